@@ -1,0 +1,192 @@
+#include "zarvo/base/io/file/File.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "zarvo/common/Log.h"
+
+namespace zarvo::base::io::file {
+namespace {
+
+namespace fs = std::filesystem;
+using common::kCoreTag;
+
+constexpr mode_t kSingleDirectoryMode = 0771;
+constexpr mode_t kNestedDirectoryMode = 0755;
+constexpr std::size_t kCopyBlockSize = 1024;
+
+std::FILE* openStream(const std::string& path, FileMode mode, bool read, bool truncate) {
+    const auto tryOpen = [&](std::string access) {
+        if (mode != FileMode::Text) access += 'b';
+        return std::fopen(path.c_str(), access.c_str());
+    };
+    if (read) return tryOpen("r");
+    std::FILE* stream = tryOpen(truncate ? "w+" : "r+");
+    return stream ? stream : tryOpen("w");
+}
+
+/// Empty for a directory, and for a file too large for a ByteArray.
+std::optional<std::uint32_t> sizeOf(std::FILE* stream) {
+    struct stat status {};
+    if (fstat(fileno(stream), &status) != 0 || S_ISDIR(status.st_mode) ||
+        status.st_size > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(status.st_size);
+}
+
+/// False if the directory cannot be opened.
+bool deleteVisibleEntries(const std::string& directory) {
+    std::error_code error;
+    fs::directory_iterator entry(directory, error);
+    if (error) return false;
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (path.filename().native().starts_with('.')) continue;
+        const fs::file_status status = entry->symlink_status(error);
+        if (fs::is_directory(status)) {
+            File::RemoveDirectory(path);
+        } else if (fs::is_symlink(status) || access(path.c_str(), R_OK) == 0) {
+            File::DeleteFile(path);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void File::open(const Uri& address, FileMode mode, bool read, bool truncate) {
+    const std::string& path = address.getText();
+    if (_stream) {
+        common::log2Info(kCoreTag, "Already opened: %s", path.c_str());
+        throw std::runtime_error("Already opened: " + path);
+    }
+    _address = address;
+
+    Stream stream(openStream(path, mode, read, truncate));
+    const auto size = stream ? sizeOf(stream.get()) : std::nullopt;
+    _ok = size.has_value();
+    if (!_ok) {
+        common::log2Debug(kCoreTag, "Can't open a file: %s", path.c_str());
+        throw std::runtime_error("Can't open a file: " + path);
+    }
+    _stream = std::move(stream);
+    _length = *size;
+}
+
+void File::close() {
+    _requireOpen("close");
+    if (std::fclose(_stream.release()) != 0) _ok = false;
+}
+
+void File::write(const container::ByteArray& data) {
+    _requireOpen("write");
+    _length = data.getLength();
+    if (_length == 0) {
+        common::log2Warn(kCoreTag, "write data length is zero. %s", _address.getText().c_str());
+        throw std::runtime_error("write data length is zero");
+    }
+    std::rewind(_stream.get());
+    if (std::fwrite(data.getBegin(), 1, _length, _stream.get()) != _length ||
+        std::fflush(_stream.get()) != 0) {
+        _ok = false;
+    }
+}
+
+void File::read(container::ByteArray* out) {
+    _requireOpen("read");
+    if (out->getCapacity() - out->getPosition() < _length) {
+        throw std::runtime_error("bytes'length is too short.");
+    }
+    std::rewind(_stream.get());
+    if (_length != 0 && std::fread(out->getBegin(), 1, _length, _stream.get()) != _length) {
+        _ok = false;
+        throw std::runtime_error("Can't read a file: " + _address.getText());
+    }
+    out->setLength(_length);
+}
+
+void File::_requireOpen(const char* operation) const {
+    if (!_stream) throw std::runtime_error(std::string("need to open a file before ") + operation);
+}
+
+std::shared_ptr<container::ByteArray> File::ReadAll(const std::string& path) {
+    File file;
+    file.open(path, FileMode::Binary, /*read=*/true, /*truncate=*/false);
+    auto content = std::make_shared<container::ByteArray>(file.getLength());
+    file.read(content.get());
+    return content;
+}
+
+bool File::IsExist(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+bool File::CreateDirectory(const std::string& path, bool recursive) {
+    if (!recursive) return mkdir(path.c_str(), kSingleDirectoryMode) == 0;
+
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] != '/' && path[i] != '\\' && i + 1 != path.size()) continue;
+        const std::string prefix = path.substr(0, i + 1);
+        // Asked afterwards, since another thread may be making the same directory.
+        if (mkdir(prefix.c_str(), kNestedDirectoryMode) != 0 && !IsExist(prefix)) {
+            common::log2Error(kCoreTag, "cannot create directory : %s", prefix.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool File::DeleteFile(const std::string& path) {
+    if (unlink(path.c_str()) == 0) return true;
+    const int error = errno;
+    common::log2Debug(kCoreTag, "Failed to delete. errno=%d : '%s'", error, path.c_str());
+    return error == ENOENT || error == ENOTDIR;
+}
+
+bool File::CopyFile(const std::string& source, const std::string& destination) {
+    const Stream from(std::fopen(source.c_str(), "rb"));
+    if (!from) {
+        common::log2Error(kCoreTag, "copyFile failed to open source file. errno=%d : '%s'", errno,
+                          source.c_str());
+        return false;
+    }
+    const Stream to(std::fopen(destination.c_str(), "w+b"));
+    if (!to) {
+        common::log2Error(kCoreTag, "copyFile failed to open destination file. errno=%d : '%s'",
+                          errno, destination.c_str());
+        return false;
+    }
+
+    char block[kCopyBlockSize];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, from.get())) {
+        if (std::fwrite(block, 1, count, to.get()) != count) break;
+    }
+    if (std::ferror(from.get())) {
+        common::log2Error(kCoreTag, "copyFile failed to read from source file. errno=%d", errno);
+        return false;
+    }
+    if (std::ferror(to.get()) || std::fflush(to.get()) != 0) {
+        common::log2Error(kCoreTag, "copyFile failed to write to destination file. errno=%d",
+                          errno);
+        return false;
+    }
+    return true;
+}
+
+int File::ClearDirectory(const std::string& path) {
+    deleteVisibleEntries(path);
+    return 0;
+}
+
+int File::RemoveDirectory(const std::string& path) {
+    return deleteVisibleEntries(path) ? std::remove(path.c_str()) : 0;
+}
+
+}  // namespace zarvo::base::io::file

@@ -1,0 +1,17 @@
+#include "zarvo/base/object/IObject.h"
+
+#include <stdexcept>
+
+namespace zarvo::base::object {
+
+IObject::~IObject() = default;
+
+std::string IObject::toString() const {
+    throw std::logic_error("not implemented");
+}
+
+std::shared_ptr<IObject> IObject::memberwiseClone() const {
+    return nullptr;
+}
+
+}  // namespace zarvo::base::object
