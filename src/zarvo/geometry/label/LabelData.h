@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zarvo::geometry::label {
+
+/// What point and polyline labels have in common.
+struct LabelData {
+    /// The opacity that a fade-in ends at.
+    float alpha = 1.0f;
+    /// The label's text, its lines joined by spaces.
+    std::string name{};
+    std::string id{};
+    /// The kind of identifier; a pick reports it as the label's type.
+    std::string idType{};
+    /// Higher scores are placed first.
+    std::int64_t score = 0;
+    /// Whether a dim screen darkens the label.
+    bool dimmed = false;
+    bool clickable = true;
+};
+
+}  // namespace zarvo::geometry::label

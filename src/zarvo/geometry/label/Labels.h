@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zarvo/geometry/label/Forward.h"
+
+namespace zarvo::geometry::label {
+
+/// A run of labels that belong to the policy named `category`.
+struct LabelRange {
+    std::string category{};
+    std::int32_t first = 0;
+    std::int32_t count = 0;
+};
+
+/// The labels of one tile or shape.
+struct Labels {
+    std::vector<std::shared_ptr<ILabel>> labels{};
+    std::vector<LabelRange> ranges{};
+};
+
+}  // namespace zarvo::geometry::label

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zarvo/base/object/IObject.h"
+#include "zarvo/graphics/buffer/VertexSemantic.h"
+#include "zarvo/math/Forward.h"
+#include "zarvo/physics/Forward.h"
+#include "zarvo/scene/Forward.h"
+
+namespace zarvo::graphics::buffer {
+class IIndexBuffer;
+class IVertexBuffer;
+}  // namespace zarvo::graphics::buffer
+namespace zarvo::graphics::renderable {
+class IRenderable;
+}
+
+namespace zarvo::scene::mesh {
+
+/// One piece of a shape's geometry: buffers, the renderables that draw ranges of them, and the
+/// chunks and physics model that pick them. Owned by its shape.
+class IMesh : public virtual base::object::IObject {
+public:
+    using Chunks = std::vector<std::shared_ptr<physics::chunk::IChunk>>;
+    using Renderables = std::vector<std::shared_ptr<graphics::renderable::IRenderable>>;
+
+    /// Hands over every renderable, whatever getRenderableCount() says.
+    virtual void extractRenderable(traverser::IShapeCollector& collector) const = 0;
+
+    /// Makes the physics model's bound follow the shape.
+    virtual void updateTransform() = 0;
+    [[nodiscard]] virtual bool isInFrustum(const Frustumd& frustum) const = 0;
+
+    [[nodiscard]] virtual const Chunks& getChunks() const = 0;
+    virtual void setChunks(const Chunks& chunks) = 0;
+    virtual void addChunk(const std::shared_ptr<physics::chunk::IChunk>& chunk) = 0;
+
+    /// How many chunks are in use: all of them, unless limited since the list last changed.
+    [[nodiscard]] virtual int getChunkCount() const = 0;
+    virtual void setChunkMaxCount(int count) = 0;
+
+    [[nodiscard]] virtual const Renderables& getRenderables() const = 0;
+    virtual void setRenderables(const Renderables& renderables) = 0;
+    virtual void addRenderable(
+        const std::shared_ptr<graphics::renderable::IRenderable>& renderable) = 0;
+    [[nodiscard]] virtual int getRenderableCount() const = 0;
+    virtual void setRenderableMaxCount(int count) = 0;
+
+    /// The buffer that carries the attribute; empty if none does.
+    [[nodiscard]] virtual const std::shared_ptr<graphics::buffer::IVertexBuffer>& getVertices(
+        graphics::buffer::VertexSemantic semantic) const = 0;
+
+    /// The buffer takes over every attribute of its layout.
+    virtual void setVertices(const std::shared_ptr<graphics::buffer::IVertexBuffer>& vertices) = 0;
+
+    [[nodiscard]] virtual const std::shared_ptr<graphics::buffer::IIndexBuffer>& getIndices()
+        const = 0;
+    virtual void setIndices(const std::shared_ptr<graphics::buffer::IIndexBuffer>& indices) = 0;
+
+    /// The shape's model transform.
+    [[nodiscard]] virtual const Matrix4d& getModelTransform() const = 0;
+    [[nodiscard]] virtual node::shape::IShape* getShape() const = 0;
+    virtual void setShape(node::shape::IShape* shape) = 0;
+
+    [[nodiscard]] virtual const std::shared_ptr<physics::IPhysicsModel>& getPhysicsModel()
+        const = 0;
+
+    /// Builds the model's hierarchy over the chunks, so those come first.
+    virtual void setPhysicsModel(const std::shared_ptr<physics::IPhysicsModel>& model) = 0;
+
+    /// Drops the geometry.
+    virtual void reset() = 0;
+
+    /// In a tile, the id of the sub-layer that draws the mesh.
+    [[nodiscard]] virtual const std::string& getName() const = 0;
+    virtual void setName(const std::string& name) = 0;
+};
+
+}  // namespace zarvo::scene::mesh
