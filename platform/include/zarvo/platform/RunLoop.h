@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "zarvo/platform/Subscription.h"
+
+namespace zarvo::platform {
+
+/// Calls back at display refreshes for as long as it is held.
+using CADisplayLink = Subscription;
+
+/// Calls back at an interval for as long as it is held.
+using Timer = Subscription;
+
+/// The heartbeat of the library. The host owns the loop: it calls `turn` once per refresh of its
+/// display, always on the same thread, which is what the library calls the main thread.
+class RunLoop {
+public:
+    static RunLoop& mainRunLoop();
+
+    /// Lays out resized views, then runs the timers and display links that are due. Maps update
+    /// and draw in here, and all of the host's callbacks come from here.
+    void turn();
+
+    /// The rate is rounded to a whole fraction of the screen's; 0 means every refresh.
+    CADisplayLink addDisplayLink(int preferredFramesPerSecond, std::function<void()> callback);
+
+    /// The timer fires at most once a turn and does not make up for the times that it missed.
+    Timer addTimer(std::chrono::duration<double> interval, std::function<void()> callback);
+
+private:
+    struct Sources;
+
+    RunLoop();
+    ~RunLoop();
+
+    std::unique_ptr<Sources> _sources;
+};
+
+}  // namespace zarvo::platform

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace zarvo::platform {
+
+/// The display that the host shows its views on. The host describes it before it makes a view.
+struct UIScreen {
+    /// Pixels per point.
+    double scale = 1;
+
+    /// How often a second the display refreshes, and so how often the host turns the run loop.
+    int maximumFramesPerSecond = 60;
+
+    static UIScreen& mainScreen();
+};
+
+}  // namespace zarvo::platform
