@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zarvo::panorama::event {
+
+/// How a panorama request or search ended. It travels as the argument of the result event.
+enum class PanoramaRequestEventActionType : std::uint32_t {
+    Success = 0,
+    ParseFailed = 1,
+    NoResult = 2,
+    LoadFailed = 3,
+    InvalidRequest = 4,
+    Unknown = 6,
+};
+
+}  // namespace zarvo::panorama::event
