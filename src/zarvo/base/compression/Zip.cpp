@@ -1,0 +1,101 @@
+#include "zarvo/base/compression/Zip.h"
+
+#include <algorithm>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+namespace zarvo::base::compression {
+namespace {
+
+using container::ByteArray;
+
+constexpr std::uint32_t kShortestRecognisedStream = 30;
+constexpr std::uint32_t kChunkSize = 16384;
+constexpr int kDetectZlibOrGzip = MAX_WBITS + 32;
+constexpr std::size_t kExpectedInflation = 3;
+constexpr double kExpectedDeflation = 1.02;
+
+/// Ends a zlib stream on every way out.
+using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+std::shared_ptr<ByteArray> failure() {
+    return std::make_shared<ByteArray>();
+}
+
+bool isFull(const ByteArray& buffer) {
+    return buffer.getLength() == buffer.getCapacity();
+}
+
+/// Runs inflate or deflate once, appending to `output` as far as its capacity allows.
+int pump(int (*codec)(z_stream*, int), z_stream& stream, int flush, ByteArray& output) {
+    stream.next_out = output.getBuffer();
+    stream.avail_out = output.getCapacity() - output.getPosition();
+    const int status = codec(&stream, flush);
+    output.setLength(output.getCapacity() - stream.avail_out);
+    output.setPosition(output.getLength());
+    return status;
+}
+
+/// Adds up to `wanted` bytes, ending one past the limit so that passing it can be seen.
+void growWithinLimit(ByteArray& output, std::size_t wanted) {
+    const std::size_t allowed = Zip::kMaxInflatedLength + 1 - output.getLength();
+    output.invalidateBufferSize(std::min(std::max<std::size_t>(wanted, kChunkSize), allowed));
+}
+
+}  // namespace
+
+bool Zip::CheckHeader(const ByteArray* data) {
+    if (!data || data->getLength() < kShortestRecognisedStream) return false;
+    const int header = data->bytes()[0] << 8 | data->bytes()[1];
+    return header == 0x1F8B || header == 0x7801 || header == 0x789C || header == 0x78DA;
+}
+
+std::shared_ptr<ByteArray> Zip::Compress(ByteArray* data, int level) {
+    z_stream stream{};
+    if (deflateInit(&stream, level) != Z_OK) return failure();
+    const StreamGuard guard(&stream, deflateEnd);
+
+    auto output = std::make_shared<ByteArray>();
+    output->invalidateBufferSize(static_cast<std::size_t>(kExpectedDeflation * data->getLength()));
+    for (;;) {
+        const auto chunk = data->readBytes(std::min(kChunkSize, data->getAvailLength()));
+        stream.next_in = chunk.data();
+        stream.avail_in = static_cast<uInt>(chunk.size());
+        int status = Z_OK;
+        do {
+            if (isFull(*output)) output->invalidateBufferSize(kChunkSize);
+            status = pump(deflate, stream, chunk.empty() ? Z_FINISH : Z_SYNC_FLUSH, *output);
+        } while (status == Z_OK && isFull(*output));
+
+        if (chunk.empty()) return status == Z_STREAM_END ? output : failure();
+    }
+}
+
+std::shared_ptr<ByteArray> Zip::Uncompress(ByteArray* data) {
+    z_stream stream{};
+    if (inflateInit2(&stream, kDetectZlibOrGzip) != Z_OK) return failure();
+    const StreamGuard guard(&stream, inflateEnd);
+    stream.next_in = data->getConstBuffer();
+    stream.avail_in = data->getAvailLength();
+
+    auto output = std::make_shared<ByteArray>();
+    growWithinLimit(*output, kExpectedInflation * data->getLength());
+    int status = pump(inflate, stream, Z_SYNC_FLUSH, *output);
+    while (status == Z_OK && isFull(*output) && output->getLength() <= kMaxInflatedLength) {
+        growWithinLimit(*output, output->getLength());
+        status = pump(inflate, stream, Z_SYNC_FLUSH, *output);
+    }
+    data->readBytes(stream.total_in);
+    return status == Z_STREAM_END && output->getLength() <= kMaxInflatedLength ? output : failure();
+}
+
+std::shared_ptr<ByteArray> Zip::CheckAndUncompress(const std::shared_ptr<ByteArray>& data) {
+    if (!CheckHeader(data.get())) return data;
+    data->setPosition(0);
+    auto inflated = Uncompress(data.get());
+    inflated->setPosition(0);
+    return inflated;
+}
+
+}  // namespace zarvo::base::compression

@@ -1,0 +1,98 @@
+#include "zarvo/base/toolkit/BaseSqliteDao.h"
+
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "zarvo/base/io/file/File.h"
+#include "zarvo/common/Log.h"
+#include "zarvo/common/StringUtils.h"
+
+namespace zarvo::base::toolkit {
+
+using common::kCoreTag;
+using common::StringUtils;
+using io::file::File;
+
+BaseSqliteDao::~BaseSqliteDao() {
+    BaseSqliteDao::_close();
+}
+
+std::string BaseSqliteDao::getDbPath() const {
+    if (_isOpen) return _dbPath;
+    if (_dbDirectory.empty() || _dbFileName.empty()) return {};
+    return StringUtils::StringByAppendingPathComponent(_dbDirectory, _dbFileName);
+}
+
+bool BaseSqliteDao::initializeDb() {
+    _checkDBPath();  // If it fails, so does what follows.
+    if (_useBundle && !_createCopyOfDatabase(/*overwrite=*/false)) return false;
+    return _open() && _createTable();
+}
+
+bool BaseSqliteDao::close() {
+    return _close();
+}
+
+bool BaseSqliteDao::_open() {
+    if (_isOpen) return true;
+    _dbPath = StringUtils::StringByAppendingPathComponent(_dbDirectory, _dbFileName);
+
+    // Only this connection goes without a mutex: the host may use SQLite too, on any thread.
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    _isOpen = sqlite3_open_v2(_dbPath.c_str(), &_db, kFlags, nullptr) == SQLITE_OK &&
+              sqlite3_exec(_db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (_isOpen) {
+        common::log2Info("BASE", "DiskCache db(%s) opened.", _dbPath.c_str());
+    } else {
+        _logError("Failed to open disk cache db", 0);
+        sqlite3_close(std::exchange(_db, nullptr));
+    }
+    return _isOpen;
+}
+
+bool BaseSqliteDao::_close() {
+    if (!_isOpen) return true;
+
+    const int result = sqlite3_close(_db);
+    if (result == SQLITE_OK) {
+        common::log2Info(kCoreTag, "Db closed");
+    } else {
+        _logError(result == SQLITE_BUSY ? "DB is currently busy. It will be closed later"
+                                        : "failed to close db",
+                  0);
+        // SQLite finishes closing when the last statement is finalised.
+        sqlite3_close_v2(_db);
+    }
+    _db = nullptr;
+    _isOpen = false;
+    return result == SQLITE_OK;
+}
+
+bool BaseSqliteDao::_createCopyOfDatabase(bool overwrite) {
+    const std::string path = getDbPath();
+    if (File::IsExist(path)) {
+        if (!overwrite) return true;
+        if (!File::DeleteFile(path)) return false;
+    }
+    if (_resourceDirectory.empty()) {
+        common::log2Error(kCoreTag, "resourceDirectory is empty");
+        return false;
+    }
+    return File::CopyFile(
+        StringUtils::StringByAppendingPathComponent(_resourceDirectory, _dbFileName), path);
+}
+
+bool BaseSqliteDao::_checkDBPath() {
+    return File::IsExist(_dbDirectory) || File::CreateDirectory(_dbDirectory, /*recursive=*/true);
+}
+
+void BaseSqliteDao::_logError(const char* what, int code) const {
+    common::log2Error(kCoreTag, "%s[%d]: message='%s'.", what, code, sqlite3_errmsg(_db));
+}
+
+void BaseSqliteDao::_logErrorOnPrepareStatement(int code) const {
+    common::log2Error(kCoreTag, "failed to prepare statement(%d). [%s]", code, sqlite3_errmsg(_db));
+}
+
+}  // namespace zarvo::base::toolkit

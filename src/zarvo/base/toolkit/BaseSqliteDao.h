@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+
+namespace zarvo::base::toolkit {
+
+/// Owns one connection to one SQLite file, in write-ahead-log mode. The connection takes no locks,
+/// so the owner serialises every use. Failures are logged and give false.
+class BaseSqliteDao {
+public:
+    BaseSqliteDao() = default;
+    BaseSqliteDao(const BaseSqliteDao&) = delete;
+    BaseSqliteDao& operator=(const BaseSqliteDao&) = delete;
+    virtual ~BaseSqliteDao();
+
+    // The settings take effect at the next initializeDb().
+
+    /// Whether a missing database starts as a copy of the one in the resource directory.
+    void setUseBundle(bool useBundle) { _useBundle = useBundle; }
+    void setDbDirectory(const std::string& directory) { _dbDirectory = directory; }
+    void setDbFileName(const std::string& name) { _dbFileName = name; }
+    void setResourceDirectory(const std::string& directory) { _resourceDirectory = directory; }
+
+    [[nodiscard]] std::string getDbDirectory() const { return _dbDirectory; }
+    /// The open file, or else the one that would be opened; empty if directory or name is missing.
+    [[nodiscard]] std::string getDbPath() const;
+
+    /// Makes the directory, opens the file and lets the derived class create its tables.
+    virtual bool initializeDb();
+    virtual bool close();
+
+protected:
+    virtual bool _open();
+    virtual bool _close();
+    virtual bool _createTable() = 0;
+
+    bool _createCopyOfDatabase(bool overwrite);
+    bool _checkDBPath();
+
+    // These add the connection's current error message.
+    void _logError(const char* what, int code) const;
+    void _logErrorOnPrepareStatement(int code) const;
+
+    sqlite3* _db = nullptr;  ///< Null while closed.
+    bool _isOpen = false;
+
+private:
+    bool _useBundle = false;
+    std::string _dbDirectory;
+    std::string _dbFileName;
+    std::string _resourceDirectory;
+    std::string _dbPath;
+};
+
+}  // namespace zarvo::base::toolkit
