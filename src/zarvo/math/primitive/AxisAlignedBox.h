@@ -16,8 +16,8 @@ struct AxisAlignedBoxT {
     using Vector3 = algebra::Vector3T<T, V>;
     using Corners = std::array<Vector3, 8>;
 
-    Vector3 min = Vector3::Largest();
-    Vector3 max = Vector3::Smallest();
+    Vector3 min = Vector3::Splat(std::numeric_limits<T>::max());
+    Vector3 max = Vector3::Splat(std::numeric_limits<T>::lowest());
 
     constexpr AxisAlignedBoxT() = default;
     constexpr AxisAlignedBoxT(const Vector3& min, const Vector3& max) : min(min), max(max) {}
@@ -73,8 +73,8 @@ struct AxisAlignedBox2T {
     using Vector2 = algebra::Vector2T<T, V>;
     using Corners = std::array<Vector2, 4>;
 
-    Vector2 min = Vector2::Largest();
-    Vector2 max = Vector2::Smallest();
+    Vector2 min = Vector2::Splat(std::numeric_limits<T>::max());
+    Vector2 max = Vector2::Splat(std::numeric_limits<T>::lowest());
 
     constexpr AxisAlignedBox2T() = default;
     constexpr AxisAlignedBox2T(const Vector2& min, const Vector2& max) : min(min), max(max) {}
@@ -126,20 +126,22 @@ private:
 };
 
 template <class T, class V>
-constexpr AxisAlignedBoxT<T, V> AxisAlignedBoxT<T, V>::_Zero{Vector3::Zero(), Vector3::Zero()};
+constexpr AxisAlignedBoxT<T, V> AxisAlignedBoxT<T, V>::_Zero{Vector3(), Vector3()};
 template <class T, class V>
 constexpr AxisAlignedBoxT<T, V> AxisAlignedBoxT<T, V>::_Smallest{};
 template <class T, class V>
-constexpr AxisAlignedBoxT<T, V> AxisAlignedBoxT<T, V>::_Largest{Vector3::Smallest(),
-                                                                Vector3::Largest()};
+constexpr AxisAlignedBoxT<T, V> AxisAlignedBoxT<T, V>::_Largest{
+    Vector3::Splat(std::numeric_limits<T>::lowest()),
+    Vector3::Splat(std::numeric_limits<T>::max())};
 
 template <class T, class V>
-constexpr AxisAlignedBox2T<T, V> AxisAlignedBox2T<T, V>::_Zero{Vector2::Zero(), Vector2::Zero()};
+constexpr AxisAlignedBox2T<T, V> AxisAlignedBox2T<T, V>::_Zero{Vector2(), Vector2()};
 template <class T, class V>
 constexpr AxisAlignedBox2T<T, V> AxisAlignedBox2T<T, V>::_Smallest{};
 template <class T, class V>
-constexpr AxisAlignedBox2T<T, V> AxisAlignedBox2T<T, V>::_Largest{Vector2::Smallest(),
-                                                                  Vector2::Largest()};
+constexpr AxisAlignedBox2T<T, V> AxisAlignedBox2T<T, V>::_Largest{
+    Vector2::Splat(std::numeric_limits<T>::lowest()),
+    Vector2::Splat(std::numeric_limits<T>::max())};
 
 template <class T, class V>
 std::ostream& operator<<(std::ostream& stream, const AxisAlignedBoxT<T, V>& box);

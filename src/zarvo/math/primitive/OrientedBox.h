@@ -17,7 +17,7 @@ struct OrientedBoxT {
     Vector3 center;
     Vector3 position;
     algebra::QuaternionT<T, V> orientation;
-    Vector3 halfSize = Vector3::UnitScale();
+    Vector3 halfSize = {1, 1, 1};
 
     constexpr OrientedBoxT() = default;
     OrientedBoxT(const Vector3& center, const Vector3& position,
@@ -39,17 +39,17 @@ struct OrientedBoxT {
     static constexpr const OrientedBoxT& Smallest() { return _Smallest; }
 
 private:
-    constexpr explicit OrientedBoxT(const Vector3& all)
-        : center(all), position(all), halfSize(all) {}
+    constexpr explicit OrientedBoxT(T all)
+        : center(Vector3::Splat(all)), position(center), halfSize(center) {}
 
     static const OrientedBoxT _Zero, _Largest, _Smallest;
 };
 
 template <class T, class V>
-constexpr OrientedBoxT<T, V> OrientedBoxT<T, V>::_Zero{Vector3::Zero()};
+constexpr OrientedBoxT<T, V> OrientedBoxT<T, V>::_Zero{0};
 template <class T, class V>
-constexpr OrientedBoxT<T, V> OrientedBoxT<T, V>::_Largest{Vector3::Largest()};
+constexpr OrientedBoxT<T, V> OrientedBoxT<T, V>::_Largest{std::numeric_limits<T>::max()};
 template <class T, class V>
-constexpr OrientedBoxT<T, V> OrientedBoxT<T, V>::_Smallest{Vector3::Smallest()};
+constexpr OrientedBoxT<T, V> OrientedBoxT<T, V>::_Smallest{std::numeric_limits<T>::lowest()};
 
 }  // namespace zarvo::math::primitive

@@ -54,7 +54,7 @@ private:
 };
 
 template <class T, class V>
-constexpr PlaneT<T, V> PlaneT<T, V>::_ZUpPlane{Vector3::UnitZ(), T(0)};
+constexpr PlaneT<T, V> PlaneT<T, V>::_ZUpPlane{Vector3(0, 0, 1), T(0)};
 
 template <class T, class V>
 std::ostream& operator<<(std::ostream& stream, const PlaneT<T, V>& plane);
