@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/loop/Subscribers.h"
+#include "platform/loop/Registry.h"
 
 namespace zarvo::platform {
 namespace {
@@ -19,7 +19,7 @@ struct Observer {
 
 }  // namespace
 
-struct NotificationCenter::Observers : Subscribers<Observer> {};
+struct NotificationCenter::Observers : Registry<Observer> {};
 
 NotificationCenter::NotificationCenter() : _observers(std::make_unique<Observers>()) {}
 
@@ -30,7 +30,7 @@ NotificationCenter& NotificationCenter::defaultCenter() {
     return center;
 }
 
-Subscription NotificationCenter::addObserver(std::string_view name, const void* object,
+Registration NotificationCenter::addObserver(std::string_view name, const void* object,
                                              Handler handler) {
     return _observers->add({std::string(name), object, std::move(handler)});
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/loop/Subscribers.h"
+#include "platform/loop/Registry.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
 #include "zarvo/platform/UIScreen.h"
 #include "zarvo/platform/UIView.h"
@@ -47,8 +47,8 @@ long turnsPerFrame(int framesPerSecond) {
 }  // namespace
 
 struct RunLoop::Sources {
-    Subscribers<TimerSource> timers;
-    Subscribers<LinkSource> links;
+    Registry<TimerSource> timers;
+    Registry<LinkSource> links;
 };
 
 RunLoop::RunLoop() : _sources(std::make_unique<Sources>()) {}

@@ -28,7 +28,7 @@ TEST_F(NotificationCenterTest, FiltersByNameAndSender) {
 }
 
 TEST_F(NotificationCenterTest, ObserverMayChangeTheObserversAndPostAgain) {
-    Subscription first, second, late;
+    Registration first, second, late;
     first = center.addObserver("Outer", nullptr, [&](const Notification&) {
         first.invalidate();
         second.invalidate();

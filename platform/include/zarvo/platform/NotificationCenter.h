@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "zarvo/platform/Subscription.h"
+#include "zarvo/platform/Registration.h"
 
 namespace zarvo::platform {
 
@@ -25,7 +25,7 @@ public:
     static NotificationCenter& defaultCenter();
 
     /// Observes a name from one sender, or from any when `object` is null.
-    Subscription addObserver(std::string_view name, const void* object, Handler handler);
+    Registration addObserver(std::string_view name, const void* object, Handler handler);
 
     void post(std::string_view name, const void* object = nullptr);
 

@@ -4,15 +4,15 @@
 #include <functional>
 #include <memory>
 
-#include "zarvo/platform/Subscription.h"
+#include "zarvo/platform/Registration.h"
 
 namespace zarvo::platform {
 
 /// Calls back at display refreshes for as long as it is held.
-using CADisplayLink = Subscription;
+using CADisplayLink = Registration;
 
 /// Calls back at an interval for as long as it is held.
-using Timer = Subscription;
+using Timer = Registration;
 
 /// The heartbeat of the library. The host owns the loop: it calls `turn` once per refresh of its
 /// display, always on the same thread, which is what the library calls the main thread.

@@ -6,14 +6,14 @@
 namespace zarvo::platform {
 
 /// Keeps a callback registered. Dropping it, also from inside the callback, ends the calls.
-class [[nodiscard]] Subscription {
+class [[nodiscard]] Registration {
 public:
-    Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : _cancel(std::move(cancel)) {}
-    Subscription(Subscription&& other) noexcept : _cancel(std::exchange(other._cancel, nullptr)) {}
-    ~Subscription() { invalidate(); }
+    Registration() = default;
+    explicit Registration(std::function<void()> cancel) : _cancel(std::move(cancel)) {}
+    Registration(Registration&& other) noexcept : _cancel(std::exchange(other._cancel, nullptr)) {}
+    ~Registration() { invalidate(); }
 
-    Subscription& operator=(Subscription&& other) noexcept {
+    Registration& operator=(Registration&& other) noexcept {
         if (this != &other) {
             invalidate();
             _cancel = std::exchange(other._cancel, nullptr);

@@ -4,19 +4,19 @@
 #include <utility>
 #include <vector>
 
-#include "zarvo/platform/Subscription.h"
+#include "zarvo/platform/Registration.h"
 
 namespace zarvo::platform {
 
-/// Entries that live as long as their subscriptions, and that may come and go while they are
+/// Entries that live as long as their registrations, and that may come and go while they are
 /// being visited. Main thread only.
 template <typename Entry>
-class Subscribers {
+class Registry {
 public:
-    Subscription add(Entry entry) {
+    Registration add(Entry entry) {
         auto slot = std::make_shared<Slot>(Slot{std::move(entry)});
         _slots.push_back(slot);
-        return Subscription([slot] { slot->cancelled = true; });
+        return Registration([slot] { slot->cancelled = true; });
     }
 
     /// Visits, oldest first, the entries that were there at the start and still are.
