@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "zarvo/app/api/PendingRequests.h"
+
+namespace zarvo::app::api {
+
+/// Initialises a layer's new objects on the background thread. Back on the frame thread it enables
+/// those that the layer still holds and releases the others. A plain member of the layer.
+class AsyncApiObjectInitializer {
+public:
+    explicit AsyncApiObjectInitializer(IAppEngine* engine) : _engine(engine) {}
+
+    /// `table` is the layer's map from id to object, and holds the object already. The callback
+    /// may be empty. Returns the number of the request.
+    template <class Table, class Object>
+    int initializeObject(const Table& table, std::shared_ptr<Object> object, std::string jobName,
+                         std::function<void()> callback) {
+        return initializeObjects(table, std::vector{std::move(object)}, std::move(jobName),
+                                 std::move(callback));
+    }
+
+    /// The same for a batch, in one job and with one callback.
+    template <class Table, class Object>
+    int initializeObjects(const Table& table, std::vector<std::shared_ptr<Object>> objects,
+                          std::string jobName, std::function<void()> callback) {
+        const auto batch = std::make_shared<const decltype(objects)>(std::move(objects));
+        auto job = [batch] {
+            for (const auto& object : *batch) {
+                object->initialize();
+            }
+        };
+        auto completion = [&table, batch, callback = std::move(callback)] {
+            for (const auto& object : *batch) {
+                const auto held = table.find(object->getId());
+                if (held != table.end() && held->second == object) {
+                    object->enable();
+                } else {
+                    object->release();
+                }
+            }
+            if (callback) callback();
+        };
+        return _requests.post(*_engine, std::move(job), std::move(completion), std::move(jobName));
+    }
+
+    /// The layer calls this before it drops its objects; their callbacks never run.
+    void cancelAll() { _requests.cancelAll(); }
+
+private:
+    IAppEngine* _engine;
+    PendingRequests _requests;
+};
+
+}  // namespace zarvo::app::api

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "zarvo/app/api/ApiObjectBase.h"
+#include "zarvo/app/api/PendingRequests.h"
+
+namespace zarvo::app::api {
+
+/// Builds a map object's new components on the background thread after a change of its data or
+/// style. The object owns it and drives its life cycle along with its own.
+class AsyncComponentInitializer final : public ApiObjectBase<> {
+public:
+    AsyncComponentInitializer(IAppEngine* engine, view::IRenderView* view, std::string id);
+
+    /// Initialises `components`, then runs `install` on the frame thread unless the initialiser
+    /// was released meanwhile. While it is not enabled, only the latest request is kept for later.
+    void initializeComponent(std::shared_ptr<IApiObject> components, std::function<void()> install,
+                             std::string jobName);
+
+private:
+    struct Request {
+        std::shared_ptr<IApiObject> components;
+        std::function<void()> install;
+        std::string jobName;
+    };
+
+    void _doEnable() override;
+    void _doRelease() override;
+    void _post(Request request);
+
+    PendingRequests _requests;
+    std::optional<Request> _deferred;
+};
+
+}  // namespace zarvo::app::api
