@@ -1,10 +1,9 @@
-#include "zarvo/app/api/ApiObjectBase.h"
-
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/LogCapture.h"
+#include "zarvo/app/api/ApiObjectBase.h"
 
 namespace zarvo::app::api {
 namespace {

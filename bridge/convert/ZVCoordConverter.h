@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "zarvo/math/algebra/Vector.h"
+#include "zarvo/openapi/geo/MapPoint.h"
+
+namespace zarvo::bridge {
+
+/// Takes positions between the host's WGS84 degrees and the engine's planes. Any thread.
+class ZVCoordConverter {
+public:
+    ZVCoordConverter() = delete;
+
+    static Vector2d to3857(openapi::GeoCoordinate wgs);
+    static Vector2d to5181(openapi::GeoCoordinate wgs);
+    static openapi::GeoCoordinate to4326(const Vector2d& epsg3857);
+
+    static openapi::GeoCoordinate from5181To4326(const Vector2d& epsg5181);
+    static Vector2d from5181To3857(const Vector2d& epsg5181);
+    static Vector2d from3857To5181(const Vector2d& epsg3857);
+
+    static Vector2d to3857(const openapi::MapPoint& point) { return to3857(point.wgsCoord()); }
+    static std::vector<Vector2d> to3857(std::span<const openapi::MapPoint> points);
+
+    /// The engine's position of a point at a height in metres.
+    static Vector3d toWorld(const openapi::MapPoint& point, double height = 0) {
+        return {to3857(point), height};
+    }
+
+    /// The point under an engine position.
+    static openapi::MapPoint toMapPoint(const Vector3d& world) {
+        return openapi::MapPoint(to4326(world.xy()));
+    }
+};
+
+}  // namespace zarvo::bridge

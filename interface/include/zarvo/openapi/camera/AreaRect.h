@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "zarvo/openapi/geo/MapPoint.h"
+
+namespace zarvo::openapi {
+
+/// The area between two meridians and two parallels. Its corners are taken as given.
+struct AreaRect {
+    MapPoint southWest{};
+    MapPoint northEast{};
+
+    /// The smallest area that holds all the points.
+    static AreaRect fromPoints(const std::vector<MapPoint>& points);
+
+    /// The smallest area that holds both.
+    static AreaRect unionOf(const AreaRect& first, const AreaRect& second);
+
+    friend bool operator==(const AreaRect&, const AreaRect&) = default;
+};
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "zarvo/openapi/camera/AreaRect.h"
+#include "zarvo/openapi/geo/MapPoint.h"
+
+namespace zarvo::openapi {
+
+class ZarvoMap;
+
+struct CameraPosition {
+    /// The point on the ground that the camera looks at.
+    MapPoint targetPoint{};
+
+    /// Above the ground, in metres. ZarvoMap::heightAtLevel gives the height of a zoom level.
+    double height = 0;
+
+    /// In radians; 0 has north at the top.
+    double rotation = 0;
+
+    /// In radians; 0 looks straight down.
+    double tilt = 0;
+};
+
+/// In degrees.
+struct CameraTransformDelta {
+    double deltaLon = 0;
+    double deltaLat = 0;
+};
+
+/// What to add to each value of the current CameraPosition.
+struct CameraTransform {
+    CameraTransformDelta deltaPos{};
+    double deltaHeight = 0;
+    double deltaRotation = 0;
+    double deltaTilt = 0;
+};
+
+struct CameraAnimationOptions {
+    /// Lets a long move rise on its way.
+    bool autoElevation = false;
+
+    /// Waits for a running animation instead of stopping it.
+    bool queued = false;
+
+    /// 0 lets the distance and the turn decide.
+    std::uint32_t durationMs = 0;
+};
+
+enum class CameraUpdateType { position = 0, orientation = 1, area = 2, transform = 3 };
+
+/// Where to take the camera, for ZarvoMap::moveCamera and ZarvoMap::animateCamera. The factories
+/// that take a map fill in the rest from its camera as it is at that moment.
+class CameraUpdate {
+public:
+    static constexpr int kNoLevelLimit = -1;
+
+    explicit CameraUpdate(const CameraPosition& position, bool orientationOnly = false);
+    explicit CameraUpdate(const CameraTransform& transform);
+    CameraUpdate(const AreaRect& area, int levelLimit);
+
+    static CameraUpdate makeWithCameraPosition(const CameraPosition& position);
+    static CameraUpdate makeWithTransform(const CameraTransform& transform);
+
+    /// Fits the area into the view's margins, but comes no closer than the level `levelLimit`.
+    static CameraUpdate makeWithArea(const AreaRect& area, int levelLimit = kNoLevelLimit);
+
+    static CameraUpdate makeWithMapView(const ZarvoMap& mapView);
+    static CameraUpdate makeWithTarget(const MapPoint& target, const ZarvoMap& mapView);
+    static CameraUpdate makeWithTarget(const MapPoint& target, int zoomLevel,
+                                       const ZarvoMap& mapView);
+    static CameraUpdate makeWithTarget(const MapPoint& target, int zoomLevel, double rotation,
+                                       double tilt, const ZarvoMap& mapView);
+    static CameraUpdate makeWithRotation(double rotation, double tilt, const ZarvoMap& mapView);
+    static CameraUpdate makeWithZoomLevel(int zoomLevel, const ZarvoMap& mapView);
+
+    [[nodiscard]] CameraUpdateType type() const { return _type; }
+
+    /// Of these three, the one that belongs to the type is present.
+    [[nodiscard]] const std::optional<CameraPosition>& cameraPosition() const { return _position; }
+    [[nodiscard]] const std::optional<CameraTransform>& cameraTransform() const {
+        return _transform;
+    }
+    [[nodiscard]] const std::optional<AreaRect>& area() const { return _area; }
+
+    [[nodiscard]] int levelLimit() const { return _levelLimit; }
+
+private:
+    CameraUpdateType _type;
+    std::optional<CameraPosition> _position;
+    std::optional<CameraTransform> _transform;
+    std::optional<AreaRect> _area;
+    int _levelLimit = kNoLevelLimit;
+};
+
+}  // namespace zarvo::openapi

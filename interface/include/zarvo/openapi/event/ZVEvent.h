@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace zarvo::openapi {
+
+/// Stands for one registration of an event handler. Dropping it changes nothing.
+class DisposableEventHandler {
+public:
+    virtual ~DisposableEventHandler() = default;
+
+    /// Removes the handler. An event that is being raised right now still calls it.
+    virtual void dispose() = 0;
+};
+
+using EventHandle = std::shared_ptr<DisposableEventHandler>;
+
+/// Handlers that are called with a `Param`, in the order they were added. Main thread only.
+///
+/// Every `add...EventHandler` of the library takes what `addHandler` takes.
+template <class Param>
+class ZVEvent {
+public:
+    ZVEvent() = default;
+    ZVEvent(const ZVEvent&) = delete;
+    ZVEvent& operator=(const ZVEvent&) = delete;
+
+    /// The target is held weakly, and the handler is skipped once the target is gone. The handler
+    /// is a member function of the target that takes `(const Param&)`, or a lambda that takes
+    /// `(Target&, const Param&)` or `(const Param&)`.
+    template <class Target, class Handler>
+    EventHandle addHandler(const std::shared_ptr<Target>& target, Handler handler) {
+        auto call = [weak = std::weak_ptr(target),
+                     handler = std::move(handler)](const Param& param) mutable {
+            const auto alive = weak.lock();
+            if (!alive) return;
+            if constexpr (std::is_invocable_v<Handler&, Target&, const Param&>) {
+                std::invoke(handler, *alive, param);
+            } else {
+                handler(param);
+            }
+        };
+        if (!_records) _records = std::make_shared<Records>();
+        return _records->emplace_back(std::make_shared<Record>(std::move(call), _records));
+    }
+
+    /// Handlers may add and dispose of handlers, and even destroy the event.
+    void raise(const Param& param) const {
+        if (!_records) return;
+        const Records records = *_records;
+        for (const auto& record : records) {
+            record->invoke(param);
+        }
+    }
+
+    void removeAllHandlers() { _records.reset(); }
+
+private:
+    class Record;
+    using Records = std::vector<std::shared_ptr<Record>>;
+
+    class Record final : public DisposableEventHandler {
+    public:
+        Record(std::function<void(const Param&)> call, std::weak_ptr<Records> owner)
+            : _call(std::move(call)), _owner(std::move(owner)) {}
+
+        void invoke(const Param& param) const { _call(param); }
+
+        void dispose() override {
+            if (const auto records = _owner.lock()) {
+                std::erase_if(*records,
+                              [this](const auto& record) { return record.get() == this; });
+            }
+        }
+
+    private:
+        std::function<void(const Param&)> _call;
+        std::weak_ptr<Records> _owner;
+    };
+
+    // Made by the first handler: a map may hold many thousands of items that never get one.
+    std::shared_ptr<Records> _records;
+};
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zarvo/openapi/Platform.h"
+#include "zarvo/openapi/view/NativeEventDelegate.h"
+#include "zarvo/openapi/view/ViewTypes.h"
+
+namespace zarvo::bridge {
+class EngineInterfaceProtocol;
+}
+
+namespace zarvo::openapi {
+
+/// What a map view and a panorama view have in common. The controller makes views and shares them
+/// with the host.
+///
+/// Views, and everything reached through them, belong to the main thread. A call that changes the
+/// map takes effect in a later turn of the run loop, in the order of the calls; until then, getters
+/// that ask the engine give the old value. Once the engine has stopped, calls that would reach it
+/// throw ZVInitializeException.
+class ViewBase : public NativeEventDelegate, public std::enable_shared_from_this<ViewBase> {
+public:
+    ViewBase(const ViewBase&) = delete;
+    ViewBase& operator=(const ViewBase&) = delete;
+
+    [[nodiscard]] const std::string& viewName() const { return _viewName; }
+    [[nodiscard]] MapType mapType() const { return _mapType; }
+
+    /// The view's place in its container, in points.
+    [[nodiscard]] CGRect viewRect() const { return _viewRect; }
+
+    /// A width or height below one point becomes one point.
+    void setViewRect(CGRect rect);
+
+    /// Every gesture starts out enabled.
+    virtual void setGestureEnable(GestureType type, bool enable) = 0;
+
+    /// The library's own way down to the engine; of no use to hosts.
+    [[nodiscard]] const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface() const {
+        return _engineInterface;
+    }
+
+protected:
+    ViewBase(MapType type, std::string viewName, CGRect viewRect,
+             std::shared_ptr<bridge::EngineInterfaceProtocol> engineInterface);
+
+    /// Sends a new view rectangle to the engine.
+    virtual void _setViewport(CGRect rect) = 0;
+
+private:
+    MapType _mapType;
+    std::string _viewName;
+    CGRect _viewRect;
+    std::shared_ptr<bridge::EngineInterfaceProtocol> _engineInterface;
+};
+
+}  // namespace zarvo::openapi

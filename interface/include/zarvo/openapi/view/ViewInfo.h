@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "zarvo/openapi/geo/MapPoint.h"
+#include "zarvo/openapi/view/ViewTypes.h"
+
+namespace zarvo::openapi {
+
+/// Describes a view for ZVController::addView. A map is better described by MapviewInfo.
+struct ViewInfo {
+    /// Unique among the views of one controller.
+    std::string viewName{};
+
+    /// The application and the view configuration, as the configuration server knows them.
+    std::string appName = "zarvomap";
+    std::string viewInfoName{};
+
+    ViewInfoType viewInfoType = ViewInfoType::map;
+
+    /// Whether the view is visible once it is added.
+    bool enabledInitially = true;
+};
+
+/// Describes a map view for ZVController::addView.
+struct MapviewInfo {
+    /// Unique among the views of one controller.
+    std::string viewName{};
+
+    /// The application and the view configuration, as the configuration server knows them.
+    std::string appName = "zarvomap";
+    std::string viewInfoName = "map";
+
+    /// Where the camera looks at first.
+    MapPoint defaultPosition = standardPosition();
+
+    /// The first zoom level; it is kept within the levels of the configuration.
+    int defaultLevel = 15;
+
+    /// Whether the view is visible once it is added.
+    bool enabledInitially = true;
+
+    /// About 126.978 E, 37.567 N.
+    static MapPoint standardPosition();
+};
+
+}  // namespace zarvo::openapi

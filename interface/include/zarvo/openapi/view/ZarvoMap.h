@@ -1,0 +1,255 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarvo/openapi/camera/CameraUpdate.h"
+#include "zarvo/openapi/event/EventParams.h"
+#include "zarvo/openapi/event/ZVEvent.h"
+#include "zarvo/openapi/event/ZarvoMapEventDelegate.h"
+#include "zarvo/openapi/view/ViewBase.h"
+
+namespace zarvo::bridge {
+class MapCameraManagerProtocol;
+class MapGlobalAttributeManagerProtocol;
+class MapMultitouchNavigationManagerProtocol;
+class MapSystemLayerManagerProtocol;
+class MapViewInfoManagerProtocol;
+}  // namespace zarvo::bridge
+
+namespace zarvo::openapi {
+
+class DimScreen;
+class GuiManager;
+class LabelManager;
+class RouteManager;
+class ShapeManager;
+class TrackingManager;
+
+/// One map view: its camera, its settings, its events, and the managers of what the host puts on
+/// it. ZVController::addView makes it. ViewBase gives the rules on threads and timing.
+class ZarvoMap final : public ViewBase {
+public:
+    ~ZarvoMap() override;
+
+    // The host's objects on the map. Each manager lives as long as the view.
+
+    // TODO(label): getLabelManager, getTrackingManager
+
+    // TODO(shape): getShapeManager, dimScreen
+
+    // TODO(route): getRouteManager
+
+    // TODO(widget): getGuiManager, and the compass and scale-bar operations
+
+    // The camera.
+
+    /// Jumps. The callbacks of all camera moves run in the order the moves were asked for, also
+    /// when a move is interrupted.
+    void moveCamera(const CameraUpdate& update, std::function<void()> callback = {});
+    void animateCamera(const CameraUpdate& update, const CameraAnimationOptions& options = {},
+                       std::function<void()> callback = {});
+
+    /// Turns to north and looks straight down.
+    void resetCameraOrientation(const CameraAnimationOptions& options = {},
+                                std::function<void()> callback = {});
+
+    /// Whether a move with automatic elevation turns to north on its way.
+    void setBackToNorthDuringAutoElevation(bool enable);
+
+    /// While it is off, animated moves jump. On by default.
+    [[nodiscard]] bool cameraAnimationEnabled() const { return _cameraAnimation; }
+    void setCameraAnimationEnabled(bool enabled);
+
+    /// In metres above the ground.
+    [[nodiscard]] double cameraHeight() const;
+    [[nodiscard]] double heightAtLevel(int level) const;
+
+    /// In radians, from 0 to 2π.
+    [[nodiscard]] double rotationAngle() const;
+    [[nodiscard]] double tiltAngle() const;
+
+    [[nodiscard]] int zoomLevel() const;
+
+    /// The levels that the map has tiles for, and the lowest that the camera may reach.
+    [[nodiscard]] int minLevel() const;
+    [[nodiscard]] int maxLevel() const;
+    [[nodiscard]] int cameraMinLevel() const;
+
+    /// The ground under a point of the view, in whole points from its top left corner. A point
+    /// outside the view gives a MapPoint without a coordinate.
+    [[nodiscard]] MapPoint getPosition(CGPoint point) const;
+
+    /// Whether the points, their extent multiplied by `weight`, fit at that level into a rectangle
+    /// of the size of `inRect`, or else of the view.
+    [[nodiscard]] bool canShow(const std::vector<MapPoint>& mapPoints, int atLevel,
+                               float weight = 1, std::optional<CGRect> inRect = {}) const;
+
+    // Gestures.
+
+    void setGestureEnable(GestureType type, bool enable) override;
+
+    /// Makes a gesture turn and zoom about the centre of the view instead of the fingers.
+    void lockReferencePoint(GestureType forGesture);
+    void unlockReferencePoint(GestureType forGesture);
+
+    // The view.
+
+    /// Whether the view is visible.
+    [[nodiscard]] bool isEnabled() const;
+    void setEnabled(bool enabled);
+
+    /// Whether it was the last view of its container to be touched.
+    [[nodiscard]] bool isFocused() const;
+
+    /// The edges that the host covers, in points. The camera centres on what they leave.
+    [[nodiscard]] UIEdgeInsets margins() const { return _insets; }
+    void setMargins(UIEdgeInsets insets);
+    void resetMargins();
+
+    // What the map shows.
+
+    /// Switches to another view configuration, from the development server if `dev` is set. The
+    /// delegate hears the outcome; after a failure the old map stays.
+    void changeViewInfoName(const std::string& viewInfoName, bool dev = false);
+
+    /// Overlays are named by the view configuration.
+    void showOverlay(const std::string& overlayName);
+    void hideOverlay(const std::string& overlayName);
+
+    /// Loads all tiles again.
+    void refresh();
+
+    /// What the heights of buildings are multiplied by: from 0.01 to 1, the default.
+    [[nodiscard]] float buildingScale() const;
+    void setBuildingScale(float scale);
+
+    /// Shows or hides the map's own labels. These four settings leave the host's labels alone.
+    void setPoiEnabled(bool enabled);
+    void setLanguageType(LangType language);
+    [[nodiscard]] bool poiClickable() const { return _poiClickable; }
+    void setPoiClickable(bool clickable);
+    [[nodiscard]] PoiScaleType poiScale() const { return _poiScale; }
+    void setPoiScale(PoiScaleType scale);
+
+    // Events. ZVEvent::addHandler says what a target and a handler are, and ZarvoMapEventDelegate
+    // when each event comes.
+
+    [[nodiscard]] std::shared_ptr<ZarvoMapEventDelegate> eventDelegate() const {
+        return _delegate.lock();
+    }
+    void setEventDelegate(std::weak_ptr<ZarvoMapEventDelegate> delegate) {
+        _delegate = std::move(delegate);
+    }
+
+    /// With a ViewInteractionEventParam.
+    EventHandle addMapTappedEventHandler(const auto& target, auto handler) {
+        return _viewTappedEvent.addHandler(target, std::move(handler));
+    }
+
+    /// With a TerrainInteractionEventParam.
+    EventHandle addTerrainTappedEventHandler(const auto& target, auto handler) {
+        return _terrainTappedEvent.addHandler(target, std::move(handler));
+    }
+    EventHandle addTerrainLongPressedEventHandler(const auto& target, auto handler) {
+        return _terrainLongPressedEvent.addHandler(target, std::move(handler));
+    }
+
+    /// With a PoisInteractionEventParam.
+    EventHandle addPoisTappedEventHandler(const auto& target, auto handler) {
+        return _poiTappedEvent.addHandler(target, std::move(handler));
+    }
+
+    /// With a CameraActionEventParam.
+    EventHandle addCameraWillMovedEventHandler(const auto& target, auto handler) {
+        return _moveStartEvent.addHandler(target, std::move(handler));
+    }
+    EventHandle addCameraStoppedEventHandler(const auto& target, auto handler) {
+        return _moveEndEvent.addHandler(target, std::move(handler));
+    }
+
+    /// With a FocusChangedEventParam.
+    EventHandle addFocusChangedEventHandler(const auto& target, auto handler) {
+        return _focusChangeEvent.addHandler(target, std::move(handler));
+    }
+
+    /// With the map, as a std::shared_ptr<ZarvoMap>.
+    EventHandle addViewResizedEventHandler(const auto& target, auto handler) {
+        return _viewResizedEvent.addHandler(target, std::move(handler));
+    }
+    EventHandle addMarginUpdatedEventHandler(const auto& target, auto handler) {
+        return _marginUpdatedEvent.addHandler(target, std::move(handler));
+    }
+    EventHandle addCompassTappedEventHandler(const auto& target, auto handler) {
+        return _compassTappedEvent.addHandler(target, std::move(handler));
+    }
+
+private:
+    friend class LanInterface;
+
+    ZarvoMap(std::string viewName, CGRect viewRect,
+             const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
+
+    /// The managers refer back to the view, so it must be shared before they are made.
+    void _createManagers();
+
+    std::shared_ptr<ZarvoMap> _self();
+    void _setViewport(CGRect rect) override;
+
+    /// Tells whether there was a callback to queue.
+    bool _queueCameraCallback(std::function<void()> callback);
+
+    template <class Method, class... Args>
+    void _tellDelegate(Method method, const Args&... args);
+
+    void onViewClicked(ClickType click, CGPoint point) override;
+    void onTerrainClicked(ClickType click, const MapPoint& position) override;
+    void onLabelItem(const std::string& itemID, const std::string& layerID, ClickType click,
+                     const MapPoint& position) override;
+    void onGuiClicked(const std::string& guiName, const std::string& componentName) override;
+    void onFocusChanged(bool focus, const MapPoint& point) override;
+    void onMoveStarted(MoveBy by) override;
+    void onMoveEnded(MoveBy by) override;
+    void onCameraCallback(bool finished) override;
+    void resizeCallback() override;
+    void onMarginUpdated() override;
+    void onViewInfoChanged() override;
+    void onViewInfoChangeFailure() override;
+
+    std::shared_ptr<bridge::MapCameraManagerProtocol> _cameraManager;
+    std::shared_ptr<bridge::MapMultitouchNavigationManagerProtocol> _touchManager;
+    std::shared_ptr<bridge::MapGlobalAttributeManagerProtocol> _attrManager;
+    std::shared_ptr<bridge::MapViewInfoManagerProtocol> _viewInfoManager;
+    std::shared_ptr<bridge::MapSystemLayerManagerProtocol> _mapLayerManager;
+
+    std::shared_ptr<LabelManager> _labelManager;
+    std::shared_ptr<ShapeManager> _shapeManager;
+    std::shared_ptr<TrackingManager> _trackingManager;
+    std::shared_ptr<RouteManager> _routeManager;
+    std::shared_ptr<GuiManager> _guiManager;
+    std::shared_ptr<DimScreen> _dimScreen;
+
+    PoiScaleType _poiScale = PoiScaleType::regular;
+    bool _cameraAnimation = true;
+    bool _poiClickable = true;
+    UIEdgeInsets _insets;
+    std::deque<std::function<void()>> _cameraCallbacks;
+
+    std::weak_ptr<ZarvoMapEventDelegate> _delegate;
+    ZVEvent<ViewInteractionEventParam> _viewTappedEvent;
+    ZVEvent<TerrainInteractionEventParam> _terrainTappedEvent;
+    ZVEvent<TerrainInteractionEventParam> _terrainLongPressedEvent;
+    ZVEvent<PoisInteractionEventParam> _poiTappedEvent;
+    ZVEvent<CameraActionEventParam> _moveStartEvent;
+    ZVEvent<CameraActionEventParam> _moveEndEvent;
+    ZVEvent<FocusChangedEventParam> _focusChangeEvent;
+    ZVEvent<std::shared_ptr<ZarvoMap>> _viewResizedEvent;
+    ZVEvent<std::shared_ptr<ZarvoMap>> _marginUpdatedEvent;
+    ZVEvent<std::shared_ptr<ZarvoMap>> _compassTappedEvent;
+};
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,17 @@
+#include "interface/view/LanInterface.h"
+
+#include <utility>
+
+#include "zarvo/openapi/view/ZarvoMap.h"
+
+namespace zarvo::openapi {
+
+std::shared_ptr<ViewBase> LanInterface::createMapviewWithName(
+    std::string viewName, CGRect rect,
+    const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface) {
+    const std::shared_ptr<ZarvoMap> map(new ZarvoMap(std::move(viewName), rect, engineInterface));
+    map->_createManagers();
+    return map;
+}
+
+}  // namespace zarvo::openapi

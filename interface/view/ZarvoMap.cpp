@@ -1,0 +1,218 @@
+#include "zarvo/openapi/view/ZarvoMap.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "bridge/protocol/MapCameraManagerProtocol.h"
+#include "bridge/protocol/MapSettingsProtocols.h"
+#include "bridge/protocol/MapViewInfoManagerProtocol.h"
+
+namespace zarvo::openapi {
+namespace {
+
+/// A view's right and bottom edges are outside it, but its four corners all count.
+bool isInView(CGPoint point, CGSize size) {
+    const bool isCorner =
+        (point.x == 0 || point.x == size.width) && (point.y == 0 || point.y == size.height);
+    return isCorner || CGRect{.size = size}.contains(point);
+}
+
+}  // namespace
+
+ZarvoMap::ZarvoMap(std::string viewName, CGRect viewRect,
+                   const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface)
+    : ViewBase(MapType::map, std::move(viewName), viewRect, engineInterface),
+      _cameraManager(engineInterface->getManager<bridge::MapCameraManagerProtocol>()),
+      _touchManager(engineInterface->getManager<bridge::MapMultitouchNavigationManagerProtocol>()),
+      _attrManager(engineInterface->getManager<bridge::MapGlobalAttributeManagerProtocol>()),
+      _viewInfoManager(engineInterface->getManager<bridge::MapViewInfoManagerProtocol>()),
+      _mapLayerManager(engineInterface->getManager<bridge::MapSystemLayerManagerProtocol>()) {}
+
+void ZarvoMap::_createManagers() {
+    // TODO(label): make the label manager
+
+    // TODO(shape): make the shape manager and the dim screen
+
+    // TODO(label): make the tracking manager
+
+    // TODO(route): make the route manager
+
+    // TODO(widget): make the widget manager
+}
+
+ZarvoMap::~ZarvoMap() {
+    // The host may still hold the managers and their items, which from now on send nothing.
+
+    // TODO(label): dispose of the label manager
+
+    // TODO(shape): detach the dim screen, dispose of the shape manager
+
+    // TODO(route): dispose of the route manager
+
+    // TODO(widget): dispose of the widget manager
+}
+
+std::shared_ptr<ZarvoMap> ZarvoMap::_self() {
+    return std::static_pointer_cast<ZarvoMap>(shared_from_this());
+}
+
+void ZarvoMap::moveCamera(const CameraUpdate& update, std::function<void()> callback) {
+    _cameraManager->moveCameraWithCameraUpdate(update, viewName(),
+                                               _queueCameraCallback(std::move(callback)));
+}
+
+void ZarvoMap::animateCamera(const CameraUpdate& update, const CameraAnimationOptions& options,
+                             std::function<void()> callback) {
+    _cameraManager->animateCameraWithCameraUpdate(update, options, viewName(),
+                                                  _queueCameraCallback(std::move(callback)));
+}
+
+void ZarvoMap::resetCameraOrientation(const CameraAnimationOptions& options,
+                                      std::function<void()> callback) {
+    animateCamera(CameraUpdate::makeWithRotation(0, 0, *this), options, std::move(callback));
+}
+
+bool ZarvoMap::_queueCameraCallback(std::function<void()> callback) {
+    if (!callback) return false;
+    _cameraCallbacks.push_back(std::move(callback));
+    return true;
+}
+
+void ZarvoMap::setBackToNorthDuringAutoElevation(bool enable) {
+    _cameraManager->enableBackToNorthDuringAutoElevationAnimation(enable, viewName());
+}
+
+void ZarvoMap::setCameraAnimationEnabled(bool enabled) {
+    if (std::exchange(_cameraAnimation, enabled) == enabled) return;
+    _cameraManager->setAnimationEnabled(enabled, viewName());
+}
+
+double ZarvoMap::cameraHeight() const {
+    return _cameraManager->getCameraPosition(viewName()).z;
+}
+
+double ZarvoMap::heightAtLevel(int level) const {
+    return _cameraManager->getHeightAtLevel(level, viewName());
+}
+
+double ZarvoMap::rotationAngle() const {
+    return _cameraManager->getRotationAngle(viewName());
+}
+
+double ZarvoMap::tiltAngle() const {
+    return _cameraManager->getTiltAngle(viewName());
+}
+
+int ZarvoMap::zoomLevel() const {
+    return _cameraManager->getZoomLevelofMapView(viewName());
+}
+
+int ZarvoMap::minLevel() const {
+    return _viewInfoManager->getMinLevel(viewName());
+}
+
+int ZarvoMap::maxLevel() const {
+    return _viewInfoManager->getMaxLevel(viewName());
+}
+
+int ZarvoMap::cameraMinLevel() const {
+    return _viewInfoManager->getCameraMinLevel(viewName());
+}
+
+MapPoint ZarvoMap::getPosition(CGPoint point) const {
+    if (!isInView(point, viewRect().size)) return {};
+    return _cameraManager->getMapPoint(viewName(), static_cast<int>(point.x),
+                                       static_cast<int>(point.y));
+}
+
+bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, int atLevel, float weight,
+                       std::optional<CGRect> inRect) const {
+    if (mapPoints.size() < 2) return true;
+    return _cameraManager->canShowArea(AreaRect::fromPoints(mapPoints), inRect.value_or(viewRect()),
+                                       atLevel, weight, viewName());
+}
+
+void ZarvoMap::setGestureEnable(GestureType type, bool enable) {
+    _touchManager->setGestureEnable(enable, type, viewName());
+}
+
+void ZarvoMap::lockReferencePoint(GestureType forGesture) {
+    _touchManager->enableFixedCenterPoint(forGesture, viewName());
+}
+
+void ZarvoMap::unlockReferencePoint(GestureType forGesture) {
+    _touchManager->disableFixedCenterPoint(forGesture, viewName());
+}
+
+void ZarvoMap::_setViewport(CGRect rect) {
+    _viewInfoManager->setViewport(viewName(), rect, shared_from_this());
+}
+
+bool ZarvoMap::isEnabled() const {
+    return _viewInfoManager->isVisible(viewName());
+}
+
+void ZarvoMap::setEnabled(bool enabled) {
+    _viewInfoManager->setVisible(enabled, viewName());
+}
+
+bool ZarvoMap::isFocused() const {
+    return _viewInfoManager->isFocused(viewName());
+}
+
+void ZarvoMap::setMargins(UIEdgeInsets insets) {
+    _insets = insets;
+    _viewInfoManager->setVirtualViewport(insets, shared_from_this(), viewName());
+}
+
+void ZarvoMap::resetMargins() {
+    setMargins({});
+}
+
+void ZarvoMap::changeViewInfoName(const std::string& viewInfoName, bool dev) {
+    _viewInfoManager->changeViewInfoWithViewInfoName(viewInfoName, viewName(), dev);
+}
+
+void ZarvoMap::showOverlay(const std::string& overlayName) {
+    _viewInfoManager->showOverlay(overlayName, viewName());
+}
+
+void ZarvoMap::hideOverlay(const std::string& overlayName) {
+    _viewInfoManager->hideOverlay(overlayName, viewName());
+}
+
+void ZarvoMap::refresh() {
+    _viewInfoManager->forceRefresh(viewName());
+}
+
+float ZarvoMap::buildingScale() const {
+    return _attrManager->getBuildingScale(viewName());
+}
+
+void ZarvoMap::setBuildingScale(float scale) {
+    _attrManager->setBuildingScale(std::min(1.0F, scale), viewName());
+}
+
+void ZarvoMap::setPoiEnabled(bool enabled) {
+    if (enabled) {
+        _mapLayerManager->showTileLabelLayers(viewName());
+    } else {
+        _mapLayerManager->hideTileLabelLayers(viewName());
+    }
+}
+
+void ZarvoMap::setLanguageType(LangType language) {
+    _mapLayerManager->setLabelLanguage(language, viewName());
+}
+
+void ZarvoMap::setPoiClickable(bool clickable) {
+    _poiClickable = clickable;
+    _mapLayerManager->setLabelLayersClickable(clickable, viewName());
+}
+
+void ZarvoMap::setPoiScale(PoiScaleType scale) {
+    _poiScale = scale;
+    _mapLayerManager->setLabelScale(scale, viewName());
+}
+
+}  // namespace zarvo::openapi
