@@ -1,12 +1,28 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <utility>
+
 #include "zarvo/platform/Geometry.h"
 
 namespace zarvo::platform {
 
+/// A finished frame, for the host to show or keep.
+struct PresentedFrame {
+    /// In pixels.
+    int width = 0;
+    int height = 0;
+    /// Opaque RGBA, four bytes a pixel, top row first. Valid only during the call that brings it.
+    std::span<const std::uint8_t> pixels = {};
+};
+
 /// The surface that a view draws into; each graphics interface has its own kind. Main thread only.
 class CALayer {
 public:
+    using PresentHandler = std::function<void(const PresentedFrame&)>;
+
     CALayer() = default;
     virtual ~CALayer() = default;
 
@@ -21,9 +37,14 @@ public:
     [[nodiscard]] double contentsScale() const { return _contentsScale; }
     void setContentsScale(double scale) { _contentsScale = scale; }
 
+    /// Receives each frame that is presented. Without one, frames are not read back from the GPU.
+    [[nodiscard]] const PresentHandler& presentHandler() const { return _presentHandler; }
+    void setPresentHandler(PresentHandler handler) { _presentHandler = std::move(handler); }
+
 private:
     CGRect _bounds;
     double _contentsScale = 1;
+    PresentHandler _presentHandler;
 };
 
 }  // namespace zarvo::platform
