@@ -50,8 +50,9 @@ std::shared_ptr<EAGLContext> EAGLContext::create(const EAGLContext* shared) {
     if (display() == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) return nullptr;
 
     constexpr std::array<EGLint, 3> kAttributes{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext handle = eglCreateContext(
-        display(), EGL_NO_CONFIG_KHR, shared ? shared->_handle : EGL_NO_CONTEXT, kAttributes.data());
+    EGLContext handle =
+        eglCreateContext(display(), EGL_NO_CONFIG_KHR, shared ? shared->_handle : EGL_NO_CONTEXT,
+                         kAttributes.data());
     if (handle == EGL_NO_CONTEXT) return nullptr;
     return std::shared_ptr<EAGLContext>(new EAGLContext(handle));
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+// Forward declarations of the graphics types, and of the neighbours that their interfaces name.
+
+namespace zarvo::base::container {
+class ByteArray;
+}
+
+namespace zarvo::image {
+class ImageData;
+}
+
+namespace zarvo::scene::mesh {
+class IMesh;
+}
+
+namespace zarvo::view {
+class IRenderView;
+}
+
+namespace zarvo::graphics {
+
+namespace buffer {
+class IIndexBuffer;
+class IRenderBuffer;
+class IVertexBuffer;
+struct VertexAttribute;
+class VertexComponent;
+}  // namespace buffer
+
+namespace device {
+class IGraphicsDevice;
+class IRenderingContext;
+class IRenderTarget;
+}  // namespace device
+
+namespace effect {
+class IEffectParameter;
+class IEffectPass;
+class IGraphicsCommand;
+class ShaderProgram;
+}  // namespace effect
+
+namespace material {
+class IMaterial;
+}
+
+namespace renderable {
+class IRenderable;
+}
+
+namespace texture {
+class ITexture;
+}
+
+}  // namespace zarvo::graphics

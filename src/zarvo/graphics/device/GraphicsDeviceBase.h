@@ -1,0 +1,54 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/graphics/device/IGraphicsDevice.h"
+
+namespace zarvo::graphics::device {
+
+/// What the devices of all back ends have in common: the description, the view size, the texture
+/// cache and the default texture.
+class GraphicsDeviceBase : public base::object::ObjectBase<IGraphicsDevice> {
+public:
+    [[nodiscard]] const GraphicsDeviceInfo& getInfo() const final { return _info; }
+
+    [[nodiscard]] const base::toolkit::SizeT<unsigned int>& getViewSize() const final {
+        return _viewSize;
+    }
+    void setViewSize(const base::toolkit::SizeT<unsigned int>& size) final { _viewSize = size; }
+
+    const std::shared_ptr<texture::ITexture>& getCachedTexture(
+        const std::shared_ptr<image::ImageData>& image, const SamplerType& sampler) final;
+    void removeCachedTexture(const std::shared_ptr<image::ImageData>& image) final;
+
+    [[nodiscard]] const std::shared_ptr<texture::ITexture>& getDefaultTexture() const final {
+        return _defaultTexture;
+    }
+
+protected:
+    explicit GraphicsDeviceBase(const GraphicsDeviceInfo& info) : _info(info) {}
+
+    /// Makes the default texture, unless there is one: the bundle's grid, or else plain white.
+    void _initializeDefaultGraphicsResources();
+    /// Drops the default texture and the cached ones.
+    void _releaseTextures();
+
+    /// The bytes that `count` elements take. Throws `std::length_error` beyond 32 bits.
+    [[nodiscard]] static std::uint32_t _BufferLength(std::uint32_t elementSize,
+                                                     std::uint32_t count);
+    /// Bytes of one index. Throws `std::logic_error` unless `type` is 8 or 16 unsigned bits.
+    [[nodiscard]] static std::uint32_t _IndexSize(DataType type);
+
+private:
+    [[nodiscard]] std::shared_ptr<texture::ITexture> _createTextureOf(
+        const std::shared_ptr<image::ImageData>& image, const SamplerType& sampler);
+
+    const GraphicsDeviceInfo& _info;
+    base::toolkit::SizeT<unsigned int> _viewSize;
+    std::shared_ptr<texture::ITexture> _defaultTexture;
+    std::unordered_map<std::shared_ptr<image::ImageData>, std::shared_ptr<texture::ITexture>>
+        _cachedTextures;
+};
+
+}  // namespace zarvo::graphics::device

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "zarvo/graphics/GraphicsFwd.h"
+#include "zarvo/graphics/device/RenderTargetBase.h"
+
+namespace zarvo::graphics::device {
+
+/// An OpenGL ES framebuffer.
+class RenderTarget2D final : public RenderTargetBase {
+public:
+    /// Stands for a framebuffer that the container owns; it cannot be resized from here.
+    RenderTarget2D(std::uint32_t frameBuffer, int width, int height);
+    /// Makes a framebuffer over `colorTexture`, with the render buffers that `descriptor` asks for.
+    RenderTarget2D(std::shared_ptr<IRenderingContext> context,
+                   std::shared_ptr<texture::ITexture> colorTexture,
+                   const RenderTargetDescriptor& descriptor);
+    ~RenderTarget2D() override;
+
+    RenderTarget2D(const RenderTarget2D&) = delete;
+    RenderTarget2D& operator=(const RenderTarget2D&) = delete;
+
+    [[nodiscard]] std::uint32_t getHandle() const override { return _frameBuffer; }
+
+    [[nodiscard]] const std::shared_ptr<texture::ITexture>& getColorTexture(
+        std::uint32_t) const override {
+        return _colorTexture;
+    }
+    [[nodiscard]] const std::shared_ptr<texture::ITexture>& getDepthTexture() const override;
+    [[nodiscard]] const std::shared_ptr<texture::ITexture>& getStencilTexture() const override;
+
+    /// One and the same object for a packed depth-stencil format.
+    [[nodiscard]] const std::shared_ptr<buffer::IRenderBuffer>& getDepthRenderBuffer() const {
+        return _depthBuffer;
+    }
+    [[nodiscard]] const std::shared_ptr<buffer::IRenderBuffer>& getStencilRenderBuffer() const {
+        return _stencilBuffer;
+    }
+
+    void resizeTarget(const std::shared_ptr<texture::ITexture>& colorTexture) override;
+    void release() override;
+
+private:
+    [[nodiscard]] std::shared_ptr<buffer::IRenderBuffer> _adoptRenderBuffer(
+        std::uint32_t handle) const;
+    void _takeSizeOfColorTexture();
+
+    /// Null when the framebuffer is not ours, or no longer exists.
+    std::shared_ptr<IRenderingContext> _context;
+    std::uint32_t _frameBuffer = 0;
+    RenderTargetDescriptor _descriptor;
+    std::shared_ptr<texture::ITexture> _colorTexture;
+    std::shared_ptr<buffer::IRenderBuffer> _depthBuffer;
+    std::shared_ptr<buffer::IRenderBuffer> _stencilBuffer;
+};
+
+}  // namespace zarvo::graphics::device

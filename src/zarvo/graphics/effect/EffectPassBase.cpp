@@ -1,0 +1,110 @@
+#include "zarvo/graphics/effect/EffectPassBase.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "zarvo/common/Log.h"
+#include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/camera/lense/ILense.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::graphics::effect {
+namespace {
+
+Vector4d describeLense(const scene::node::camera::lense::ILense& lense) {
+    // The lens holds the angle of the longer side, and the shorter side's share of it.
+    const double longer = lense.getFov();
+    const double shorter = longer * lense.getAspectRatio();
+    return lense.getUseFovY() ? Vector4d(shorter, longer, lense.getNear(), lense.getFar())
+                              : Vector4d(longer, shorter, lense.getNear(), lense.getFar());
+}
+
+}  // namespace
+
+EffectPassBase::EffectPassBase(std::string name, const view::IRenderView* view)
+    : _name(std::move(name)), _view(view) {}
+
+void EffectPassBase::addLayerInfo(const LayerInfo& info) {
+    if (std::ranges::find(_layers, info.name, &LayerInfo::name) != _layers.end()) {
+        common::log2Error(common::kCoreTag, "cannot insert duplicated layer to pass: %s",
+                          info.name.c_str());
+        return;
+    }
+    _layers.insert(std::ranges::upper_bound(_layers, info.order, {}, &LayerInfo::order), info);
+}
+
+void EffectPassBase::removeLayerInfo(const std::string& layerName) {
+    const auto found = std::ranges::find(_layers, layerName, &LayerInfo::name);
+    if (found != _layers.end()) _layers.erase(found);
+}
+
+void EffectPassBase::setTexture(texture::TextureLayer layer,
+                                const std::shared_ptr<texture::ITexture>& texture) {
+    _textures.set(layer, texture);
+}
+
+void EffectPassBase::updateTextures(const renderable::IRenderable& renderable) const {
+    for (const auto& [layer, texture] : _textures) {
+        _ReplaceTexture(renderable, layer, texture);
+    }
+}
+
+void EffectPassBase::_ReplaceTexture(const renderable::IRenderable& renderable,
+                                     texture::TextureLayer layer,
+                                     const std::shared_ptr<texture::ITexture>& texture) {
+    material::IMaterial& material = *renderable.getMaterial();
+    if (material.getTexture(layer) == texture) return;
+    material.removeTexture(layer);
+    material.addTexture(layer, texture);
+}
+
+void EffectPassBase::_captureView(const base::toolkit::SizeT<int>& drawingSize) {
+    const auto& lense = *_view->getSceneManager()->getCamera()->getLense();
+    const auto& viewport = _view->getViewport().getRectangle();
+    _reserved = {
+        .projection = lense.getProjectionTransform(),
+        .view = _view->getReferenceViewMatrix(),
+        .referenceCenter = _view->getReferenceCenter(),
+        .lense = describeLense(lense),
+        .viewportSize = {viewport.width, viewport.height},
+        .drawingSize = drawingSize,
+    };
+}
+
+bool EffectPassBase::_getViewParameterValue(EffectParameterType type, ParameterValue& value) const {
+    if (groupOf(type) != EffectParameterGroup::ViewVector) {
+        return _reserved.getViewDependentValue(type, value);
+    }
+    value.setVector(_view->getEffectParameter(static_cast<ViewEffectParameterType>(type)));
+    return true;
+}
+
+bool EffectPassBase::_getParameterValue(EffectParameterType type,
+                                        const renderable::IRenderable& renderable,
+                                        ParameterValue& value) const {
+    const EffectParameterGroup group = groupOf(type);
+    if (group == EffectParameterGroup::ViewVector) return _getViewParameterValue(type, value);
+
+    if (group == EffectParameterGroup::Reserved) {
+        if (_getReservedParameterValue(type, renderable.getModelTransform(), value)) return true;
+        common::logErrorOnce("reserved param value is empty");
+        return false;
+    }
+
+    if (renderable.tryGetParameter(type, value)) return true;
+    const std::string message = _view->getName() + " view, invalid renderable param: " +
+                                std::string(EffectParameterTypeToString(type)) +
+                                "    pass: " + _name;
+    common::logErrorOnce(message.c_str());
+    return false;
+}
+
+bool EffectPassBase::_getReservedParameterValue(EffectParameterType type, const Matrix4d& model,
+                                                ParameterValue& value) const {
+    return _reserved.getValue(type, model, value);
+}
+
+}  // namespace zarvo::graphics::effect

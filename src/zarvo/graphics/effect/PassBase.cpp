@@ -1,0 +1,128 @@
+#include "zarvo/graphics/effect/PassBase.h"
+
+#include <utility>
+
+#include "zarvo/graphics/buffer/IIndexBuffer.h"
+#include "zarvo/graphics/buffer/IVertexBuffer.h"
+#include "zarvo/graphics/buffer/VertexComponent.h"
+#include "zarvo/graphics/device/IGraphicsDevice.h"
+#include "zarvo/graphics/device/IRenderTarget.h"
+#include "zarvo/graphics/device/IRenderingContext.h"
+#include "zarvo/graphics/effect/ShaderProgram.h"
+#include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::graphics::effect {
+
+using renderable::IRenderable;
+using texture::TextureLayer;
+
+PassBase::PassBase(std::string name, const view::IRenderView* view,
+                   std::shared_ptr<ShaderProgram> program)
+    : EffectPassBase(std::move(name), view),
+      _program(std::move(program)),
+      _context(view->getGraphicsDevice()->getRenderingContext()) {}
+
+void PassBase::release() {
+    _program.reset();
+    _context.reset();
+}
+
+void PassBase::setTexture(TextureLayer layer, const std::shared_ptr<texture::ITexture>& texture) {
+    _readTargets.erase(layer);
+    EffectPassBase::setTexture(layer, texture);
+}
+
+void PassBase::setReadRenderTarget(TextureLayer layer,
+                                   const std::shared_ptr<device::IRenderTarget>& target) {
+    _removeTexture(layer);
+    _readTargets.set(layer, target);
+}
+
+std::shared_ptr<device::IRenderTarget> PassBase::getReadRenderTarget(TextureLayer layer) const {
+    const auto* target = _readTargets.find(layer);
+    return target ? *target : nullptr;
+}
+
+void PassBase::updateReadRenderTargets(const IRenderable& renderable) const {
+    for (const auto& [layer, target] : _readTargets) {
+        if (target) _ReplaceTexture(renderable, layer, target->getColorTexture(0));
+    }
+}
+
+void PassBase::_enter() {
+    _applyStates();
+    _context->bindProgram(_program->getHandle());
+    _updateViewParameters();
+}
+
+void PassBase::_applyStates() {
+    const ColorMask& mask = _states.colorMask;
+    _context->setColorMasks(mask.red, mask.green, mask.blue, mask.alpha);
+    _context->setDepthMask(_states.depthTest.write);
+    _context->setDepthTest(_states.depthTest.compare);
+    _context->setCulling(_states.culling);
+    _context->setBlendFactors(_states.blend);
+    _context->setBlendColor(_states.blendColor);
+    _context->setStencilTest(_states.stencil);
+}
+
+void PassBase::_updateViewParameters() {
+    const auto viewport = _context->getViewport();
+    _captureView({viewport.width, viewport.height});
+
+    ParameterValue value;
+    for (const auto& parameter : _program->getActiveParameters()) {
+        parameter->reset();
+        if (!_getViewParameterValue(parameter->getId(), value)) continue;
+        _program->uploadParameter(*parameter, value);
+        parameter->updated();
+    }
+}
+
+void PassBase::_bindParameters(const IRenderable& renderable) {
+    ParameterValue value;
+    for (const auto& parameter : _program->getActiveParameters()) {
+        if (parameter->isUpdated()) continue;
+        const EffectParameterType type = parameter->getId();
+        if (!_getParameterValue(type, renderable, value)) continue;
+
+        if (parameter->getDataType() != UniformDataType::Sampler2D) {
+            _program->uploadParameter(*parameter, value);
+        } else if (groupOf(type) == EffectParameterGroup::Texture) {
+            _context->bindTexture(TextureTargetType::Texture2D, static_cast<std::uint32_t>(type),
+                                  value.getTextureHandle());
+        }
+    }
+}
+
+void PassBase::_bindVertexAttributes(const IRenderable& renderable) {
+    for (const ShaderVertexAttribute& wanted : _program->getVertexAttributes()) {
+        const auto& vertices = renderable.getVertexBuffer(wanted.semantic);
+        const auto* attribute =
+            vertices ? &vertices->getVertexComponent()->getVertexAttribute(wanted.semantic)
+                     : nullptr;
+        if (attribute && attribute->semantic == wanted.semantic) {
+            _context->enableVertexAttribute(*attribute, *vertices);
+        } else {
+            // Otherwise the shader would go on reading the buffer of the renderable before.
+            _context->disableVertexAttribute(wanted.semantic);
+        }
+    }
+    _context->bindBufferObject(BufferObjectType::Index, renderable.getIndexBuffer()->getHandle());
+}
+
+void PassBase::_leave() {
+    for (const ShaderVertexAttribute& attribute : _program->getVertexAttributes()) {
+        _context->disableVertexAttribute(attribute.semantic);
+    }
+}
+
+void PassBase::_copyStateTo(PassBase& clone) const {
+    clone._states = _states;
+    for (const LayerInfo& layer : getLayerInfos()) {
+        clone.addLayerInfo(layer);
+    }
+}
+
+}  // namespace zarvo::graphics::effect

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "zarvo/base/object/IObject.h"
+#include "zarvo/graphics/GraphicsFwd.h"
+#include "zarvo/graphics/GraphicsTypes.h"
+#include "zarvo/graphics/buffer/VertexSemantic.h"
+#include "zarvo/graphics/effect/EffectParameterType.h"
+#include "zarvo/math/algebra/Matrix4.h"
+#include "zarvo/math/algebra/Vector.h"
+
+namespace zarvo::graphics::effect {
+class ParameterValue;
+}
+
+namespace zarvo::graphics::renderable {
+
+/// One draw call: a range of indices with its buffers, transform, material and shader parameters.
+/// Used on the frame thread, or built elsewhere and handed over before it is drawn.
+class IRenderable : public virtual base::object::IObject {
+public:
+    /// The first index to draw.
+    virtual void setIndexOffset(std::uint32_t offset) = 0;
+    [[nodiscard]] virtual std::uint32_t getIndexOffset() const = 0;
+
+    /// How many indices to draw. Counts the polygons, so set the primitive type first; line loops
+    /// and triangle fans throw `std::runtime_error`.
+    virtual void setIndexLength(std::uint32_t length) = 0;
+    [[nodiscard]] virtual std::uint32_t getIndexLength() const = 0;
+    [[nodiscard]] virtual std::uint32_t getPolygonCount() const = 0;
+
+    virtual void setPrimitiveType(PrimitiveType type) = 0;
+    [[nodiscard]] virtual PrimitiveType getPrimitiveType() const = 0;
+
+    /// The material that is replaced loses its textures, even if others still use it.
+    virtual void setMaterial(const std::shared_ptr<material::IMaterial>& material) = 0;
+    [[nodiscard]] virtual const std::shared_ptr<material::IMaterial>& getMaterial() const = 0;
+
+    /// The mesh that owns this renderable.
+    virtual void setMesh(const scene::mesh::IMesh* mesh) = 0;
+    [[nodiscard]] virtual const scene::mesh::IMesh* getMesh() const = 0;
+
+    [[nodiscard]] virtual const std::shared_ptr<buffer::IVertexBuffer>& getVertexBuffer(
+        buffer::VertexSemantic semantic) const = 0;
+    [[nodiscard]] virtual const std::shared_ptr<buffer::IIndexBuffer>& getIndexBuffer() const = 0;
+    [[nodiscard]] virtual const Matrix4d& getModelTransform() const = 0;
+
+    virtual void setParameter(effect::EffectParameterType type, const Vector4f& value) = 0;
+    /// Zero for a parameter that was never set.
+    [[nodiscard]] virtual Vector4f getParameter(effect::EffectParameterType type) const = 0;
+    virtual void setMatrix(effect::EffectParameterType type, const Matrix4f& value) = 0;
+
+    /// Finds the value that the renderable or its material holds for a shader.
+    [[nodiscard]] virtual bool tryGetParameter(effect::EffectParameterType type,
+                                               effect::ParameterValue& value) const = 0;
+
+    /// Drops the material's textures and the vector parameters.
+    virtual void reset() = 0;
+};
+
+}  // namespace zarvo::graphics::renderable

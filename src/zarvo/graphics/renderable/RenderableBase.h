@@ -1,0 +1,51 @@
+#pragma once
+
+#include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/graphics/SmallMap.h"
+#include "zarvo/graphics/renderable/IRenderable.h"
+
+namespace zarvo::graphics::renderable {
+
+/// All of a renderable but where its buffers and transform come from. Starts as no triangles with
+/// a new `Material`.
+class RenderableBase : public base::object::ObjectBase<IRenderable> {
+public:
+    void setIndexOffset(std::uint32_t offset) override { _indexOffset = offset; }
+    [[nodiscard]] std::uint32_t getIndexOffset() const override { return _indexOffset; }
+
+    void setIndexLength(std::uint32_t length) final;
+    [[nodiscard]] std::uint32_t getIndexLength() const override { return _indexLength; }
+    [[nodiscard]] std::uint32_t getPolygonCount() const override { return _polygonCount; }
+
+    void setPrimitiveType(PrimitiveType type) override { _primitiveType = type; }
+    [[nodiscard]] PrimitiveType getPrimitiveType() const override { return _primitiveType; }
+
+    void setMaterial(const std::shared_ptr<material::IMaterial>& material) override;
+    [[nodiscard]] const std::shared_ptr<material::IMaterial>& getMaterial() const override {
+        return _material;
+    }
+
+    void setParameter(effect::EffectParameterType type, const Vector4f& value) override;
+    [[nodiscard]] Vector4f getParameter(effect::EffectParameterType type) const override;
+    void setMatrix(effect::EffectParameterType type, const Matrix4f& value) override;
+    [[nodiscard]] bool tryGetParameter(effect::EffectParameterType type,
+                                       effect::ParameterValue& value) const override;
+
+    void reset() override;
+
+protected:
+    RenderableBase();
+
+    void _updatePolygonCount();
+
+private:
+    std::uint32_t _indexOffset = 0;
+    std::uint32_t _indexLength = 0;
+    std::uint32_t _polygonCount = 0;
+    PrimitiveType _primitiveType = PrimitiveType::Triangles;
+    SmallMap<effect::EffectParameterType, Vector4f> _vectors;
+    SmallMap<effect::EffectParameterType, Matrix4f> _matrices;
+    std::shared_ptr<material::IMaterial> _material;
+};
+
+}  // namespace zarvo::graphics::renderable
