@@ -41,6 +41,11 @@ std::optional<std::uint32_t> sizeOf(std::FILE* stream) {
     return static_cast<std::uint32_t>(status.st_size);
 }
 
+bool isDirectory(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
 /// False if the directory cannot be opened.
 bool deleteVisibleEntries(const std::string& directory) {
     std::error_code error;
@@ -135,7 +140,7 @@ bool File::CreateDirectory(const std::string& path, bool recursive) {
         if (path[i] != '/' && path[i] != '\\' && i + 1 != path.size()) continue;
         const std::string prefix = path.substr(0, i + 1);
         // Asked afterwards, since another thread may be making the same directory.
-        if (mkdir(prefix.c_str(), kNestedDirectoryMode) != 0 && !IsExist(prefix)) {
+        if (mkdir(prefix.c_str(), kNestedDirectoryMode) != 0 && !isDirectory(prefix)) {
             common::log2Error(kCoreTag, "cannot create directory : %s", prefix.c_str());
             return false;
         }

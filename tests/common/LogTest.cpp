@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/LogCapture.h"
+#include "zarvo/common/Log.h"
+
+namespace zarvo::common {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Log, WritesLetterTagAndAtMost1999Characters) {
+    const test::LogCapture log;
+    log2Info(kApiTag, "view %s", "main");
+    log2Warn(kCoreTag, "code [%d]", 21);
+    log2Error("T", "%s", std::string(2500, 'x').c_str());
+    log2Debug(kCoreTag, "unseen");
+    EXPECT_THAT(log.lines(), ElementsAre("[I][API] view main", "[W][XfwCore] code [21]",
+                                         "[E][T] " + std::string(1999, 'x')));
+}
+
+TEST(Log, WritesARecurringErrorOnceAndAsItStands) {
+    const test::LogCapture log;
+    for (const char* message : {"100%s a", "100%s b", "100%s a"}) {
+        logErrorOnce(message);
+    }
+    EXPECT_THAT(log.lines(), ElementsAre("[E][XfwCore] 100%s a", "[E][XfwCore] 100%s b"));
+}
+
+TEST(Log, GoesToStandardErrorUnlessTheDebugConsoleIsOn) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    setUseDebugConsole(true);
+    log2Info("T", "console");
+    setUseDebugConsole(false);
+    log2Info("T", "sink");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[I][T] sink\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[I][T] console\n");
+}
+
+TEST(Log, LevelStartsAt300) {
+    EXPECT_TRUE(LogUtils::IsEnabled(300));
+    EXPECT_FALSE(LogUtils::IsEnabled(299));
+}
+
+}  // namespace
+}  // namespace zarvo::common
