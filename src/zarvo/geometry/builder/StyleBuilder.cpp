@@ -1,0 +1,83 @@
+#include "zarvo/geometry/builder/StyleBuilder.h"
+
+#include <algorithm>
+
+#include <json/value.h>
+
+#include "zarvo/common/Log.h"
+#include "zarvo/geometry/builder/StyleFileSections.h"
+#include "zarvo/geometry/factory/LabelStyleFactory.h"
+#include "zarvo/geometry/factory/StyleFactory.h"
+#include "zarvo/geometry/style/EntryAtLevel.h"
+#include "zarvo/graphics/device/GraphicsDeviceInfo.h"
+#include "zarvo/graphics/device/IGraphicsDevice.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/terrain/ITerrain.h"
+#include "zarvo/scene/terrain/TerrainOption.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::geometry::builder {
+namespace {
+
+void fill(const StylesSets& sets, const Json::Value& root, const Option& option) {
+    raster::IIconManager& icons = *sets.labelStylesSet->getIconManager();
+    ReadIconSet(root["icon_set"], icons);
+    const LabelStylesReader labels(icons, root["font_set"]);
+    const int version = root["version"].asInt();
+    common::log2Debug(common::kCoreTag, "style file version %d", version);
+
+    for (const Json::Value& entry : root["style_set"]) {
+        const std::string type = entry["type"].asString();
+        const std::string categoryType = entry["category_type"].asString();
+        if (type == "label") {
+            sets.labelStylesSet->addStyles(labels.readSingleLevel(entry, option.displayScale));
+        } else if (type == "LOD_set" && categoryType == "label") {
+            sets.labelStylesSet->addStyles(labels.readPerLevel(entry, option.scale));
+        } else if (type == "LOD_set") {
+            sets.stylesSet->addStyles(ReadPaletteStyles(entry, option.minLevel, option.maxLevel));
+        }
+    }
+}
+
+/// Draws nothing, but has the cap and the dash from which a line's geometry is built.
+style::StyleData hiddenLike(const style::StyleData& data) {
+    return {.color = image::Color::Transparent(), .cap = data.cap, .dashId = data.dashId};
+}
+
+}  // namespace
+
+StylesSets StyleBuilder::BuildStylesSet(const view::IRenderView& view, const Json::Value& root,
+                                        float scale) {
+    const auto& terrain = view.getSceneManager()->getTerrain()->getOption();
+    return BuildStylesSet(root, {.scale = scale,
+                                 .displayScale = view.getGraphicsDevice()->getInfo().displayScale,
+                                 .minLevel = terrain.minLevel,
+                                 .maxLevel = terrain.maxLevel});
+}
+
+StylesSets StyleBuilder::BuildStylesSet(const Json::Value& root, const Option& option) {
+    StylesSets sets{factory::StyleFactory::CreateStylesSet(),
+                    factory::LabelStyleFactory::CreateStylesSet()};
+    sets.stylesSet->initialize();
+    sets.labelStylesSet->initialize();
+    try {
+        fill(sets, root, option);
+    } catch (const std::exception&) {
+        common::log2Error(common::kCoreTag, "failed to parse style file");
+    }
+    return sets;
+}
+
+std::shared_ptr<style::IStyle> StyleBuilder::BuildPerLevelStyle(
+    const style::PerLevelStyleDatas& datas, int maxLevel) {
+    std::vector<style::StyleData> levels(static_cast<std::size_t>(std::max(maxLevel, 0)) + 1);
+    if (!datas.empty()) {
+        for (int level = 0; level < std::ssize(levels); ++level) {
+            const auto entry = style::EntryAtLevel(datas, level);
+            levels[level] = entry ? datas[*entry].data : hiddenLike(datas.front().data);
+        }
+    }
+    return factory::StyleFactory::CreatePalletePerLevelStyle(std::move(levels));
+}
+
+}  // namespace zarvo::geometry::builder
