@@ -141,7 +141,8 @@ std::shared_ptr<style::IStyles> ReadPaletteStyles(const Json::Value& entry, int 
 
         // Style files count on a style appearing one level before the first they name.
         levels.front().level = std::max(levels.front().level, 1) - 1;
-        styles->addStyle(StringUtils::ToUint(id), StyleBuilder::BuildPerLevelStyle(levels, maxLevel));
+        styles->addStyle(StringUtils::ToUint(id),
+                         StyleBuilder::BuildPerLevelStyle(levels, maxLevel));
     }
     return styles;
 }
@@ -191,7 +192,8 @@ style::PerLevelLabelStyleData LabelStylesReader::_readLevel(const Json::Value& j
     style::LabelStyleData data = _readLook(json, textScale);
     data.text.layouts = perLevelLayouts(json["anchor"].asString());
     if (const Json::Value& offset = json["offset"]; offset.size() == 2) {
-        data.offset = {static_cast<float>(offset[0].asInt()), static_cast<float>(offset[1].asInt())};
+        data.offset = {static_cast<float>(offset[0].asInt()),
+                       static_cast<float>(offset[1].asInt())};
     }
     return {static_cast<std::uint32_t>(std::max(json["level"].asInt(), 0)), std::move(data)};
 }
@@ -212,7 +214,8 @@ style::LabelStyleData LabelStylesReader::_readLook(const Json::Value& json, floa
     return data;
 }
 
-font::TextFormat LabelStylesReader::_readTextFormat(const Json::Value& json, float textScale) const {
+font::TextFormat LabelStylesReader::_readTextFormat(const Json::Value& json,
+                                                    float textScale) const {
     const float stroke = json["stroke_size"].asFloat();
     font::TextFormat format{
         .size = math::saturatingCast<std::uint32_t>(json["size"].asFloat() * textScale),

@@ -27,7 +27,8 @@ int bandWidthFor(std::int64_t minLevel, std::int64_t maxLevel) {
 }
 
 std::uint32_t sideFor(std::int64_t texels) {
-    return math::getPowerNumber(static_cast<std::uint32_t>(std::min<std::int64_t>(texels, kMaxSide)));
+    return math::getPowerNumber(
+        static_cast<std::uint32_t>(std::min<std::int64_t>(texels, kMaxSide)));
 }
 
 std::int64_t periodOf(const DashStyleData& dash) {
