@@ -32,8 +32,8 @@ public:
     [[nodiscard]] virtual bool containPoint(const Vector3d& point) const = 0;
 
     /// Whether the ray meets the volume at a distance between `near` and `far`.
-    virtual bool intersectsRay(double& distance, const Rayd& ray, double near,
-                               double far) const = 0;
+    /// The ray's properties must be up to date.
+    [[nodiscard]] virtual bool intersectsRay(const Rayd& ray, double near, double far) const = 0;
 
     /// A fresh volume of the same kind; memberwiseClone() makes a copy.
     [[nodiscard]] virtual std::shared_ptr<IBoundingVolume> clone() const = 0;

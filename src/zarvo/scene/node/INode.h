@@ -18,6 +18,10 @@ enum class NodeEvent : std::uint32_t {
 /// The model transform follows position, orientation and scale only in updateTransform().
 class INode : public virtual base::event::IEventDispatcher {
 public:
+    INode() = default;
+    INode(const INode&) = delete;
+    INode& operator=(const INode&) = delete;
+
     /// Moves along the node's own axes.
     virtual void translate(const Vector3d& offset) = 0;
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+#include "zarvo/math/primitive/AxisAlignedBox.h"
+#include "zarvo/physics/bvh/BoundingVolumeHierachyBase.h"
+
+namespace zarvo::view {
+class IRenderView;
+}
+
+namespace zarvo::physics::bvh {
+
+/// The labels placed in this frame, filed by screen cell and label layer. It decides whether one
+/// more fits, and finds the one under a touch. Owned by the label manager; engine thread only.
+class LabelBVHNode final : public BoundingVolumeHierachyBase {
+public:
+    /// Picks search the layers in `pickableLayers`, in order. It and the view must outlive the node.
+    LabelBVHNode(const view::IRenderView* view, const std::vector<std::string>& pickableLayers);
+
+    /// Halves the viewport and its margin into cells. While the viewport stays the same, what is
+    /// registered stays too.
+    void build() override;
+    bool isLeaf() const override { return _cells.size() == 1; }
+
+    /// Reports the first clickable label under the ray's pick rectangle, not the nearest.
+    bool intersectRay(pick::Collision& collision, const Rayd& ray) const override;
+
+    /// Files the chunk under `layer` in every cell that its label bound overlaps. Returns false,
+    /// and files nothing, if there is no such cell or if one of them holds a chunk of another label
+    /// in a `competitors` layer that it competes with. The label is kept alive until reset().
+    bool registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk, const std::vector<std::string>& competitors, const std::string& layer);
+
+    /// Takes the chunk back wherever it is the last one filed under `layer`.
+    void removeLastRegisteredChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk, const std::string& layer);
+
+    /// Drops every chunk; the cells stay.
+    void reset();
+
+private:
+    struct Entry {
+        std::shared_ptr<chunk::ILabelChunk> chunk;
+        /// A touch may come after the label's tile has gone.
+        std::shared_ptr<const base::object::IObject> labelOwner;
+        const std::string* layer = nullptr;
+    };
+
+    struct Cell {
+        Box2f area;
+        /// In order of registration.
+        std::vector<Entry> entries;
+        /// A box around both bounds of each entry, packed so that the many misses cost little.
+        std::vector<Box2f> reaches;
+
+        [[nodiscard]] bool blocks(const chunk::ILabelChunk& chunk, const Box2f& reach, const std::vector<std::string>& competitors) const;
+        [[nodiscard]] const Entry* pick(const Rayd& ray, const std::vector<std::string>& layers) const;
+    };
+
+    const view::IRenderView* _view;
+    const std::vector<std::string>& _pickableLayers;
+    std::vector<Cell> _cells;
+    /// The names that entries point to.
+    std::unordered_set<std::string> _layerNames;
+};
+
+}  // namespace zarvo::physics::bvh

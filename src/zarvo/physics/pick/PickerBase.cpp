@@ -1,0 +1,89 @@
+#include "zarvo/physics/pick/PickerBase.h"
+
+#include <limits>
+#include <utility>
+#include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/math/intersection/Intersection.h"
+#include "zarvo/physics/IPhysicsModel.h"
+#include "zarvo/physics/pick/Collisions.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/mesh/IMesh.h"
+#include "zarvo/scene/traverser/IShapeCollector.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::physics::pick {
+
+namespace {
+
+constexpr double kUnlimited = std::numeric_limits<double>::max();
+
+}  // namespace
+
+PickerBase::PickerBase(const view::IRenderView* view) : _view(view), _hits(std::make_shared<Collisions>(1)) {}
+
+const std::shared_ptr<ICollisions>& PickerBase::pickScreenPoint(const Vector2d& point, const std::string& layer, std::int32_t parameter) {
+    return pickRay(_updateRay(point), layer, parameter);
+}
+
+const std::shared_ptr<ICollisions>& PickerBase::pickScreenPoint(const Vector2d& point, const std::vector<std::string>& layers, std::int32_t parameter) {
+    return pickRay(_updateRay(point), layers, parameter);
+}
+
+const std::shared_ptr<ICollisions>& PickerBase::pickRay(const Rayd& ray, const std::string& layer, std::int32_t parameter) {
+    // A copy, because the name may be that of the hit list, which the pick empties.
+    const std::string layers[] = {layer};
+    return _pick(ray, layers, parameter);
+}
+
+const std::shared_ptr<ICollisions>& PickerBase::pickRay(const Rayd& ray, const std::vector<std::string>& layers, std::int32_t parameter) {
+    return _pick(ray, layers, parameter);
+}
+
+const Rayd& PickerBase::_updateRay(const Vector2d& point) {
+    _view->unproject(_ray, point);
+    return _ray;
+}
+
+const std::shared_ptr<ICollisions>& PickerBase::_pick(const Rayd& ray, std::span<const std::string> layers, std::int32_t parameter) {
+    _hits->reset();
+    _hits->setScreenPoint(ray.screenPoint);
+    Intersectiond::ClippingFar = kUnlimited;
+
+    for (const std::string& layer : layers) {
+        _searchLayer(ray, layer);
+        if (_hits->getCollisionCount() > 0 && _stopsAtFirstLayer()) break;
+    }
+    if (_fireEvent && _hits->getCollisionCount() > 0) _fireEvents(parameter);
+    return _hits;
+}
+
+void PickerBase::_searchLayer(const Rayd& ray, const std::string& name) {
+    const auto& layer = _view->getSceneManager()->getLayer(name);
+    if (!layer || !layer->getCollisionable()) return;
+
+    Collision& best = *_hits->getCollision(0);
+    const scene::mesh::IMesh* tested = nullptr;
+    for (const auto& renderable : _view->getShapeCollector(name)->getRenderables()) {
+        // The renderables of a mesh follow one another and would all give the same answer.
+        const scene::mesh::IMesh* mesh = renderable->getMesh();
+        if (mesh == std::exchange(tested, mesh) || !mesh || !mesh->getPhysicsModel()) continue;
+
+        Collision hit;
+        const double limit = _hits->getCollisionCount() > 0 ? best.distance : kUnlimited;
+        if (mesh->getPhysicsModel()->intersectRay(hit, ray) && hit.distance < limit) {
+            best = std::move(hit);
+            _hits->setCollisionCount(1);
+            _hits->setLayer(layer->getId());
+        }
+    }
+}
+
+void PickerBase::_fireEvents(std::int32_t parameter) {
+    // Held by value, since a listener may remove the layer.
+    if (const auto layer = _view->getSceneManager()->getLayer(_hits->getLayer())) {
+        layer->dispatch(base::event::Event(this, PickEvent::Picked, parameter), _hits);
+    }
+}
+
+}  // namespace zarvo::physics::pick

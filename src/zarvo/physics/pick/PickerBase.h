@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+#include "zarvo/base/event/EventDispatcherBase.h"
+#include "zarvo/math/intersection/Ray.h"
+#include "zarvo/physics/pick/IPicker.h"
+
+namespace zarvo::view {
+class IRenderView;
+}
+
+namespace zarvo::physics::pick {
+
+/// Searches layers in order and keeps the nearest hit; of equally near ones, the first. Subclasses
+/// say when the search ends. It must not outlive its view.
+class PickerBase : public base::event::EventDispatcherBase<IPicker> {
+public:
+    explicit PickerBase(const view::IRenderView* view);
+
+    void setFireEvent(bool fire) override { _fireEvent = fire; }
+    void setComareLayer(bool compare) override { _compareLayer = compare; }
+
+    const std::shared_ptr<ICollisions>& pickScreenPoint(const Vector2d& point, const std::string& layer, std::int32_t parameter) override;
+    const std::shared_ptr<ICollisions>& pickScreenPoint(const Vector2d& point, const std::vector<std::string>& layers, std::int32_t parameter) override;
+    const std::shared_ptr<ICollisions>& pickRay(const Rayd& ray, const std::string& layer, std::int32_t parameter) override;
+    const std::shared_ptr<ICollisions>& pickRay(const Rayd& ray, const std::vector<std::string>& layers, std::int32_t parameter) override;
+
+    const Rayd& getRay() const override { return _ray; }
+
+protected:
+    /// Whether a hit in one layer spares the layers after it.
+    [[nodiscard]] virtual bool _stopsAtFirstLayer() const = 0;
+    [[nodiscard]] bool _getCompareLayer() const { return _compareLayer; }
+
+private:
+    const Rayd& _updateRay(const Vector2d& point);
+    const std::shared_ptr<ICollisions>& _pick(const Rayd& ray, std::span<const std::string> layers, std::int32_t parameter);
+    void _searchLayer(const Rayd& ray, const std::string& name);
+    void _fireEvents(std::int32_t parameter);
+
+    const view::IRenderView* _view;
+    std::shared_ptr<ICollisions> _hits;
+    Rayd _ray;
+    bool _fireEvent = true;
+    bool _compareLayer = true;
+};
+
+}  // namespace zarvo::physics::pick

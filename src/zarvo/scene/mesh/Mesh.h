@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include "zarvo/graphics/SmallMap.h"
+#include "zarvo/scene/mesh/MeshBase.h"
+
+namespace zarvo::scene::mesh {
+
+/// The ordinary mesh. Without a physics model it has no bound, and is never culled or picked.
+class Mesh final : public MeshBase {
+public:
+    Mesh() = default;
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh() override;
+
+    void extractRenderable(traverser::IShapeCollector& collector) const override;
+    void updateTransform() override;
+    bool isInFrustum(const Frustumd& frustum) const override;
+
+    const Chunks& getChunks() const override { return _chunks; }
+    void setChunks(const Chunks& chunks) override;
+    void addChunk(const std::shared_ptr<physics::chunk::IChunk>& chunk) override;
+    int getChunkCount() const override { return _chunkCount; }
+    void setChunkMaxCount(int count) override;
+
+    const Renderables& getRenderables() const override { return _renderables; }
+    void setRenderables(const Renderables& renderables) override;
+    void addRenderable(const std::shared_ptr<graphics::renderable::IRenderable>& renderable) override;
+    int getRenderableCount() const override { return _renderableCount; }
+    void setRenderableMaxCount(int count) override;
+
+    const std::shared_ptr<graphics::buffer::IVertexBuffer>& getVertices(graphics::buffer::VertexSemantic semantic) const override;
+    void setVertices(const std::shared_ptr<graphics::buffer::IVertexBuffer>& vertices) override;
+    const std::shared_ptr<graphics::buffer::IIndexBuffer>& getIndices() const override { return _indices; }
+    void setIndices(const std::shared_ptr<graphics::buffer::IIndexBuffer>& indices) override { _indices = indices; }
+
+    const std::shared_ptr<physics::IPhysicsModel>& getPhysicsModel() const override { return _physicsModel; }
+    void setPhysicsModel(const std::shared_ptr<physics::IPhysicsModel>& model) override;
+
+    /// Keeps the shape and the name.
+    void reset() override;
+
+private:
+    graphics::SmallMap<graphics::buffer::VertexSemantic, std::shared_ptr<graphics::buffer::IVertexBuffer>> _vertices;
+    std::shared_ptr<graphics::buffer::IIndexBuffer> _indices;
+    std::shared_ptr<physics::IPhysicsModel> _physicsModel;
+    Chunks _chunks;
+    Renderables _renderables;
+    int _chunkCount = 0;
+    int _renderableCount = 0;
+};
+
+}  // namespace zarvo::scene::mesh

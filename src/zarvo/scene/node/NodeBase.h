@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include "zarvo/base/event/EventDispatcherBase.h"
+#include "zarvo/scene/node/INode.h"
+
+namespace zarvo::scene::node {
+
+/// Implements INode for I, an interface derived from it.
+template <class I>
+class NodeBase : public base::event::EventDispatcherBase<I> {
+public:
+    void translate(const Vector3d& offset) override { _position += _orientation * offset; }
+    void rotate(const Quaterniond& rotation) override { this->setOrientation(_orientation * rotation); }
+    void resize(const Vector3d& factors) override { _scale *= factors; }
+
+    void lookAt(const Vector3d& eye, const Vector3d& target, const Vector3d& up) override {
+        _aim(eye, target - eye, up);
+    }
+
+    void updateTransform() override {
+        Matrix4d::BuildTransform(&_modelTransform, _position, _orientation, _scale);
+        _doUpdateTransform();
+        this->dispatch(base::event::Event(this, NodeEvent::TransformUpdated));
+    }
+
+    void setPosition(const Vector3d& position) override { _position = position; }
+    void setScale(const Vector3d& scale) override { _scale = scale; }
+    void setOrientation(const Quaterniond& orientation) override { _orientation = orientation; }
+
+    const Vector3d& getAbsolutePosition() const override { return _position; }
+    const Vector3d& getAbsoluteScale() const override { return _scale; }
+    const Quaterniond& getAbsoluteOrientation() const override { return _orientation; }
+    const Matrix4d& getAbsoluteModelTransform() const override { return _modelTransform; }
+    Vector3d getAxisZ() const override { return _modelTransform.getAxisZ(); }
+
+    const std::string& getName() const override { return _name; }
+    void setName(const std::string& name) override { _name = name; }
+
+protected:
+    /// Brings what depends on the model transform up to date, before listeners hear of it.
+    virtual void _doUpdateTransform() {}
+
+    /// Puts the node at `position` with its Z axis along `axisZ`.
+    void _aim(const Vector3d& position, const Vector3d& axisZ, const Vector3d& up) {
+        Quaterniond orientation;
+        Quaterniond::LookAt(&orientation, axisZ.normalizedCopy(), up);
+        this->setOrientation(orientation);
+        _position = position;
+    }
+
+private:
+    Vector3d _position;
+    Quaterniond _orientation;
+    Vector3d _scale = Vector3d::UnitScale();
+    Matrix4d _modelTransform;
+    std::string _name;
+};
+
+}  // namespace zarvo::scene::node
