@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+
 #include "zarvo/math/intersection/Intersection.h"
 #include "zarvo/math/primitive/Plane.h"
 #include "zarvo/physics/bound/ConstantBounds.h"
@@ -18,7 +19,8 @@ Rayd toLocalSpace(const Rayd& ray, const scene::node::INode& node) {
     const Quaterniond inverse = node.getAbsoluteOrientation().inverseCopy();
     const Vector3d& scale = node.getAbsoluteScale();
 
-    Rayd local((inverse * (ray.origin - node.getAbsolutePosition())) / scale, ((inverse * ray.direction) / scale));
+    Rayd local((inverse * (ray.origin - node.getAbsolutePosition())) / scale,
+               ((inverse * ray.direction) / scale));
     // Not normalize(): under a tile's scale the direction can be shorter than its tolerance.
     local.direction /= local.direction.length();
     local.screenPoint = ray.screenPoint;
@@ -27,12 +29,14 @@ Rayd toLocalSpace(const Rayd& ray, const scene::node::INode& node) {
 }
 
 Vector3d toWorldSpace(const Vector3d& point, const scene::node::INode& node) {
-    return node.getAbsoluteOrientation() * (point * node.getAbsoluteScale()) + node.getAbsolutePosition();
+    return node.getAbsoluteOrientation() * (point * node.getAbsoluteScale()) +
+           node.getAbsolutePosition();
 }
 
 }  // namespace
 
-PhysicsModelBase::PhysicsModelBase(std::shared_ptr<bound::IBoundingVolume> bound) : _bound(std::move(bound)) {}
+PhysicsModelBase::PhysicsModelBase(std::shared_ptr<bound::IBoundingVolume> bound)
+    : _bound(std::move(bound)) {}
 
 bool PhysicsModelBase::isInFrustum(const Frustumd& frustum) const {
     return _bound->isInFrustum(frustum);
@@ -76,7 +80,8 @@ bool PixelPhysicsModel::intersectRay(pick::Collision& collision, const Rayd& ray
     return getRoot() && getRoot()->intersectRay(collision, ray);
 }
 
-XYPlanePhysicsModel::XYPlanePhysicsModel() : PhysicsModelBase(bound::LargestBounds::GetLargestBound()) {}
+XYPlanePhysicsModel::XYPlanePhysicsModel()
+    : PhysicsModelBase(bound::LargestBounds::GetLargestBound()) {}
 
 bool XYPlanePhysicsModel::intersectRay(pick::Collision& collision, const Rayd& ray) const {
     double t = 0.0;

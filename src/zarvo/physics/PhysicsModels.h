@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/physics/IPhysicsModel.h"
 
@@ -18,7 +19,9 @@ public:
     void setMesh(scene::mesh::IMesh* mesh) override;
     const std::shared_ptr<bound::IBoundingVolume>& getBound() const override { return _bound; }
     const std::shared_ptr<bvh::IBoundingVolumeHierachy>& getRoot() const override { return _root; }
-    void setRoot(const std::shared_ptr<bvh::IBoundingVolumeHierachy>& root) override { _root = root; }
+    void setRoot(const std::shared_ptr<bvh::IBoundingVolumeHierachy>& root) override {
+        _root = root;
+    }
 
 protected:
     /// Null until the model has a mesh and that has a shape.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+
 #include "zarvo/geometry/label/ILabel.h"
 #include "zarvo/geometry/label/Labels.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
@@ -35,7 +36,8 @@ void forEachRange(const Labels* labels, const PolicyTable& policies, auto visit)
 }  // namespace
 
 void LabelsContainerBase::extractVisibleLables(const PolicyTable& policies) {
-    forEachRange(_labels.get(), policies, [](ILabelPolicy& policy, LabelSpan labels) { policy.addLabels(labels); });
+    forEachRange(_labels.get(), policies,
+                 [](ILabelPolicy& policy, LabelSpan labels) { policy.addLabels(labels); });
 }
 
 void LabelsContainerBase::extractExitLables(const PolicyTable& policies) const {

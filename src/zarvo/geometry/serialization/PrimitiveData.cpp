@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
@@ -59,8 +60,10 @@ std::shared_ptr<ByteArray> makeBytesFor(const auto& buffer) {
     return std::make_shared<ByteArray>(buffer.getByteLength());
 }
 
-void fillPlane(PlaneLayout layout, ByteArray& vertices, ByteArray& indices, float textureExtent, const Vector2f& center, bool outline) {
-    for (const Vector2f& corner : {Vector2f(0, 0), Vector2f(1, 0), Vector2f(1, 1), Vector2f(0, 1)}) {
+void fillPlane(PlaneLayout layout, ByteArray& vertices, ByteArray& indices, float textureExtent,
+               const Vector2f& center, bool outline) {
+    for (const Vector2f& corner :
+         {Vector2f(0, 0), Vector2f(1, 0), Vector2f(1, 1), Vector2f(0, 1)}) {
         vertices.write(Vector3f(center + (corner - 0.5f), 0.0f));
         if (layout == PlaneLayout::P4T) vertices.writeFloat32(1.0f);
         vertices.write(Vector2f(corner.x, 1.0f - corner.y) * textureExtent);
@@ -69,7 +72,8 @@ void fillPlane(PlaneLayout layout, ByteArray& vertices, ByteArray& indices, floa
     if (outline) indices.write(kPlaneOutline);
 }
 
-void uploadPlane(PlaneLayout layout, IVertexBuffer& vertices, IIndexBuffer& indices, float textureExtent, const Vector2f& center, bool outline) {
+void uploadPlane(PlaneLayout layout, IVertexBuffer& vertices, IIndexBuffer& indices,
+                 float textureExtent, const Vector2f& center, bool outline) {
     const auto vertexBytes = makeBytesFor(vertices);
     const auto indexBytes = makeBytesFor(indices);
     fillPlane(layout, *vertexBytes, *indexBytes, textureExtent, center, outline);
@@ -89,16 +93,24 @@ void addPhysicsModel(IMesh& mesh, const PickingOption& picking) {
     mesh.setPhysicsModel(model);
 }
 
-void addDiffuseTexture(const view::IRenderView& view, IRenderable& renderable, const std::shared_ptr<const image::ImageData>& image) {
-    const auto texture = view.getGraphicsDevice()->createTexture2D(static_cast<int>(image->getWidth()), static_cast<int>(image->getHeight()), image->getPixelFormat(), {});
+void addDiffuseTexture(const view::IRenderView& view, IRenderable& renderable,
+                       const std::shared_ptr<const image::ImageData>& image) {
+    const auto texture = view.getGraphicsDevice()->createTexture2D(
+        static_cast<int>(image->getWidth()), static_cast<int>(image->getHeight()),
+        image->getPixelFormat(), {});
     texture->upload(image);
     renderable.getMaterial()->addTexture(graphics::texture::TextureLayer::Diffuse, texture);
 }
 
-std::shared_ptr<IMesh> makeMesh(graphics::device::IGraphicsDevice& device, const MeshOption& option) {
+std::shared_ptr<IMesh> makeMesh(graphics::device::IGraphicsDevice& device,
+                                const MeshOption& option) {
     auto mesh = ShapeFactory::CreateMesh();
-    mesh->setVertices(device.createVertexBuffer(option.layout, BufferUsageType::Static, std::min(math::getPowerNumber(option.vertexCount), VertexMaxSize)));
-    mesh->setIndices(device.createIndexBuffer(graphics::DataType::Uint16, BufferUsageType::Static, std::min(math::getPowerNumber(option.indexCount), IndexMaxSize)));
+    mesh->setVertices(device.createVertexBuffer(
+        option.layout, BufferUsageType::Static,
+        std::min(math::getPowerNumber(option.vertexCount), VertexMaxSize)));
+    mesh->setIndices(
+        device.createIndexBuffer(graphics::DataType::Uint16, BufferUsageType::Static,
+                                 std::min(math::getPowerNumber(option.indexCount), IndexMaxSize)));
 
     for (std::uint32_t i = 0; i < option.renderableCount; ++i) {
         const auto renderable = ShapeFactory::CreateRenderable();
@@ -112,15 +124,19 @@ std::shared_ptr<IMesh> makeMesh(graphics::device::IGraphicsDevice& device, const
     return mesh;
 }
 
-std::shared_ptr<IShape> makePlane(PlaneLayout layout, const view::IRenderView& view, const UnitPlaneOption& option) {
-    auto shape = PrimitiveData::MakeShape(view, 1,
-        {.layout = layout == PlaneLayout::PT ? VertexComponentPreset::GetPT() : VertexComponentPreset::GetP4T(),
+std::shared_ptr<IShape> makePlane(PlaneLayout layout, const view::IRenderView& view,
+                                  const UnitPlaneOption& option) {
+    auto shape = PrimitiveData::MakeShape(
+        view, 1,
+        {.layout = layout == PlaneLayout::PT ? VertexComponentPreset::GetPT()
+                                             : VertexComponentPreset::GetP4T(),
          .vertexCount = kQuadVertexCount,
          .indexCount = planeIndexCount(option.outline),
          .renderableCount = option.outline ? 2u : 1u,
          .picking = {.boundType = option.boundType}});
     IMesh& mesh = *shape->getMeshes().front();
-    uploadPlane(layout, *mesh.getVertices(VertexSemantic::Position), *mesh.getIndices(), 1.0f, option.center, option.outline);
+    uploadPlane(layout, *mesh.getVertices(VertexSemantic::Position), *mesh.getIndices(), 1.0f,
+                option.center, option.outline);
 
     IRenderable& fill = *mesh.getRenderables().front();
     setIndexRange(fill, 0, kPlaneTriangles.size());
@@ -153,7 +169,8 @@ std::shared_ptr<IRenderable> copyRenderable(const IRenderable& source) {
 
 std::shared_ptr<IMesh> shareMesh(const IMesh& source, const PickingOption& picking) {
     auto mesh = ShapeFactory::CreateMesh();
-    if (const auto& vertices = source.getVertices(VertexSemantic::Position)) mesh->setVertices(vertices);
+    if (const auto& vertices = source.getVertices(VertexSemantic::Position))
+        mesh->setVertices(vertices);
     mesh->setIndices(source.getIndices());
 
     for (const auto& original : source.getChunks()) {
@@ -175,7 +192,9 @@ float getArcDegreeToRadian(float degrees) {
     return static_cast<float>((degrees >= 180.0f ? degrees - 360.0 : degrees) * math::DegToRad);
 }
 
-std::shared_ptr<IShape> PrimitiveData::MakeShape(const view::IRenderView& view, std::uint32_t meshCount, const MeshOption& option) {
+std::shared_ptr<IShape> PrimitiveData::MakeShape(const view::IRenderView& view,
+                                                 std::uint32_t meshCount,
+                                                 const MeshOption& option) {
     auto shape = ShapeFactory::CreateShape();
     for (std::uint32_t i = 0; i < meshCount; ++i) {
         shape->addMesh(makeMesh(*view.getGraphicsDevice(), option));
@@ -187,7 +206,8 @@ std::shared_ptr<IShape> PrimitiveData::MakeEmptyShape() {
     return ShapeFactory::CreateShape();
 }
 
-std::shared_ptr<IShape> PrimitiveData::MakeResourceSharedShape(const IShape& source, const PickingOption& picking) {
+std::shared_ptr<IShape> PrimitiveData::MakeResourceSharedShape(const IShape& source,
+                                                               const PickingOption& picking) {
     auto shape = ShapeFactory::CreateShape();
     for (const auto& mesh : source.getMeshes()) {
         shape->addMesh(shareMesh(*mesh, picking));
@@ -195,35 +215,53 @@ std::shared_ptr<IShape> PrimitiveData::MakeResourceSharedShape(const IShape& sou
     return shape;
 }
 
-std::shared_ptr<IShape> PrimitiveData::MakeXYUnitPlaneShape_PT(const view::IRenderView& view, const UnitPlaneOption& option) {
+std::shared_ptr<IShape> PrimitiveData::MakeXYUnitPlaneShape_PT(const view::IRenderView& view,
+                                                               const UnitPlaneOption& option) {
     return makePlane(PlaneLayout::PT, view, option);
 }
 
-std::shared_ptr<IShape> PrimitiveData::MakeXYUnitPlaneShape_P4T2(const view::IRenderView& view, const UnitPlaneOption& option) {
+std::shared_ptr<IShape> PrimitiveData::MakeXYUnitPlaneShape_P4T2(const view::IRenderView& view,
+                                                                 const UnitPlaneOption& option) {
     return makePlane(PlaneLayout::P4T, view, option);
 }
 
-void PrimitiveData::FillXYUnitPlaneVerticeAndIndices_PT(IVertexBuffer& vertices, IIndexBuffer& indices, float textureExtent, const Vector2f& center, bool outline) {
+void PrimitiveData::FillXYUnitPlaneVerticeAndIndices_PT(IVertexBuffer& vertices,
+                                                        IIndexBuffer& indices, float textureExtent,
+                                                        const Vector2f& center, bool outline) {
     uploadPlane(PlaneLayout::PT, vertices, indices, textureExtent, center, outline);
 }
 
-void PrimitiveData::FillXYUnitPlaneVerticeAndIndices_PT(ByteArray& vertices, ByteArray& indices, float textureExtent, const Vector2f& center, bool outline) {
+void PrimitiveData::FillXYUnitPlaneVerticeAndIndices_PT(ByteArray& vertices, ByteArray& indices,
+                                                        float textureExtent, const Vector2f& center,
+                                                        bool outline) {
     fillPlane(PlaneLayout::PT, vertices, indices, textureExtent, center, outline);
 }
 
-void PrimitiveData::FillXYUnitPlaneVerticeAndIndices_P4T2(IVertexBuffer& vertices, IIndexBuffer& indices, float textureExtent, const Vector2f& center, bool outline) {
+void PrimitiveData::FillXYUnitPlaneVerticeAndIndices_P4T2(IVertexBuffer& vertices,
+                                                          IIndexBuffer& indices,
+                                                          float textureExtent,
+                                                          const Vector2f& center, bool outline) {
     uploadPlane(PlaneLayout::P4T, vertices, indices, textureExtent, center, outline);
 }
 
-void PrimitiveData::FillXYUnitPlaneVerticeAndIndices_P4T2(ByteArray& vertices, ByteArray& indices, float textureExtent, const Vector2f& center, bool outline) {
+void PrimitiveData::FillXYUnitPlaneVerticeAndIndices_P4T2(ByteArray& vertices, ByteArray& indices,
+                                                          float textureExtent,
+                                                          const Vector2f& center, bool outline) {
     fillPlane(PlaneLayout::P4T, vertices, indices, textureExtent, center, outline);
 }
 
-std::uint32_t PrimitiveData::Write2dVerticesToVertexBufferPT(IVertexBuffer& buffer, std::span<const Vector2f> points, const Vector2f& uv, float z, bool upload) {
-    return Write2dVerticesToVertexBufferPT(buffer, points, std::vector(points.size(), uv), z, upload);
+std::uint32_t PrimitiveData::Write2dVerticesToVertexBufferPT(IVertexBuffer& buffer,
+                                                             std::span<const Vector2f> points,
+                                                             const Vector2f& uv, float z,
+                                                             bool upload) {
+    return Write2dVerticesToVertexBufferPT(buffer, points, std::vector(points.size(), uv), z,
+                                           upload);
 }
 
-std::uint32_t PrimitiveData::Write2dVerticesToVertexBufferPT(IVertexBuffer& buffer, std::span<const Vector2f> points, std::span<const Vector2f> uvs, float z, bool upload) {
+std::uint32_t PrimitiveData::Write2dVerticesToVertexBufferPT(IVertexBuffer& buffer,
+                                                             std::span<const Vector2f> points,
+                                                             std::span<const Vector2f> uvs, float z,
+                                                             bool upload) {
     const auto bytes = makeBytesFor(buffer);
     const auto count = static_cast<std::uint32_t>(std::min(points.size(), uvs.size()));
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -234,12 +272,14 @@ std::uint32_t PrimitiveData::Write2dVerticesToVertexBufferPT(IVertexBuffer& buff
     return count;
 }
 
-std::uint32_t PrimitiveData::Write2dTriangleIndicesToIndexBuffer(IIndexBuffer& buffer, std::span<const std::array<std::uint32_t, 3>> triangles, bool upload) {
+std::uint32_t PrimitiveData::Write2dTriangleIndicesToIndexBuffer(
+    IIndexBuffer& buffer, std::span<const std::array<std::uint32_t, 3>> triangles, bool upload) {
     const auto bytes = makeBytesFor(buffer);
     const bool wide = buffer.getElementSize() == sizeof(std::uint32_t);
     for (const auto& triangle : triangles) {
         for (const std::uint32_t index : triangle) {
-            wide ? bytes->writeUint32(index) : bytes->writeUint16(static_cast<std::uint16_t>(index));
+            wide ? bytes->writeUint32(index)
+                 : bytes->writeUint16(static_cast<std::uint16_t>(index));
         }
     }
     const auto count = static_cast<std::uint32_t>(3 * triangles.size());
@@ -247,7 +287,9 @@ std::uint32_t PrimitiveData::Write2dTriangleIndicesToIndexBuffer(IIndexBuffer& b
     return count;
 }
 
-std::uint32_t PrimitiveData::Write2dLineIndicesToIndexBuffer(IIndexBuffer& buffer, std::span<const std::uint32_t> corners, bool upload) {
+std::uint32_t PrimitiveData::Write2dLineIndicesToIndexBuffer(IIndexBuffer& buffer,
+                                                             std::span<const std::uint32_t> corners,
+                                                             bool upload) {
     if (corners.size() < 3) return 0;
 
     const auto bytes = makeBytesFor(buffer);
@@ -265,27 +307,35 @@ std::uint32_t PrimitiveData::Write2dLineIndicesToIndexBuffer(IIndexBuffer& buffe
     return count;
 }
 
-void PrimitiveData::Write2dVerticesToVertexBufferP4Cb4(ByteArray& bytes, const Vector2f& position, const Vector2f& uv, const image::Color& color) {
+void PrimitiveData::Write2dVerticesToVertexBufferP4Cb4(ByteArray& bytes, const Vector2f& position,
+                                                       const Vector2f& uv,
+                                                       const image::Color& color) {
     bytes.write(position);
     bytes.write(uv);
     bytes.write(std::array{color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()});
 }
 
-void PrimitiveData::FillSpriteQuadVertices(ByteArray& bytes, const Vector4f& value, const SpriteQuad& quad) {
+void PrimitiveData::FillSpriteQuadVertices(ByteArray& bytes, const Vector4f& value,
+                                           const SpriteQuad& quad) {
     for (const Corner& corner : cornersOf(quad)) {
         bytes.write(value);
         bytes.write(corner);
     }
 }
 
-void PrimitiveData::FillSpriteTransformQuadVertices(ByteArray& bytes, const Vector4f& value, const SpriteQuad& quad, const Vector2f& translation, const Vector2f& scale, const Quaternionf& rotation) {
+void PrimitiveData::FillSpriteTransformQuadVertices(ByteArray& bytes, const Vector4f& value,
+                                                    const SpriteQuad& quad,
+                                                    const Vector2f& translation,
+                                                    const Vector2f& scale,
+                                                    const Quaternionf& rotation) {
     for (const auto& [position, uv] : cornersOf(quad)) {
         bytes.write(value);
         bytes.write(Corner{rotation * (position * scale) + translation, uv});
     }
 }
 
-std::uint32_t PrimitiveData::FillSpriteQuadVertices_P4Cb4(ByteArray& bytes, const SpriteQuad& quad, const image::Color& color) {
+std::uint32_t PrimitiveData::FillSpriteQuadVertices_P4Cb4(ByteArray& bytes, const SpriteQuad& quad,
+                                                          const image::Color& color) {
     for (const auto& [position, uv] : cornersOf(quad)) {
         Write2dVerticesToVertexBufferP4Cb4(bytes, position, uv, color);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+
 #include "zarvo/graphics/GraphicsFwd.h"
 #include "zarvo/graphics/GraphicsTypes.h"
 #include "zarvo/image/Color.h"
@@ -69,40 +70,66 @@ public:
     static constexpr std::uint32_t kNoCorner = 0xFFFFFFFF;
 
     /// The buffers are unfilled; their capacities are rounded up to a power of two and then capped.
-    [[nodiscard]] static std::shared_ptr<IShape> MakeShape(const view::IRenderView& view, std::uint32_t meshCount, const MeshOption& option);
+    [[nodiscard]] static std::shared_ptr<IShape> MakeShape(const view::IRenderView& view,
+                                                           std::uint32_t meshCount,
+                                                           const MeshOption& option);
     [[nodiscard]] static std::shared_ptr<IShape> MakeEmptyShape();
 
     /// Draws the source's very buffers and textures, through renderables and chunks of its own.
-    [[nodiscard]] static std::shared_ptr<IShape> MakeResourceSharedShape(const IShape& source, const PickingOption& picking);
+    [[nodiscard]] static std::shared_ptr<IShape> MakeResourceSharedShape(
+        const IShape& source, const PickingOption& picking);
 
     // The unit plane, in the layouts PT and P4T. Its v runs against y, from 0 to `textureExtent`;
     // six indices make its triangles, and eight more its outline.
-    [[nodiscard]] static std::shared_ptr<IShape> MakeXYUnitPlaneShape_PT(const view::IRenderView& view, const UnitPlaneOption& option);
-    [[nodiscard]] static std::shared_ptr<IShape> MakeXYUnitPlaneShape_P4T2(const view::IRenderView& view, const UnitPlaneOption& option);
-    static void FillXYUnitPlaneVerticeAndIndices_PT(IVertexBuffer& vertices, IIndexBuffer& indices, float textureExtent, const Vector2f& center, bool outline);
-    static void FillXYUnitPlaneVerticeAndIndices_PT(ByteArray& vertices, ByteArray& indices, float textureExtent, const Vector2f& center, bool outline);
-    static void FillXYUnitPlaneVerticeAndIndices_P4T2(IVertexBuffer& vertices, IIndexBuffer& indices, float textureExtent, const Vector2f& center, bool outline);
-    static void FillXYUnitPlaneVerticeAndIndices_P4T2(ByteArray& vertices, ByteArray& indices, float textureExtent, const Vector2f& center, bool outline);
+    [[nodiscard]] static std::shared_ptr<IShape> MakeXYUnitPlaneShape_PT(
+        const view::IRenderView& view, const UnitPlaneOption& option);
+    [[nodiscard]] static std::shared_ptr<IShape> MakeXYUnitPlaneShape_P4T2(
+        const view::IRenderView& view, const UnitPlaneOption& option);
+    static void FillXYUnitPlaneVerticeAndIndices_PT(IVertexBuffer& vertices, IIndexBuffer& indices,
+                                                    float textureExtent, const Vector2f& center,
+                                                    bool outline);
+    static void FillXYUnitPlaneVerticeAndIndices_PT(ByteArray& vertices, ByteArray& indices,
+                                                    float textureExtent, const Vector2f& center,
+                                                    bool outline);
+    static void FillXYUnitPlaneVerticeAndIndices_P4T2(IVertexBuffer& vertices,
+                                                      IIndexBuffer& indices, float textureExtent,
+                                                      const Vector2f& center, bool outline);
+    static void FillXYUnitPlaneVerticeAndIndices_P4T2(ByteArray& vertices, ByteArray& indices,
+                                                      float textureExtent, const Vector2f& center,
+                                                      bool outline);
 
     // Flat figures, written from a buffer's start. Each returns its count of vertices or indices.
-    static std::uint32_t Write2dVerticesToVertexBufferPT(IVertexBuffer& buffer, std::span<const Vector2f> points, const Vector2f& uv, float z, bool upload);
-    static std::uint32_t Write2dVerticesToVertexBufferPT(IVertexBuffer& buffer, std::span<const Vector2f> points, std::span<const Vector2f> uvs, float z, bool upload);
-    static std::uint32_t Write2dTriangleIndicesToIndexBuffer(IIndexBuffer& buffer, std::span<const std::array<std::uint32_t, 3>> triangles, bool upload);
+    static std::uint32_t Write2dVerticesToVertexBufferPT(IVertexBuffer& buffer,
+                                                         std::span<const Vector2f> points,
+                                                         const Vector2f& uv, float z, bool upload);
+    static std::uint32_t Write2dVerticesToVertexBufferPT(IVertexBuffer& buffer,
+                                                         std::span<const Vector2f> points,
+                                                         std::span<const Vector2f> uvs, float z,
+                                                         bool upload);
+    static std::uint32_t Write2dTriangleIndicesToIndexBuffer(
+        IIndexBuffer& buffer, std::span<const std::array<std::uint32_t, 3>> triangles, bool upload);
 
     /// The lines of a closed outline; fewer than three corners give none.
-    static std::uint32_t Write2dLineIndicesToIndexBuffer(IIndexBuffer& buffer, std::span<const std::uint32_t> corners, bool upload);
+    static std::uint32_t Write2dLineIndicesToIndexBuffer(IIndexBuffer& buffer,
+                                                         std::span<const std::uint32_t> corners,
+                                                         bool upload);
 
     /// One vertex in the layout P4Cb4.
-    static void Write2dVerticesToVertexBufferP4Cb4(ByteArray& bytes, const Vector2f& position, const Vector2f& uv, const image::Color& color);
+    static void Write2dVerticesToVertexBufferP4Cb4(ByteArray& bytes, const Vector2f& position,
+                                                   const Vector2f& uv, const image::Color& color);
 
     /// Four vertices in the layout P4N4: `value`, then the corner and its texture coordinate.
-    static void FillSpriteQuadVertices(ByteArray& bytes, const Vector4f& value, const SpriteQuad& quad);
+    static void FillSpriteQuadVertices(ByteArray& bytes, const Vector4f& value,
+                                       const SpriteQuad& quad);
 
     /// The same with each corner scaled, then rotated, then moved.
-    static void FillSpriteTransformQuadVertices(ByteArray& bytes, const Vector4f& value, const SpriteQuad& quad, const Vector2f& translation, const Vector2f& scale, const Quaternionf& rotation);
+    static void FillSpriteTransformQuadVertices(ByteArray& bytes, const Vector4f& value,
+                                                const SpriteQuad& quad, const Vector2f& translation,
+                                                const Vector2f& scale, const Quaternionf& rotation);
 
     /// Returns the number of vertices written.
-    static std::uint32_t FillSpriteQuadVertices_P4Cb4(ByteArray& bytes, const SpriteQuad& quad, const image::Color& color);
+    static std::uint32_t FillSpriteQuadVertices_P4Cb4(ByteArray& bytes, const SpriteQuad& quad,
+                                                      const image::Color& color);
 
     /// Six 16-bit indices per quad. Its two triangles wind oppositely, so draw without culling.
     static void FillSpriteQuadIndices(ByteArray& bytes, std::uint32_t quadCount);

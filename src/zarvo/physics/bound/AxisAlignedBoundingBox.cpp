@@ -1,6 +1,7 @@
 #include "zarvo/physics/bound/AxisAlignedBoundingBox.h"
 
 #include <algorithm>
+
 #include "zarvo/math/algebra/Matrix4.h"
 #include "zarvo/math/intersection/Intersection.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/physics/bound/BoundingVolumeBase.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/math/algebra/Vector.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"

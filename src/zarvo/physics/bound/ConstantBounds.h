@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/physics/bound/BoundingVolumeBase.h"
 
 namespace zarvo::physics::bound {

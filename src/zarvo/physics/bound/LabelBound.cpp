@@ -1,6 +1,7 @@
 #include "zarvo/physics/bound/LabelBound.h"
 
 #include <algorithm>
+
 #include "zarvo/math/intersection/Ray.h"
 
 namespace zarvo::physics::bound {
@@ -32,7 +33,10 @@ bool PolylineLabelBound::compete(const PointBound& other) const {
 }
 
 bool PolylineLabelBound::compete(const PolylineBound& other) const {
-    return _bound.box.intersect(other.box) && std::ranges::any_of(other.parts, [this](const Box2f& part) { return overlaps(_bound, part.min, part.max); });
+    return _bound.box.intersect(other.box) &&
+           std::ranges::any_of(other.parts, [this](const Box2f& part) {
+               return overlaps(_bound, part.min, part.max);
+           });
 }
 
 bool PolylineLabelBound::pick(const Rayd& ray) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 
 namespace zarvo::physics::bound {

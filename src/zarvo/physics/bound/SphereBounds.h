@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/math/primitive/Sphere.h"
 #include "zarvo/physics/bound/BoundingVolumeBase.h"
 

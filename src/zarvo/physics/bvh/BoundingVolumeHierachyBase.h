@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/physics/bvh/IBoundingVolumeHierachy.h"
 
@@ -17,7 +18,8 @@ public:
     const std::shared_ptr<bound::IBoundingVolume>& getBound() const override { return _bound; }
 
 protected:
-    explicit BoundingVolumeHierachyBase(std::shared_ptr<bound::IBoundingVolume> bound) : _bound(std::move(bound)) {}
+    explicit BoundingVolumeHierachyBase(std::shared_ptr<bound::IBoundingVolume> bound)
+        : _bound(std::move(bound)) {}
 
 private:
     std::shared_ptr<bound::IBoundingVolume> _bound;

@@ -1,6 +1,7 @@
 #include "zarvo/physics/bvh/DefaultBVHNode.h"
 
 #include <algorithm>
+
 #include "zarvo/math/intersection/Intersection.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/physics/chunk/IChunk.h"
@@ -22,7 +23,9 @@ bool intersectTriangles(pick::Collision& collision, const Rayd& ray, const chunk
         if (std::max({a, b, c}) >= vertices.size()) continue;
 
         double t = 0.0;
-        const bool crossed = Intersectiond::Intersect(&t, ray, chunk::toPoint(vertices[a]), chunk::toPoint(vertices[b]), chunk::toPoint(vertices[c]));
+        const bool crossed =
+            Intersectiond::Intersect(&t, ray, chunk::toPoint(vertices[a]),
+                                     chunk::toPoint(vertices[b]), chunk::toPoint(vertices[c]));
         if (crossed && t >= 0.0 && t < collision.distance) {
             collision.distance = t;
             collision.position = ray.pointAt(t);

@@ -7,7 +7,8 @@ namespace zarvo::physics::bvh {
 /// Picks world geometry: one node over all the chunks of a mesh.
 class DefaultBVHNode final : public BoundingVolumeHierachyBase {
 public:
-    explicit DefaultBVHNode(std::shared_ptr<bound::IBoundingVolume> bound) : BoundingVolumeHierachyBase(std::move(bound)) {}
+    explicit DefaultBVHNode(std::shared_ptr<bound::IBoundingVolume> bound)
+        : BoundingVolumeHierachyBase(std::move(bound)) {}
 
     /// Extends the bound by those of the chunks; it never shrinks.
     void build() override;

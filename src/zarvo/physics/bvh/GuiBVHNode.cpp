@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
@@ -29,7 +30,8 @@ Box2d areaOf(const chunk::IChunk& chunk) {
 
 bool draws(const IRenderable& renderable, const chunk::IChunk& chunk) {
     return chunk.getIndexOffset() >= renderable.getIndexOffset() &&
-           chunk.getIndexOffset() + chunk.getIndexLength() <= renderable.getIndexOffset() + renderable.getIndexLength();
+           chunk.getIndexOffset() + chunk.getIndexLength() <=
+               renderable.getIndexOffset() + renderable.getIndexLength();
 }
 
 /// Undoes the renderable's pixel transform; a group that is scaled to nothing has no such point.
@@ -58,7 +60,8 @@ public:
         for (const Node& node : parent.children) {
             const bound::IBoundingVolume& bound = *node.chunk->getBound();
             if (!draws(renderable, *node.chunk) || !bound.containPoint({point, 0.0})) continue;
-            if (!visitChildren(node, renderable, point)) _offer(node, point - bound.getCenter().xy());
+            if (!visitChildren(node, renderable, point))
+                _offer(node, point - bound.getCenter().xy());
             hit = true;
         }
         return hit;
@@ -69,7 +72,8 @@ public:
 
 private:
     void _offer(const Node& node, const Vector2d& fromCenter) {
-        const double squared = Vector2d(std::trunc(fromCenter.x), std::trunc(fromCenter.y)).lengthSquared();
+        const double squared =
+            Vector2d(std::trunc(fromCenter.x), std::trunc(fromCenter.y)).lengthSquared();
         if (squared < distance) {
             nearest = &node;
             distance = squared;
@@ -82,7 +86,8 @@ void BilboardGuiBvhNode::Node::place(std::span<const std::shared_ptr<chunk::IChu
         const Box2d next = areaOf(*chunks.front());
         if (!area.contains(next)) return;
 
-        const auto container = std::ranges::find_if(children, [&](const Node& child) { return child.area.contains(next); });
+        const auto container = std::ranges::find_if(
+            children, [&](const Node& child) { return child.area.contains(next); });
         if (container != children.end()) {
             container->place(chunks);
         } else {
@@ -92,7 +97,8 @@ void BilboardGuiBvhNode::Node::place(std::span<const std::shared_ptr<chunk::IChu
     }
 }
 
-BilboardGuiBvhNode::BilboardGuiBvhNode(const view::IRenderView* view, std::shared_ptr<bound::IBoundingVolume> bound)
+BilboardGuiBvhNode::BilboardGuiBvhNode(const view::IRenderView* view,
+                                       std::shared_ptr<bound::IBoundingVolume> bound)
     : BoundingVolumeHierachyBase(std::move(bound)), _view(view) {}
 
 void BilboardGuiBvhNode::build() {
@@ -103,7 +109,8 @@ void BilboardGuiBvhNode::build() {
     const int count = getMesh()->getChunkCount();
     for (std::size_t i = 0; i < _groupStarts.size(); ++i) {
         const int start = std::clamp(_groupStarts[i], 0, count);
-        const int end = i + 1 < _groupStarts.size() ? std::clamp(_groupStarts[i + 1], start, count) : count;
+        const int end =
+            i + 1 < _groupStarts.size() ? std::clamp(_groupStarts[i + 1], start, count) : count;
         auto chunks = std::span(getMesh()->getChunks()).subspan(start, end - start);
 
         if (!chunks.empty() && !kWidgetSpace.contains(areaOf(*chunks.front()))) {

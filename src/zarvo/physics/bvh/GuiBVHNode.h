@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <vector>
+
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/physics/bvh/BoundingVolumeHierachyBase.h"
 
@@ -19,9 +20,11 @@ namespace zarvo::physics::bvh {
 /// come before their contents. The chunks form groups; renderable i of the mesh draws group i.
 class BilboardGuiBvhNode : public BoundingVolumeHierachyBase {
 public:
-    BilboardGuiBvhNode(const view::IRenderView* view, std::shared_ptr<bound::IBoundingVolume> bound);
+    BilboardGuiBvhNode(const view::IRenderView* view,
+                       std::shared_ptr<bound::IBoundingVolume> bound);
 
-    /// The index of each group's first chunk, ascending; a group may be empty. For the next build().
+    /// The index of each group's first chunk, ascending; a group may be empty. For the next
+    /// build().
     void setRootStartIndex(std::vector<int> indices) { _groupStarts = std::move(indices); }
 
     /// Throws std::logic_error if a group's first chunk lies over 10,000 pixels from the origin.

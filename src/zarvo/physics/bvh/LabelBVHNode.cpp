@@ -1,6 +1,7 @@
 #include "zarvo/physics/bvh/LabelBVHNode.h"
 
 #include <algorithm>
+
 #include "zarvo/geometry/label/ILabel.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
@@ -47,8 +48,11 @@ bool reachesInto(const Rayd& ray, const Box2f& area) {
 
 }  // namespace
 
-LabelBVHNode::LabelBVHNode(const view::IRenderView* view, const std::vector<std::string>& pickableLayers)
-    : BoundingVolumeHierachyBase(std::make_shared<bound::AxisAlignedBoundingBox>()), _view(view), _pickableLayers(pickableLayers) {}
+LabelBVHNode::LabelBVHNode(const view::IRenderView* view,
+                           const std::vector<std::string>& pickableLayers)
+    : BoundingVolumeHierachyBase(std::make_shared<bound::AxisAlignedBoundingBox>()),
+      _view(view),
+      _pickableLayers(pickableLayers) {}
 
 void LabelBVHNode::build() {
     const auto viewport = _view->getViewport().getLocalMarginedViewport(kViewportMargin);
@@ -64,7 +68,9 @@ void LabelBVHNode::build() {
     }
 }
 
-bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk, const std::vector<std::string>& competitors, const std::string& layer) {
+bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
+                               const std::vector<std::string>& competitors,
+                               const std::string& layer) {
     const Box2f& box = chunk->getLabelBound().getBox();
     const Box2f reach = Box2f(box).expand(chunk->getCompetitionBound().getBox());
 
@@ -86,12 +92,14 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
     return true;
 }
 
-void LabelBVHNode::removeLastRegisteredChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk, const std::string& layer) {
+void LabelBVHNode::removeLastRegisteredChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
+                                             const std::string& layer) {
     const auto name = _layerNames.find(layer);
     if (name == _layerNames.end()) return;
 
     for (Cell& cell : _cells) {
-        const auto last = std::ranges::find(cell.entries.rbegin(), cell.entries.rend(), &*name, &Entry::layer);
+        const auto last =
+            std::ranges::find(cell.entries.rbegin(), cell.entries.rend(), &*name, &Entry::layer);
         if (last == cell.entries.rend() || last->chunk != chunk) continue;
 
         const auto index = cell.entries.rend() - last - 1;
@@ -109,7 +117,8 @@ void LabelBVHNode::reset() {
 
 bool LabelBVHNode::intersectRay(pick::Collision& collision, const Rayd& ray) const {
     for (const Cell& cell : _cells) {
-        const Entry* entry = reachesInto(ray, cell.area) ? cell.pick(ray, _pickableLayers) : nullptr;
+        const Entry* entry =
+            reachesInto(ray, cell.area) ? cell.pick(ray, _pickableLayers) : nullptr;
         if (!entry) continue;
 
         const geometry::label::ILabel& label = *entry->chunk->getLabel();
@@ -125,7 +134,8 @@ bool LabelBVHNode::intersectRay(pick::Collision& collision, const Rayd& ray) con
     return false;
 }
 
-bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& reach, const std::vector<std::string>& competitors) const {
+bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
+                                const std::vector<std::string>& competitors) const {
     if (competitors.empty()) return false;
 
     for (std::size_t i = 0; i < reaches.size(); ++i) {
@@ -140,7 +150,8 @@ bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& re
     return false;
 }
 
-const LabelBVHNode::Entry* LabelBVHNode::Cell::pick(const Rayd& ray, const std::vector<std::string>& layers) const {
+const LabelBVHNode::Entry* LabelBVHNode::Cell::pick(const Rayd& ray,
+                                                    const std::vector<std::string>& layers) const {
     for (const std::string& layer : layers) {
         for (const Entry& entry : entries) {
             if (*entry.layer != layer) continue;

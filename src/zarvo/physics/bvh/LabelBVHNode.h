@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
+
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/physics/bvh/BoundingVolumeHierachyBase.h"
 
@@ -17,7 +18,8 @@ namespace zarvo::physics::bvh {
 /// more fits, and finds the one under a touch. Owned by the label manager; engine thread only.
 class LabelBVHNode final : public BoundingVolumeHierachyBase {
 public:
-    /// Picks search the layers in `pickableLayers`, in order. It and the view must outlive the node.
+    /// Picks search the layers in `pickableLayers`, in order. It and the view must outlive the
+    /// node.
     LabelBVHNode(const view::IRenderView* view, const std::vector<std::string>& pickableLayers);
 
     /// Halves the viewport and its margin into cells. While the viewport stays the same, what is
@@ -31,10 +33,12 @@ public:
     /// Files the chunk under `layer` in every cell that its label bound overlaps. Returns false,
     /// and files nothing, if there is no such cell or if one of them holds a chunk of another label
     /// in a `competitors` layer that it competes with. The label is kept alive until reset().
-    bool registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk, const std::vector<std::string>& competitors, const std::string& layer);
+    bool registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
+                     const std::vector<std::string>& competitors, const std::string& layer);
 
     /// Takes the chunk back wherever it is the last one filed under `layer`.
-    void removeLastRegisteredChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk, const std::string& layer);
+    void removeLastRegisteredChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
+                                   const std::string& layer);
 
     /// Drops every chunk; the cells stay.
     void reset();
@@ -54,8 +58,10 @@ private:
         /// A box around both bounds of each entry, packed so that the many misses cost little.
         std::vector<Box2f> reaches;
 
-        [[nodiscard]] bool blocks(const chunk::ILabelChunk& chunk, const Box2f& reach, const std::vector<std::string>& competitors) const;
-        [[nodiscard]] const Entry* pick(const Rayd& ray, const std::vector<std::string>& layers) const;
+        [[nodiscard]] bool blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
+                                  const std::vector<std::string>& competitors) const;
+        [[nodiscard]] const Entry* pick(const Rayd& ray,
+                                        const std::vector<std::string>& layers) const;
     };
 
     const view::IRenderView* _view;

@@ -1,6 +1,7 @@
 #include "zarvo/physics/bvh/SpriteBVHNode.h"
 
 #include <cmath>
+
 #include "zarvo/base/toolkit/RectangleT.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/physics/bound/ConstantBounds.h"
@@ -16,12 +17,14 @@ namespace {
 /// The whole pixels that a sprite covers; offsets count upwards and the screen downwards.
 base::toolkit::RectangleT<double> pixelsOf(const Vector3d& anchor, const Vector4f& offsets) {
     const auto [left, bottom, right, top] = offsets;
-    return {std::trunc(std::trunc(anchor.x) + left), std::trunc(std::trunc(anchor.y) - top), std::trunc(right - left), std::trunc(top - bottom)};
+    return {std::trunc(std::trunc(anchor.x) + left), std::trunc(std::trunc(anchor.y) - top),
+            std::trunc(right - left), std::trunc(top - bottom)};
 }
 
 }  // namespace
 
-SpriteBVHNode::SpriteBVHNode() : BoundingVolumeHierachyBase(bound::LargestBounds::GetLargestBound()) {}
+SpriteBVHNode::SpriteBVHNode()
+    : BoundingVolumeHierachyBase(bound::LargestBounds::GetLargestBound()) {}
 
 bool SpriteBVHNode::intersectRay(pick::Collision& collision, const Rayd& ray) const {
     if (!getMesh() || !getMesh()->getShape()) return false;

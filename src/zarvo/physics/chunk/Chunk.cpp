@@ -37,7 +37,8 @@ void Chunk::clearVertices() {
     setVertices({});
 }
 
-SharedVerticesChunk::SharedVerticesChunk(std::shared_ptr<Vertices> vertices, Indices indices, std::shared_ptr<bound::IBoundingVolume> bound)
+SharedVerticesChunk::SharedVerticesChunk(std::shared_ptr<Vertices> vertices, Indices indices,
+                                         std::shared_ptr<bound::IBoundingVolume> bound)
     : GeometryChunkBase(std::move(indices), std::move(bound)), _vertices(std::move(vertices)) {}
 
 void SharedVerticesChunk::clearVertices() {

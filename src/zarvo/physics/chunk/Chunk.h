@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+
 #include "zarvo/physics/chunk/ChunkBase.h"
 
 namespace zarvo::physics::chunk {
@@ -52,7 +53,8 @@ private:
 /// A chunk whose indices refer to a list that it shares with other chunks of its mesh.
 class SharedVerticesChunk final : public GeometryChunkBase {
 public:
-    SharedVerticesChunk(std::shared_ptr<Vertices> vertices, Indices indices, std::shared_ptr<bound::IBoundingVolume> bound);
+    SharedVerticesChunk(std::shared_ptr<Vertices> vertices, Indices indices,
+                        std::shared_ptr<bound::IBoundingVolume> bound);
 
     const Vertices& getVertices() const override { return *_vertices; }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <utility>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/physics/chunk/IChunk.h"
 

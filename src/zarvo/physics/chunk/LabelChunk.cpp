@@ -31,7 +31,8 @@ bool LabelChunkBase::pick(const Rayd& ray) const {
 }
 
 const std::shared_ptr<bound::IBoundingVolume>& LabelChunkBase::getBound() const {
-    static const std::shared_ptr<bound::IBoundingVolume> empty = std::make_shared<bound::AxisAlignedBoundingBox>();
+    static const std::shared_ptr<bound::IBoundingVolume> empty =
+        std::make_shared<bound::AxisAlignedBoundingBox>();
     return empty;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "zarvo/physics/bound/LabelBound.h"
 #include "zarvo/physics/chunk/ChunkBase.h"
 #include "zarvo/physics/chunk/ILabelChunk.h"

@@ -1,6 +1,7 @@
 #include "zarvo/physics/factory/PhysicsFactory.h"
 
 #include <stdexcept>
+
 #include "zarvo/physics/PhysicsModels.h"
 #include "zarvo/physics/bvh/DefaultBVHNode.h"
 #include "zarvo/physics/bvh/SpriteBVHNode.h"
@@ -10,7 +11,8 @@ namespace zarvo::physics::factory {
 
 using bvh::IBoundingVolumeHierachy;
 
-std::shared_ptr<IPhysicsModel> PhysicsFactory::CreatePhysicsModel(PhysicsModelType type, BoundType boundType) {
+std::shared_ptr<IPhysicsModel> PhysicsFactory::CreatePhysicsModel(PhysicsModelType type,
+                                                                  BoundType boundType) {
     switch (type) {
         case PhysicsModelType::Triangles: return CreateTrianglesModel(boundType);
         case PhysicsModelType::Pixel: return CreatePixelModel(boundType);
@@ -26,7 +28,8 @@ std::shared_ptr<IPhysicsModel> PhysicsFactory::CreatePixelModel(BoundType boundT
     return std::make_shared<PixelPhysicsModel>(BoundFactory::CreateBoundingVolume(boundType));
 }
 
-std::shared_ptr<IBoundingVolumeHierachy> PhysicsFactory::CreateBVH(BVHType type, BoundType boundType) {
+std::shared_ptr<IBoundingVolumeHierachy> PhysicsFactory::CreateBVH(BVHType type,
+                                                                   BoundType boundType) {
     switch (type) {
         case BVHType::Default: return CreateDefaultBVH(boundType);
         case BVHType::BilboardSprite: return CreateBilboardSpriteBVH();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/physics/IPhysicsModel.h"
 #include "zarvo/physics/PhysicsTypes.h"
 #include "zarvo/physics/bvh/IBoundingVolumeHierachy.h"
@@ -12,13 +13,16 @@ namespace zarvo::physics::factory {
 class PhysicsFactory {
 public:
     /// Throws std::logic_error for an unknown type.
-    [[nodiscard]] static std::shared_ptr<IPhysicsModel> CreatePhysicsModel(PhysicsModelType type, BoundType boundType);
+    [[nodiscard]] static std::shared_ptr<IPhysicsModel> CreatePhysicsModel(PhysicsModelType type,
+                                                                           BoundType boundType);
     [[nodiscard]] static std::shared_ptr<IPhysicsModel> CreateTrianglesModel(BoundType boundType);
     [[nodiscard]] static std::shared_ptr<IPhysicsModel> CreatePixelModel(BoundType boundType);
 
     /// Throws std::logic_error for an unknown type. Only the default kind has a choice of bound.
-    [[nodiscard]] static std::shared_ptr<bvh::IBoundingVolumeHierachy> CreateBVH(BVHType type, BoundType boundType);
-    [[nodiscard]] static std::shared_ptr<bvh::IBoundingVolumeHierachy> CreateDefaultBVH(BoundType boundType);
+    [[nodiscard]] static std::shared_ptr<bvh::IBoundingVolumeHierachy> CreateBVH(
+        BVHType type, BoundType boundType);
+    [[nodiscard]] static std::shared_ptr<bvh::IBoundingVolumeHierachy> CreateDefaultBVH(
+        BoundType boundType);
     [[nodiscard]] static std::shared_ptr<bvh::IBoundingVolumeHierachy> CreateBilboardSpriteBVH();
     [[nodiscard]] static std::shared_ptr<bvh::IBoundingVolumeHierachy> CreateSpriteBVH();
     [[nodiscard]] static std::shared_ptr<bvh::IBoundingVolumeHierachy> CreateBilboardPoiBVH();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/physics/pick/ICollisions.h"
 
@@ -19,7 +20,9 @@ public:
     void copyFrom(const ICollisions& other) override;
     void reset() override;
 
-    const std::shared_ptr<Collision>& getCollision(std::uint32_t index) const override { return _hits.at(index); }
+    const std::shared_ptr<Collision>& getCollision(std::uint32_t index) const override {
+        return _hits.at(index);
+    }
     std::uint32_t getCollisionCount() const override { return _count; }
     void setCollisionCount(std::uint32_t count) override;
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/math/intersection/Intersection.h"
 #include "zarvo/physics/IPhysicsModel.h"
@@ -20,23 +21,30 @@ constexpr double kUnlimited = std::numeric_limits<double>::max();
 
 }  // namespace
 
-PickerBase::PickerBase(const view::IRenderView* view) : _view(view), _hits(std::make_shared<Collisions>(1)) {}
+PickerBase::PickerBase(const view::IRenderView* view)
+    : _view(view), _hits(std::make_shared<Collisions>(1)) {}
 
-const std::shared_ptr<ICollisions>& PickerBase::pickScreenPoint(const Vector2d& point, const std::string& layer, std::int32_t parameter) {
+const std::shared_ptr<ICollisions>& PickerBase::pickScreenPoint(const Vector2d& point,
+                                                                const std::string& layer,
+                                                                std::int32_t parameter) {
     return pickRay(_updateRay(point), layer, parameter);
 }
 
-const std::shared_ptr<ICollisions>& PickerBase::pickScreenPoint(const Vector2d& point, const std::vector<std::string>& layers, std::int32_t parameter) {
+const std::shared_ptr<ICollisions>& PickerBase::pickScreenPoint(
+    const Vector2d& point, const std::vector<std::string>& layers, std::int32_t parameter) {
     return pickRay(_updateRay(point), layers, parameter);
 }
 
-const std::shared_ptr<ICollisions>& PickerBase::pickRay(const Rayd& ray, const std::string& layer, std::int32_t parameter) {
+const std::shared_ptr<ICollisions>& PickerBase::pickRay(const Rayd& ray, const std::string& layer,
+                                                        std::int32_t parameter) {
     // A copy, because the name may be that of the hit list, which the pick empties.
     const std::string layers[] = {layer};
     return _pick(ray, layers, parameter);
 }
 
-const std::shared_ptr<ICollisions>& PickerBase::pickRay(const Rayd& ray, const std::vector<std::string>& layers, std::int32_t parameter) {
+const std::shared_ptr<ICollisions>& PickerBase::pickRay(const Rayd& ray,
+                                                        const std::vector<std::string>& layers,
+                                                        std::int32_t parameter) {
     return _pick(ray, layers, parameter);
 }
 
@@ -45,7 +53,9 @@ const Rayd& PickerBase::_updateRay(const Vector2d& point) {
     return _ray;
 }
 
-const std::shared_ptr<ICollisions>& PickerBase::_pick(const Rayd& ray, std::span<const std::string> layers, std::int32_t parameter) {
+const std::shared_ptr<ICollisions>& PickerBase::_pick(const Rayd& ray,
+                                                      std::span<const std::string> layers,
+                                                      std::int32_t parameter) {
     _hits->reset();
     _hits->setScreenPoint(ray.screenPoint);
     Intersectiond::ClippingFar = kUnlimited;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <vector>
+
 #include "zarvo/base/event/EventDispatcherBase.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/physics/pick/IPicker.h"
@@ -23,10 +24,17 @@ public:
     void setFireEvent(bool fire) override { _fireEvent = fire; }
     void setComareLayer(bool compare) override { _compareLayer = compare; }
 
-    const std::shared_ptr<ICollisions>& pickScreenPoint(const Vector2d& point, const std::string& layer, std::int32_t parameter) override;
-    const std::shared_ptr<ICollisions>& pickScreenPoint(const Vector2d& point, const std::vector<std::string>& layers, std::int32_t parameter) override;
-    const std::shared_ptr<ICollisions>& pickRay(const Rayd& ray, const std::string& layer, std::int32_t parameter) override;
-    const std::shared_ptr<ICollisions>& pickRay(const Rayd& ray, const std::vector<std::string>& layers, std::int32_t parameter) override;
+    const std::shared_ptr<ICollisions>& pickScreenPoint(const Vector2d& point,
+                                                        const std::string& layer,
+                                                        std::int32_t parameter) override;
+    const std::shared_ptr<ICollisions>& pickScreenPoint(const Vector2d& point,
+                                                        const std::vector<std::string>& layers,
+                                                        std::int32_t parameter) override;
+    const std::shared_ptr<ICollisions>& pickRay(const Rayd& ray, const std::string& layer,
+                                                std::int32_t parameter) override;
+    const std::shared_ptr<ICollisions>& pickRay(const Rayd& ray,
+                                                const std::vector<std::string>& layers,
+                                                std::int32_t parameter) override;
 
     const Rayd& getRay() const override { return _ray; }
 
@@ -37,7 +45,8 @@ protected:
 
 private:
     const Rayd& _updateRay(const Vector2d& point);
-    const std::shared_ptr<ICollisions>& _pick(const Rayd& ray, std::span<const std::string> layers, std::int32_t parameter);
+    const std::shared_ptr<ICollisions>& _pick(const Rayd& ray, std::span<const std::string> layers,
+                                              std::int32_t parameter);
     void _searchLayer(const Rayd& ray, const std::string& name);
     void _fireEvents(std::int32_t parameter);
 

@@ -1,6 +1,7 @@
 #include "zarvo/scene/factory/ShapeFactory.h"
 
 #include <utility>
+
 #include "zarvo/graphics/renderable/RenderableMeshpart.h"
 #include "zarvo/physics/chunk/Chunk.h"
 #include "zarvo/physics/factory/BoundFactory.h"
@@ -29,12 +30,18 @@ std::shared_ptr<IChunk> ShapeFactory::CreateChunk(physics::BoundType boundType) 
     return CreateChunk({}, {}, BoundFactory::CreateBoundingVolume(boundType));
 }
 
-std::shared_ptr<IChunk> ShapeFactory::CreateChunk(IChunk::Vertices vertices, IChunk::Indices indices, std::shared_ptr<IBoundingVolume> bound) {
-    return std::make_shared<physics::chunk::Chunk>(std::move(vertices), std::move(indices), std::move(bound));
+std::shared_ptr<IChunk> ShapeFactory::CreateChunk(IChunk::Vertices vertices,
+                                                  IChunk::Indices indices,
+                                                  std::shared_ptr<IBoundingVolume> bound) {
+    return std::make_shared<physics::chunk::Chunk>(std::move(vertices), std::move(indices),
+                                                   std::move(bound));
 }
 
-std::shared_ptr<IChunk> ShapeFactory::CreateSharedVerticesChunk(std::shared_ptr<IChunk::Vertices> vertices, IChunk::Indices indices, std::shared_ptr<IBoundingVolume> bound) {
-    return std::make_shared<physics::chunk::SharedVerticesChunk>(std::move(vertices), std::move(indices), std::move(bound));
+std::shared_ptr<IChunk> ShapeFactory::CreateSharedVerticesChunk(
+    std::shared_ptr<IChunk::Vertices> vertices, IChunk::Indices indices,
+    std::shared_ptr<IBoundingVolume> bound) {
+    return std::make_shared<physics::chunk::SharedVerticesChunk>(
+        std::move(vertices), std::move(indices), std::move(bound));
 }
 
 }  // namespace zarvo::scene::factory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/physics/PhysicsTypes.h"
 #include "zarvo/physics/chunk/IChunk.h"
@@ -23,8 +24,12 @@ public:
     [[nodiscard]] static std::shared_ptr<IChunk> CreateChunk(physics::BoundType boundType);
 
     /// The bound is taken as it is, not derived from the vertices.
-    [[nodiscard]] static std::shared_ptr<IChunk> CreateChunk(IChunk::Vertices vertices, IChunk::Indices indices, std::shared_ptr<physics::bound::IBoundingVolume> bound);
-    [[nodiscard]] static std::shared_ptr<IChunk> CreateSharedVerticesChunk(std::shared_ptr<IChunk::Vertices> vertices, IChunk::Indices indices, std::shared_ptr<physics::bound::IBoundingVolume> bound);
+    [[nodiscard]] static std::shared_ptr<IChunk> CreateChunk(
+        IChunk::Vertices vertices, IChunk::Indices indices,
+        std::shared_ptr<physics::bound::IBoundingVolume> bound);
+    [[nodiscard]] static std::shared_ptr<IChunk> CreateSharedVerticesChunk(
+        std::shared_ptr<IChunk::Vertices> vertices, IChunk::Indices indices,
+        std::shared_ptr<physics::bound::IBoundingVolume> bound);
 
     // TODO(terrain): CreatePartitionNode(BoundType), a stand-alone DefaultTileNode.
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/scene/LabelsContainerBase.h"
 #include "zarvo/scene/mesh/MeshBase.h"
 
@@ -27,7 +28,8 @@ public:
     int getRenderableCount() const override { return 0; }
     void setRenderableMaxCount(int) override {}
 
-    const std::shared_ptr<graphics::buffer::IVertexBuffer>& getVertices(graphics::buffer::VertexSemantic) const override {
+    const std::shared_ptr<graphics::buffer::IVertexBuffer>& getVertices(
+        graphics::buffer::VertexSemantic) const override {
         return _Empty<std::shared_ptr<graphics::buffer::IVertexBuffer>>();
     }
     void setVertices(const std::shared_ptr<graphics::buffer::IVertexBuffer>&) override {}

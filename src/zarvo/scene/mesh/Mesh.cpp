@@ -1,6 +1,7 @@
 #include "zarvo/scene/mesh/Mesh.h"
 
 #include <algorithm>
+
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponent.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
@@ -86,7 +87,8 @@ void Mesh::setRenderableMaxCount(int count) {
     _renderableCount = std::clamp(count, 0, sizeOf(_renderables));
 }
 
-const std::shared_ptr<IVertexBuffer>& Mesh::getVertices(graphics::buffer::VertexSemantic semantic) const {
+const std::shared_ptr<IVertexBuffer>& Mesh::getVertices(
+    graphics::buffer::VertexSemantic semantic) const {
     const auto* vertices = _vertices.find(semantic);
     return vertices ? *vertices : _Empty<std::shared_ptr<IVertexBuffer>>();
 }

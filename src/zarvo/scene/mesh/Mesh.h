@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/graphics/SmallMap.h"
 #include "zarvo/scene/mesh/MeshBase.h"
 
@@ -26,23 +27,33 @@ public:
 
     const Renderables& getRenderables() const override { return _renderables; }
     void setRenderables(const Renderables& renderables) override;
-    void addRenderable(const std::shared_ptr<graphics::renderable::IRenderable>& renderable) override;
+    void addRenderable(
+        const std::shared_ptr<graphics::renderable::IRenderable>& renderable) override;
     int getRenderableCount() const override { return _renderableCount; }
     void setRenderableMaxCount(int count) override;
 
-    const std::shared_ptr<graphics::buffer::IVertexBuffer>& getVertices(graphics::buffer::VertexSemantic semantic) const override;
+    const std::shared_ptr<graphics::buffer::IVertexBuffer>& getVertices(
+        graphics::buffer::VertexSemantic semantic) const override;
     void setVertices(const std::shared_ptr<graphics::buffer::IVertexBuffer>& vertices) override;
-    const std::shared_ptr<graphics::buffer::IIndexBuffer>& getIndices() const override { return _indices; }
-    void setIndices(const std::shared_ptr<graphics::buffer::IIndexBuffer>& indices) override { _indices = indices; }
+    const std::shared_ptr<graphics::buffer::IIndexBuffer>& getIndices() const override {
+        return _indices;
+    }
+    void setIndices(const std::shared_ptr<graphics::buffer::IIndexBuffer>& indices) override {
+        _indices = indices;
+    }
 
-    const std::shared_ptr<physics::IPhysicsModel>& getPhysicsModel() const override { return _physicsModel; }
+    const std::shared_ptr<physics::IPhysicsModel>& getPhysicsModel() const override {
+        return _physicsModel;
+    }
     void setPhysicsModel(const std::shared_ptr<physics::IPhysicsModel>& model) override;
 
     /// Keeps the shape and the name.
     void reset() override;
 
 private:
-    graphics::SmallMap<graphics::buffer::VertexSemantic, std::shared_ptr<graphics::buffer::IVertexBuffer>> _vertices;
+    graphics::SmallMap<graphics::buffer::VertexSemantic,
+                       std::shared_ptr<graphics::buffer::IVertexBuffer>>
+        _vertices;
     std::shared_ptr<graphics::buffer::IIndexBuffer> _indices;
     std::shared_ptr<physics::IPhysicsModel> _physicsModel;
     Chunks _chunks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/scene/mesh/IMesh.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "zarvo/base/event/EventDispatcherBase.h"
 #include "zarvo/scene/node/INode.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "zarvo/base/event/EventDispatcherBase.h"
 #include "zarvo/scene/node/INode.h"
 
@@ -11,7 +12,9 @@ template <class I>
 class NodeBase : public base::event::EventDispatcherBase<I> {
 public:
     void translate(const Vector3d& offset) override { _position += _orientation * offset; }
-    void rotate(const Quaterniond& rotation) override { this->setOrientation(_orientation * rotation); }
+    void rotate(const Quaterniond& rotation) override {
+        this->setOrientation(_orientation * rotation);
+    }
     void resize(const Vector3d& factors) override { _scale *= factors; }
 
     void lookAt(const Vector3d& eye, const Vector3d& target, const Vector3d& up) override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 
@@ -15,7 +16,8 @@ bool ShapeCollector::enterMesh(const mesh::IMesh& mesh) const {
     return !_checkFrustum || mesh.isInFrustum(_camera->getFrustum());
 }
 
-void ShapeCollector::addRenderable(std::shared_ptr<const graphics::renderable::IRenderable> renderable) {
+void ShapeCollector::addRenderable(
+    std::shared_ptr<const graphics::renderable::IRenderable> renderable) {
     _renderables.push_back(std::move(renderable));
 }
 

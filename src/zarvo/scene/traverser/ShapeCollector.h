@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/scene/traverser/IShapeCollector.h"
 
@@ -14,7 +15,8 @@ public:
     explicit ShapeCollector(int sizeHint);
 
     bool enterMesh(const mesh::IMesh& mesh) const override;
-    void addRenderable(std::shared_ptr<const graphics::renderable::IRenderable> renderable) override;
+    void addRenderable(
+        std::shared_ptr<const graphics::renderable::IRenderable> renderable) override;
     void addShapes(const std::shared_ptr<node::shape::IShape>& shape) override;
 
     const Shapes& getShapes() const override { return _shapes; }
@@ -23,7 +25,9 @@ public:
     int getRenderableCount() const override { return static_cast<int>(_renderables.size()); }
 
     void reset() override;
-    void setCamera(const std::shared_ptr<const node::camera::ICamera>& camera) override { _camera = camera; }
+    void setCamera(const std::shared_ptr<const node::camera::ICamera>& camera) override {
+        _camera = camera;
+    }
     void checkFrustum(bool check) override { _checkFrustum = check; }
 
 private:

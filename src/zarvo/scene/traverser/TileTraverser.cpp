@@ -1,6 +1,7 @@
 #include "zarvo/scene/traverser/TileTraverser.h"
 
 #include <algorithm>
+
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/terrain/ITileNode.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <memory_resource>
 #include <vector>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/scene/traverser/ITileTraverser.h"
 
@@ -18,15 +19,23 @@ public:
     void reset() override;
     float getMaxHeight() const override { return 0.0f; }
 
-    const std::shared_ptr<const node::camera::ICamera>& getCamera() const override { return _camera; }
-    void setCamera(const std::shared_ptr<const node::camera::ICamera>& camera) override { _camera = camera; }
+    const std::shared_ptr<const node::camera::ICamera>& getCamera() const override {
+        return _camera;
+    }
+    void setCamera(const std::shared_ptr<const node::camera::ICamera>& camera) override {
+        _camera = camera;
+    }
 
     const TileNodeSet& getVisibleNodes() const override { return _visibleNodes; }
     const TileNodeTable& getVisibleNodeKeyTable() const override { return _visibleNodesByKey; }
     const TileNodeSet& getLeafNodes() const override { return _leafNodes; }
 
-    const std::vector<std::shared_ptr<terrain::ITileNode>>& getCreatedNodes() const override { return _createdNodes; }
-    void setCreatedNodes(const std::vector<std::shared_ptr<terrain::ITileNode>>& nodes) override { _createdNodes = nodes; }
+    const std::vector<std::shared_ptr<terrain::ITileNode>>& getCreatedNodes() const override {
+        return _createdNodes;
+    }
+    void setCreatedNodes(const std::vector<std::shared_ptr<terrain::ITileNode>>& nodes) override {
+        _createdNodes = nodes;
+    }
 
 private:
     std::pmr::unsynchronized_pool_resource _pool;

@@ -1,6 +1,7 @@
 #include "zarvo/scene/node/camera/Camera.h"
 
 #include <cmath>
+
 #include "zarvo/scene/node/camera/lense/PerspectiveLense.h"
 
 namespace zarvo::scene::node::camera {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "zarvo/math/primitive/Frustum.h"
 #include "zarvo/scene/node/NodeBase.h"
 #include "zarvo/scene/node/camera/ICamera.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "zarvo/scene/node/shape/IShape.h"
 
 namespace zarvo::scene::node::shape {

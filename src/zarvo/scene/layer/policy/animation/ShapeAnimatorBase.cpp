@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "zarvo/math/interpolation/Interpolator.h"
 #include "zarvo/view/IRenderView.h"
 
@@ -9,7 +10,8 @@ namespace zarvo::scene::layer::policy::animation {
 
 using node::shape::IShape;
 
-ShapeAnimatorBase::ShapeAnimatorBase(view::IRenderView& view, const ShapeAnimatorOption& option) : _view(view), _option(option) {}
+ShapeAnimatorBase::ShapeAnimatorBase(view::IRenderView& view, const ShapeAnimatorOption& option)
+    : _view(view), _option(option) {}
 
 void ShapeAnimatorBase::enable() {
     if (_onUpdate) return;
@@ -57,7 +59,8 @@ void ShapeAnimatorBase::_update() {
         elapsed += std::min(tick, duration - elapsed);
         _apply(*shape, std::lerp(range.start, range.end, _ease(elapsed, duration)));
     }
-    std::erase_if(_animations, [&](const Animation& animation) { return animation.elapsed == duration; });
+    std::erase_if(_animations,
+                  [&](const Animation& animation) { return animation.elapsed == duration; });
 }
 
 }  // namespace zarvo::scene::layer::policy::animation

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
 #include "zarvo/base/event/EventListener.h"
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/scene/layer/policy/animation/IShapeAnimator.h"

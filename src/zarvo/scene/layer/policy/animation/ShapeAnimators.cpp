@@ -38,7 +38,8 @@ void FadeInShapeAnimator::_apply(IShape& shape, double alpha) const {
         if (!material) continue;
 
         const Vector4f color = material->getParameter(MaterialType::DiffuseColor);
-        material->setParameter(MaterialType::DiffuseColor, {color.xyz(), static_cast<float>(alpha)});
+        material->setParameter(MaterialType::DiffuseColor,
+                               {color.xyz(), static_cast<float>(alpha)});
     }
 }
 
@@ -55,7 +56,8 @@ auto GrowUpShapeAnimator::_begin(IShape& shape) -> std::optional<Range> {
     const auto& model = shape.getMeshes().front()->getPhysicsModel();
     if (!model) return std::nullopt;
 
-    const float heightScale = _getView().getEffectParameter(graphics::effect::ViewEffectParameterType::ViewScale).z;
+    const float heightScale =
+        _getView().getEffectParameter(graphics::effect::ViewEffectParameterType::ViewScale).z;
     const Range range{-model->getBound()->getMax().z * heightScale, 0.0};
     _apply(shape, range.start);
     return range;

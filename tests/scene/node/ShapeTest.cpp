@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/BoxShape.h"
+#include "zarvo/physics/IPhysicsModel.h"
+#include "zarvo/physics/bound/IBoundingVolume.h"
+#include "zarvo/scene/factory/CameraFactory.h"
+#include "zarvo/scene/factory/ShapeFactory.h"
+#include "zarvo/scene/node/shape/DummyShape.h"
+#include "zarvo/scene/traverser/ShapeCollector.h"
+
+namespace zarvo::scene::node::shape {
+
+namespace {
+
+using factory::ShapeFactory;
+using test::makeBoxMesh;
+using testing::ElementsAre;
+
+const Box3d kInView{-1, -1, 0, 1, 1, 1};
+const Box3d kOutOfView{500, 0, 0, 501, 1, 1};
+
+traverser::ShapeCollector collectorOverOrigin() {
+    const auto camera = factory::CameraFactory::CreateCamera();
+    camera->setPosition({0, 0, 100});
+    camera->updateTransform();
+
+    traverser::ShapeCollector collector(1);
+    collector.setCamera(camera);
+    return collector;
+}
+
+TEST(Node, MovesAndTurnsInItsOwnFrame) {
+    const auto node = ShapeFactory::CreateShape();
+    node->rotate(EulerAngled(0, 0, math::PI_OVER_2).toQuaternion());
+    node->translate({1, 0, 0});
+    node->rotate(EulerAngled(0, math::PI_OVER_2, 0).toQuaternion());
+    node->resize({1, 1, 2});
+    node->resize({1, 1, 3});
+    EXPECT_EQ(node->getPosition(), Vector3d(0, 1, 0));
+    EXPECT_EQ(node->getAbsoluteModelTransform(), Matrix4d::Identity());
+
+    node->updateTransform();
+    EXPECT_EQ(node->getAbsoluteModelTransform().getTranslation(), Vector3d(0, 1, 0));
+    EXPECT_EQ(node->getAxisZ(), Vector3d(6, 0, 0));
+}
+
+TEST(Node, LooksAlongItsZAxis) {
+    const auto node = ShapeFactory::CreateShape();
+    node->lookAt({0, 0, 100}, {0, 0, 0}, Vector3d::UnitY());
+    node->updateTransform();
+    EXPECT_EQ(node->getPosition(), Vector3d(0, 0, 100));
+    EXPECT_EQ(node->getAxisZ(), Vector3d::NegativeUnitZ());
+}
+
+TEST(Shape, ListenersSeeFreshBounds) {
+    const auto shape = test::makeBoxShape(kInView);
+    std::vector<double> tops;
+    const auto listening = shape->subscribe(NodeEvent::TransformUpdated, [&] {
+        tops.push_back(shape->getMeshes().front()->getPhysicsModel()->getBound()->getMax().z);
+    });
+
+    shape->setPosition({0, 0, 10});
+    shape->updateTransform();
+    shape->updateTransform();
+    EXPECT_THAT(tops, ElementsAre(11, 11));
+}
+
+TEST(Shape, OffersOnlyTheMeshesInView) {
+    const auto shape = test::makeBoxShape(kOutOfView);
+    auto collector = collectorOverOrigin();
+    EXPECT_FALSE(shape->extractScene(collector));
+
+    const auto seen = makeBoxMesh(kInView);
+    shape->addMesh(seen);
+    shape->updateTransform();
+    EXPECT_TRUE(shape->extractScene(collector));
+    EXPECT_THAT(collector.getRenderables(), ElementsAre(seen->getRenderables().front()));
+
+    collector.reset();
+    collector.checkFrustum(false);
+    EXPECT_TRUE(shape->extractScene(collector));
+    EXPECT_EQ(collector.getRenderableCount(), 2);
+
+    shape->setVisible(false);
+    EXPECT_FALSE(shape->extractScene(collector));
+    EXPECT_EQ(collector.getRenderableCount(), 2);
+}
+
+TEST(Shape, PartsThatOutliveTheirOwnerDoNotPointToIt) {
+    auto shape = test::makeBoxShape(kInView);
+    shape->setPosition({1, 2, 3});
+    shape->updateTransform();
+    auto mesh = shape->getMeshes().front();
+    const auto renderable = mesh->getRenderables().front();
+    const auto chunk = mesh->getChunks().front();
+    ASSERT_EQ(renderable->getModelTransform().getTranslation(), Vector3d(1, 2, 3));
+    ASSERT_EQ(chunk->getMesh(), mesh.get());
+
+    shape.reset();
+    mesh->updateTransform();
+    EXPECT_EQ(mesh->getModelTransform(), Matrix4d::Identity());
+
+    mesh.reset();
+    EXPECT_EQ(renderable->getMesh(), nullptr);
+    EXPECT_EQ(chunk->getMesh(), nullptr);
+}
+
+TEST(DummyShape, TakesNeitherPlaceNorMeshes) {
+    DummyShape shape;
+    shape.setPosition({5, 5, 5});
+    shape.addMesh(makeBoxMesh(kInView));
+    auto collector = collectorOverOrigin();
+
+    EXPECT_EQ(shape.getPosition(), Vector3d::Zero());
+    EXPECT_TRUE(shape.getMeshes().empty());
+    EXPECT_FALSE(shape.extractScene(collector));
+}
+
+TEST(Mesh, AMaximumLowersTheCountUntilTheListChanges) {
+    const auto mesh = ShapeFactory::CreateMesh();
+    mesh->setRenderables({ShapeFactory::CreateRenderable(), ShapeFactory::CreateRenderable(),
+                          ShapeFactory::CreateRenderable()});
+    mesh->setRenderableMaxCount(5);
+    EXPECT_EQ(mesh->getRenderableCount(), 3);
+    mesh->setRenderableMaxCount(2);
+    EXPECT_EQ(mesh->getRenderableCount(), 2);
+
+    auto collector = collectorOverOrigin();
+    ASSERT_TRUE(collector.enterMesh(*mesh));
+    mesh->extractRenderable(collector);
+    EXPECT_EQ(collector.getRenderableCount(), 3);
+
+    mesh->setRenderables(mesh->getRenderables());
+    EXPECT_EQ(mesh->getRenderableCount(), 3);
+    EXPECT_EQ(mesh->getRenderables().back()->getMesh(), mesh.get());
+}
+
+}  // namespace
+
+}  // namespace zarvo::scene::node::shape
