@@ -1,0 +1,299 @@
+#include "tests/graphics/device/DrawingTest.h"
+#include "zarvo/graphics/buffer/IIndexBuffer.h"
+#include "zarvo/graphics/buffer/IVertexBuffer.h"
+#include "zarvo/graphics/buffer/VertexComponentPreset.h"
+#include "zarvo/graphics/device/IRenderTarget.h"
+#include "zarvo/graphics/effect/ShaderProgram.h"
+#include "zarvo/graphics/factory/GraphicsDeviceFactory.h"
+#include "zarvo/graphics/renderable/RenderableCustomMesh.h"
+#include "zarvo/graphics/texture/ITexture.h"
+#include "zarvo/image/ImageData.h"
+
+namespace zarvo::graphics::device {
+namespace {
+
+using namespace test;
+using buffer::VertexComponentPreset;
+using effect::EffectParameterType;
+using image::Color;
+using image::ImageData;
+using image::PixelFormat;
+
+using GraphicsDevice = DrawingTest;
+using Buffer = DrawingTest;
+using Texture = DrawingTest;
+using RenderTarget = DrawingTest;
+using Shader = DrawingTest;
+
+constexpr SamplerType kNearest{SamplerFilterType::Nearest, SamplerFilterType::Nearest};
+
+std::shared_ptr<ImageData> filledImage(int width, int height, Color color,
+                                       PixelFormat format = PixelFormat::RGBA) {
+    auto image = std::make_shared<ImageData>(width, height, format);
+    image->fillColor(color);
+    return image;
+}
+
+TEST(GraphicsDeviceFactory, MakesAWorkingDeviceOnlyForOpenGL) {
+    EXPECT_EQ(factory::CreateGraphicsDevice({}), nullptr);
+    const GraphicsDeviceInfo metal{.type = GraphicsDeviceType::Metal};
+    EXPECT_THROW(factory::CreateGraphicsDevice(metal)->initialize(), std::logic_error);
+}
+
+TEST_F(GraphicsDevice, LeavesNoObjectBehind) {
+    draw(Quad{}, kRed);
+    draw(*device().getCachedTexture(filledImage(2, 2, kGreen), {}));
+    (void)device().createRenderTarget2D(device().createTexture2D(4, 4, PixelFormat::RGBA, {}),
+                                        kColorDepthStencilTarget);
+    EXPECT_GT(surface().countObjects(), 0);
+
+    device().release();
+    EXPECT_EQ(surface().countObjects(), 0);
+}
+
+TEST_F(GraphicsDevice, DefaultTextureIsTheBundlesGridOrElseWhite) {
+    EXPECT_EQ(device().getDefaultTexture()->getWidth(), 2U);
+    draw(*device().getDefaultTexture());
+    EXPECT_TRUE(areaIs(picture(), kAll, kWhite));
+}
+
+TEST_F(Buffer, DrawsARangeOfIndicesFromUnalignedIntegerVertices) {
+    auto vertices =
+        device().createVertexBuffer(VertexComponentPreset::GetPsT(), BufferUsageType::Dynamic, 5);
+    auto bytes = std::make_shared<base::container::ByteArray>(vertices->getByteLength());
+    for (const auto& [x, y] : {std::pair{9, 9}, {-1, -1}, {0, -1}, {0, 1}, {-1, 1}}) {
+        bytes->write(std::array<std::int16_t, 7>{std::int16_t(x), std::int16_t(y)});
+    }
+    vertices->upload(bytes, 14, 4);
+    auto indices = device().createIndexBuffer(DataType::Uint16, BufferUsageType::Static, 7);
+    indices->upload(bytesOf<std::uint16_t>({0, 0, 0, 1, 2, 4, 3}), 0, 7);
+
+    renderable::RenderableCustomMesh mesh(std::make_shared<Matrix4d>(), vertices, indices);
+    mesh.setPrimitiveType(PrimitiveType::TriangleStrip);
+    mesh.setIndexOffset(3);
+    mesh.setIndexLength(4);
+    draw(mesh, kRed);
+    EXPECT_TRUE(onlyAreaIs(picture(), kLeft, kRed));
+
+    EXPECT_EQ(vertices->getCount(), 5U);
+    vertices->setVertexComponent(VertexComponentPreset::GetPT());
+    EXPECT_EQ(vertices->getCount(), 3U);
+}
+
+TEST_F(Buffer, SkipsAnUploadThatOverrunsEitherSide) {
+    const auto quad = makeQuad(device());
+    auto& vertices = *quad->getVertexBuffer(buffer::VertexSemantic::Position);
+    const auto zeros = [](std::size_t length) {
+        return base::container::ByteArray::CopyOf(std::string(length, '\0'));
+    };
+    vertices.upload(zeros(79), 0, 4);
+    vertices.upload(zeros(100), 20, 4);
+    vertices.upload(zeros(80), 0, 0x40000004);  // 80 bytes, if the size wraps round.
+    quad->getIndexBuffer()->upload(zeros(11), 0, 6);
+    quad->getIndexBuffer()->upload(zeros(14), 0, 7);
+
+    draw(*quad, kRed);
+    EXPECT_TRUE(areaIs(picture(), kAll, kRed));
+    EXPECT_EQ(log().count("invalid index buffer upload parameter"), 2);
+}
+
+TEST_F(Buffer, RefusesOtherIndexTypesAndLengthsBeyond32Bits) {
+    for (const auto type : {DataType::Uint8, DataType::Uint32}) {
+        EXPECT_THROW((void)device().createIndexBuffer(type, BufferUsageType::Static, 3),
+                     std::logic_error);
+    }
+    EXPECT_THROW((void)device().createVertexBuffer(VertexComponentPreset::GetP4(),
+                                                   BufferUsageType::Static, 1U << 28),
+                 std::length_error);
+}
+
+TEST_F(Texture, SamplesEveryPixelFormatThroughPaddedRows) {
+    struct Case {
+        PixelFormat format;
+        std::vector<std::uint8_t> pixel;
+        Color color;
+    };
+    const Case cases[]{
+        {PixelFormat::Gray, {80}, {80, 80, 80, 255}},
+        {PixelFormat::GrayAlpha, {80, 40}, {80, 80, 80, 40}},
+        {PixelFormat::RGB, {10, 20, 30}, {10, 20, 30, 255}},
+        {PixelFormat::RGBA, {10, 20, 30, 40}, {10, 20, 30, 40}},
+        {PixelFormat::RGB565, {0x1F, 0xF8}, {255, 0, 255, 255}},
+        {PixelFormat::RGBA4444, {0x34, 0x12}, {17, 34, 51, 68}},
+        {PixelFormat::Alpha, {80}, {0, 0, 0, 80}},
+    };
+    for (const auto& [format, pixel, color] : cases) {
+        auto image = std::make_shared<ImageData>(1, 2, format);
+        image->clear();
+        std::ranges::copy(pixel, image->getPixel(0, 1));
+        draw(*device().getCachedTexture(image, kNearest));
+        EXPECT_TRUE(onlyAreaIs(picture(), {0, 8, 16, 8}, color)) << static_cast<int>(format);
+    }
+}
+
+TEST_F(Texture, TakesAPartialUploadOnlyIfItFits) {
+    const auto texture = device().createTexture2D(4, 4, PixelFormat::RGBA, kNearest);
+    texture->upload(filledImage(4, 4, kBlue));
+    // Another texture is the one bound last.
+    const auto other = device().createTexture2D(4, 4, PixelFormat::RGBA, kNearest);
+    draw(*other);
+
+    texture->uploadPartially(filledImage(2, 1, kRed), 2, 1);
+    texture->uploadPartially(filledImage(2, 1, kGreen), 3, 1);
+    texture->upload(filledImage(4, 5, kGreen));
+    EXPECT_THROW(texture->upload(filledImage(4, 4, kGreen, PixelFormat::RGB)), std::logic_error);
+
+    draw(*texture);
+    EXPECT_TRUE(onlyAreaIs(picture(), {8, 4, 8, 4}, kRed));
+    EXPECT_EQ(picture().count(kGreen), 0);
+    EXPECT_EQ(log().count("Exceed image size."), 2);
+}
+
+TEST_F(Texture, MipmapsAverageWhatIsTooFineToShow) {
+    auto stripes = filledImage(64, 64, kBlack);
+    for (int x = 0; x < 64; x += 4) {
+        stripes->fillColor(kWhite, {x, 0, 1, 64});
+    }
+    draw(*device().getCachedTexture(
+        stripes, {.minFilter = SamplerFilterType::NearestMipmapNearest, .useMipmap = true}));
+    EXPECT_TRUE(areaIs(picture(), kAll, Color(64, 64, 64, 255)));
+}
+
+TEST_F(Texture, IsCachedByImageUntilRemoved) {
+    const auto image = filledImage(2, 2, kRed);
+    const auto first = device().getCachedTexture(image, {});
+    EXPECT_EQ(device().getCachedTexture(image, kNearest), first);
+    EXPECT_NE(device().getCachedTexture(filledImage(2, 2, kRed), {}), first);
+
+    device().removeCachedTexture(image);
+    EXPECT_NE(device().getCachedTexture(image, {}), first);
+}
+
+TEST_F(Texture, WarnsOfASizeThatIsNoPowerOfTwo) {
+    (void)device().createTexture2D(1, 512, PixelFormat::RGB, {.wrapS = SamplerWrapType::Repeat});
+    EXPECT_FALSE(log().contains("OpenGL ES 2.0"));
+    (void)device().createTexture2D(300, 256, PixelFormat::RGB, {.wrapT = SamplerWrapType::Repeat});
+    EXPECT_TRUE(log().contains("OpenGL ES 2.0 Error: 300 x 256"));
+    (void)device().createTexture2D(256, 3, PixelFormat::RGB, {});
+    EXPECT_TRUE(log().contains("OpenGL ES 2.0 Warning: 256 x 3"));
+}
+
+TEST_F(RenderTarget, TestsDepthInItsTextureAfterAResize) {
+    RenderTargetDescriptor depthOnly = kColorDepthStencilTarget;
+    depthOnly.depthFormat = DevicePixelFormat::Depth16;
+    depthOnly.stencilAttachment = AttachmentType::None;
+
+    for (const auto& descriptor : {kColorDepthStencilTarget, depthOnly}) {
+        const auto target = device().createRenderTarget2D(
+            device().createTexture2D(4, 4, PixelFormat::RGBA, kNearest), descriptor);
+        target->resizeTarget(device().createTexture2D(16, 16, PixelFormat::RGBA, kNearest));
+        EXPECT_EQ(target->getWidth(), 16);
+
+        context().bindRenderTarget(*target);
+        context().clearBuffers(ClearMaskType::All);
+        context().setDepthTest(CompareMode::Less);
+        draw(kLeftQuad, kRed);
+        draw({.z = 0.5F}, kGreen);
+
+        context().bindRenderTarget(*device().getDefaultRenderTarget());
+        context().clearBuffers(ClearMaskType::All);
+        draw(*target->getColorTexture(0));
+        EXPECT_TRUE(areaIs(picture(), kLeft, kRed));
+        EXPECT_TRUE(areaIs(picture(), kRight, kGreen));
+    }
+}
+
+TEST_F(RenderTarget, FreesItsObjectsWhenReleasedOrIncomplete) {
+    const auto texture = device().createTexture2D(4, 4, PixelFormat::RGBA, {});
+    const int before = surface().countObjects();
+
+    const auto target = device().createRenderTarget2D(texture, kColorDepthStencilTarget);
+    EXPECT_EQ(surface().countObjects(), before + 2);
+    target->release();
+    target->release();
+    EXPECT_EQ(surface().countObjects(), before);
+
+    RenderTargetDescriptor colorAsDepth = kColorDepthStencilTarget;
+    colorAsDepth.depthFormat = DevicePixelFormat::RGB565;
+    colorAsDepth.stencilFormat = DevicePixelFormat::Stencil8;
+    EXPECT_THROW((void)device().createRenderTarget2D(texture, colorAsDepth), std::logic_error);
+    EXPECT_EQ(surface().countObjects(), before);
+}
+
+TEST_F(Shader, ProgramsAreCachedByThePairOfNames) {
+    for (const char* name : {"a", "a_b"}) {
+        device().addVertexShader(name, "void main() { gl_Position = vec4(0.0); }");
+    }
+    for (const char* name : {"c", "b_c"}) {
+        device().addFragmentShader(name, "void main() { gl_FragColor = vec4(0.0); }");
+    }
+    const auto program = device().getShaderProgram("a_b", "c");
+    EXPECT_EQ(device().getShaderProgram("a_b", "c"), program);
+    EXPECT_NE(device().getShaderProgram("a", "b_c"), program);
+}
+
+TEST_F(Shader, FirstSourceOfANameHolds) {
+    device().addFragmentShader("color", "not even a shader");
+    draw(Quad{}, kRed);
+    EXPECT_TRUE(areaIs(picture(), kAll, kRed));
+}
+
+TEST_F(Shader, OneThatIsBrokenOrUnknownFallsBackToTheDefault) {
+    device().addFragmentShader("broken", "void main() { gl_FragColor = nothing; }");
+    EXPECT_TRUE(log().contains("shader compile error"));
+    const auto white = device().getShaderProgram("plain", "broken");
+    context().bindProgram(white->getHandle());
+    submit(*white, *makeQuad(device(), kLeftQuad));
+    EXPECT_TRUE(onlyAreaIs(picture(), kLeft, kWhite));
+
+    const auto fallback = device().getShaderProgram("plain", "unknown");
+    EXPECT_TRUE(log().contains("attrib parameter: position"));
+    EXPECT_TRUE(fallback->getVertexAttributes().empty());
+    EXPECT_THROW((void)fallback->getParameter(EffectParameterType::Model), std::logic_error);
+    EXPECT_TRUE(log().contains("INVALID SHADER PARAM u_m"));
+    log().clear();
+}
+
+TEST_F(Shader, AProgramThatCannotBeUsedThrowsAndLeavesNothing) {
+    device().addFragmentShader("unfed", "varying vec4 v; void main() { gl_FragColor = v; }");
+    device().addFragmentShader("cube", R"(
+        uniform samplerCube u_decal_texture;
+        void main() { gl_FragColor = textureCube(u_decal_texture, vec3(1.0)); })");
+    const int before = surface().countObjects();
+
+    EXPECT_THROW((void)device().getShaderProgram("plain", "unfed"), std::runtime_error);
+    EXPECT_TRUE(log().contains("program link error"));
+    EXPECT_THROW((void)device().getShaderProgram("plain", "cube"), std::logic_error);
+    EXPECT_EQ(surface().countObjects(), before);
+    log().clear();
+}
+
+TEST_F(Shader, TakesFloatsVectorsAndMatricesOnly) {
+    device().addFragmentShader("mixed", R"(
+        uniform float u_distance_max;
+        uniform mat4 u_r_matrix;
+        uniform vec2 u_pixel_anchor;
+        uniform float unknown;
+        void main() {
+            gl_FragColor = vec4(u_distance_max, u_r_matrix[3].x, u_pixel_anchor.x + unknown, 1.0);
+        })");
+    const auto program = device().getShaderProgram("plain", "mixed");
+    EXPECT_EQ(program->getActiveParameters().size(), 3U);
+    context().bindProgram(program->getHandle());
+
+    effect::ParameterValue one;
+    one.setFloat(1);
+    Matrix4f moved = Matrix4f::Identity();
+    moved[12] = 1;
+    using enum EffectParameterType;
+    program->uploadParameter(*program->getParameter(DistanceMax), one);
+    program->uploadMatrixParameter(*program->getParameter(RotationMatrix), moved);
+    EXPECT_THROW(program->uploadParameter(*program->getParameter(PixelAnchor), one),
+                 std::runtime_error);
+
+    submit(*program, *makeQuad(device()));
+    EXPECT_TRUE(areaIs(picture(), kAll, kYellow));
+}
+
+}  // namespace
+}  // namespace zarvo::graphics::device
