@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zarvo::base::io::net {
+
+/// How a download or a disk-cache delivery ended.
+struct DownloaderInfo {
+    static constexpr std::int32_t kCancelledBeforeStart = -1;
+    static constexpr std::int32_t kDiskCache = 2;
+    static constexpr std::int32_t kSuccess = 200;
+
+    /// One of the constants above, or the value of the system's error (0 when there is none).
+    std::int32_t code = 0;
+    /// "success", "disk cache", or the name of the step that failed.
+    std::string message{};
+    bool fromDiskCache = false;
+
+    bool operator==(const DownloaderInfo&) const = default;
+};
+
+}  // namespace zarvo::base::io::net

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "zarvo/base/cache/DiskCacheType.h"
+#include "zarvo/base/invoke/IInvokable.h"
+#include "zarvo/base/io/Uri.h"
+#include "zarvo/base/io/net/DownloaderInfo.h"
+#include "zarvo/content/ContentType.h"
+#include "zarvo/scene/TileKey.h"
+
+namespace zarvo::content {
+
+/// One content request. The content manager copies it, and hands the copy to the type reader.
+struct LoadingOption {
+    /// Its text keys the memory cache, and its cache key the disk cache.
+    base::io::Uri uri{};
+    ContentType contentType = "unknown";
+    base::invoke::Priority priority = base::invoke::Priority::Normal;
+    std::uint32_t timeout = 12000;  ///< Milliseconds.
+    scene::TileKey tileKey{};
+    /// Who asks; for a layer's tiles, the layer's id.
+    std::string queueName = "default";
+    base::cache::DiskCacheType diskCacheType = base::cache::DiskCacheType::None;
+    /// How the bytes were obtained. The content manager sets it before the reader runs.
+    std::shared_ptr<base::io::net::DownloaderInfo> downloaderInfo{};
+    /// Whether to store the result. The memory cache is consulted either way.
+    bool useMemoryCache = false;
+};
+
+}  // namespace zarvo::content

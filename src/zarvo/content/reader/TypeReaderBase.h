@@ -1,0 +1,43 @@
+#pragma once
+
+#include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/content/reader/ITypeReader.h"
+
+namespace zarvo::content::reader {
+
+/// What all readers share. A reader adds `read` and `getNullData`.
+class TypeReaderBase : public base::object::ObjectBase<ITypeReader> {
+public:
+    explicit TypeReaderBase(ContentType contentType) : _contentType(std::move(contentType)) {}
+
+    /// Everything but the null data.
+    [[nodiscard]] bool isCacheable(
+        const std::shared_ptr<base::object::IObject>& result) const override {
+        return result != getNullData();
+    }
+
+    [[nodiscard]] const ContentType& getContentType() const override { return _contentType; }
+
+    void setOption(const std::shared_ptr<LoadingOption>& option) override { _option = option; }
+    void setCurrentURL(const std::shared_ptr<base::io::Uri>&) override {}
+
+    void setContentManager(IContentManager* manager) override { _contentManager = manager; }
+    [[nodiscard]] IContentManager* getContentManager() const override { return _contentManager; }
+
+    void setPriority(base::invoke::Priority priority) override { _priority = priority; }
+    [[nodiscard]] base::invoke::Priority getPriority() const override { return _priority; }
+
+    void release() override { _contentManager = nullptr; }
+
+protected:
+    /// The request being read; null before the first.
+    [[nodiscard]] const std::shared_ptr<LoadingOption>& _getOption() const { return _option; }
+
+private:
+    const ContentType _contentType;
+    base::invoke::Priority _priority = base::invoke::Priority::Normal;
+    IContentManager* _contentManager = nullptr;
+    std::shared_ptr<LoadingOption> _option;
+};
+
+}  // namespace zarvo::content::reader
