@@ -1,0 +1,203 @@
+#include "sample/server/LoopbackServer.h"
+
+#include <future>
+#include <list>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include <httplib.h>
+#include <openssl/ssl.h>
+
+namespace zarvo::sample {
+namespace {
+
+constexpr const char* kAddress = "127.0.0.1";
+constexpr long kWriteBufferSize = 64 * 1024;
+
+/// A kept connection occupies its thread, so a pool of fixed size would leave clients waiting.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> connection) override {
+        _running.remove_if([](const std::future<void>& running) {
+            return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        _running.push_back(std::async(std::launch::async, std::move(connection)));
+    }
+
+    void shutdown() override { _running.clear(); }
+
+private:
+    std::list<std::future<void>> _running;
+};
+
+/// An accepted socket, plain or under TLS. Writes are buffered so that the head of a response
+/// never leaves without the start of its body, however busy the machine is.
+class BufferedStream final : public httplib::Stream {
+public:
+    BufferedStream(socket_t socket, SSL_CTX* tls) : _socket(socket) {
+        BIO* transport = BIO_new_socket(socket, BIO_NOCLOSE);
+        if (tls) transport = BIO_push(BIO_new_ssl(tls, /*client=*/0), transport);
+        _chain.reset(BIO_push(BIO_new(BIO_f_buffer()), transport), BIO_free_all);
+        BIO_set_write_buffer_size(_chain.get(), kWriteBufferSize);
+    }
+
+    bool flush() { return BIO_flush(_chain.get()) == 1; }
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* data, size_t size) override {
+        return BIO_read(_chain.get(), data, static_cast<int>(size));
+    }
+    ssize_t write(const char* data, size_t size) override {
+        const int written = BIO_write(_chain.get(), data, static_cast<int>(size));
+        return written > 0 ? written : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = kAddress; }
+    void get_local_ip_and_port(std::string& ip, int&) const override { ip = kAddress; }
+    socket_t socket() const override { return _socket; }
+
+private:
+    socket_t _socket;
+    std::shared_ptr<BIO> _chain;
+};
+
+void Fill(httplib::Response& out, Response response) {
+    out.status = response.status;
+    out.body = std::move(response.body);
+    // httplib compresses text, and nothing else, for a client that accepts it.
+    out.set_header("Content-Type", response.gzip ? "text/plain" : "application/octet-stream");
+    out.set_header("Connection", "keep-alive");
+    out.set_header("Cache-Control", "max-age=" + std::to_string(response.maxAge));
+    if (!response.lastModified.empty()) out.set_header("Last-Modified", response.lastModified);
+}
+
+}  // namespace
+
+/// httplib's server with a connection loop of our own: the stock one cannot be interrupted, so
+/// stopping would wait seconds for every idle kept connection.
+class LoopbackServer::Service final : public httplib::Server {
+public:
+    explicit Service(std::shared_ptr<SSL_CTX> tlsContext) : tls(std::move(tlsContext)) {
+        new_task_queue = [] { return new ThreadPerConnection; };
+        set_tcp_nodelay(true);
+        // The default options would let two servers share one port.
+        set_socket_options([](socket_t) {});
+        set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
+            Fill(out, _answer({in.target, in.path, {in.params.begin(), in.params.end()}}));
+            return HandlerResponse::Handled;
+        });
+
+        port = bind_to_any_port(kAddress);
+        if (port < 0) throw std::runtime_error("sample server: cannot bind a loopback port");
+        ::listen(svr_sock_, SOMAXCONN);
+        _acceptor = std::thread([this] { listen_after_bind(); });
+        while (!is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~Service() override { shutDown(); }
+
+    void shutDown() {
+        if (!_acceptor.joinable()) return;
+        {
+            const std::scoped_lock lock(mutex);
+            _stopping = true;
+            for (const socket_t socket : _openSockets) {
+                ::shutdown(socket, SHUT_RDWR);
+            }
+        }
+        stop();
+        _acceptor.join();
+    }
+
+    const std::shared_ptr<SSL_CTX> tls;
+    int port = 0;
+
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<LoopbackServer::Handler>, std::greater<>> routes;
+    std::vector<Request> requests;
+    std::size_t connectionCount = 0;
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        if (_admit(socket)) {
+            BufferedStream stream(socket, tls.get());
+            bool closed = false;
+            while (process_request(stream, false, closed, nullptr) && stream.flush() && !closed) {
+            }
+        }
+        const std::scoped_lock lock(mutex);
+        _openSockets.erase(socket);
+        return ::close(socket) == 0;
+    }
+
+    bool _admit(socket_t socket) {
+        const std::scoped_lock lock(mutex);
+        ++connectionCount;
+        _openSockets.insert(socket);
+        return !_stopping;
+    }
+
+    Response _answer(const Request& request) {
+        std::unique_lock lock(mutex);
+        requests.push_back(request);
+        // In descending order, a longer prefix comes before the shorter ones that it extends.
+        for (const auto& [prefix, route] : routes) {
+            if (!request.path.starts_with(prefix)) continue;
+            const std::shared_ptr<LoopbackServer::Handler> handler = route;
+            lock.unlock();
+            return (*handler)(request);
+        }
+        return {.status = 404};
+    }
+
+    std::set<socket_t> _openSockets;
+    bool _stopping = false;
+    std::thread _acceptor;
+};
+
+LoopbackServer::LoopbackServer(Protocol protocol, Identity identity)
+    : _service(std::make_unique<Service>(protocol == Protocol::Https ? MakeServerContext(identity)
+                                                                     : nullptr)) {}
+
+LoopbackServer::~LoopbackServer() = default;
+
+void LoopbackServer::route(std::string prefix, Handler handler) {
+    const std::scoped_lock lock(_service->mutex);
+    _service->routes[std::move(prefix)] = std::make_shared<Handler>(std::move(handler));
+}
+
+void LoopbackServer::serve(std::string prefix, Response response) {
+    route(std::move(prefix), [response = std::move(response)](const Request&) { return response; });
+}
+
+void LoopbackServer::stop() {
+    _service->shutDown();
+}
+
+int LoopbackServer::port() const {
+    return _service->port;
+}
+
+std::string LoopbackServer::authority() const {
+    return "localhost:" + std::to_string(port());
+}
+
+std::string LoopbackServer::url(std::string_view path) const {
+    return (_service->tls ? "https://" : "http://") + authority() + std::string(path);
+}
+
+std::vector<Request> LoopbackServer::requests() const {
+    const std::scoped_lock lock(_service->mutex);
+    return _service->requests;
+}
+
+std::size_t LoopbackServer::connectionCount() const {
+    const std::scoped_lock lock(_service->mutex);
+    return _service->connectionCount;
+}
+
+}  // namespace zarvo::sample

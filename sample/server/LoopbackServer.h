@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sample/server/Certificates.h"
+
+namespace zarvo::sample {
+
+struct Request {
+    std::string target{};                        ///< Path and query, as sent.
+    std::string path{};                          ///< Decoded, without the query.
+    std::map<std::string, std::string> query{};  ///< Decoded.
+};
+
+struct Response {
+    int status = 200;
+    std::string body{};
+    int maxAge = 86400;  ///< Seconds.
+    /// Empty sends no Last-Modified. A client that holds a copy with this date keeps its copy.
+    std::string lastModified = "Mon, 01 Jan 2024 00:00:00 GMT";
+    bool gzip = false;
+};
+
+enum class Protocol { Http, Https };
+
+/// A web server on an ephemeral port of 127.0.0.1, serving from construction until `stop` or
+/// destruction. It has threads of its own, one per connection, on which the handlers run. Routes
+/// may be changed at any time. An HTTPS server makes the process trust the sample certificates.
+class LoopbackServer {
+public:
+    using Handler = std::function<Response(const Request&)>;
+
+    explicit LoopbackServer(Protocol protocol = Protocol::Https,
+                            Identity identity = Identity::Loopback);
+    ~LoopbackServer();
+
+    /// Answers the paths that begin with `prefix`. The longest prefix wins; with none it is a 404.
+    void route(std::string prefix, Handler handler);
+
+    /// Gives one fixed answer to the paths that begin with `prefix`.
+    void serve(std::string prefix, Response response);
+
+    /// Closes the port and every connection, and waits for the handlers that are running.
+    void stop();
+
+    [[nodiscard]] int port() const;
+    /// Such as "localhost:40123".
+    [[nodiscard]] std::string authority() const;
+    /// Such as "https://localhost:40123/tiles/1".
+    [[nodiscard]] std::string url(std::string_view path = {}) const;
+
+    /// Every request so far, in order of arrival.
+    [[nodiscard]] std::vector<Request> requests() const;
+    /// How many connections have been accepted so far.
+    [[nodiscard]] std::size_t connectionCount() const;
+
+private:
+    class Service;
+    std::unique_ptr<Service> _service;
+};
+
+}  // namespace zarvo::sample
