@@ -58,7 +58,8 @@ std::shared_ptr<ImageData> Pack(const ImageData& source) {
 
 std::shared_ptr<ImageData> Decode(const base::container::ByteArray& file, const std::string& path) {
     // TODO(image): decode the file.
-    log2Error(kCoreTag, "invalid asset image header : %s (%u bytes)", path.c_str(), file.getLength());
+    log2Error(kCoreTag, "invalid asset image header : %s (%u bytes)", path.c_str(),
+              file.getLength());
     return nullptr;
 }
 
@@ -249,7 +250,8 @@ std::shared_ptr<geometry::font::FontRenderer> AssetManager::getDefaultFont() con
 
 void AssetManager::_loadDefaultFont() {
     // TODO(font): make the FtCacheContext (10 faces, 20 sizes, 8192 bytes; finalised in release),
-    // and keep a FontRenderer in _defaultFont if it loads getBinaryResource(kDefaultFontFile, false).
+    // and keep a FontRenderer in _defaultFont if it loads getBinaryResource(kDefaultFontFile,
+    // false).
 }
 
 bool AssetManager::_canReadFromBundle(const std::string& name) const {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarvo::base::io::net {
+
+/// The headers of a response that the client acts on.
+struct HttpResponseHead {
+    std::optional<std::size_t> contentLength{};
+    bool chunked = false;
+    std::optional<bool> keepAlive{};             ///< Absent without a Connection header.
+    std::optional<std::int64_t> lastModified{};  ///< Seconds since the epoch.
+    std::int64_t maxAge = 1;                     ///< Seconds.
+    std::uint32_t byteCount = 0;
+};
+
+/// Reads one HTTP/1.1 response from bytes that may be cut anywhere. Knows nothing of sockets.
+class HttpResponseParser {
+public:
+    enum class Stage { StatusLine, Headers, Body, Complete };
+
+    static constexpr std::size_t kMaxHeadSize = 256 << 10;
+    static constexpr std::size_t kMaxBodySize = 256 << 20;
+
+    /// False when the bytes are malformed or the status is neither 200 nor 300. The stage then
+    /// tells where, and the parser is of no further use.
+    [[nodiscard]] bool feed(std::string_view bytes);
+
+    /// Reports the end of the stream. True when the body was one that ends with it.
+    [[nodiscard]] bool finish();
+
+    [[nodiscard]] Stage stage() const { return _stage; }
+    [[nodiscard]] const HttpResponseHead& head() const { return _head; }
+    /// The body so far, without chunk framing.
+    [[nodiscard]] std::string_view body() const { return _body; }
+
+    /// Whether the bytes stopped exactly where the response ends. If not, the rest would be taken
+    /// for the next response, and the connection must not be used again.
+    [[nodiscard]] bool endedCleanly() const { return _stage == Stage::Complete && _endedCleanly; }
+
+private:
+    enum class ChunkPart { Size, Data, DataEnd };
+
+    bool _expectsLine() const;
+    bool _readLine(std::string_view& bytes);
+    bool _readData(std::string_view& bytes);
+    bool _parseStatusLine(std::string_view line);
+    bool _parseHeader(std::string_view line);
+    bool _parseChunkLine(std::string_view line);
+    void _beginBody();
+
+    Stage _stage = Stage::StatusLine;
+    ChunkPart _chunkPart = ChunkPart::Size;
+    HttpResponseHead _head;
+    std::string _line;
+    std::string _body;
+    /// What is missing of the body or of the current chunk; absent when only closing ends it.
+    std::optional<std::size_t> _missing;
+    bool _endedCleanly = false;
+};
+
+}  // namespace zarvo::base::io::net

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace zarvo::base::io::net {
+
+/// One client's share of the event loop: a strand, three timers and at most one connection.
+/// Every handler runs on the strand, never inside the call that asked for it. `post` may be called
+/// from any thread, everything else only on the strand.
+class IChannel {
+public:
+    enum class Timer { Connection, ReadInterval, Request };
+
+    using Task = std::function<void()>;
+    using Handler = std::function<void(std::error_code)>;
+    /// The bytes are valid until the next `read`.
+    using ReadHandler = std::function<void(std::error_code, std::string_view)>;
+
+    virtual ~IChannel() = default;
+
+    virtual void post(Task task) = 0;
+
+    /// A timer that is stopped or started again never calls its earlier task.
+    virtual void startTimer(Timer timer, std::chrono::milliseconds delay, Task task) = 0;
+    virtual void stopTimer(Timer timer) = 0;
+
+    /// Finds the server's addresses. They are kept until a `connect` fails or the server changes.
+    virtual void resolve(const std::string& host, const std::string& port, Handler handler) = 0;
+    /// Opens a new connection to the first resolved address that accepts one.
+    virtual void connect(Handler handler) = 0;
+    /// Under TLS, verifies the certificate chain and the host name; otherwise just succeeds.
+    virtual void handshake(Handler handler) = 0;
+    virtual void write(std::string bytes, Handler handler) = 0;
+    /// Waits for at least one byte.
+    virtual void read(ReadHandler handler) = 0;
+
+    /// Drops the connection. The handler of the operation in progress is never called.
+    virtual void close() = 0;
+};
+
+/// Whether a read failed because the server closed the connection in good order.
+[[nodiscard]] bool IsEndOfStream(std::error_code error);
+
+}  // namespace zarvo::base::io::net

@@ -1,0 +1,262 @@
+#include "zarvo/base/io/net/NetworkLoop.h"
+
+#include <array>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <asio/bind_executor.hpp>
+#include <asio/connect.hpp>
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/ssl.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/strand.hpp>
+#include <asio/write.hpp>
+
+#include "zarvo/common/Log.h"
+
+namespace zarvo::base::io::net {
+namespace {
+
+using asio::ip::tcp;
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Socket = asio::basic_stream_socket<tcp, Strand>;
+using SteadyTimer = asio::steady_timer::rebind_executor<Strand>::other;
+
+constexpr std::size_t kReadBufferSize = 32 << 10;
+
+/// Loading the trust store takes tens of milliseconds, so the clients of a loop share one context
+/// and the first to need it makes it, on a network thread.
+class LazyTlsContext {
+public:
+    asio::ssl::context& get() {
+        const std::scoped_lock lock(_mutex);
+        if (!_context) {
+            asio::ssl::context context(asio::ssl::context::tls_client);
+            context.set_default_verify_paths();
+            context.set_verify_mode(asio::ssl::verify_peer);
+            _context = std::move(context);
+        }
+        return *_context;
+    }
+
+private:
+    std::mutex _mutex;
+    std::optional<asio::ssl::context> _context;
+};
+
+/// Everything an operation in progress points into. Its handler shares ownership, because asio
+/// still touches these after the channel has given up on the connection.
+struct Connection {
+    explicit Connection(const Strand& strand) : socket(strand) {}
+
+    template <typename Operation>
+    void onStream(Operation operation) {
+        tls ? operation(*tls) : operation(socket);
+    }
+
+    Socket socket;
+    std::optional<asio::ssl::stream<Socket&>> tls;
+    std::string outgoing;
+    std::array<char, kReadBufferSize> incoming;
+};
+
+class Channel final : public IChannel, public std::enable_shared_from_this<Channel> {
+public:
+    /// Without a TLS context the channel is plain TCP.
+    Channel(asio::io_context& context, LazyTlsContext* tlsContext)
+        : _strand(asio::make_strand(context)), _tlsContext(tlsContext) {}
+
+    void post(Task task) override { asio::post(_strand, std::move(task)); }
+
+    void startTimer(Timer timer, std::chrono::milliseconds delay, Task task) override {
+        Alarm& alarm = _alarms[static_cast<std::size_t>(timer)];
+        alarm.timer.expires_after(delay);
+        alarm.timer.async_wait([self = shared_from_this(), &alarm, setting = ++alarm.setting,
+                                task = std::move(task)](std::error_code) {
+            if (setting == alarm.setting) task();
+        });
+    }
+
+    void stopTimer(Timer timer) override {
+        Alarm& alarm = _alarms[static_cast<std::size_t>(timer)];
+        ++alarm.setting;
+        alarm.timer.cancel();
+    }
+
+    void resolve(const std::string& host, const std::string& port, Handler handler) override {
+        if (!_endpoints.empty() && host == _host && port == _port) {
+            return _succeed(std::move(handler));
+        }
+        _host = host;
+        _port = port;
+        _endpoints = {};
+        _resolver.async_resolve(host, port, tcp::resolver::address_configured,
+                                _unlessClosed([this, handler = std::move(handler)](
+                                                  std::error_code error, const Endpoints& found) {
+                                    _endpoints = found;
+                                    handler(error);
+                                }));
+    }
+
+    void connect(Handler handler) override {
+        _connection = std::make_shared<Connection>(_strand);
+        asio::async_connect(_connection->socket, _endpoints,
+                            _unlessClosed([this, handler = std::move(handler)](
+                                              std::error_code error, const tcp::endpoint&) {
+                                error ? _forgetEndpoints() : _tuneSocket();
+                                handler(error);
+                            }));
+    }
+
+    void handshake(Handler handler) override {
+        if (!_tlsContext) return _succeed(std::move(handler));
+
+        auto& tls = _connection->tls.emplace(_connection->socket, _tlsContext->get());
+        tls.set_verify_callback(asio::ssl::host_name_verification(_host));
+        SSL_set_tlsext_host_name(tls.native_handle(), _host.c_str());
+        tls.async_handshake(asio::ssl::stream_base::client, _unlessClosed(std::move(handler)));
+    }
+
+    void write(std::string bytes, Handler handler) override {
+        _connection->outgoing = std::move(bytes);
+        auto written = _unlessClosed(
+            [handler = std::move(handler)](std::error_code error, std::size_t) { handler(error); });
+        _connection->onStream([&](auto& stream) {
+            asio::async_write(stream, asio::buffer(_connection->outgoing), std::move(written));
+        });
+    }
+
+    void read(ReadHandler handler) override {
+        auto received = _unlessClosed(
+            [this, handler = std::move(handler)](std::error_code error, std::size_t count) {
+                handler(error, {_connection->incoming.data(), count});
+            });
+        _connection->onStream([&](auto& stream) {
+            stream.async_read_some(asio::buffer(_connection->incoming), std::move(received));
+        });
+    }
+
+    void close() override {
+        ++_closings;
+        _resolver.cancel();
+        if (!_connection) return;
+
+        std::error_code error;
+        std::exchange(_connection, nullptr)->socket.close(error);
+        if (error) common::log2Error(common::kCoreTag, "unkown network error in socket->close()");
+    }
+
+private:
+    using Endpoints = tcp::resolver::results_type;
+
+    struct Alarm {
+        explicit Alarm(const Strand& strand) : timer(strand) {}
+
+        SteadyTimer timer;
+        /// Cancelling cannot call back an expiry that is already queued; this tells it is stale.
+        std::uint32_t setting = 0;
+    };
+
+    /// Wraps a handler so that it keeps the connection alive and is skipped after `close`.
+    template <typename Function>
+    struct UnlessClosed {
+        std::shared_ptr<Channel> channel;
+        std::shared_ptr<Connection> connection;
+        std::uint32_t closings;
+        Function function;
+
+        template <typename... Results>
+        void operator()(const Results&... results) const {
+            if (closings == channel->_closings) function(results...);
+        }
+    };
+
+    template <typename Function>
+    UnlessClosed<Function> _unlessClosed(Function function) {
+        return {shared_from_this(), _connection, _closings, std::move(function)};
+    }
+
+    void _succeed(Handler handler) {
+        post(_unlessClosed([handler = std::move(handler)] { handler({}); }));
+    }
+
+    void _forgetEndpoints() { _endpoints = {}; }
+
+    void _tuneSocket() {
+        std::error_code ignored;
+        _connection->socket.set_option(tcp::no_delay(_tlsContext == nullptr), ignored);
+        _connection->socket.set_option(asio::socket_base::keep_alive(true), ignored);
+    }
+
+    Strand _strand;
+    LazyTlsContext* _tlsContext;
+    std::array<Alarm, 3> _alarms{Alarm(_strand), Alarm(_strand), Alarm(_strand)};
+    asio::ip::basic_resolver<tcp, Strand> _resolver{_strand};
+    std::string _host;
+    std::string _port;
+    Endpoints _endpoints;
+    std::shared_ptr<Connection> _connection;
+    std::uint32_t _closings = 0;
+};
+
+}  // namespace
+
+bool IsEndOfStream(std::error_code error) {
+    return error == asio::error::eof;
+}
+
+struct NetworkLoop::State {
+    void run() {
+        while (!context.stopped()) {
+            try {
+                context.run();
+            } catch (const std::exception& error) {
+                common::log2Error(common::kCoreTag, "network thread: %s", error.what());
+            }
+        }
+    }
+
+    std::shared_ptr<IChannel> makeChannel(LazyTlsContext* tls) {
+        if (threads.empty()) throw std::logic_error("no network thread is running");
+        return std::make_shared<Channel>(context, tls);
+    }
+
+    LazyTlsContext tlsContext;
+    asio::io_context context;
+    asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
+    std::vector<std::thread> threads;
+};
+
+NetworkLoop::NetworkLoop(std::uint32_t threadCount) : _state(std::make_unique<State>()) {
+    for (std::uint32_t i = 0; i < threadCount; ++i) {
+        _state->threads.emplace_back(&State::run, _state.get());
+    }
+}
+
+NetworkLoop::~NetworkLoop() {
+    stop();
+}
+
+void NetworkLoop::stop() {
+    _state->context.stop();
+    for (std::thread& thread : _state->threads) {
+        thread.join();
+    }
+    _state->threads.clear();
+}
+
+std::shared_ptr<IChannel> NetworkLoop::makeTcpChannel() {
+    return _state->makeChannel(nullptr);
+}
+
+std::shared_ptr<IChannel> NetworkLoop::makeTlsChannel() {
+    return _state->makeChannel(&_state->tlsContext);
+}
+
+}  // namespace zarvo::base::io::net
