@@ -1,0 +1,114 @@
+#include "zarvo/base/cache/CacheFileStore.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+#include "zarvo/base/io/file/File.h"
+
+namespace zarvo::base::cache {
+namespace {
+
+using io::file::File;
+
+constexpr unsigned kSlotCount = 20;
+constexpr const char* kLongTermDirectory = "longterm/";
+
+/// Held for every read, deletion and rename of a cache file in the process.
+std::recursive_mutex fileAccessLock;
+
+/// No two keys share a name: the characters that "/" could be confused with are escaped.
+std::string FileName(const std::string& key) {
+    std::string name;
+    for (const char character : key) {
+        switch (character) {
+            case '%': name += "%25"; break;
+            case '_': name += "%5F"; break;
+            case '/': name += '_'; break;
+            default: name += character;
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+void CacheFileStore::createDirectories() const {
+    File::CreateDirectory(getTempDirectory(), true);
+    File::CreateDirectory(_directory + kLongTermDirectory, true);
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
+        File::CreateDirectory(_directory + std::to_string(slot), true);
+    }
+}
+
+std::string CacheFileStore::getFilePath(const std::string& key, DiskCacheType type,
+                                        const std::string& dir) const {
+    const bool longTerm = type == DiskCacheType::LongTerm;
+    return _directory + (longTerm ? kLongTermDirectory : dir + "/") + FileName(key);
+}
+
+std::string CacheFileStore::NextLocation(DiskCacheType type) {
+    static std::atomic<unsigned> storedCount;
+    const unsigned slot = ++storedCount % kSlotCount;
+    return type == DiskCacheType::LongTerm ? "" : std::to_string(slot);
+}
+
+std::optional<std::string> CacheFileStore::writeTemp(const std::string& key,
+                                                     const container::ByteArray& data) const {
+    // Two views may download one key at once, and neither may rename the other's unfinished file.
+    static std::atomic<unsigned> serial;
+    const std::string path = getTempDirectory() + FileName(key) + "." + std::to_string(++serial);
+    try {
+        File file;
+        file.open(path, io::file::FileMode::Binary, /*read=*/false, /*truncate=*/true);
+        file.write(data);
+        file.close();
+        if (file.isOK()) return path;
+    } catch (const std::exception&) {
+        // Reported by the result, like a short write.
+    }
+    Remove(path);
+    return std::nullopt;
+}
+
+bool CacheFileStore::place(const std::string& key, const std::string& tempPath,
+                           const std::string& path) const {
+    const std::scoped_lock lock(fileAccessLock);
+    removeKey(key);
+    return std::rename(tempPath.c_str(), path.c_str()) == 0;
+}
+
+std::shared_ptr<container::ByteArray> CacheFileStore::Read(const std::string& path) {
+    const std::scoped_lock lock(fileAccessLock);
+    try {
+        auto data = File::ReadAll(path);
+        return data->getLength() > 0 ? data : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void CacheFileStore::Remove(const std::string& path) {
+    const std::scoped_lock lock(fileAccessLock);
+    File::DeleteFile(path);
+}
+
+void CacheFileStore::removeKey(const std::string& key) const {
+    Remove(getFilePath(key, DiskCacheType::LongTerm, ""));
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
+        Remove(getFilePath(key, DiskCacheType::Normal, std::to_string(slot)));
+    }
+}
+
+void CacheFileStore::clearTemp() const {
+    const std::scoped_lock lock(fileAccessLock);
+    File::ClearDirectory(getTempDirectory());
+}
+
+void CacheFileStore::clear() const {
+    const std::scoped_lock lock(fileAccessLock);
+    File::ClearDirectory(_directory);
+    createDirectories();
+}
+
+}  // namespace zarvo::base::cache

@@ -1,0 +1,358 @@
+#include "zarvo/base/cache/DiskCache.h"
+
+#include <filesystem>
+#include <future>
+
+#include "zarvo/base/cache/DiskCacheDao.h"
+#include "zarvo/base/command/Command.h"
+#include "zarvo/base/invoke/AsyncInvokableWorker.h"
+#include "zarvo/common/Log.h"
+
+namespace zarvo::base::cache {
+namespace {
+
+using common::kCoreTag;
+using common::log2Error;
+using common::log2Info;
+using container::ByteArray;
+
+constexpr const char* kCacheTag = "DiskCache";
+
+constexpr int kMaxNormalRows = 40000;
+constexpr int kMaxLongTermRows = 20000;
+constexpr int kMaxCompactRows = 10000;
+constexpr float kReductionAtCap = 0.2f;
+constexpr double kReductionWhenShortOfSpace = 0.3;
+constexpr std::uintmax_t kMinFreeBytes = 10'000'000;
+constexpr double kInitialBufferFill = 0.8;
+
+/// Disk caches constructed and not yet released.
+std::atomic<int> instanceCount;
+
+std::string Below(const std::string& directory, const char* name) {
+    return std::filesystem::path(directory) / name;
+}
+
+/// A buffer has one position, so no two threads may share one.
+DiskCacheItem WithOwnData(DiskCacheItem item) {
+    if (item.data) item.data = ByteArray::CopyOf(item.data->bytes());
+    return item;
+}
+
+}  // namespace
+
+DiskCache::DiskCache(const std::string& cacheDirectory, const std::string& resourceDirectory,
+                     DiskCacheSpec sizeClass)
+    : _cacheDirectory(cacheDirectory),
+      _files(Below(cacheDirectory, "vectormap/cache/diskCacheFiles/")),
+      _buffer(sizeClass),
+      _dao(DiskCacheDao::GetInstance()),
+      _worker(std::make_unique<invoke::AsyncInvokableWorker>(/*drainOnRelease=*/false)) {
+    ++instanceCount;
+    _worker->start();
+    _initialized = _initialize(resourceDirectory);
+}
+
+DiskCache::~DiskCache() {
+    release();
+    log2Info(kCoreTag, "DiskCache destroyed.");
+}
+
+void DiskCache::release() {
+    if (!_dao) return;
+    _worker->release();
+    _initialized = false;
+
+    // Another cache may keep the temporary directory in use for a long time yet.
+    for (const Downloads& abandoned : {std::exchange(_unconfirmed, {}), _takeChanges().confirmed}) {
+        for (const auto& [key, download] : abandoned) {
+            CacheFileStore::Remove(download.tempPath);
+        }
+    }
+    --instanceCount;
+    _dao.reset();
+    log2Info(kCoreTag, "DiskCache released.");
+}
+
+void DiskCache::addCache(const std::string& key, DiskCacheItem item) {
+    if (!_initialized || key.empty() || !item.data || item.data->getLength() == 0) return;
+    _post([this, key, item = WithOwnData(std::move(item))] { _addCacheTemp(key, item); });
+}
+
+void DiskCache::confirmCache(const std::string& key, bool keep) {
+    _post([this, key, keep] { keep ? _saveCache(key) : _removeTemp(key); });
+}
+
+void DiskCache::updateAccessTime(const std::string& key, std::int64_t atime) {
+    if (!_initialized) {
+        log2Error(kCacheTag, "Update access time failed. DB not initialized");
+        return;
+    }
+    {
+        const std::scoped_lock lock(_changesMutex);
+        if (const auto found = _changes.confirmed.find(key); found != _changes.confirmed.end()) {
+            found->second.item.atime = atime;
+            return;
+        }
+    }
+    _post([this, key, atime] { _recordAccess(key, atime); });
+}
+
+DiskCacheItem DiskCache::getCache(const std::string& key) {
+    if (!_initialized) {
+        log2Error(kCoreTag, "DiskCache not initiallized");
+        return {};
+    }
+    if (key.empty()) return {};
+    if (const auto pending = _findPending(key)) return WithOwnData(*pending);
+
+    const auto readBody = [&](DiskCacheItem& item) {
+        item.data = CacheFileStore::Read(getFilePath(key, item.type, item.dir));
+        return item.data != nullptr;
+    };
+    if (auto buffered = _buffer.find(key); buffered && readBody(*buffered)) return *buffered;
+
+    // Under the lock no batch can move the file between reading its row and reading it.
+    const auto databaseLock = _dao->acquireLock();
+    auto row = _dao->selectByKey(key);
+    if (!row) return {};
+    if (readBody(*row)) {
+        _buffer.add(key, *row);
+    } else {
+        const std::scoped_lock lock(_changesMutex);
+        _changes.missing.insert(key);
+    }
+    return *row;
+}
+
+int DiskCache::getCacheEntitiesCount(DiskCacheType type) const {
+    return _initialized ? _dao->getCacheEntitiesCount(type) : -1;
+}
+
+void DiskCache::flush() {
+    // If the task is dropped or throws, the broken promise ends the wait just the same.
+    auto written = std::make_shared<std::promise<void>>();
+    const std::future<void> done = written->get_future();
+    _post([this, written = std::move(written)] {
+        _executeTransaction();
+        written->set_value();
+    });
+    done.wait();
+}
+
+void DiskCache::clear() {
+    _post([this] { _clear(); });
+}
+
+void DiskCache::checkCacheValidity() {
+    if (!_initialized) return;
+    _dao->invalidateAllEntries();
+    _buffer.clear();
+}
+
+void DiskCache::setCacheSaveFrequency(int frequency) {
+    _saveFrequency = frequency == -1 ? kDefaultSaveFrequency : frequency;
+}
+
+bool DiskCache::_initialize(const std::string& resourceDirectory) {
+    if (_cacheDirectory.empty()) {
+        log2Error(kCoreTag, "cacheDirectory is NULL");
+        return false;
+    }
+
+    const auto databaseLock = _dao->acquireLock();
+    _files.createDirectories();
+    if (instanceCount <= 1) _files.clearTemp();
+
+    _dao->setResourceDirectory(resourceDirectory);
+    _dao->setUseBundle(false);
+    _dao->setDbDirectory(Below(_cacheDirectory, "vectormap/cache/db/"));
+    _dao->setDbFileName("cache.db");
+    _dao->setTempDirectory(_files.getTempDirectory());
+    if (!_dao->initializeDb()) {
+        log2Error(kCoreTag, "Diskcache db initialize failed");
+        return false;
+    }
+    _initBuffer();
+    log2Info(kCoreTag, "DiskCache initialized");
+    return true;
+}
+
+void DiskCache::_initBuffer() {
+    toolkit::Timer timer;
+    timer.start();
+    const auto rows = _dao->selectFillBufferList(
+        static_cast<int>(static_cast<double>(_buffer.capacity()) * kInitialBufferFill));
+    for (const auto& [key, item] : rows) {
+        _buffer.add(key, item);
+    }
+    log2Info(kCacheTag, "Buffer initialize elapsed time : %d, buffer size : %d",
+             static_cast<int>(timer.getElapsedTime()), static_cast<int>(rows.size()));
+}
+
+void DiskCache::_post(std::function<void()> task) {
+    if (_initialized) _worker->invoke(command::makeCommand(std::move(task)));
+}
+
+std::optional<DiskCacheItem> DiskCache::_findPending(const std::string& key) const {
+    const std::scoped_lock lock(_changesMutex);
+    if (const auto found = _changes.confirmed.find(key); found != _changes.confirmed.end()) {
+        return found->second.item;
+    }
+    if (const auto found = _changes.accessed.find(key); found != _changes.accessed.end()) {
+        return found->second;
+    }
+    return std::nullopt;
+}
+
+void DiskCache::_addCacheTemp(const std::string& key, const DiskCacheItem& item) {
+    _removeTemp(key);
+    if (const auto path = _files.writeTemp(key, *item.data)) {
+        _unconfirmed[key] = {item, *path};
+    } else {
+        log2Info(kCoreTag, "File write failed");
+    }
+    _reduceIfShortOfSpace();
+}
+
+void DiskCache::_saveCache(const std::string& key) {
+    auto entry = _unconfirmed.extract(key);
+    if (!entry) return;
+
+    std::unique_lock lock(_changesMutex);
+    const Download superseded = std::exchange(_changes.confirmed[key], std::move(entry.mapped()));
+    _changes.accessed.erase(key);
+    lock.unlock();
+
+    if (!superseded.tempPath.empty()) CacheFileStore::Remove(superseded.tempPath);
+    _executeTransactionIfNeed();
+}
+
+void DiskCache::_removeTemp(const std::string& key) {
+    if (const auto entry = _unconfirmed.extract(key)) {
+        CacheFileStore::Remove(entry.mapped().tempPath);
+    }
+}
+
+void DiskCache::_recordAccess(const std::string& key, std::int64_t atime) {
+    DiskCacheItem item = getCache(key);
+    if (!item.data) return;
+    item.atime = atime;
+    {
+        const std::scoped_lock lock(_changesMutex);
+        _changes.accessed[key] = std::move(item);
+    }
+    _executeTransactionIfNeed();
+}
+
+void DiskCache::_clear() {
+    const auto databaseLock = _dao->acquireLock();
+    _unconfirmed.clear();
+    _takeChanges();
+    _buffer.clear();
+    _files.clear();
+    _dao->invalidateAllEntries();
+}
+
+void DiskCache::_executeTransactionIfNeed() {
+    std::unique_lock lock(_changesMutex);
+    const auto count = std::ssize(_changes.confirmed) + std::ssize(_changes.accessed);
+    lock.unlock();
+    if (count >= _saveFrequency) _executeTransaction();
+}
+
+void DiskCache::_executeTransaction() {
+    const auto databaseLock = _dao->acquireLock();
+    if (!_dao->beginTransaction()) return;
+
+    Changes changes = _takeChanges();
+    _deleteMissing(changes);
+    _storeConfirmed(changes);
+    _storeAccessTimes(changes);
+
+    if (!_dao->commitTransaction()) {
+        log2Info(kCacheTag, "Rollback transaction.");
+        _dao->rollbackTransaction();
+        // A file without a row would never be cleaned up.
+        for (const auto& [key, download] : changes.confirmed) {
+            _files.removeKey(key);
+        }
+        return;
+    }
+    _clearCacheIfExceedMaxSize(DiskCacheType::Normal);
+    _clearCacheIfExceedMaxSize(DiskCacheType::LongTerm);
+}
+
+void DiskCache::_deleteMissing(const Changes& changes) {
+    auto remove = _dao->prepareStatement(DiskCacheDao::DELETE_BY_KEY_QUERY);
+    for (const std::string& key : changes.missing) {
+        if (_dao->deleteEntity(remove, key)) _files.removeKey(key);
+    }
+}
+
+void DiskCache::_storeConfirmed(Changes& changes) {
+    auto insert = _dao->prepareStatement(DiskCacheDao::INSERT_OR_REPLACE_QUERY);
+    auto remove = _dao->prepareStatement(DiskCacheDao::DELETE_BY_KEY_QUERY);
+    for (auto& [key, download] : changes.confirmed) {
+        DiskCacheItem& item = download.item;
+        item.dir = CacheFileStore::NextLocation(item.type);
+
+        if (!_dao->insertOrUpdate(insert, key, item)) {
+            log2Info(kCacheTag, "Insert or update cache failed.");
+            CacheFileStore::Remove(download.tempPath);
+        } else if (!_files.place(key, download.tempPath, getFilePath(key, item.type, item.dir))) {
+            _dao->deleteEntity(remove, key);
+            CacheFileStore::Remove(download.tempPath);
+        } else {
+            _buffer.add(key, item);
+        }
+    }
+}
+
+void DiskCache::_storeAccessTimes(const Changes& changes) {
+    auto update = _dao->prepareStatement(DiskCacheDao::UPDATE_ACCESS_TIME_QUERY);
+    for (const auto& [key, item] : changes.accessed) {
+        if (!_dao->updateAccessTime(update, key, item.atime)) {
+            log2Info(kCacheTag, "Update access time failed.");
+        }
+        if (!_buffer.updateAccessTime(key, item.atime)) _buffer.add(key, item);
+    }
+}
+
+void DiskCache::_reduceIfShortOfSpace() {
+    std::error_code error;
+    const std::uintmax_t available = std::filesystem::space(_cacheDirectory, error).available;
+    if (error || available >= kMinFreeBytes) return;
+
+    log2Info(kCacheTag, "Free space : %lu bytes. Reduce cache size.",
+             static_cast<unsigned long>(available));
+    const int rows = _dao->getCacheEntitiesCount(DiskCacheType::Normal);
+    _reduceCacheData(static_cast<int>(rows * kReductionWhenShortOfSpace), DiskCacheType::Normal);
+}
+
+void DiskCache::_clearCacheIfExceedMaxSize(DiskCacheType type) {
+    const int usualMaximum = type == DiskCacheType::LongTerm ? kMaxLongTermRows : kMaxNormalRows;
+    const int maximum = _compact ? kMaxCompactRows : usualMaximum;
+    if (_dao->getCacheEntitiesCount(type) > maximum) {
+        _reduceCacheData(static_cast<int>(kReductionAtCap * static_cast<float>(maximum)), type);
+    }
+}
+
+void DiskCache::_reduceCacheData(int count, DiskCacheType type) {
+    const auto databaseLock = _dao->acquireLock();
+    const DiskCacheEntityList oldest = _dao->selectCleaningList(0, count, type);
+    if (oldest.empty()) return;
+
+    log2Info(kCoreTag, "Reduce disk cache");
+    for (const DiskCacheEntity& entity : oldest) {
+        CacheFileStore::Remove(getFilePath(entity.key, entity.type, entity.dir));
+    }
+    _dao->deleteEntities(oldest);
+}
+
+DiskCache::Changes DiskCache::_takeChanges() {
+    const std::scoped_lock lock(_changesMutex);
+    return std::exchange(_changes, {});
+}
+
+}  // namespace zarvo::base::cache
