@@ -1,0 +1,50 @@
+#include "zarvo/base/io/net/AsyncDownloader.h"
+
+#include "zarvo/base/io/net/HttpClient.h"
+
+namespace zarvo::base::io::net {
+
+void AsyncDownloader::request(RequestParam param) {
+    *_last = {};
+    _current = _clientFor(param.uri.getScheme());
+    if (!_current) {
+        return param.callback(std::make_shared<container::ByteArray>(), {.message = "null client"});
+    }
+
+    param.callback = [figures = _last, client = _current, callback = std::move(param.callback)](
+                         const auto& body, const DownloaderInfo& info) {
+        *figures = {info.code, client->getDownloadBodyCount(), client->getDownloadHeaderCount()};
+        callback(body, info);
+    };
+    _current->request(std::move(param));
+}
+
+void AsyncDownloader::cancel() {
+    if (_current) _current->cancel();
+}
+
+void AsyncDownloader::checkConnection() {
+    if (_current) _current->checkConnection();
+}
+
+void AsyncDownloader::release() {
+    _current = nullptr;
+    for (const auto& client : {std::exchange(_httpClient, {}), std::exchange(_httpsClient, {})}) {
+        if (client) client->release();
+    }
+}
+
+IDownloader* AsyncDownloader::_clientFor(UriScheme scheme) {
+    switch (scheme) {
+        case UriScheme::HTTP:
+            if (!_httpClient) _httpClient = std::make_shared<HttpClient>(_loop, _diskCache);
+            return _httpClient.get();
+        case UriScheme::HTTPS:
+            if (!_httpsClient) _httpsClient = std::make_shared<HttpsClient>(_loop, _diskCache);
+            return _httpsClient.get();
+        case UriScheme::FILE: break;
+    }
+    return nullptr;
+}
+
+}  // namespace zarvo::base::io::net

@@ -1,0 +1,325 @@
+#include "zarvo/base/io/net/HttpClient.h"
+
+#include <algorithm>
+#include <array>
+
+#include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/base/io/net/HttpRequest.h"
+#include "zarvo/base/io/net/NetworkLoop.h"
+#include "zarvo/common/Log.h"
+
+namespace zarvo::base::io::net {
+namespace {
+
+using namespace std::chrono_literals;
+using common::kCoreTag;
+using container::ByteArray;
+using Stage = HttpResponseParser::Stage;
+using Timer = IChannel::Timer;
+
+/// How long each attempt may take to get a status line.
+constexpr std::array kConnectTimeouts{500ms, 500ms, 3000ms, 3000ms, 3000ms};
+constexpr auto kReadIntervalGrowth = 10ms;
+/// A shorter body that is slow to start is not worth asking for again.
+constexpr std::size_t kMinRetriedLength = 30;
+
+constexpr long long kIdleLimitMilliseconds = 5000;
+constexpr int kMaxUses = 60;
+
+const std::error_code kAborted = std::make_error_code(std::errc::operation_canceled);
+const std::error_code kMalformed = std::make_error_code(std::errc::protocol_error);
+
+template <class Client>
+unsigned NextClientId() {
+    static std::atomic<unsigned> count;
+    return ++count;
+}
+
+}  // namespace
+
+HttpClientBase::HttpClientBase(std::shared_ptr<IChannel> channel,
+                               std::shared_ptr<cache::DiskCache> diskCache, unsigned clientId)
+    : _channel(std::move(channel)), _diskCache(std::move(diskCache)), _clientId(clientId) {}
+
+void HttpClientBase::request(RequestParam param) {
+    _cancelled = false;
+    _channel->post([self = sharedFrom(this), param = std::move(param)]() mutable {
+        self->_start(std::move(param));
+    });
+}
+
+void HttpClientBase::cancel() {
+    if (_cancelled.exchange(true)) return;
+    _channel->post([self = sharedFrom(this)] {
+        if (self->_transfer && self->_cancelled) self->_abort();
+    });
+}
+
+void HttpClientBase::checkConnection() {
+    _channel->post([self = sharedFrom(this)] {
+        if (!self->_transfer) self->_closeIfWornOut();
+    });
+}
+
+void HttpClientBase::release() {
+    _released = true;
+    _channel->post([self = sharedFrom(this)] {
+        self->_close();
+        self->_stopTimers();
+        self->_transfer.reset();
+    });
+}
+
+IChannel::Task HttpClientBase::_task(Continuation next) {
+    return std::bind_front(next, sharedFrom(this));
+}
+
+IChannel::Handler HttpClientBase::_then(Continuation next) {
+    return [this, proceed = _task(next)](std::error_code error) {
+        if (error) return _fail(error, _stepName());
+        try {
+            proceed();
+        } catch (const std::exception&) {
+            _fail({}, _stepName());
+        }
+    };
+}
+
+void HttpClientBase::_start(RequestParam param) {
+    if (_released) return;
+    if (_cancelled) {
+        return param.callback(
+            std::make_shared<ByteArray>(),
+            {.code = DownloaderInfo::kCancelledBeforeStart, .message = "request"});
+    }
+
+    _closeIfWornOut();
+    const std::string server = ServerKey(param.uri);
+    if (std::exchange(_server, server) != server) _close();
+
+    const auto requestText = MakeRequestText(param.uri);
+    _transfer = Transfer{.param = std::move(param)};
+    if (!requestText) return _fail({}, "handle_resolve in request");
+    _transfer->requestText = *requestText;
+
+    _channel->startTimer(Timer::Request, std::chrono::milliseconds(_transfer->param.timeout),
+                         _task(&HttpClientBase::_abort));
+    _beginAttempt();
+}
+
+void HttpClientBase::_beginAttempt() {
+    _transfer->response = {};
+    _transfer->retry = false;
+    if (_connected) return _write();
+
+    const Uri& uri = _transfer->param.uri;
+    _transfer->step = Step::Resolve;
+    _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::_connect));
+    _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
+                         _task(&HttpClientBase::_onConnectionTimeout));
+}
+
+void HttpClientBase::_connect() {
+    _transfer->step = Step::Connect;
+    _channel->connect(_then(&HttpClientBase::_handshake));
+}
+
+void HttpClientBase::_handshake() {
+    _transfer->step = Step::Handshake;
+    _channel->handshake(_then(&HttpClientBase::_write));
+}
+
+void HttpClientBase::_write() {
+    _transfer->step = Step::Write;
+    _channel->write(_transfer->requestText, _then(&HttpClientBase::_onWritten));
+}
+
+void HttpClientBase::_onWritten() {
+    ++_useCount;
+    _transfer->step = Step::Read;
+    _read();
+}
+
+void HttpClientBase::_read() {
+    _channel->read([self = sharedFrom(this)](std::error_code error, std::string_view bytes) {
+        self->_channel->stopTimer(Timer::ReadInterval);
+        error ? self->_onReadError(error) : self->_onBytes(bytes);
+    });
+}
+
+void HttpClientBase::_onBytes(std::string_view bytes) {
+    HttpResponseParser& response = _transfer->response;
+    const Stage before = response.stage();
+    const bool wellFormed = response.feed(bytes);
+    const auto reached = [&](Stage stage) { return before < stage && stage <= response.stage(); };
+
+    if (reached(Stage::Headers)) {
+        _connected = true;
+        _sinceLastUse.start();
+        _channel->stopTimer(Timer::Connection);
+    }
+    if (reached(Stage::Body)) {
+        _serverKeepAlive = response.head().keepAlive.value_or(_serverKeepAlive);
+        if (_deliverCopyIfCurrent()) return;
+    }
+
+    if (!wellFormed) {
+        if (response.stage() == Stage::StatusLine) return _fail({}, "handle_read_status_line 2");
+        return _fail(kMalformed, _stepName());
+    }
+    if (response.stage() == Stage::Complete) return _succeed();
+
+    _read();
+    if (reached(Stage::Body)) {
+        _channel->startTimer(Timer::ReadInterval, _transfer->readInterval,
+                             _task(&HttpClientBase::_onReadIntervalTimeout));
+    }
+}
+
+void HttpClientBase::_onReadError(std::error_code error) {
+    HttpResponseParser& response = _transfer->response;
+    if (IsEndOfStream(error)) {
+        if (response.finish()) return _succeed();
+        if (response.head().chunked && response.stage() == Stage::Body) {
+            return _fail(error, "handle_read_chunked_content#1");
+        }
+    }
+    // The server may have dropped the kept connection while it lay idle.
+    if (_connected && response.stage() == Stage::StatusLine) _transfer->retry = true;
+    _fail(error, _stepName());
+}
+
+bool HttpClientBase::_deliverCopyIfCurrent() {
+    const RequestParam& param = _transfer->param;
+    const cache::DiskCacheItem& copy = param.cacheItem;
+    if (_transfer->response.head().lastModified != copy.ctime) return false;
+    const auto body = copy.inflatedData();
+    if (!body) return false;
+
+    _diskCache->updateAccessTime(param.uri.getCacheKey(), copy.requestTime);
+    _statusCode = kStatusStaleCopy;
+    _close();
+    _finish(body, {kAborted.value(), "update disk cache access time", /*fromDiskCache=*/true});
+    return true;
+}
+
+void HttpClientBase::_onConnectionTimeout() {
+    if (_cancelled) return;
+    common::log2Info(kCoreTag, "connection time out: %i \n\t %s",
+                     static_cast<int>(kConnectTimeouts[_transfer->attempt].count()),
+                     _transfer->param.uri.getCacheKey().c_str());
+
+    _transfer->retry = _transfer->attempt + 1 < kConnectTimeouts.size();
+    if (_transfer->retry) ++_transfer->attempt;
+    // A second look-up would only queue behind the slow one, so that is left to finish.
+    if (_transfer->step != Step::Resolve) _fail(kAborted, _stepName());
+}
+
+void HttpClientBase::_onReadIntervalTimeout() {
+    const HttpResponseHead& head = _transfer->response.head();
+    _transfer->retry = head.chunked || head.contentLength >= kMinRetriedLength;
+    _transfer->attempt = 0;
+    _transfer->readInterval += kReadIntervalGrowth;
+    _fail(kAborted, _stepName());
+}
+
+void HttpClientBase::_abort() {
+    _transfer->retry = false;
+    _fail(kAborted, _stepName());
+}
+
+const char* HttpClientBase::_stepName() const {
+    switch (_transfer->step) {
+        case Step::Resolve: return "handle_resolve";
+        case Step::Connect: return "handle_connect";
+        case Step::Handshake: return "handle_handshake";
+        case Step::Write: return "handle_write_request";
+        case Step::Read: break;
+    }
+    const HttpResponseParser& response = _transfer->response;
+    switch (response.stage()) {
+        case Stage::StatusLine:
+            return _connected ? "handle_read_status_line" : "handle_read_status_line 5";
+        case Stage::Headers: return "handle_read_headers";
+        default:
+            return response.head().chunked ? "handle_read_chunked_content#3" : "handle_read_body";
+    }
+}
+
+void HttpClientBase::_fail(std::error_code error, std::string_view step) {
+    _close();
+    if (_transfer->retry && !_cancelled && !_released) return _beginAttempt();
+
+    const RequestParam& param = _transfer->param;
+    DownloaderInfo info{.code = error.value(), .message = std::string(step)};
+    if (error && error != kAborted && !_released) {
+        // The cache key stops short of the application's credential; the whole address does not.
+        common::log2Error(kCoreTag, "%u network error \n\turi:%s%s \n\t function:%s \n\t error:%s",
+                          _clientId, param.uri.getHost().c_str(), param.uri.getCacheKey().c_str(),
+                          info.message.c_str(), error.message().c_str());
+    }
+
+    const auto staleCopy = param.cacheItem.inflatedData();
+    info.fromDiskCache = staleCopy != nullptr;
+    _statusCode = staleCopy ? kStatusStaleCopy : kStatusFailed;
+    _sinceLastUse.start();
+    _finish(staleCopy ? staleCopy : std::make_shared<ByteArray>(), info);
+}
+
+void HttpClientBase::_succeed() {
+    const RequestParam& param = _transfer->param;
+    const HttpResponseParser& response = _transfer->response;
+    const cache::DiskCacheItem received{
+        .ctime = response.head().lastModified.value_or(cache::DiskCacheItem::kNoModificationTime),
+        .atime = param.cacheItem.requestTime,
+        .maxage = response.head().maxAge,
+        .type = param.diskCacheType,
+        .data = ByteArray::CopyOf(response.body())};
+
+    const auto body = received.inflatedData();
+    if (!body) return _fail({}, response.head().chunked ? "_endChunkedContent" : "_endContent");
+    if (param.diskCacheType != cache::DiskCacheType::None) {
+        _diskCache->addCache(param.uri.getCacheKey(), received);
+    }
+
+    _serverKeepAlive && response.endedCleanly() ? _closeIfWornOut() : _close();
+    _statusCode = kStatusReceived;
+    _finish(body, {.code = DownloaderInfo::kSuccess, .message = "success"});
+}
+
+void HttpClientBase::_finish(const std::shared_ptr<ByteArray>& body, const DownloaderInfo& info) {
+    _bodyCount = static_cast<std::uint32_t>(_transfer->response.body().size());
+    _headerCount = _transfer->response.head().byteCount;
+    _stopTimers();
+
+    const DownloadCallback callback = std::move(_transfer->param.callback);
+    _transfer.reset();
+    if (!_released) callback(body, info);
+}
+
+void HttpClientBase::_close() {
+    _connected = false;
+    _channel->close();
+}
+
+void HttpClientBase::_closeIfWornOut() {
+    if (!_connected) return;
+    if (_sinceLastUse.getElapsedTime() < kIdleLimitMilliseconds && _useCount < kMaxUses) return;
+    _close();
+    _sinceLastUse.start();
+    _useCount = 0;
+}
+
+void HttpClientBase::_stopTimers() {
+    for (const Timer timer : {Timer::Connection, Timer::ReadInterval, Timer::Request}) {
+        _channel->stopTimer(timer);
+    }
+}
+
+HttpClient::HttpClient(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache)
+    : HttpClientBase(loop.makeTcpChannel(), std::move(diskCache), NextClientId<HttpClient>()) {}
+
+HttpsClient::HttpsClient(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache)
+    : HttpClientBase(loop.makeTlsChannel(), std::move(diskCache), NextClientId<HttpsClient>()) {}
+
+}  // namespace zarvo::base::io::net

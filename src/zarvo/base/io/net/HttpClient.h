@@ -1,0 +1,120 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <system_error>
+
+#include "zarvo/base/io/net/HttpResponseParser.h"
+#include "zarvo/base/io/net/IChannel.h"
+#include "zarvo/base/io/net/IDownloader.h"
+#include "zarvo/base/toolkit/TimerT.h"
+
+namespace zarvo::base::cache {
+class DiskCache;
+}
+
+namespace zarvo::base::io::net {
+
+class NetworkLoop;
+
+/// An HTTP/1.1 GET client that keeps its connection between requests. A server that is slow to
+/// answer gets further attempts; whatever fails in the end delivers the stale copy, if there is
+/// one. Owned by an AsyncDownloader. All of its steps run on its channel's strand.
+class HttpClientBase : public object::ObjectBase<IDownloader> {
+public:
+    /// What `getStatusCode` gives.
+    static constexpr std::int32_t kStatusReceived = 0;
+    static constexpr std::int32_t kStatusStaleCopy = 2;
+    static constexpr std::int32_t kStatusFailed = 404;
+
+    /// `clientId` names the client in the log.
+    HttpClientBase(std::shared_ptr<IChannel> channel, std::shared_ptr<cache::DiskCache> diskCache,
+                   unsigned clientId);
+
+    void request(RequestParam param) override;
+    void cancel() override;
+    void checkConnection() override;
+    void release() override;
+
+    [[nodiscard]] std::int32_t getStatusCode() const override { return _statusCode; }
+    [[nodiscard]] std::uint32_t getDownloadBodyCount() const override { return _bodyCount; }
+    [[nodiscard]] std::uint32_t getDownloadHeaderCount() const override { return _headerCount; }
+
+private:
+    /// What the current attempt waits for.
+    enum class Step { Resolve, Connect, Handshake, Write, Read };
+
+    /// What lasts for one request, over all its attempts.
+    struct Transfer {
+        RequestParam param;
+        std::string requestText{};
+        std::size_t attempt = 0;
+        std::chrono::milliseconds readInterval{100};
+        bool retry = false;  ///< The next failure starts another attempt instead of being reported.
+        Step step = Step::Resolve;
+        HttpResponseParser response{};
+    };
+
+    using Continuation = void (HttpClientBase::*)();
+
+    IChannel::Task _task(Continuation next);
+    IChannel::Handler _then(Continuation next);
+
+    void _start(RequestParam param);
+    void _beginAttempt();
+    void _connect();
+    void _handshake();
+    void _write();
+    void _onWritten();
+    void _read();
+    void _onBytes(std::string_view bytes);
+    void _onReadError(std::error_code error);
+    bool _deliverCopyIfCurrent();
+
+    void _onConnectionTimeout();
+    void _onReadIntervalTimeout();
+    void _abort();
+
+    const char* _stepName() const;
+    void _fail(std::error_code error, std::string_view step);
+    void _succeed();
+    void _finish(const std::shared_ptr<container::ByteArray>& body, const DownloaderInfo& info);
+
+    void _close();
+    void _closeIfWornOut();
+    void _stopTimers();
+
+    const std::shared_ptr<IChannel> _channel;
+    const std::shared_ptr<cache::DiskCache> _diskCache;
+    const unsigned _clientId;
+
+    std::atomic<bool> _cancelled = false;
+    std::atomic<bool> _released = false;
+    std::optional<Transfer> _transfer;
+
+    std::string _server;
+    /// The connection has delivered a status line, and may be used again.
+    bool _connected = false;
+    /// What the last Connection header said, of whichever response.
+    bool _serverKeepAlive = false;
+    int _useCount = 0;
+    toolkit::Timer _sinceLastUse;
+
+    std::int32_t _statusCode = kStatusReceived;
+    std::uint32_t _bodyCount = 0;
+    std::uint32_t _headerCount = 0;
+};
+
+class HttpClient final : public HttpClientBase {
+public:
+    HttpClient(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache);
+};
+
+/// Verifies the server's certificate against the system's trust store, and its host name.
+class HttpsClient final : public HttpClientBase {
+public:
+    HttpsClient(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache);
+};
+
+}  // namespace zarvo::base::io::net
