@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <utility>
 
 #include "zarvo/base/cache/DiskCacheDao.h"
 #include "zarvo/base/command/Command.h"

@@ -58,11 +58,10 @@ constexpr SchemaStep kSchemaSteps[] = {
     {4, "PRAGMA encoding = \"UTF-8\";"},
     {5, "CREATE TABLE cache_schema_version(schema_version INTEGER);"},
     {6, "INSERT INTO cache_schema_version values (3);"},
-    {7,
-     "CREATE TABLE cache_response ( key TEXT PRIMARY KEY NOT NULL UNIQUE, "
-     "dir TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0, "
-     "atime INTEGER NOT NULL DEFAULT 0, ctime INTEGER NOT NULL DEFAULT 0, "
-     "type INTEGER NOT NULL DEFAULT 0,maxage INTEGER NOT NULL DEFAULT 0);"},
+    {7, "CREATE TABLE cache_response ( key TEXT PRIMARY KEY NOT NULL UNIQUE, "
+        "dir TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0, "
+        "atime INTEGER NOT NULL DEFAULT 0, ctime INTEGER NOT NULL DEFAULT 0, "
+        "type INTEGER NOT NULL DEFAULT 0,maxage INTEGER NOT NULL DEFAULT 0);"},
     {8, COMMIT_TRANSACTION},
 };
 

@@ -8,6 +8,7 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/content/asset/IAssetAccessor.h"
 #include "zarvo/image/ImageData.h"
+#include "zarvo/image/ImageDecoder.h"
 #include "zarvo/image/PixelFormatConverter.h"
 
 namespace zarvo::content::asset {
@@ -57,10 +58,15 @@ std::shared_ptr<ImageData> Pack(const ImageData& source) {
 }
 
 std::shared_ptr<ImageData> Decode(const base::container::ByteArray& file, const std::string& path) {
-    // TODO(image): decode the file.
-    log2Error(kCoreTag, "invalid asset image header : %s (%u bytes)", path.c_str(),
-              file.getLength());
-    return nullptr;
+    const auto header = image::ImageDecoder::decodeHeader(file, file.getLength());
+    if (header.imageFormat == image::ImageFormat::None || header.pixelFormat == PixelFormat::None) {
+        log2Error(kCoreTag, "invalid asset image header : %s", path.c_str());
+        return nullptr;
+    }
+    auto decoded = std::make_shared<ImageData>(header);
+    const bool succeeded =
+        image::ImageDecoder::decode(decoded.get(), file, header.imageFormat, file.getLength());
+    return succeeded ? decoded : nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "zarvo/base/io/net/AsyncDownloader.h"
 
+#include <utility>
+
 #include "zarvo/base/io/net/HttpClient.h"
 
 namespace zarvo::base::io::net {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "zarvo/base/cache/DiskCache.h"
 #include "zarvo/base/io/net/HttpRequest.h"
@@ -282,7 +283,7 @@ void HttpClientBase::_succeed() {
         _diskCache->addCache(param.uri.getCacheKey(), received);
     }
 
-    _serverKeepAlive && response.endedCleanly() ? _closeIfWornOut() : _close();
+    _serverKeepAlive&& response.endedCleanly() ? _closeIfWornOut() : _close();
     _statusCode = kStatusReceived;
     _finish(body, {.code = DownloaderInfo::kSuccess, .message = "success"});
 }

@@ -1,0 +1,313 @@
+#include "zarvo/content/AsyncContentManager.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/base/command/Command.h"
+#include "zarvo/base/invoke/InvokableWorker.h"
+#include "zarvo/common/Log.h"
+#include "zarvo/content/AsyncDownloaderManager.h"
+#include "zarvo/content/ContentManagerInfo.h"
+#include "zarvo/content/LoadingOption.h"
+#include "zarvo/content/ReaderRunner.h"
+#include "zarvo/content/asset/AssetManager.h"
+
+namespace zarvo::content {
+namespace {
+
+using base::command::Command;
+using base::command::CommandStatus;
+using base::command::ICommand;
+using base::container::ByteArray;
+using base::io::net::DownloaderInfo;
+using base::object::IObject;
+using reader::ITypeReader;
+
+constexpr std::uint32_t kDefaultExcutionTime = 6;
+constexpr std::chrono::milliseconds kBlockingLoadPause{16};
+
+/// Where a blocking load collects what a completion brings, which may come after it gave up.
+template <class T>
+auto MakeSlot() {
+    return std::make_shared<std::optional<T>>();
+}
+
+template <class T>
+T TakeFront(std::deque<T>& queue) {
+    T front = std::move(queue.front());
+    queue.pop_front();
+    return front;
+}
+
+void CountArrival(const ContentType& type, const ByteArray& bytes, const DownloaderInfo& info) {
+    ContentManagerInfo& statistics = ContentManagerInfo::GetInstance();
+    if (info.fromDiskCache) {
+        statistics.addFileCachingHitCount(type);
+    } else if (info.code == DownloaderInfo::kSuccess) {
+        statistics.addDownloadCount(type);
+        statistics.addDownloadBytes(type, bytes.getLength());
+    }
+}
+
+}  // namespace
+
+struct AsyncContentManager::Load {
+    std::shared_ptr<LoadingOption> request;
+    LoadCallback callback;
+    std::shared_ptr<ICommand> token{};
+    Bytes bytes{};                          ///< While it waits to be read.
+    std::shared_ptr<ITypeReader> reader{};  ///< From when it is read.
+    Object result{};                        ///< While it waits to be delivered.
+};
+
+AsyncContentManager::AsyncContentManager(const ContentManagerOption& option)
+    : _option(option),
+      _deliveryWorker(std::make_shared<base::invoke::InvokableWorker>(/*drainOnRelease=*/true)),
+      _memoryCache(option.memoryCacheCapacity) {}
+
+AsyncContentManager::~AsyncContentManager() {
+    release();
+}
+
+void AsyncContentManager::initialize() {
+    if (std::exchange(_initialized, true)) return;
+
+    const auto& assets = asset::AssetManager::GetInstance();
+    _diskCache = std::make_shared<base::cache::DiskCache>(
+        assets.getCacheDirectoryPath(), assets.getRootPath(), _option.diskCacheSpec);
+    _diskCache->setCacheSaveFrequency(_option.diskCacheSaveFrequency);
+
+    _downloaderManager = std::make_shared<AsyncDownloaderManager>(
+        _diskCache, _option.downloaderCount, _option.networkThreadCount);
+    _downloaderManager->setInvoker(*_deliveryWorker);
+    _downloaderManager->start();
+
+    _readerRunner = std::make_unique<ReaderRunner>(_deliveryWorker, _option.readerWorkerCount);
+    common::log2Info(common::kCoreTag, "DownloadManager initialized");
+    setExcutionTime(kDefaultExcutionTime);
+}
+
+void AsyncContentManager::release() {
+    if (!std::exchange(_initialized, false)) return;
+
+    _downloaderManager->release();
+    // Results that are ready still reach the disk cache, but get no further than the queues.
+    _deliveryWorker->release();
+    _readerRunner.reset();
+    _deliveryWorker->clear();
+    _readingQueue.clear();
+    _doneQueue.clear();
+
+    for (const auto& [type, reader] : std::exchange(_readers, {})) {
+        reader->release();
+    }
+    _pending.clear();
+    _diskCache->flush();
+    _diskCache->release();
+    _memoryCache.reset();
+}
+
+std::shared_ptr<ICommand> AsyncContentManager::load(const LoadingOption& option,
+                                                    LoadCallback callback) {
+    if (!_initialized) return std::make_shared<Command>(CommandStatus::Cancelled);
+
+    const auto load = std::make_shared<Load>(
+        Load{.request = std::make_shared<LoadingOption>(option), .callback = std::move(callback)});
+    load->result = _memoryCache.acquireItem(option.uri.getText());
+    if (load->result) {
+        ContentManagerInfo::GetInstance().addMemoryCachingHitCount(option.contentType);
+        load->token = std::make_shared<base::command::ImmediatelyCommand>();
+        _doneQueue.push_back(load);
+    } else {
+        ContentManagerInfo::GetInstance().addTryDownloadCount(option.contentType);
+        load->token = _downloaderManager->download(
+            load->request, std::bind_front(&AsyncContentManager::_onArrival, this, load));
+    }
+    _pending.insert(load);
+    return load->token;
+}
+
+std::shared_ptr<IObject> AsyncContentManager::loadSync(const LoadingOption& option) {
+    if (!_initialized) return std::make_shared<ByteArray>();
+    if (auto cached = _memoryCache.acquireItem(option.uri.getText())) return cached;
+
+    const auto request = std::make_shared<LoadingOption>(option);
+    const auto bytes = MakeSlot<Bytes>();
+    _downloaderManager->download(request, [=](const Bytes& arrived, const DownloaderInfo& info) {
+        request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
+        *bytes = arrived;
+    });
+    _waitUntil([&] { return bytes->has_value(); });
+
+    const auto reader = _findReader(option.contentType);
+    if (!reader) {
+        _downloaderManager->confirmDiskCache(request, false);
+        return std::make_shared<ByteArray>();
+    }
+
+    const auto result = MakeSlot<Object>();
+    reader->setOption(request);
+    _readerRunner->read(reader, bytes->value(), std::make_shared<Command>(),
+                        [result](const Object& object) { *result = object; });
+    _waitUntil([&] { return result->has_value(); });
+
+    const Object object = result->value_or(nullptr);
+    _store(request, *reader, object);
+    return object ? object : reader->getNullData();
+}
+
+std::shared_ptr<IObject> AsyncContentManager::loadSyncFromDiskCache(const LoadingOption& option) {
+    const auto reader = _findReader(option.contentType);
+    if (!reader || !_initialized) return std::make_shared<ByteArray>();
+
+    const std::string& key = option.uri.getCacheKey();
+    if (auto cached = _memoryCache.acquireItem(key)) return cached;
+
+    const auto result = MakeSlot<Object>();
+    if (const Bytes body = _diskCache->getCache(key).inflatedData()) {
+        _readerRunner->read(reader, body, std::make_shared<Command>(),
+                            [result](const Object& object) { *result = object; });
+    }
+    const Object object = result->value_or(nullptr);
+    return object ? object : reader->getNullData();
+}
+
+std::shared_ptr<ICommand> AsyncContentManager::requestProcessing(Task task, Task completion,
+                                                                 base::invoke::Priority priority) {
+    if (!_initialized) return std::make_shared<Command>(CommandStatus::Cancelled);
+    return _readerRunner->requestProcessing(std::move(task), std::move(completion), priority);
+}
+
+void AsyncContentManager::excute() {
+    if (!_initialized) return;
+    // A callback may remove the view that owns this manager.
+    const auto keepAlive = weak_from_this().lock();
+    _downloaderManager->excute();
+
+    base::toolkit::Timer frameTimer;
+    frameTimer.start();
+    const auto outOfTime = [&] { return frameTimer.getElapsedTime() >= _excutionTime; };
+    _deliveryWorker->excute();
+
+    // The time is tested after each step, so that even a late frame makes progress.
+    while (!_readingQueue.empty()) {
+        _read(TakeFront(_readingQueue));
+        if (outOfTime()) return;
+    }
+    if (_doneQueue.empty()) return;
+    do {
+        _deliver(TakeFront(_doneQueue));
+    } while (!_doneQueue.empty() && !outOfTime());
+    dispatch(base::event::Event(this, ContentManagerEvent::Delivered));
+}
+
+void AsyncContentManager::setExcutionTime(std::uint32_t milliseconds) {
+    _excutionTime = milliseconds;
+    _deliveryWorker->setExcutionTime(std::max(milliseconds, 2u) - 1);
+}
+
+void AsyncContentManager::reset() {
+    for (const auto& load : _pending) {
+        load->token->cancel();
+    }
+    if (_initialized) _downloaderManager->reset();
+}
+
+void AsyncContentManager::clearDiskCache() {
+    if (_initialized) _diskCache->clear();
+}
+
+int AsyncContentManager::getDiskCacheCount() const {
+    return _initialized ? _diskCache->getCacheEntitiesCount(base::cache::DiskCacheType::Normal)
+                        : -1;
+}
+
+void AsyncContentManager::addTypeReader(const std::shared_ptr<ITypeReader>& reader) {
+    _readers.try_emplace(reader->getContentType(), reader);
+    reader->setContentManager(this);
+}
+
+std::shared_ptr<ITypeReader> AsyncContentManager::getTypeReader(const ContentType& type) const {
+    auto reader = _findReader(type);
+    if (!reader) throw std::runtime_error("can't find a type");
+    return reader;
+}
+
+void AsyncContentManager::_onArrival(const std::shared_ptr<Load>& load, const Bytes& bytes,
+                                     const DownloaderInfo& info) {
+    if (load->token->isCancelled()) return _drop(load);
+
+    CountArrival(load->request->contentType, *bytes, info);
+    load->request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
+    load->bytes = bytes;
+    _readingQueue.push_back(load);
+}
+
+void AsyncContentManager::_read(const std::shared_ptr<Load>& load) {
+    if (load->token->isCancelled()) return _drop(load);
+
+    load->reader = _findReader(load->request->contentType);
+    if (!load->reader) {
+        _downloaderManager->confirmDiskCache(load->request, false);
+        load->result = std::make_shared<ByteArray>();
+        return _deliver(load);
+    }
+
+    load->reader->setOption(load->request);
+    _readerRunner->read(load->reader, std::exchange(load->bytes, nullptr), load->token,
+                        [this, pending = std::weak_ptr(load)](const Object& result) {
+                            if (const auto read = pending.lock()) _onRead(read, result);
+                        });
+}
+
+void AsyncContentManager::_onRead(const std::shared_ptr<Load>& load, const Object& result) {
+    // The work is done, so even a cancelled load fills the caches.
+    _store(load->request, *load->reader, result);
+    if (!result || load->token->isCancelled()) return _drop(load);
+
+    load->result = result;
+    _doneQueue.push_back(load);
+}
+
+void AsyncContentManager::_deliver(const std::shared_ptr<Load>& load) {
+    if (load->token->isCancelled()) return _drop(load);
+
+    _pending.erase(load);
+    ContentManagerInfo::GetInstance().addDoneCount(load->request->contentType);
+    if (load->callback) load->callback(load->result);
+}
+
+void AsyncContentManager::_drop(const std::shared_ptr<Load>& load) {
+    if (load->token->isCancelled()) ContentManagerInfo::GetInstance().addCancelCount();
+    _downloaderManager->confirmDiskCache(load->request, false);
+    _pending.erase(load);
+}
+
+void AsyncContentManager::_store(const std::shared_ptr<LoadingOption>& request,
+                                 const ITypeReader& reader, const Object& result) {
+    const bool keep = result && reader.isCacheable(result);
+    const std::string& address = request->uri.getText();
+    if (keep && request->useMemoryCache && !_memoryCache.existItem(address)) {
+        _memoryCache.addItem(address, result);
+    }
+    _downloaderManager->confirmDiskCache(request, keep);
+}
+
+std::shared_ptr<ITypeReader> AsyncContentManager::_findReader(const ContentType& type) const {
+    const auto found = _readers.find(type);
+    return found != _readers.end() ? found->second : nullptr;
+}
+
+void AsyncContentManager::_waitUntil(const std::function<bool()>& done) {
+    while (_initialized && !done()) {
+        _downloaderManager->excute();
+        _deliveryWorker->excute();
+        if (!done()) std::this_thread::sleep_for(kBlockingLoadPause);
+    }
+}
+
+}  // namespace zarvo::content

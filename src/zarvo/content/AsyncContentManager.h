@@ -1,0 +1,93 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <unordered_set>
+
+#include "zarvo/base/cache/CacheTable.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/base/event/EventDispatcherBase.h"
+#include "zarvo/content/ContentManagerOption.h"
+#include "zarvo/content/IContentManager.h"
+
+namespace zarvo::base::cache {
+class DiskCache;
+}
+namespace zarvo::base::io::net {
+struct DownloaderInfo;
+}
+
+namespace zarvo::content {
+
+class ReaderRunner;
+
+/// Takes each load through its stages: the bytes arrive, wait to be read, and the result waits to
+/// be delivered. Every stage runs inside `excute`, which spreads them over the frames.
+class AsyncContentManager final : public base::event::EventDispatcherBase<IContentManager> {
+public:
+    explicit AsyncContentManager(const ContentManagerOption& option);
+    ~AsyncContentManager() override;
+
+    void initialize() override;
+    void release() override;
+
+    std::shared_ptr<base::command::ICommand> load(const LoadingOption& option,
+                                                  LoadCallback callback) override;
+    std::shared_ptr<base::object::IObject> loadSync(const LoadingOption& option) override;
+    std::shared_ptr<base::object::IObject> loadSyncFromDiskCache(
+        const LoadingOption& option) override;
+    std::shared_ptr<base::command::ICommand> requestProcessing(
+        Task task, Task completion, base::invoke::Priority priority) override;
+
+    void excute() override;
+    void setExcutionTime(std::uint32_t milliseconds) override;
+
+    void reset() override;
+    void clearMemoryCache() override { _memoryCache.reset(); }
+    void clearDiskCache() override;
+    [[nodiscard]] int getDiskCacheCount() const override;
+
+    void addTypeReader(const std::shared_ptr<reader::ITypeReader>& reader) override;
+    [[nodiscard]] std::shared_ptr<reader::ITypeReader> getTypeReader(
+        const ContentType& type) const override;
+    void removeTypeReader(const ContentType& type) override { _readers.erase(type); }
+
+    [[nodiscard]] std::shared_ptr<IDownloaderManager> getDownloadManager() const override {
+        return _downloaderManager;
+    }
+
+private:
+    struct Load;
+    using Bytes = std::shared_ptr<base::container::ByteArray>;
+    using Object = std::shared_ptr<base::object::IObject>;
+
+    void _onArrival(const std::shared_ptr<Load>& load, const Bytes& bytes,
+                    const base::io::net::DownloaderInfo& info);
+    void _read(const std::shared_ptr<Load>& load);
+    void _onRead(const std::shared_ptr<Load>& load, const Object& result);
+    void _deliver(const std::shared_ptr<Load>& load);
+    void _drop(const std::shared_ptr<Load>& load);
+
+    void _store(const std::shared_ptr<LoadingOption>& request, const reader::ITypeReader& reader,
+                const Object& result);
+    std::shared_ptr<reader::ITypeReader> _findReader(const ContentType& type) const;
+    void _waitUntil(const std::function<bool()>& done);
+
+    const ContentManagerOption _option;
+    std::uint32_t _excutionTime = 0;  ///< Milliseconds.
+    bool _initialized = false;
+
+    /// Other threads post here; `excute` runs it.
+    const std::shared_ptr<base::invoke::IInvokable> _deliveryWorker;
+    base::cache::CacheTable _memoryCache;
+    std::shared_ptr<base::cache::DiskCache> _diskCache;
+    std::shared_ptr<IDownloaderManager> _downloaderManager;
+    std::unique_ptr<ReaderRunner> _readerRunner;
+    std::map<ContentType, std::shared_ptr<reader::ITypeReader>> _readers;
+
+    std::unordered_set<std::shared_ptr<Load>> _pending;
+    std::deque<std::shared_ptr<Load>> _readingQueue;
+    std::deque<std::shared_ptr<Load>> _doneQueue;
+};
+
+}  // namespace zarvo::content

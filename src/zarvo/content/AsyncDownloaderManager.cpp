@@ -1,0 +1,217 @@
+#include "zarvo/content/AsyncDownloaderManager.h"
+
+#include <utility>
+
+#include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/base/command/Command.h"
+#include "zarvo/base/invoke/AsyncInvokableWorker.h"
+#include "zarvo/base/io/net/AsyncDownloader.h"
+#include "zarvo/base/io/net/HttpRequest.h"
+#include "zarvo/base/io/net/NetworkLoop.h"
+#include "zarvo/content/LoadingOption.h"
+
+namespace zarvo::content {
+namespace {
+
+namespace net = base::io::net;
+using base::cache::DiskCacheType;
+using base::command::ICommand;
+using base::command::makeCommand;
+using base::container::ByteArray;
+
+constexpr long long kConnectionCheckMilliseconds = 1000;
+
+}  // namespace
+
+struct AsyncDownloaderManager::Download {
+    std::shared_ptr<LoadingOption> option;
+    net::DownloadCallback completion;
+    std::shared_ptr<ICommand> token = std::make_shared<base::command::Command>();
+    base::cache::DiskCacheItem cacheItem{.requestTime = base::toolkit::Timer::GetCurrentTimeT()};
+    std::shared_ptr<net::IDownloader> downloader{};  ///< While it is active.
+};
+
+AsyncDownloaderManager::AsyncDownloaderManager(std::shared_ptr<base::cache::DiskCache> diskCache,
+                                               std::uint32_t downloaderCount,
+                                               std::uint32_t networkThreadCount)
+    : InvokableBase(/*drainOnRelease=*/true),
+      _diskCache(std::move(diskCache)),
+      _downloaderCount(downloaderCount),
+      _networkThreadCount(networkThreadCount) {}
+
+AsyncDownloaderManager::~AsyncDownloaderManager() {
+    stop();
+}
+
+void AsyncDownloaderManager::start() {
+    if (_network) return;
+    _diskWorker = std::make_unique<base::invoke::AsyncInvokableWorker>(/*drainOnRelease=*/false);
+    _diskWorker->start();
+    _network = std::make_unique<net::NetworkLoop>(_networkThreadCount);
+}
+
+void AsyncDownloaderManager::stop() {
+    if (!_network) return;
+    _diskWorker.reset();
+    _network->stop();
+
+    // No other thread is left to post, and the downloaders must go before their event loop.
+    clear();
+    _waiting = {};
+    for (const auto& download : std::exchange(_active, {})) {
+        std::exchange(download->downloader, nullptr)->release();
+    }
+    for (const auto& [server, pool] : std::exchange(_pools, {})) {
+        for (const auto& downloader : pool) {
+            downloader->release();
+        }
+    }
+    _network.reset();
+}
+
+void AsyncDownloaderManager::excute() {
+    if (!_network) return;
+    for (CommandQueue& queue : _queues) {
+        while (const auto command = queue.pop()) {
+            command->excute();
+        }
+    }
+    reset();
+    _startWaitingDownloads();
+    _checkIdleConnections();
+}
+
+std::shared_ptr<ICommand> AsyncDownloaderManager::download(
+    const std::shared_ptr<LoadingOption>& option, net::DownloadCallback completion) {
+    auto download = std::make_shared<Download>(Download{option, std::move(completion)});
+    const auto token = download->token;
+
+    if (option->diskCacheType == DiskCacheType::None || !_diskWorker) {
+        _enqueue(std::move(download));
+    } else {
+        // The request is moved along so that it never dies, with its completion, on that thread.
+        _diskWorker->invoke(makeCommand([this, download = std::move(download)]() mutable {
+            _checkDiskCache(std::move(download));
+        }));
+    }
+    return token;
+}
+
+void AsyncDownloaderManager::confirmDiskCache(const std::shared_ptr<LoadingOption>& option,
+                                              bool keep) {
+    if (_awaitingConfirmation.erase(option) > 0) {
+        _diskCache->confirmCache(option->uri.getCacheKey(), keep);
+    }
+}
+
+void AsyncDownloaderManager::reset() {
+    for (const auto& download : _active) {
+        if (download->token->isCancelled()) download->downloader->cancel();
+    }
+}
+
+void AsyncDownloaderManager::_checkDiskCache(std::shared_ptr<Download> download) {
+    Bytes freshBody;
+    try {
+        auto item = _diskCache->getCache(download->option->uri.getCacheKey());
+        item.requestTime = download->cacheItem.requestTime;
+        if (item.isFresh()) freshBody = item.inflatedData();
+        download->cacheItem = std::move(item);
+    } catch (const std::exception&) {
+        // The network may still have it.
+    }
+
+    invoke(makeCommand([this, download = std::move(download), freshBody] {
+        if (!freshBody) return _enqueue(download);
+        _complete(*download, freshBody,
+                  {DownloaderInfo::kDiskCache, "disk cache", /*fromDiskCache=*/true});
+    }));
+}
+
+void AsyncDownloaderManager::_enqueue(std::shared_ptr<Download> download) {
+    const auto priority = static_cast<std::size_t>(download->option->priority);
+    _waiting.at(priority).push_back(std::move(download));
+}
+
+void AsyncDownloaderManager::_startWaitingDownloads() {
+    for (auto& queue : _waiting) {
+        while (!queue.empty() && _active.size() < _downloaderCount) {
+            const auto download = std::move(queue.front());
+            queue.pop_front();
+
+            // Running the token marks the load as one that went to the network.
+            if (download->token->excute()) {
+                _startDownload(download);
+            } else {
+                download->completion(std::make_shared<ByteArray>(),
+                                     {.message = "canceled _doExcuteCommand"});
+            }
+        }
+    }
+}
+
+void AsyncDownloaderManager::_startDownload(const std::shared_ptr<Download>& download) {
+    const LoadingOption& option = *download->option;
+    Pool& pool = _poolFor(option.uri);
+    download->downloader = std::move(pool.front());
+    pool.pop_front();
+    _active.push_back(download);
+
+    const auto onEnd = [this, active = std::weak_ptr(download)](const Bytes& bytes,
+                                                                const DownloaderInfo& info) {
+        invoke(makeCommand([this, active, bytes, info] {
+            if (const auto ended = active.lock()) _endDownload(ended, bytes, info);
+        }));
+    };
+    try {
+        download->downloader->request({.uri = option.uri,
+                                       .callback = onEnd,
+                                       .diskCacheType = option.diskCacheType,
+                                       .cacheItem = std::move(download->cacheItem),
+                                       .timeout = option.timeout});
+    } catch (const std::exception&) {
+        onEnd(std::make_shared<ByteArray>(), {.message = "exception _doDownload"});
+    }
+}
+
+void AsyncDownloaderManager::_endDownload(const std::shared_ptr<Download>& download,
+                                          const Bytes& bytes, const DownloaderInfo& info) {
+    std::erase(_active, download);
+    Pool& pool = _poolFor(download->option->uri);
+    if (info.code == DownloaderInfo::kSuccess) {
+        pool.push_front(std::move(download->downloader));
+        if (download->option->diskCacheType != DiskCacheType::None) {
+            _awaitingConfirmation.insert(download->option);
+        }
+    } else {
+        pool.push_back(std::move(download->downloader));
+    }
+    // Only now, or the confirmation could come before anything awaits it.
+    _complete(*download, bytes, info);
+}
+
+void AsyncDownloaderManager::_complete(Download& download, const Bytes& bytes,
+                                       const DownloaderInfo& info) {
+    _invoker->invoke(makeCommand(std::bind_front(std::move(download.completion), bytes, info)));
+}
+
+void AsyncDownloaderManager::_checkIdleConnections() {
+    if (_sinceConnectionCheck.getElapsedTime() <= kConnectionCheckMilliseconds) return;
+    for (const auto& [server, pool] : _pools) {
+        for (const auto& downloader : pool) {
+            downloader->checkConnection();
+        }
+    }
+    _sinceConnectionCheck.start();
+}
+
+AsyncDownloaderManager::Pool& AsyncDownloaderManager::_poolFor(const base::io::Uri& uri) {
+    const auto [entry, isNew] = _pools.try_emplace(net::ServerKey(uri));
+    Pool& pool = entry->second;
+    while (isNew && pool.size() < _downloaderCount) {
+        pool.push_back(std::make_shared<net::AsyncDownloader>(*_network, _diskCache));
+    }
+    return pool;
+}
+
+}  // namespace zarvo::content

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <unordered_set>
+#include <vector>
+
+#include "zarvo/base/invoke/InvokableBase.h"
+#include "zarvo/content/IDownloaderManager.h"
+
+namespace zarvo::base::cache {
+class DiskCache;
+}
+namespace zarvo::base::invoke {
+class AsyncInvokableWorker;
+}
+namespace zarvo::base::io::net {
+class NetworkLoop;
+}
+
+namespace zarvo::content {
+
+/// Checks the disk cache on a thread of its own, then starts downloads by priority on pooled
+/// downloaders. The other threads report back through the manager's own command queue, so its
+/// tables belong to the engine thread and need no lock.
+class AsyncDownloaderManager final : public base::invoke::InvokableBase<IDownloaderManager> {
+public:
+    /// At most `downloaderCount` downloads are in flight, over all servers.
+    AsyncDownloaderManager(std::shared_ptr<base::cache::DiskCache> diskCache,
+                           std::uint32_t downloaderCount, std::uint32_t networkThreadCount);
+    ~AsyncDownloaderManager() override;
+
+    void start() override;
+    /// Drops every request without calling its completion.
+    void stop() override;
+    void release() override { stop(); }
+    void excute() override;
+
+    void setInvoker(base::invoke::IInvokable& invoker) override { _invoker = &invoker; }
+    std::shared_ptr<base::command::ICommand> download(
+        const std::shared_ptr<LoadingOption>& option,
+        base::io::net::DownloadCallback completion) override;
+    void confirmDiskCache(const std::shared_ptr<LoadingOption>& option, bool keep) override;
+    void reset() override;
+
+private:
+    struct Download;
+    using Bytes = std::shared_ptr<base::container::ByteArray>;
+    using DownloaderInfo = base::io::net::DownloaderInfo;
+    /// A server's idle downloaders; those with a live connection are at the front.
+    using Pool = std::deque<std::shared_ptr<base::io::net::IDownloader>>;
+
+    void _checkDiskCache(std::shared_ptr<Download> download);
+    void _enqueue(std::shared_ptr<Download> download);
+    void _startWaitingDownloads();
+    void _startDownload(const std::shared_ptr<Download>& download);
+    void _endDownload(const std::shared_ptr<Download>& download, const Bytes& bytes,
+                      const DownloaderInfo& info);
+    void _complete(Download& download, const Bytes& bytes, const DownloaderInfo& info);
+    void _checkIdleConnections();
+    Pool& _poolFor(const base::io::Uri& uri);
+
+    const std::shared_ptr<base::cache::DiskCache> _diskCache;
+    const std::uint32_t _downloaderCount;
+    const std::uint32_t _networkThreadCount;
+    base::invoke::IInvokable* _invoker = nullptr;
+
+    /// Both exist from `start` to `stop`.
+    std::unique_ptr<base::io::net::NetworkLoop> _network;
+    std::unique_ptr<base::invoke::AsyncInvokableWorker> _diskWorker;
+
+    std::map<std::string, Pool> _pools;
+    std::array<std::deque<std::shared_ptr<Download>>, 3> _waiting;  ///< Indexed by priority.
+    std::vector<std::shared_ptr<Download>> _active;
+    std::unordered_set<std::shared_ptr<LoadingOption>> _awaitingConfirmation;
+    base::toolkit::Timer _sinceConnectionCheck;
+};
+
+}  // namespace zarvo::content

@@ -1,0 +1,87 @@
+#include "zarvo/content/ContentManagerInfo.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace zarvo::content {
+namespace {
+
+LogMap Combine(LogMap a, const LogMap& b, int sign) {
+    for (auto& [type, count] : a) {
+        if (const auto other = b.find(type); other != b.end()) count += sign * other->second;
+    }
+    return a;
+}
+
+/// Rounded to three decimals.
+double Megabytes(std::int64_t bytes) {
+    return std::round(static_cast<double>(bytes) / (1 << 20) * 1000) / 1000;
+}
+
+}  // namespace
+
+LogMap PlusLogMap(LogMap a, const LogMap& b) {
+    return Combine(std::move(a), b, +1);
+}
+
+LogMap MinusLogMap(LogMap a, const LogMap& b) {
+    return Combine(std::move(a), b, -1);
+}
+
+void ContentLogInfo::Counter::add(const ContentType& type, std::int64_t amount) {
+    byType[type] += amount;
+    total += amount;
+}
+
+std::int64_t ContentLogInfo::Counter::of(const ContentType& type) const {
+    const auto found = byType.find(type);
+    return found != byType.end() ? found->second : 0;
+}
+
+std::string ContentLogInfo::toString() const {
+    std::ostringstream report;
+    // The column heads read: tries, done, size.
+    report << "\n*********************************\n\t\t시도\t완료\t용량\n";
+    for (const auto& [type, count] : tries.byType) {
+        report << type << '\t' << count << '\t' << done.of(type) << '\t'
+               << Megabytes(downloadBytes.of(type)) << '\r';
+    }
+    report << "\ttotal\n"
+           << "\t시도: " << tries.total << '\n'
+           << "\t완료: " << downloads.total << '\n'
+           << "\t용량: " << Megabytes(downloadBytes.total) << "\n\n";
+
+    report << "\nhit a cache\n\tmemory\tdisk\n";
+    for (const auto& [type, count] : diskCacheHits.byType) {
+        report << '\t' << type << ": " << memoryCacheHits.of(type) << '\t' << count << '\n';
+    }
+    return report.str();
+}
+
+ContentManagerInfo& ContentManagerInfo::GetInstance() {
+    static ContentManagerInfo instance;
+    return instance;
+}
+
+void ContentManagerInfo::addCancelCount() {
+    const std::scoped_lock lock(_mutex);
+    ++_log.cancelCount;
+}
+
+ContentLogInfo ContentManagerInfo::getLogInfo() const {
+    const std::scoped_lock lock(_mutex);
+    return _log;
+}
+
+void ContentManagerInfo::reset() {
+    const std::scoped_lock lock(_mutex);
+    _log = {};
+}
+
+void ContentManagerInfo::_add(ContentLogInfo::Counter& counter, const ContentType& type,
+                              std::int64_t amount) {
+    const std::scoped_lock lock(_mutex);
+    counter.add(type, amount);
+}
+
+}  // namespace zarvo::content

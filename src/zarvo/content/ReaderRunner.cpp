@@ -1,0 +1,115 @@
+#include "zarvo/content/ReaderRunner.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "zarvo/base/command/Command.h"
+#include "zarvo/base/invoke/AsyncInvokableWorker.h"
+#include "zarvo/common/Log.h"
+
+namespace zarvo::content {
+namespace {
+
+using base::command::ICommand;
+using base::command::makeCommand;
+using base::invoke::IInvokable;
+
+/// False, after logging why, if the step throws.
+bool TryRun(const ReaderRunner::Task& step) {
+    try {
+        if (step) step();
+        return true;
+    } catch (const std::exception& error) {
+        common::log2Error(common::kCoreTag, "reading content failed: %s", error.what());
+    } catch (...) {
+        common::log2Error(common::kCoreTag, "reading content failed");
+    }
+    return false;
+}
+
+}  // namespace
+
+/// One call of a reader's `read`. It lives while the reader or one of its jobs can still answer.
+class ReaderRunner::Reading {
+public:
+    Reading(reader::ReadCompletion onEnd, std::weak_ptr<IInvokable> deliveryWorker)
+        : _onEnd(std::move(onEnd)), _deliveryWorker(std::move(deliveryWorker)) {}
+
+    ~Reading() {
+        const auto worker = _onEnd ? _deliveryWorker.lock() : nullptr;
+        if (worker) worker->invoke(makeCommand(std::bind_front(std::move(_onEnd), nullptr)));
+    }
+
+    void end(const std::shared_ptr<base::object::IObject>& result) {
+        if (const auto onEnd = std::exchange(_onEnd, nullptr)) onEnd(result);
+    }
+
+private:
+    reader::ReadCompletion _onEnd;
+    std::weak_ptr<IInvokable> _deliveryWorker;
+};
+
+struct ReaderRunner::Job {
+    Context context;
+    Task task;
+    Task completion;
+    bool taskSucceeded = false;
+};
+
+void ReaderRunner::Context::endWithNullData() const {
+    if (reading) reading->end(reader->getNullData());
+}
+
+ReaderRunner::ReaderRunner(std::shared_ptr<IInvokable> deliveryWorker, std::uint32_t workerCount)
+    : _deliveryWorker(std::move(deliveryWorker)) {
+    while (_workers.size() < workerCount) {
+        _workers.push_back(
+            std::make_unique<base::invoke::AsyncInvokableWorker>(/*drainOnRelease=*/true));
+        _workers.back()->start();
+    }
+}
+
+ReaderRunner::~ReaderRunner() {
+    for (const auto& worker : _workers) {
+        worker->release();
+    }
+}
+
+void ReaderRunner::read(const std::shared_ptr<reader::ITypeReader>& reader,
+                        const std::shared_ptr<base::container::ByteArray>& bytes,
+                        const std::shared_ptr<ICommand>& token, reader::ReadCompletion onEnd) {
+    const auto reading = std::make_shared<Reading>(std::move(onEnd), _deliveryWorker);
+    _runAs({reader, reading},
+           [&] { reader->read(bytes, token, std::bind_front(&Reading::end, reading)); });
+}
+
+std::shared_ptr<ICommand> ReaderRunner::requestProcessing(Task task, Task completion,
+                                                          base::invoke::Priority priority) {
+    if (_workers.empty()) throw std::logic_error("no reader worker");
+
+    const auto token = std::make_shared<base::command::Command>();
+    auto job = std::make_shared<Job>(Job{_current, std::move(task), std::move(completion)});
+
+    // Even a cancelled job travels back, so that what it holds dies on the engine thread.
+    auto work = [this, token, priority, job = std::move(job)]() mutable {
+        job->taskSucceeded = token->excute() && TryRun(job->task);
+        _deliveryWorker->invoke(makeCommand([this, job = std::move(job)] { _completeJob(*job); }),
+                                priority);
+    };
+    _workers[_turn++ % _workers.size()]->invoke(makeCommand(std::move(work)), priority);
+    return token;
+}
+
+void ReaderRunner::_completeJob(const Job& job) {
+    job.taskSucceeded ? _runAs(job.context, job.completion) : job.context.endWithNullData();
+}
+
+void ReaderRunner::_runAs(const Context& context, const Task& step) {
+    const bool released = context.reader && !context.reader->getContentManager();
+    Context outer = std::exchange(_current, context);
+    const bool succeeded = !released && TryRun(step);
+    _current = std::move(outer);
+    if (!succeeded) context.endWithNullData();
+}
+
+}  // namespace zarvo::content
