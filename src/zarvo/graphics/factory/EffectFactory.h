@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "zarvo/graphics/GraphicsFwd.h"
+#include "zarvo/graphics/effect/IEffectTechnique.h"
+#include "zarvo/graphics/effect/ScreenQuad.h"
+#include "zarvo/image/Color.h"
+
+namespace zarvo::graphics::factory {
+
+/// Makes the techniques, passes and commands of an OpenGL ES view.
+class EffectFactory {
+public:
+    EffectFactory() = delete;
+
+    /// A technique without render passes, which draws nothing.
+    static std::shared_ptr<effect::IEffectTechnique> CreateEffectTechnique();
+
+    // Passes that name the same two shaders share one program. These throw std::runtime_error when
+    // the shaders do not link.
+    static std::shared_ptr<effect::IEffectPass> CreateEffectPass(const view::IRenderView& view,
+                                                                 const std::string& name,
+                                                                 const std::string& vertexShader,
+                                                                 const std::string& fragmentShader);
+    static std::shared_ptr<effect::IEffectPass> CreateRenderTargetArrayEffectPass(
+        const view::IRenderView& view, const std::string& name, const std::string& vertexShader,
+        const std::string& fragmentShader);
+    static std::shared_ptr<effect::IEffectPass> CreateScreenQuadPass(
+        const view::IRenderView& view, const std::string& name, const std::string& vertexShader,
+        const std::string& fragmentShader, effect::ScreenLayout layout);
+
+    static std::shared_ptr<effect::IGraphicsCommand> CreateClearAllBufferCommand(
+        const view::IRenderView& view, image::Color color, float depth, std::uint32_t stencil);
+    static std::shared_ptr<effect::IGraphicsCommand> CreateClearColorBufferCommand(
+        const view::IRenderView& view, image::Color color);
+    static std::shared_ptr<effect::IGraphicsCommand> CreateClearDepthBufferCommand(
+        const view::IRenderView& view, float depth);
+    static std::shared_ptr<effect::IGraphicsCommand> CreateClearStencilBufferCommand(
+        const view::IRenderView& view, std::uint32_t stencil);
+    static std::shared_ptr<effect::IGraphicsCommand> CreateClearDepthStencilBufferCommand(
+        const view::IRenderView& view, float depth, std::uint32_t stencil);
+    static std::shared_ptr<effect::IGraphicsCommand> CreatePolygonOffsetCommand(
+        const view::IRenderView& view, float factor, float units);
+};
+
+}  // namespace zarvo::graphics::factory
