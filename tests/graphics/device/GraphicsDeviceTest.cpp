@@ -1,4 +1,5 @@
 #include "tests/graphics/device/DrawingTest.h"
+#include "tests/support/TestAssets.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
@@ -55,6 +56,10 @@ TEST_F(GraphicsDevice, DefaultTextureIsTheBundlesGridOrElseWhite) {
     EXPECT_EQ(device().getDefaultTexture()->getWidth(), 2U);
     draw(*device().getDefaultTexture());
     EXPECT_TRUE(areaIs(picture(), kAll, kWhite));
+
+    releaseDevice();
+    const TestAssets assets;
+    EXPECT_EQ(device().getDefaultTexture()->getWidth(), 32U);
 }
 
 TEST_F(Buffer, DrawsARangeOfIndicesFromUnalignedIntegerVertices) {

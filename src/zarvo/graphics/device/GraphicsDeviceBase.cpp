@@ -3,11 +3,21 @@
 #include <limits>
 #include <stdexcept>
 
+#include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/graphics/texture/ITexture.h"
 #include "zarvo/image/ImageData.h"
 
 namespace zarvo::graphics::device {
 namespace {
+
+constexpr const char* kDefaultTextureAsset = "svc/images/grid_32x32.png";
+
+constexpr SamplerType kGridSampler{
+    .minFilter = SamplerFilterType::Nearest,
+    .magFilter = SamplerFilterType::Nearest,
+    .wrapS = SamplerWrapType::Repeat,
+    .wrapT = SamplerWrapType::Repeat,
+};
 
 std::shared_ptr<image::ImageData> makeWhiteImage() {
     auto white = std::make_shared<image::ImageData>(2, 2, image::PixelFormat::RGB);
@@ -32,8 +42,10 @@ void GraphicsDeviceBase::removeCachedTexture(const std::shared_ptr<image::ImageD
 void GraphicsDeviceBase::_initializeDefaultGraphicsResources() {
     if (_defaultTexture) return;
 
-    // TODO(graphics): prefer the grid image of the bundle.
-    _defaultTexture = _createTextureOf(makeWhiteImage(), {});
+    auto& assets = content::asset::AssetManager::GetInstance();
+    const auto grid = assets.getImageDataResource(kDefaultTextureAsset, false);
+    _defaultTexture = assets.isNullData(grid) ? _createTextureOf(makeWhiteImage(), {})
+                                              : _createTextureOf(grid, kGridSampler);
 }
 
 void GraphicsDeviceBase::_releaseTextures() {
