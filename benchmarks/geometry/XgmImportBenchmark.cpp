@@ -1,0 +1,116 @@
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include "sample/tile/XgmEncoder.h"
+#include "tests/support/TestStyles.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/polygon/processing/Triangulator.h"
+#include "zarvo/geometry/serialization/xgm/XgmImporter.h"
+
+namespace zarvo::geometry {
+namespace {
+
+using sample::TilePath;
+using sample::XgmEncoder;
+using sample::XgmKind;
+
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+
+/// Features scattered over a tile, the same on every run.
+class Scatter {
+public:
+    /// A road that bends at most of its points.
+    TilePath road(int pointCount) {
+        TilePath path{_place()};
+        float heading = _between(0, kTurn);
+        while (std::ssize(path) < pointCount) {
+            heading += _between(-0.3f, 0.3f);
+            path.push_back(
+                {path.back().x + 40 * std::cos(heading), path.back().y + 40 * std::sin(heading)});
+        }
+        return path;
+    }
+
+    TilePath ring(int cornerCount) {
+        const sample::TilePoint center = _place();
+        TilePath path;
+        for (int i = 0; i < cornerCount; ++i) {
+            const float radius = _between(40, 90);
+            path.push_back({center.x + radius * std::cos(kTurn * i / cornerCount),
+                            center.y + radius * std::sin(kTurn * i / cornerCount)});
+        }
+        return path;
+    }
+
+private:
+    float _between(float low, float high) {
+        return std::uniform_real_distribution(low, high)(_random);
+    }
+    sample::TilePoint _place() { return {_between(-4096, 4096), _between(-4096, 4096)}; }
+
+    std::mt19937 _random{1};
+};
+
+void measureImport(benchmark::State& state, const XgmEncoder& encoder) {
+    const auto palette = test::makePalette("map", {{.size = 6, .strokeSize = 1}});
+    const auto stylesSet = test::makeStylesSet("base", {palette});
+    const auto bytes = base::container::ByteArray::CopyOf(encoder.finish());
+    for (auto _ : state) {
+        serialization::xgm::XgmImporter importer({.stylesSet = stylesSet});
+        bytes->setPosition(0);
+        importer.import(bytes, nullptr);
+        if (!importer.getShapeData()) state.SkipWithError("the tile did not import");
+    }
+}
+
+/// Cased roads of so many points in all, and one twelve-cornered area for every 25 of them.
+void ImportVectorTile(benchmark::State& state) {
+    constexpr int kPointsPerRoad = 25;
+    Scatter scatter;
+    std::vector<sample::XgmPolyline> roads;
+    std::vector<sample::XgmPolygon> areas;
+    for (int points = 0; points < state.range(); points += kPointsPerRoad) {
+        roads.push_back({.points = scatter.road(kPointsPerRoad)});
+        areas.push_back({.rings = {scatter.ring(12)}});
+    }
+    measureImport(state,
+                  XgmEncoder(XgmKind::Vector).addPolygons("map", areas).addPolylines("map", roads));
+}
+BENCHMARK(ImportVectorTile)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void ImportBuildingTile(benchmark::State& state) {
+    Scatter scatter;
+    std::vector<sample::XgmFootprint> footprints;
+    for (int i = 0; i < state.range(); ++i) {
+        footprints.push_back({.rings = {scatter.ring(4 + i % 9)}});
+    }
+    measureImport(state, XgmEncoder(XgmKind::Building).addFootprints("map", footprints));
+}
+BENCHMARK(ImportBuildingTile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// A coastline: bays and headlands of every size down to the spacing of its points.
+void TriangulateLargePolygon(benchmark::State& state) {
+    const auto count = static_cast<std::uint16_t>(state.range());
+    std::vector<Vector2f> points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = double{kTurn} * i / count;
+        double radius = 20000;
+        for (int waves = 3; waves < count / 2; waves = 2 * waves + 1) {
+            radius += 12000.0 / waves * std::sin(waves * (angle + 1));
+        }
+        points.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+
+    std::vector<std::uint16_t> indices;
+    for (auto _ : state) {
+        polygon::processing::TriangulatorT<float>::EarCut(indices, points, {&count, 1});
+        benchmark::DoNotOptimize(indices.data());
+    }
+}
+BENCHMARK(TriangulateLargePolygon)->Arg(600)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zarvo::geometry

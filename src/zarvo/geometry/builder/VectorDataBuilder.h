@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zarvo/geometry/buffer/DFBuffer.h"
+#include "zarvo/geometry/builder/OutlineRange.h"
+#include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
+#include "zarvo/graphics/buffer/VertexComponentPreset.h"
+#include "zarvo/scene/TileKey.h"
+
+namespace zarvo::geometry::style {
+class IStyle;
+class IStylesSet;
+}  // namespace zarvo::geometry::style
+
+namespace zarvo::geometry::builder {
+
+/// Which ends of a polyline are true ends, and so get a cap. Any other value means neither.
+enum class CapEnds : std::uint16_t { Neither = 0, Start = 1, End = 2, Both = 3 };
+
+template <class T>
+struct PolylineDataT {
+    std::vector<math::algebra::Vector2T<T, T>> points{};
+    std::shared_ptr<style::IStyle> style{};
+    T width = T(0.5);
+    /// World units per coordinate unit.
+    T distanceScale = 1;
+    CapEnds capEnds = CapEnds::Neither;
+    double startDistance = 0;
+};
+
+template <class T>
+struct PolygonDataT {
+    /// The outer ring, then the holes.
+    std::vector<math::algebra::Vector2T<T, T>> points{};
+    std::vector<std::uint16_t> ringSizes{};
+    std::vector<OutlineRange> outlineRanges{};
+    std::shared_ptr<style::IStyle> style{};
+    /// World units per coordinate unit.
+    T distanceScale = 1;
+};
+
+/// Collects the lines and areas of one tile or one shape until they are packed.
+template <class T>
+struct VectorDataT {
+    /// By style collection, each list in drawing order.
+    std::map<std::string, std::vector<buffer::DFBufferT<T>>> buffers{};
+    serialization::xgm::LabelTable labels{};
+    std::shared_ptr<style::IStylesSet> stylesSet{};
+    std::shared_ptr<const graphics::buffer::VertexComponent> vertexComponent =
+        graphics::buffer::VertexComponentPreset::GetDFVertex();
+    scene::TileKey tileKey{};
+};
+
+/// Turns lines and areas into vertex and index bytes. Whatever is too large for one draw call is
+/// spread over several buffers. It keeps no state and never touches the device.
+template <class T>
+class VectorDataBuilder {
+public:
+    using Buffers = std::vector<buffer::DFBufferT<T>>;
+
+    /// Appends the line to `bodyBuffers` and its casing, if it has one, to `strokeBuffers`. Callers
+    /// draw all casings first, so that lines merge where they meet; see `AppendBodies`. Returns
+    /// false for fewer than two points.
+    static bool FillPolyline(Buffers& strokeBuffers, Buffers& bodyBuffers,
+                             const PolylineDataT<T>& polyline);
+
+    /// Moves the bodies behind the strokes.
+    static void AppendBodies(Buffers& strokeBuffers, Buffers bodyBuffers);
+
+    /// Appends the fill and then the outlines. Returns false, having appended nothing, if the rings
+    /// enclose no area. Throws `std::out_of_range` for a ring or outline past the points.
+    static bool FillPolygon(Buffers& buffers, const PolygonDataT<T>& polygon);
+
+    /// Packs the buffers, which it takes out of `data`, into as few batches as their order allows.
+    [[nodiscard]] static std::shared_ptr<serialization::xgm::VectorShapeData> BuildVectorData(
+        VectorDataT<T>& data);
+
+    /// The most bytes that `FillPolygon` can append for the outlines.
+    [[nodiscard]] static std::size_t GetMaxOutlineBytes(const PolygonDataT<T>& polygon);
+};
+
+extern template class VectorDataBuilder<float>;
+
+}  // namespace zarvo::geometry::builder

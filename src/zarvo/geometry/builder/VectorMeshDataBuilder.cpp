@@ -1,0 +1,232 @@
+#include "zarvo/geometry/builder/VectorMeshDataBuilder.h"
+
+#include <algorithm>
+
+#include "zarvo/geometry/buffer/FixedPoint.h"
+#include "zarvo/geometry/builder/Batching.h"
+#include "zarvo/geometry/polygon/processing/Triangulator.h"
+#include "zarvo/geometry/style/IStyle.h"
+#include "zarvo/geometry/style/IStyles.h"
+#include "zarvo/geometry/style/IStylesSet.h"
+
+namespace zarvo::geometry::builder {
+namespace {
+
+using buffer::IndexedVertices;
+using buffer::VectorMeshBufferT;
+using buffer::VectorMeshEdgeVertexT;
+using buffer::VectorMeshVertexT;
+using serialization::xgm::VectorMeshData;
+using serialization::xgm::VectorMeshShapeData;
+
+constexpr char kUnitNormal = 127;
+
+/// An outline that turns by more than about 41 degrees gets a line down the wall.
+constexpr float kCornerCosine = 0.75f;
+
+/// What one segment of an outline adds at most: its wall, its roof line and one corner line.
+constexpr buffer::VectorMeshSize kSegmentSize{.faces = {4, 6}, .edges = {1, 4}};
+
+template <class T>
+Vector4c toByteNormal(const math::algebra::Vector3T<T, T>& normal) {
+    const auto toByte = [](T value) { return math::saturatingCast<char>(value * kUnitNormal); };
+    return {toByte(normal.x), toByte(normal.y), toByte(normal.z), 0};
+}
+
+template <class Vertex, class Index>
+IndexedVertices<Vertex> narrowed(IndexedVertices<Vertex, Index> geometry) {
+    return {std::move(geometry.vertices), {geometry.indices.begin(), geometry.indices.end()}};
+}
+
+/// Appends one building, over several buffers if it does not fit a batch.
+template <class T, class Index>
+void appendBuilding(std::vector<VectorMeshBufferT<T>>& out,
+                    IndexedVertices<VectorMeshVertexT<T>, Index> faces,
+                    IndexedVertices<VectorMeshEdgeVertexT<T>, Index> edges) {
+    if (buffer::VectorMeshSize{faces.size(), edges.size()}.fitsOneBatch()) {
+        out.push_back({narrowed(std::move(faces)), narrowed(std::move(edges))});
+        return;
+    }
+    for (auto& part : buffer::splitIntoBatches(faces)) {
+        out.push_back({.faces = std::move(part)});
+    }
+    for (auto& part : buffer::splitIntoBatches(edges)) {
+        out.push_back({.edges = std::move(part)});
+    }
+}
+
+/// Raises one footprint. Vertex i and edge vertex i are the roof's corner above point i.
+template <class T>
+class Extrusion {
+public:
+    Extrusion(const ExtrudedPolygonDataT<T>& footprint, std::span<const std::uint16_t> roof)
+        : _footprint(footprint),
+          _uv(buffer::toFixedPoint(footprint.style->getLeftTopUv())),
+          _top(footprint.base + footprint.height) {
+        _reserve(roof.size());
+        _addRoof(roof);
+        _forEachRange(&Extrusion::_addWalls);
+        _forEachRange(&Extrusion::_addCornerLines);
+    }
+
+    void appendTo(std::vector<VectorMeshBufferT<T>>& out) && {
+        appendBuilding(out, std::move(_faces), std::move(_edges));
+    }
+
+private:
+    using Point = math::algebra::Vector2T<T, T>;
+    using Vector3 = math::algebra::Vector3T<T, T>;
+    using Outline = std::span<const Point>;
+
+    void _reserve(std::size_t roofIndexCount) {
+        const std::size_t corners = _footprint.points.size();
+        const std::size_t segments = countPoints(_footprint.outlineRanges);
+        _faces.vertices.reserve(corners + segments * kSegmentSize.faces.vertexCount);
+        _faces.indices.reserve(roofIndexCount + segments * kSegmentSize.faces.indexCount);
+        _edges.vertices.reserve(corners + segments * kSegmentSize.edges.vertexCount);
+        _edges.indices.reserve(segments * kSegmentSize.edges.indexCount);
+    }
+
+    void _forEachRange(void (Extrusion::*add)(Outline, std::uint32_t)) {
+        for (const OutlineRange& range : _footprint.outlineRanges) {
+            const Outline outline = range.of(_footprint.points);
+            if (outline.size() >= 2) (this->*add)(outline, range.start);
+        }
+    }
+
+    void _addRoof(std::span<const std::uint16_t> triangles) {
+        _faces.indices.assign(triangles.begin(), triangles.end());
+        for (const Point& point : _footprint.points) {
+            _faces.vertices.push_back({{point.x, point.y, _top, 0}, _uv, {0, 0, kUnitNormal, 0}});
+            _edges.vertices.push_back({{point.x, point.y, _top, 0}, _uv});
+        }
+    }
+
+    void _addWalls(Outline outline, std::uint32_t start) {
+        const Vector3 up = Vector3(0, 0, _top - _footprint.base).normalizedCopy();
+        for (std::uint32_t i = 0; i + 1 < outline.size(); ++i) {
+            const Point along = (outline[i + 1] - outline[i]).normalizedCopy();
+            const Vector4c normal = toByteNormal(up.cross({along.x, along.y, 0}));
+
+            const auto k = static_cast<std::uint32_t>(_faces.vertices.size());
+            for (const Point& end : outline.subspan(i, 2)) {
+                _faces.vertices.push_back({{end.x, end.y, _footprint.base, 0}, _uv, normal});
+                _faces.vertices.push_back({{end.x, end.y, _top, 0}, _uv, normal});
+            }
+            _faces.indices.insert(_faces.indices.end(), {k, k + 2, k + 1, k + 1, k + 2, k + 3});
+            _edges.indices.insert(_edges.indices.end(), {start + i, start + i + 1});
+        }
+    }
+
+    void _addCornerLines(Outline outline, std::uint32_t start) {
+        const auto last = static_cast<std::uint32_t>(outline.size() - 1);
+        Point arriving = (outline[1] - outline[0]).normalizedCopy();
+        for (std::uint32_t i = 1; i < last; ++i) {
+            const Point leaving = (outline[i + 1] - outline[i]).normalizedCopy();
+            if (arriving.dot(leaving) < kCornerCosine) _addCornerLine(start + i);
+            arriving = leaving;
+        }
+        if (outline.back() == outline.front()) _addCornerLine(start + last);
+    }
+
+    void _addCornerLine(std::uint32_t roofCorner) {
+        const Point& point = _footprint.points[roofCorner];
+        const auto foot = static_cast<std::uint32_t>(_edges.vertices.size());
+        _edges.vertices.push_back({{point.x, point.y, _footprint.base, 0}, _uv});
+        _edges.indices.insert(_edges.indices.end(), {roofCorner, foot});
+    }
+
+    const ExtrudedPolygonDataT<T>& _footprint;
+    const Vector2s _uv;
+    const T _top;
+    // Four wall vertices per point can be more than 16 bits count.
+    IndexedVertices<VectorMeshVertexT<T>, std::uint32_t> _faces;
+    IndexedVertices<VectorMeshEdgeVertexT<T>, std::uint32_t> _edges;
+};
+
+/// Leaves out an unfinished primitive, which would put every later mesh of the batch out of step.
+std::vector<std::uint16_t> wholePrimitives(std::span<const std::uint16_t> indices,
+                                           std::size_t primitiveSize, std::size_t vertexCount) {
+    if (!indices.empty() && std::ranges::max(indices) >= vertexCount) {
+        throw std::out_of_range("a mesh index names no vertex");
+    }
+    return {indices.begin(), indices.end() - indices.size() % primitiveSize};
+}
+
+}  // namespace
+
+template <class T>
+bool VectorMeshDataBuilder<T>::FillExtrudedPolygon(Buffers& out,
+                                                   const ExtrudedPolygonDataT<T>& data) {
+    std::vector<std::uint16_t> roof;
+    polygon::processing::TriangulatorT<T>::EarCut(roof, data.points, data.ringSizes);
+    if (roof.empty()) return false;
+
+    Extrusion<T>(data, roof).appendTo(out);
+    return true;
+}
+
+template <class T>
+bool VectorMeshDataBuilder<T>::FillPolygonMesh(Buffers& out, const PolygonMeshDataT<T>& data) {
+    VectorMeshBufferT<T> mesh;
+    mesh.faces.indices =
+        wholePrimitives(data.indices, buffer::kIndicesPerTriangle, data.vertices.size());
+    if (mesh.faces.indices.empty()) return false;
+    mesh.edges.indices =
+        wholePrimitives(data.outlineIndices, buffer::kIndicesPerLine, data.outlineVertices.size());
+
+    const Vector2s uv = buffer::toFixedPoint(data.style->getLeftTopUv());
+    mesh.faces.vertices.reserve(data.vertices.size());
+    for (std::size_t i = 0; i < data.vertices.size(); ++i) {
+        mesh.faces.vertices.push_back({data.vertices[i], uv, {data.normals.at(i), 0}});
+    }
+    mesh.edges.vertices.reserve(data.outlineVertices.size());
+    for (const auto& position : data.outlineVertices) {
+        mesh.edges.vertices.push_back({position, uv});
+    }
+
+    appendBuilding(out, std::move(mesh.faces), std::move(mesh.edges));
+    return true;
+}
+
+template <class T>
+std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshData(
+    VectorMeshDataT<T>& data) {
+    auto shapeData = std::make_shared<VectorMeshShapeData>();
+    shapeData->tileKey = data.tileKey;
+    shapeData->labels = data.labels;
+
+    for (auto& [name, buffers] : std::exchange(data.buffers, {})) {
+        const auto styles = data.stylesSet->getStyles(name);
+        if (!styles) continue;
+
+        auto& meshes = shapeData->meshes[name];
+        for (const auto& [members, size] : groupIntoBatches(buffers)) {
+            auto packed = std::make_shared<VectorMeshData>(
+                data.meshComponent, size.faces.vertexCount, size.faces.indexCount,
+                data.outlineComponent, size.edges.vertexCount, size.edges.indexCount);
+            for (VectorMeshBufferT<T>& buffer : members) {
+                packInto(packed->mesh, std::move(buffer.faces));
+                packInto(packed->outline, std::move(buffer.edges));
+            }
+            packed->styles = styles;
+            packed->mesh.drawWithPalette(*styles);
+            packed->outline.drawWithPalette(*styles);
+            meshes.push_back(std::move(packed));
+        }
+    }
+    return shapeData;
+}
+
+template <class T>
+std::size_t VectorMeshDataBuilder<T>::GetMaxOutlineBytes(const ExtrudedPolygonDataT<T>& data) {
+    const auto& [faces, edges] = kSegmentSize;
+    return countPoints(data.outlineRanges) *
+           (faces.vertexCount * sizeof(VectorMeshVertexT<T>) +
+            edges.vertexCount * sizeof(VectorMeshEdgeVertexT<T>) +
+            (faces.indexCount + edges.indexCount) * sizeof(std::uint16_t));
+}
+
+template class VectorMeshDataBuilder<float>;
+
+}  // namespace zarvo::geometry::builder

@@ -1,0 +1,49 @@
+#include "zarvo/geometry/serialization/xgm/BufferSet.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/style/IStyles.h"
+#include "zarvo/graphics/buffer/VertexComponent.h"
+
+namespace zarvo::geometry::serialization::xgm {
+namespace {
+
+using base::container::ByteArray;
+
+constexpr std::uint32_t kIndexSize = sizeof(std::uint16_t);
+constexpr std::uint32_t kMaxRangeLength = std::numeric_limits<std::uint16_t>::max();
+
+std::uint32_t countOf(const ByteArray& bytes, std::uint32_t elementSize) {
+    return elementSize != 0 ? bytes.getLength() / elementSize : 0;
+}
+
+}  // namespace
+
+BufferSet::BufferSet(Layout layout, std::uint32_t vertexCount, std::uint32_t indexCount)
+    : vertexComponent(std::move(layout)),
+      vertices(std::make_shared<ByteArray>(vertexCount * vertexComponent->getVertexSize())),
+      indices(std::make_shared<ByteArray>(indexCount * kIndexSize)),
+      vertexCount(vertexCount),
+      indexCount(indexCount) {}
+
+BufferSet::BufferSet(Layout layout, Bytes vertexBytes, Bytes indexBytes)
+    : vertexComponent(std::move(layout)),
+      vertices(std::move(vertexBytes)),
+      indices(std::move(indexBytes)),
+      vertexCount(countOf(*vertices, vertexComponent->getVertexSize())),
+      indexCount(countOf(*indices, kIndexSize)) {}
+
+void BufferSet::drawWithPalette(style::IStyles& styles) {
+    const Vector2f texel = styles.getPixelUv();
+    renderables.push_back({
+        .indexLength = static_cast<std::uint16_t>(std::min(indexCount, kMaxRangeLength)),
+        .styles = &styles,
+        .parameters = {{graphics::effect::EffectParameterType::PaletteInfo,
+                        {texel.x, texel.y, 0, 1}}},
+        .textureIndices = {TextureIndex{}},
+    });
+}
+
+}  // namespace zarvo::geometry::serialization::xgm

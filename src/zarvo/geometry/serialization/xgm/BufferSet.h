@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zarvo/graphics/GraphicsFwd.h"
+#include "zarvo/graphics/effect/EffectParameterType.h"
+#include "zarvo/math/algebra/Vector.h"
+
+namespace zarvo::geometry::style {
+class IStyles;
+}
+
+namespace zarvo::geometry::serialization::xgm {
+
+struct RenderableParameter {
+    graphics::effect::EffectParameterType type{};
+    Vector4f value{};
+};
+
+struct TextureIndex {
+    /// The kind for which a vector mesh takes the palette of its style collection.
+    static constexpr std::uint32_t kDiffuse = 0;
+
+    std::uint32_t kind = kDiffuse;
+    /// Which of the tile's own textures; only raster meshes have any.
+    std::uint32_t id = 0;
+};
+
+/// One draw range of a buffer set.
+struct RenderableData {
+    std::uint16_t indexOffset = 0;
+    std::uint16_t indexLength = 0;
+    /// Kept alive by whoever holds the buffer set. Null for raster meshes.
+    style::IStyles* styles = nullptr;
+    std::vector<RenderableParameter> parameters{};
+    std::vector<TextureIndex> textureIndices{};
+};
+
+/// One pickable part of a buffer set.
+struct EntityData {
+    std::uint16_t indexOffset = 0;
+    std::uint16_t indexLength = 0;
+    Vector3f boundsMin{};
+    Vector3f boundsMax{};
+    /// Shared by all parts of the mesh.
+    std::shared_ptr<std::vector<Vector4f>> positions{};
+    std::vector<std::uint16_t> indices{};
+    std::map<std::string, std::string> attributes{};
+};
+
+/// The bytes of one mesh, with 16-bit indices. Copies share the bytes.
+struct BufferSet {
+    using Layout = std::shared_ptr<const graphics::buffer::VertexComponent>;
+    using Bytes = std::shared_ptr<base::container::ByteArray>;
+
+    /// Makes room for the counts; the caller writes the bytes.
+    BufferSet(Layout layout, std::uint32_t vertexCount, std::uint32_t indexCount);
+    /// Takes over finished bytes, and counts them.
+    BufferSet(Layout layout, Bytes vertexBytes, Bytes indexBytes);
+
+    /// Adds one range that draws everything in the colours of `styles`.
+    void drawWithPalette(style::IStyles& styles);
+
+    Layout vertexComponent;
+    Bytes vertices;
+    Bytes indices;
+    std::uint32_t vertexCount;
+    std::uint32_t indexCount;
+    std::vector<RenderableData> renderables;
+    std::vector<EntityData> entities;
+};
+
+}  // namespace zarvo::geometry::serialization::xgm

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/serialization/SearializationUtils.h"
+#include "zarvo/geometry/serialization/xgm/Tags.h"
+#include "zarvo/geometry/style/IStyles.h"
+#include "zarvo/math/algebra/Vector.h"
+
+// The fields that several kinds of chunk store alike. The readers replace what a list holds and
+// keep its storage, and they throw at damaged input.
+namespace zarvo::geometry::serialization::xgm {
+
+/// Reads `count` records that are stored as they lie in memory.
+template <class Record>
+void readList(base::container::ByteArray& bytes, std::size_t count, std::vector<Record>& list) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    const auto stored = bytes.readBytes(count * sizeof(Record));
+    list.resize(count);
+    if (count > 0) std::memcpy(list.data(), stored.data(), stored.size());
+}
+
+template <class Coordinate>
+float readCoordinate(base::container::ByteArray& bytes) {
+    if constexpr (std::is_floating_point_v<Coordinate>) {
+        return requireFinite(bytes.read<Coordinate>());
+    } else {
+        return bytes.read<Coordinate>();
+    }
+}
+
+template <class Coordinate>
+void readPoints(base::container::ByteArray& bytes, std::size_t count,
+                std::vector<Vector2f>& points) {
+    if (count == 0) throw std::out_of_range("a feature has no points");
+    points.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        points.push_back({readCoordinate<Coordinate>(bytes), readCoordinate<Coordinate>(bytes)});
+    }
+}
+
+/// Reads the ring sizes, outline ranges and points of a polygon or a footprint.
+template <class Coordinate, class Polygon>
+void readRings(base::container::ByteArray& bytes, Polygon& polygon) {
+    readList(bytes, bytes.readUint8(), polygon.ringSizes);
+    readList(bytes, bytes.readUint8(), polygon.outlineRanges);
+
+    const auto count = std::accumulate(polygon.ringSizes.begin(), polygon.ringSizes.end(), 0);
+    if (count > std::numeric_limits<std::uint16_t>::max()) {
+        throw std::out_of_range("a polygon has too many points");
+    }
+    readPoints<Coordinate>(bytes, count, polygon.points);
+}
+
+/// Reads a style index. The style is null if the collection is missing or empty; such a feature is
+/// read but not built.
+inline std::shared_ptr<style::IStyle> readStyle(base::container::ByteArray& bytes,
+                                                const style::IStyles* styles) {
+    const std::uint16_t index = bytes.readUint16();
+    return styles ? styles->getStyle(index) : nullptr;
+}
+
+/// What polyline, polygon and footprint chunks start with.
+struct PlanarChunkHeader {
+    static PlanarChunkHeader Read(base::container::ByteArray& bytes) {
+        std::string name = bytes.readUTF8();
+        if (bytes.readUint8() != 2) throw std::runtime_error("points must have two coordinates");
+        RasterMeshTag{}.fromByteArray(bytes);
+        return {std::move(name), bytes.readUint16()};
+    }
+
+    /// The style collection of the chunk's features.
+    std::string name{};
+    std::uint16_t featureCount = 0;
+};
+
+}  // namespace zarvo::geometry::serialization::xgm

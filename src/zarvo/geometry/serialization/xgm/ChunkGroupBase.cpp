@@ -1,0 +1,38 @@
+#include "zarvo/geometry/serialization/xgm/ChunkGroupBase.h"
+
+#include <mutex>
+
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/style/IStylesSet.h"
+
+namespace zarvo::geometry::serialization::xgm {
+
+std::shared_ptr<IShapeData> ChunkGroupBase::build(base::container::ByteArray& bytes) {
+    const std::uint16_t count = bytes.readUint16();
+
+    // The engine thread may release the set at any time; the lock makes it wait for this tile.
+    const std::lock_guard lock(*_option.stylesSet);
+    _readChunks(bytes, count);
+
+    auto shapeData = _buildShapeData();
+    shapeData->setPosition(_option.position);
+    shapeData->setScale(_option.scale);
+    shapeData->setOrientation(_option.orientation);
+    return shapeData;
+}
+
+void ChunkGroupBase::_readChunks(base::container::ByteArray& bytes, std::uint16_t count) {
+    const bool hasStyles = _option.stylesSet->isValid();
+    for (int i = 0; i < count; ++i) {
+        const auto chunk = _createChunk(ChunkType{bytes.readUint16()});
+        // The length serves only to skip a body: one that is read ends where its reader stops.
+        const std::uint32_t length = bytes.readUint32();
+        if (chunk && hasStyles) {
+            chunk->fromByteArray(bytes, *_option.stylesSet);
+        } else {
+            bytes.readBytes(length);
+        }
+    }
+}
+
+}  // namespace zarvo::geometry::serialization::xgm

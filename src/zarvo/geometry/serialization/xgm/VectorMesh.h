@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zarvo/geometry/serialization/xgm/BufferSet.h"
+#include "zarvo/graphics/GraphicsTypes.h"
+#include "zarvo/scene/Forward.h"
+
+// How buffer sets become scene meshes. Engine thread only.
+namespace zarvo::geometry::serialization::xgm {
+
+/// A mesh with buffers, renderables and a picking hierarchy. `meshScale` is half the tile's width
+/// in the mesh's own units.
+[[nodiscard]] std::shared_ptr<scene::mesh::IMesh> MakeVectorMesh(
+    view::IRenderView& view, const BufferSet& bufferSet, const std::string& name,
+    graphics::PrimitiveType primitiveType, double meshScale);
+
+/// A mesh with nothing but its name and its buffers, which hold at most 65535 entries each.
+[[nodiscard]] std::shared_ptr<scene::mesh::IMesh> MakeMeshWithVertexAndIndex(
+    view::IRenderView& view, const BufferSet& bufferSet, const std::string& name);
+
+/// Adds an untinted, untextured renderable for `range`, cut to the indices that were uploaded.
+graphics::renderable::IRenderable& AddRenderable(scene::mesh::IMesh& mesh,
+                                                 const BufferSet& bufferSet,
+                                                 const RenderableData& range,
+                                                 graphics::PrimitiveType primitiveType);
+
+/// Gives the mesh a chunk per entity or, without entities, one that has the tile's bounds and
+/// cannot be hit.
+void MakeVectorMeshBVH(scene::mesh::IMesh& mesh, const BufferSet& bufferSet, double meshScale);
+
+}  // namespace zarvo::geometry::serialization::xgm

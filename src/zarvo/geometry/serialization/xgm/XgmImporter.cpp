@@ -1,0 +1,82 @@
+#include "zarvo/geometry/serialization/xgm/XgmImporter.h"
+
+#include <array>
+
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/IGeometryManager.h"
+#include "zarvo/geometry/serialization/xgm/VectorChunkGroup.h"
+#include "zarvo/geometry/serialization/xgm/VectorMeshChunkGroup.h"
+#include "zarvo/geometry/style/IStyleManager.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/terrain/ITerrain.h"
+#include "zarvo/scene/terrain/ITileSystem.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::geometry::serialization::xgm {
+namespace {
+
+using base::container::ByteArray;
+
+constexpr std::array kMagic{'X', 'G'};
+
+enum class TileKind : std::uint8_t { Vector = 10, VectorMesh = 20, RasterMesh = 30 };
+
+ChunkOption describeTile(const view::IRenderView& view, const scene::TileKey& key,
+                         std::string name) {
+    const auto& tileSystem = view.getSceneManager()->getTerrain()->getTileSystem();
+    const double scale = tileSystem->getTileInfoPerLevel(key.level).scale;
+    auto stylesSet = view.getGeometryManager()->getStyleManager()->getStylesSet(name);
+    return {.scale = {scale, scale, 1},
+            .position = tileSystem->getTileCenter(key),
+            .tileKey = key,
+            .name = std::move(name),
+            .stylesSet = std::move(stylesSet),
+            .view = &view};
+}
+
+/// What a tile of a kind or coordinate type that this version does not know comes to.
+std::shared_ptr<IShapeData> emptyTile() {
+    return std::make_shared<VectorShapeData>();
+}
+
+template <template <class> class Group>
+std::shared_ptr<IShapeData> readGroup(ByteArray& bytes, const ChunkOption& option) {
+    switch (option.coordinateType) {
+        case ValueType::Int8: return Group<char>(option).build(bytes);
+        case ValueType::Int16: return Group<short>(option).build(bytes);
+        case ValueType::Float32: return Group<float>(option).build(bytes);
+        default: return emptyTile();
+    }
+}
+
+}  // namespace
+
+XgmImporter::XgmImporter(const view::IRenderView& view, const scene::TileKey& tileKey,
+                         std::string name)
+    : XgmImporter(describeTile(view, tileKey, std::move(name))) {}
+
+XgmImporter::XgmImporter(ChunkOption option) : _option(std::move(option)) {}
+
+std::string XgmImporter::toString() const {
+    const auto [level, row, column] = _option.tileKey;
+    return "xgm tile " + _option.name + " L:" + std::to_string(level) +
+           ", R:" + std::to_string(row) + ", C:" + std::to_string(column);
+}
+
+std::shared_ptr<IShapeData> XgmImporter::_doImport(ByteArray& bytes,
+                                                   const std::shared_ptr<base::io::Uri>&) {
+    if (bytes.read<std::array<char, 2>>() != kMagic) throw std::runtime_error("not an xgm tile");
+    bytes.readBytes(1);
+    const TileKind kind{bytes.readUint8()};
+    bytes.readBytes(1);
+    _option.coordinateType = ValueType{bytes.readUint8()};
+
+    switch (kind) {
+        case TileKind::Vector: return readGroup<VectorChunkGroupT>(bytes, _option);
+        case TileKind::VectorMesh: return readGroup<VectorMeshChunkGroupT>(bytes, _option);
+        case TileKind::RasterMesh: break;  // TODO(raster): read it with RasterMeshChunkGroupT
+    }
+    return emptyTile();
+}
+
+}  // namespace zarvo::geometry::serialization::xgm

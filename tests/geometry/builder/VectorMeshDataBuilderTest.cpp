@@ -1,0 +1,159 @@
+#include <cmath>
+#include <numbers>
+
+#include <gmock/gmock.h>
+
+#include "tests/geometry/PackedGeometry.h"
+#include "tests/support/TestStyles.h"
+#include "zarvo/geometry/builder/VectorMeshDataBuilder.h"
+
+namespace zarvo::geometry::builder {
+namespace {
+
+using Builder = VectorMeshDataBuilder<float>;
+using Buffer = buffer::VectorMeshBufferT<float>;
+using testing::ElementsAre;
+
+class VectorMeshDataBuilderTest : public testing::Test {
+protected:
+    /// A clockwise rectangle that repeats its first point.
+    ExtrudedPolygonDataT<float> block() const {
+        return {.points = {{0, 0}, {0, 6}, {8, 6}, {8, 0}, {0, 0}},
+                .ringSizes = {5},
+                .outlineRanges = {{0, 5}},
+                .style = styles->getStyle(0),
+                .base = 2,
+                .height = 10};
+    }
+
+    PolygonMeshDataT<float> triangle() const {
+        return {.vertices = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 2, 3}},
+                .normals = {{0, 0, 127}, {0, 0, 127}, {-127, 0, 5}},
+                .indices = {0, 1, 2},
+                .style = styles->getStyle(0)};
+    }
+
+    std::vector<Buffer> pack() {
+        const auto shapeData = Builder::BuildVectorMeshData(data);
+        std::vector<Buffer> batches;
+        for (const auto& batch : shapeData->meshes.at("town")) {
+            batches.push_back({test::unpack<buffer::VectorMeshVertexT<float>>(batch->mesh),
+                               test::unpack<buffer::VectorMeshEdgeVertexT<float>>(batch->outline)});
+        }
+        return batches;
+    }
+
+    const std::shared_ptr<style::IStyles> styles = test::makePalette("town", {{}});
+    VectorMeshDataT<float> data{.stylesSet = test::makeStylesSet("buildings", {styles})};
+    Builder::Buffers& out = data.buffers["town"];
+};
+
+TEST_F(VectorMeshDataBuilderTest, AFootprintGetsARoofWallsAndLinesDownItsCorners) {
+    ASSERT_TRUE(Builder::FillExtrudedPolygon(out, block()));
+
+    const auto& [faces, edges] = out.at(0);
+    ASSERT_EQ(faces.vertices.size(), 5u + 4 * 4);
+    ASSERT_EQ(faces.indices.size(), 6u + 4 * 6);
+    EXPECT_EQ(faces.vertices[2].position, Vector4f(8, 6, 12, 0));
+    EXPECT_EQ(faces.vertices[2].normal, Vector4c(0, 0, 127, 0));
+
+    EXPECT_THAT(std::vector(faces.indices.begin() + 6, faces.indices.begin() + 12),
+                ElementsAre(5, 7, 6, 6, 7, 8));
+    EXPECT_EQ(faces.vertices[5].position, Vector4f(0, 0, 2, 0));
+    EXPECT_EQ(faces.vertices[8].position, Vector4f(0, 6, 12, 0));
+    EXPECT_EQ(faces.vertices[5].normal, Vector4c(-127, 0, 0, 0));
+    EXPECT_EQ(faces.vertices[9].normal, Vector4c(0, 127, 0, 0));
+
+    EXPECT_THAT(edges.indices, ElementsAre(0, 1, 1, 2, 2, 3, 3, 4, 1, 5, 2, 6, 3, 7, 4, 8));
+    EXPECT_EQ(edges.vertices.at(6).position, Vector4f(8, 6, 2, 0));
+}
+
+TEST_F(VectorMeshDataBuilderTest, OnlySharpBendsAndClosedRingsGetCornerLines) {
+    auto footprint = block();
+    footprint.points.insert(footprint.points.end(),
+                            {{1, 1}, {4, 1}, {7, 2}, {4, 5}, {1, 1}});  // gentle at (4, 1)
+    footprint.ringSizes = {5, 5};
+    footprint.outlineRanges = {{0, 0}, {3, 1}, {5, 5}};
+    Builder::FillExtrudedPolygon(out, footprint);
+
+    EXPECT_THAT(out.at(0).edges.indices, ElementsAre(5, 6, 6, 7, 7, 8, 8, 9, 7, 10, 8, 11, 9, 12));
+
+    footprint.outlineRanges = {{65535, 3}};
+    EXPECT_THROW(Builder::FillExtrudedPolygon(out, footprint), std::out_of_range);
+    footprint.points.assign(10, {});
+    EXPECT_FALSE(Builder::FillExtrudedPolygon(out, footprint));
+    EXPECT_EQ(out.size(), 1u);
+}
+
+TEST_F(VectorMeshDataBuilderTest, MeshesWithAndWithoutOutlinesShareABatch) {
+    auto ragged = triangle();
+    ragged.indices.push_back(0);
+    Builder::FillPolygonMesh(out, ragged);
+    auto outlined = triangle();
+    outlined.outlineVertices = {{0, 0, 0, 0}, {1, 0, 0, 0}};
+    outlined.outlineIndices = {1, 0, 1};
+    Builder::FillPolygonMesh(out, outlined);
+    Builder::FillPolygonMesh(out, outlined);
+
+    const Buffer batch = pack().at(0);
+    EXPECT_THAT(batch.faces.indices, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(batch.edges.indices, ElementsAre(1, 0, 3, 2));
+    EXPECT_EQ(batch.faces.vertices[5].position, Vector4f(0, 1, 2, 3));
+    EXPECT_EQ(batch.faces.vertices[5].normal, Vector4c(-127, 0, 5, 0));
+    EXPECT_EQ(batch.edges.vertices[0].uv, Vector2s(16384 / 64, 16384 * 3 / 8));
+}
+
+TEST_F(VectorMeshDataBuilderTest, AMeshIsRefusedUnlessEveryIndexNamesAVertex) {
+    auto mesh = triangle();
+    mesh.outlineIndices = {0, 0};
+    EXPECT_THROW(Builder::FillPolygonMesh(out, mesh), std::out_of_range);
+    mesh = triangle();
+    mesh.indices[1] = 3;
+    EXPECT_THROW(Builder::FillPolygonMesh(out, mesh), std::out_of_range);
+    mesh.indices.clear();
+    EXPECT_FALSE(Builder::FillPolygonMesh(out, mesh));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(VectorMeshDataBuilderTest, ABatchEndsBeforeItsOutlineOverflows) {
+    auto mesh = triangle();
+    mesh.outlineVertices.resize(2);
+    mesh.outlineIndices.assign(30000, 1);
+    for (int i = 0; i < 3; ++i) {
+        Builder::FillPolygonMesh(out, mesh);
+    }
+    const auto batches = pack();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].edges.indices.size(), 60000u);
+}
+
+TEST_F(VectorMeshDataBuilderTest, ABuildingTooLargeForSixteenBitsKeepsEveryWall) {
+    constexpr int kPoints = 20000;
+    auto tower = block();
+    tower.points.clear();
+    for (int i = 0; i < kPoints; ++i) {
+        const double angle = -2 * std::numbers::pi * i / kPoints;
+        tower.points.emplace_back(9000 * std::cos(angle), 9000 * std::sin(angle));
+    }
+    tower.ringSizes = {kPoints};
+    tower.outlineRanges = {{0, kPoints}};
+    Builder::FillExtrudedPolygon(out, tower);
+
+    double roofArea = 0;
+    std::size_t wallIndices = 0;
+    std::size_t edgeIndices = 0;
+    for (const Buffer& batch : pack()) {
+        const auto& vertices = batch.faces.vertices;
+        roofArea += test::areaOfTriangles(batch.faces.indices,
+                                          [&](auto i) { return vertices[i].position; });
+        wallIndices += std::ranges::count_if(batch.faces.indices,
+                                             [&](auto i) { return vertices[i].normal.z == 0; });
+        edgeIndices += batch.edges.indices.size();
+    }
+    EXPECT_NEAR(roofArea / (std::numbers::pi * 9000 * 9000), 1, 1e-6);
+    EXPECT_EQ(wallIndices, 6u * (kPoints - 1));
+    EXPECT_EQ(edgeIndices, 2u * (kPoints - 1));
+}
+
+}  // namespace
+}  // namespace zarvo::geometry::builder
