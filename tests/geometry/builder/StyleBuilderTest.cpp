@@ -1,0 +1,199 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <json/reader.h>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pixels.h"
+#include "zarvo/base/toolkit/Base64.h"
+#include "zarvo/geometry/builder/StyleBuilder.h"
+#include "zarvo/image/ImageEncoder.h"
+
+namespace zarvo::geometry::builder {
+namespace {
+
+using image::Color;
+using image::ImageData;
+using image::ImageFormat;
+using style::LayoutType;
+using test::rgbaAt;
+using Layouts = std::vector<LayoutType>;
+
+constexpr std::uint32_t kBlank = 0xFFFFFF00;
+
+Json::Value parse(const std::string& text) {
+    Json::Value root;
+    std::istringstream(text) >> root;
+    return root;
+}
+
+/// A 32 x 16 atlas that is grey but for a white first column.
+std::string atlasFile(ImageFormat format) {
+    const auto atlas = test::solidImage(32, 16, 0x808080FF, image::PixelFormat::RGB);
+    atlas->fillColor(Color(), {0, 0, 1, 16});
+    return std::string(image::ImageEncoder().encode(*atlas, format, false)->text());
+}
+
+class StyleFile : public testing::Test {
+protected:
+    void setAtlas(const std::string& file) {
+        const auto text = base::toolkit::Base64::Encode(file);
+        root["icon_set"]["image"] = std::string(text->text().data());
+        root["icon_set"]["selector"] = parse(R"({
+            "pin": {"x": 12, "y": 6, "width": 20, "height": 10},
+            "wide": {"x": 13, "y": 6, "width": 20, "height": 10},
+            "huge": {"x": 1, "y": 0, "width": 2147483647, "height": 1},
+            "negative": {"x": -1, "y": 0, "width": 4, "height": 4}})");
+    }
+
+    void add(const std::string& entry) { root["style_set"].append(parse(entry)); }
+
+    void build() {
+        sets = StyleBuilder::BuildStylesSet(root,
+                                            {.scale = 1.5f, .displayScale = 0.5f, .maxLevel = 20});
+    }
+
+    std::shared_ptr<ImageData> icon(const std::string& name) const {
+        return sets.labelStylesSet->getIconManager()->getImage(name);
+    }
+
+    const style::LabelStyleData& label(std::uint32_t id, std::uint32_t level = 0) const {
+        return sets.labelStylesSet->getStyles("poi")->getStyle(id)->getData(level);
+    }
+
+    test::LogCapture log;
+    Json::Value root = parse(R"({"version": 2, "font_set": {"3": "Serif"}})");
+    StylesSets sets;
+};
+
+TEST_F(StyleFile, CutsFramedRgbaIconsThatLieInsideTheAtlas) {
+    for (const ImageFormat format : {ImageFormat::PNG, ImageFormat::JPEG}) {
+        setAtlas(atlasFile(format));
+        build();
+
+        const ImageData& pin = *icon("pin");
+        ASSERT_EQ(pin.getSize(), ImageData::Size(22, 12));
+        EXPECT_EQ(rgbaAt(pin, 0, 0), kBlank);
+        EXPECT_EQ(rgbaAt(pin, 1, 1), 0x808080FFu);
+        EXPECT_EQ(rgbaAt(pin, 20, 10), 0x808080FFu);
+        EXPECT_EQ(rgbaAt(pin, 21, 11), kBlank);
+        for (const char* name : {"wide", "huge", "negative"}) {
+            EXPECT_EQ(icon(name), icon("missing")) << name;
+        }
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(StyleFile, GoesOnWithoutIconsWhenTheAtlasIsUnreadable) {
+    std::string giant = atlasFile(ImageFormat::JPEG);
+    giant.replace(giant.find("\xFF\xC2") + 5, 4, 4, '\xF0');
+    add(R"({"category_id": "poi", "type": "label", "styles": {"1": {"size": 9}}})");
+
+    for (const std::string& file :
+         {std::string("no image"), atlasFile(ImageFormat::PNG).substr(0, 50), giant}) {
+        setAtlas(file);
+        build();
+        EXPECT_EQ(icon("pin"), icon("missing"));
+        EXPECT_EQ(label(1).text.formats.at(0).size, 9u);
+    }
+}
+
+TEST_F(StyleFile, ReadsSingleLevelLabelsAtTheDisplayScale) {
+    setAtlas(atlasFile(ImageFormat::PNG));
+    add(R"({"category_id": "poi", "type": "label", "styles": {
+        "0": {"size": 30},
+        "1": {"anchor": "left", "icon_image": "pin", "upright": true, "size": 13.7, "font_id": 3,
+              "color": "#112233FF", "stroke_size": 2, "stroke_color": "445566FF"},
+        "2": {"anchor": "center", "size": 30,
+              "text": [{"size": 10, "font_id": 4, "stroke_color": "445566FF"}, {"size": 8}]}}})");
+    build();
+
+    EXPECT_TRUE(label(0).text.formats.empty());
+
+    const font::TextFormat outlined{"Serif", 13, Color(0x112233FF), 2, Color(0x445566FF)};
+    EXPECT_EQ(label(1).text.formats, std::vector{outlined});
+    EXPECT_EQ(label(1).text.layouts,
+              (Layouts{LayoutType::Bottom, LayoutType::Right, LayoutType::Left, LayoutType::Top}));
+    EXPECT_EQ(label(1).icon, icon("pin"));
+    EXPECT_EQ(label(1).upright, 2u);
+    EXPECT_EQ(label(1).scale, 0.5f);
+
+    EXPECT_EQ(label(2).text.formats,
+              (std::vector<font::TextFormat>{{"", 10, Color(0u)}, {"", 8, Color(0u)}}));
+    EXPECT_EQ(label(2).text.layouts, Layouts{LayoutType::Center});
+    EXPECT_EQ(label(2).icon, nullptr);
+}
+
+TEST_F(StyleFile, ReadsPerLevelLabelsAtTheTextScale) {
+    add(R"({"category_id": "poi", "type": "LOD_set", "category_type": "label", "styles": {
+        "1": [{"level": 5, "anchor": "left", "size": 10, "stroke_size": 2, "offset": [3, -4]},
+              {"level": 12, "anchor": "up", "offset": [1, 2, 3]},
+              {"level": 15, "anchor": "all"}],
+        "2": []}})");
+    build();
+
+    EXPECT_EQ(label(1, 11).text.formats.at(0).size, 15u);
+    EXPECT_EQ(label(1, 11).text.formats.at(0).stroke, 3u);
+    EXPECT_EQ(label(1, 11).text.layouts, Layouts{LayoutType::Left});
+    EXPECT_EQ(label(1, 11).offset, Vector2f(3, -4));
+    EXPECT_EQ(label(1, 11).scale, 1.0f);
+    EXPECT_EQ(label(1, 12).text.layouts, Layouts{LayoutType::Bottom});
+    EXPECT_EQ(label(1, 12).offset, Vector2f(0, 0));
+    EXPECT_EQ(label(1, 24).text.layouts.size(), 4u);
+    EXPECT_TRUE(label(2, 24).text.formats.empty());
+}
+
+TEST_F(StyleFile, ReadsPalettesWhoseStylesStartOneLevelEarly) {
+    add(R"({"category_id": "road", "type": "LOD_set",
+        "dash_set": {"scale": 2.5, "pattern": [{"dash_array": []}, {"dash_array": [4, 2]}]},
+        "styles": {
+            "0": [{"size": 9}],
+            "1": [{"level": 5, "size": 2, "color": "FF0000FF", "stroke_color": "000000FF",
+                   "cap": 257, "dash_id": 1},
+                  {"level": 10, "size": 6, "stroke_size": 1, "stroke_color": "0000FFFF"}],
+            "2": []}})");
+    build();
+
+    const auto styles = sets.stylesSet->getStyles("road");
+    const style::IStyle& road = *styles->getStyle(1);
+    EXPECT_EQ(road.getSize().x, 21.0f);
+    EXPECT_EQ(road.getData(3).color, Color(kBlank));
+    EXPECT_EQ(road.getData(3).cap, 1);
+    EXPECT_EQ(road.getData(3).dashId, 1);
+    EXPECT_EQ(road.getData(4).color, Color(0xFF0000FF));
+    EXPECT_EQ(road.getData(9).size, 2.0f);
+    EXPECT_EQ(road.getData(9).strokeColor, Color(kBlank));
+    EXPECT_EQ(road.getData(10).strokeColor, Color(0x0000FFFF));
+    EXPECT_EQ(road.getData(20).size, 6.0f);
+
+    EXPECT_EQ(styles->getStyle(0)->getData(20).size, 0.0f);
+    EXPECT_EQ(styles->getStyle(2), styles->getStyle(0));
+    EXPECT_EQ(rgbaAt(*styles->getImage(), 0, 1), 0x0F0102FFu);
+    EXPECT_EQ(rgbaAt(*styles->getImage(), 11, 1), 0x0A0500FFu);
+}
+
+TEST_F(StyleFile, KeepsWhatCameBeforeAMalformedEntry) {
+    add(R"({"category_id": "skipped", "type": "other", "styles": 5})");
+    add(R"({"category_id": "before", "type": "LOD_set"})");
+    add(R"({"category_id": "broken", "type": "LOD_set", "styles": {"1": [{"size": "wide"}]}})");
+    add(R"({"category_id": "after", "type": "LOD_set"})");
+    build();
+
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"[E][XfwCore] failed to parse style file"});
+    EXPECT_TRUE(sets.stylesSet->isValid() && sets.labelStylesSet->isValid());
+    EXPECT_EQ(sets.stylesSet->getStyles("before")->getName(), "before");
+    for (const char* name : {"skipped", "broken", "after"}) {
+        EXPECT_EQ(sets.stylesSet->getStyles(name)->getName(), "default") << name;
+    }
+}
+
+TEST(PerLevelStyle, HasOneRecordPerLevelWhateverTheEntriesSay) {
+    const auto style = StyleBuilder::BuildPerLevelStyle(
+        {{2'000'000'000, {.size = 1.0f}}, {7, {.size = 2.0f}}, {-5, {.size = 3.0f}}}, 20);
+    EXPECT_EQ(style->getSize().x, 21.0f);
+    EXPECT_EQ(style->getData(0).size, 3.0f);
+    EXPECT_EQ(style->getData(20).size, 2.0f);
+}
+
+}  // namespace
+}  // namespace zarvo::geometry::builder
