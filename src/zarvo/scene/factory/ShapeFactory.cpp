@@ -7,6 +7,7 @@
 #include "zarvo/physics/factory/BoundFactory.h"
 #include "zarvo/scene/mesh/Mesh.h"
 #include "zarvo/scene/node/shape/Shape.h"
+#include "zarvo/scene/terrain/DefaultTileNode.h"
 
 namespace zarvo::scene::factory {
 
@@ -42,6 +43,11 @@ std::shared_ptr<IChunk> ShapeFactory::CreateSharedVerticesChunk(
     std::shared_ptr<IBoundingVolume> bound) {
     return std::make_shared<physics::chunk::SharedVerticesChunk>(
         std::move(vertices), std::move(indices), std::move(bound));
+}
+
+std::shared_ptr<terrain::ITileNode> ShapeFactory::CreatePartitionNode(physics::BoundType boundType) {
+    return std::make_shared<terrain::DefaultTileNode>(
+        physics::factory::BoundFactory::CreateBoundingVolume(boundType));
 }
 
 }  // namespace zarvo::scene::factory

@@ -31,7 +31,9 @@ public:
         std::shared_ptr<IChunk::Vertices> vertices, IChunk::Indices indices,
         std::shared_ptr<physics::bound::IBoundingVolume> bound);
 
-    // TODO(terrain): CreatePartitionNode(BoundType), a stand-alone DefaultTileNode.
+    /// A tile node that belongs to no tree.
+    [[nodiscard]] static std::shared_ptr<terrain::ITileNode> CreatePartitionNode(
+        physics::BoundType boundType);
 };
 
 }  // namespace zarvo::scene::factory
