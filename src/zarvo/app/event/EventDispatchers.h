@@ -5,6 +5,9 @@
 #include "zarvo/base/event/EventDispatcherBase.h"
 #include "zarvo/scene/Forward.h"
 
+namespace zarvo::physics::pick {
+class ICollisions;
+}
 namespace zarvo::view {
 class IRenderView;
 }

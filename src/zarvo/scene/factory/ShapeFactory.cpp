@@ -45,7 +45,8 @@ std::shared_ptr<IChunk> ShapeFactory::CreateSharedVerticesChunk(
         std::move(vertices), std::move(indices), std::move(bound));
 }
 
-std::shared_ptr<terrain::ITileNode> ShapeFactory::CreatePartitionNode(physics::BoundType boundType) {
+std::shared_ptr<terrain::ITileNode> ShapeFactory::CreatePartitionNode(
+    physics::BoundType boundType) {
     return std::make_shared<terrain::DefaultTileNode>(
         physics::factory::BoundFactory::CreateBoundingVolume(boundType));
 }

@@ -1,0 +1,50 @@
+// Run with GALLIUM_NOOP=1 to have Mesa discard the drawing, which leaves the engine's own cost.
+
+#include <benchmark/benchmark.h>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/TestLayers.h"
+
+namespace zarvo::app {
+namespace {
+
+/// One view of as many quads as asked for, each with buffers and a texture of its own.
+struct Scene {
+    explicit Scene(std::int64_t quadCount) {
+        auto& view = engine.addView("map", surface.bounds());
+        engine.useEffect(view, "textured");
+        test::bindLayer(view, "textured", "ground");
+        for (int index = 0; index < quadCount; ++index) {
+            test::addQuad(view, "ground",
+                          {.center = Vector3d(index % 32 * 8 - 128, index / 32 * 8 - 128, 0),
+                           .size = {4, 4}});
+        }
+        engine.frame();
+    }
+
+    test::LogCapture quiet;
+    test::GLSurface surface{256, 256};
+    test::TestEngine engine{surface};
+};
+
+void IdleFrame(benchmark::State& state) {
+    Scene scene(1000);
+    for ([[maybe_unused]] auto _ : state) {
+        if (scene.engine.frame()) state.SkipWithError("an idle frame drew");
+    }
+}
+BENCHMARK(IdleFrame);
+
+void DrawnFrame(benchmark::State& state) {
+    Scene scene(state.range(0));
+    for ([[maybe_unused]] auto _ : state) {
+        scene.engine.engine()->needDrawing();
+        benchmark::DoNotOptimize(scene.engine.frame());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(DrawnFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zarvo::app

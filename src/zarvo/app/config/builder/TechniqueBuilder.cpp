@@ -1,0 +1,128 @@
+#include "zarvo/app/config/builder/TechniqueBuilder.h"
+
+#include <algorithm>
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include "zarvo/app/config/builder/RenderingNames.h"
+#include "zarvo/common/Log.h"
+#include "zarvo/common/StringUtils.h"
+#include "zarvo/content/asset/AssetManager.h"
+#include "zarvo/graphics/effect/IEffectPass.h"
+#include "zarvo/graphics/effect/RenderPass.h"
+
+namespace zarvo::app::config::builder {
+namespace {
+
+using graphics::effect::EffectTechniqueBase;
+using graphics::effect::RenderPass;
+
+constexpr const char* kTechniqueFolder = "svc/config/techniques/";
+constexpr const char* kEffectFolder = "svc/config/effects/";
+constexpr int kFirstZOrder = 10;
+
+std::string readAsset(const std::string& path) {
+    return *content::asset::AssetManager::GetInstance().getStringResource(path, true);
+}
+
+/// Of a malformed document, what comes before the error.
+Json::Value readDocument(const std::string& path) {
+    const auto text = readAsset(path);
+    Json::Value document;
+    std::string error;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    if (!text.empty() &&
+        !reader->parse(text.data(), text.data() + text.size(), &document, &error)) {
+        common::log2Error(common::kCoreTag, "%s is malformed: %s", path.c_str(), error.c_str());
+    }
+    return document;
+}
+
+view::RenderTargetSamplerInfo readSampler(const Json::Value& element) {
+    return {
+        .minFilter = RenderingNames::GetSamplerFilterType(element["minFilter"].asString()),
+        .magFilter = RenderingNames::GetSamplerFilterType(element["magFilter"].asString()),
+        .wrapS = RenderingNames::GetSamplerWrapType(element["wrapS"].asString()),
+        .wrapT = RenderingNames::GetSamplerWrapType(element["wrapT"].asString()),
+    };
+}
+
+}  // namespace
+
+std::string TechniqueBuilder::ReadEffectFile(const std::string& name) {
+    return readAsset(kEffectFolder + name);
+}
+
+std::string TechniqueBuilder::GetPassName(const Json::Value& element, const std::string& baseName) {
+    const auto suffix = element["suffix_name"].asString();
+    return suffix.empty() ? baseName : baseName + "_" + suffix;
+}
+
+view::ClearBufferElements TechniqueBuilder::GetClearValues(const Json::Value& element) {
+    return {.color = GetColor(element["clear_color"]),
+            .depth = element["clear_depth"].asFloat(),
+            .stencil = element["clear_stencil"].asFloat()};
+}
+
+image::Color TechniqueBuilder::GetColor(const Json::Value& text) {
+    return image::Color(common::StringUtils::ToHexaUInt(text.asString()));
+}
+
+void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& technique) {
+    const auto document = readDocument(kTechniqueFolder + name);
+    for (const auto& target : document["render_targets"]) {
+        if (target["type"] == "texture") _addTextureTarget(readSampler(target));
+    }
+    for (const auto& renderPass : document["render_pass"]) {
+        _addRenderPass(renderPass, technique);
+    }
+}
+
+std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass() {
+    return std::make_shared<RenderPass>();
+}
+
+void TechniqueBuilder::_addRenderPass(const Json::Value& element, EffectTechniqueBase& technique) {
+    Cursor cursor{technique, static_cast<std::uint32_t>(technique.getRenderPassCount()),
+                  kFirstZOrder};
+
+    auto renderPass = _makeRenderPass();
+    renderPass->setRenderTargetIndex(static_cast<std::uint32_t>(element["render_target"].asInt()));
+    renderPass->setClearBufferElements(GetClearValues(element));
+    technique.addRenderPass(std::move(renderPass));
+
+    for (const auto& operation : element["operations"]) {
+        if (operation["type"] == "command") {
+            _addCommand(operation, cursor);
+        } else if (operation["type"] == "effect") {
+            _addEffect(operation, cursor);
+        }
+    }
+}
+
+void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) {
+    cursor.zOrder = std::max(cursor.zOrder, operation["z_order"].asInt());
+
+    const auto name = operation["name"].asString();
+    const auto effect = readDocument(kEffectFolder + operation["effect"].asString() + "/effect");
+    for (const auto& element : effect) {
+        // Null is what the parser leaves where it gave up.
+        if (element.isNull()) continue;
+        if (element["type"] == "command") {
+            _addCommand(element, cursor);
+        } else if (const auto pass = _makePass(element, name, cursor.renderPass)) {
+            pass->setZOrder(cursor.zOrder++);
+            cursor.technique.addPass(pass, cursor.renderPass);
+        }
+    }
+}
+
+void TechniqueBuilder::_addCommand(const Json::Value& element, Cursor& cursor) {
+    if (const auto command = _makeCommand(element, cursor.renderPass)) {
+        command->setZOrder(cursor.zOrder++);
+        cursor.technique.addCommand(command, cursor.renderPass);
+    }
+}
+
+}  // namespace zarvo::app::config::builder

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "zarvo/graphics/effect/EffectTechniqueBase.h"
+#include "zarvo/view/ClearBufferElements.h"
+#include "zarvo/view/RenderTargetManager.h"
+
+namespace Json {
+class Value;
+}
+
+namespace zarvo::app::config::builder {
+
+/// Walks a technique document and its effect documents, and gives every operation its render pass
+/// and z-order. A back end derives from it to make the objects. One builder builds one technique,
+/// on the frame thread. docs/techniques.md describes the documents.
+class TechniqueBuilder {
+public:
+    virtual ~TechniqueBuilder() = default;
+
+    /// A file below "svc/config/effects/"; empty when it is missing.
+    [[nodiscard]] static std::string ReadEffectFile(const std::string& name);
+    /// The operation's name, with the pass element's "suffix_name" if it has one.
+    [[nodiscard]] static std::string GetPassName(const Json::Value& element,
+                                                 const std::string& baseName);
+    /// "clear_color", "clear_depth" and "clear_stencil", each 0 when absent.
+    [[nodiscard]] static view::ClearBufferElements GetClearValues(const Json::Value& element);
+    /// A colour written as hexadecimal RRGGBBAA, with or without a leading "#".
+    [[nodiscard]] static image::Color GetColor(const Json::Value& text);
+
+protected:
+    /// Adds the render passes of the document to `technique`: none if it is missing. A member of
+    /// the wrong JSON type throws Json::Exception.
+    void _build(const std::string& name, graphics::effect::EffectTechniqueBase& technique);
+
+    virtual void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) = 0;
+    virtual std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass();
+    // An element for which these return null is skipped.
+    virtual std::shared_ptr<graphics::effect::IGraphicsCommand> _makeCommand(
+        const Json::Value& element, std::uint32_t renderPass) = 0;
+    virtual std::shared_ptr<graphics::effect::IEffectPass> _makePass(const Json::Value& element,
+                                                                     const std::string& baseName,
+                                                                     std::uint32_t renderPass) = 0;
+
+private:
+    /// Where the next operation goes.
+    struct Cursor {
+        graphics::effect::EffectTechniqueBase& technique;
+        std::uint32_t renderPass;
+        int zOrder;
+    };
+
+    void _addRenderPass(const Json::Value& element,
+                        graphics::effect::EffectTechniqueBase& technique);
+    void _addEffect(const Json::Value& operation, Cursor& cursor);
+    void _addCommand(const Json::Value& element, Cursor& cursor);
+};
+
+}  // namespace zarvo::app::config::builder

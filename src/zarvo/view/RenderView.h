@@ -1,0 +1,133 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "zarvo/base/event/EventDispatcherBase.h"
+#include "zarvo/content/ContentManagerOption.h"
+#include "zarvo/math/algebra/Matrix4.h"
+#include "zarvo/scene/Forward.h"
+#include "zarvo/view/ClearBufferElements.h"
+#include "zarvo/view/IRenderView.h"
+#include "zarvo/view/Viewport.h"
+
+namespace zarvo::view {
+
+/// The render view of both back ends. It asks for a frame whenever its camera changes or its
+/// content manager delivers something.
+class RenderView final : public base::event::EventDispatcherBase<IRenderView> {
+public:
+    using IEffectTechnique = graphics::effect::IEffectTechnique;
+    using ViewEffectParameterType = graphics::effect::ViewEffectParameterType;
+
+    RenderView(std::string name, graphics::device::IGraphicsDevice& device,
+               const content::ContentManagerOption& option,
+               std::shared_ptr<geometry::font::IFontManager> fontManager);
+    ~RenderView() override;
+
+    void initialize() override;
+    void release() override;
+    bool isReleasing() const override { return _releasing; }
+    const std::string& getName() const override { return _name; }
+
+    void updateScene() override;
+    void draw(bool clear) override;
+    void needDrawingAtNextFrame() override { _needDrawing = true; }
+    bool getNeedDrawingAtNextFrame() const override { return _needDrawing; }
+    int getTickMilliseconds() const override { return _tickMilliseconds; }
+    void setTickMilliseconds(int milliseconds) override { _tickMilliseconds = milliseconds; }
+
+    bool isValid() const override;
+    bool getVisible() const override { return _visible; }
+    void setVisible(bool visible) override;
+    const IViewport& getViewport() const override { return _viewport; }
+    void setViewport(const IViewport::Rectangle& rectangle) override;
+    const IViewport& getVirtualViewport() const override { return _virtualViewport; }
+    void setVirtualViewport(const IViewport::Rectangle& rectangle) override;
+
+    Vector3d project(const Vector3d& world) const override;
+    Vector2d project2d(const Vector3d& world) const override;
+    void unproject(Rayd& ray, const Vector2d& screenPoint) const override;
+    Vector3d getViewPosition(const Vector2d& screenPoint) const override;
+    Vector3d getViewCenterPosition() const override;
+    float getDistancePerPixel() const override { return _distancePerPixel; }
+
+    const std::shared_ptr<scene::traverser::IShapeCollector>& getShapeCollector(
+        const std::string& layerName) const override;
+    const Vector3d& getReferenceCenter() const override { return _referenceCenter; }
+    const Matrix4d& getReferenceViewMatrix() const override { return _referenceViewMatrix; }
+    const ClearBufferElements& getClearBufferElements() const override { return _clearValues; }
+    void setClearBufferElements(const ClearBufferElements& values) override {
+        _clearValues = values;
+    }
+    const Vector4f& getEffectParameter(ViewEffectParameterType type) const override;
+    void setEffectParameter(ViewEffectParameterType type, const Vector4f& value) override;
+
+    const std::shared_ptr<IEffectTechnique>& getEffectTechnique() const override {
+        return _technique;
+    }
+    void setEffectTechnique(std::shared_ptr<IEffectTechnique> technique) override;
+    const std::shared_ptr<scene::ISceneManager>& getSceneManager() const override {
+        return _sceneManager;
+    }
+    void setSceneManager(std::shared_ptr<scene::ISceneManager> manager) override;
+    const std::shared_ptr<geometry::IGeometryManager>& getGeometryManager() const override {
+        return _geometryManager;
+    }
+    void setGeometryManager(std::shared_ptr<geometry::IGeometryManager> manager) override;
+    const std::shared_ptr<content::IContentManager>& getContentManager() const override {
+        return _contentManager;
+    }
+    const std::shared_ptr<geometry::font::IFontManager>& getFontManager() const override {
+        return _fontManager;
+    }
+    graphics::device::IGraphicsDevice* getGraphicsDevice() const override { return &_device; }
+    const std::shared_ptr<IRenderViewTouchManager>& getRenderViewTouchManager() const override {
+        return _touchManager;
+    }
+    const std::shared_ptr<RenderTargetManager>& getRenderTargetManager() const override {
+        return _renderTargets;
+    }
+
+private:
+    void _initializeBackEnd();
+    void _initializeContent();
+    void _fitCameraToViewport();
+    void _updateViewData();
+    void _announce(ViewEvent type, int argument = 0);
+    [[nodiscard]] bool _hasArea() const;
+    [[nodiscard]] scene::node::camera::ICamera& _camera() const;
+
+    const std::string _name;
+    graphics::device::IGraphicsDevice& _device;
+    const content::ContentManagerOption _contentOption;
+    const std::shared_ptr<geometry::font::IFontManager> _fontManager;
+
+    std::shared_ptr<IRenderViewTouchManager> _touchManager;
+    std::shared_ptr<RenderTargetManager> _renderTargets;
+    std::shared_ptr<IEffectTechnique> _technique;
+    std::shared_ptr<scene::ISceneManager> _sceneManager;
+    std::shared_ptr<geometry::IGeometryManager> _geometryManager;
+    std::shared_ptr<content::IContentManager> _contentManager;
+    base::event::Subscription _onCameraChanged;
+    base::event::Subscription _onContentDelivered;
+
+    Viewport _viewport;
+    Viewport _virtualViewport;
+    ClearBufferElements _clearValues;
+    std::map<ViewEffectParameterType, Vector4f> _effectParameters;
+
+    scene::CollectorTable _collectors;
+    std::shared_ptr<scene::traverser::IShapeCollector> _emptyCollector;
+    Vector3d _referenceCenter;
+    Matrix4d _referenceViewMatrix = Matrix4d::Identity();
+
+    float _distancePerPixel = 1.0F;
+    int _tickMilliseconds = 0;
+    bool _needDrawing = false;
+    bool _visible = true;
+    bool _releasing = false;
+};
+
+}  // namespace zarvo::view

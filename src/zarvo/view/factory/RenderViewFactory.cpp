@@ -1,0 +1,16 @@
+#include "zarvo/view/factory/RenderViewFactory.h"
+
+#include <utility>
+
+#include "zarvo/view/RenderView.h"
+
+namespace zarvo::view::factory {
+
+std::shared_ptr<IRenderView> CreateRenderView(
+    std::string name, graphics::device::IGraphicsDevice& device,
+    const content::ContentManagerOption& option,
+    std::shared_ptr<geometry::font::IFontManager> fontManager) {
+    return std::make_shared<RenderView>(std::move(name), device, option, std::move(fontManager));
+}
+
+}  // namespace zarvo::view::factory

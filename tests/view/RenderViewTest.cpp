@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/EngineTest.h"
+#include "zarvo/graphics/device/IRenderTarget.h"
+#include "zarvo/graphics/effect/EffectParameterType.h"
+#include "zarvo/math/intersection/Ray.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/factory/CameraFactory.h"
+#include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/camera/lense/ILense.h"
+#include "zarvo/scene/terrain/TerrainBase.h"
+#include "zarvo/scene/terrain/TileSystemBase.h"
+#include "zarvo/view/IRenderViewTouchManager.h"
+#include "zarvo/view/RenderTargetManager.h"
+#include "zarvo/view/event/RenderViewEvents.h"
+
+namespace zarvo::view {
+namespace {
+
+using base::event::Event;
+using graphics::effect::ViewEffectParameterType;
+using testing::ElementsAre;
+
+/// Stays at level 3, whose height is 400; each level is half as high as the one before.
+class LevelThree final : public scene::terrain::TileSystemBase {
+public:
+    LevelThree() : TileSystemBase(nullptr) {}
+    void initialize() override {}
+    void update(const std::shared_ptr<scene::traverser::ITileTraverser>&) override {}
+    void traverse(const std::shared_ptr<scene::traverser::ITileTraverser>&) override {}
+    int getCurrentLevel() const override { return 3; }
+    int getLevelAtHeight(double) const override { return 3; }
+    const scene::terrain::TileInfoPerLevel& getTileInfoPerLevel(int level) const override {
+        return _levels.at(level - 3);
+    }
+
+private:
+    std::vector<scene::terrain::TileInfoPerLevel> _levels{{400, 7}, {200, 3.5}};
+};
+
+class LevelThreeTerrain final : public scene::terrain::TerrainBase {
+public:
+    LevelThreeTerrain() { setOption({.maxLevel = 5}); }
+    void initialize() override {}
+    void update() override {}
+    bool hasHeight() const override { return false; }
+    std::shared_ptr<scene::terrain::ITileSystem> getTileSystem() const override { return _tiles; }
+
+private:
+    std::shared_ptr<LevelThree> _tiles = std::make_shared<LevelThree>();
+};
+
+class View : public test::EngineTest {
+protected:
+    View() : EngineTest(100, 60, 2.0F) {}
+
+    scene::node::camera::ICamera& camera() { return *view().getSceneManager()->getCamera(); }
+    void useLevelThree() {
+        view().getSceneManager()->setTerrain(std::make_shared<LevelThreeTerrain>());
+    }
+};
+
+TEST_F(View, ProjectsIntoItsOwnPixelsAndUnprojectsBack) {
+    view().setViewport({20, 10, 80, 40});
+    test::lookDown(view(), {1000, 2000, 0}, 2.0);
+    const Vector3d world(1020, 2010, 0);
+    EXPECT_EQ(view().project2d(world), Vector2d(50, 15));
+
+    Rayd ray;
+    view().unproject(ray, {50, 15});
+    EXPECT_EQ(ray.origin, camera().getPosition());
+    EXPECT_EQ(ray.direction, (world - ray.origin).normalizedCopy());
+    EXPECT_EQ(ray.farDistance, camera().getLense()->getFar());
+    EXPECT_EQ(ray.pickMin, Vector2d(44, 15 - 21.6));
+    EXPECT_EQ(ray.pickMax, Vector2d(56, 15 + 2.4));
+
+    camera().setLense(scene::factory::CameraFactory::CreateOrthogonalLense(camera()));
+    camera().updateTransform();
+    view().unproject(ray, view().project2d(world));
+    EXPECT_EQ(ray.direction, Vector3d(0, 0, -1));
+    EXPECT_EQ(Vector2d(ray.origin.x, ray.origin.y), Vector2d(1020, 2010));
+}
+
+TEST_F(View, SpansTheFieldOfViewOverItsLongerSide) {
+    const auto& lense = *camera().getLense();
+    EXPECT_FALSE(lense.getUseFovY());
+    EXPECT_DOUBLE_EQ(lense.getAspectRatio(), 0.6);
+
+    view().setViewport({0, 0, 30, 60});
+    EXPECT_TRUE(lense.getUseFovY());
+    EXPECT_DOUBLE_EQ(lense.getAspectRatio(), 0.5);
+
+    view().setViewport({0, 0, 0, 0});
+    EXPECT_DOUBLE_EQ(lense.getAspectRatio(), 0.5);
+    EXPECT_FALSE(frame());
+}
+
+TEST_F(View, AnnouncesRealChangesOnly) {
+    useLevelThree();
+    std::vector<std::pair<ViewEvent, int>> heard;
+    for (const auto type : {ViewEvent::ViewportChanged, ViewEvent::VirtualViewportChanged,
+                            ViewEvent::VisibilityChanged}) {
+        view().addEventListener(type, base::event::makeListener([&, type](const Event& event) {
+                                    heard.emplace_back(type, event.argument);
+                                }));
+    }
+
+    view().setVirtualViewport({5, 5, 10, 10});
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        view().setViewport({1, 2, 30, 40});
+        view().setVisible(false);
+    }
+
+    EXPECT_THAT(heard, ElementsAre(std::pair(ViewEvent::VirtualViewportChanged, 0),
+                                   std::pair(ViewEvent::ViewportChanged, 3),
+                                   std::pair(ViewEvent::VisibilityChanged, 0)));
+    EXPECT_EQ(view().getVirtualViewport().getRectangle(), IViewport::Rectangle(1, 2, 30, 40));
+}
+
+TEST_F(View, TellsShadersTheScaleAndTheLevel) {
+    useLevelThree();
+    test::lookDown(view(), {}, 4.0);
+    frame();
+    EXPECT_EQ(view().getEffectParameter(ViewEffectParameterType::ViewInfo), Vector4f(4, 2, 7, 1));
+
+    const auto levelAt = [&](double height) {
+        camera().setPosition({0, 0, height});
+        frame();
+        return view().getEffectParameter(ViewEffectParameterType::ViewLevel);
+    };
+    EXPECT_EQ(levelAt(250), Vector4f(3, 3.25, 128, 1));
+    EXPECT_EQ(levelAt(400), Vector4f(2, 2.5, 256, 1));
+    EXPECT_EQ(levelAt(-1000), Vector4f(5, 5, 32, 1));
+}
+
+TEST_F(View, ReportsTapsAndChangesOfFocus) {
+    std::vector<Vector2f> taps;
+    std::vector<bool> focus;
+    const auto onTap = view().subscribe(ViewEvent::Tapped, [&](const Event& tap) {
+        taps.push_back(
+            dynamic_cast<const event::RenderViewInteractionEvent&>(tap).getCenterPoint());
+    });
+    const auto onFocus = view().subscribe(ViewEvent::FocusChanged, [&](const Event& change) {
+        focus.push_back(dynamic_cast<const event::FocusChangedEvent&>(change).isFocused());
+    });
+
+    auto& touches = *view().getRenderViewTouchManager();
+    touches.sendTapEvent({3, 4});
+    for (const bool focused : {false, true, true, false}) {
+        touches.setFocus(focused, {});
+    }
+
+    EXPECT_THAT(taps, ElementsAre(Vector2f(3, 4)));
+    EXPECT_THAT(focus, ElementsAre(true, false));
+}
+
+TEST_F(View, KeepsEachRenderTargetAtItsShareOfTheViewport) {
+    auto& targets = *view().getRenderTargetManager();
+    const auto full = targets.createScreenRenderTarget(view().getViewport(), {});
+    const auto screen = targets.createDefaultScreenRenderTarget();
+    targets.setRenderTargetScale(0.5F);
+    const auto half = targets.createScreenRenderTarget(view().getViewport(), {});
+    EXPECT_EQ(std::pair(half->getWidth(), half->getHeight()), std::pair(50, 30));
+
+    view().setViewport({10, 10, 41, 20});
+    EXPECT_EQ(std::pair(full->getWidth(), full->getHeight()), std::pair(41, 20));
+    EXPECT_EQ(std::pair(half->getWidth(), half->getHeight()), std::pair(20, 10));
+    EXPECT_EQ(std::pair(screen->getWidth(), screen->getHeight()), std::pair(100, 60));
+
+    while (targets.createScreenRenderTarget(view().getViewport(), {})) {
+    }
+    EXPECT_NE(targets.getScreenRenderTarget(24), nullptr);
+    EXPECT_EQ(targets.getScreenRenderTarget(25), nullptr);
+}
+
+TEST(Viewport, GrowsByItsMarginInLocalCoordinates) {
+    const Viewport viewport({7, 9, 100, 50});
+    EXPECT_EQ(viewport.getCenter(), Vector2d(57, 34));
+    EXPECT_EQ(viewport.getLocalMarginedViewport(10), IViewport::Rectangle(-10, -10, 120, 70));
+    EXPECT_THAT(
+        viewport.getLocalMarginedViewportEdges({1, 2, 3, 4}),
+        ElementsAre(Vector2d(-1, -3), Vector2d(-1, 54), Vector2d(102, 54), Vector2d(102, -3)));
+}
+
+}  // namespace
+}  // namespace zarvo::view
