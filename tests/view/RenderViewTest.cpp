@@ -133,6 +133,15 @@ TEST_F(View, TellsShadersTheScaleAndTheLevel) {
     EXPECT_EQ(levelAt(-1000), Vector4f(5, 5, 32, 1));
 }
 
+TEST_F(View, KeepsDrawingWithoutATerrain) {
+    useEffect(view(), "textured", test::kRed);
+    view().getSceneManager()->removeAllLayer();
+    view().setViewport({0, 0, 10, 20});
+
+    EXPECT_TRUE(test::onlyAreaIs(draw(), {0, 0, 10, 20}, test::kRed));
+    EXPECT_EQ(view().getViewCenterPosition(), Vector3d());
+}
+
 TEST_F(View, ReportsTapsAndChangesOfFocus) {
     std::vector<Vector2f> taps;
     std::vector<bool> focus;

@@ -78,7 +78,9 @@ void AppShareBoard::_saveCameraTransform() {
     const auto& camera = *scene.getCamera();
     const auto& lense = *camera.getLense();
     const auto& position = camera.getAbsolutePosition();
-    const int level = scene.getTerrain()->getTileSystem()->getLevelAtHeight(position.z);
+    // A view has no terrain while its configuration changes.
+    const auto tiles = scene.getTerrain() ? scene.getTerrain()->getTileSystem() : nullptr;
+    const int level = tiles ? tiles->getLevelAtHeight(position.z) : 0;
     const Snapshot snapshot{
         .position = position,
         .orientation = camera.getAbsoluteOrientation(),

@@ -121,7 +121,6 @@ void RenderView::updateScene() {
 
 void RenderView::_updateViewData() {
     const auto& camera = _camera();
-    const auto& terrain = *_sceneManager->getTerrain();
     const double height = camera.getAbsolutePosition().z;
     const double stretch = camera.getTiltWeight() * kTiltStretch + 1;
 
@@ -129,13 +128,14 @@ void RenderView::_updateViewData() {
     _distancePerPixel =
         static_cast<float>(height * camera.getLense()->getTanWeight() / halfSide * stretch);
 
-    const auto tiles = terrain.getTileSystem();
+    const auto tiles = _tileSystem();
+    if (!tiles) return;
     const double resolution = tiles->getTileInfoPerLevel(tiles->getCurrentLevel()).resolution;
     setEffectParameter(ViewEffectParameterType::ViewInfo,
                        {_distancePerPixel, _device.getInfo().displayScale,
                         static_cast<float>(resolution * stretch), 1});
 
-    const float level = fractionalLevel(terrain, height);
+    const float level = fractionalLevel(*_sceneManager->getTerrain(), height);
     const float wholeLevel = std::floor(level);
     setEffectParameter(ViewEffectParameterType::ViewLevel,
                        {wholeLevel, level, std::exp2(kUnitScaleLevel - wholeLevel), 1});
@@ -169,14 +169,14 @@ void RenderView::setVisible(bool visible) {
 void RenderView::setViewport(const IViewport::Rectangle& rectangle) {
     if (rectangle == _viewport.getRectangle()) return;
 
-    const auto tiles = _sceneManager->getTerrain()->getTileSystem();
-    const int previousLevel = tiles->getLevelAtHeight(_camera().getAbsolutePosition().z);
+    const auto tiles = _tileSystem();
+    const int previousLevel = tiles ? tiles->getLevelAtHeight(_camera().getPosition().z) : 0;
 
     _viewport.setRectangle(rectangle);
     // A collapsed view has no aspect ratio, so its camera stays as it was.
     if (_hasArea()) {
         _fitCameraToViewport();
-        tiles->calculateHeightPerLevel();
+        if (tiles) tiles->calculateHeightPerLevel();
     }
     if (_renderTargets) _renderTargets->resizeRenderTarget(_viewport);
     _virtualViewport = _viewport;
@@ -221,9 +221,11 @@ void RenderView::unproject(Rayd& ray, const Vector2d& screenPoint) const {
 }
 
 Vector3d RenderView::getViewPosition(const Vector2d& screenPoint) const {
+    const auto& terrain = _sceneManager->getTerrain();
+    if (!terrain) return {};
     Rayd ray;
     unproject(ray, screenPoint);
-    return _sceneManager->getTerrain()->getTerrainCoordinate(ray);
+    return terrain->getTerrainCoordinate(ray);
 }
 
 Vector3d RenderView::getViewCenterPosition() const {
@@ -273,6 +275,11 @@ bool RenderView::_hasArea() const {
 
 scene::node::camera::ICamera& RenderView::_camera() const {
     return *_sceneManager->getCamera();
+}
+
+std::shared_ptr<scene::terrain::ITileSystem> RenderView::_tileSystem() const {
+    const auto& terrain = _sceneManager->getTerrain();
+    return terrain ? terrain->getTileSystem() : nullptr;
 }
 
 }  // namespace zarvo::view

@@ -98,6 +98,8 @@ private:
     void _announce(ViewEvent type, int argument = 0);
     [[nodiscard]] bool _hasArea() const;
     [[nodiscard]] scene::node::camera::ICamera& _camera() const;
+    /// Null between the removal of one configuration's terrain and the start of the next.
+    [[nodiscard]] std::shared_ptr<scene::terrain::ITileSystem> _tileSystem() const;
 
     const std::string _name;
     graphics::device::IGraphicsDevice& _device;
