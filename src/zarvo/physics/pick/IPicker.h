@@ -18,6 +18,10 @@ enum class PickEvent : std::uint32_t { Picked = 0 };
 /// returns the picker's one hit list, which the next pick overwrites. Engine thread only.
 class IPicker : public virtual base::event::IEventDispatcher {
 public:
+    IPicker() = default;
+    IPicker(const IPicker&) = delete;
+    IPicker& operator=(const IPicker&) = delete;
+
     /// Whether a hit sends PickEvent::Picked; on at first.
     virtual void setFireEvent(bool fire) = 0;
 
