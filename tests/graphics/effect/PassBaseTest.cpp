@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/EngineTest.h"
+#include "tests/support/Quad.h"
+#include "zarvo/graphics/device/IRenderTarget.h"
+#include "zarvo/graphics/effect/IEffectTechnique.h"
+#include "zarvo/graphics/effect/PassBase.h"
+#include "zarvo/graphics/effect/ScreenPasses.h"
+#include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/image/ImageData.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/camera/lense/ILense.h"
+
+namespace zarvo::graphics::effect {
+namespace {
+
+using namespace test;
+using image::Color;
+using texture::TextureLayer;
+
+const Picture::Rect kLeft{0, 0, 16, 16};
+const Picture::Rect kRight{16, 0, 16, 16};
+
+/// One pass draws the layer "quads", which holds the two halves of clip space, over black.
+class Pass : public EngineTest {
+protected:
+    Pass() : EngineTest(32, 16) {
+        useEffect(view(), "textured", kBlack);
+        addRenderable(view(), "quads", _left);
+        addRenderable(view(), "quads", _right);
+    }
+
+    device::IGraphicsDevice& gpu() { return *view().getGraphicsDevice(); }
+
+    /// Adds the pass, whose fragment shader gives each pixel the value of `color`.
+    PassBase& addPass(const std::string& uniforms, const std::string& color) {
+        gpu().addVertexShader("clip", R"(
+            attribute vec4 a_position;
+            void main() { gl_Position = a_position; })");
+        gpu().addFragmentShader("paint", uniforms + "void main() { gl_FragColor = " + color + ";}");
+
+        const auto pass =
+            std::make_shared<ScreenPass>("paint", view(), gpu().getShaderProgram("clip", "paint"));
+        pass->setZOrder(100);
+        pass->addLayerInfo({"quads"});
+        view().getEffectTechnique()->addPass(pass, 0);
+        return *pass;
+    }
+
+    std::shared_ptr<texture::ITexture> textureOf(Color color) {
+        const auto image = std::make_shared<image::ImageData>(1, 1, image::PixelFormat::RGBA);
+        image->fillColor(color);
+        return gpu().getCachedTexture(image, {});
+    }
+
+    const std::shared_ptr<renderable::IRenderable> _left = makeQuad(gpu(), {.right = 0});
+    const std::shared_ptr<renderable::IRenderable> _right = makeQuad(gpu(), {.left = 0});
+};
+
+TEST_F(Pass, FeedsEachRenderableItsOwnValuesAndAllOfThemTheViews) {
+    addPass(R"(uniform vec4 u_diffuse_color, u_palette_info, u_dimmed_color;
+               uniform float u_distance_max;)",
+            "vec4(u_diffuse_color.r, u_palette_info.y * u_distance_max, u_dimmed_color.b, 1.0)");
+    for (const auto& [quad, value] : {std::pair{_left, 0.2F}, {_right, 0.4F}}) {
+        quad->getMaterial()->setParameter(material::MaterialType::DiffuseColor, {value, 0, 0, 0});
+        quad->setParameter(EffectParameterType::PaletteInfo, {0, value, 0, 0});
+        quad->setParameter(EffectParameterType::DistanceMax, {5 * value, 0, 0, 0});
+    }
+
+    for (const int blue : {0, 255}) {
+        view().setEffectParameter(ViewEffectParameterType::DimmedColor, {0, 0, blue / 255.0F, 0});
+        const Picture picture = draw();
+        EXPECT_TRUE(areaIs(picture, kLeft, Color(51, 51, blue, 255)));
+        EXPECT_TRUE(areaIs(picture, kRight, Color(102, 204, blue, 255)));
+    }
+}
+
+TEST_F(Pass, TellsShadersOfTheLensAndTheViewport) {
+    addPass("uniform vec4 u_camera_lense, u_viewport, u_texel_increment;",
+            "vec4(u_camera_lense.xy, u_viewport.z / 160.0, u_texel_increment.y * 16.0)");
+    view().getSceneManager()->getCamera()->getLense()->setFov(0.8);
+    EXPECT_TRUE(areaIs(draw(), kLeft, Color(204, 102, 51, 255)));
+
+    view().setViewport({0, 0, 8, 16});
+    EXPECT_TRUE(areaIs(draw(), {0, 0, 8, 16}, Color(102, 204, 13, 255)));
+}
+
+TEST_F(Pass, LogsAMissingValueOnceAndDrawsWithTheLastOne) {
+    addPass("uniform vec4 u_pixel_anchor, u_extrude_weight;", "u_pixel_anchor + u_extrude_weight");
+    _left->setParameter(EffectParameterType::PixelAnchor, {0, 1, 0, 1});
+
+    EXPECT_TRUE(areaIs(draw(), kLeft, kGreen));
+    EXPECT_TRUE(areaIs(draw(), kRight, kGreen));
+    EXPECT_EQ(log().count("reserved param value is empty"), 1);
+    EXPECT_EQ(log().count("map view, invalid renderable param: u_pixel_anchor    pass: paint"), 1);
+}
+
+TEST_F(Pass, ASlotShowsTheMaterialsTextureUntilThePassHasATextureOrATargetForIt) {
+    auto& pass =
+        addPass("uniform sampler2D u_diffuse_texture, u_decal_texture;",
+                "texture2D(u_diffuse_texture, vec2(0)) + texture2D(u_decal_texture, vec2(0))");
+    pass.setTexture(TextureLayer::Decal, textureOf(kBlack));
+    _left->getMaterial()->addTexture(TextureLayer::Diffuse, textureOf(kRed));
+    _right->getMaterial()->addTexture(TextureLayer::Diffuse, textureOf(kGreen));
+    EXPECT_TRUE(areaIs(draw(), kLeft, kRed));
+    EXPECT_TRUE(areaIs(draw(), kRight, kGreen));
+
+    const auto target =
+        gpu().createRenderTarget2D(textureOf(kBlue), device::kColorDepthStencilTarget);
+    pass.setTexture(TextureLayer::Diffuse, textureOf(kRed));
+    pass.setReadRenderTarget(TextureLayer::Diffuse, target);
+    EXPECT_TRUE(areaIs(draw(), kRight, kBlue));
+
+    target->resizeTarget(textureOf(kYellow));
+    EXPECT_TRUE(areaIs(draw(), kRight, kYellow));
+
+    pass.setTexture(TextureLayer::Diffuse, textureOf(kRed));
+    EXPECT_EQ(pass.getReadRenderTarget(TextureLayer::Diffuse), nullptr);
+    EXPECT_TRUE(areaIs(draw(), kRight, kRed));
+}
+
+TEST_F(Pass, WritesOnlyTheChannelsOfItsMask) {
+    addPass("", "vec4(1.0)").setColorMasks({.blue = false});
+    EXPECT_TRUE(areaIs(draw(), kLeft, kYellow));
+}
+
+TEST_F(Pass, DrawsALayoutThatLacksAnAttributeOfItsShader) {
+    gpu().addVertexShader("clip", R"(
+        attribute vec4 a_position;
+        attribute vec3 a_normal;
+        void main() { gl_Position = a_position + vec4(a_normal, 0.0); })");
+    addPass("", "vec4(1.0)");
+    EXPECT_TRUE(areaIs(draw(), kLeft, kWhite));
+}
+
+TEST_F(Pass, KeepsOneEntryPerLayerInDrawingOrder) {
+    auto& pass = addPass("", "vec4(1.0)");
+    pass.addLayerInfo({"top", 3});
+    pass.addLayerInfo({"bottom", -1});
+    pass.addLayerInfo({"above quads", 0});
+    pass.addLayerInfo({"gone", 2});
+    pass.addLayerInfo({"top", -5});
+    pass.removeLayerInfo("gone");
+    pass.removeLayerInfo("never added");
+
+    using testing::Eq;
+    using namespace std::string_literals;
+    EXPECT_THAT(pass.getLayerInfos(),
+                testing::ElementsAre(Eq("bottom"s), Eq("quads"s), Eq("above quads"s), Eq("top"s)));
+    EXPECT_EQ(log().count("cannot insert duplicated layer to pass: top"), 1);
+}
+
+}  // namespace
+}  // namespace zarvo::graphics::effect
