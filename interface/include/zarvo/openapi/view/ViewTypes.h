@@ -47,6 +47,6 @@ enum class PoiScaleType {
 enum class LangType { korean = 0, english = 1, japanese = 2, chinese = 3 };
 
 /// What an animated widget image has just done.
-enum class AnimationState { started = 0, paused = 1, resumed = 2, ended = 3, unknown = 4 };
+enum class AnimationState { started = 0, stopped = 1, paused = 2, resumed = 3, unknown = 4 };
 
 }  // namespace zarvo::openapi
