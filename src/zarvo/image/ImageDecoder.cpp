@@ -1,6 +1,7 @@
 #include "zarvo/image/ImageDecoder.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 #include "zarvo/base/container/ByteArray.h"
@@ -71,6 +72,19 @@ bool ImageDecoder::decode(ImageData* image, const ByteArray& bytes, ImageFormat 
     // Some callers upload the image regardless, and must not show stale heap bytes.
     image->clear();
     return false;
+}
+
+std::shared_ptr<ImageData> ImageDecoder::decodeFile(const ByteArray& bytes) {
+    const std::uint32_t length = bytes.getAvailLength();
+    const ImageHeader header = decodeHeader(bytes, length);
+    if (header.pixelFormat == PixelFormat::None) return nullptr;
+    try {
+        auto image = std::make_shared<ImageData>(header);
+        return decode(image.get(), bytes, header.imageFormat, length) ? image : nullptr;
+    } catch (const std::length_error& error) {
+        log2Error(kCoreTag, "%s", error.what());
+        return nullptr;
+    }
 }
 
 void ImageDecoder::GetPngImageInfo(ImageHeader* header, const char* data, int length) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "zarvo/image/ImageHeader.h"
 
@@ -30,6 +31,11 @@ public:
     /// WebP into RGB and RGBA.
     static bool decode(ImageData* image, const base::container::ByteArray& bytes,
                        ImageFormat format, std::uint32_t length);
+
+    /// Decodes the rest of `bytes` into a new image of the file's own size and format. Null when
+    /// the file is not recognised, too large or broken.
+    [[nodiscard]] static std::shared_ptr<ImageData> decodeFile(
+        const base::container::ByteArray& bytes);
 
     /// The probes for one kind each. They leave `header` alone when they cannot read the file.
     static void GetPngImageInfo(ImageHeader* header, const char* data, int length);
