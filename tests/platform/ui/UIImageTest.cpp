@@ -1,5 +1,3 @@
-#include "zarvo/platform/UIImage.h"
-
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -8,6 +6,7 @@
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageEncoder.h"
+#include "zarvo/platform/UIImage.h"
 
 namespace zarvo::platform {
 namespace {

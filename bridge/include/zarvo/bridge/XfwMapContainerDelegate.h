@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zarvo/platform/UITouch.h"
+
+namespace zarvo::bridge {
+
+/// Sees the raw touches on a container view, whether or not the map took them. Held weakly.
+class XfwMapContainerDelegate {
+public:
+    virtual ~XfwMapContainerDelegate() = default;
+
+    virtual void touchesBegan(const platform::TouchSet&) {}
+    virtual void touchesMoved(const platform::TouchSet&) {}
+    virtual void touchesEnded(const platform::TouchSet&) {}
+    virtual void touchesCancelled(const platform::TouchSet&) {}
+};
+
+}  // namespace zarvo::bridge

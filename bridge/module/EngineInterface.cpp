@@ -1,0 +1,101 @@
+#include "bridge/module/EngineInterface.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "bridge/event/NativeConnector.h"
+#include "bridge/module/MapAppModule.h"
+#include "zarvo/app/IAppEngine.h"
+#include "zarvo/base/command/Command.h"
+#include "zarvo/bridge/Exceptions.h"
+#include "zarvo/content/IContentManager.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::bridge {
+namespace {
+
+struct ManagerKind {
+    std::string_view protocolName;
+    std::shared_ptr<APIManagerProtocol> (*make)(const std::shared_ptr<MapAppModule>&);
+};
+
+template <class Manager>
+constexpr ManagerKind kindOf() {
+    return {Manager::kName, [](const auto& module) -> std::shared_ptr<APIManagerProtocol> {
+                return std::make_shared<Manager>(module);
+            }};
+}
+
+const std::vector<ManagerKind> kManagerKinds{
+    // TODO(view): the camera, view-info and settings managers
+
+    // TODO(panorama): kindOf<PanoramaManager>(), PanoramaViewInfoManager
+
+    // TODO(label): kindOf<MapLabelManager>(), MapTrackingManager
+
+    // TODO(shape): kindOf<MapVectorShapeManager>(), MapDimScreenManager
+
+    // TODO(route): kindOf<MapRouteManager>()
+
+    // TODO(widget): kindOf<MapGuiManager>()
+};
+
+}  // namespace
+
+std::shared_ptr<APIManagerProtocol> EngineInterface::getManagerProtocol(std::string_view name) {
+    if (const auto known = _managers.find(name); known != _managers.end()) return known->second;
+
+    const auto kind = std::ranges::find(kManagerKinds, name, &ManagerKind::protocolName);
+    if (kind == kManagerKinds.end()) throw ZVUnavailableException("-No matching manager found");
+    return _managers.emplace(name, kind->make(_appModule)).first->second;
+}
+
+void EngineInterface::clearDiskCache() const {
+    _appModule->checkInitialized();
+    const auto engine = _appModule->engine();
+    if (!engine || engine->getRenderViews().empty()) return;
+    engine->getRenderViews().front()->getContentManager()->clearDiskCache();
+}
+
+void EngineInterface::clearMemoryCache(const std::string& viewName) const {
+    _appModule->checkInitialized();
+    const auto engine = _appModule->engine();
+    if (const auto view = engine ? engine->getRenderView(viewName) : nullptr) {
+        view->getContentManager()->clearMemoryCache();
+    }
+}
+
+void EngineInterface::clearViewInfoCaches() const {
+    // View configurations are fetched anew each time, so there is nothing to clear.
+    _appModule->checkInitialized();
+}
+
+std::shared_ptr<base::command::ICommand> EngineInterface::removeRenderView(
+    const std::string& viewName, std::weak_ptr<NativeConnector> connector) const {
+    _appModule->checkInitialized();
+    const auto owner = _appModule->engine();
+    if (!owner) return nullptr;
+
+    auto command = base::command::makeCommand(
+        [&engine = *owner, module = _appModule, viewName, connector = std::move(connector)] {
+            engine.removeRenderView(viewName);
+            module->removeEventMediator(viewName);
+            module->removeAppShareBoard(viewName);
+            if (const auto alive = connector.lock()) alive->removeDelegateForView(viewName);
+        });
+    owner->invoke(command);
+    return command;
+}
+
+bool EngineInterface::catchException(const std::function<void()>& work, Error* error) {
+    try {
+        work();
+        return true;
+    } catch (const ZVException& exception) {
+        if (error) *error = {exception.name(), exception.what()};
+        return false;
+    }
+}
+
+}  // namespace zarvo::bridge
