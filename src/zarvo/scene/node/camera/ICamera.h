@@ -14,7 +14,7 @@ enum class CameraEvent : std::uint32_t {
     TransformUpdated = 0,
     /// isTilt() changed.
     TiltChanged = 1,
-    /// Sent through the camera by whoever changes the lens or the viewport.
+    /// Has terrains recompute their level heights. The camera does not send it by itself.
     ProjectionChanged = 2,
 };
 
