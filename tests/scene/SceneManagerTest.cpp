@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/physics/pick/StubLayer.h"
 #include "zarvo/scene/factory/CameraFactory.h"
 #include "zarvo/scene/factory/SceneManagerFactory.h"
 #include "zarvo/scene/node/camera/ICamera.h"
@@ -21,6 +22,46 @@ TEST(SceneManager, HasItsTerrainFollowTheCurrentCameraOnly) {
     EXPECT_FALSE(terrain.isUpdate());
     current->updateTransform();
     EXPECT_TRUE(terrain.isUpdate());
+}
+
+TEST(SceneManager, ExtractsLayersInTheOrderOfAdditionUntilTheyAreRemoved) {
+    const auto scene = factory::CreateDefaultSceneManager(nullptr, nullptr);
+    const auto collectorOf = [](auto& source) {
+        CollectorTable collectors;
+        if constexpr (requires { source.extractScene(collectors); }) {
+            source.extractScene(collectors);
+        } else {
+            source.extractVisibleShape(collectors);
+        }
+        return collectors["roads"];
+    };
+    const auto first = std::make_shared<layer::StubLayer>("roads");
+    const auto second = std::make_shared<layer::StubLayer>("roads");
+    scene->addLayer(first, false);
+    scene->addLayer(second, false);
+    EXPECT_EQ(scene->getLayer("roads"), second);
+    EXPECT_EQ(collectorOf(*scene), collectorOf(*first));
+
+    scene->removeLayer(first);
+    EXPECT_EQ(scene->getLayer("roads"), nullptr);
+    EXPECT_EQ(collectorOf(*scene), collectorOf(*second));
+
+    scene->removeAllLayer();
+    EXPECT_EQ(collectorOf(*scene), nullptr);
+    EXPECT_EQ(scene->getTerrain(), nullptr);
+}
+
+TEST(SceneManager, TakesOnlyTheTerrainLayerFromTheTerrain) {
+    const auto scene = factory::CreateDefaultSceneManager(nullptr, nullptr);
+    scene->addLayer(std::make_shared<layer::StubLayer>("ground"), true);
+    scene->addLayer(std::make_shared<layer::StubLayer>("roads"), false);
+
+    scene->removeLayer("roads");
+    scene->removeLayer("unknown");
+    EXPECT_EQ(scene->getTerrain()->getTerrainLayer()->getId(), "ground");
+    scene->removeLayer("ground");
+    EXPECT_EQ(scene->getTerrain()->getTerrainLayer(), nullptr);
+    EXPECT_TRUE(scene->getLayers().empty());
 }
 
 }  // namespace

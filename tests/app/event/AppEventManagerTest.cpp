@@ -1,11 +1,13 @@
 #include <optional>
 
+#include "tests/physics/pick/StubLayer.h"
 #include "tests/support/EngineTest.h"
 #include "zarvo/app/event/AppEventManagers.h"
 #include "zarvo/app/event/EventDispatchers.h"
 #include "zarvo/app/event/PickEvents.h"
 #include "zarvo/physics/pick/Collision.h"
 #include "zarvo/physics/pick/Collisions.h"
+#include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 
 namespace zarvo::app::event {
@@ -107,6 +109,21 @@ TEST_F(AppEvents, ReleaseSilencesTheViewItself) {
 
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(events->getEventDispatcher(RenderView), nullptr);
+}
+
+TEST_F(AppEvents, GroundPicksComeFromTheTerrainLayerWhileTheCategoryLasts) {
+    const auto ground = std::make_shared<scene::layer::StubLayer>("ground");
+    view().getSceneManager()->addLayer(ground, true);
+    events->addEventCategory(Terrain);
+    events->addEventListener(Terrain, PickEventType::Picked, listener);
+    const auto hits = std::make_shared<physics::pick::Collisions>(1);
+    hits->setCollisionCount(1);
+
+    ground->dispatch({nullptr, 0U}, hits);
+    events->removeEventCategory(Terrain);
+    ground->dispatch({nullptr, 0U}, hits);
+
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(AppEvents, PickResultsBecomeEventsWithTheirHits) {
