@@ -3,6 +3,7 @@
 #include <random>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "sample/tile/XgmEncoder.h"
 #include "tests/support/TestStyles.h"
@@ -54,11 +55,23 @@ private:
     std::mt19937 _random{1};
 };
 
-void measureImport(benchmark::State& state, const XgmEncoder& encoder) {
+/// A dense tile is some 30 MB of vertices. In a map that has been running, the allocator reuses
+/// what dropped tiles left; at the start it needs fresh pages, which can cost more than the import.
+enum class Memory { Reused, Fresh };
+
+void measureImport(benchmark::State& state, Memory memory, const XgmEncoder& encoder) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+
     const auto palette = test::makePalette("map", {{.size = 6, .strokeSize = 1}});
     const auto stylesSet = test::makeStylesSet("base", {palette});
     const auto bytes = base::container::ByteArray::CopyOf(encoder.finish());
     for (auto _ : state) {
+        if (memory == Memory::Fresh) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
         serialization::xgm::XgmImporter importer({.stylesSet = stylesSet});
         bytes->setPosition(0);
         importer.import(bytes, nullptr);
@@ -67,7 +80,7 @@ void measureImport(benchmark::State& state, const XgmEncoder& encoder) {
 }
 
 /// Cased roads of so many points in all, and one twelve-cornered area for every 25 of them.
-void ImportVectorTile(benchmark::State& state) {
+void ImportVectorTile(benchmark::State& state, Memory memory) {
     constexpr int kPointsPerRoad = 25;
     Scatter scatter;
     std::vector<sample::XgmPolyline> roads;
@@ -76,20 +89,32 @@ void ImportVectorTile(benchmark::State& state) {
         roads.push_back({.points = scatter.road(kPointsPerRoad)});
         areas.push_back({.rings = {scatter.ring(12)}});
     }
-    measureImport(state,
+    measureImport(state, memory,
                   XgmEncoder(XgmKind::Vector).addPolygons("map", areas).addPolylines("map", roads));
 }
-BENCHMARK(ImportVectorTile)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportVectorTile, reused, Memory::Reused)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportVectorTile, fresh, Memory::Fresh)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 
-void ImportBuildingTile(benchmark::State& state) {
+void ImportBuildingTile(benchmark::State& state, Memory memory) {
     Scatter scatter;
     std::vector<sample::XgmFootprint> footprints;
     for (int i = 0; i < state.range(); ++i) {
         footprints.push_back({.rings = {scatter.ring(4 + i % 9)}});
     }
-    measureImport(state, XgmEncoder(XgmKind::Building).addFootprints("map", footprints));
+    measureImport(state, memory, XgmEncoder(XgmKind::Building).addFootprints("map", footprints));
 }
-BENCHMARK(ImportBuildingTile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportBuildingTile, reused, Memory::Reused)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportBuildingTile, fresh, Memory::Fresh)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 /// A coastline: bays and headlands of every size down to the spacing of its points.
 void TriangulateLargePolygon(benchmark::State& state) {

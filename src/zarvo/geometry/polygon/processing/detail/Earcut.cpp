@@ -18,6 +18,9 @@ constexpr std::size_t kBaseSteps = 1 << 20;
 constexpr std::size_t kStepsPerPoint = 8192;
 constexpr int kMaxSplitDepth = 256;
 
+/// Bridging a hole walks round the whole ring a few times, however tame the polygon is.
+constexpr std::size_t kStepsPerPointAndHole = 6;
+
 constexpr double kCurveResolution = 32767.0;
 
 /// Moves each of the low 16 bits to twice its position.
@@ -155,6 +158,7 @@ auto EarcutT<T, Index>::_eliminateHoles(Node& outer, std::span<const std::uint16
         start += size;
     }
     std::ranges::sort(holes, {}, &Node::x);
+    _stepsLeft += kStepsPerPointAndHole * _points.size() * holes.size();
 
     Node* ring = &outer;
     for (Node* hole : holes) {

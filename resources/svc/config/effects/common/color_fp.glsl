@@ -1,0 +1,7 @@
+varying vec4 v_color;
+
+#include "color_fp.inc"
+
+void main() {
+    gl_FragColor = fragmentMain();
+}

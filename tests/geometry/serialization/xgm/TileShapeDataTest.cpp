@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "tests/geometry/serialization/xgm/TileViewTest.h"
+#include "tests/support/BoxShape.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/label/Labels.h"
+#include "zarvo/geometry/serialization/xgm/VectorMesh.h"
+#include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
+#include "zarvo/graphics/buffer/IIndexBuffer.h"
+#include "zarvo/graphics/buffer/IVertexBuffer.h"
+#include "zarvo/graphics/buffer/VertexComponentPreset.h"
+#include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/physics/IPhysicsModel.h"
+#include "zarvo/physics/bound/IBoundingVolume.h"
+#include "zarvo/physics/pick/Collision.h"
+#include "zarvo/scene/mesh/IMesh.h"
+
+namespace zarvo::geometry::serialization::xgm {
+namespace {
+
+using graphics::PrimitiveType;
+using graphics::buffer::VertexComponentPreset;
+using sample::XgmEncoder;
+using sample::XgmKind;
+using testing::ElementsAre;
+
+const sample::TilePath kTriangle{{0, 0}, {0, 9}, {9, 9}};
+
+class TileShapeDataTest : public test::TileViewTest {
+protected:
+    static std::vector<std::string> meshNames(const scene::node::shape::IShape& shape) {
+        std::vector<std::string> names;
+        for (const auto& mesh : shape.getMeshes()) {
+            names.push_back(mesh->getName());
+        }
+        return names;
+    }
+
+    static BufferSet zeroes(std::uint32_t vertexCount, std::uint32_t indexCount) {
+        BufferSet set(VertexComponentPreset::GetDFVertex(), vertexCount, indexCount);
+        for (const auto& bytes : {set.vertices, set.indices}) {
+            bytes->clearBuffer();
+            bytes->setLength(bytes->getCapacity());
+        }
+        return set;
+    }
+
+    auto makeMesh(const BufferSet& set) {
+        return MakeVectorMesh(view(), set, "mesh", PrimitiveType::Triangles, 1);
+    }
+};
+
+TEST_F(TileShapeDataTest, AVectorTileLiesWhereItsKeySaysAndIsBoundedByItsSquare) {
+    const auto shape =
+        makeShape(XgmEncoder(XgmKind::Vector).addPolygons("park", {{0, {kTriangle}}}));
+
+    EXPECT_EQ(shape->getAbsolutePosition(), kTileCenter);
+    EXPECT_EQ(shape->getAbsoluteScale(), Vector3d(kTileScale, kTileScale, 1));
+    const auto& bound = shape->getMeshes().at(0)->getPhysicsModel()->getBound();
+    EXPECT_EQ(bound->getMin(), kTileCenter - Vector3d(kTileSize / 2, kTileSize / 2, 0));
+    EXPECT_EQ(bound->getMax(), kTileCenter + Vector3d(kTileSize / 2, kTileSize / 2, 1));
+}
+
+TEST_F(TileShapeDataTest, MeshesComeByNameAndThenTheLabels) {
+    VectorShapeData data;
+    data.setScale({1, 1, 1});
+    const auto batch = std::make_shared<VectorData>(VertexComponentPreset::GetDFVertex(), 0, 0);
+    data.vectorData = {{"b", {batch}}, {"a", {batch, batch}}, {"c", {}}};
+    data.labels["P"] = std::make_shared<label::Labels>();
+
+    EXPECT_THAT(meshNames(*data.toShape(view().getSceneManager().get(), nullptr, nullptr)),
+                ElementsAre("a", "a", "b", "P"));
+}
+
+TEST_F(TileShapeDataTest, BuildingsGetALineMeshWhereTheyHaveOutlines) {
+    const auto shape = makeShape(XgmEncoder(XgmKind::Building)
+                                     .addMeshes("b", {{0, kTriangle, {{}, {}, {}}, {0, 1, 2}}})
+                                     .addFootprints("a", {{0, {kTriangle}}}));
+
+    ASSERT_THAT(meshNames(*shape), ElementsAre("a", "a_outline", "b"));
+    EXPECT_EQ(shape->getMeshes()[1]->getRenderables().at(0)->getPrimitiveType(),
+              PrimitiveType::Lines);
+}
+
+TEST_F(TileShapeDataTest, BuffersAreRoundedUpAndRangesStayWithinWhatWasUploaded) {
+    const auto small = makeMesh(zeroes(1000, 4096));
+    EXPECT_EQ(small->getVertices(graphics::buffer::VertexSemantic::Position)->getCount(), 1024u);
+    EXPECT_EQ(small->getIndices()->getCount(), 4096u);
+
+    BufferSet set = zeroes(3, 70000);
+    set.renderables = {{.indexOffset = 65000, .indexLength = 5000, .textureIndices = {{1}}}};
+    const auto large = makeMesh(set);
+    EXPECT_EQ(large->getIndices()->getCount(), 65535u);
+    EXPECT_EQ(large->getRenderables().at(0)->getIndexLength(), 535u);
+    EXPECT_FALSE(large->getRenderables()[0]->getMaterial()->getTexture(
+        graphics::texture::TextureLayer::Diffuse));
+}
+
+TEST_F(TileShapeDataTest, OnlyEntitiesCanBePicked) {
+    const auto isHit = [&](const std::vector<EntityData>& entities) {
+        const auto batch = std::make_shared<VectorData>(VertexComponentPreset::GetDFVertex(), 0, 0);
+        batch->bufferSet.entities = entities;
+        VectorShapeData data;
+        data.setScale({1, 1, 1});
+        data.vectorData["a"] = {batch};
+        const auto shape = data.toShape(view().getSceneManager().get(), nullptr, nullptr);
+
+        physics::pick::Collision collision;
+        return shape->getMeshes().at(0)->getPhysicsModel()->intersectRay(
+            collision, test::rayDownFrom({1, 1, 50}));
+    };
+    const std::vector<Vector4f> corners{{0, 0, 1, 0}, {9, 0, 1, 0}, {0, 9, 1, 0}};
+
+    EXPECT_FALSE(isHit({}));
+    EXPECT_TRUE(isHit({{.indexLength = 3,
+                        .boundsMax = {9, 9, 2},
+                        .positions = std::make_shared<std::vector<Vector4f>>(corners),
+                        .indices = {0, 1, 2}}}));
+}
+
+}  // namespace
+}  // namespace zarvo::geometry::serialization::xgm
