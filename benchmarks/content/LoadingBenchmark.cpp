@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include "sample/server/LoopbackServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestAssets.h"
+#include "zarvo/base/invoke/InvokableWorker.h"
+#include "zarvo/content/AsyncDownloaderManager.h"
+#include "zarvo/content/LoadingOption.h"
+#include "zarvo/content/factory/ContentManagerFactory.h"
+#include "zarvo/content/factory/ReaderFactory.h"
+
+namespace zarvo::content {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kBodyCount = 2000;
+constexpr std::size_t kBodySize = 30'000;
+constexpr std::uint32_t kConnections = 8;
+
+struct TileServer : sample::LoopbackServer {
+    TileServer() { serve("/", {.body = std::string(kBodySize, 't')}); }
+};
+
+std::string TilePath(int index) {
+    return "/tiles/" + std::to_string(index);
+}
+
+/// Gives the number of bytes that arrived.
+std::size_t FetchWithManager(const TileServer& server) {
+    base::invoke::InvokableWorker invoker(/*drainOnRelease=*/false);
+    AsyncDownloaderManager manager(nullptr, kConnections, 2);
+    manager.setInvoker(invoker);
+    manager.start();
+
+    int ended = 0;
+    std::size_t received = 0;
+    for (int i = 0; i < kBodyCount; ++i) {
+        manager.download(std::make_shared<LoadingOption>(LoadingOption{server.url(TilePath(i))}),
+                         [&](const auto& bytes, const auto&) {
+                             ++ended;
+                             received += bytes->getLength();
+                         });
+    }
+    while (ended < kBodyCount) {
+        manager.excute();
+        invoker.excute();
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    return received;
+}
+
+std::size_t FetchWithHttplibThreads(const TileServer& server) {
+    std::atomic<int> next = 0;
+    std::atomic<std::size_t> received = 0;
+    std::vector<std::jthread> threads;
+    while (threads.size() < kConnections) {
+        threads.emplace_back([&] {
+            httplib::Client client(server.url());
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
+            for (int i = next++; i < kBodyCount; i = next++) {
+                if (const auto response = client.Get(TilePath(i))) received += response->body.size();
+            }
+        });
+    }
+    threads.clear();
+    return received;
+}
+
+/// The downloader manager against as many blocking client threads as it has connections.
+void DownloadOverTls(benchmark::State& state) {
+    const TileServer server;
+    const auto timeOf = [&](auto fetch) {
+        const auto start = Clock::now();
+        if (fetch(server) != kBodyCount * kBodySize) state.SkipWithError("bodies were lost");
+        return Milliseconds(Clock::now() - start);
+    };
+
+    Milliseconds own{};
+    Milliseconds reference{};
+    for (auto _ : state) {
+        const Milliseconds time = timeOf(FetchWithManager);
+        state.SetIterationTime(std::chrono::duration<double>(time).count());
+        own += time;
+        reference += timeOf(FetchWithHttplibThreads);
+    }
+    state.counters["httplib_ms"] = {reference.count(), benchmark::Counter::kAvgIterations};
+    state.counters["ratio"] = own / reference;
+}
+BENCHMARK(DownloadOverTls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// What one frame spends in `excute` while 500 loads are pending, from the network or from disk.
+void FrameWithLoadsPending(benchmark::State& state) {
+    constexpr int kLoads = 500;
+    const bool fromDisk = state.range(0) != 0;
+    const test::LogCapture quiet;
+    const test::TestAssets assets;
+    const TileServer server;
+    const auto manager =
+        factory::CreateAsyncContentManager({.downloaderCount = kConnections, .networkThreadCount = 2});
+    manager->initialize();
+    manager->setExcutionTime(1);
+    manager->addTypeReader(factory::ReaderFactory::CreateReaderToByteArray());
+
+    std::vector<double> frames;
+    const auto loadAll = [&](int first) {
+        int delivered = 0;
+        for (int i = first; i < first + kLoads; ++i) {
+            manager->load({.uri = server.url(TilePath(i)),
+                           .contentType = "byteArray",
+                           .diskCacheType = base::cache::DiskCacheType::Normal},
+                          [&](const auto&) { ++delivered; });
+        }
+        while (delivered < kLoads) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            const auto start = Clock::now();
+            manager->excute();
+            frames.push_back(Milliseconds(Clock::now() - start).count());
+        }
+    };
+
+    loadAll(0);
+    frames.clear();
+    int round = 0;
+    for (auto _ : state) {
+        loadAll(fromDisk ? 0 : ++round * kLoads);
+    }
+    std::ranges::sort(frames);
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+BENCHMARK(FrameWithLoadsPending)
+    ->ArgName("fromDisk")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+}  // namespace zarvo::content

@@ -1,0 +1,247 @@
+#include "zarvo/base/cache/DiskCache.h"
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
+#include "zarvo/base/cache/DiskCacheDao.h"
+
+namespace zarvo::base::cache {
+namespace {
+
+namespace fs = std::filesystem;
+using container::ByteArray;
+
+constexpr const char* kMiss = "<miss>";
+const std::string kFiles = "vectormap/cache/diskCacheFiles/";
+
+void Store(DiskCache& cache, const std::string& key, std::string_view body,
+           DiskCacheItem item = {}) {
+    item.data = ByteArray::CopyOf(body);
+    cache.addCache(key, item);
+    cache.confirmCache(key, true);
+}
+
+std::string BodyOf(DiskCache& cache, const std::string& key) {
+    const auto data = cache.getCache(key).data;
+    return data ? std::string(data->text()) : kMiss;
+}
+
+class DiskCaching : public testing::Test {
+protected:
+    std::unique_ptr<DiskCache> open() const {
+        return std::make_unique<DiskCache>(folder.path(), "", DiskCacheSpec::Small);
+    }
+
+    void restart() {
+        cache->flush();
+        cache.reset();
+        cache = open();
+    }
+
+    int rows() const { return cache->getCacheEntitiesCount(DiskCacheType::Normal); }
+
+    std::vector<fs::path> files(const std::string& below = "") const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path(kFiles + below))) {
+            if (entry.is_regular_file()) found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    test::LogCapture log;
+    test::TempFolder folder;
+    std::unique_ptr<DiskCache> cache = open();
+};
+
+TEST_F(DiskCaching, OnlyConfirmedBodiesSurviveARestart) {
+    Store(*cache, "/tile", "tile", {.ctime = 1, .atime = 2, .maxage = 3});
+    Store(*cache, "/font/a_b", "font", {.type = DiskCacheType::LongTerm});
+    cache->addCache("/unjudged", {.data = ByteArray::CopyOf("x")});
+    cache->addCache("/refused", {.data = ByteArray::CopyOf("x")});
+    cache->confirmCache("/refused", false);
+    cache->confirmCache("/refused", true);
+    restart();
+
+    const DiskCacheItem tile = cache->getCache("/tile");
+    EXPECT_EQ(std::tie(tile.ctime, tile.atime, tile.maxage), std::tuple(1, 2, 3));
+    EXPECT_EQ(folder.read(kFiles + tile.dir + "/_tile"), "tile");
+    EXPECT_EQ(folder.read(kFiles + "longterm/_font_a%5Fb"), "font");
+    EXPECT_EQ(BodyOf(*cache, "/font/a_b"), "font");
+    EXPECT_EQ(BodyOf(*cache, "/unjudged"), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/refused"), kMiss);
+    EXPECT_EQ(files().size(), 2u);
+}
+
+TEST_F(DiskCaching, SimilarKeysKeepTheirOwnBodiesAndAKeyKeepsOneFile) {
+    const std::string keys[] = {"/a/b", "/a_b", "/a%5Fb", "/../../b"};
+    for (const char* version : {"old ", "new "}) {
+        for (const std::string& key : keys) {
+            Store(*cache, key, version + key);
+        }
+        restart();
+    }
+    for (const std::string& key : keys) {
+        EXPECT_EQ(BodyOf(*cache, key), "new " + key);
+    }
+    EXPECT_EQ(files().size(), std::size(keys));
+}
+
+TEST_F(DiskCaching, FortiethChangeWritesTheBatchAndPendingBodiesAreServedAsCopies) {
+    for (int i = 1; i <= 39; ++i) {
+        Store(*cache, "/" + std::to_string(i), "body");
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return BodyOf(*cache, "/39") == "body"; }));
+    EXPECT_EQ(rows(), 0);
+
+    cache->getCache("/39").data->writeUint8('B');
+    EXPECT_EQ(cache->getCache("/39").data->getPosition(), 0u);
+    EXPECT_EQ(BodyOf(*cache, "/39"), "body");
+
+    Store(*cache, "/40", "body");
+    EXPECT_TRUE(test::waitUntil([&] { return rows() == 40; }));
+}
+
+TEST_F(DiskCaching, RefusedDownloadDoesNotDisturbAConfirmedOneOfTheSameKey) {
+    const auto other = open();
+    Store(*cache, "/tile", "good");
+    for (DiskCache* writer : {cache.get(), other.get()}) {
+        writer->addCache("/tile", {.data = ByteArray::CopyOf("bad")});
+        writer->confirmCache("/tile", false);
+    }
+    other->flush();
+    cache->flush();
+    EXPECT_EQ(BodyOf(*other, "/tile"), "good");
+}
+
+TEST_F(DiskCaching, AccessTimesAreUpdatedWhetherOrNotTheEntryIsWrittenYet) {
+    Store(*cache, "/written", "x", {.atime = 1});
+    cache->flush();
+    Store(*cache, "/pending", "x", {.atime = 1});
+    cache->updateAccessTime("/written", 50);
+    cache->updateAccessTime("/pending", 60);
+    cache->updateAccessTime("/unknown", 70);
+    restart();
+
+    EXPECT_EQ(cache->getCache("/written").atime, 50);
+    EXPECT_EQ(cache->getCache("/pending").atime, 60);
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(DiskCaching, MissingFileIsAMissAndLosesItsRow) {
+    Store(*cache, "/tile", "x");
+    cache->flush();
+    fs::remove(files().at(0));
+
+    EXPECT_EQ(BodyOf(*cache, "/tile"), kMiss);
+    cache->flush();
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(DiskCaching, FailedEntryLosesOnlyItself) {
+    Store(*cache, "/lost", "x");
+    ASSERT_TRUE(test::waitUntil([&] { return BodyOf(*cache, "/lost") == "x"; }));
+    fs::remove(files("temp").at(0));
+    Store(*cache, "/kept", "y");
+    Store(*cache, "/" + std::string(300, 'n'), "name too long for a file");
+    restart();
+
+    EXPECT_EQ(BodyOf(*cache, "/kept"), "y");
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(DiskCaching, PassingTheCapDropsTheFifthAccessedLongestAgo) {
+    cache->setCompactCacheStorage(true);
+    {
+        const auto dao = DiskCacheDao::GetInstance();
+        const auto lock = dao->acquireLock();
+        dao->beginTransaction();
+        for (int i = 1; i < 10'000; ++i) {
+            dao->insertEntity("/" + std::to_string(i), {.atime = i, .dir = "0"}, 0);
+        }
+        dao->commitTransaction();
+    }
+    Store(*cache, "/oldest", "x", {.atime = 0});
+    cache->flush();
+    EXPECT_EQ(rows(), 10'000);
+
+    Store(*cache, "/newest", "x", {.atime = 20'000});
+    cache->flush();
+    EXPECT_EQ(rows(), 8'001);
+    EXPECT_EQ(BodyOf(*cache, "/oldest"), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/newest"), "x");
+    EXPECT_EQ(files().size(), 1u);
+}
+
+TEST_F(DiskCaching, ClearForgetsWrittenAndPendingEntriesAndStillStores) {
+    Store(*cache, "/written", "x");
+    cache->flush();
+    Store(*cache, "/pending", "x");
+    cache->clear();
+    Store(*cache, "/later", "x");
+    cache->flush();
+
+    EXPECT_EQ(BodyOf(*cache, "/written"), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/pending"), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/later"), "x");
+    EXPECT_EQ(files().size(), 1u);
+}
+
+TEST_F(DiskCaching, UnusableDirectoryOrIndexOnlyMisses) {
+    cache.reset();
+    folder.write("vectormap/cache/db/cache.db", std::string(8192, '?'));
+    for (const std::string& directory :
+         {folder.path(), folder.write("not a folder", "x"), std::string()}) {
+        DiskCache broken(directory, "", DiskCacheSpec::Small);
+        Store(broken, "/tile", "x");
+        broken.clear();
+        broken.flush();
+        EXPECT_EQ(BodyOf(broken, "/tile"), kMiss);
+        EXPECT_EQ(broken.getCacheEntitiesCount(DiskCacheType::Normal), -1);
+    }
+}
+
+TEST_F(DiskCaching, ProcessKilledWhileWritingLeavesOnlyWholeBodies) {
+    constexpr int kKeys = 8;
+    const auto bodyFor = [](int key) { return std::string(200'000, static_cast<char>('a' + key)); };
+    cache.reset();
+
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        cache = open();
+        cache->setCacheSaveFrequency(3);
+        for (int round = 0;; ++round) {
+            for (int key = 0; key < kKeys; ++key) {
+                Store(*cache, "/" + std::to_string(key), bodyFor(key));
+            }
+            if (round == 2) ::close(progress[1]);
+            cache->flush();
+        }
+    }
+    ::close(progress[1]);
+    char none;
+    EXPECT_EQ(::read(progress[0], &none, 1), 0);
+    ::close(progress[0]);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+
+    cache = open();
+    EXPECT_EQ(rows(), kKeys);
+    EXPECT_TRUE(files("temp").empty());
+    for (int key = 0; key < kKeys; ++key) {
+        const std::string body = BodyOf(*cache, "/" + std::to_string(key));
+        EXPECT_TRUE(body == kMiss || body == bodyFor(key)) << key;
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::base::cache

@@ -1,0 +1,177 @@
+// The clients over real sockets.
+#include "zarvo/base/io/net/AsyncDownloader.h"
+
+#include <future>
+
+#include <gtest/gtest.h>
+
+#include "sample/server/LoopbackServer.h"
+#include "tests/base/io/net/ScriptedServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WaitUntil.h"
+#include "zarvo/base/compression/Zip.h"
+#include "zarvo/base/io/net/NetworkLoop.h"
+
+namespace zarvo::base::io::net {
+namespace {
+
+using sample::Identity;
+using sample::LoopbackServer;
+using sample::Protocol;
+using test::ScriptedServer;
+using Ending = ScriptedServer::Ending;
+
+const std::string kOk = "HTTP/1.1 200 OK\r\n";
+
+std::string CountingText(int count) {
+    std::string text;
+    for (int number = 0; number < count; ++number) {
+        text += std::to_string(number) + ' ';
+    }
+    return text;
+}
+
+class Downloading : public testing::Test {
+protected:
+    struct Outcome {
+        std::string body;
+        DownloaderInfo info;
+    };
+
+    Downloading() { sample::TrustSampleCertificates(); }
+    ~Downloading() override { downloader.release(); }
+
+    /// A second callback would throw on the network thread, which logs it.
+    std::future<Outcome> start(const std::string& address, std::uint32_t timeout = 60'000) {
+        const auto outcome = std::make_shared<std::promise<Outcome>>();
+        auto future = outcome->get_future();
+        downloader.request({.uri = address,
+                            .callback =
+                                [outcome](const auto& body, const DownloaderInfo& info) {
+                                    outcome->set_value({std::string(body->text()), info});
+                                },
+                            .timeout = timeout});
+        return future;
+    }
+
+    Outcome fetch(const std::string& address) { return start(address).get(); }
+
+    void TearDown() override { EXPECT_FALSE(log.contains("network thread")); }
+
+    test::LogCapture log;
+    NetworkLoop loop{2};
+    AsyncDownloader downloader{loop, nullptr};
+};
+
+TEST_F(Downloading, BodiesArriveIntactOverOneConnectionOfEitherScheme) {
+    const std::string text = CountingText(50'000);
+    for (const Protocol protocol : {Protocol::Http, Protocol::Https}) {
+        LoopbackServer server(protocol);
+        server.serve("/plain", {.body = text});
+        server.serve("/packed", {.body = text, .gzip = true});
+        server.serve("/a b", {.body = "x"});
+        server.serve("/empty", {});
+
+        EXPECT_TRUE(fetch(server.url("/plain")).body == text);
+        EXPECT_EQ(downloader.getDownloadBodyCount(), text.size());
+        EXPECT_TRUE(fetch(server.url("/packed")).body == text);
+        EXPECT_LT(downloader.getDownloadBodyCount(), text.size() / 2);
+
+        const std::size_t connections = server.connectionCount();
+        EXPECT_EQ(fetch(server.url("/a b")).body, "x");
+        EXPECT_EQ(fetch(server.url("/empty")).info, (DownloaderInfo{200, "success"}));
+        EXPECT_EQ(downloader.getStatusCode(), 200);
+        EXPECT_EQ(server.connectionCount(), connections);
+    }
+}
+
+TEST_F(Downloading, EveryFramingArrivesWholeOrByteByByte) {
+    const std::string text = CountingText(40);
+    const std::string deflated(
+        compression::Zip::Compress(container::ByteArray::CopyOf(text).get(), 6)->text());
+    const auto withLength = [](const std::string& body) {
+        return kOk + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const std::string chunked = kOk + "Transfer-Encoding: chunked\r\n\r\n64\r\n" +
+                                text.substr(0, 100) + "\r\na\r\n" + text.substr(100) +
+                                "\r\n0\r\n\r\n";
+
+    for (const bool byteByByte : {false, true}) {
+        for (const std::string& response : {withLength(text), withLength(deflated), chunked}) {
+            const ScriptedServer server({response, byteByByte, Ending::StaySilent});
+            EXPECT_EQ(fetch(server.url()).body, text) << response;
+        }
+    }
+    const ScriptedServer closing({.bytes = kOk + "\r\n" + text});
+    EXPECT_EQ(fetch(closing.url()).body, text);
+}
+
+TEST_F(Downloading, CertificateMustBeTrustedAndNameTheHost) {
+    for (const Identity identity : {Identity::Untrusted, Identity::OtherHost}) {
+        LoopbackServer server(Protocol::Https, identity);
+        server.serve("/", {.body = "forged"});
+        const Outcome outcome = fetch(server.url("/"));
+        EXPECT_EQ(outcome.info.message, "handle_handshake");
+        EXPECT_EQ(outcome.body, "");
+        EXPECT_TRUE(server.requests().empty());
+    }
+
+    LoopbackServer server;
+    server.serve("/", {.body = "genuine"});
+    EXPECT_EQ(fetch("https://127.0.0.1:" + std::to_string(server.port())).body, "genuine");
+}
+
+TEST_F(Downloading, ServerThatBreaksOffGivesNoPartialBody) {
+    const std::pair<ScriptedServer::Script, const char*> cases[] = {
+        {{.ending = Ending::Reset}, "handle_read_status_line 5"},
+        {{.bytes = kOk + "Content-Le"}, "handle_read_headers"},
+        {{.bytes = kOk + "Content-Length: 99\r\n\r\nshort"}, "handle_read_body"},
+        {{.bytes = kOk + "\r\npart", .ending = Ending::Reset}, "handle_read_body"},
+        {{.bytes = kOk + "Transfer-Encoding: chunked\r\n\r\n2\r\nhi\r\n"},
+         "handle_read_chunked_content#1"},
+    };
+    for (const auto& [script, step] : cases) {
+        const ScriptedServer server(script);
+        const Outcome outcome = fetch(server.url());
+        EXPECT_EQ(outcome.info.message, step);
+        EXPECT_EQ(outcome.body, "");
+    }
+}
+
+TEST_F(Downloading, SilentServerIsLeftOnTimeOutOrCancel) {
+    const ScriptedServer server({.ending = Ending::StaySilent});
+    EXPECT_EQ(start(server.url(), 50).get().info.code, ECANCELED);
+
+    LoopbackServer stalling;
+    std::promise<void> finished;
+    stalling.route("/", [done = finished.get_future().share()](const sample::Request&) {
+        done.wait();
+        return sample::Response{};
+    });
+    auto outcome = start(stalling.url("/"));
+    EXPECT_TRUE(test::waitUntil([&] { return !stalling.requests().empty(); }));
+    downloader.cancel();
+    EXPECT_EQ(outcome.get().info.code, ECANCELED);
+    finished.set_value();
+}
+
+TEST_F(Downloading, StoppedServerFailsTheNextRequest) {
+    LoopbackServer server;
+    server.serve("/", {.body = "up"});
+    EXPECT_EQ(fetch(server.url("/")).body, "up");
+    server.stop();
+    const Outcome outcome = fetch(server.url("/"));
+    EXPECT_NE(outcome.info.code, 200);
+    EXPECT_EQ(outcome.body, "");
+}
+
+TEST_F(Downloading, FileAddressIsAnsweredAtOnceWithoutAClient) {
+    for (const char* address : {"/etc/hostname", "files://etc/hostname", ""}) {
+        auto outcome = start(address);
+        ASSERT_EQ(outcome.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+        EXPECT_EQ(outcome.get().info, (DownloaderInfo{0, "null client"}));
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::base::io::net

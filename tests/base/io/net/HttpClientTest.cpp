@@ -1,0 +1,287 @@
+// The client's decisions, over a channel whose every event and timer the test triggers itself.
+#include "zarvo/base/io/net/HttpClient.h"
+
+#include <deque>
+#include <map>
+#include <utility>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/SteppedClock.h"
+#include "tests/support/TempFolder.h"
+#include "zarvo/base/cache/DiskCache.h"
+
+namespace zarvo::base::io::net {
+namespace {
+
+using namespace std::chrono_literals;
+using container::ByteArray;
+using testing::ElementsAre;
+using Timer = IChannel::Timer;
+
+const std::string kKeptHead = "HTTP/1.1 200 OK\r\nConnection: keep-alive\r\n";
+const std::string kHello = kKeptHead + "Content-Length: 5\r\n\r\nhello";
+const std::string kDate = "Last-Modified: Thu, 01 Jan 1970 00:16:40 GMT\r\n";
+constexpr std::int64_t kDateSeconds = 1000;
+const std::string kBrokenGzip = "\x1F\x8B" + std::string(38, 'x');
+const std::error_code kReset = std::make_error_code(std::errc::connection_reset);
+
+/// Connects and writes without fail, unless told that the name does not resolve yet.
+class FakeChannel final : public IChannel {
+public:
+    void post(Task task) override { _tasks.push_back(std::move(task)); }
+    void startTimer(Timer timer, std::chrono::milliseconds delay, Task task) override {
+        timers[timer] = {delay, std::move(task)};
+    }
+    void stopTimer(Timer timer) override { timers.erase(timer); }
+    void resolve(const std::string&, const std::string&, Handler handler) override {
+        if (resolves) _succeed(std::move(handler));
+    }
+    void connect(Handler handler) override {
+        ++connections;
+        _succeed(std::move(handler));
+    }
+    void handshake(Handler handler) override { _succeed(std::move(handler)); }
+    void write(std::string, Handler handler) override { _succeed(std::move(handler)); }
+    void read(ReadHandler handler) override { _reader = std::move(handler); }
+    void close() override { _reader = nullptr; }
+
+    void run() {
+        for (; !_tasks.empty(); _tasks.pop_front()) {
+            _tasks.front()();
+        }
+    }
+    void receive(std::string_view bytes, std::error_code error = {}) {
+        run();
+        std::exchange(_reader, nullptr)(error, bytes);
+        run();
+    }
+    /// Gives the delay that the timer was set to.
+    std::chrono::milliseconds expire(Timer timer) {
+        run();
+        const auto [delay, task] = timers.at(timer);
+        timers.erase(timer);
+        task();
+        run();
+        return delay;
+    }
+
+    std::map<Timer, std::pair<std::chrono::milliseconds, Task>> timers;
+    bool resolves = true;
+    int connections = 0;
+
+private:
+    void _succeed(Handler handler) { post(std::bind_front(std::move(handler), std::error_code{})); }
+
+    std::deque<Task> _tasks;
+    ReadHandler _reader;
+};
+
+class HttpClientSteps : public testing::Test {
+protected:
+    struct Outcome {
+        std::string body;
+        DownloaderInfo info;
+    };
+
+    ~HttpClientSteps() override {
+        client->release();
+        channel->run();
+    }
+
+    void request(cache::DiskCacheItem cached = {},
+                 const char* address = "http://maps.test/tile?app_info=SECRET") {
+        client->request({.uri = address,
+                         .callback =
+                             [this](const auto& body, const DownloaderInfo& info) {
+                                 outcomes.push_back({std::string(body->text()), info});
+                             },
+                         .diskCacheType = cache::DiskCacheType::Normal,
+                         .cacheItem = std::move(cached)});
+    }
+
+    Outcome onlyOutcome() {
+        channel->run();
+        EXPECT_EQ(outcomes.size(), 1u);
+        EXPECT_TRUE(channel->timers.empty());
+        return std::exchange(outcomes, {}).at(0);
+    }
+
+    cache::DiskCacheItem confirmedItem() {
+        diskCache->confirmCache("/tile?", true);
+        diskCache->flush();
+        return diskCache->getCache("/tile?");
+    }
+
+    test::LogCapture log;
+    test::TempFolder folder;
+    std::shared_ptr<cache::DiskCache> diskCache =
+        std::make_shared<cache::DiskCache>(folder.path(), "", cache::DiskCacheSpec::Small);
+    std::shared_ptr<FakeChannel> channel = std::make_shared<FakeChannel>();
+    std::shared_ptr<IDownloader> client = std::make_shared<HttpClientBase>(channel, diskCache, 1);
+    std::vector<Outcome> outcomes;
+};
+
+TEST_F(HttpClientSteps, SilentServerGetsFiveAttemptsThenOneFailure) {
+    request();
+    std::vector<std::chrono::milliseconds> waits;
+    while (outcomes.empty()) {
+        waits.push_back(channel->expire(Timer::Connection));
+    }
+    EXPECT_THAT(waits, ElementsAre(500ms, 500ms, 3000ms, 3000ms, 3000ms));
+    EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{ECANCELED, "handle_read_status_line 5"}));
+    EXPECT_EQ(client->getStatusCode(), 404);
+    EXPECT_EQ(log.count("connection time out"), 5);
+}
+
+TEST_F(HttpClientSteps, TimeOutAndCancelEndARequestThatIsStillResolving) {
+    channel->resolves = false;
+    request();
+    channel->expire(Timer::Connection);
+    EXPECT_TRUE(outcomes.empty());
+    channel->expire(Timer::Request);
+    EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{ECANCELED, "handle_resolve"}));
+
+    request();
+    channel->run();
+    client->cancel();
+    EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{ECANCELED, "handle_resolve"}));
+}
+
+TEST_F(HttpClientSteps, CancelBeforeTheStartConnectsNowhereAndSparesTheNextRequest) {
+    request();
+    client->cancel();
+    EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{-1, "request"}));
+    EXPECT_EQ(channel->connections, 0);
+
+    request();
+    channel->receive(kHello);
+    EXPECT_EQ(onlyOutcome().body, "hello");
+
+    client->cancel();
+    request();
+    channel->receive(kHello);
+    EXPECT_EQ(onlyOutcome().body, "hello");
+}
+
+TEST_F(HttpClientSteps, ReleasedClientDoesNotCallBack) {
+    request();
+    channel->run();
+    client->release();
+    channel->run();
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(channel->timers.empty());
+}
+
+TEST_F(HttpClientSteps, SlowBodyIsAskedForAgainUnlessItIsShort) {
+    const std::string head = kKeptHead + "Content-Length: 30\r\n\r\n";
+    request();
+    channel->receive(head);
+    EXPECT_EQ(channel->expire(Timer::ReadInterval), 100ms);
+    channel->receive(head + "a");
+    EXPECT_EQ(channel->expire(Timer::ReadInterval), 110ms);
+    channel->receive(head);
+    channel->receive("b");
+    EXPECT_FALSE(channel->timers.contains(Timer::ReadInterval));
+    channel->receive(std::string(29, 'b'));
+    EXPECT_EQ(onlyOutcome().body, std::string(30, 'b'));
+
+    request();
+    channel->receive(kKeptHead + "Content-Length: 29\r\n\r\n");
+    channel->expire(Timer::ReadInterval);
+    EXPECT_EQ(onlyOutcome().info.message, "handle_read_body");
+}
+
+TEST_F(HttpClientSteps, DroppedKeptConnectionIsReplacedOnce) {
+    request();
+    channel->receive(kHello);
+    onlyOutcome();
+
+    request();
+    channel->receive("", kReset);
+    EXPECT_EQ(channel->connections, 2);
+    channel->receive("", kReset);
+    EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{ECONNRESET, "handle_read_status_line 5"}));
+    EXPECT_TRUE(log.contains("uri:maps.test/tile?"));
+    EXPECT_FALSE(log.contains("SECRET"));
+}
+
+TEST_F(HttpClientSteps, ConnectionIsKeptOnlyWithinItsLimits) {
+    test::SteppedClock clock;
+    const auto connectionsAfter = [&](const std::string& response,
+                                      const char* address = "http://maps.test/") {
+        request({}, address);
+        channel->receive(response);
+        EXPECT_EQ(onlyOutcome().body, "hello");
+        return channel->connections;
+    };
+
+    for (int use = 1; use <= 60; ++use) {
+        ASSERT_EQ(connectionsAfter(kHello), 1);
+    }
+    EXPECT_EQ(connectionsAfter(kHello), 2);
+    clock.advance(4999ms);
+    EXPECT_EQ(connectionsAfter("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"), 2);
+    EXPECT_EQ(connectionsAfter(kHello), 2) << "the last Connection header still holds";
+    clock.advance(5000ms);
+    EXPECT_EQ(connectionsAfter(kHello + " and more than was declared"), 3);
+    EXPECT_EQ(connectionsAfter(kHello), 4);
+    EXPECT_EQ(connectionsAfter(kHello, "http://maps.test:81/"), 5);
+}
+
+TEST_F(HttpClientSteps, FreshBodyGoesToTheDiskCacheWithItsTimes) {
+    request({.requestTime = 5000});
+    channel->receive(kKeptHead + kDate + "Cache-Control: max-age=60\r\nContent-Length: 2\r\n\r\nhi");
+    EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{200, "success"}));
+
+    const auto item = confirmedItem();
+    ASSERT_TRUE(item.data);
+    EXPECT_EQ(item.data->text(), "hi");
+    EXPECT_EQ(std::tie(item.ctime, item.atime, item.maxage), std::tuple(kDateSeconds, 5000, 60));
+}
+
+TEST_F(HttpClientSteps, UnchangedDateRenewsTheCopyWithoutReadingTheBody) {
+    diskCache->addCache("/tile?", {.ctime = kDateSeconds, .data = ByteArray::CopyOf("old")});
+    auto stale = confirmedItem();
+    stale.requestTime = 7000;
+
+    request(stale);
+    channel->receive(kKeptHead + kDate + "Content-Length: 3\r\n\r\n");
+    const Outcome outcome = onlyOutcome();
+    EXPECT_EQ(outcome.body, "old");
+    EXPECT_EQ(outcome.info, (DownloaderInfo{ECANCELED, "update disk cache access time", true}));
+    EXPECT_EQ(confirmedItem().atime, 7000);
+}
+
+TEST_F(HttpClientSteps, CopyThatIsUndatedOrCorruptIsNeverCurrent) {
+    request({.ctime = -1, .data = ByteArray::CopyOf("old")});
+    channel->receive(kKeptHead + "Last-Modified: soon\r\nContent-Length: 3\r\n\r\nnew");
+    EXPECT_EQ(onlyOutcome().body, "new");
+
+    request({.ctime = kDateSeconds, .data = ByteArray::CopyOf(kBrokenGzip)});
+    channel->receive(kKeptHead + kDate + "Content-Length: 3\r\n\r\nnew");
+    EXPECT_EQ(onlyOutcome().body, "new");
+}
+
+TEST_F(HttpClientSteps, BadResponseDeliversTheStaleCopyAndStoresNothing) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"HTTP/1.1 404 Not Found\r\n\r\n", "handle_read_status_line 2"},
+        {kKeptHead + "Content-Length: -4\r\n\r\n", "handle_read_headers"},
+        {kKeptHead + "Transfer-Encoding: chunked\r\n\r\n-1\r\n", "handle_read_chunked_content#3"},
+        {kKeptHead + "Content-Length: 40\r\n\r\n" + kBrokenGzip, "_endContent"},
+    };
+    for (const auto& [response, step] : cases) {
+        request({.ctime = kDateSeconds, .data = ByteArray::CopyOf("old")});
+        channel->receive(response);
+        const Outcome outcome = onlyOutcome();
+        EXPECT_EQ(outcome.body, "old");
+        EXPECT_EQ(outcome.info.message, step);
+        EXPECT_TRUE(outcome.info.fromDiskCache);
+        EXPECT_EQ(client->getStatusCode(), 2);
+        EXPECT_FALSE(confirmedItem().data);
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::base::io::net

@@ -1,0 +1,158 @@
+#include "zarvo/content/AsyncDownloaderManager.h"
+
+#include <gmock/gmock.h>
+
+#include "sample/server/LoopbackServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
+#include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/base/invoke/InvokableWorker.h"
+#include "zarvo/content/LoadingOption.h"
+
+namespace zarvo::content {
+namespace {
+
+using base::cache::DiskCache;
+using base::cache::DiskCacheType;
+using base::command::CommandStatus;
+using base::container::ByteArray;
+using base::invoke::Priority;
+using base::io::net::DownloaderInfo;
+using testing::ElementsAre;
+
+class DownloaderManager : public testing::Test {
+protected:
+    DownloaderManager() {
+        server.route("/", [](const sample::Request& request) {
+            return sample::Response{.body = request.path};
+        });
+    }
+
+    void start(std::uint32_t downloaderCount, std::uint32_t threadCount = 2) {
+        manager = std::make_unique<AsyncDownloaderManager>(diskCache, downloaderCount, threadCount);
+        manager->setInvoker(*invoker);
+        manager->start();
+    }
+
+    std::shared_ptr<base::command::ICommand> download(const LoadingOption& option) {
+        return manager->download(std::make_shared<LoadingOption>(option),
+                                 [this](const auto& bytes, const DownloaderInfo& info) {
+                                     bodies.emplace_back(bytes->text());
+                                     infos.push_back(info);
+                                 });
+    }
+
+    LoadingOption cached(const char* path) const {
+        return {.uri = server.url(path), .diskCacheType = DiskCacheType::Normal};
+    }
+
+    bool completes(std::size_t count) {
+        return test::waitUntil([&] {
+            manager->excute();
+            invoker->excute();
+            return bodies.size() >= count;
+        });
+    }
+
+    test::LogCapture log;
+    test::TempFolder folder;
+    sample::LoopbackServer server{sample::Protocol::Http};
+    std::shared_ptr<DiskCache> diskCache =
+        std::make_shared<DiskCache>(folder.path(), "", base::cache::DiskCacheSpec::Small);
+    std::unique_ptr<base::invoke::IInvokable> invoker = std::make_unique<base::invoke::InvokableWorker>(/*drainOnRelease=*/true);
+    std::unique_ptr<AsyncDownloaderManager> manager;
+    std::vector<std::string> bodies;
+    std::vector<DownloaderInfo> infos;
+};
+
+TEST_F(DownloaderManager, StartsByPriorityThenByArrival) {
+    start(1);
+    download({.uri = server.url("/low"), .priority = Priority::Low});
+    download({.uri = server.url("/first")});
+    download({.uri = server.url("/second")});
+    download({.uri = server.url("/high"), .priority = Priority::High});
+    ASSERT_TRUE(completes(4));
+    EXPECT_THAT(bodies, ElementsAre("/high", "/first", "/second", "/low"));
+}
+
+TEST_F(DownloaderManager, CapsDownloadsOverAllServersAndKeepsTheirPortsApart) {
+    sample::LoopbackServer other(sample::Protocol::Http);
+    other.serve("/", {.body = "other"});
+    start(3);
+
+    std::vector<std::shared_ptr<base::command::ICommand>> tokens;
+    for (int i = 0; i < 10; ++i) {
+        tokens.push_back(download({.uri = server.url("/own")}));
+        tokens.push_back(download({.uri = other.url("/own")}));
+    }
+    std::ptrdiff_t mostInFlight = 0;
+    ASSERT_TRUE(test::waitUntil([&] {
+        manager->excute();
+        invoker->release();
+        const auto started = std::ranges::count(tokens, CommandStatus::Executed,
+                                                &base::command::ICommand::getStatus);
+        mostInFlight = std::max(mostInFlight, started - std::ssize(bodies));
+        return bodies.size() == tokens.size();
+    }));
+    EXPECT_EQ(mostInFlight, 3);
+    EXPECT_EQ(std::ranges::count(bodies, "other"), 10);
+    EXPECT_EQ(std::ranges::count(bodies, "/own"), 10);
+}
+
+TEST_F(DownloaderManager, TokenCancelledDuringTheDiskCheckStaysCancelled) {
+    start(1);
+    const auto token = download(cached("/tile"));
+    token->cancel();
+    ASSERT_TRUE(completes(1));
+    EXPECT_THAT(infos, ElementsAre(DownloaderInfo{0, "canceled _doExcuteCommand"}));
+    EXPECT_TRUE(token->isCancelled());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(DownloaderManager, OnlyAFreshAndSoundCopySparesTheNetwork) {
+    const std::int64_t then = base::toolkit::Timer::GetCurrentTimeT() - 1000;
+    const auto store = [&](const char* key, std::int64_t maxage, const std::string& body) {
+        diskCache->addCache(key, {.atime = then, .maxage = maxage, .data = ByteArray::CopyOf(body)});
+        diskCache->confirmCache(key, true);
+    };
+    store("/fresh", 5000, "copy");
+    store("/expired", 1000, "copy");
+    store("/corrupt", 5000, "\x1F\x8B" + std::string(40, 'x'));
+    diskCache->flush();
+
+    start(1);
+    const auto fromDisk = download(cached("/fresh"));
+    download(cached("/expired"));
+    download(cached("/corrupt"));
+    ASSERT_TRUE(completes(3));
+    EXPECT_THAT(bodies, ElementsAre("copy", "/expired", "/corrupt"));
+    EXPECT_EQ(infos[0], (DownloaderInfo{2, "disk cache", true}));
+    EXPECT_EQ(fromDisk->getStatus(), CommandStatus::Ready);
+}
+
+TEST_F(DownloaderManager, ConfirmingFromWithinTheCompletionDecidesWhatIsStored) {
+    start(2);
+    for (const bool keep : {true, false}) {
+        const auto option = std::make_shared<LoadingOption>(cached(keep ? "/kept" : "/dropped"));
+        manager->download(option, [=, this](const auto& bytes, const DownloaderInfo&) {
+            manager->confirmDiskCache(option, keep);
+            bodies.emplace_back(bytes->text());
+        });
+    }
+    ASSERT_TRUE(completes(2));
+    diskCache->flush();
+    EXPECT_TRUE(diskCache->getCache("/kept").data);
+    EXPECT_FALSE(diskCache->getCache("/dropped").data);
+}
+
+TEST_F(DownloaderManager, WithoutNetworkThreadsEveryDownloadStillEnds) {
+    start(1, 0);
+    download({.uri = server.url("/a")});
+    download({.uri = server.url("/b")});
+    ASSERT_TRUE(completes(2));
+    EXPECT_THAT(infos, testing::Each(DownloaderInfo{0, "exception _doDownload"}));
+}
+
+}  // namespace
+}  // namespace zarvo::content

@@ -1,0 +1,33 @@
+#include "zarvo/content/ContentManagerInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvo::content {
+namespace {
+
+TEST(ContentManagerInfo, ReportsEachTypeAndTheTotals) {
+    ContentManagerInfo info;
+    for (const char* type : {"tile", "tile", "font"}) {
+        info.addTryDownloadCount(type);
+    }
+    info.addDownloadCount("tile");
+    info.addDownloadBytes("tile", 3 << 19);
+    info.addFileCachingHitCount("tile");
+    info.addDoneCount("tile");
+
+    EXPECT_EQ(info.getLogInfo().toString(),
+              "\n*********************************\n\t\t시도\t완료\t용량\n"
+              "font\t1\t0\t0\rtile\t2\t1\t1.5\r"
+              "\ttotal\n\t시도: 3\n\t완료: 1\n\t용량: 1.5\n\n"
+              "\nhit a cache\n\tmemory\tdisk\n\ttile: 0\t1\n");
+}
+
+TEST(ContentManagerInfo, MapsCombineOverTheKeysOfTheFirst) {
+    const LogMap a{{"both", 5}, {"first", 1}};
+    const LogMap b{{"both", 2}, {"second", 9}};
+    EXPECT_EQ(PlusLogMap(a, b), (LogMap{{"both", 7}, {"first", 1}}));
+    EXPECT_EQ(MinusLogMap(a, b), (LogMap{{"both", 3}, {"first", 1}}));
+}
+
+}  // namespace
+}  // namespace zarvo::content
