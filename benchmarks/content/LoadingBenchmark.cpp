@@ -33,9 +33,9 @@ std::string TilePath(int index) {
 }
 
 /// Gives the number of bytes that arrived.
-std::size_t FetchWithManager(const TileServer& server) {
+std::size_t FetchWithManager(const TileServer& server, std::uint32_t threadCount) {
     base::invoke::InvokableWorker invoker(/*drainOnRelease=*/false);
-    AsyncDownloaderManager manager(nullptr, kConnections, 2);
+    AsyncDownloaderManager manager(nullptr, kConnections, threadCount);
     manager.setInvoker(invoker);
     manager.start();
 
@@ -56,17 +56,18 @@ std::size_t FetchWithManager(const TileServer& server) {
     return received;
 }
 
-std::size_t FetchWithHttplibThreads(const TileServer& server) {
+std::size_t FetchWithHttplibThreads(const TileServer& server, std::uint32_t threadCount) {
     std::atomic<int> next = 0;
     std::atomic<std::size_t> received = 0;
     std::vector<std::jthread> threads;
-    while (threads.size() < kConnections) {
+    while (threads.size() < threadCount) {
         threads.emplace_back([&] {
             httplib::Client client(server.url());
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
             for (int i = next++; i < kBodyCount; i = next++) {
-                if (const auto response = client.Get(TilePath(i))) received += response->body.size();
+                if (const auto response = client.Get(TilePath(i)))
+                    received += response->body.size();
             }
         });
     }
@@ -74,12 +75,14 @@ std::size_t FetchWithHttplibThreads(const TileServer& server) {
     return received;
 }
 
-/// The downloader manager against as many blocking client threads as it has connections.
+/// The downloader manager against as many blocking client threads as it has network threads.
 void DownloadOverTls(benchmark::State& state) {
     const TileServer server;
+    const auto threadCount = static_cast<std::uint32_t>(state.range(0));
     const auto timeOf = [&](auto fetch) {
         const auto start = Clock::now();
-        if (fetch(server) != kBodyCount * kBodySize) state.SkipWithError("bodies were lost");
+        const std::size_t received = fetch(server, threadCount);
+        if (received != kBodyCount * kBodySize) state.SkipWithError("bodies were lost");
         return Milliseconds(Clock::now() - start);
     };
 
@@ -94,7 +97,14 @@ void DownloadOverTls(benchmark::State& state) {
     state.counters["httplib_ms"] = {reference.count(), benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = own / reference;
 }
-BENCHMARK(DownloadOverTls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DownloadOverTls)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(kConnections)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 /// What one frame spends in `excute` while 500 loads are pending, from the network or from disk.
 void FrameWithLoadsPending(benchmark::State& state) {
@@ -103,8 +113,8 @@ void FrameWithLoadsPending(benchmark::State& state) {
     const test::LogCapture quiet;
     const test::TestAssets assets;
     const TileServer server;
-    const auto manager =
-        factory::CreateAsyncContentManager({.downloaderCount = kConnections, .networkThreadCount = 2});
+    const auto manager = factory::CreateAsyncContentManager(
+        {.downloaderCount = kConnections, .networkThreadCount = 2});
     manager->initialize();
     manager->setExcutionTime(1);
     manager->addTypeReader(factory::ReaderFactory::CreateReaderToByteArray());

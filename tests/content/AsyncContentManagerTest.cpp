@@ -93,9 +93,8 @@ protected:
     /// what the callback got.
     std::vector<std::string> outcomeOf(const LoadingOption& option) {
         const auto received = std::make_shared<std::vector<std::string>>();
-        token = manager->load(option, [received](const auto& got) {
-            received->push_back(TextOf(got));
-        });
+        token = manager->load(option,
+                              [received](const auto& got) { received->push_back(TextOf(got)); });
         EXPECT_TRUE(runUntil([&] { return received.use_count() == 1; }));
         return *received;
     }
@@ -316,8 +315,8 @@ TEST_F(ContentManager, JobsTakeTurnsAmongTheWorkersAndCompleteOnTheCallersThread
     manager->release();
 
     EXPECT_THAT(completed, ElementsAre(0, 1, 2));
-    EXPECT_THAT(ranOn, ElementsAre(testing::Ne(here), testing::Ne(ranOn[0]), ranOn[0],
-                                   std::thread::id()));
+    EXPECT_THAT(ranOn,
+                ElementsAre(testing::Ne(here), testing::Ne(ranOn[0]), ranOn[0], std::thread::id()));
 }
 
 TEST_F(ContentManager, ByteReadersRefuseWhatIsTooShort) {

@@ -1,5 +1,3 @@
-#include "zarvo/content/AsyncDownloaderManager.h"
-
 #include <gmock/gmock.h>
 
 #include "sample/server/LoopbackServer.h"
@@ -8,6 +6,7 @@
 #include "tests/support/WaitUntil.h"
 #include "zarvo/base/cache/DiskCache.h"
 #include "zarvo/base/invoke/InvokableWorker.h"
+#include "zarvo/content/AsyncDownloaderManager.h"
 #include "zarvo/content/LoadingOption.h"
 
 namespace zarvo::content {
@@ -60,7 +59,8 @@ protected:
     sample::LoopbackServer server{sample::Protocol::Http};
     std::shared_ptr<DiskCache> diskCache =
         std::make_shared<DiskCache>(folder.path(), "", base::cache::DiskCacheSpec::Small);
-    std::unique_ptr<base::invoke::IInvokable> invoker = std::make_unique<base::invoke::InvokableWorker>(/*drainOnRelease=*/true);
+    std::unique_ptr<base::invoke::IInvokable> invoker =
+        std::make_unique<base::invoke::InvokableWorker>(/*drainOnRelease=*/true);
     std::unique_ptr<AsyncDownloaderManager> manager;
     std::vector<std::string> bodies;
     std::vector<DownloaderInfo> infos;
@@ -113,7 +113,8 @@ TEST_F(DownloaderManager, TokenCancelledDuringTheDiskCheckStaysCancelled) {
 TEST_F(DownloaderManager, OnlyAFreshAndSoundCopySparesTheNetwork) {
     const std::int64_t then = base::toolkit::Timer::GetCurrentTimeT() - 1000;
     const auto store = [&](const char* key, std::int64_t maxage, const std::string& body) {
-        diskCache->addCache(key, {.atime = then, .maxage = maxage, .data = ByteArray::CopyOf(body)});
+        diskCache->addCache(key,
+                            {.atime = then, .maxage = maxage, .data = ByteArray::CopyOf(body)});
         diskCache->confirmCache(key, true);
     };
     store("/fresh", 5000, "copy");

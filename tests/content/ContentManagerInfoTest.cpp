@@ -1,6 +1,6 @@
-#include "zarvo/content/ContentManagerInfo.h"
-
 #include <gtest/gtest.h>
+
+#include "zarvo/content/ContentManagerInfo.h"
 
 namespace zarvo::content {
 namespace {

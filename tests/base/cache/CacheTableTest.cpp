@@ -1,6 +1,6 @@
-#include "zarvo/base/cache/CacheTable.h"
-
 #include <gtest/gtest.h>
+
+#include "zarvo/base/cache/CacheTable.h"
 
 namespace zarvo::base::cache {
 namespace {

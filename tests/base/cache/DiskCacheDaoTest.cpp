@@ -1,9 +1,8 @@
-#include "zarvo/base/cache/DiskCacheDao.h"
-
 #include <gmock/gmock.h>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "zarvo/base/cache/DiskCacheDao.h"
 
 namespace zarvo::base::cache {
 namespace {
@@ -57,7 +56,8 @@ TEST_F(DiskCacheIndex, RowsAreInsertedOnceAndThenUpdated) {
     EXPECT_EQ(dao.insertEntity(key, {}, 6), 0);
     EXPECT_EQ(dao.checkByKey(key), 5);
 
-    EXPECT_TRUE(dao.updateEntity(key, {.ctime = -1, .atime = 1LL << 40, .maxage = 3, .dir = "7"}, 8));
+    EXPECT_TRUE(
+        dao.updateEntity(key, {.ctime = -1, .atime = 1LL << 40, .maxage = 3, .dir = "7"}, 8));
     EXPECT_TRUE(dao.updateEntitySize(key, 9));
     const DiskCacheItem row = dao.selectByKey(key).value();
     EXPECT_EQ(std::tie(row.ctime, row.atime, row.maxage, row.dir, row.type),

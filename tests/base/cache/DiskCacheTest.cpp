@@ -1,5 +1,3 @@
-#include "zarvo/base/cache/DiskCache.h"
-
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -11,6 +9,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitUntil.h"
+#include "zarvo/base/cache/DiskCache.h"
 #include "zarvo/base/cache/DiskCacheDao.h"
 
 namespace zarvo::base::cache {

@@ -1,11 +1,10 @@
-#include "zarvo/content/asset/AssetManager.h"
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAssets.h"
+#include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageEncoder.h"
 
@@ -67,7 +66,8 @@ TEST_F(Assets, RegisteredImageIsReplacedOnlyByForce) {
     EXPECT_EQ(assets.getImageDataResource("api://pin", false), first);
     EXPECT_TRUE(assets.addImageDataResource("api://pin", second));
     EXPECT_EQ(assets.getImageDataResource("api://pin", false), second);
-    EXPECT_EQ(assets.getImageDataResource("api://pin", true)->getPixelFormat(), PixelFormat::RGB565);
+    EXPECT_EQ(assets.getImageDataResource("api://pin", true)->getPixelFormat(),
+              PixelFormat::RGB565);
 
     EXPECT_FALSE(assets.addImageDataResource("api://unfit", nullptr));
     EXPECT_FALSE(assets.addImageDataResource("api://unfit", RedImage(PixelFormat::RGB565)));
@@ -93,8 +93,8 @@ TEST_F(Assets, FilesAreReadAgainUnlessCachedAndBinariesComeRewound) {
 TEST_F(Assets, NamesCannotLeaveTheBundle) {
     folder.write("secret", "x");
     folder.write("bundle/svc/a..b", "fine");
-    for (const std::string& name :
-         {std::string("../secret"), std::string("svc/../../secret"), std::string("svc/a..b\0x", 10)}) {
+    for (const std::string& name : {std::string("../secret"), std::string("svc/../../secret"),
+                                    std::string("svc/a..b\0x", 10)}) {
         EXPECT_TRUE(assets.isNullData(assets.getStringResource(name, false))) << name;
         EXPECT_TRUE(assets.isNullData(assets.getBinaryResource(name, false))) << name;
     }

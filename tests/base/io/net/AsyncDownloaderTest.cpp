@@ -1,6 +1,4 @@
 // The clients over real sockets.
-#include "zarvo/base/io/net/AsyncDownloader.h"
-
 #include <future>
 
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/WaitUntil.h"
 #include "zarvo/base/compression/Zip.h"
+#include "zarvo/base/io/net/AsyncDownloader.h"
 #include "zarvo/base/io/net/NetworkLoop.h"
 
 namespace zarvo::base::io::net {

@@ -1,6 +1,4 @@
 // The client's decisions, over a channel whose every event and timer the test triggers itself.
-#include "zarvo/base/io/net/HttpClient.h"
-
 #include <deque>
 #include <map>
 #include <utility>
@@ -11,6 +9,7 @@
 #include "tests/support/SteppedClock.h"
 #include "tests/support/TempFolder.h"
 #include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/base/io/net/HttpClient.h"
 
 namespace zarvo::base::io::net {
 namespace {
@@ -232,7 +231,8 @@ TEST_F(HttpClientSteps, ConnectionIsKeptOnlyWithinItsLimits) {
 
 TEST_F(HttpClientSteps, FreshBodyGoesToTheDiskCacheWithItsTimes) {
     request({.requestTime = 5000});
-    channel->receive(kKeptHead + kDate + "Cache-Control: max-age=60\r\nContent-Length: 2\r\n\r\nhi");
+    channel->receive(kKeptHead + kDate +
+                     "Cache-Control: max-age=60\r\nContent-Length: 2\r\n\r\nhi");
     EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{200, "success"}));
 
     const auto item = confirmedItem();

@@ -1,6 +1,6 @@
-#include "zarvo/base/io/net/HttpRequest.h"
-
 #include <gtest/gtest.h>
+
+#include "zarvo/base/io/net/HttpRequest.h"
 
 namespace zarvo::base::io::net {
 namespace {

@@ -1,6 +1,6 @@
-#include "zarvo/base/io/net/HttpResponseParser.h"
-
 #include <gtest/gtest.h>
+
+#include "zarvo/base/io/net/HttpResponseParser.h"
 
 namespace zarvo::base::io::net {
 namespace {

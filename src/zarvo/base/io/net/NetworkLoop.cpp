@@ -1,14 +1,13 @@
 #include "zarvo/base/io/net/NetworkLoop.h"
 
 #include <array>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
-#include <vector>
 
-#include <asio/bind_executor.hpp>
 #include <asio/connect.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
@@ -16,7 +15,6 @@
 #include <asio/post.hpp>
 #include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/strand.hpp>
 #include <asio/write.hpp>
 
 #include "zarvo/common/Log.h"
@@ -25,7 +23,8 @@ namespace zarvo::base::io::net {
 namespace {
 
 using asio::ip::tcp;
-using Strand = asio::strand<asio::io_context::executor_type>;
+/// Each event loop is turned by one thread only, which makes its executor a strand.
+using Strand = asio::io_context::executor_type;
 using Socket = asio::basic_stream_socket<tcp, Strand>;
 using SteadyTimer = asio::steady_timer::rebind_executor<Strand>::other;
 
@@ -71,7 +70,7 @@ class Channel final : public IChannel, public std::enable_shared_from_this<Chann
 public:
     /// Without a TLS context the channel is plain TCP.
     Channel(asio::io_context& context, LazyTlsContext* tlsContext)
-        : _strand(asio::make_strand(context)), _tlsContext(tlsContext) {}
+        : _strand(context.get_executor()), _tlsContext(tlsContext) {}
 
     void post(Task task) override { asio::post(_strand, std::move(task)); }
 
@@ -206,6 +205,35 @@ private:
     std::uint32_t _closings = 0;
 };
 
+/// A thread with an event loop to itself. Threads that share one loop spend more time waking each
+/// other than reading their sockets.
+class NetworkThread {
+public:
+    ~NetworkThread() { stop(); }
+
+    [[nodiscard]] asio::io_context& context() { return _context; }
+
+    void stop() {
+        _context.stop();
+        if (_thread.joinable()) _thread.join();
+    }
+
+private:
+    void _run() {
+        while (!_context.stopped()) {
+            try {
+                _context.run();
+            } catch (const std::exception& error) {
+                common::log2Error(common::kCoreTag, "network thread: %s", error.what());
+            }
+        }
+    }
+
+    asio::io_context _context{/*concurrency_hint=*/1};
+    asio::executor_work_guard<Strand> _work{_context.get_executor()};
+    std::thread _thread{&NetworkThread::_run, this};
+};
+
 }  // namespace
 
 bool IsEndOfStream(std::error_code error) {
@@ -213,43 +241,27 @@ bool IsEndOfStream(std::error_code error) {
 }
 
 struct NetworkLoop::State {
-    void run() {
-        while (!context.stopped()) {
-            try {
-                context.run();
-            } catch (const std::exception& error) {
-                common::log2Error(common::kCoreTag, "network thread: %s", error.what());
-            }
-        }
-    }
+    explicit State(std::uint32_t threadCount) : threads(threadCount) {}
 
     std::shared_ptr<IChannel> makeChannel(LazyTlsContext* tls) {
-        if (threads.empty()) throw std::logic_error("no network thread is running");
-        return std::make_shared<Channel>(context, tls);
+        if (threads.empty()) throw std::logic_error("no network thread");
+        return std::make_shared<Channel>(threads[turn++ % threads.size()].context(), tls);
     }
 
     LazyTlsContext tlsContext;
-    asio::io_context context;
-    asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
-    std::vector<std::thread> threads;
+    std::deque<NetworkThread> threads;
+    std::size_t turn = 0;
 };
 
-NetworkLoop::NetworkLoop(std::uint32_t threadCount) : _state(std::make_unique<State>()) {
-    for (std::uint32_t i = 0; i < threadCount; ++i) {
-        _state->threads.emplace_back(&State::run, _state.get());
-    }
-}
+NetworkLoop::NetworkLoop(std::uint32_t threadCount)
+    : _state(std::make_unique<State>(threadCount)) {}
 
-NetworkLoop::~NetworkLoop() {
-    stop();
-}
+NetworkLoop::~NetworkLoop() = default;
 
 void NetworkLoop::stop() {
-    _state->context.stop();
-    for (std::thread& thread : _state->threads) {
-        thread.join();
+    for (NetworkThread& thread : _state->threads) {
+        thread.stop();
     }
-    _state->threads.clear();
 }
 
 std::shared_ptr<IChannel> NetworkLoop::makeTcpChannel() {

@@ -7,7 +7,7 @@
 
 namespace zarvo::base::io::net {
 
-/// The event loop and the threads that turn it, running from construction until `stop`. Owned by
+/// The network threads and their event loops, running from construction until `stop`. Owned by
 /// the downloader manager; it must outlive the channels it made. All of asio and OpenSSL lies
 /// behind this class.
 class NetworkLoop {
@@ -18,7 +18,7 @@ public:
     /// Joins the threads. Handlers that have not run by then never will.
     void stop();
 
-    /// Both throw std::logic_error when no thread would serve the channel.
+    /// Channels are dealt to the threads in turn. Both throw std::logic_error if there are none.
     [[nodiscard]] std::shared_ptr<IChannel> makeTcpChannel();
     [[nodiscard]] std::shared_ptr<IChannel> makeTlsChannel();
 
