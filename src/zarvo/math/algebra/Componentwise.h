@@ -16,7 +16,8 @@ concept Componentwise = requires(typename X::Component value) {
     X::Splat(value);
 };
 
-template <Componentwise X>
+// The second parameter rules out `1 + iterator` early: clang 14 rejects it before it asks concepts.
+template <Componentwise X, class = typename X::Component>
 constexpr X operator+(const X& a, const std::type_identity_t<X>& b) {
     return X::Zip(a, b, [](auto l, auto r) { return static_cast<decltype(l)>(l + r); });
 }
