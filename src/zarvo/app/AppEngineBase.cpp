@@ -9,6 +9,8 @@
 #include "zarvo/app/AppEngineGuard.h"
 #include "zarvo/app/config/IViewInfo.h"
 #include "zarvo/app/config/IViewManager.h"
+#include "zarvo/app/input/touch/TouchEventManager.h"
+#include "zarvo/app/input/touch/TouchEventReceiver.h"
 #include "zarvo/base/command/Command.h"
 #include "zarvo/base/invoke/AsyncInvokableWorker.h"
 #include "zarvo/base/invoke/InvokableWorker.h"
@@ -108,7 +110,7 @@ void AppEngineBase::start() {
     lifeCycleStep("Error while start", [this] {
         if (!_stopped) return;
         _doStart();
-        // TODO(input): _touchReceiver = TouchEventReceiver(this).
+        _touchReceiver = std::make_shared<input::touch::TouchEventReceiver>(*this);
         for (auto* worker : {_mainWorker.get(), _backgroundWorker.get(), _inputWorker.get()}) {
             worker->clear();
             worker->start();
@@ -222,8 +224,10 @@ void AppEngineBase::_postRender() {
 
 void AppEngineBase::_postUpdate() {
     _announce(EngineEvent::PostUpdate);
-    // TODO(input): from the last view to the first, finishRead() and clearSucceeded() on its
-    // touch event manager.
+    for (const auto& [view, links] : _viewLinks) {
+        links.touchManager->finishRead();
+        links.touchManager->clearSucceeded();
+    }
 }
 
 void AppEngineBase::_announce(EngineEvent type) {
@@ -284,8 +288,8 @@ std::shared_ptr<view::IRenderView> AppEngineBase::_createRenderView(
         view->subscribe(view::ViewEvent::VisibilityChanged, this, &AppEngineBase::needDrawing);
     links.onViewportChanged =
         view->subscribe(view::ViewEvent::ViewportChanged, this, &AppEngineBase::needDrawing);
-    // TODO(input): links.touchManager = TouchEventManager(this, view), and
-    // _touchReceiver->addRenderView(view).
+    links.touchManager = std::make_shared<input::touch::TouchEventManager>(this, view.get());
+    if (_touchReceiver) _touchReceiver->addRenderView(view);
 
     view->getSceneManager()->update();
     return view;
@@ -298,7 +302,7 @@ void AppEngineBase::removeRenderView(const std::string& name) {
         return;
     }
 
-    // TODO(input): _touchReceiver->removeReceiverInfo(name).
+    if (_touchReceiver) _touchReceiver->removeReceiverInfo(name);
     if (const auto manager = getViewManager(*view)) manager->release();
     _viewManagers.erase(view->getName());
     view->release();
@@ -357,7 +361,7 @@ std::shared_ptr<input::touch::ITouchEventManager> AppEngineBase::getTouchEventMa
 }
 
 void AppEngineBase::_resetTouches() {
-    // TODO(input): if (_touchReceiver) _touchReceiver->resetAll();
+    if (_touchReceiver) _touchReceiver->resetAll();
 }
 
 }  // namespace zarvo::app
