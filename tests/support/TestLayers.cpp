@@ -34,10 +34,10 @@ public:
     void initialize() override {}
     void release() override {
         _collectors.clear();
-        if (_inner) _inner->release();
+        _inner->release();
     }
     void extractScene(scene::CollectorTable& collectors) override {
-        if (_inner) _inner->extractScene(collectors);
+        _inner->extractScene(collectors);
         collectors.insert(_collectors.begin(), _collectors.end());
     }
 

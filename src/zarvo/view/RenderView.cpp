@@ -6,7 +6,7 @@
 
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/factory/ContentManagerFactory.h"
-#include "zarvo/geometry/IGeometryManager.h"
+#include "zarvo/geometry/factory/GeometryFactory.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
@@ -74,8 +74,8 @@ void RenderView::initialize() {
 
     setSceneManager(scene::factory::CreateDefaultSceneManager(this, nullptr));
     _sceneManager->initialize();
-    // TODO(geometry): _geometryManager = CreateGeometryManager(this, _fontManager), initialize it,
-    // and drop the null check in draw().
+    _geometryManager = geometry::factory::CreateGeometryManager(*this, _fontManager);
+    _geometryManager->initialize();
     _initializeContent();
     _sceneManager->update();
 }
@@ -146,7 +146,7 @@ void RenderView::draw(bool clear) {
 
     _collectors.clear();
     _sceneManager->extractScene(_collectors);
-    if (_geometryManager) _geometryManager->extractScene(_collectors);
+    _geometryManager->extractScene(_collectors);
 
     _referenceCenter = _camera().getAbsolutePosition();
     _referenceViewMatrix = _camera().getViewTransform();

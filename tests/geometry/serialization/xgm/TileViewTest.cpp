@@ -5,7 +5,7 @@
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/SerializationFactory.h"
-#include "zarvo/geometry/factory/StyleFactory.h"
+#include "zarvo/geometry/style/IStyleManager.h"
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
 #include "zarvo/math/Scalar.h"
@@ -64,34 +64,6 @@ private:
     std::shared_ptr<ITileSystem> _tiles;
 };
 
-// TODO(label): use the view's own geometry manager once it has one.
-class StylesOnly final : public base::object::ObjectBase<IGeometryManager> {
-public:
-    explicit StylesOnly(const view::IRenderView& view)
-        : _styles(factory::StyleFactory::CreateStyleManager(view)) {}
-
-    void initialize() override { _styles->initialize(); }
-    void release() override { _styles->release(); }
-    void extractScene(scene::CollectorTable&) override {}
-
-    const std::shared_ptr<style::IStyleManager>& getStyleManager() const override {
-        return _styles;
-    }
-    const std::shared_ptr<style::ILabelStyleManager>& getLabelStyleManager() const override {
-        return _labelStyles;
-    }
-    const std::shared_ptr<label::ILabelManager>& getLabelManager() const override {
-        return _labels;
-    }
-    const std::shared_ptr<font::IFontManager>& getFontManager() const override { return _fonts; }
-
-private:
-    std::shared_ptr<style::IStyleManager> _styles;
-    std::shared_ptr<style::ILabelStyleManager> _labelStyles;
-    std::shared_ptr<label::ILabelManager> _labels;
-    std::shared_ptr<font::IFontManager> _fonts;
-};
-
 std::string effectFor(const scene::mesh::IMesh& mesh) {
     using namespace graphics::buffer;
     const auto& layout = mesh.getVertices(VertexSemantic::Position)->getVertexComponent();
@@ -110,8 +82,6 @@ TileViewTest::TileViewTest(int width, int height, float displayScale)
     terrain->setOption({.maxLevel = kKey.level});
     view().getSceneManager()->setTerrain(terrain);
 
-    view().setGeometryManager(std::make_shared<StylesOnly>(view()));
-    view().getGeometryManager()->initialize();
     view().getGeometryManager()->getStyleManager()->addStylesSet(_stylesSet);
 
     useTechniqueDocument(view(), kTechnique);

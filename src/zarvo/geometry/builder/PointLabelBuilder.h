@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "zarvo/geometry/label/point/IPointLabel.h"
+#include "zarvo/geometry/label/point/PointLabelData.h"
+#include "zarvo/geometry/style/LabelStyleData.h"
+
+namespace zarvo::view {
+class IRenderView;
+}
+
+namespace zarvo::geometry::builder {
+
+/// Makes point labels and renders their texts, each line at most 512 pixels wide. Any thread.
+/// Text that is not UTF-8 throws, and so does a style index beyond the formats
+/// (std::out_of_range), except in the lines beside an icon.
+class PointLabelBuilder {
+public:
+    using TextLines = std::vector<label::TextLine>;
+
+    PointLabelBuilder() = delete;
+
+    /// A label with its look, about to play its entrance.
+    static std::shared_ptr<label::IPointLabel> BuildLabel(const view::IRenderView& view,
+                                                          const label::PointLabelData& data,
+                                                          const style::LabelStyleData& style);
+
+    /// A label that has no look yet.
+    static std::shared_ptr<label::IPointLabel> MakeLabel(const view::IRenderView& view,
+                                                         const label::PointLabelData& data);
+
+    /// The look of `text` in `style`. Where the style has no icon, the text stands in for it.
+    static label::PointLabelStyleResult MakeLabelStyle(const view::IRenderView& view,
+                                                       const label::PointTextData& text,
+                                                       const style::LabelStyleData& style);
+
+    /// One image for each line. A style index beyond the formats takes the last.
+    static std::vector<label::PointTextStyleLineResult> MakeTextImages(
+        const view::IRenderView& view, const TextLines& lines, const style::LabelStyleData& style,
+        float fontScale);
+
+    /// All lines in one image, centred.
+    static std::shared_ptr<image::ImageData> MakeTextImage(const view::IRenderView& view,
+                                                           const TextLines& lines,
+                                                           const style::LabelStyleData& style,
+                                                           float fontScale);
+
+    /// The lines centred over `background`, which may be null, in an image that holds both.
+    static std::shared_ptr<image::ImageData> MakeBadgeTextImages(
+        const view::IRenderView& view, const std::shared_ptr<image::ImageData>& background,
+        const TextLines& lines, const std::vector<font::TextFormat>& formats, float fontScale);
+};
+
+}  // namespace zarvo::geometry::builder

@@ -1,0 +1,310 @@
+#include "zarvo/geometry/label/LabelManager.h"
+
+#include <algorithm>
+
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/label/ILabelLayer.h"
+#include "zarvo/geometry/label/ILabelsContainer.h"
+#include "zarvo/geometry/label/drawing/LabelShapeDataComponent.h"
+#include "zarvo/geometry/label/policy/ILabelPolicy.h"
+#include "zarvo/geometry/label/policy/PolicyData.h"
+#include "zarvo/geometry/label/policy/collection/ILabelCollector.h"
+#include "zarvo/geometry/label/transition/LabelTransitionFactory.h"
+#include "zarvo/geometry/serialization/PrimitiveData.h"
+#include "zarvo/graphics/buffer/IIndexBuffer.h"
+#include "zarvo/graphics/device/IGraphicsDevice.h"
+#include "zarvo/graphics/effect/EffectParameterType.h"
+#include "zarvo/physics/bvh/LabelBVHNode.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/traverser/ShapeCollector.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::geometry::label {
+namespace {
+
+using policy::ILabelPolicy;
+
+constexpr std::uint32_t kQuadsPerComponent = 8192;
+constexpr std::uint32_t kIndexCount = kQuadsPerComponent * 6;
+
+/// Labels this many pixels outside the view may still reach into it.
+constexpr int kViewportMargin = 50;
+/// The range of a label's z, as shares of the camera's.
+constexpr double kMinHeightShare = 0.7;
+constexpr double kMaxHeightShare = 1.2;
+
+constexpr float kMillisecondsPerFrame = 16.6f;
+constexpr float kFramesPerSecond = 60.0f;
+
+std::int32_t zOrderOf(const std::shared_ptr<ILabelPolicy>& policy) {
+    return policy->getPolicyData().zOrder;
+}
+
+std::shared_ptr<graphics::buffer::IIndexBuffer> makeQuadIndices(
+    graphics::device::IGraphicsDevice& device) {
+    auto indices = device.createIndexBuffer(graphics::DataType::Uint16,
+                                            graphics::BufferUsageType::Stream, kIndexCount);
+    const auto bytes = std::make_shared<base::container::ByteArray>(indices->getByteLength());
+    serialization::PrimitiveData::FillSpriteQuadIndices(*bytes, kQuadsPerComponent);
+    indices->upload(bytes, 0, kIndexCount);
+    return indices;
+}
+
+policy::collection::CollectorParam makeCollectorParam(const view::IRenderView& view) {
+    const auto area = view.getViewport().getLocalMarginedViewport(kViewportMargin);
+    const double cameraHeight = view.getSceneManager()->getCamera()->getAbsolutePosition().z;
+    const float heightScale =
+        view.getEffectParameter(graphics::effect::ViewEffectParameterType::ViewScale).z;
+    return {.min = Vector2f(area.x, area.y),
+            .max = Vector2f(area.x + area.width, area.y + area.height),
+            .heightParam = {.heightScale = heightScale,
+                            .minHeight = cameraHeight * kMinHeightShare,
+                            .maxHeight = cameraHeight * kMaxHeightShare}};
+}
+
+}  // namespace
+
+LabelManager::LabelManager(view::IRenderView& view)
+    : _view(view),
+      _front(_makeGroup("label_manager")),
+      _background(_makeGroup("label_manager_bg")) {}
+
+LabelManager::DrawGroup LabelManager::_makeGroup(std::string name) {
+    const auto makeComponent = [this] {
+        return std::make_shared<LabelShapeDataComponent>(_view, _competition.labelTree,
+                                                         _quadIndices, kQuadsPerComponent);
+    };
+    return {std::move(name), {kQuadsPerComponent, makeComponent}};
+}
+
+void LabelManager::initialize() {
+    _initializeGroup(_front);
+    _initializeGroup(_background);
+    _quadIndices = makeQuadIndices(*_view.getGraphicsDevice());
+    _competition.labelTree =
+        std::make_shared<physics::bvh::LabelBVHNode>(&_view, _competition.clickableIds);
+    _initializeAnimators();
+}
+
+void LabelManager::_initializeGroup(DrawGroup& group) {
+    group.collector = std::make_shared<scene::traverser::ShapeCollector>(1);
+    // TODO(layer): group.layer = LayerFactory::CreateDummyLayer(group.name); addLayer(it, false).
+}
+
+void LabelManager::_initializeAnimators() {
+    using transition::LabelTransitionFactory;
+    for (std::size_t i = 0; i < _iconAnimators.entrances.size(); ++i) {
+        const auto type = static_cast<style::TransitionType>(i);
+        _iconAnimators.entrances[i] = LabelTransitionFactory::CreateEntranceIcon(type);
+        _iconAnimators.exits[i] = LabelTransitionFactory::CreateExitIcon(type);
+        _textAnimators.entrances[i] = LabelTransitionFactory::CreateEntranceText(type);
+        _textAnimators.exits[i] = LabelTransitionFactory::CreateExitText(type);
+    }
+}
+
+void LabelManager::release() {
+    _releaseGroup(_front);
+    _releaseGroup(_background);
+    for (const auto& [id, policy] : _policies) {
+        policy->release();
+    }
+    _order.clear();
+    _labelLayers.clear();
+    _competition.labelTree->reset();
+    _quadIndices.reset();
+}
+
+void LabelManager::_releaseGroup(DrawGroup& group) {
+    if (const auto layer = std::exchange(group.layer, nullptr)) {
+        _view.getSceneManager()->removeLayer(layer);
+        layer->release();
+    }
+    group.collector->reset();
+    group.components.release();
+}
+
+void LabelManager::enable() {
+    _competition.labelTree->build();
+    _onViewportChanged = _view.subscribe(view::ViewEvent::ViewportChanged,
+                                         [this] { _competition.labelTree->build(); });
+    for (const auto& [id, policy] : _policies) {
+        policy->enable();
+    }
+}
+
+void LabelManager::disable() {
+    for (const auto& [id, policy] : _policies) {
+        policy->disable();
+    }
+    _onViewportChanged.reset();
+}
+
+void LabelManager::extractShape(scene::CollectorTable& collectors) {
+    if (std::exchange(_orderDirty, false)) _updateOrder();
+    if (_order.empty()) return;
+
+    _reset();
+    for (const auto& [name, layer] : _labelLayers) {
+        layer->extractVisibleLables(_policies);
+    }
+    _collectPoies();
+    _sortPoies();
+    _deployPoies();
+
+    const float step =
+        static_cast<float>(_view.getTickMilliseconds()) / kMillisecondsPerFrame / kFramesPerSecond;
+    bool running = _makePoieVertex(_front, Policies(_order).first(_frontCount), step);
+    running |= _makePoieVertex(_background, Policies(_order).subspan(_frontCount), step);
+    if (running) _view.needDrawingAtNextFrame();
+
+    collectors.emplace(_front.name, _front.collector);
+    collectors.emplace(_background.name, _background.collector);
+}
+
+void LabelManager::_updateOrder() {
+    _order.clear();
+    for (const auto& [id, policy] : _policies) {
+        _order.push_back(policy);
+    }
+    std::ranges::stable_sort(_order, std::greater{}, zOrderOf);
+
+    const auto firstBackground = std::ranges::find_if(
+        _order, [](const auto& policy) { return policy->getPolicyData().background; });
+    _frontCount = static_cast<std::size_t>(firstBackground - _order.begin());
+}
+
+void LabelManager::_reset() {
+    for (const auto& policy : _order) {
+        policy->reset();
+    }
+    _competition.competitorIds.clear();
+    _competition.clickableIds.clear();
+    _competition.labelTree->reset();
+}
+
+void LabelManager::_collectPoies() {
+    const auto param = makeCollectorParam(_view);
+    for (const auto& policy : _order) {
+        policy->collect(param);
+    }
+}
+
+// Policies of equal z-order compete as one pool, under the rules of the first of them.
+void LabelManager::_sortPoies() {
+    auto first = _order.begin();
+    for (auto other = first + 1; other != _order.end(); ++other) {
+        if (zOrderOf(*other) != zOrderOf(*first)) {
+            first = other;
+            continue;
+        }
+        auto& pool = (*first)->getCollector()->getLabels();
+        auto& labels = (*other)->getCollector()->getLabels();
+        pool.insert(pool.end(), labels.begin(), labels.end());
+        labels.clear();
+    }
+    for (const auto& policy : _order) {
+        policy->getCollector()->sort();
+    }
+}
+
+void LabelManager::_deployPoies() {
+    for (const auto& policy : _order) {
+        if (policy->isValid()) policy->deploy();
+    }
+}
+
+bool LabelManager::_makePoieVertex(DrawGroup& group, Policies policies, float step) {
+    group.collector->reset();
+    group.components.reset();
+
+    std::uint32_t length = 0;
+    for (const auto& policy : policies) {
+        length += policy->getLength();
+    }
+    if (length == 0) return false;
+
+    // Lowest z-order first, so that higher policies are drawn on top.
+    bool running = false;
+    const auto extractInto = [&](auto& target) {
+        std::for_each(policies.rbegin(), policies.rend(), [&](const auto& policy) {
+            if (policy->isValid()) running |= policy->extractVisibleLabels(target, step);
+        });
+    };
+    if (length <= kQuadsPerComponent) {
+        extractInto(group.components.getComponent(length));
+    } else {
+        extractInto(group.components);
+    }
+    group.components.extractVisibleShape(*group.collector);
+    return running;
+}
+
+void LabelManager::exitShape(const ILabelsContainer& container) {
+    container.extractExitLables(_policies);
+}
+
+void LabelManager::clearAllTransitionLabels() {
+    for (const auto& policy : _order) {
+        policy->clearTransitionLabels();
+    }
+}
+
+void LabelManager::addLabelLayer(const std::string& name,
+                                 const std::shared_ptr<ILabelLayer>& layer) {
+    _labelLayers.emplace(name, layer);
+}
+
+void LabelManager::removeLabelLayer(const std::string& name) {
+    _labelLayers.erase(name);
+}
+
+void LabelManager::updateTerrainHeight(const scene::TileKey& key) {
+    // Each entry is copied, because a layer may remove itself during its call.
+    for (auto next = _labelLayers.begin(); next != _labelLayers.end();) {
+        const auto [name, layer] = *next;
+        layer->updateTerrainHeight(key);
+        next = _labelLayers.upper_bound(name);
+    }
+}
+
+void LabelManager::addPolicy(const std::shared_ptr<ILabelPolicy>& policy) {
+    // The argument may be the very entry that is about to go.
+    const auto added = policy;
+    removePolicy(added->getName());
+    added->setReferenceData({&_competition});
+    _policies.emplace(added->getName(), added);
+}
+
+void LabelManager::removePolicy(const std::string& id) {
+    _orderDirty = true;
+    const auto removed = _policies.extract(id);
+    if (!removed) return;
+
+    removed.mapped()->release();
+    // The tree's labels point to their policies. The next frame fills it again.
+    _competition.labelTree->reset();
+    _view.needDrawingAtNextFrame();
+}
+
+const std::shared_ptr<ILabelPolicy>& LabelManager::getPolicy(const std::string& id) const {
+    static const std::shared_ptr<ILabelPolicy> kNone;
+    const auto found = _policies.find(id);
+    return found != _policies.end() ? found->second : kNone;
+}
+
+transition::Transition LabelManager::getIconTransition(const style::TransitionData& data) const {
+    return _iconAnimators.select(data);
+}
+
+transition::Transition LabelManager::getTextTransition(const style::TransitionData& data) const {
+    return _textAnimators.select(data);
+}
+
+transition::Transition LabelManager::Animators::select(const style::TransitionData& data) const {
+    return {.entrance = entrances.at(static_cast<std::size_t>(data.entrance)).get(),
+            .exit = exits.at(static_cast<std::size_t>(data.exit)).get()};
+}
+
+}  // namespace zarvo::geometry::label

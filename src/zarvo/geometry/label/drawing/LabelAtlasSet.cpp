@@ -1,0 +1,72 @@
+#include "zarvo/geometry/label/drawing/LabelAtlasSet.h"
+
+#include "zarvo/common/Log.h"
+
+namespace zarvo::geometry::label {
+namespace {
+
+constexpr std::size_t kMaxAtlases = 23;
+/// How many more draw calls than atlases are cheaper than packing everything anew.
+constexpr std::size_t kSpareSwitches = 32;
+
+}  // namespace
+
+void LabelAtlasSet::beginFrame() {
+    if (_exhausted || (_overflowed && !_startedEmpty) || _switches > _filled + kSpareSwitches) {
+        for (LabelAtlas& atlas : _atlases) {
+            atlas.clear();
+        }
+        _filled = 0;
+    }
+    _current = _switches = 0;
+    _startedEmpty = _filled == 0;
+    _overflowed = _exhausted = false;
+}
+
+std::optional<LabelAtlasSet::Slot> LabelAtlasSet::place(const AtlasItem& item) {
+    if (!LabelAtlas::CanHold(item.size)) return std::nullopt;
+    if (const auto slot = _find(item)) return slot;
+    return _add(item);
+}
+
+std::optional<LabelAtlasSet::Slot> LabelAtlasSet::_find(const AtlasItem& item) {
+    // While the atlases are being filled, a second copy of an icon is better than a way back.
+    const std::size_t searched = _startedEmpty ? _filled - _current : _filled;
+    for (std::size_t i = 0; i < searched; ++i) {
+        const std::size_t index = (_current + i) % _filled;
+        if (const auto position = _atlases[index].find(item)) return _use(index, *position);
+    }
+    return std::nullopt;
+}
+
+std::optional<LabelAtlasSet::Slot> LabelAtlasSet::_add(const AtlasItem& item) {
+    std::optional<LabelAtlas::Point> position;
+    if (_filled > 0) position = _atlases[_filled - 1].add(item);
+    if (!position && _openAtlas()) position = _atlases[_filled - 1].add(item);
+    if (!position) return std::nullopt;
+    return _use(_filled - 1, *position);
+}
+
+bool LabelAtlasSet::_openAtlas() {
+    if (_filled == kMaxAtlases) {
+        common::log2Error(common::kCoreTag, "limit label renderable count");
+        _exhausted = true;
+        return false;
+    }
+    if (_filled == _atlases.size()) _atlases.emplace_back(_device);
+    _overflowed = ++_filled > 1;
+    return true;
+}
+
+LabelAtlasSet::Slot LabelAtlasSet::_use(std::size_t index, const LabelAtlas::Point& position) {
+    if (index != _current) ++_switches;
+    _current = index;
+    return {&_atlases[index], position};
+}
+
+void LabelAtlasSet::release() {
+    _atlases.clear();
+    _filled = _current = 0;
+}
+
+}  // namespace zarvo::geometry::label

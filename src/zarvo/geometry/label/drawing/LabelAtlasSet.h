@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "zarvo/geometry/label/drawing/LabelAtlas.h"
+
+namespace zarvo::geometry::label {
+
+/// The atlases of one shape-data component, kept from frame to frame.
+///
+/// A frame that starts with empty atlases fills one after the other, and so needs one draw call
+/// for each. Later frames find most images where they are, and add the new ones to the last atlas.
+/// When that overflows, or the drawing order has come to jump between atlases too often, the next
+/// frame starts empty again, which also drops the images that are no longer shown.
+class LabelAtlasSet {
+public:
+    struct Slot {
+        const LabelAtlas* atlas = nullptr;
+        LabelAtlas::Point position{};
+    };
+
+    explicit LabelAtlasSet(graphics::device::IGraphicsDevice& device) : _device(device) {}
+
+    void beginFrame();
+
+    /// Where the item lies in this frame; nothing if it is too large or all atlases are full.
+    [[nodiscard]] std::optional<Slot> place(const AtlasItem& item);
+
+    /// Whether this frame left out an item for which the next one, starting empty, may have room.
+    [[nodiscard]] bool needsAnotherFrame() const { return _exhausted && !_startedEmpty; }
+    void release();
+
+private:
+    [[nodiscard]] std::optional<Slot> _find(const AtlasItem& item);
+    [[nodiscard]] std::optional<Slot> _add(const AtlasItem& item);
+    [[nodiscard]] bool _openAtlas();
+    Slot _use(std::size_t index, const LabelAtlas::Point& position);
+
+    graphics::device::IGraphicsDevice& _device;
+    std::deque<LabelAtlas> _atlases;
+    /// How many atlases hold images, and the one that was used last.
+    std::size_t _filled = 0;
+    std::size_t _current = 0;
+
+    // What happened in this frame.
+    std::size_t _switches = 0;
+    bool _startedEmpty = true;
+    bool _overflowed = false;
+    bool _exhausted = false;
+};
+
+}  // namespace zarvo::geometry::label

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/geometry/label/drawing/ILabelShapeDataComponent.h"
+#include "zarvo/geometry/label/drawing/LabelAtlasSet.h"
+#include "zarvo/physics/Forward.h"
+
+namespace zarvo::base::container {
+class ByteArray;
+}
+namespace zarvo::view {
+class IRenderView;
+}
+
+namespace zarvo::geometry::label {
+
+/// One shape whose vertex buffer holds label quads, with the atlases of their images. A part that
+/// fits neither is left out.
+class LabelShapeDataComponent final : public base::object::ObjectBase<ILabelShapeDataComponent> {
+public:
+    /// Picks of the shape go to `labelHierarchy`. `indexBuffer` has the indices of `maxCount`
+    /// quads.
+    LabelShapeDataComponent(
+        view::IRenderView& view,
+        const std::shared_ptr<physics::bvh::IBoundingVolumeHierachy>& labelHierarchy,
+        const std::shared_ptr<graphics::buffer::IIndexBuffer>& indexBuffer, std::uint32_t maxCount);
+
+    void reset() override;
+    void makeIcon(const IIcon& icon) override;
+    void makeText(const IText& text) override;
+    void extractVisibleShape(scene::traverser::IShapeCollector& collector) override;
+    void release() override;
+
+private:
+    /// Consecutive quads whose images lie in one atlas: a draw call.
+    struct Run {
+        const LabelAtlas* atlas = nullptr;
+        std::uint32_t quadCount = 0;
+    };
+
+    /// `Part` is an icon, a text or a badge; `extra` is what its fillVertices() takes last.
+    template <class Part>
+    bool _add(const Part& part, AtlasItem item, const auto&... extra);
+    [[nodiscard]] const std::shared_ptr<graphics::renderable::IRenderable>& _renderable(
+        std::size_t index);
+
+    view::IRenderView& _view;
+    LabelAtlasSet _atlases;
+    std::shared_ptr<scene::node::shape::IShape> _shape;
+    std::shared_ptr<scene::mesh::IMesh> _mesh;
+    std::shared_ptr<graphics::buffer::IVertexBuffer> _vertexBuffer;
+    std::shared_ptr<base::container::ByteArray> _vertices;
+    std::vector<Run> _runs;
+};
+
+}  // namespace zarvo::geometry::label

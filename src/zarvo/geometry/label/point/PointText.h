@@ -1,0 +1,59 @@
+#pragma once
+
+#include "zarvo/geometry/label/IText.h"
+#include "zarvo/geometry/label/LabelPartBase.h"
+
+namespace zarvo::geometry::label {
+
+/// The text lines of a point label, drawn as one block beside, above, below or over its icon.
+class PointText final : public LabelPartBase<IText, physics::chunk::PointLabelTextChunk> {
+public:
+    explicit PointText(const LabelAnchor& anchor) : LabelPartBase(anchor) {}
+
+    /// Takes over the look of `other`, sharing its images.
+    void copyFrom(const PointText& other);
+    void reset() override;
+
+    /// Appends a line. The one after it starts `lineSpacing` of this line's height further down.
+    void addImage(const std::shared_ptr<image::ImageData>& image, float lineSpacing);
+    const std::vector<std::shared_ptr<image::ImageData>>& getImages() const override {
+        return _images;
+    }
+    void clearImages() override;
+
+    void makeBound(const IIcon& icon) override;
+    /// A text claims just what it covers, whatever the factor and the padding.
+    void makeCompetitionBound(float factor) override;
+
+    /// Beside the icon the lines are flush with it; otherwise they are centred.
+    void draw(image::ImageData& atlas, const base::toolkit::PointT<int>& position) const override;
+    std::uint32_t fillVertices(base::container::ByteArray& bytes,
+                               const base::toolkit::PointT<int>& position,
+                               const Vector2f& texelSize) const override;
+    std::uint32_t getCount() const override { return static_cast<std::uint32_t>(_images.size()); }
+
+    const base::toolkit::SizeT<unsigned int>& getSize() const override { return _size; }
+    void setSize(const base::toolkit::SizeT<unsigned int>& size) override { _size = size; }
+    style::LayoutType getLayout() const override { return _layout; }
+    void setLayout(style::LayoutType layout) override { _layout = layout; }
+    const std::vector<style::LayoutType>& getLayouts() const override { return _layouts; }
+    /// An empty list is ignored.
+    void setLayouts(const std::vector<style::LayoutType>& layouts) override;
+    bool getShow() const override { return _show; }
+    void setShow(bool show) override { _show = show; }
+
+private:
+    /// The block's top left corner in unscaled pixels from the anchor.
+    [[nodiscard]] Vector2f _cornerBeside(const IIcon& icon) const;
+    [[nodiscard]] int _indentOf(const image::ImageData& line) const;
+
+    style::LayoutType _layout = style::LayoutType::Bottom;
+    bool _show = false;
+    base::toolkit::SizeT<unsigned int> _size;
+    std::vector<style::LayoutType> _layouts{style::LayoutType::Bottom};
+    std::vector<std::shared_ptr<image::ImageData>> _images;
+    /// One for each image.
+    std::vector<float> _spacings;
+};
+
+}  // namespace zarvo::geometry::label

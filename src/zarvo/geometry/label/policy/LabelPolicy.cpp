@@ -1,0 +1,232 @@
+#include "zarvo/geometry/label/policy/LabelPolicy.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "zarvo/geometry/label/IIcon.h"
+#include "zarvo/geometry/label/ILabel.h"
+#include "zarvo/geometry/label/IText.h"
+#include "zarvo/geometry/label/drawing/ShapeDataComponents.h"
+#include "zarvo/geometry/label/policy/collection/LabelCollectors.h"
+#include "zarvo/geometry/label/policy/deployment/LabelDeployerCompetition.h"
+#include "zarvo/geometry/label/transition/ILabelTransition.h"
+#include "zarvo/graphics/effect/EffectParameterType.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::geometry::label::policy {
+namespace {
+
+constexpr double kExitMaxHeight = 100000.0;
+
+bool playsExit(const ILabelPart& part, const ILabel& label) {
+    const auto* exit = part.getTransition().exit;
+    return exit && exit->needAnimation(label);
+}
+
+bool playsTextExit(const ILabel& label) {
+    return !label.getConstText().getImages().empty() && playsExit(label.getConstText(), label);
+}
+
+void startExit(std::vector<std::shared_ptr<ILabel>>& exits, const std::shared_ptr<ILabel>& copy,
+               const ILabelPart& part, const ILabel& label) {
+    part.getTransition().exit->initializeLabel(*copy, label);
+    exits.push_back(copy);
+}
+
+/// A stand-in takes no part in the competition, but still moves with the map.
+void follow(ILabel& copy, const HeightParam& heights) {
+    copy.updateScreenPosition(heights);
+    copy.updateViewScale();
+    copy.getIcon().makeBound();
+}
+
+std::uint32_t iconQuads(const auto& labels) {
+    std::uint32_t quads = 0;
+    for (const auto& label : labels) {
+        quads += label->getIcon().getCount();
+    }
+    return quads;
+}
+
+std::uint32_t textQuads(const auto& labels) {
+    std::uint32_t quads = 0;
+    for (const auto& label : labels) {
+        quads += label->getText().getCount();
+    }
+    return quads;
+}
+
+}  // namespace
+
+LabelPolicy::LabelPolicy(const view::IRenderView& view, const PolicyData& data) : _view(view) {
+    setPolicyData(data);
+}
+
+void LabelPolicy::setPolicyData(const PolicyData& data) {
+    _data = data;
+    _deployer = std::make_shared<deployment::LabelDeployerCompetition>(*this);
+    auto collector = collection::LabelCollectorFactory::CreateLabelCollector(*this);
+    if (!collector) throw std::out_of_range("unknown collection type");
+    _collector = std::move(collector);
+}
+
+void LabelPolicy::release() {
+    clearTransitionLabels();
+    clearAllLabels();
+}
+
+void LabelPolicy::reset() {
+    clearAllLabels();
+    _length = 0;
+}
+
+void LabelPolicy::_add(ILabel& label) {
+    _labels.push_back(&label);
+    label.setPolicy(this);
+}
+
+void LabelPolicy::addLabels(std::span<const std::shared_ptr<ILabel>> labels) {
+    for (const auto& label : labels) {
+        _add(*label);
+    }
+}
+
+void LabelPolicy::addLabels(std::span<ILabel* const> labels) {
+    for (ILabel* label : labels) {
+        _add(*label);
+    }
+}
+
+void LabelPolicy::removeLabel(const std::shared_ptr<ILabel>& label) {
+    addExitLabel(*label);
+    std::erase(_labels, label.get());
+}
+
+void LabelPolicy::clearAllLabels() {
+    _labels.clear();
+    _collector->clear();
+    _deployer->clear();
+}
+
+void LabelPolicy::setVisible(bool visible) {
+    if (std::exchange(_visible, visible) == visible || visible) return;
+    for (ILabel* label : _deployer->getIconRenderableLabels()) {
+        addExitLabel(*label);
+    }
+    reset();
+}
+
+bool LabelPolicy::isValid() const {
+    return (_visible && !_labels.empty()) || _hasExits() || !_collector->getLabels().empty();
+}
+
+void LabelPolicy::collect(const collection::CollectorParam& param) {
+    _collector->collect(_labels, param);
+}
+
+void LabelPolicy::deploy() {
+    _deployer->deploy(_collector->getLabels(), _view, *_reference.competition);
+    _length = iconQuads(_deployer->getIconRenderableLabels()) + iconQuads(_exitIcons) +
+              textQuads(_deployer->getTextRenderableLabels()) + textQuads(_exitTexts);
+}
+
+// Backwards, so that the labels that were placed first are drawn on top.
+bool LabelPolicy::_extractPlaced(float step, const auto& componentFor) {
+    bool running = false;
+    const auto& icons = _deployer->getIconRenderableLabels();
+    std::for_each(icons.rbegin(), icons.rend(), [&](ILabel* label) {
+        const IIcon& icon = label->getIcon();
+        running |= icon.getTransition().entrance->update(*label, step);
+        componentFor(icon).makeIcon(icon);
+    });
+    const auto& texts = _deployer->getTextRenderableLabels();
+    std::for_each(texts.rbegin(), texts.rend(), [&](ILabel* label) {
+        const IText& text = label->getText();
+        running |= text.getTransition().entrance->update(*label, step);
+        componentFor(text).makeText(text);
+    });
+    return running;
+}
+
+bool LabelPolicy::_extractExits(float step, const auto& componentFor) {
+    if (!_hasExits()) return false;
+
+    const HeightParam heights{
+        .heightScale =
+            _view.getEffectParameter(graphics::effect::ViewEffectParameterType::ViewScale).z,
+        .maxHeight = kExitMaxHeight};
+    for (auto& copy : _exitIcons) {
+        follow(*copy, heights);
+        const IIcon& icon = copy->getIcon();
+        const bool running = icon.getTransition().exit->update(*copy, step);
+        componentFor(icon).makeIcon(icon);
+        if (!running) copy.reset();
+    }
+    for (auto& copy : _exitTexts) {
+        follow(*copy, heights);
+        IText& text = copy->getText();
+        text.makeBound(copy->getConstIcon());
+        if (text.getTransition().exit->update(*copy, step)) {
+            componentFor(text).makeText(text);
+        } else {
+            copy.reset();
+        }
+    }
+    std::erase(_exitIcons, nullptr);
+    std::erase(_exitTexts, nullptr);
+
+    // Even when the last exit has just ended, it takes one more frame to wipe it off.
+    return true;
+}
+
+bool LabelPolicy::extractVisibleLabels(ILabelShapeDataComponent& component, float step) {
+    const auto componentFor = [&](const ILabelPart&) -> auto& {
+        return component;
+    };
+    const bool entering = _extractPlaced(step, componentFor);
+    return _extractExits(step, componentFor) || entering;
+}
+
+bool LabelPolicy::extractVisibleLabels(ShapeDataComponents& components, float step) {
+    const auto componentFor = [&](const ILabelPart& part) -> auto& {
+        return components.getComponent(part.getCount());
+    };
+    const bool entering = _extractPlaced(step, componentFor);
+    return _extractExits(step, componentFor) || entering;
+}
+
+void LabelPolicy::addExitLabel(ILabel& label) {
+    if (label.isEntrance()) return;
+
+    // A text plays its exit only together with its icon.
+    const auto copy = playsExit(label.getIcon(), label) ? label.getTransitionLabel() : nullptr;
+    if (copy) {
+        startExit(_exitIcons, copy, label.getIcon(), label);
+        if (_visibleText && playsTextExit(label)) {
+            startExit(_exitTexts, copy, label.getText(), label);
+        }
+    }
+    label.setEntrance(true);
+}
+
+void LabelPolicy::addExitIcon(ILabel& label) {
+    if (!playsExit(label.getIcon(), label)) return;
+    if (const auto copy = label.getTransitionLabel()) {
+        startExit(_exitIcons, copy, label.getIcon(), label);
+    }
+}
+
+void LabelPolicy::addExitText(ILabel& label, style::LayoutType layout) {
+    if (!playsTextExit(label)) return;
+    if (const auto copy = label.getTransitionLabel()) {
+        copy->getText().setLayout(layout);
+        startExit(_exitTexts, copy, label.getText(), label);
+    }
+}
+
+void LabelPolicy::clearTransitionLabels() {
+    _exitIcons.clear();
+    _exitTexts.clear();
+}
+
+}  // namespace zarvo::geometry::label::policy

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/geometry/label/transition/ILabelTransition.h"
+
+namespace zarvo::geometry::label {
+class ILabelPart;
+}
+
+namespace zarvo::geometry::label::transition {
+
+enum class AnimatedPart { Icon, Text };
+
+/// What every animator has: the part of a label that it works on, and a speed.
+class LabelTransitionBase : public base::object::ObjectBase<ILabelTransition> {
+public:
+    explicit LabelTransitionBase(AnimatedPart part) : _part(part) {}
+
+    void setDruation(int milliseconds) override;
+
+protected:
+    [[nodiscard]] ILabelPart& _partOf(ILabel& label) const;
+    [[nodiscard]] const ILabelPart& _partOf(const ILabel& label) const;
+    [[nodiscard]] float _changeIn(float step) const { return _speed * step; }
+
+private:
+    AnimatedPart _part;
+    /// Per second, so a full fade takes 400 ms.
+    float _speed = 2.5f;
+};
+
+/// Shows the part at once and in full, and lets it vanish at once.
+class EmptyAnimator final : public LabelTransitionBase {
+public:
+    using LabelTransitionBase::LabelTransitionBase;
+
+    bool needAnimation(const ILabel& label) const override;
+    void initializeLabel(ILabel& target, const ILabel& source) const override;
+    bool update(ILabel& label, float step) const override;
+};
+
+/// Raises the alpha from 0 to the label's own opacity.
+class FadeInAnimator final : public LabelTransitionBase {
+public:
+    using LabelTransitionBase::LabelTransitionBase;
+
+    bool needAnimation(const ILabel& label) const override;
+    void initializeLabel(ILabel& target, const ILabel& source) const override;
+    bool update(ILabel& label, float step) const override;
+};
+
+/// Lowers the alpha to 0.
+class FadeOutAnimator final : public LabelTransitionBase {
+public:
+    using LabelTransitionBase::LabelTransitionBase;
+
+    bool needAnimation(const ILabel& label) const override;
+    void initializeLabel(ILabel& target, const ILabel& source) const override;
+    bool update(ILabel& label, float step) const override;
+};
+
+/// Raises scale and alpha from 0.3 to 1. Meanwhile the part is neither turned nor moved.
+class ScaleUpAnimator final : public LabelTransitionBase {
+public:
+    using LabelTransitionBase::LabelTransitionBase;
+
+    bool needAnimation(const ILabel& label) const override;
+    void initializeLabel(ILabel& target, const ILabel& source) const override;
+    bool update(ILabel& label, float step) const override;
+};
+
+/// Lowers scale and alpha to 0.3. Meanwhile the part is neither turned nor moved.
+class ScaleDownAnimator final : public LabelTransitionBase {
+public:
+    using LabelTransitionBase::LabelTransitionBase;
+
+    bool needAnimation(const ILabel& label) const override;
+    void initializeLabel(ILabel& target, const ILabel& source) const override;
+    bool update(ILabel& label, float step) const override;
+};
+
+}  // namespace zarvo::geometry::label::transition
