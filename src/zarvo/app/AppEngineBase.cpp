@@ -16,6 +16,7 @@
 #include "zarvo/base/invoke/InvokableWorker.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/asset/AssetManager.h"
+#include "zarvo/geometry/factory/FontFactory.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/view/factory/RenderViewFactory.h"
 
@@ -28,6 +29,8 @@ using common::kCoreTag;
 // What the commands of one frame may take before the rest waits for the next.
 constexpr unsigned int kMainBudgetMilliseconds = 1;
 constexpr unsigned int kInputBudgetMilliseconds = 50;
+constexpr geometry::font::FontCacheOption kFontCache{
+    .maxFaces = 4, .maxSizes = 8, .maxBytes = 4U << 20};
 constexpr bool kRunQueueOnStop = true;
 constexpr const char* kCommandFailure = "Error in a command";
 
@@ -88,8 +91,9 @@ void AppEngineBase::initialize() {
         _id = base::toolkit::Timer::GetCurrentTimeT();
         _frameTimer.start();
         _shareAssetPaths();
-        // TODO(font): _fontManager = FontFactory::CreateFontManager(this, _info.fontBaseUrl,
-        // {4 faces, 8 sizes, 4 MiB}), and initialize it.
+        _fontManager =
+            geometry::factory::FontFactory::CreateFontManager(*this, _info.fontBaseUrl, kFontCache);
+        _fontManager->initialize();
         _doInitialize();
         common::log2Info(kCoreTag, ">>> Initialize appEngine[RELEASE]{%ld}", _id);
     });
@@ -167,7 +171,7 @@ void AppEngineBase::release() {
         runWholeQueue([this] { _mainWorker->release(); });
         _backgroundWorker->release();
         _doRelease();
-        // TODO(font): release the font manager.
+        if (_fontManager) _fontManager->release();
         common::log2Info(kCoreTag, "Engine{%ld} released.", _id);
     });
 }

@@ -25,7 +25,7 @@ struct AppInfo {
     /// The "assets" folder of the resource bundle.
     std::string assetRootPath{};
     /// Where fonts that the bundle lacks are downloaded from.
-    std::string fontBaseUrl = "https://style.zarvo.example/mapstyle/z/font";
+    std::string fontBaseUrl = "https://style.zarvo.invalid/mapstyle/z/font";
 
     /// From 0 for the weakest devices to 2. It picks the size of the fonts' disk cache.
     std::int32_t deviceClass = 2;

@@ -7,6 +7,8 @@
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/asset/IAssetAccessor.h"
+#include "zarvo/geometry/font/FontRenderer.h"
+#include "zarvo/geometry/font/FtCacheContext.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageDecoder.h"
 #include "zarvo/image/PixelFormatConverter.h"
@@ -23,6 +25,8 @@ using image::PixelFormat;
 constexpr AssetManager::ImageOption kUnpacked{.packing = false};
 constexpr AssetManager::ImageOption kPacked{.packing = true};
 constexpr const char* kDefaultFontFile = "svc/fonts/Noto Sans KR Medium.otf";
+constexpr geometry::font::FontCacheOption kDefaultFontCache{
+    .maxFaces = 10, .maxSizes = 20, .maxBytes = 8192};
 
 std::mutex instanceMutex;
 std::unique_ptr<AssetManager> instance;
@@ -102,6 +106,7 @@ void AssetManager::release() {
     _texts.clear();
     _resourceIds.clear();
     _accessor.reset();
+    if (_fontCache) _fontCache->finalize();
 }
 
 void AssetManager::setAssetAccessor(std::shared_ptr<IAssetAccessor> accessor) {
@@ -255,9 +260,14 @@ std::shared_ptr<geometry::font::FontRenderer> AssetManager::getDefaultFont() con
 }
 
 void AssetManager::_loadDefaultFont() {
-    // TODO(font): make the FtCacheContext (10 faces, 20 sizes, 8192 bytes; finalised in release),
-    // and keep a FontRenderer in _defaultFont if it loads getBinaryResource(kDefaultFontFile,
-    // false).
+    _fontCache = std::make_shared<geometry::font::FtCacheContext>();
+    _fontCache->initialize(kDefaultFontCache);
+
+    const Binary file = getBinaryResource(kDefaultFontFile, false);
+    if (file->getLength() == 0) return;
+    const auto font = std::make_shared<geometry::font::FontRenderer>();
+    font->setFtCacheContext(_fontCache);
+    if (font->loadFontFromMemory(kDefaultFontFile, file)) _defaultFont = font;
 }
 
 bool AssetManager::_canReadFromBundle(const std::string& name) const {

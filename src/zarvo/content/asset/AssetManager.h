@@ -14,7 +14,8 @@ class ImageData;
 
 namespace zarvo::geometry::font {
 class FontRenderer;
-}
+class FtCacheContext;
+}  // namespace zarvo::geometry::font
 
 namespace zarvo::content::asset {
 
@@ -132,6 +133,7 @@ private:
     std::string _documentDirectory;
     std::string _cacheDirectory;
     std::shared_ptr<IAssetAccessor> _accessor;
+    std::shared_ptr<geometry::font::FtCacheContext> _fontCache;
     std::shared_ptr<geometry::font::FontRenderer> _defaultFont;
     bool _triedDefaultFont = false;
 };

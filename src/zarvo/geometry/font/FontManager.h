@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "zarvo/base/event/EventListener.h"
+#include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/geometry/font/FontCacheOption.h"
+#include "zarvo/geometry/font/IFontManager.h"
+
+namespace zarvo::app {
+class IAppEngine;
+}
+namespace zarvo::content {
+class IContentManager;
+struct LoadingOption;
+}  // namespace zarvo::content
+namespace zarvo::content::reader {
+class ITypeReader;
+}
+
+namespace zarvo::geometry::font {
+
+class FtCacheContext;
+
+/// Keeps the bundle's default font and fetches the others, through a content manager of its own,
+/// from "<base address>/<font name>.otf".
+class FontManager final : public base::object::ObjectBase<IFontManager> {
+public:
+    FontManager(app::IAppEngine& engine, std::string baseAddress, const FontCacheOption& option);
+
+    bool initialize() override;
+    void release() override;
+
+    std::shared_ptr<IFontRenderer> getFont(const std::string& name) const override;
+    void loadFont(const std::string& name, std::shared_ptr<FontCallback> callback) override;
+    void cancelFontCallback(const std::string& name,
+                            const std::shared_ptr<FontCallback>& callback) override;
+
+    /// A font whose uses have all been given back may be evicted. Unknown names are ignored.
+    void refFont(const std::string& name);
+    void unrefFont(const std::string& name);
+
+private:
+    using Callbacks = std::deque<std::shared_ptr<FontCallback>>;
+
+    struct FontRendererInfo {
+        /// Null while the font is being downloaded, and after that has failed.
+        std::shared_ptr<IFontRenderer> renderer{};
+        std::uint32_t useCount = 0;
+    };
+
+    content::LoadingOption _makeLoadingOption(const std::string& name) const;
+    bool _loadFontFromDiskCache(const std::string& name);
+    void _download(const std::string& name);
+    void _onDownloaded(const std::string& name, const std::shared_ptr<IObject>& result);
+    bool _install(const std::string& name, const std::shared_ptr<IObject>& file);
+    void _removeCacheItemsIfSizeExceeded();
+    void _onFreetypeFaceCacheDelete(const std::string& name);
+
+    app::IAppEngine& _engine;
+    const std::string _baseAddress;
+    const FontCacheOption _option;
+    std::shared_ptr<FtCacheContext> _context;
+    std::shared_ptr<content::IContentManager> _contentManager;
+    std::shared_ptr<content::reader::ITypeReader> _reader;
+
+    /// Who waits for each running download.
+    std::unordered_map<std::string, Callbacks> _downloads;
+    /// Those of the download that is just ending; one may still cancel another.
+    std::pair<std::string, Callbacks> _finishing;
+    /// Moves the downloads on, while there are any.
+    base::event::Subscription _onUpdate;
+
+    /// Guards what follows. Never held during a call into the cache context, which calls back.
+    mutable std::mutex _mutex;
+    std::unordered_map<std::string, FontRendererInfo> _fonts;
+    std::shared_ptr<IFontRenderer> _defaultRenderer;
+};
+
+}  // namespace zarvo::geometry::font

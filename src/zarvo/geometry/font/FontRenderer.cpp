@@ -1,0 +1,233 @@
+#include "zarvo/geometry/font/FontRenderer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "zarvo/common/Log.h"
+#include "zarvo/geometry/font/FtCacheContext.h"
+#include "zarvo/geometry/font/GlyphPainter.h"
+#include "zarvo/math/Scalar.h"
+
+namespace zarvo::geometry::font {
+namespace {
+
+using common::kCoreTag;
+using Face = FontRenderer::Face;
+using Pixels = std::int64_t;
+
+constexpr std::u32string_view kEllipsis = U"...";
+constexpr char32_t kReplacement = U'?';
+/// How many glyphs may stand in the room that is kept for the ellipsis.
+constexpr std::size_t kMaxGlyphsOnEllipsisSpace = 40;
+constexpr int kUsualMaxWidth = 512;
+
+std::shared_ptr<const Glyph> glyphAt(const Face& face, std::uint32_t index,
+                                     const RenderGlyphOption& option) {
+    if (index == 0) return nullptr;
+    const FtGlyphScaleInfo scale{
+        .width = math::saturatingCast<int>(option.aspectRatio * static_cast<float>(option.size)),
+        .height = option.size,
+        .stroke = std::max(option.stroke, 0)};
+    return face.context->lookupGlyphInCache(face.name, scale, index);
+}
+
+std::uint32_t indexOf(const Face& face, char32_t character) {
+    return face.context ? face.context->lookupCharIndexInCache(face.name, character) : 0;
+}
+
+std::shared_ptr<const Glyph> glyphOrReplacement(const Face& face, char32_t character,
+                                                const RenderGlyphOption& option) {
+    const auto index = indexOf(face, character);
+    return glyphAt(face, index != 0 ? index : indexOf(face, kReplacement), option);
+}
+
+/// Sets one line. Glyphs that end in the last `reserve` pixels wait until it is known whether the
+/// rest of the text fits; if not, the ellipsis takes their place.
+class LineLayout {
+public:
+    LineLayout(const Face& face, const RenderGlyphOption& option, Pixels reserve)
+        : _face(face),
+          _option(option),
+          _reserve(reserve),
+          _maxWidth(option.maxWidth == kUnlimitedWidth ? std::numeric_limits<Pixels>::max()
+                                                       : option.maxWidth) {}
+
+    TextGlyphsInfo run(std::u32string_view text) && {
+        const Pixels limit = std::max<Pixels>(_maxWidth - _reserve, 1);
+        Pixels pen = 2 * Pixels{std::max(_option.stroke, 0)};
+        Pixels settledEnd = pen;
+        Pixels width = 0;
+        std::vector<std::shared_ptr<const Glyph>> waiting;
+
+        for (const char32_t character : text) {
+            auto glyph = glyphOrReplacement(_face, character, _option);
+            if (!glyph) continue;
+            _measure(*glyph);
+
+            const Pixels end = pen + glyph->advance;
+            if (end > _maxWidth) {
+                _appendEllipsis();
+                return _finish(settledEnd + _reserve);
+            }
+            if (end <= limit) {
+                _append(std::move(glyph), end - std::exchange(settledEnd, end));
+            } else if (waiting.size() < kMaxGlyphsOnEllipsisSpace) {
+                waiting.push_back(std::move(glyph));
+            } else {
+                common::log2Error(kCoreTag,
+                                  "-----------idxGlyphsOnEllipseSpace > maxGlyphsOnEllipseSpace");
+            }
+            width = end;
+            pen = end + _option.characterSpace;
+        }
+        for (auto& glyph : waiting)
+            _append(std::move(glyph), 0);
+        return _finish(width);
+    }
+
+private:
+    void _measure(const Glyph& glyph) {
+        const GlyphBitmap& ink = glyph.outer();
+        _top = std::max(_top, ink.top);
+        _bottom = std::min(_bottom, ink.top - ink.rows);
+    }
+
+    void _append(std::shared_ptr<const Glyph> glyph, Pixels advance) {
+        _line.glyphs.push_back(std::move(glyph));
+        _line.advances.push_back(static_cast<std::uint16_t>(advance));
+    }
+
+    void _appendEllipsis() {
+        for (const char32_t character : kEllipsis) {
+            const auto glyph = glyphAt(_face, indexOf(_face, character), _option);
+            if (!glyph) return;
+            _measure(*glyph);
+            _append(glyph, glyph->advance);
+        }
+    }
+
+    TextGlyphsInfo _finish(Pixels width) {
+        if (width > kUsualMaxWidth) common::log2Warn(kCoreTag, "result.width > 512");
+        width = std::clamp<Pixels>(width, 0, std::numeric_limits<int>::max());
+        _line.rect = {0, _bottom, static_cast<int>(width), _top - _bottom};
+        return std::move(_line);
+    }
+
+    const Face& _face;
+    const RenderGlyphOption& _option;
+    const Pixels _reserve;
+    const Pixels _maxWidth;
+    TextGlyphsInfo _line;
+    int _top = 0;
+    int _bottom = 0;
+};
+
+Pixels ellipsisReserve(const Face& face, RenderGlyphOption option) {
+    option.maxWidth = kUnlimitedWidth;
+    const Pixels width = LineLayout(face, option, 0).run(kEllipsis).rect.width;
+    return std::max<Pixels>(option.characterSpace + width, 0);
+}
+
+void logLayoutFailure(const char* what, const RenderGlyphOption& option) {
+    common::log2Error(kCoreTag, "%s, %d, %d, %d, %d", what, option.size, option.characterSpace,
+                      option.stroke, math::saturatingCast<int>(option.aspectRatio));
+}
+
+}  // namespace
+
+void FontRenderer::setFtCacheContext(std::shared_ptr<FtCacheContext> context) {
+    const std::scoped_lock lock(_lock);
+    _face.context = std::move(context);
+}
+
+void FontRenderer::release() {
+    _loaded = false;
+    setFtCacheContext(nullptr);
+}
+
+bool FontRenderer::loadFontFromMemory(const std::string& name,
+                                      std::shared_ptr<const base::container::ByteArray> bytes) {
+    const auto context = _getFace().context;
+    const bool loaded = context && context->lookupFaceInCache(name, std::move(bytes));
+
+    const std::scoped_lock lock(_lock);
+    if (loaded) _face.name = name;
+    return _loaded = loaded;
+}
+
+int FontRenderer::getFaceMaxAscender() const {
+    const std::scoped_lock lock(_lock);
+    return _limits.maxAscender;
+}
+
+int FontRenderer::getFaceMinDescender() const {
+    const std::scoped_lock lock(_lock);
+    return _limits.minDescender;
+}
+
+TextGlyphsInfo FontRenderer::renderTextGlyphs(std::wstring_view text,
+                                              const RenderGlyphOption& option) {
+    const Face face = _getFace();
+    const bool limited = option.maxWidth != kUnlimitedWidth;
+    const Pixels reserve = limited ? ellipsisReserve(face, option) : 0;
+    if (limited && option.maxWidth <= reserve) {
+        logLayoutFailure("max width is too short to render glyphs", option);
+        return {};
+    }
+
+    auto line = LineLayout(face, option, reserve).run(ToCodePoints(text));
+    if (limited && line.rect.width > option.maxWidth) {
+        logLayoutFailure("error occured while making ellipse glyphs", option);
+    }
+    if (!line.glyphs.empty()) _setLimits(line.glyphs.back()->limits);
+    return line;
+}
+
+std::optional<GlyphInfo> FontRenderer::renderCharGlyph(char32_t character,
+                                                       const RenderGlyphOption& option) {
+    const auto glyph = glyphOrReplacement(_getFace(), character, option);
+    if (!glyph) return std::nullopt;
+    _setLimits(glyph->limits);
+
+    const auto [ascender, descender] = glyph->limits;
+    const GlyphBitmap& ink = glyph->outer();
+    const int strokeRows = ink.rows - glyph->fill.rows;
+    const int left = ink.left + (glyph->stroke ? option.stroke : 0);
+    GlyphInfo info{
+        .glyph = glyph,
+        .cell = {0, descender - strokeRows, left + ink.width, ascender + strokeRows - descender},
+        .rows = ink.rows,
+        .left = left,
+        .top = glyph->fill.top};
+    // A cell ends with its ink, and a space has none.
+    if (character == U' ') {
+        info.cell.width +=
+            static_cast<int>(option.aspectRatio * static_cast<float>(option.size) * 0.5f);
+    }
+    return info;
+}
+
+void FontRenderer::glyphToBitmap(image::ImageData& image, Point origin, const TextGlyphsInfo& line,
+                                 const RenderBitmapOption& option) const {
+    PaintLine(image, origin, line, option);
+}
+
+void FontRenderer::glyphToBitmapWithStroke(image::ImageData& image, Point origin,
+                                           const TextGlyphsInfo& line,
+                                           const RenderBitmapOption& option) const {
+    PaintOutlinedLine(image, origin, line, option);
+}
+
+FontRenderer::Face FontRenderer::_getFace() const {
+    const std::scoped_lock lock(_lock);
+    return _face;
+}
+
+void FontRenderer::_setLimits(const FaceVerticalLimits& limits) {
+    const std::scoped_lock lock(_lock);
+    _limits = limits;
+}
+
+}  // namespace zarvo::geometry::font

@@ -1,0 +1,168 @@
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/BlockFont.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pixels.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/StringUtils.h"
+#include "zarvo/geometry/font/FontRenderer.h"
+#include "zarvo/geometry/font/FtCacheContext.h"
+
+namespace zarvo::geometry::font {
+namespace {
+
+using base::container::ByteArray;
+using image::Color;
+using image::PixelFormat;
+using Rect = base::toolkit::RectangleT<int>;
+using test::rgbaAt;
+
+constexpr std::uint32_t kRed = 0xFF0000FF;
+constexpr std::uint32_t kBlue = 0x0000FFFF;
+
+class FontRendering : public testing::Test {
+protected:
+    FontRendering() {
+        _context->initialize({});
+        _font.setFtCacheContext(_context);
+        EXPECT_TRUE(_font.loadFontFromMemory("block", ByteArray::CopyOf(test::blockFont())));
+    }
+
+    test::LogCapture _log;
+    std::shared_ptr<FtCacheContext> _context = std::make_shared<FtCacheContext>();
+    FontRenderer _font;
+};
+
+TEST_F(FontRendering, MeasuresALine) {
+    const struct {
+        std::string text;
+        RenderGlyphOption option;
+        Rect rect;
+        std::vector<std::uint16_t> advances;
+    } cases[] = {
+        {"", {.size = 20}, {0, 0, 0, 0}, {}},
+        {"abc", {.size = 20}, {0, 0, 30, 14}, {10, 10, 10}},
+        {"abc", {.size = 20, .characterSpace = 3}, {0, 0, 36, 14}, {10, 13, 13}},
+        {"ab", {.size = 20, .aspectRatio = 2}, {0, 0, 40, 14}, {20, 20}},
+        {"a", {.size = 20, .stroke = 2}, {0, -2, 14, 18}, {10}},
+        // The font lacks Hangul, so a "?" stands in.
+        {"가", {.size = 20}, {0, 0, 10, 14}, {10}},
+        // Two UTF-16 units, one glyph.
+        {"\U0001F600", {.size = 20}, {0, 0, 20, 14}, {20}},
+        // The last three end in the room of an ellipsis that is not needed.
+        {"abcde", {.size = 20, .maxWidth = 50}, {0, 0, 50, 14}, {10, 10, 0, 0, 0}},
+        {"abcdef", {.size = 20, .maxWidth = 55}, {0, 0, 50, 14}, {10, 10, 10, 10, 10}},
+        {"abcdef", {.size = 20, .maxWidth = 30}, {0, 0, 0, 0}, {}},
+        {"a", {.size = 30000}, {0, 0, 0, 0}, {}},
+    };
+    for (const auto& [text, option, rect, advances] : cases) {
+        SCOPED_TRACE(text);
+        const auto line = _font.renderTextGlyphs(common::StringUtils::Utf8ToUtf16(text), option);
+        EXPECT_EQ(line.rect, rect);
+        EXPECT_EQ(line.advances, advances);
+        EXPECT_EQ(line.glyphs.size(), advances.size());
+    }
+    EXPECT_EQ(_log.count("max width is too short to render glyphs, 20, 0, 0, 1"), 1);
+}
+
+TEST_F(FontRendering, PutsASingleGlyphInACellAsHighAsTheLine) {
+    const auto plain = _font.renderCharGlyph(U'a', {.size = 20}).value();
+    EXPECT_EQ(plain.cell, Rect(0, -4, 9, 20));
+    EXPECT_EQ(std::tuple(plain.left, plain.top, plain.rows), std::tuple(1, 14, 14));
+    EXPECT_EQ(_font.getFaceMaxAscender(), 16);
+    EXPECT_EQ(_font.getFaceMinDescender(), -4);
+
+    const auto outlined = _font.renderCharGlyph(U'a', {.size = 20, .stroke = 2}).value();
+    EXPECT_EQ(outlined.cell, Rect(0, -8, 13, 24));
+    EXPECT_EQ(std::tuple(outlined.left, outlined.top, outlined.rows), std::tuple(1, 14, 18));
+
+    EXPECT_EQ(_font.renderCharGlyph(U' ', {.size = 20})->cell.width, 9 + 10);
+}
+
+TEST_F(FontRendering, DrawsGlyphsWhereTheyWereLaidOut) {
+    const auto image = test::solidImage(30, 20, 0);
+    const auto line = _font.renderTextGlyphs(L"ab", {.size = 20, .characterSpace = 2});
+    _font.glyphToBitmap(*image, {3, 4}, line, {.characterSpace = 2, .color = Color(kRed)});
+
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool ink = y >= 4 && y < 18 && ((x >= 4 && x < 12) || (x >= 16 && x < 24));
+            ASSERT_EQ(rgbaAt(*image, x, y), ink ? kRed : 0) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(FontRendering, AnOutlineDoesNotCoverTheGlyphBefore) {
+    const auto image = test::solidImage(30, 22, 0);
+    const auto line = _font.renderTextGlyphs(L"ab", {.size = 20, .stroke = 4});
+    _font.glyphToBitmapWithStroke(*image, {0, 0}, line,
+                                  {.color = Color(kRed), .strokeColor = Color(kBlue), .stroke = 4});
+
+    std::string row;
+    for (int x = 0; x < 30; ++x) {
+        const auto pixel = rgbaAt(*image, x, 11);
+        row += pixel == kRed ? '#' : pixel == kBlue ? '+' : '.';
+    }
+    EXPECT_EQ(row, ".++++########++########++++...");
+}
+
+TEST_F(FontRendering, ClipsToTheImageAndKnowsItsFormats) {
+    const auto line = _font.renderTextGlyphs(L"abc", {.size = 20, .stroke = 1});
+    const RenderBitmapOption option{.color = Color(kRed), .stroke = 1};
+
+    const auto packed = test::solidImage(4, 4, 0, PixelFormat::RGBA4444);
+    _font.glyphToBitmap(*packed, {-3, -5}, line, option);
+    EXPECT_EQ(*reinterpret_cast<const std::uint16_t*>(packed->getPixel(3, 3)), 0xF00F);
+
+    const auto small = test::solidImage(4, 4, 0);
+    _font.glyphToBitmapWithStroke(*small, {0, -5}, line, option);
+    EXPECT_EQ(rgbaAt(*small, 3, 3), kRed);
+
+    const auto opaque = test::solidImage(4, 4, 0, PixelFormat::RGB);
+    EXPECT_THROW(_font.glyphToBitmap(*opaque, {}, line, option), std::logic_error);
+}
+
+TEST_F(FontRendering, GoodBytesAreTakenAfterBrokenOnesOfTheSameName) {
+    FontRenderer other;
+    other.setFtCacheContext(_context);
+    const auto file = test::blockFont();
+    for (const auto& broken : {std::string(2000, 'x'), file.substr(0, 100), std::string()}) {
+        EXPECT_FALSE(other.loadFontFromMemory("other", ByteArray::CopyOf(broken)));
+        EXPECT_FALSE(other.renderCharGlyph(U'a', {}));
+    }
+    EXPECT_TRUE(_log.contains("failed to load font from memory: other, len[2000]"));
+
+    EXPECT_TRUE(other.loadFontFromMemory("other", ByteArray::CopyOf(file)));
+    EXPECT_TRUE(other.renderCharGlyph(U'a', {}));
+}
+
+TEST_F(FontRendering, YieldsNothingOnceItsFaceIsGone) {
+    std::vector<std::string> deleted;
+    _context->setFuncFaceDelete([&](const std::string& name) { deleted.push_back(name); });
+    const auto line = _font.renderTextGlyphs(L"a", {.size = 20});
+
+    _context->removeFaceFromCache("block");
+    EXPECT_EQ(deleted, std::vector<std::string>{"block"});
+    EXPECT_TRUE(_font.renderTextGlyphs(L"a", {.size = 20}).glyphs.empty());
+    EXPECT_EQ(line.glyphs.at(0)->fill.at(0, 0), 255);
+}
+
+TEST_F(FontRendering, ThreadsShareOneContext) {
+    std::vector<std::jthread> threads;
+    for (const std::string name : {"block", "second", "third"}) {
+        threads.emplace_back([this, name] {
+            FontRenderer font;
+            font.setFtCacheContext(_context);
+            font.loadFontFromMemory(name, ByteArray::CopyOf(test::blockFont()));
+            for (int size = 2; size < 100; size += 2) {
+                EXPECT_EQ(font.renderTextGlyphs(L"ab", {.size = size}).rect.width, size);
+                EXPECT_EQ(_font.renderTextGlyphs(L"ab", {.size = size}).rect.width, size);
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::geometry::font
