@@ -31,6 +31,7 @@ public:
     }
     std::shared_ptr<physics::bound::IBoundingVolume> getArea() const override { return _area; }
     const TerrainOption& getOption() const override { return _option; }
+    /// Brings levels into range, and replaces a resolution that is not positive by the default.
     void setOption(const TerrainOption& option) override;
     const std::shared_ptr<layer::ILayer>& getTerrainLayer() const override { return _terrainLayer; }
     void setTerrainLayer(const std::shared_ptr<layer::ILayer>& layer) override {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "zarvo/geometry/label/ILabelLayer.h"
+#include "zarvo/scene/layer/XgmSubLayer.h"
+
+// Labels do not go through the collector table: the label manager fetches them from these layers.
+
+namespace zarvo::view {
+class IRenderView;
+}
+
+namespace zarvo::scene::layer {
+
+/// Null for a view that has been released.
+[[nodiscard]] std::shared_ptr<geometry::label::ILabelManager> labelManagerOf(
+    const view::IRenderView& view);
+
+/// A layer of label tiles, loaded by its own policy.
+class LabelLayer final : public Layer<>, public geometry::label::ILabelLayer {
+public:
+    explicit LabelLayer(const std::shared_ptr<geometry::label::ILabelManager>& labelManager)
+        : _labelManager(labelManager) {}
+
+    void addShape(const TileKey& key, const std::shared_ptr<IShape>& shape) override;
+    /// The labels play their exit, unless the camera is two or more levels above their tile.
+    void removeShape(const TileKey& key) override;
+
+    using Layer::extractVisibleShape;
+    void extractVisibleShape(CollectorTable& collectors) override;
+    void extractVisibleLables(const geometry::label::PolicyTable& policies) override;
+    void updateTerrainHeight(const TileKey& key) override;
+
+private:
+    /// Weak, because the manager holds its layers.
+    std::weak_ptr<geometry::label::ILabelManager> _labelManager;
+    /// The label side of the shapes among the content tiles.
+    std::unordered_map<const IShape*, geometry::label::ILabelsContainer*> _containers;
+};
+
+/// The labels within the tiles of an XgmLayer. It shows whatever its parent shows.
+class LabelSubLayer final : public XgmSubLayer, public geometry::label::ILabelLayer {
+public:
+    using XgmSubLayer::XgmSubLayer;
+
+    XgmType getXgmType() const override { return XgmType::Label; }
+    /// Ignores meshes that carry no labels.
+    void addMesh(const TileKey& key, const IShape& shape,
+                 const std::shared_ptr<mesh::IMesh>& mesh) override;
+    void removeMesh(const TileKey& key, const IShape& shape) override;
+
+    void extractVisibleShape(CollectorTable&) override {}
+    void extractVisibleShape(traverser::IShapeCollector&) override {}
+    void extractVisibleLables(const geometry::label::PolicyTable& policies) override;
+    void updateTerrainHeight(const TileKey& key) override;
+    void release() override;
+
+private:
+    using Containers = std::vector<std::shared_ptr<geometry::label::ILabelsContainer>>;
+
+    std::unordered_map<const IShape*, Containers> _containersByShape;
+    std::map<TileKey, Containers> _containersByTile;
+};
+
+}  // namespace zarvo::scene::layer
