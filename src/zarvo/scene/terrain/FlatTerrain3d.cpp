@@ -139,7 +139,8 @@ double FlatTerrain3d::getHeightAt(double x, double y) const {
     if (!tiles) return 0.0;
 
     const int level = tiles->getCurrentLevel();
-    auto node = tiles->findNodeOrParent({level, tiles->getRow(level, y), tiles->getColumn(level, x)});
+    auto node =
+        tiles->findNodeOrParent({level, tiles->getRow(level, y), tiles->getColumn(level, x)});
     while (node && !_heightShapes.contains(node->getKey())) {
         node = node->getParent();
     }
