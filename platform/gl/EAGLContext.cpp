@@ -1,19 +1,16 @@
 #include "zarvo/platform/EAGLContext.h"
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
-#include <span>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include "platform/gl/ReadPixels.h"
+
 namespace zarvo::platform {
 namespace {
-
-constexpr std::size_t kPixelSize = 4;
 
 /// Never terminated: EGL gives every user in the process the same display, the host included.
 EGLDisplay display() {
@@ -29,19 +26,6 @@ GLint integerState(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
     return value;
-}
-
-void flipRows(std::span<std::uint8_t> pixels, std::size_t rowLength) {
-    for (; pixels.size() > rowLength;
-         pixels = pixels.subspan(rowLength, pixels.size() - 2 * rowLength)) {
-        std::ranges::swap_ranges(pixels.first(rowLength), pixels.last(rowLength));
-    }
-}
-
-void makeOpaque(std::span<std::uint8_t> pixels) {
-    for (std::size_t alpha = kPixelSize - 1; alpha < pixels.size(); alpha += kPixelSize) {
-        pixels[alpha] = 0xFF;
-    }
 }
 
 }  // namespace
@@ -109,20 +93,14 @@ bool EAGLContext::presentRenderbuffer() {
 }
 
 void EAGLContext::_readDrawable() {
-    const std::size_t rowLength = kPixelSize * _width;
-    _pixels.resize(rowLength * _height);
-
     const GLint boundFrameBuffer = integerState(GL_FRAMEBUFFER_BINDING);
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_FRAMEBUFFER, reader);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _renderBuffer);
-    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+    readOpaquePixels(_width, _height, _pixels);
     glBindFramebuffer(GL_FRAMEBUFFER, boundFrameBuffer);
     glDeleteFramebuffers(1, &reader);
-
-    flipRows(_pixels, rowLength);
-    makeOpaque(_pixels);
 }
 
 }  // namespace zarvo::platform
