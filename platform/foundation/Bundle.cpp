@@ -24,7 +24,8 @@ std::vector<fs::path> defaultResourceFolders() {
     for (const fs::path& binary : {FileManager::executablePath(), libraryPath()}) {
         if (!binary.has_parent_path()) continue;
         const fs::path folder = binary.parent_path();
-        folders.insert(folders.end(), {folder, folder / "..", folder / "../share/zarvo"});
+        folders.insert(folders.end(), {folder, folder / "..", folder / "../share/zarvo",
+                                       folder / "../../share/zarvo"});
     }
     return folders;
 }

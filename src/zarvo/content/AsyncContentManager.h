@@ -56,6 +56,9 @@ public:
         return _downloaderManager;
     }
 
+    /// Whether any load has yet to be delivered or dropped.
+    [[nodiscard]] bool hasPendingLoads() const { return !_pending.empty(); }
+
 private:
     struct Load;
     using Bytes = std::shared_ptr<base::container::ByteArray>;

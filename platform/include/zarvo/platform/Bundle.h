@@ -42,7 +42,7 @@ public:
 
     /// The absolute path of the resource "name.extension". Unless a resource path is set, it is
     /// looked for near the program and then near the library: in the same folder, in the one
-    /// above, and in ../share/zarvo.
+    /// above, and in share/zarvo of the same installation.
     [[nodiscard]] std::optional<std::filesystem::path> pathForResource(
         std::string_view name, std::string_view extension) const;
 

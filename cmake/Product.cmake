@@ -1,0 +1,38 @@
+# The one library that hosts link, made of every component declared so far, and how it is installed.
+
+include(CMakePackageConfigHelpers)
+include(GNUInstallDirs)
+
+set(public_headers platform/include bridge/include interface/include)
+list(TRANSFORM public_headers PREPEND ${PROJECT_SOURCE_DIR}/)
+
+add_library(ZarvoMapOpenAPI SHARED)
+add_library(Zarvo::ZarvoMapOpenAPI ALIAS ZarvoMapOpenAPI)
+get_property(components GLOBAL PROPERTY ZARVO_COMPONENTS)
+foreach(component IN LISTS components)
+  target_sources(ZarvoMapOpenAPI PRIVATE $<TARGET_OBJECTS:${component}>)
+endforeach()
+target_link_libraries(ZarvoMapOpenAPI PRIVATE ${components})
+target_include_directories(ZarvoMapOpenAPI INTERFACE
+  "$<BUILD_INTERFACE:${public_headers}>"
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+target_compile_features(ZarvoMapOpenAPI INTERFACE cxx_std_20)
+set_target_properties(ZarvoMapOpenAPI PROPERTIES
+  VERSION ${PROJECT_VERSION}
+  SOVERSION ${PROJECT_VERSION_MAJOR}
+  LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+add_dependencies(ZarvoMapOpenAPI zarvo_bundle)
+
+set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/ZarvoMapOpenAPI)
+install(TARGETS ZarvoMapOpenAPI EXPORT ZarvoMapOpenAPI)
+install(EXPORT ZarvoMapOpenAPI
+  NAMESPACE Zarvo:: FILE ZarvoMapOpenAPIConfig.cmake DESTINATION ${package_folder})
+write_basic_package_version_file(ZarvoMapOpenAPIConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/ZarvoMapOpenAPIConfigVersion.cmake DESTINATION ${package_folder})
+
+foreach(folder IN LISTS public_headers)
+  install(DIRECTORY ${folder}/ TYPE INCLUDE)
+endforeach()
+
+# The library looks for its bundle here, from lib/ or from lib/<architecture>/.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/ZarvoMapOpenApiBundle.bundle DESTINATION share/zarvo)
