@@ -64,6 +64,19 @@ Pixel<3> premultiplied(Color color, std::uint8_t alpha) {
 
 }  // namespace
 
+std::shared_ptr<ImageData> PixelFormatConverter::PackTo16Bits(std::shared_ptr<ImageData> image) {
+    const auto packAs = [&](PixelFormat format, void (*convert)(ImageData*, const ImageData&)) {
+        auto packed = std::make_shared<ImageData>(image->getSize(), format);
+        convert(packed.get(), *image);
+        return packed;
+    };
+    switch (image->getPixelFormat()) {
+        case PixelFormat::RGB: return packAs(PixelFormat::RGB565, RGBtoRGB565);
+        case PixelFormat::RGBA: return packAs(PixelFormat::RGBA4444, RGBAtoRGBA4444);
+        default: return image;
+    }
+}
+
 void PixelFormatConverter::RGBAtoRGB(ImageData* dst, const ImageData& src, bool premultiply) {
     convert<4>(dst, src, [premultiply](Pixel<4> p) {
         return premultiply ? premultiplied(colorOf(p), p[3]) : Pixel<3>{p[0], p[1], p[2]};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "zarvo/image/Color.h"
 
 namespace zarvo::image {
@@ -11,6 +13,9 @@ class ImageData;
 class PixelFormatConverter {
 public:
     PixelFormatConverter() = delete;
+
+    /// A copy in RGB565 or RGBA4444 of an RGB or RGBA image; any other image itself.
+    [[nodiscard]] static std::shared_ptr<ImageData> PackTo16Bits(std::shared_ptr<ImageData> image);
 
     static void RGBAtoRGB(ImageData* dst, const ImageData& src, bool premultiply);
     static void RGBAtoGray(ImageData* dst, const ImageData& src, bool premultiply);

@@ -1,5 +1,7 @@
 #include "zarvo/geometry/factory/SerializationFactory.h"
 
+#include "zarvo/geometry/serialization/wgm/WgmImporter.h"
+#include "zarvo/geometry/serialization/wgm/WgmShapeData.h"
 #include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
 #include "zarvo/geometry/serialization/xgm/XgmImporter.h"
 
@@ -12,6 +14,15 @@ std::shared_ptr<serialization::IImporter> SerializationFactory::CreateXgmImporte
 
 std::shared_ptr<serialization::IShapeData> SerializationFactory::CreateVectorShapeData() {
     return std::make_shared<serialization::xgm::VectorShapeData>();
+}
+
+std::shared_ptr<serialization::IImporter> SerializationFactory::CreateWgmImporter(
+    bool retainTextureBytes) {
+    return std::make_shared<serialization::wgm::WgmImporter>(retainTextureBytes);
+}
+
+std::shared_ptr<serialization::IShapeData> SerializationFactory::CreateWgmShapeData() {
+    return std::make_shared<serialization::wgm::WgmShapeData>();
 }
 
 }  // namespace zarvo::geometry::factory

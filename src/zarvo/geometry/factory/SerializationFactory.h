@@ -20,7 +20,12 @@ public:
     /// Shape data that holds nothing.
     [[nodiscard]] static std::shared_ptr<serialization::IShapeData> CreateVectorShapeData();
 
-    // TODO(wgm): CreateWgmImporter and CreateWgmShapeData.
+    /// With `retainTextureBytes` each texture keeps its image file beside the decoded image.
+    [[nodiscard]] static std::shared_ptr<serialization::IImporter> CreateWgmImporter(
+        bool retainTextureBytes);
+
+    /// A model that holds nothing.
+    [[nodiscard]] static std::shared_ptr<serialization::IShapeData> CreateWgmShapeData();
 };
 
 }  // namespace zarvo::geometry::factory

@@ -42,16 +42,6 @@ Vector3d toDouble(const Vector3f& v) {
     return {v.x, v.y, v.z};
 }
 
-void addEntityChunk(IMesh& mesh, const EntityData& entity) {
-    const auto bound = BoundFactory::CreateBoundingVolume(BoundType::AxisAlignedBox);
-    bound->fromExtremes(toDouble(entity.boundsMin), toDouble(entity.boundsMax));
-
-    const auto chunk = ShapeFactory::CreateChunk(*entity.positions, entity.indices, bound);
-    chunk->setIndexOffset(entity.indexOffset);
-    chunk->setIndexLength(entity.indexLength);
-    mesh.addChunk(chunk);
-}
-
 void addTileChunk(IMesh& mesh, const BufferSet& bufferSet, double halfWidth) {
     const auto chunk = ShapeFactory::CreateChunk(BoundType::AxisAlignedBox);
     chunk->setIndexOffset(0);
@@ -118,10 +108,31 @@ graphics::renderable::IRenderable& AddRenderable(IMesh& mesh, const BufferSet& b
 
 void MakeVectorMeshBVH(IMesh& mesh, const BufferSet& bufferSet, double meshScale) {
     for (const EntityData& entity : bufferSet.entities) {
-        addEntityChunk(mesh, entity);
+        AddEntityChunk(mesh, entity);
     }
     if (bufferSet.entities.empty()) addTileChunk(mesh, bufferSet, meshScale);
+    MakePhysicsModel(mesh);
+}
 
+void AddBoundsChunk(IMesh& mesh, const IndexRange& range, const Corners& corners) {
+    const auto chunk = ShapeFactory::CreateChunk(BoundType::AxisAlignedBox);
+    chunk->setIndexOffset(range.offset);
+    chunk->setIndexLength(range.length);
+    chunk->getBound()->fromExtremes(toDouble(corners.min), toDouble(corners.max));
+    mesh.addChunk(chunk);
+}
+
+void AddEntityChunk(IMesh& mesh, const EntityData& entity) {
+    const auto bound = BoundFactory::CreateBoundingVolume(BoundType::AxisAlignedBox);
+    bound->fromExtremes(toDouble(entity.boundsMin), toDouble(entity.boundsMax));
+    const auto chunk =
+        ShapeFactory::CreateSharedVerticesChunk(entity.positions, entity.indices, bound);
+    chunk->setIndexOffset(entity.indexOffset);
+    chunk->setIndexLength(entity.indexLength);
+    mesh.addChunk(chunk);
+}
+
+void MakePhysicsModel(IMesh& mesh) {
     const auto model = PhysicsFactory::CreatePhysicsModel(physics::PhysicsModelType::Triangles,
                                                           BoundType::AxisAlignedBox);
     model->setRoot(PhysicsFactory::CreateBVH(physics::BVHType::Default, BoundType::AxisAlignedBox));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "zarvo/geometry/serialization/MeshFields.h"
 #include "zarvo/geometry/serialization/xgm/BufferSet.h"
 #include "zarvo/graphics/GraphicsTypes.h"
 #include "zarvo/scene/Forward.h"
@@ -29,5 +30,14 @@ graphics::renderable::IRenderable& AddRenderable(scene::mesh::IMesh& mesh,
 /// Gives the mesh a chunk per entity or, without entities, one that has the tile's bounds and
 /// cannot be hit.
 void MakeVectorMeshBVH(scene::mesh::IMesh& mesh, const BufferSet& bufferSet, double meshScale);
+
+/// Adds a chunk that bounds a run of the mesh's indices and has no triangles to hit.
+void AddBoundsChunk(scene::mesh::IMesh& mesh, const IndexRange& range, const Corners& corners);
+
+/// Adds a chunk that is hit on the entity's triangles.
+void AddEntityChunk(scene::mesh::IMesh& mesh, const EntityData& entity);
+
+/// Lets the mesh be culled and picked by the chunks that it has so far.
+void MakePhysicsModel(scene::mesh::IMesh& mesh);
 
 }  // namespace zarvo::geometry::serialization::xgm

@@ -4,6 +4,7 @@
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/IGeometryManager.h"
+#include "zarvo/geometry/serialization/xgm/RasterMeshChunkGroup.h"
 #include "zarvo/geometry/serialization/xgm/VectorChunkGroup.h"
 #include "zarvo/geometry/serialization/xgm/VectorMeshChunkGroup.h"
 #include "zarvo/geometry/style/IStyleManager.h"
@@ -74,7 +75,9 @@ std::shared_ptr<IShapeData> XgmImporter::_doImport(ByteArray& bytes,
     switch (kind) {
         case TileKind::Vector: return readGroup<VectorChunkGroupT>(bytes, _option);
         case TileKind::VectorMesh: return readGroup<VectorMeshChunkGroupT>(bytes, _option);
-        case TileKind::RasterMesh: break;  // TODO(raster): read it with RasterMeshChunkGroupT
+        case TileKind::RasterMesh:
+            if (_option.coordinateType == ValueType::Int8) break;
+            return readGroup<RasterMeshChunkGroupT>(bytes, _option);
     }
     return emptyTile();
 }
