@@ -38,12 +38,12 @@ std::string hexOf(image::Color color) {
 
 }  // namespace
 
-TestEngine::TestEngine(GLSurface& surface, float displayScale)
+TestEngine::TestEngine(GLSurface& surface, float displayScale, app::AppInfo info)
     : _surface(surface), _assets(mirrorBundle(_bundle)) {
-    app::AppInfo info{.graphicsDeviceInfo = surface.deviceInfo(),
-                      .documentDirectory = _assets.documentPath(),
-                      .cacheDirectory = _assets.cachePath(),
-                      .assetRootPath = _bundle.path()};
+    info.graphicsDeviceInfo = surface.deviceInfo();
+    info.documentDirectory = _assets.documentPath();
+    info.cacheDirectory = _assets.cachePath();
+    info.assetRootPath = _bundle.path();
     auto& display = info.graphicsDeviceInfo;
     display.displayScale = displayScale;
     display.screenScale = displayScale * display.referenceScale;

@@ -24,7 +24,8 @@ class TestEngine {
 public:
     static constexpr std::chrono::milliseconds kFrameTime{16};
 
-    explicit TestEngine(GLSurface& surface, float displayScale = 1.0F);
+    /// The graphics device and the folders of `info` are filled in.
+    explicit TestEngine(GLSurface& surface, float displayScale = 1.0F, app::AppInfo info = {});
     ~TestEngine();
 
     [[nodiscard]] const std::shared_ptr<app::IAppEngine>& engine() const { return _engine; }

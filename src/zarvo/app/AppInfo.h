@@ -24,6 +24,9 @@ struct AppInfo {
     std::string cacheDirectory{};
     /// The "assets" folder of the resource bundle.
     std::string assetRootPath{};
+    /// Where view configurations are requested: "<address><application>/<configuration>".
+    std::string serviceBaseUrl = "https://config.zarvo.invalid/v1/view/XFWv2/";
+    std::string developmentBaseUrl = "https://dev.config.zarvo.invalid/v1/view/XFWv2/";
     /// Where fonts that the bundle lacks are downloaded from.
     std::string fontBaseUrl = "https://style.zarvo.invalid/mapstyle/z/font";
 

@@ -1,0 +1,68 @@
+#include "zarvo/app/config/LayerData.h"
+
+#include <json/value.h>
+
+#include "zarvo/common/StringUtils.h"
+
+namespace zarvo::app::config {
+namespace {
+
+/// Iterating over a text or a number would quietly find nothing.
+const Json::Value& asList(const Json::Value& value) {
+    if (value.isNull() || value.isArray() || value.isObject()) return value;
+    throw Json::LogicError("Value is not a list.");
+}
+
+}  // namespace
+
+LayerData LayerData::MakeLayerData(const Json::Value& layer) {
+    LayerData data{
+        .id = layer["id"].asString(),
+        .uriData = uri::UriData::MakeUriData(layer["tile"].asString()),
+        .type = layer["type"].asString(),
+        .minLevel = layer["minLevel"].asInt(),
+        .maxLevel = layer["maxLevel"].asInt(),
+        .isTerrain = layer["terrain"].asBool(),
+    };
+    data.isLabel = data.type == "label";
+    data.configName = data.isTerrain ? "terrain_" + data.type : data.type;
+    for (const auto& style : asList(layer["styles"])) {
+        data.styles[style["key"].asString()] = uri::ToSecureAddress(style["url"].asString());
+    }
+    if (const auto& color = layer["emptyColor"]; !color.isNull()) {
+        data.emptyColor = image::Color(common::StringUtils::ToHexaUInt(color.asString()));
+    }
+    return data;
+}
+
+LayerData MakePanoramaLayerData(const Json::Value& layer) {
+    return {
+        .id = layer["name"].asString(),
+        .isLabel = layer["type"].asString() == "label",
+        .uriData = uri::UriData::MakeUriData(layer["tile"].asString()),
+        .type = layer["effect"].asString(),
+        .configName = layer["layer"].asString(),
+        .minLevel = layer["min_level"].asInt(),
+        .maxLevel = layer["max_level"].asInt(),
+        .isTerrain = layer["terrain"].asBool(),
+    };
+}
+
+ConfigData ConfigData::MakeConfigData(const Json::Value& config, LayerMaker makeLayer) {
+    ConfigData data{.name = config["name"].asString()};
+    for (const auto& layer : asList(config["layers"])) {
+        data.layers.push_back(makeLayer(layer));
+    }
+    return data;
+}
+
+std::vector<ConfigData> ConfigData::MakeConfigDatas(const Json::Value& configs,
+                                                    LayerMaker makeLayer) {
+    std::vector<ConfigData> datas;
+    for (const auto& config : asList(configs)) {
+        datas.push_back(MakeConfigData(config, makeLayer));
+    }
+    return datas;
+}
+
+}  // namespace zarvo::app::config

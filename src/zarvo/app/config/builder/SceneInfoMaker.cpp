@@ -1,0 +1,148 @@
+#include "zarvo/app/config/builder/SceneInfoMaker.h"
+
+#include <algorithm>
+
+#include <json/value.h>
+
+#include "zarvo/graphics/device/GraphicsDeviceInfo.h"
+#include "zarvo/graphics/device/IGraphicsDevice.h"
+#include "zarvo/math/Scalar.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/factory/CameraFactory.h"
+#include "zarvo/scene/factory/LayerFactory.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/layer/policy/ILayerPolicy.h"
+#include "zarvo/scene/layer/policy/animation/IShapeAnimator.h"
+#include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/camera/lense/ILense.h"
+#include "zarvo/scene/terrain/ITerrain.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::app::config::builder {
+namespace {
+
+using base::invoke::Priority;
+using scene::factory::CameraFactory;
+using scene::factory::LayerFactory;
+using scene::layer::policy::animation::ShapeAnimatorOption;
+using scene::layer::policy::animation::ShapeAnimatorType;
+using scene::node::camera::ICamera;
+using scene::node::camera::lense::ILense;
+
+constexpr int kAdjacentLevelDepth = 3;
+constexpr double kNearPlane = 1.0;
+constexpr double kFarPlane = 100.0;
+constexpr double kPanoramaFarPlane = 2000.0;
+
+ShapeAnimatorOption readAnimatorOption(const Json::Value& animation) {
+    const auto type = animation["type"].asString();
+    const auto duration = animation["duration"].asInt();
+    if (type == "fade_in") {
+        return {.type = ShapeAnimatorType::FadeIn,
+                .duration = duration,
+                .startAlpha = animation["start_alpha"].asFloat(),
+                .endAlpha = animation["end_alpha"].asFloat()};
+    }
+    if (type == "grow_up") return {.type = ShapeAnimatorType::GrowUp, .duration = duration};
+    if (type == "scale_up") return {.type = ShapeAnimatorType::ScaleUp, .duration = duration};
+    return {};
+}
+
+std::shared_ptr<ILense> makeLens(const ICamera& camera, const LensOption& option) {
+    if (option.type == LensType::Orthogonal) {
+        auto lens = CameraFactory::CreateOrthogonalLense(camera);
+        lens->setFov(math::PI_OVER_2);
+        return lens;
+    }
+    auto lens = CameraFactory::CreatePerspectiveLense();
+    lens->setFov(option.fov);
+    lens->setNear(kNearPlane);
+    lens->setFar(option.type == LensType::Panorama ? kPanoramaFarPlane : kFarPlane);
+    return lens;
+}
+
+}  // namespace
+
+Priority SceneInfoMaker::GetLoadingPriority(std::string_view name) {
+    if (name == "high") return Priority::High;
+    return name == "low" ? Priority::Low : Priority::Normal;
+}
+
+std::shared_ptr<scene::layer::policy::ILayerPolicy> SceneInfoMaker::MakeLayerPolicy(
+    view::IRenderView& view, const Json::Value& policy, bool drawWaitingContent) {
+    const auto type = policy["type"].asString();
+    const scene::layer::policy::LayerPolicyOption option{
+        .animator = MakeShapeAnimator(view, policy["animation"]),
+        .keepMaxLevel = policy["keep_max_level"].asBool(),
+        .zoomInOut = type == "keeping_visible_node_zoom_inout",
+        .drawWaitingContent = drawWaitingContent,
+    };
+
+    if (type == "visible_node") return LayerFactory::CreateVisibleNode(option);
+    if (type == "keeping_visible_node_zoom_inout" || type == "keeping_visible_node_zoom_in") {
+        return LayerFactory::CreateKeepingVisibleNode(option);
+    }
+    if (type == "leaf_node") return LayerFactory::CreateTreeLeafNode(option);
+    if (type == "visible_adjacent_node") {
+        return LayerFactory::CreateVisibleAndAdjacentNode(option, kAdjacentLevelDepth);
+    }
+    if (type == "auto_remove_shape_by_level") {
+        return LayerFactory::CreateAutoRemoveUnvisibleContent(option);
+    }
+    // TODO(panorama): "panorama_preview", "panorama_tile" and "panorama_masking".
+    return LayerFactory::CreateEmptyLayerPolicy();
+}
+
+std::shared_ptr<scene::layer::policy::animation::IShapeAnimator> SceneInfoMaker::MakeShapeAnimator(
+    view::IRenderView& view, const Json::Value& animation) {
+    return LayerFactory::CreateShapeAnimator(view, readAnimatorOption(animation));
+}
+
+void SceneInfoMaker::FillLayerOption(scene::layer::ILayer& layer,
+                                     const scene::terrain::ITerrain& terrain,
+                                     const Json::Value& entry) {
+    const auto& option = terrain.getOption();
+    layer.setMinLevel(std::max(option.minLevel, entry["min_level"].asInt()));
+    layer.setMaxLevel(std::min(option.maxLevel, entry["max_level"].asInt()));
+    layer.setCheckFrustum(entry["check_frustum"].asBool());
+    layer.setCollisionable(true);
+}
+
+scene::terrain::TerrainOption SceneInfoMaker::MakeTerrainOption(const view::IRenderView& view,
+                                                                const Json::Value& description) {
+    const float displayScale = view.getGraphicsDevice()->getInfo().displayScale;
+    const auto resolution = [&](const char* key) {
+        return displayScale * static_cast<float>(description[key].asInt());
+    };
+    const auto& origin = description["origin"];
+    return {
+        .origin = {origin[0].asDouble(), origin[1].asDouble(), 0.0},
+        .cameraMinLevel = description["camera_min_level"].asInt(),
+        .minLevel = description["min_level"].asInt(),
+        .maxLevel = description["max_level"].asInt(),
+        .baseLevel = description["base_level"].asInt(),
+        .rootSize = description["root_size"].asDouble(),
+        .rootScale = description["root_scale"].asDouble(),
+        .unvisibleTileResolution = resolution("unvisible_tile_resolution"),
+        .visibleTileResolution = resolution("visible_tile_resolution"),
+        .tileSystemType = description["tile_system"].asString(),
+        .terrainType = description["type"].asString(),
+    };
+}
+
+void SceneInfoMaker::FillCameraOption(const view::IRenderView& view, const LensOption& option) {
+    auto& camera = *view.getSceneManager()->getCamera();
+    const auto& viewport = view.getViewport().getRectangle();
+    // A view may be added before the host has given it a size.
+    const double width = std::max(viewport.width, 1);
+    const double height = std::max(viewport.height, 1);
+
+    const auto lens = makeLens(camera, option);
+    lens->setUseFovY(width <= height);
+    lens->setAspectRatio(std::min(width, height) / std::max(width, height));
+    camera.setLense(lens);
+    if (option.type == LensType::Panorama) camera.lookAt({0, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    camera.updateTransform();
+}
+
+}  // namespace zarvo::app::config::builder

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "zarvo/app/api/IApiManager.h"
+
+namespace zarvo::view {
+class IRenderView;
+}
+namespace zarvo::app {
+class IAppEngine;
+}
+
+// The API managers of a map view. They come uninitialised, for IViewManager::addApiManager.
+namespace zarvo::app::factory {
+
+std::shared_ptr<api::IApiManager> CreateExternalResourceManager(IAppEngine* engine,
+                                                                view::IRenderView* view);
+
+std::shared_ptr<api::IApiManager> CreateMapViewInfoManager(IAppEngine* engine,
+                                                           view::IRenderView* view);
+
+std::shared_ptr<api::IApiManager> CreateMapGlobalAttributeManager(IAppEngine* engine,
+                                                                  view::IRenderView* view);
+
+std::shared_ptr<api::IApiManager> CreateMapLayerManager(IAppEngine* engine,
+                                                        view::IRenderView* view);
+
+// TODO(input): factories
+
+// TODO(widget): factories
+
+// TODO(camera): factories
+
+std::shared_ptr<api::IApiManager> CreateLayerOnOffAtTiltingManager(IAppEngine* engine,
+                                                                   view::IRenderView* view);
+
+// TODO(label): factories
+
+// TODO(shape): factories
+
+// TODO(route): factories
+
+}  // namespace zarvo::app::factory
