@@ -16,6 +16,7 @@
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/physics/bvh/LabelBVHNode.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/factory/LayerFactory.h"
 #include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/traverser/ShapeCollector.h"
@@ -90,7 +91,8 @@ void LabelManager::initialize() {
 
 void LabelManager::_initializeGroup(DrawGroup& group) {
     group.collector = std::make_shared<scene::traverser::ShapeCollector>(1);
-    // TODO(layer): group.layer = LayerFactory::CreateDummyLayer(group.name); addLayer(it, false).
+    group.layer = scene::factory::LayerFactory::CreateDummyLayer(group.name);
+    _view.getSceneManager()->addLayer(group.layer, false);
 }
 
 void LabelManager::_initializeAnimators() {
