@@ -117,7 +117,7 @@ void AssetManager::setAssetAccessor(std::shared_ptr<IAssetAccessor> accessor) {
 void AssetManager::setRootPath(const std::string& path) {
     const std::scoped_lock lock(_mutex);
     _rootPath = WithEndSlash(path);
-    if (_accessor) _accessor->setRootPath(path);
+    if (_accessor) _accessor->setRootPath(_rootPath);
     if (!std::exchange(_triedDefaultFont, true)) _loadDefaultFont();
 }
 

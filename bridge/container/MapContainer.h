@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "zarvo/app/AppInfo.h"
+#include "zarvo/app/IAppEngine.h"
+#include "zarvo/bridge/XfwMapContainerDelegate.h"
+#include "zarvo/platform/RunLoop.h"
+#include "zarvo/platform/UIView.h"
+
+namespace zarvo::bridge {
+
+class TouchEventConverter;
+
+/// The view that owns one engine and its drawing surface: it drives the engine's life cycle and its
+/// frames, and feeds it touches. There is one kind for each graphics interface. A ZVViewContainer
+/// owns it. Main thread only.
+///
+/// A life-cycle call that does not fit the state is ignored. One that the host makes from a
+/// callback, and so from inside the engine, waits until the engine has returned.
+class MapContainer : public platform::UIView, public std::enable_shared_from_this<MapContainer> {
+public:
+    static constexpr int kStandardFPS = 60;
+
+    ~MapContainer() override;
+
+    void initEngine() { _request(&MapContainer::_initializeView); }
+    void startEngine() { _request(&MapContainer::_doStartEngine); }
+    void stopEngine() { _request(&MapContainer::_doStopEngine); }
+    void startRendering() { _request(&MapContainer::_doStartRendering); }
+    void stopRendering() { _request(&MapContainer::_doStopRendering); }
+
+    /// 0 means every refresh. A running loop keeps its rate.
+    void setPreferredFPS(int framesPerSecond) { _preferredFramesPerSecond = framesPerSecond; }
+    void setDelegate(std::weak_ptr<XfwMapContainerDelegate> delegate) {
+        _delegate = std::move(delegate);
+    }
+
+    /// Null before `initEngine`.
+    [[nodiscard]] const std::shared_ptr<app::IAppEngine>& getEngine() const { return _engine; }
+    [[nodiscard]] bool isActive() const { return _active; }
+    [[nodiscard]] bool isAnimating() const { return static_cast<bool>(_loop); }
+
+    /// Must precede every call outside a frame that may make or delete GPU objects.
+    virtual bool makeGraphicsCurrent() { return true; }
+
+    void touchesBegan(const platform::TouchSet& touches, const platform::UIEvent& event) override;
+    void touchesMoved(const platform::TouchSet& touches, const platform::UIEvent& event) override;
+    void touchesEnded(const platform::TouchSet& touches, const platform::UIEvent& event) override;
+    void touchesCancelled(const platform::TouchSet& touches,
+                          const platform::UIEvent& event) override;
+
+protected:
+    /// `className` starts the container's log lines.
+    MapContainer(platform::CGRect frame, std::shared_ptr<platform::CALayer> layer,
+                 std::string bundlePath, const char* className);
+
+    /// Readies the surface, and makes and initialises the engine unless there is one.
+    virtual void _initializeView() = 0;
+    virtual void _doStartEngine() = 0;
+    virtual void _doStopEngine() = 0;
+    virtual void _doStartRendering() = 0;
+    virtual void _doStopRendering() = 0;
+
+    /// One refresh of the display.
+    virtual void _drawView() = 0;
+
+    /// Asked for each touch callback and scroll step while the loop runs.
+    virtual bool _canTakeInput() const = 0;
+    virtual void _onInputIgnored() const {}
+
+    /// Everything but what depends on the graphics interface. On the way it prepares the cache
+    /// folder and installs the resource bundle in the asset manager.
+    app::AppInfo _makeAppInfo(float fallbackDpi) const;
+
+    // The steps that the life cycles of both kinds are made of.
+    void _announceStartedEngine();
+    void _beginDrawing();
+    void _endDrawing();
+    void _stopAndAnnounceEngine(const char* logText);
+    void _resetTouches() const;
+
+    virtual platform::Registration _makeLoop();
+    void _startAnimation();
+    void _stopAnimation() { _loop.invalidate(); }
+    void _onRefresh();
+
+    /// False, with a warning under `tag`, while the application is not active.
+    bool _checkApplicationActive(const char* tag) const;
+
+    /// The bounds in whole pixels.
+    [[nodiscard]] app::IAppEngine::Size _pixelSize() const;
+
+    void _post(std::string_view notification) const;
+    void _logInfo(const char* text) const;
+    [[nodiscard]] const char* _logPrefix() const { return _prefix.c_str(); }
+
+    std::shared_ptr<app::IAppEngine> _engine;
+    bool _active = false;
+
+private:
+    using Step = void (MapContainer::*)();
+    using DelegateCallback = void (XfwMapContainerDelegate::*)(const platform::TouchSet&);
+
+    class InsideEngine;
+
+    void _request(Step step);
+    void _runRequests();
+    void _clearConfigCache(const std::string& cacheDirectory) const;
+
+    bool _acceptsInput() const;
+    void _onTouches(const platform::TouchSet& touches, const platform::UIEvent& event,
+                    platform::UITouchPhase phase, DelegateCallback callback);
+    void _handleScrollGesture(const platform::UIPanGestureRecognizer& recognizer);
+
+    std::string _bundlePath;
+    std::string _prefix;
+    int _preferredFramesPerSecond = kStandardFPS;
+    std::weak_ptr<XfwMapContainerDelegate> _delegate;
+
+    // Both exist only while drawing.
+    platform::Registration _loop;
+    std::unique_ptr<TouchEventConverter> _touchConverter;
+
+    bool _insideEngine = false;
+    std::deque<Step> _requests;
+};
+
+}  // namespace zarvo::bridge

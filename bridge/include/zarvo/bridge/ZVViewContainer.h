@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "zarvo/bridge/XfwMapContainerDelegate.h"
+#include "zarvo/platform/CALayer.h"
+#include "zarvo/platform/UIView.h"
+
+namespace zarvo::bridge {
+
+class MapContainer;
+
+enum class RenderMode { openGL = 0, metal = 1 };
+
+/// What an archived view is restored from.
+struct ViewCoder {
+    platform::CGRect frame{};
+};
+
+/// The view that the host places in its window. It picks a graphics interface and holds the surface
+/// that all map and panorama views of one ZVController draw on. Main thread only.
+class ZVViewContainer : public platform::UIView {
+public:
+    /// In points. Describe the main screen and fill the main bundle first.
+    explicit ZVViewContainer(platform::CGRect frame);
+    explicit ZVViewContainer(const ViewCoder& coder) : ZVViewContainer(coder.frame) {}
+
+    /// Makes containers that are created from now on use OpenGL ES even where Metal is on offer.
+    static void setUseGL(bool use);
+    [[nodiscard]] static bool useGL();
+
+    [[nodiscard]] RenderMode renderMode() const { return _renderMode; }
+
+    /// Whether the screen refreshes more than 60 times a second.
+    [[nodiscard]] bool proMotionDisplay() const { return _proMotionDisplay; }
+
+    /// The subview that draws, and the object of its notifications.
+    [[nodiscard]] platform::UIView& renderView() const;
+
+    /// The handler gets every frame that is drawn, to show or to keep. An idle map draws none.
+    void setPresentHandler(platform::CALayer::PresentHandler handler);
+
+    void setDelegate(std::weak_ptr<XfwMapContainerDelegate> delegate);
+
+    // The life cycle. Hosts drive it through ZVController, which describes each step.
+    void initEngine();
+    void startEngine();
+    void stopEngine();
+    void startRendering();
+    void stopRendering();
+    [[nodiscard]] bool engineStarted() const;
+    [[nodiscard]] bool rendering() const;
+
+    /// 0 means every refresh. It counts from the next `startRendering`.
+    void setPreferredFPS(int framesPerSecond);
+
+private:
+    friend class ZVController;
+
+    RenderMode _renderMode;
+    bool _proMotionDisplay;
+    std::shared_ptr<MapContainer> _mapContainer;
+};
+
+}  // namespace zarvo::bridge
