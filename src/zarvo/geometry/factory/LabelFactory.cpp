@@ -4,6 +4,7 @@
 #include "zarvo/geometry/label/decoration/PointDecoration.h"
 #include "zarvo/geometry/label/point/PointLabel.h"
 #include "zarvo/geometry/label/policy/LabelPolicy.h"
+#include "zarvo/geometry/label/polyline/PolylineLabel.h"
 
 namespace zarvo::geometry::factory {
 
@@ -18,6 +19,11 @@ std::shared_ptr<label::policy::ILabelPolicy> LabelFactory::CreatePolicy(
 
 std::shared_ptr<label::IPointLabel> LabelFactory::CreatePointLabel(const view::IRenderView& view) {
     return std::make_shared<label::PointLabel>(view);
+}
+
+std::shared_ptr<label::IPolylineLabel> LabelFactory::CreatePolylineLabel(
+    const view::IRenderView& view) {
+    return std::make_shared<label::PolylineLabel>(view);
 }
 
 std::shared_ptr<label::decoration::IDecoration> LabelFactory::CreatePointDecoration(

@@ -9,6 +9,7 @@
 #include "zarvo/geometry/label/point/IPointLabel.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
+#include "zarvo/geometry/label/polyline/IPolylineLabel.h"
 
 namespace zarvo::view {
 class IRenderView;
@@ -28,7 +29,8 @@ public:
         const view::IRenderView& view, const label::policy::PolicyData& data);
 
     static std::shared_ptr<label::IPointLabel> CreatePointLabel(const view::IRenderView& view);
-    // TODO(text): CreatePolylineLabel
+    static std::shared_ptr<label::IPolylineLabel> CreatePolylineLabel(
+        const view::IRenderView& view);
     static std::shared_ptr<label::decoration::IDecoration> CreatePointDecoration(
         label::decoration::DecorationData data);
     static std::shared_ptr<label::Labels> CreateLabels();

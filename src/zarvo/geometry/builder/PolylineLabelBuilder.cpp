@@ -1,0 +1,229 @@
+#include "zarvo/geometry/builder/PolylineLabelBuilder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "zarvo/common/StringUtils.h"
+#include "zarvo/geometry/IGeometryManager.h"
+#include "zarvo/geometry/font/IFontManager.h"
+#include "zarvo/geometry/font/IFontRenderer.h"
+#include "zarvo/geometry/label/ILabelManager.h"
+#include "zarvo/geometry/label/polyline/PolylineLabel.h"
+#include "zarvo/image/ImageData.h"
+#include "zarvo/math/Scalar.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::geometry::builder {
+namespace {
+
+using image::ImageData;
+using label::PolylineLabelChunkData;
+using label::PolylineLabelStyleResult;
+using style::TransitionType;
+
+constexpr std::u32string_view kReverseCharacters = U"()!?~:;&<>-{}[]/'\"←→ ";
+/// Free pixels around the contents of a strip, beside the text's own padding.
+constexpr int kBorder = 2;
+/// Free pixels below each stacked glyph.
+constexpr int kStackGap = 1;
+/// More padding than this would make a strip that no atlas holds.
+constexpr std::uint32_t kMaxPadding = 4096;
+
+struct StripGlyph : font::GlyphInfo {
+    bool turned = false;
+
+    /// The height of its cell in the vertical strip.
+    [[nodiscard]] int step() const { return (turned ? cell.width : rows) + kStackGap; }
+};
+
+std::shared_ptr<ImageData> makeStrip(const ImageData::Size& size) {
+    auto strip = std::make_shared<ImageData>(size, image::PixelFormat::RGBA);
+    strip->fillColor(image::Color::Transparent());
+    return strip;
+}
+
+/// The cell that starts at `corner`.
+PolylineLabelChunkData cellAt(const Vector2f& corner, const Vector2f& halfSize) {
+    return {.halfSize = halfSize,
+            .center = corner + halfSize,
+            .radius = std::max(halfSize.x, halfSize.y)};
+}
+
+/// One transparent cell, whose image all labels without a text and an icon share.
+PolylineLabelStyleResult makeNullResult() {
+    constexpr int kHalfSize = 2;
+    static const auto image = makeStrip({2 * kHalfSize, 2 * kHalfSize});
+    return {.image = image, .hChunks = {cellAt({}, Vector2f::Splat(kHalfSize))}};
+}
+
+/// Those of the text's characters that the font can render.
+std::vector<StripGlyph> renderGlyphs(font::IFontRenderer& font, std::string_view text,
+                                     const font::TextFormat& format, float fontScale) {
+    const font::RenderGlyphOption option{
+        .size = math::saturatingCast<int>(format.aspectRatio *
+                                          (fontScale * static_cast<float>(format.size))),
+        .stroke = static_cast<int>(format.stroke)};
+
+    std::vector<StripGlyph> glyphs;
+    for (const char32_t character : font::ToCodePoints(common::StringUtils::Utf8ToUtf16(text))) {
+        auto glyph = font.renderCharGlyph(character, option);
+        if (!glyph) continue;
+        // Ink to the left of the pen, like the tail of a "j", must not end up in a neighbour's
+        // cell.
+        if (glyph->left < 0) glyph->cell.width -= std::exchange(glyph->left, 0);
+        glyphs.push_back({std::move(*glyph), PolylineLabelBuilder::IsReverse(character)});
+    }
+    return glyphs;
+}
+
+/// Fills the two strips of a style result. A glyph is drawn once, into the horizontal strip, and
+/// copied from there into the vertical one.
+class StripWriter {
+public:
+    /// Makes room for the icon, which may be null, and for the glyphs.
+    StripWriter(const ImageData* icon, const std::vector<StripGlyph>& glyphs, int margin)
+        : _margin(margin), _x(margin), _y(margin) {
+        auto& size = _result.size;
+        auto& vSize = _result.vSize;
+        if (icon) size = vSize = icon->getSize() + ImageData::Size(2 * kBorder, 2 * kBorder);
+        for (const StripGlyph& glyph : glyphs) {
+            const auto& cell = glyph.cell;
+            size.width += cell.width;
+            size.height = std::max<unsigned>(size.height, cell.height + 2 * margin);
+            vSize.width = std::max<unsigned>(vSize.width,
+                                             glyph.turned ? cell.height : cell.width + 2 * margin);
+            vSize.height += glyph.step();
+        }
+        if (!glyphs.empty()) {
+            size.width += 2 * margin;
+            vSize.height += 2 * margin;
+        }
+        _result.image = makeStrip(size);
+        _result.vImage = makeStrip(vSize);
+    }
+
+    void addIcon(const ImageData& icon) {
+        const auto [x, y, width, height] = icon.getBounds();
+        _result.image->fillBitmap(icon, ImageData::Point(_x, (_height() - height) / 2));
+        _result.vImage->fillBitmap(icon, ImageData::Point((_columnWidth() - width) / 2, _y));
+        _addCells(width, height, 0, 0);
+        _x += _margin;
+        _y += _margin;
+    }
+
+    void addGlyph(const StripGlyph& glyph, const font::IFontRenderer& font,
+                  const font::RenderBitmapOption& option) {
+        const auto& cell = glyph.cell;
+        const ImageData::Point pen(_x, (_height() - cell.height) / 2);
+        const font::TextGlyphsInfo alone{.glyphs = {glyph.glyph}, .rect = cell};
+        ImageData& strip = *_result.image;
+        if (option.stroke > 0) {
+            font.glyphToBitmapWithStroke(strip, pen, alone, option);
+        } else {
+            const int overhang = glyph.left - glyph.glyph->fill.left;
+            font.glyphToBitmap(strip, {pen.x + overhang, pen.y}, alone, option);
+        }
+
+        if (glyph.turned) {
+            _result.vImage->fillBitmapReverseWH(strip, {pen.x, pen.y, glyph.step(), cell.height},
+                                                _inColumn(cell.height));
+        } else {
+            const int inkTop = pen.y + cell.height + cell.y - (glyph.top + option.stroke);
+            _result.vImage->fillBitmap(strip, {pen.x, inkTop, cell.width, glyph.rows},
+                                       _inColumn(cell.width));
+        }
+        _addCells(cell.width, glyph.step(), glyph.left + option.stroke, option.stroke);
+    }
+
+    PolylineLabelStyleResult finish() && { return std::move(_result); }
+
+private:
+    int _height() const { return static_cast<int>(_result.size.height); }
+    int _columnWidth() const { return static_cast<int>(_result.vSize.width); }
+
+    /// Where the next cell of the vertical strip starts, for contents of that width.
+    ImageData::Point _inColumn(int width) const {
+        return {static_cast<int>(_columnWidth() / 2 - 0.5 * width), _y};
+    }
+
+    /// Records the next cell of each strip, and moves on past it.
+    void _addCells(int width, int step, int hOverlap, int vOverlap) {
+        auto horizontal = cellAt(Vector2f(_x, 0), Vector2f(width * 0.5f, _height() / 2));
+        _result.hOverlapSum += horizontal.hOverlap = static_cast<float>(hOverlap);
+        _result.hChunks.push_back(horizontal);
+        _x += width;
+
+        auto vertical = cellAt(Vector2f(0, _y), Vector2f(_columnWidth() / 2, step * 0.5f));
+        _result.vOverlapSum += vertical.vOverlap = static_cast<float>(vOverlap);
+        _result.vChunks.push_back(vertical);
+        _y += step;
+    }
+
+    const int _margin;
+    /// The pens of the horizontal and the vertical strip.
+    int _x;
+    int _y;
+    PolylineLabelStyleResult _result;
+};
+
+PolylineLabelStyleResult renderStrips(const IGeometryManager& geometry, std::string_view text,
+                                      const style::LabelStyleData& style) {
+    const auto font = geometry.getFontManager()->getFont("");
+    const bool hasFormat = !style.text.formats.empty();
+    const font::TextFormat format = hasFormat ? style.text.formats.front() : font::TextFormat{};
+    const auto glyphs = font && hasFormat ? renderGlyphs(*font, text, format,
+                                                         geometry.getLabelManager()->getFontScale())
+                                          : std::vector<StripGlyph>();
+    if (glyphs.empty() && !style.icon) return makeNullResult();
+
+    const auto padding = glyphs.empty() ? 0 : std::min(format.padding, kMaxPadding);
+    StripWriter writer(style.icon.get(), glyphs, static_cast<int>(padding) + kBorder);
+    if (style.icon) writer.addIcon(*style.icon);
+
+    const font::RenderBitmapOption option{.color = format.color,
+                                          .strokeColor = format.strokeColor,
+                                          .stroke = std::max(static_cast<int>(format.stroke), 0)};
+    for (const StripGlyph& glyph : glyphs)
+        writer.addGlyph(glyph, *font, option);
+    return std::move(writer).finish();
+}
+
+}  // namespace
+
+std::shared_ptr<label::IPolylineLabel> PolylineLabelBuilder::BuildLabel(
+    const view::IRenderView& view, const label::PolylineLabelData& data,
+    const style::LabelStyleData& style) {
+    auto label = MakeLabel(view, data);
+    label->bindStyleResult(MakeLabelStyle(view, data.text, style));
+    return label;
+}
+
+std::shared_ptr<label::IPolylineLabel> PolylineLabelBuilder::MakeLabel(
+    const view::IRenderView& view, const label::PolylineLabelData& data) {
+    auto label = std::make_shared<label::PolylineLabel>(view);
+    label->makeLine(data.line);
+    label->setData(data.label);
+    return label;
+}
+
+PolylineLabelStyleResult PolylineLabelBuilder::MakeLabelStyle(const view::IRenderView& view,
+                                                              const label::PolylineTextData& text,
+                                                              const style::LabelStyleData& style) {
+    const auto geometry = view.getGeometryManager();
+    PolylineLabelStyleResult result = renderStrips(*geometry, text.text, style);
+    result.scale = style.scale;
+
+    const auto type = result.vImage ? TransitionType::Fade : TransitionType::None;
+    result.iconTransition = geometry->getLabelManager()->getIconTransition({type, type});
+    result.textTransition = geometry->getLabelManager()->getTextTransition({type, type});
+    return result;
+}
+
+bool PolylineLabelBuilder::IsReverse(char32_t character) {
+    return kReverseCharacters.find(character) != std::u32string_view::npos;
+}
+
+}  // namespace zarvo::geometry::builder

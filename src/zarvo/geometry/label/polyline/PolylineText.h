@@ -1,0 +1,52 @@
+#pragma once
+
+#include "zarvo/geometry/label/IText.h"
+#include "zarvo/geometry/label/LabelPartBase.h"
+
+namespace zarvo::geometry::label {
+
+/// The text part of a polyline label. It has no images and takes no room: the icon part holds the
+/// glyphs.
+class PolylineText final : public LabelPartBase<IText, physics::chunk::PolylineLabelChunk> {
+public:
+    using Size = base::toolkit::SizeT<unsigned int>;
+
+    explicit PolylineText(const LabelAnchor& anchor) : LabelPartBase(anchor) {}
+
+    void reset() override {
+        LabelPartBase::reset();
+        _size = {};
+    }
+
+    void makeBound(const IIcon&) override {}
+    void makeCompetitionBound(float) override {}
+    void draw(image::ImageData&, const base::toolkit::PointT<int>&) const override {}
+    std::uint32_t fillVertices(base::container::ByteArray&, const base::toolkit::PointT<int>&,
+                               const Vector2f&) const override {
+        return 0;
+    }
+    std::uint32_t getCount() const override { return 0; }
+
+    const std::vector<std::shared_ptr<image::ImageData>>& getImages() const override {
+        static const std::vector<std::shared_ptr<image::ImageData>> none;
+        return none;
+    }
+    void clearImages() override {}
+
+    const Size& getSize() const override { return _size; }
+    void setSize(const Size& size) override { _size = size; }
+    style::LayoutType getLayout() const override { return _layout; }
+    void setLayout(style::LayoutType layout) override { _layout = layout; }
+    const std::vector<style::LayoutType>& getLayouts() const override { return _layouts; }
+    void setLayouts(const std::vector<style::LayoutType>& layouts) override { _layouts = layouts; }
+    bool getShow() const override { return _show; }
+    void setShow(bool show) override { _show = show; }
+
+private:
+    Size _size;
+    style::LayoutType _layout = style::LayoutType::Bottom;
+    std::vector<style::LayoutType> _layouts;
+    bool _show = false;
+};
+
+}  // namespace zarvo::geometry::label
