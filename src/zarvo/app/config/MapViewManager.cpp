@@ -47,12 +47,12 @@ void MapViewManager::_buildInteration() {
 
     // TODO(input): CreateTouchInteractionManager, then addListeningUi under the view's name
     // TODO(input): CreateGesturesManager, then addListeningUi
-    // TODO(input): CreateMapMultitouchNavigationManager
+    _startManager(factory::CreateMapMultitouchNavigationManager(_engine, _view));
     // TODO(input): CreateMapObjectSelectionManager
 
     // TODO(widget): CreateMapGuiManager
 
-    // TODO(camera): CreateMapCameraManager
+    _startManager(factory::CreateMapCameraManager(_engine, _view));
 
     _startManager(factory::CreateLayerOnOffAtTiltingManager(_engine, _view));
 

@@ -2,7 +2,9 @@
 
 #include "zarvo/app/api/ExternalResourceManager.h"
 #include "zarvo/app/api/LayerOnOffAtTiltingManager.h"
+#include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
+#include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/api/MapSystemLayerManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 
@@ -32,7 +34,14 @@ std::shared_ptr<IApiManager> CreateMapLayerManager(IAppEngine* engine, IRenderVi
 
 // TODO(widget): factories
 
-// TODO(camera): factories
+std::shared_ptr<IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,
+                                                                  IRenderView* view) {
+    return std::make_shared<api::MapMultitouchNavigationManager>(engine, view);
+}
+
+std::shared_ptr<IApiManager> CreateMapCameraManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::MapCameraManager>(engine, view, /*stopOnGesture=*/true);
+}
 
 std::shared_ptr<IApiManager> CreateLayerOnOffAtTiltingManager(IAppEngine* engine,
                                                               IRenderView* view) {

@@ -30,7 +30,12 @@ std::shared_ptr<api::IApiManager> CreateMapLayerManager(IAppEngine* engine,
 
 // TODO(widget): factories
 
-// TODO(camera): factories
+std::shared_ptr<api::IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,
+                                                                       view::IRenderView* view);
+
+/// Its animations give way to gestures.
+std::shared_ptr<api::IApiManager> CreateMapCameraManager(IAppEngine* engine,
+                                                         view::IRenderView* view);
 
 std::shared_ptr<api::IApiManager> CreateLayerOnOffAtTiltingManager(IAppEngine* engine,
                                                                    view::IRenderView* view);

@@ -1,0 +1,32 @@
+#include "zarvo/app/api/animation/NodeConstraintor.h"
+
+#include "zarvo/app/api/controller/ConstraintorFunc.h"
+#include "zarvo/app/api/controller/ControllerFunc.h"
+#include "zarvo/scene/node/camera/ICamera.h"
+
+namespace zarvo::app::api::animation {
+
+using controller::ConstraintorFunc::ConstraintCameraNearFar;
+using controller::ConstraintorFunc::ConstraintCameraPosition;
+using scene::node::camera::ICamera;
+
+void NodeConstraintorBase::constraint(scene::node::INode& node) {
+    if (auto* camera = dynamic_cast<ICamera*>(&node)) _doConstraint(*camera);
+}
+
+void CameraPositionConstraintor::_doConstraint(ICamera& camera) {
+    ConstraintCameraPosition(_view, camera);
+}
+
+void CameraNearFarConstraintor::_doConstraint(ICamera& camera) {
+    ConstraintCameraNearFar(_view, camera);
+}
+
+void RotatedCameraPositionConstraintor::_doConstraint(ICamera& camera) {
+    camera.setPosition(controller::CorrectPositionFromBasePositionWithZUpPlane(
+        _view, camera, _basePosition, _screenPoint));
+    ConstraintCameraPosition(_view, camera);
+    ConstraintCameraNearFar(_view, camera);
+}
+
+}  // namespace zarvo::app::api::animation

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zarvo/app/api/animation/KeyTransform.h"
+#include "zarvo/app/api/animation/TransformAnimator.h"
+#include "zarvo/app/api/controller/NodeControllerBase.h"
+
+namespace zarvo::app::api::controller {
+
+/// A controller that updates before the frame is drawn, and that can have the camera trail its
+/// target by half a step to even out the jitter of touch input. A move is not announced as ended
+/// while the camera is still on its way.
+class SmoothNodeControllerBase : public NodeControllerBase {
+public:
+    void stop() override;
+    /// Replaces a running fling. A gesture that earns none ends its move at once.
+    void startAccelation() override;
+
+protected:
+    SmoothNodeControllerBase(IAppEngine* engine, view::IRenderView* view, GestureType gestureType,
+                             std::string name);
+
+    void _doInitialize() override;
+    void _doEnable() override;
+    void _doDisable() override;
+    void _onUpdate() override;
+
+    /// Sends the camera from where it is to a new target. This frame takes it half way through the
+    /// key.
+    void _startAnimation(const Vector3d& position, const Quaterniond& orientation);
+    /// Has this frame take the camera the rest of the way.
+    void _finishAnimation();
+
+    animation::PassiveTransformAnimator _animator;
+    const std::shared_ptr<animation::KeyTransform> _key =
+        std::make_shared<animation::KeyTransform>();
+
+private:
+    void _onStopAnimation();
+
+    base::event::Subscription _onAnimatorStopped;
+    bool _stopPending = false;
+};
+
+}  // namespace zarvo::app::api::controller
