@@ -7,6 +7,7 @@
 #include "zarvo/geometry/serialization/IShapeData.h"
 #include "zarvo/geometry/serialization/ImportBudget.h"
 #include "zarvo/geometry/serialization/xgm/ChunkOption.h"
+#include "zarvo/geometry/serialization/xgm/LabelChunk.h"
 
 namespace zarvo::geometry::serialization::xgm {
 
@@ -44,6 +45,13 @@ protected:
     template <class Chunk, class Data>
     [[nodiscard]] std::unique_ptr<ISerializationChunk> _makeChunk(Data& data) {
         return std::make_unique<Chunk>(_option, data, _budget);
+    }
+
+    /// Null for a tile that is imported without a view, which labels cannot do without.
+    template <class Coordinate>
+    [[nodiscard]] std::unique_ptr<ISerializationChunk> _makeLabelChunk(LabelTable& labels) {
+        if (!_option.view || !_option.labelStylesSet) return nullptr;
+        return _makeChunk<LabelChunkT<Coordinate>>(labels);
     }
 
     ChunkOption _option;

@@ -9,8 +9,9 @@
 #include "zarvo/scene/TileKey.h"
 
 namespace zarvo::geometry::style {
+class ILabelStylesSet;
 class IStylesSet;
-}
+}  // namespace zarvo::geometry::style
 namespace zarvo::view {
 class IRenderView;
 }
@@ -31,7 +32,7 @@ struct ChunkOption {
     /// The name of the style sets, which is the layer's id.
     std::string name{};
     std::shared_ptr<style::IStylesSet> stylesSet{};
-    // TODO(label): the label style set, taken in XgmImporter's constructor like the one above.
+    std::shared_ptr<style::ILabelStylesSet> labelStylesSet{};
     /// For the label builders; not owned.
     const view::IRenderView* view = nullptr;
 };

@@ -33,7 +33,7 @@ private:
         switch (type) {
             case ChunkType::RasterMesh: return _makeChunk<RasterMeshChunk>(_data);
             case ChunkType::Texture: return _makeChunk<TextureChunk>(_data);
-            case ChunkType::Label: return nullptr;  // TODO(label): read it with LabelChunkT
+            case ChunkType::Label: return _makeLabelChunk<Coordinate>(_data.labels);
             default: break;
         }
         common::log2Error(common::kCoreTag, "Not supported");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/serialization/SearializationUtils.h"
@@ -23,6 +24,16 @@ struct VectorTag {
     void fromByteArray(base::container::ByteArray& bytes);
 
     float width = 0;
+};
+
+/// The tag of a label, or of a whole chunk of them.
+struct LabelTag {
+    void fromByteArray(base::container::ByteArray& bytes);
+
+    std::string id{};
+    std::string idType{};
+    /// Degrees.
+    float rotation = 0;
 };
 
 /// A tag of which no entry is used.

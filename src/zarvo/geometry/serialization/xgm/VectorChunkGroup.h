@@ -18,7 +18,7 @@ private:
         switch (type) {
             case ChunkType::Polyline: return _makeChunk<PolylineChunkT<Coordinate>>(_data);
             case ChunkType::Polygon: return _makeChunk<PolygonChunkT<Coordinate>>(_data);
-            case ChunkType::Label: return nullptr;  // TODO(label): read it with LabelChunkT
+            case ChunkType::Label: return _makeLabelChunk<Coordinate>(_data.labels);
             default: break;
         }
         const auto [level, row, column] = _option.tileKey;

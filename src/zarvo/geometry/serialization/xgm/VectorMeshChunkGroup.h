@@ -19,7 +19,7 @@ private:
             case ChunkType::ExtrudedPolygon:
                 return _makeChunk<ExtrudedPolygonChunkT<Coordinate>>(_data);
             case ChunkType::PolygonMesh: return _makeChunk<PolygonMeshChunkT<Coordinate>>(_data);
-            case ChunkType::Label: return nullptr;  // TODO(label): read it with LabelChunkT
+            case ChunkType::Label: return _makeLabelChunk<Coordinate>(_data.labels);
             default: break;
         }
         common::log2Error(common::kCoreTag, "Not supported");

@@ -7,6 +7,7 @@
 #include "zarvo/geometry/serialization/xgm/RasterMeshChunkGroup.h"
 #include "zarvo/geometry/serialization/xgm/VectorChunkGroup.h"
 #include "zarvo/geometry/serialization/xgm/VectorMeshChunkGroup.h"
+#include "zarvo/geometry/style/ILabelStyleManager.h"
 #include "zarvo/geometry/style/IStyleManager.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/terrain/ITerrain.h"
@@ -26,12 +27,15 @@ ChunkOption describeTile(const view::IRenderView& view, const scene::TileKey& ke
                          std::string name) {
     const auto& tileSystem = view.getSceneManager()->getTerrain()->getTileSystem();
     const double scale = tileSystem->getTileInfoPerLevel(key.level).scale;
-    auto stylesSet = view.getGeometryManager()->getStyleManager()->getStylesSet(name);
+    const auto geometry = view.getGeometryManager();
+    auto stylesSet = geometry->getStyleManager()->getStylesSet(name);
+    auto labelStylesSet = geometry->getLabelStyleManager()->getStylesSet(name);
     return {.scale = {scale, scale, 1},
             .position = tileSystem->getTileCenter(key),
             .tileKey = key,
             .name = std::move(name),
             .stylesSet = std::move(stylesSet),
+            .labelStylesSet = std::move(labelStylesSet),
             .view = &view};
 }
 
