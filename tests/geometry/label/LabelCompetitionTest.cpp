@@ -1,0 +1,255 @@
+#include <algorithm>
+#include <random>
+
+#include "tests/geometry/label/LabelTest.h"
+#include "zarvo/physics/pick/Collision.h"
+#include "zarvo/physics/pick/ICollisions.h"
+#include "zarvo/physics/pick/NearestPicker.h"
+
+namespace zarvo::geometry::label {
+namespace {
+
+class LabelCompetition : public LabelTest {
+protected:
+    std::shared_ptr<IPointLabel> addSquare(const std::string& policy, Vector2f at,
+                                           std::int64_t score = 0, image::Color color = kRed) {
+        return labels->add(policy, {.at = at,
+                                    .icon = block(16, 16, color),
+                                    .data = {.id = std::to_string(score), .score = score}});
+    }
+
+    /// In the middle of the view, with a text that may stand above or below.
+    std::shared_ptr<IPointLabel> addCaptioned(const std::string& policy) {
+        return labels->add(policy, {.at = {64, 64},
+                                    .icon = block(16, 16, kGreen),
+                                    .lines = {{block(40, 16, kBlue)}},
+                                    .layouts = {LayoutType::Top, LayoutType::Bottom},
+                                    .data = {.score = 5}});
+    }
+
+    /// "<policy>/<id>" of the label under a point, or nothing.
+    std::string pick(const Vector2d& point) {
+        physics::pick::NearestPicker picker(&view());
+        const auto& hits = picker.pickScreenPoint(point, "label_manager", 0);
+        if (hits->getCollisionCount() == 0) return {};
+        return hits->getCollision(0)->groupId + "/" + hits->getCollision(0)->id;
+    }
+
+    static constexpr Vector2f kAbove{64, 40};
+    static constexpr Vector2f kBelow{64, 88};
+};
+
+TEST_F(LabelCompetition, TypeDecidesWhoAvoidsWhom) {
+    using enum CompetitionType;
+    const struct {
+        CompetitionType type;
+        bool upper, same, lower;
+    } cases[] = {{None, false, false, false},    {All, true, true, true},
+                 {Upper, true, false, false},    {UpperLower, true, false, true},
+                 {UpperSame, true, true, false}, {Same, false, true, false},
+                 {SameLower, false, true, true}, {Lower, false, false, true}};
+    labels->addPolicy({.id = "above", .competitionType = Lower, .zOrder = 30});
+    labels->addPolicy({.id = "below", .competitionType = Upper, .zOrder = 10});
+    addSquare("above", {20, 20});
+    const auto underEarlier = addSquare("tested", {24, 24});
+    addSquare("tested", {60, 60}, 2);
+    const auto underOwn = addSquare("tested", {64, 64}, 1);
+    addSquare("tested", {100, 100});
+    const auto later = addSquare("below", {104, 104});
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.type));
+        labels->addPolicy({.id = "tested", .competitionType = each.type, .zOrder = 20});
+        (void)draw();
+        EXPECT_EQ(isShown(underEarlier), !each.upper);
+        EXPECT_EQ(isShown(underOwn), !each.same);
+        EXPECT_EQ(isShown(later), !each.lower);
+    }
+    EXPECT_THROW(labels->addPolicy({.competitionType = CompetitionType{8}}), std::out_of_range);
+}
+
+TEST_F(LabelCompetition, OrderIsByRankOrFromTheBottomLeft) {
+    const auto low = addSquare("poi", {60, 66.2f}, 5);
+    const auto best = addSquare("poi", {62, 60}, 9);
+    const auto right = addSquare("poi", {64, 66.7f}, 7);
+    (void)draw();
+    EXPECT_TRUE(isShown(best) && !isShown(low) && !isShown(right));
+
+    auto data = poi().getPolicyData();
+    data.orderType = policy::OrderType::LeftBottom;
+    poi().setPolicyData(data);
+    (void)draw();
+    EXPECT_TRUE(isShown(low) && !isShown(best) && !isShown(right));
+}
+
+TEST_F(LabelCompetition, PoliciesOfEqualZOrderShareOnePool) {
+    auto& other = labels->addPolicy({.id = "shops", .competitionType = CompetitionType::None});
+    const auto own = addSquare("poi", {60, 60}, 1);
+    const auto foreign = addSquare("shops", {64, 64}, 2);
+    (void)draw();
+    EXPECT_TRUE(isShown(foreign) && !isShown(own));
+
+    other.setZOrder(-1);
+    labels->manager().needSortingPolicy();
+    (void)draw();
+    EXPECT_TRUE(isShown(foreign) && isShown(own));
+}
+
+TEST_F(LabelCompetition, PaddingKeepsIconsApart) {
+    addSquare("poi", {40, 64}, 2);
+    const auto near =
+        labels->add("poi", {.at = {60, 64}, .icon = block(16, 16, kBlue), .padding = 5});
+    (void)draw();
+    EXPECT_FALSE(isShown(near));
+
+    near->getIcon().setPadding(3);
+    (void)draw();
+    EXPECT_TRUE(isShown(near));
+}
+
+TEST_F(LabelCompetition, BlockedTextMovesToItsNextLayoutAndStaysThere) {
+    addCaptioned("poi");
+    EXPECT_TRUE(onlyAreaIs(draw(), {44, 40, 40, 16}, kBlue));
+
+    const auto blocker = addSquare("poi", kAbove, 9);
+    EXPECT_TRUE(onlyAreaIs(draw(), {44, 72, 40, 16}, kBlue));
+
+    blocker->setPosition(labels->mapPositionAt({10, 10}));
+    EXPECT_TRUE(onlyAreaIs(draw(), {44, 72, 40, 16}, kBlue));
+}
+
+TEST_F(LabelCompetition, WholeLabelWithoutRoomForItsTextBlocksNothing) {
+    const auto label = addCaptioned("poi");
+    addSquare("poi", kAbove, 9);
+    addSquare("poi", kBelow, 9);
+    addSquare("poi", {64, 64}, 1, kYellow);
+    const auto picture = draw();
+    EXPECT_EQ(picture.count(kGreen) + picture.count(kBlue), 0);
+    EXPECT_TRUE(onlyAreaIs(picture, {56, 56, 16, 16}, kYellow));
+    EXPECT_EQ(label->getText().getLayout(), LayoutType::Top);
+}
+
+TEST_F(LabelCompetition, IconsGoFirstIfTheUnitSaysSo) {
+    labels->addPolicy({.id = "poi",
+                       .competitionType = CompetitionType::All,
+                       .competitionUnit = CompetitionUnit::IconFirst});
+    addCaptioned("poi");
+    addSquare("poi", kAbove, 1);
+    EXPECT_TRUE(onlyAreaIs(draw(), {44, 72, 40, 16}, kBlue));
+
+    addSquare("poi", kBelow, 1);
+    const auto picture = draw();
+    EXPECT_EQ(picture.count(kBlue), 0);
+    EXPECT_TRUE(onlyAreaIs(picture, {56, 56, 16, 16}, kGreen));
+}
+
+TEST_F(LabelCompetition, CentredTextNeverMovesAndHiddenTextTakesNoRoom) {
+    const auto label = addCaptioned("poi");
+    label->getText().setLayout(LayoutType::Center);
+    addSquare("poi", {90, 64}, 9);
+    EXPECT_EQ(draw().count(kGreen), 0);
+
+    poi().setVisibleText(false);
+    const auto picture = draw();
+    EXPECT_EQ(picture.count(kGreen), 16 * 16);
+    EXPECT_EQ(picture.count(kBlue), 0);
+}
+
+TEST_F(LabelCompetition, PicksFindClickableLabelsEvenAfterTheirOwnerDroppedThem) {
+    labels->addPolicy({.id = "plain", .zOrder = 5});
+    addSquare("poi", {20, 20}, 1);
+    addSquare("poi", {100, 20}, 2)->setClickable(false);
+    addSquare("plain", {20, 100}, 3);
+    (void)draw();
+    labels->clear();
+
+    EXPECT_EQ(pick({20, 20}), "poi/1");
+    EXPECT_EQ(pick({100, 20}), "");
+    EXPECT_EQ(pick({20, 100}), "");
+
+    labels->manager().removePolicy("poi");
+    EXPECT_EQ(pick({20, 20}), "");
+    labels->manager().getPolicy("plain")->setVisible(false);
+    EXPECT_EQ(draw().count(kRed), 0);
+}
+
+TEST_F(LabelCompetition, FollowsTheViewportWhenItGrows) {
+    resize(400, 400);
+    view().setViewport({0, 0, 400, 400});
+    test::lookDown(view(), {});
+    addSquare("poi", {380, 380});
+    EXPECT_TRUE(onlyAreaIs(draw(), {372, 372, 16, 16}, kRed));
+}
+
+/// Six hundred labels with few distinct scores, all of which stay inside the view.
+class LabelCrowd : public LabelTest {
+protected:
+    LabelCrowd() : LabelTest(1200, 700) {
+        std::mt19937 random(7);
+        const auto between = [&](int low, int high) {
+            return low + static_cast<int>(random() % (high - low));
+        };
+        const auto icon = block(14, 14, kRed);
+        for (int i = 0; i < 600; ++i) {
+            // The fractions keep edges from touching exactly, where rounding would decide.
+            const float fraction = static_cast<float>(i) / 1300;
+            crowd.push_back(labels->add(
+                "poi", {.at = Vector2f(between(100, 1100) + fraction, between(100, 600) + fraction),
+                        .icon = icon,
+                        .lines = {{block(2 * between(10, 45), 14, kBlue)}},
+                        .layouts = {LayoutType::Bottom, LayoutType::Right, LayoutType::Top},
+                        .data = {.score = between(0, 20)}}));
+        }
+    }
+
+    static bool overlap(ILabelPart& part, ILabel& label) {
+        return boxOf(part).intersect(boxOf(label.getIcon())) ||
+               boxOf(part).intersect(boxOf(label.getText()));
+    }
+
+    std::vector<std::pair<bool, LayoutType>> placement() {
+        std::vector<std::pair<bool, LayoutType>> result;
+        for (const auto& label : crowd) {
+            result.emplace_back(isShown(label), label->getText().getLayout());
+        }
+        return result;
+    }
+
+    std::vector<std::shared_ptr<ILabel>> crowd;
+};
+
+TEST_F(LabelCrowd, NeverOverlapsAndYieldsOnlyToEqualOrHigherScores) {
+    frame();
+    const auto shown = std::ranges::count_if(crowd, isShown);
+    EXPECT_GT(shown, 100);
+    EXPECT_LT(shown, 400);
+
+    for (const auto& label : crowd) {
+        bool blockedByBetter = false;
+        for (const auto& other : crowd) {
+            if (other == label || !isShown(other)) continue;
+            const bool overlaps =
+                overlap(label->getIcon(), *other) || overlap(label->getText(), *other);
+            ASSERT_FALSE(overlaps && isShown(label));
+            blockedByBetter |= overlaps && other->getData().score >= label->getData().score;
+        }
+        EXPECT_TRUE(isShown(label) || blockedByBetter);
+    }
+}
+
+TEST_F(LabelCrowd, DoesNotFlickerWhileTheCameraPans) {
+    frame();
+    const auto before = placement();
+    for (int step = 1; step <= 20; ++step) {
+        // Labels that come into view must not reshuffle those of equal score.
+        labels->add(
+            "poi",
+            {.at = {20, 30.0f * step}, .icon = block(4, 4, kGreen), .data = {.score = step}});
+        test::lookDown(view(), {step * 1.37, step * -0.71, 0});
+        ASSERT_TRUE(frame());
+        ASSERT_EQ(placement(), before) << "at step " << step;
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::geometry::label

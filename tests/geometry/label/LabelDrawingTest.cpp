@@ -1,0 +1,169 @@
+#include "tests/geometry/label/LabelTest.h"
+#include "tests/support/LogCapture.h"
+#include "zarvo/scene/traverser/IShapeCollector.h"
+
+namespace zarvo::geometry::label {
+namespace {
+
+class LabelDrawing : public LabelTest {
+protected:
+    LabelDrawing() { labels->addPolicy({.id = "free"}); }
+
+    int drawCalls(const std::string& group = "label_manager") {
+        return view().getShapeCollector(group)->getRenderableCount();
+    }
+
+    /// Shows the image as a square of 8 pixels in a grid of 16 by 16.
+    void addTile(int cell, const std::shared_ptr<image::ImageData>& image) {
+        labels->add("free", {.at = centerOf(cell), .icon = image, .data = {.score = -cell}})
+            ->setScale(8.0f / static_cast<float>(image->getWidth()));
+    }
+
+    static Vector2f centerOf(int cell) { return Vector2f(cell % 16 * 8 + 4, cell / 16 * 8 + 4); }
+    static image::Color colorOf(int number) { return {number * 37, number * 11, number * 5, 255}; }
+
+    static testing::AssertionResult tileIs(const test::Picture& picture, int cell,
+                                           image::Color color) {
+        return areaIs(picture, {cell % 16 * 8, cell / 16 * 8, 8, 8}, color);
+    }
+};
+
+TEST_F(LabelDrawing, GroupsAreSplitAtTheFirstBackgroundPolicy) {
+    (void)draw();
+    EXPECT_EQ(drawCalls() + drawCalls("label_manager_bg"), 0);
+
+    labels->addPolicy({.id = "top", .zOrder = 30});
+    labels->addPolicy({.id = "middle", .zOrder = 20, .background = true});
+    labels->add("top", {.at = {64, 64}, .icon = block(8, 8, kRed)});
+    labels->add("middle", {.at = {64, 64}, .icon = block(16, 16, kGreen)});
+    labels->add("free", {.at = {64, 64}, .icon = block(24, 24, kBlue)});
+    auto picture = draw();
+    EXPECT_EQ(picture.count(kRed), 8 * 8);
+    EXPECT_EQ(picture.count(kGreen), 16 * 16 - 8 * 8);
+
+    // The pass does not know the new name, so only the background group is left.
+    labels->manager().setId("renamed");
+    picture = draw();
+    EXPECT_EQ(drawCalls("renamed"), 1);
+    EXPECT_EQ(picture.count(kGreen), 16 * 16);
+    EXPECT_EQ(picture.count(kBlue), 24 * 24 - 16 * 16);
+
+    labels->manager().removePolicy("top");
+    (void)draw();
+    EXPECT_EQ(drawCalls("renamed"), 0);
+}
+
+TEST_F(LabelDrawing, HighRanksStayOnTopBeyondOneVertexBuffer) {
+    labels->addPolicy({.id = "upper", .zOrder = 1});
+    labels->add("upper", {.at = {20, 20}, .icon = block(4, 4, kGreen)});
+    labels->add("free", {.at = {20, 20}, .icon = block(8, 8, kRed), .data = {.score = 9}});
+    labels->add("free", {.at = {20, 20}, .icon = block(12, 12, kYellow), .data = {.score = -9}});
+    const auto filler = block(2, 2, kBlue);
+    for (int count = 3; count < 8192; ++count) {
+        labels->add("free", {.at = {100, 100}, .icon = filler});
+    }
+    const auto fitting = draw();
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(fitting.count(kGreen), 4 * 4);
+    EXPECT_EQ(fitting.count(kRed), 8 * 8 - 4 * 4);
+
+    labels->add("free", {.at = {100, 100}, .icon = filler});
+    EXPECT_TRUE(picturesMatch(draw(), fitting));
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(LabelDrawing, TakesOneDrawCallForEachAtlasEvenWithASharedIcon) {
+    // An atlas has room for four of the large images, and the small one.
+    const auto shared = block(8, 8, kRed);
+    for (int cell = 0; cell < 20; ++cell) {
+        addTile(cell, cell % 2 ? shared : block(500, 500, colorOf(cell)));
+    }
+    for (int round = 0; round < 2; ++round) {
+        const auto picture = draw();
+        EXPECT_EQ(drawCalls(), 3);
+        for (int cell = 0; cell < 20; ++cell) {
+            EXPECT_TRUE(tileIs(picture, cell, cell % 2 ? kRed : colorOf(cell)));
+        }
+    }
+}
+
+TEST_F(LabelDrawing, ShowsTheRightImagesWhileLabelsComeAndGo) {
+    constexpr int kShown = 24;
+    std::vector<std::shared_ptr<image::ImageData>> images(kShown);
+    std::vector<image::Color> colors(kShown);
+    std::weak_ptr<image::ImageData> firstImage;
+
+    for (int round = 0, made = 0; round < 40; ++round) {
+        labels->clear();
+        for (int cell = 0; cell < kShown; ++cell) {
+            if (round == 0 || (cell + round) % 7 == 0) {
+                colors[cell] = colorOf(++made);
+                images[cell] = block(250, 250, colors[cell]);
+            }
+            addTile(cell, images[cell]);
+        }
+        if (round == 0) firstImage = images[0];
+
+        const auto picture = draw();
+        ASSERT_LE(drawCalls(), kShown);
+        for (int cell = 0; cell < kShown; ++cell) {
+            ASSERT_TRUE(tileIs(picture, cell, colors[cell])) << "in round " << round;
+        }
+    }
+    EXPECT_TRUE(firstImage.expired());
+}
+
+TEST_F(LabelDrawing, LeavesOutAnImageLargerThanAnAtlas) {
+    addTile(0, block(8, 8, kRed));
+    addTile(1, block(1025, 8, kGreen));
+    addTile(2, block(8, 8, kBlue));
+    const auto picture = draw();
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(picture.count(kWhite), 128 * 128 - 2 * 64);
+
+    addTile(3, block(1024, 1024, kYellow));
+    EXPECT_TRUE(tileIs(draw(), 3, kYellow));
+}
+
+TEST_F(LabelDrawing, StopsAt23AtlasesAndRecovers) {
+    test::LogCapture log;
+    for (int cell = 0; cell < 24; ++cell) {
+        addTile(cell, block(520, 520, kRed));
+    }
+    EXPECT_EQ(draw().count(kRed), 23 * 64);
+    EXPECT_EQ(log.count("limit label renderable count"), 1);
+    EXPECT_FALSE(frame());
+
+    labels->clear();
+    addTile(0, block(520, 520, kBlue));
+    EXPECT_TRUE(tileIs(draw(), 0, kBlue));
+}
+
+TEST_F(LabelDrawing, LayerMayRemoveItselfWhenTheTerrainChanges) {
+    struct Leaving final : ILabelLayer {
+        Leaving(std::string name, ILabelManager& manager, std::string& calls)
+            : name(std::move(name)), manager(manager), calls(calls) {}
+        void extractVisibleLables(const PolicyTable&) override {}
+        void updateTerrainHeight(const scene::TileKey&) override {
+            manager.removeLabelLayer(name);
+            calls += name;
+        }
+
+        std::string name;
+        ILabelManager& manager;
+        std::string& calls;
+    };
+
+    std::string calls;
+    ILabelManager& manager = labels->manager();
+    for (const char* name : {"b", "a", "c"}) {
+        manager.addLabelLayer(name, std::make_shared<Leaving>(name, manager, calls));
+    }
+    manager.addLabelLayer("a", std::make_shared<Leaving>("ignored", manager, calls));
+    manager.updateTerrainHeight({});
+    manager.updateTerrainHeight({});
+    EXPECT_EQ(calls, "abc");
+}
+
+}  // namespace
+}  // namespace zarvo::geometry::label
