@@ -33,6 +33,15 @@ protected:
     /// The request being read; null before the first.
     [[nodiscard]] const std::shared_ptr<LoadingOption>& _getOption() const { return _option; }
 
+    /// The content type of this reader's `memberwiseClone`.
+    [[nodiscard]] ContentType _getCloneType() const { return _contentType + " ex"; }
+
+    /// Links a clone to this reader's content manager.
+    [[nodiscard]] std::shared_ptr<ITypeReader> _link(std::shared_ptr<ITypeReader> clone) const {
+        clone->setContentManager(_contentManager);
+        return clone;
+    }
+
 private:
     const ContentType _contentType;
     base::invoke::Priority _priority = base::invoke::Priority::Normal;

@@ -1,0 +1,184 @@
+#include "zarvo/content/reader/JsonTypeReaderToLabelsShape.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "zarvo/common/Log.h"
+#include "zarvo/common/StringUtils.h"
+#include "zarvo/content/Json.h"
+#include "zarvo/content/LoadingOption.h"
+#include "zarvo/geometry/IGeometryManager.h"
+#include "zarvo/geometry/builder/PointLabelBuilder.h"
+#include "zarvo/geometry/label/IIcon.h"
+#include "zarvo/geometry/label/Labels.h"
+#include "zarvo/geometry/label/point/IPointLabel.h"
+#include "zarvo/geometry/label/point/PointLabelData.h"
+#include "zarvo/geometry/serialization/PrimitiveData.h"
+#include "zarvo/geometry/style/ILabelStyleManager.h"
+#include "zarvo/geometry/style/ILabelStylesSet.h"
+#include "zarvo/graphics/device/IGraphicsDevice.h"
+#include "zarvo/math/Scalar.h"
+#include "zarvo/math/coords/GeoCoords2.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/shape/LabelsContainerShape.h"
+#include "zarvo/scene/terrain/ITerrain.h"
+#include "zarvo/scene/terrain/ITileSystem.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::content::reader {
+namespace {
+
+using common::StringUtils;
+using geometry::label::Labels;
+using geometry::label::PointLabelData;
+using geometry::style::ILabelStyles;
+using geometry::style::LabelStyleData;
+using scene::node::shape::LabelsContainerShape;
+
+/// What the worker needs to know of the view, gathered on the engine thread.
+struct LabelParam {
+    view::IRenderView& view;
+    std::shared_ptr<geometry::style::ILabelStylesSet> stylesSet;
+    std::uint32_t level;
+    float displayScale;
+    float metersPerPixel;
+};
+
+/// Labels without a score are ranked in the order in which the process builds them.
+std::int64_t readScore(const Json::Value& json) {
+    static std::atomic<std::uint32_t> lastRank;
+    const auto score = math::saturatingCast<std::int64_t>(json["score"].asDouble());
+    return score != 0 ? score : ++lastRank;
+}
+
+Vector4d readPosition(const Json::Value& json) {
+    const Vector2d point = math::coords::GeoCoords2{json["x"].asDouble() * math::DegToRad,
+                                                    json["y"].asDouble() * math::DegToRad}
+                               .to3857();
+    return {point.x, point.y, json["z"].asDouble(), json["w"].asDouble()};
+}
+
+void readText(const Json::Value& json, PointLabelData& data) {
+    const Json::Value& names = json["dpNames"];
+    if (names.size() == 0) return;
+
+    for (const Json::Value& name : names) {
+        const std::string text = name.asString();
+        if (!text.empty()) data.text.lines.push_back({.text = text});
+        data.label.name += text + ' ';
+    }
+    data.label.name.pop_back();
+
+    std::size_t line = 0;
+    for (const Json::Value& styleIndex : json["dpNameStyleOffsets"]) {
+        data.text.lines.at(line++).styleIndex = styleIndex.asInt();
+    }
+}
+
+/// Turns the icon and the text with the map, and returns the turn.
+Quaternionf readRotation(const Json::Value& transform, const LabelStyleData& style,
+                         PointLabelData& data) {
+    const float angle =
+        geometry::serialization::getArcDegreeToRadian(transform["rotation"].asFloat());
+    const Quaternionf turn(EulerAnglef(0, 0, angle));
+    data.icon.transform = data.text.transform = {
+        .info = {geometry::label::TransformType::R,
+                 static_cast<geometry::label::OrientationMethod>(style.upright)},
+        .rotation = turn.inverseCopy()};
+    return turn;
+}
+
+void displace(PointLabelData& data, const Vector2f& offset) {
+    data.position.x += offset.x;
+    data.position.y += offset.y;
+}
+
+std::shared_ptr<geometry::label::ILabel> makeLabel(const Json::Value& json,
+                                                   const ILabelStyles& styles,
+                                                   const std::string& idType,
+                                                   const LabelParam& param) {
+    const LabelStyleData& style =
+        styles.getStyle(StringUtils::ToInt(json["sid"].asString()))->getData(param.level);
+
+    PointLabelData data{.position = readPosition(json),
+                        .label = {.id = json["id"].asString(),
+                                  .idType = idType,
+                                  .score = readScore(json),
+                                  .dimmed = true}};
+    if (!style.text.formats.empty()) readText(json, data);
+
+    const bool liesFlat = !json["transform"].isNull();
+    const Quaternionf turn =
+        liesFlat ? readRotation(json["transform"], style, data) : Quaternionf();
+    if (const Json::Value& move = json["translate"]; liesFlat && move.size() == 2) {
+        displace(data, turn * Vector2f(move[0].asFloat(), move[1].asFloat()));
+    }
+    displace(data, turn * (style.offset * param.displayScale * param.metersPerPixel));
+    if (!std::isfinite(data.position.x + data.position.y)) {
+        throw std::domain_error("a label lies off the map");
+    }
+
+    auto label = geometry::builder::PointLabelBuilder::BuildLabel(param.view, data, style);
+    label->getIcon().setDecal(liesFlat);
+    return label;
+}
+
+void addCategory(const Json::Value& block, const LabelParam& param, Labels& result) {
+    const std::string category = block["category"].asString();
+    const auto styles = param.stylesSet->getStyles(category);
+    const auto first = static_cast<std::int32_t>(result.labels.size());
+
+    for (const Json::Value& group : block["groups"]) {
+        const std::string idType = StringUtils::ToLowerCase(group["idType"].asString());
+        if (group["labelType"].asString() != "point") continue;
+        for (const Json::Value& label : group["labels"]) {
+            result.labels.push_back(makeLabel(label, *styles, idType, param));
+        }
+    }
+    result.ranges.push_back(
+        {category, first, static_cast<std::int32_t>(result.labels.size()) - first});
+}
+
+/// Null for a broken document.
+std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text, const LabelParam& param) {
+    try {
+        const auto root = ParseJson(text);
+        if (!root) throw std::runtime_error("it is not JSON");
+
+        auto labels = std::make_shared<Labels>();
+        for (const Json::Value& block : *root) {
+            addCategory(block, param, *labels);
+        }
+        return std::make_shared<LabelsContainerShape>(std::move(labels));
+    } catch (const std::exception& error) {
+        common::log2Error(common::kCoreTag, "a label document is malformed: %s", error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+JsonTypeReaderToLabelsShape::JsonTypeReaderToLabelsShape(view::IRenderView& view)
+    : TwoPhaseTypeReader(kContentType,
+                         std::make_shared<LabelsContainerShape>(std::make_shared<Labels>())),
+      _view(view) {}
+
+void JsonTypeReaderToLabelsShape::read(const std::shared_ptr<base::container::ByteArray>& bytes,
+                                       const std::shared_ptr<base::command::ICommand>& token,
+                                       ReadCompletion completion) {
+    if (bytes->getLength() < kMinimumLength) return completion(getNullData());
+
+    const int level = _getOption()->tileKey.level;
+    const auto tileSystem = _view.getSceneManager()->getTerrain()->getTileSystem();
+    const auto& styleManager = _view.getGeometryManager()->getLabelStyleManager();
+    const LabelParam param{
+        .view = _view,
+        .stylesSet = styleManager->getStylesSet(_getOption()->queueName),
+        .level = static_cast<std::uint32_t>(level),
+        .displayScale = _view.getGraphicsDevice()->getInfo().displayScale,
+        .metersPerPixel = static_cast<float>(tileSystem->getTileInfoPerLevel(level).resolution)};
+    _process(token, std::move(completion),
+             [bytes, param] { return readDocument(bytes->text(), param); });
+}
+
+}  // namespace zarvo::content::reader

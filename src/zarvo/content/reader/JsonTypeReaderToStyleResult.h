@@ -1,0 +1,31 @@
+#pragma once
+
+#include "zarvo/content/reader/TypeReaderBase.h"
+
+namespace zarvo::view {
+class IRenderView;
+}
+
+namespace zarvo::content::reader {
+
+/// Turns a style file into an `app::config::builder::StyleResult`, within `read`. Its null data is
+/// a result with two empty sets.
+class JsonTypeReaderToStyleResult final : public TypeReaderBase {
+public:
+    JsonTypeReaderToStyleResult(const view::IRenderView& view, ContentType contentType);
+
+    void read(const std::shared_ptr<base::container::ByteArray>& bytes,
+              const std::shared_ptr<base::command::ICommand>& token,
+              ReadCompletion completion) override;
+    [[nodiscard]] std::shared_ptr<base::object::IObject> getNullData() const override {
+        return _nullData;
+    }
+
+private:
+    [[nodiscard]] std::shared_ptr<base::object::IObject> _parse(std::string_view text) const;
+
+    const view::IRenderView& _view;
+    const std::shared_ptr<base::object::IObject> _nullData;
+};
+
+}  // namespace zarvo::content::reader

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "zarvo/content/reader/TypeReaderBase.h"
+
+namespace zarvo::content::reader {
+
+/// A reader that builds on the result of another, which it owns and keeps in step with itself.
+class WrappingTypeReader : public TypeReaderBase {
+public:
+    void setContentManager(IContentManager* manager) override;
+    void setPriority(base::invoke::Priority priority) override;
+    void release() override;
+
+protected:
+    WrappingTypeReader(ContentType contentType, std::shared_ptr<ITypeReader> inner)
+        : TypeReaderBase(std::move(contentType)), _inner(std::move(inner)) {}
+
+    /// Has the inner reader serve the current request. Its null data arrives as a null pointer.
+    template <class Result>
+    void _readInner(const std::shared_ptr<base::container::ByteArray>& bytes,
+                    const std::shared_ptr<base::command::ICommand>& token,
+                    std::function<void(const std::shared_ptr<Result>&)> completion) {
+        _inner->setOption(_getOption());
+        _inner->read(bytes, token,
+                     [nullData = _inner->getNullData(), completion = std::move(completion)](
+                         const std::shared_ptr<base::object::IObject>& result) {
+                         completion(result == nullData ? nullptr
+                                                       : std::dynamic_pointer_cast<Result>(result));
+                     });
+    }
+
+private:
+    const std::shared_ptr<ITypeReader> _inner;
+};
+
+}  // namespace zarvo::content::reader
