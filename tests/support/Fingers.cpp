@@ -5,9 +5,10 @@
 
 #include "tests/support/TestEngine.h"
 #include "zarvo/app/api/GesturesManager.h"
+#include "zarvo/app/factory/ApiManagerFactory.h"
 #include "zarvo/app/input/touch/ITouchEventReceiver.h"
-#include "zarvo/app/input/touch/TouchEventManager.h"
 #include "zarvo/base/command/Command.h"
+#include "zarvo/base/toolkit/SteadyClock.h"
 
 namespace zarvo::test {
 namespace {
@@ -153,9 +154,8 @@ void Fingers::_runFor(std::chrono::milliseconds time) {
 
 std::shared_ptr<app::api::GesturesManager> recognizeGestures(app::IAppEngine& engine,
                                                              view::IRenderView& view) {
-    const auto board = std::dynamic_pointer_cast<app::input::touch::TouchEventManager>(
-        engine.getTouchEventManager(&view));
-    auto gestures = std::make_shared<app::api::GesturesManager>(&engine, &view, board);
+    auto gestures = std::dynamic_pointer_cast<app::api::GesturesManager>(
+        app::factory::CreateGesturesManager(&engine, &view));
     gestures->initialize();
     gestures->enable();
     engine.getTouchEventReceiver()->addListeningUi(view.getName(), gestures);

@@ -45,10 +45,10 @@ void MapViewManager::_buildInteration() {
     _startManager(factory::CreateMapGlobalAttributeManager(_engine, _view));
     _startManager(factory::CreateMapLayerManager(_engine, _view));
 
-    // TODO(input): CreateTouchInteractionManager, then addListeningUi under the view's name
-    // TODO(input): CreateGesturesManager, then addListeningUi
+    _startTouchListener(factory::CreateTouchInteractionManager(_engine, _view));
+    _startTouchListener(factory::CreateGesturesManager(_engine, _view));
     _startManager(factory::CreateMapMultitouchNavigationManager(_engine, _view));
-    // TODO(input): CreateMapObjectSelectionManager
+    _startManager(factory::CreateMapObjectSelectionManager(_engine, _view));
 
     // TODO(widget): CreateMapGuiManager
 

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/IApiManager.h"
+#include "zarvo/app/api/ITouchEventListeningUi.h"
 #include "zarvo/app/config/IViewInfo.h"
 #include "zarvo/app/config/builder/SceneInfoMaker.h"
+#include "zarvo/app/input/touch/ITouchEventReceiver.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
@@ -112,6 +115,12 @@ void ViewManagerBase::_removeScene() {
 void ViewManagerBase::_startManager(const std::shared_ptr<api::IApiManager>& manager) {
     addApiManager(manager);
     manager->enable();
+}
+
+void ViewManagerBase::_startTouchListener(const std::shared_ptr<api::IApiManager>& manager) {
+    _startManager(manager);
+    _engine->getTouchEventReceiver()->addListeningUi(
+        _view->getName(), std::dynamic_pointer_cast<api::ITouchEventListeningUi>(manager));
 }
 
 void ViewManagerBase::_disableAllManagers() {

@@ -67,6 +67,9 @@ protected:
 
     /// Registers and enables a manager.
     void _startManager(const std::shared_ptr<api::IApiManager>& manager);
+    /// The same for an ITouchEventListeningUi, which is then fed touches after those started
+    /// before.
+    void _startTouchListener(const std::shared_ptr<api::IApiManager>& manager);
     void _disableAllManagers();
     /// Only those that `_disableAllManagers` switched off.
     void _enableAllManagers();

@@ -1,12 +1,18 @@
 #include "zarvo/app/factory/ApiManagerFactory.h"
 
+#include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/ExternalResourceManager.h"
+#include "zarvo/app/api/GesturesManager.h"
 #include "zarvo/app/api/LayerOnOffAtTiltingManager.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
+#include "zarvo/app/api/MapObjectSelectionManager.h"
 #include "zarvo/app/api/MapSystemLayerManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
+#include "zarvo/app/api/ObjectSelectionManager.h"
+#include "zarvo/app/api/TouchInteractionManager.h"
+#include "zarvo/app/input/touch/TouchEventManager.h"
 
 namespace zarvo::app::factory {
 
@@ -30,7 +36,24 @@ std::shared_ptr<IApiManager> CreateMapLayerManager(IAppEngine* engine, IRenderVi
     return std::make_shared<api::MapSystemLayerManager>(engine, view);
 }
 
-// TODO(input): factories
+std::shared_ptr<IApiManager> CreateTouchInteractionManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::TouchInteractionManager>(engine, view, /*byLayerOrder=*/false);
+}
+
+std::shared_ptr<IApiManager> CreateGesturesManager(IAppEngine* engine, IRenderView* view) {
+    const auto board = std::dynamic_pointer_cast<input::touch::TouchEventManager>(
+        engine->getTouchEventManager(view));
+    return std::make_shared<api::GesturesManager>(engine, view, board);
+}
+
+std::shared_ptr<IApiManager> CreateMapObjectSelectionManager(IAppEngine* engine,
+                                                             IRenderView* view) {
+    return std::make_shared<api::MapObjectSelectionManager>(engine, view);
+}
+
+std::shared_ptr<IApiManager> CreateObjectSelectionManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::ObjectSelectionManager>(engine, view);
+}
 
 // TODO(widget): factories
 

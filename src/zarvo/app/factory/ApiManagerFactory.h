@@ -26,7 +26,18 @@ std::shared_ptr<api::IApiManager> CreateMapGlobalAttributeManager(IAppEngine* en
 std::shared_ptr<api::IApiManager> CreateMapLayerManager(IAppEngine* engine,
                                                         view::IRenderView* view);
 
-// TODO(input): factories
+std::shared_ptr<api::IApiManager> CreateTouchInteractionManager(IAppEngine* engine,
+                                                                view::IRenderView* view);
+
+/// Throws std::logic_error for a view of another engine.
+std::shared_ptr<api::IApiManager> CreateGesturesManager(IAppEngine* engine,
+                                                        view::IRenderView* view);
+
+std::shared_ptr<api::IApiManager> CreateMapObjectSelectionManager(IAppEngine* engine,
+                                                                  view::IRenderView* view);
+
+std::shared_ptr<api::IApiManager> CreateObjectSelectionManager(IAppEngine* engine,
+                                                               view::IRenderView* view);
 
 // TODO(widget): factories
 
