@@ -10,7 +10,7 @@
 #include "zarvo/app/config/uri/TileUri.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
-#include "zarvo/content/factory/ReaderFactory.h"
+#include "zarvo/content/factory/MapReaderFactory.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/graphics/effect/IEffectPass.h"
@@ -66,7 +66,8 @@ MapConfigBase::MapConfigBase(IAppEngine* engine, view::IRenderView* view, std::s
 MapConfigBase::~MapConfigBase() = default;
 
 void MapConfigBase::_doInitialize(const ConfigData& data) {
-    _styleReader = content::factory::ReaderFactory::CreateReaderToByteArray();  // TODO(config)
+    _styleReader = content::factory::MapReaderFactory::CreateJsonTypeReaderToStyleResult(
+        *_view, "styleReader");
     _view->getContentManager()->addTypeReader(_styleReader);
 
     for (const auto& layer : data.layers) {

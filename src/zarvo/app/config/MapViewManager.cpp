@@ -8,13 +8,12 @@
 #include "zarvo/app/config/AppInfoQuery.h"
 #include "zarvo/app/config/IViewInfo.h"
 #include "zarvo/app/config/MapConfig.h"
-#include "zarvo/app/config/builder/RenderingInfoMaker.h"
 #include "zarvo/app/config/builder/SceneInfoMaker.h"
 #include "zarvo/app/config/builder/ViewResult.h"
 #include "zarvo/app/event/AppEventManagers.h"
 #include "zarvo/app/factory/ApiManagerFactory.h"
 #include "zarvo/content/IContentManager.h"
-#include "zarvo/content/reader/JsonTypeReaderToViewResult.h"
+#include "zarvo/content/factory/MapReaderFactory.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/view/IRenderView.h"
@@ -31,8 +30,7 @@ constexpr builder::LensOption kMapLens{.type = builder::LensType::Perspective, .
 
 void MapViewManager::initialize() {
     // TODO(metal): a Metal device takes CreateJsonTypeReaderToMetalMapViewResult.
-    auto reader = std::make_shared<content::reader::JsonTypeReaderToViewResult>(
-        *_view, "ViewManager_" + _view->getName(), builder::RenderingInfoMaker::MakeTechnique);
+    auto reader = content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(*_view, "ViewManager_" + _view->getName());
     _initializeView(std::move(reader), std::make_shared<event::MapAppEventManager>(_engine, _view),
                     {EventCategory::CameraMove, EventCategory::Camera, EventCategory::RenderView,
                      EventCategory::Label, EventCategory::Shape, EventCategory::Gui});

@@ -1,5 +1,7 @@
 #include "zarvo/content/factory/MapReaderFactory.h"
 
+#include "zarvo/app/config/builder/RenderingInfoMaker.h"
+#include "zarvo/content/reader/JsonTypeReaderToViewResult.h"
 #include "zarvo/content/reader/FlatTileGridTypeReaderToShape.h"
 #include "zarvo/content/reader/JsonTypeReaderToStyleResult.h"
 #include "zarvo/content/reader/RasterTypeReaders.h"
@@ -10,6 +12,12 @@
 namespace zarvo::content::factory {
 
 using reader::ITypeReader;
+
+std::shared_ptr<ITypeReader> MapReaderFactory::CreateJsonTypeReaderToViewResult(
+    view::IRenderView& view, const ContentType& contentType) {
+    return std::make_shared<reader::JsonTypeReaderToViewResult>(
+        view, contentType, app::config::builder::RenderingInfoMaker::MakeTechnique);
+}
 
 std::shared_ptr<ITypeReader> MapReaderFactory::CreateJsonTypeReaderToStyleResult(
     view::IRenderView& view, const ContentType& contentType) {

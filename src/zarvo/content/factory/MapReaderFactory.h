@@ -26,6 +26,11 @@ public:
 
     MapReaderFactory() = delete;
 
+    /// Reads the view's configuration, which is what gives the view its terrain.
+    [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToViewResult(
+        view::IRenderView& view, const ContentType& contentType);
+    // TODO(metal): CreateJsonTypeReaderToMetalMapViewResult, the same with Metal's MakeTechnique.
+
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToStyleResult(
         view::IRenderView& view, const ContentType& contentType);
 

@@ -5,7 +5,7 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/content/IContentManager.h"
-#include "zarvo/content/factory/ReaderFactory.h"
+#include "zarvo/content/factory/MapReaderFactory.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/LabelFactory.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
@@ -44,7 +44,8 @@ constexpr image::Color kLightGray{0xDEDEDEFF};
 }  // namespace
 
 void MapTileGridManager::_doInitialize() {
-    _reader = content::factory::ReaderFactory::CreateReaderToByteArray();  // TODO(config)
+    _reader = content::factory::MapReaderFactory::CreateFlatTileGridTypeReaderToShape(
+        *_view, "map_grid", kLines, kLabels);
     _view->getContentManager()->addTypeReader(_reader);
 
     _makeLayers();
