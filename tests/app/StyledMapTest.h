@@ -49,17 +49,20 @@ protected:
     void serveFill(const std::string& name, const std::string& category, const std::string& color,
                    const std::string& members = "") {
         serve("/styles/" + name + ".json",
-              R"({"category_list": [{"id": ")" + category + '"' + members + R"(}], "style_set": [)" +
-                  R"({"category_id": ")" + category + R"(", "type": "LOD_set", "styles": )" +
-                  R"({"1": [{"level": 0, "color": ")" + color + R"("}]}}]})");
+              R"({"category_list": [{"id": ")" + category + '"' + members +
+                  R"(}], "style_set": [)" + R"({"category_id": ")" + category +
+                  R"(", "type": "LOD_set", "styles": )" + R"({"1": [{"level": 0, "color": ")" +
+                  color + R"("}]}}]})");
     }
 
     /// Runs frames until the whole view has that colour.
     testing::AssertionResult becomes(image::Color color) {
         (void)runUntil([&] {
             const auto picture = draw();
-            return std::ranges::all_of(kProbes, [&](int at) { return picture.at(at, at) == color; }) &&
-                   std::ranges::all_of(kProbes, [&](int at) { return picture.at(at, 255 - at) == color; });
+            return std::ranges::all_of(kProbes,
+                                       [&](int at) { return picture.at(at, at) == color; }) &&
+                   std::ranges::all_of(kProbes,
+                                       [&](int at) { return picture.at(at, 255 - at) == color; });
         });
         return areaIs(draw(), surface().bounds(), color);
     }

@@ -33,8 +33,10 @@ TEST_F(MapSettings, AnnounceTheHeightScaleAndChangesOfTheSaveDataMode) {
     auto& attributes = manager<MapGlobalAttributeManager>();
     int scaled = 0;
     int saved = 0;
-    const auto onScale = attributes.subscribe(MapAttributeEvent::HeightScaleChanged, [&] { ++scaled; });
-    const auto onSave = attributes.subscribe(MapAttributeEvent::SaveDataModeChanged, [&] { ++saved; });
+    const auto onScale =
+        attributes.subscribe(MapAttributeEvent::HeightScaleChanged, [&] { ++scaled; });
+    const auto onSave =
+        attributes.subscribe(MapAttributeEvent::SaveDataModeChanged, [&] { ++saved; });
 
     attributes.setMapHeightScale(2);
     for (const bool save : {false, true, true}) {

@@ -1,6 +1,5 @@
-#include "zarvo/app/api/MapViewInfoManager.h"
-
 #include "tests/app/StyledMapTest.h"
+#include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/config/IConfig.h"
 #include "zarvo/content/ContentManagerOption.h"
 

@@ -35,7 +35,8 @@ protected:
 
     std::vector<std::pair<std::string, int>> entries(const std::string& passName) {
         std::vector<std::pair<std::string, int>> found;
-        for (const auto& info : view().getEffectTechnique()->getPasses(passName).at(0)->getLayerInfos()) {
+        for (const auto& info :
+             view().getEffectTechnique()->getPasses(passName).at(0)->getLayerInfos()) {
             found.emplace_back(info.name, info.order);
         }
         return found;
@@ -140,10 +141,11 @@ TEST_F(MapConfig, GivesEachKindOfCategoryItsSubLayersAndPasses) {
 TEST_F(MapConfig, StacksRasterLayersAndKeepsTheirOrderAcrossStyles) {
     usePasses({"raster"});
     writeAsset("svc/config/layers/raster", R"([{"type": "wtm_terrain"}])");
-    serveConfig("map", configDocument(R"({"id": "photo", "type": "raster", "styles": [
+    serveConfig("map",
+                configDocument(R"({"id": "photo", "type": "raster", "styles": [
             {"key": "default", "url": "$SERVER/styles/day.json"},
             {"key": "night", "url": "$SERVER/styles/night.json"}]})",
-                                      R"({"name": "rain", "layers": [{"id": "rain", "type": "raster",
+                               R"({"name": "rain", "layers": [{"id": "rain", "type": "raster",
             "styles": [{"key": "default", "url": "$SERVER/styles/day.json"}]}]})"));
     ASSERT_TRUE(isStyled("photo"));
     viewInfo().showOverlayMap("rain");
@@ -180,8 +182,9 @@ TEST_F(MapConfig, IdentifiesTheApplicationToLabelServersOnly) {
         if (request.path.starts_with("/tiles/land")) {
             EXPECT_TRUE(request.query.empty());
         } else if (request.path.starts_with("/tiles/labels")) {
-            EXPECT_THAT(base::toolkit::BlowFish::Decode(request.query.at("app_info"), base::LibName),
-                        testing::StartsWith("id=zarvo_map&key=&view=map&time="));
+            EXPECT_THAT(
+                base::toolkit::BlowFish::Decode(request.query.at("app_info"), base::LibName),
+                testing::StartsWith("id=zarvo_map&key=&view=map&time="));
         }
     }
 }

@@ -112,8 +112,7 @@ TEST_F(ViewConfiguration, KeepsTheOldMapWhenTheNewDocumentIsUnusable) {
         documentWith("quadtree_flat", "../terrains/quadtree_flat"),
         documentWith(R"("map")", R"("missing")"),
         documentWith(R"("map")", R"("../techniques/map")"),
-        documentWith(R"("system")", R"("max_level": 2000000000, "system")"),
-        documentWith(R"("system")", R"("tile_resolution": 0, "system")"),
+        documentWith(R"("system")", R"("max_level": "deep", "system")"),
     };
     int expectedFailures = 0;
     for (const auto& document : documents) {

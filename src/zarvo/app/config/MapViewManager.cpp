@@ -30,7 +30,8 @@ constexpr builder::LensOption kMapLens{.type = builder::LensType::Perspective, .
 
 void MapViewManager::initialize() {
     // TODO(metal): a Metal device takes CreateJsonTypeReaderToMetalMapViewResult.
-    auto reader = content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(*_view, "ViewManager_" + _view->getName());
+    auto reader = content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(
+        *_view, "ViewManager_" + _view->getName());
     _initializeView(std::move(reader), std::make_shared<event::MapAppEventManager>(_engine, _view),
                     {EventCategory::CameraMove, EventCategory::Camera, EventCategory::RenderView,
                      EventCategory::Label, EventCategory::Shape, EventCategory::Gui});

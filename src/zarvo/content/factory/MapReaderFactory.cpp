@@ -1,9 +1,9 @@
 #include "zarvo/content/factory/MapReaderFactory.h"
 
 #include "zarvo/app/config/builder/RenderingInfoMaker.h"
-#include "zarvo/content/reader/JsonTypeReaderToViewResult.h"
 #include "zarvo/content/reader/FlatTileGridTypeReaderToShape.h"
 #include "zarvo/content/reader/JsonTypeReaderToStyleResult.h"
+#include "zarvo/content/reader/JsonTypeReaderToViewResult.h"
 #include "zarvo/content/reader/RasterTypeReaders.h"
 #include "zarvo/content/reader/WgmTypeReaders.h"
 #include "zarvo/content/reader/XgmTypeReaders.h"

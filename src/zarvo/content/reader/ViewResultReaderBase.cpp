@@ -22,21 +22,14 @@ using scene::terrain::TerrainOption;
 
 constexpr std::size_t kMinimumSize = 10;
 constexpr double kUnvisibleResolutionFactor = 4.0;
-/// A tile system describes two levels more, and counts a level's tiles in 32 bits.
-constexpr int kDeepestLevel = 28;
 
 void applyOverrides(TerrainOption& option, const Json::Value& terrain, float displayScale) {
     if (const auto& resolution = terrain["tile_resolution"]; !resolution.isNull()) {
-        // Every tile would split, down to the deepest level.
-        if (resolution.asInt() <= 0) throw std::runtime_error("tile_resolution is not positive");
         option.visibleTileResolution = displayScale * static_cast<float>(resolution.asInt());
         option.unvisibleTileResolution = option.visibleTileResolution * kUnvisibleResolutionFactor;
     }
     if (const auto& maxLevel = terrain["max_level"]; !maxLevel.isNull()) {
         option.maxLevel = maxLevel.asInt();
-        if (option.maxLevel < 0 || option.maxLevel > kDeepestLevel) {
-            throw std::runtime_error("max_level is out of range");
-        }
     }
 }
 

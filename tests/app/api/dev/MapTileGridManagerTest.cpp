@@ -1,6 +1,5 @@
-#include "zarvo/app/api/dev/MapTileGridManager.h"
-
 #include "tests/app/StyledMapTest.h"
+#include "zarvo/app/api/dev/MapTileGridManager.h"
 #include "zarvo/scene/terrain/ITerrain.h"
 #include "zarvo/scene/terrain/ITileSystem.h"
 
@@ -28,7 +27,8 @@ protected:
         return runUntil([&] {
             const auto picture = draw();
             for (int x = 100; x < 156; ++x) {
-                if (picture.at(x, 128).getRed() > 200 && picture.at(x, 128).getGreen() < 60) return true;
+                if (picture.at(x, 128).getRed() > 200 && picture.at(x, 128).getGreen() < 60)
+                    return true;
             }
             return false;
         });

@@ -27,7 +27,8 @@ std::shared_ptr<ILayer> makeLayerOfType(view::IRenderView& view, const std::stri
                                         const std::string& name) {
     if (type == "xgm") return LayerFactory::CreateXgmLayer(name);
     if (type == "label") return LayerFactory::CreateLabelLayer(view, name);
-    if (type == "wtm_terrain") return scene::factory::MapLayerFactory::CreateWtmTerrain2dLayer(name);
+    if (type == "wtm_terrain")
+        return scene::factory::MapLayerFactory::CreateWtmTerrain2dLayer(name);
     return LayerFactory::CreateLayer(name);
 }
 
