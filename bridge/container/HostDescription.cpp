@@ -29,7 +29,9 @@ void describeApplication(app::AppInfo& info) {
     info.appVersion = version && build ? *version + '(' + *build + ')' : "";
     info.libraryVersion = Bundle::libraryBundle().value(Bundle::kShortVersionKey).value_or("");
 
-    // TODO(config): the service and development addresses
+    info.serviceBaseUrl = bundle.value(kServiceAddressKey).value_or(info.serviceBaseUrl);
+    info.developmentBaseUrl =
+        bundle.value(kDevelopmentAddressKey).value_or(info.developmentBaseUrl);
     info.fontBaseUrl = bundle.value(kFontAddressKey).value_or(info.fontBaseUrl);
 }
 

@@ -1,10 +1,13 @@
 #include "bridge/module/EngineInterface.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
-#include <vector>
 
 #include "bridge/event/NativeConnector.h"
+#include "bridge/manager/MapCameraManager.h"
+#include "bridge/manager/MapSettingsManagers.h"
+#include "bridge/manager/MapViewInfoManager.h"
 #include "bridge/module/MapAppModule.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/command/Command.h"
@@ -27,8 +30,12 @@ constexpr ManagerKind kindOf() {
             }};
 }
 
-const std::vector<ManagerKind> kManagerKinds{
-    // TODO(view): the camera, view-info and settings managers
+constexpr std::array kManagerKinds{
+    kindOf<MapCameraManager>(),
+    kindOf<MapViewInfoManager>(),
+    kindOf<MapMultitouchNavigationManager>(),
+    kindOf<MapGlobalAttributeManager>(),
+    kindOf<MapSystemLayerManager>(),
 
     // TODO(panorama): kindOf<PanoramaManager>(), PanoramaViewInfoManager
 

@@ -103,7 +103,7 @@ public:
     [[nodiscard]] bool isEnabled() const;
     void setEnabled(bool enabled);
 
-    /// Whether it was the last view of its container to be touched.
+    /// Whether the fingers that are down began on this view.
     [[nodiscard]] bool isFocused() const;
 
     /// The edges that the host covers, in points. The camera centres on what they leave.

@@ -81,7 +81,7 @@ Vector3d GetCameraPositionFitScreen(const scene::node::camera::ICamera& camera, 
     const double halfExtent = lense.getUseFovY()
                                   ? std::max(halfWidth / lense.getAspectRatio(), halfHeight)
                                   : std::max(halfWidth, halfHeight / lense.getAspectRatio());
-    return {a.xy().midPoint(b.xy()), halfExtent / lense.getTanWeight() * padding};
+    return {(a.xy() + b.xy()) * 0.5, halfExtent / lense.getTanWeight() * padding};
 }
 
 Vector3d MakePixelScale(const Vector3d& size, const view::IRenderView& view, double pixels) {

@@ -1,0 +1,198 @@
+#include "bridge/controller/ViewDirectory.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "bridge/container/MapContainer.h"
+#include "bridge/convert/ZVCoordConverter.h"
+#include "bridge/event/AppPlatformInterfaceIos.h"
+#include "interface/view/LanInterface.h"
+#include "zarvo/app/api/MapCameraManager.h"
+#include "zarvo/app/api/MapViewInfoManager.h"
+#include "zarvo/app/api/ViewData.h"
+#include "zarvo/app/api/dev/MapTileGridManager.h"
+#include "zarvo/app/config/IViewManager.h"
+#include "zarvo/base/command/ICommand.h"
+#include "zarvo/bridge/BundleKeys.h"
+#include "zarvo/common/Log.h"
+#include "zarvo/math/Scalar.h"
+#include "zarvo/platform/UIScreen.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::bridge {
+namespace {
+
+namespace api = app::api;
+using common::kApiTag;
+using openapi::ViewInfoType;
+
+/// In metres; it holds only until the configuration tells the height of the default level.
+constexpr double kProvisionalHeight = 1500.76;
+
+base::toolkit::RectangleT<int> viewportOf(platform::CGSize size) {
+    const double scale = platform::UIScreen::mainScreen().scale;
+    return {0, 0, math::saturatingCast<int>(size.width * scale),
+            math::saturatingCast<int>(size.height * scale)};
+}
+
+platform::CGRect viewRectOf(const view::IRenderView& view) {
+    const double scale = platform::UIScreen::mainScreen().scale;
+    const auto& pixels = view.getViewport().getRectangle();
+    return {{pixels.x / scale, pixels.y / scale}, {pixels.width / scale, pixels.height / scale}};
+}
+
+}  // namespace
+
+/// What one call of `add` asked for. The view's listeners keep it, since they also hear of later
+/// changes of configuration.
+struct ViewDirectory::Creation {
+    openapi::ViewInfo info;
+    Vector3d position;
+    int level = 0;
+    bool succeeded = false;
+};
+
+ViewDirectory::ViewDirectory(std::shared_ptr<MapContainer> container)
+    : _container(std::move(container)),
+      _module(std::make_shared<MapAppModule>(_container->getEngine())),
+      _engineInterface(std::make_shared<EngineInterface>(_module)),
+      _connector(std::make_shared<NativeConnector>()) {
+    _module->engine()->setAppPlatformInterface(
+        std::make_shared<AppPlatformInterfaceIos>(_connector));
+    _module->onControllerInitialized();
+}
+
+bool ViewDirectory::add(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
+                        platform::CGSize size) {
+    _container->makeGraphicsCurrent();
+
+    // Left in the queue, the removal of an earlier view of this name would take the new one.
+    if (const auto removal = _pendingRemovals.extract(info.viewName)) {
+        if (const auto command = removal.mapped().lock()) command->excute();
+    }
+
+    const auto creation = std::make_shared<Creation>(Creation{.info = info, .position = {}});
+    if (mapInfo) {
+        creation->position =
+            ZVCoordConverter::toWorld(mapInfo->defaultPosition, kProvisionalHeight);
+        creation->level = mapInfo->defaultLevel;
+    }
+    _createView(creation, size);
+
+    if (creation->succeeded) _addViewBase(info);
+    return creation->succeeded;
+}
+
+void ViewDirectory::_createView(const std::shared_ptr<Creation>& creation, platform::CGSize size) {
+    const auto listenerFor = [&](auto handler) {
+        return base::event::makeListener([weak = weak_from_this(), creation, handler] {
+            if (const auto self = weak.lock()) std::invoke(handler, *self, *creation);
+        });
+    };
+    const auto describe = [&](auto& data) {
+        data.viewName = creation->info.viewName;
+        data.viewport = viewportOf(size);
+        data.position = creation->position;
+        data.configAppliedListener = listenerFor(&ViewDirectory::_onConfigApplied);
+        data.configFailedListener = listenerFor(&ViewDirectory::_onConfigFailed);
+    };
+
+    if (creation->info.viewInfoType == ViewInfoType::map) {
+        api::ViewData data;
+        describe(data);
+        data.mapViewData.viewInfoName = creation->info.viewInfoName;
+        data.mapViewData.appName = creation->info.appName;
+        api::MapViewInfoManager::CreateMapView(_container->getEngine().get(), data);
+    }
+    // TODO(panorama): otherwise describe a ViewCreateData and call CreatePanoramaView
+}
+
+void ViewDirectory::_onConfigApplied(Creation& creation) {
+    creation.succeeded = true;
+    const openapi::ViewInfo& info = creation.info;
+    const auto view = find(info.viewName);
+    if (!view) {
+        common::log2Info(kApiTag, "Initialize Map");
+        if (info.viewInfoType == ViewInfoType::map) _initializeMapView(creation);
+        // TODO(panorama): otherwise PanoramaViewInfoManager::setVisible(info.enabledInitially)
+    } else if (info.viewInfoType == ViewInfoType::map) {
+        // The new configuration has brought a new dispatcher of ground taps.
+        _module->removeEventMediator(info.viewName);
+        _module->addEventMediator(info.viewName);
+        view->onViewInfoChanged();
+    }
+}
+
+void ViewDirectory::_onConfigFailed(const Creation& creation) const {
+    const openapi::ViewInfo& info = creation.info;
+    if (const auto view = find(info.viewName)) return view->onViewInfoChangeFailure();
+
+    common::log2Info(kApiTag, "Failed to create RenderView(%s) viewInfo(%s)", info.viewName.c_str(),
+                     info.viewInfoName.c_str());
+    common::log2Error(kApiTag,
+                      "No usable configuration came from the server. Check that the main bundle's "
+                      "%s names it, and that its certificate is trusted.",
+                      kServiceAddressKey.data());
+}
+
+void ViewDirectory::_initializeMapView(const Creation& creation) const {
+    app::IAppEngine* engine = _container->getEngine().get();
+    const auto view = engine->getRenderView(creation.info.viewName);
+
+    const auto viewInfo = api::MapViewInfoManager::Get(engine, view.get());
+    viewInfo->setVisible(creation.info.enabledInitially);
+
+    const auto grid = std::make_shared<api::dev::MapTileGridManager>(engine, view.get());
+    engine->getViewManager(*view)->addApiManager(grid);
+    if (view->getVisible()) api::dev::MapTileGridManager::Get(engine, view.get())->enable();
+
+    const auto camera = api::MapCameraManager::Get(engine, view.get());
+    const int level =
+        std::min(std::max(creation.level, viewInfo->getMinLevel()), viewInfo->getMaxLevel());
+    const double height =
+        (camera->getCameraHeightPerLevel(level) + camera->getCameraHeightPerLevel(level + 1)) / 2;
+    camera->jumpAt(Vector3d(creation.position.xy(), height), /*notice=*/false);
+}
+
+void ViewDirectory::_addViewBase(const openapi::ViewInfo& info) {
+    const std::string& name = info.viewName;
+    const platform::CGRect rect = viewRectOf(*_container->getEngine()->getRenderView(name));
+    _module->addEventMediator(name);
+
+    // TODO(panorama): createVialookWithName, and the mediator's setPanoramaEventDispatcher
+    const auto view = openapi::LanInterface::createMapviewWithName(name, rect, _engineInterface);
+
+    _views.insert_or_assign(name, view);
+    _module->addAppShareBoard(name);
+    _connector->setDelegate(view, name);
+}
+
+void ViewDirectory::remove(const std::string& viewName) {
+    if (!_module->isInitialized()) return;
+    std::erase_if(_pendingRemovals, [](const auto& entry) { return entry.second.expired(); });
+    if (!_pendingRemovals.contains(viewName)) {
+        _pendingRemovals.emplace(viewName,
+                                 _engineInterface->removeRenderView(viewName, _connector));
+    }
+    _views.erase(viewName);
+}
+
+std::shared_ptr<openapi::ViewBase> ViewDirectory::find(const std::string& viewName) const {
+    const auto entry = _views.find(viewName);
+    return entry == _views.end() ? nullptr : entry->second;
+}
+
+std::vector<std::shared_ptr<openapi::ViewBase>> ViewDirectory::close() {
+    _module->onControllerDestroyed();
+    _module->dispose();
+    _container->getEngine()->setAppPlatformInterface(nullptr);
+
+    std::vector<std::shared_ptr<openapi::ViewBase>> views;
+    for (auto& [name, view] : std::exchange(_views, {})) {
+        views.push_back(std::move(view));
+    }
+    return views;
+}
+
+}  // namespace zarvo::bridge

@@ -1,0 +1,189 @@
+#include "zarvo/bridge/ZVController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "bridge/container/MapContainer.h"
+#include "bridge/controller/ViewDirectory.h"
+#include "zarvo/bridge/Exceptions.h"
+#include "zarvo/bridge/Notifications.h"
+#include "zarvo/common/Log.h"
+#include "zarvo/platform/NotificationCenter.h"
+
+namespace zarvo::bridge {
+
+using common::kApiTag;
+using platform::CGSize;
+
+ZVController::ZVController(std::shared_ptr<ZVViewContainer> container)
+    : _container(std::move(container)) {
+    _addObservers();
+}
+
+ZVController::~ZVController() {
+    if (!_views) return;
+    stopEngine();
+    dispose();
+}
+
+void ZVController::_addObservers() {
+    const auto observe = [this](std::string_view name, auto handler) {
+        _observers.push_back(platform::NotificationCenter::defaultCenter().addObserver(
+            name, &_container->renderView(), [handler](const auto&) { handler(); }));
+    };
+    observe(notification::kEngineStarted, [this] { _onEngineStarted(); });
+    observe(notification::kEngineStopped, [this] { dispose(); });
+    observe(notification::kViewResized, [this] { _onResize(); });
+    observe(notification::kCreateConfigs, [this] {
+        if (const auto host = delegate()) host->addViews();
+    });
+}
+
+void ZVController::initEngine() {
+    _container->initEngine();
+}
+
+bool ZVController::startEngine() {
+    // The map container is never quite empty, so it is the host's own frame that counts.
+    const CGSize size = _container->bounds().size;
+    if (size.width == 0 || size.height == 0) return false;
+    _container->startEngine();
+    return true;
+}
+
+void ZVController::stopEngine() {
+    _container->stopEngine();
+}
+
+void ZVController::startRendering() {
+    _container->startRendering();
+}
+
+void ZVController::stopRendering() {
+    _container->stopRendering();
+}
+
+void ZVController::enableProMotionSupport(bool enable) {
+    _proMotionSupport = enable;
+    const bool everyRefresh = enable && _container->proMotionDisplay();
+    _container->setPreferredFPS(everyRefresh ? 0 : MapContainer::kStandardFPS);
+}
+
+void ZVController::_onEngineStarted() {
+    _needResize = false;
+    _views = std::make_shared<ViewDirectory>(_container->_mapContainer);
+}
+
+void ZVController::_onResize() {
+    if (_hasAddedView) return _reportContainerSize();
+    common::log2Info(kApiTag, "ZVController not initialized.");
+    _needResize = true;
+}
+
+void ZVController::_reportContainerSize() {
+    if (const auto host = delegate()) host->containerDidResized(_container->bounds().size);
+}
+
+AddViewResult ZVController::addView(const openapi::MapviewInfo& info,
+                                    std::optional<CGSize> viewSize) {
+    return _addView({.viewName = info.viewName,
+                     .appName = info.appName,
+                     .viewInfoName = info.viewInfoName,
+                     .viewInfoType = openapi::ViewInfoType::map,
+                     .enabledInitially = info.enabledInitially},
+                    &info, viewSize);
+}
+
+AddViewResult ZVController::addView(const openapi::ViewInfo& info, std::optional<CGSize> viewSize) {
+    return _addView(info, nullptr, viewSize);
+}
+
+AddViewResult ZVController::_addView(const openapi::ViewInfo& info,
+                                     const openapi::MapviewInfo* mapInfo,
+                                     std::optional<CGSize> viewSize) {
+    const auto views = _views;
+    if (!views) throw ZVInitializeException();
+
+    if (viewSize) {
+        if (std::ranges::find(_configNames, info.viewName) != _configNames.end()) {
+            common::log2Info(kApiTag, "Warning! - Already exist");
+            return AddViewResult::duplicate;
+        }
+        _configNames.push_back(info.viewName);
+    }
+
+    const CGSize whole = _container->renderView().bounds().size;
+    const CGSize size =
+        viewSize.value_or(CGSize{std::trunc(whole.width), std::trunc(whole.height)});
+    const bool created = views->add(info, mapInfo, size);
+
+    _hasAddedView = true;
+    if (std::exchange(_needResize, false)) _reportContainerSize();
+    return created ? AddViewResult::created : AddViewResult::failed;
+}
+
+void ZVController::removeView(const std::string& viewName) {
+    const auto views = _views;
+    if (!views) return;
+
+    // The name may belong to the view itself, which this can be the end of.
+    const auto view = views->find(viewName);
+    if (std::erase(_configNames, viewName) > 0 && view) _clearView(*view);
+    views->remove(viewName);
+}
+
+std::shared_ptr<openapi::ViewBase> ZVController::_findView(const std::string& viewName) const {
+    return _views ? _views->find(viewName) : nullptr;
+}
+
+void ZVController::_clearView(openapi::ViewBase& view) const {
+    if (const auto host = delegate()) host->viewWillDestroyed(view);
+    view.clear();
+}
+
+void ZVController::resizeSubView(openapi::ViewBase& view, platform::CGRect rect) {
+    if (!_hasAddedView) {
+        common::log2Info(kApiTag, "API not initialized");
+        throw ZVInitializeException();
+    }
+    _views->module().resizeSubView(view.viewName(), rect);
+    view.setViewRect(rect);
+}
+
+void ZVController::setMapConfigs(const std::vector<openapi::ViewInfo>& configs) {
+    _configNames.clear();
+    for (const openapi::ViewInfo& config : configs) {
+        _configNames.push_back(config.viewName);
+    }
+}
+
+void ZVController::clearDiskCache() {
+    if (_views) _views->engineInterface().clearDiskCache();
+}
+
+void ZVController::clearMemoryCache(const std::string& viewName) {
+    if (!_views) return;
+    _container->_mapContainer->makeGraphicsCurrent();
+    _views->engineInterface().clearMemoryCache(viewName);
+}
+
+void ZVController::clearViewInfoCaches() {
+    if (_views) _views->engineInterface().clearViewInfoCaches();
+}
+
+void ZVController::dispose() {
+    _hasAddedView = false;
+    _configNames.clear();
+    const auto views = std::exchange(_views, nullptr);
+    if (!views) return;
+
+    // A view's delegate may destroy this controller, so nothing of it is used from here on.
+    const auto host = delegate();
+    for (const auto& view : views->close()) {
+        if (host) host->viewWillDestroyed(*view);
+        view->clear();
+    }
+}
+
+}  // namespace zarvo::bridge

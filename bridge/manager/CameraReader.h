@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "bridge/module/ViewContext.h"
+#include "bridge/protocol/MapCameraManagerProtocol.h"
+#include "zarvo/math/algebra/Vector.h"
+
+namespace zarvo::app {
+class AppShareBoard;
+}
+
+namespace zarvo::app::api {
+class MapCameraManager;
+class MapViewInfoManager;
+}  // namespace zarvo::app::api
+
+namespace zarvo::bridge {
+
+/// Works out the host's view of one map's camera, from its snapshot and its managers. It lives for
+/// one bridge operation. Positions are in EPSG:3857 metres.
+class CameraReader {
+public:
+    /// Nothing for a view that is no map or has no snapshot.
+    static std::optional<CameraReader> of(const ViewContext& context,
+                                          std::shared_ptr<app::AppShareBoard> snapshot);
+
+    [[nodiscard]] Vector3d position() const;
+    [[nodiscard]] EulerAngle orientation() const;
+    [[nodiscard]] int level() const;
+
+    /// The ground under the centre of the virtual viewport, with the camera's height as z.
+    [[nodiscard]] Vector3d target() const;
+
+    /// The ground under a point of the view, in points.
+    [[nodiscard]] openapi::MapPoint mapPointAt(int x, int y) const;
+
+    /// Midway through the level, or through the nearest one that the map has.
+    [[nodiscard]] double heightAtLevel(int level) const;
+
+    /// The size is in points.
+    [[nodiscard]] bool canShow(const openapi::AreaRect& area, platform::CGSize size, int level,
+                               float weight) const;
+
+    /// Where an update would take the camera from where it is now.
+    [[nodiscard]] openapi::CameraPosition resolve(const openapi::CameraUpdate& update) const;
+
+private:
+    CameraReader() = default;
+
+    /// Above the horizon, the ground under the camera.
+    Vector3d _unproject(const Vector2d& pixel) const;
+
+    /// The area's centre, at `factor` times the height at which it fills the viewport.
+    Vector3d _fit(const openapi::AreaRect& area, double factor) const;
+
+    /// How many times the viewport is wider or higher than that many pixels.
+    double _viewportRatio(double width, double height) const;
+
+    openapi::CameraPosition _positionWithArea(const openapi::AreaRect& area, int levelLimit) const;
+    openapi::CameraPosition _positionWithTransform(const openapi::CameraTransform& delta) const;
+
+    std::shared_ptr<app::AppShareBoard> _snapshot;
+    std::shared_ptr<app::api::MapCameraManager> _camera;
+    std::shared_ptr<app::api::MapViewInfoManager> _viewInfo;
+    float _screenScale = 1;
+};
+
+}  // namespace zarvo::bridge

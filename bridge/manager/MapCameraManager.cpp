@@ -1,0 +1,138 @@
+#include "bridge/manager/MapCameraManager.h"
+
+#include <functional>
+#include <utility>
+
+#include "bridge/convert/Conversions.h"
+#include "bridge/convert/ZVCoordConverter.h"
+#include "bridge/manager/CameraReader.h"
+#include "bridge/module/MapAppModule.h"
+#include "zarvo/app/api/MapCameraManager.h"
+
+namespace zarvo::bridge {
+namespace {
+
+using EngineCamera = app::api::MapCameraManager;
+using openapi::CameraUpdate;
+using openapi::CameraUpdateType;
+
+EulerAngled engineOrientation(double tilt, double rotation) {
+    return {0, tilt, rotation};
+}
+
+Vector3 toRecord(const Vector3d& position) {
+    return {position.x, position.y, position.z};
+}
+
+}  // namespace
+
+template <class Work>
+void MapCameraManager::_move(const std::string& viewName, Work work) const {
+    post<EngineCamera>(viewName, [module = getAppModule(), viewName, work = std::move(work)](
+                                     EngineCamera& camera, const ViewContext& context) {
+        if (const auto reader = CameraReader::of(context, module->getAppShareBoard(viewName))) {
+            work(camera, *reader);
+        }
+    });
+}
+
+template <class Work>
+auto MapCameraManager::_read(const std::string& viewName, Work work) const {
+    using Answer = std::invoke_result_t<Work, const CameraReader&>;
+    return query<EngineCamera>(viewName, [&](EngineCamera&, const ViewContext& context) {
+        const auto reader = CameraReader::of(context, getAppModule()->getAppShareBoard(viewName));
+        return reader ? std::invoke(work, *reader) : Answer{};
+    });
+}
+
+void MapCameraManager::moveCameraWithCameraUpdate(const CameraUpdate& update,
+                                                  const std::string& viewName, bool callback) {
+    _move(viewName, [update, callback](EngineCamera& camera, const CameraReader& reader) {
+        const openapi::CameraPosition goal = reader.resolve(update);
+        camera.jumpAt(ZVCoordConverter::toWorld(goal.targetPoint, goal.height),
+                      engineOrientation(goal.tilt, goal.rotation), callback);
+    });
+}
+
+void MapCameraManager::animateCameraWithCameraUpdate(const CameraUpdate& update,
+                                                     const openapi::CameraAnimationOptions& options,
+                                                     const std::string& viewName, bool callback) {
+    _move(viewName, [update, options, callback](EngineCamera& camera, const CameraReader& reader) {
+        const app::api::CameraMoveOption option{.duration = options.durationMs,
+                                                .autoElevation = options.autoElevation,
+                                                .consecutive = options.queued,
+                                                .notice = callback};
+        const openapi::CameraPosition goal = reader.resolve(update);
+        const Vector3d position = ZVCoordConverter::toWorld(goal.targetPoint, goal.height);
+        const EulerAngled orientation = engineOrientation(goal.tilt, goal.rotation);
+
+        if (const auto& delta = update.cameraTransform()) {
+            // A degree's length depends on the latitude, so the offset is taken at the target.
+            const Vector3d offset(position.xy() - reader.target().xy(), delta->deltaHeight);
+            camera.moveBy(offset, engineOrientation(delta->deltaTilt, delta->deltaRotation),
+                          option);
+        } else if (update.type() == CameraUpdateType::orientation) {
+            camera.rotateAt(orientation, option);
+        } else {
+            camera.moveAt(position, orientation, option);
+        }
+    });
+}
+
+void MapCameraManager::resetOrientation(const std::string& viewName, bool callback) {
+    post<EngineCamera>(viewName, [callback](auto& camera) { camera.getBackNorth(callback); });
+}
+
+void MapCameraManager::enableBackToNorthDuringAutoElevationAnimation(bool enable,
+                                                                     const std::string& viewName) {
+    post<EngineCamera>(viewName,
+                       [enable](auto& camera) { camera.enableGetBackNorthAtViaPoint(enable); });
+}
+
+void MapCameraManager::setAnimationEnabled(bool enabled, const std::string& viewName) {
+    post<EngineCamera>(viewName,
+                       [enabled](auto& camera) { camera.setEnableCameraAnimation(enabled); });
+}
+
+Vector3 MapCameraManager::getCameraPosition(const std::string& viewName) const {
+    return toRecord(_read(viewName, &CameraReader::position));
+}
+
+EulerAngle MapCameraManager::getCameraOrientation(const std::string& viewName) const {
+    return _read(viewName, &CameraReader::orientation);
+}
+
+double MapCameraManager::getRotationAngle(const std::string& viewName) const {
+    return normalizeAngle(getCameraOrientation(viewName).rotation);
+}
+
+double MapCameraManager::getTiltAngle(const std::string& viewName) const {
+    return normalizeAngle(getCameraOrientation(viewName).tilt);
+}
+
+bool MapCameraManager::canShowArea(const openapi::AreaRect& area, platform::CGRect viewRect,
+                                   int level, float weight, const std::string& viewName) const {
+    return _read(viewName, [&](const CameraReader& reader) {
+        return reader.canShow(area, viewRect.size, level, weight);
+    });
+}
+
+double MapCameraManager::getHeightAtLevel(int level, const std::string& viewName) const {
+    return _read(viewName, [&](const CameraReader& reader) { return reader.heightAtLevel(level); });
+}
+
+int MapCameraManager::getZoomLevelofMapView(const std::string& viewName) const {
+    return _read(viewName, &CameraReader::level);
+}
+
+Vector3 MapCameraManager::getTargetPoint(const std::string& viewName) const {
+    return toRecord(_read(viewName, &CameraReader::target));
+}
+
+openapi::MapPoint MapCameraManager::getMapPoint(const std::string& viewName, int offsetX,
+                                                int offsetY) const {
+    return _read(viewName,
+                 [&](const CameraReader& reader) { return reader.mapPointAt(offsetX, offsetY); });
+}
+
+}  // namespace zarvo::bridge

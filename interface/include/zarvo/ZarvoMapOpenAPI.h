@@ -1,0 +1,56 @@
+#pragma once
+
+// The whole public interface. Everything a host needs is reachable from zarvo::openapi.
+
+#include "zarvo/bridge/BundleKeys.h"
+#include "zarvo/bridge/Exceptions.h"
+#include "zarvo/bridge/Notifications.h"
+#include "zarvo/bridge/ZVController.h"
+#include "zarvo/bridge/ZVViewContainer.h"
+#include "zarvo/openapi/geo/MapCoordConverter.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
+#include "zarvo/platform/Bundle.h"
+#include "zarvo/platform/FileManager.h"
+#include "zarvo/platform/InputRouter.h"
+#include "zarvo/platform/MetalSupport.h"
+#include "zarvo/platform/NotificationCenter.h"
+#include "zarvo/platform/RunLoop.h"
+#include "zarvo/platform/UIApplication.h"
+#include "zarvo/platform/UIDevice.h"
+#include "zarvo/platform/UIScreen.h"
+
+namespace zarvo::openapi {
+
+namespace notification = bridge::notification;
+
+using bridge::kAppKey;
+using bridge::kDevelopmentAddressKey;
+using bridge::kFontAddressKey;
+using bridge::kServiceAddressKey;
+
+using bridge::AddViewResult;
+using bridge::MapControllerDelegate;
+using bridge::RenderMode;
+using bridge::XfwMapContainerDelegate;
+using bridge::ZVController;
+using bridge::ZVViewContainer;
+
+using bridge::ZVException;
+using bridge::ZVInitializeException;
+using bridge::ZVUnavailableException;
+
+using platform::Bundle;
+using platform::FileManager;
+using platform::Finger;
+using platform::InputRouter;
+using platform::NotificationCenter;
+using platform::PresentedFrame;
+using platform::RunLoop;
+using platform::setMetalDeviceEnabled;
+using platform::UIApplication;
+using platform::UIApplicationState;
+using platform::UIDevice;
+using platform::UIScreen;
+using platform::UIView;
+
+}  // namespace zarvo::openapi

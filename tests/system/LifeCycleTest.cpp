@@ -1,0 +1,250 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/HostTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace zarvo::openapi;
+using testing::ElementsAre;
+
+namespace zarvo::test {
+namespace {
+
+constexpr CGSize kHalf{128, 256};
+
+struct RecordingDelegate : MapControllerDelegate {
+    void addViews() override { calls.emplace_back("addViews"); }
+    void containerDidResized(CGSize size) override {
+        calls.push_back("resized " + std::to_string(static_cast<int>(size.width)));
+    }
+    void viewWillDestroyed(ViewBase& view) override {
+        calls.push_back("destroyed " + view.viewName());
+    }
+
+    std::vector<std::string> calls;
+};
+
+class LifeCycle : public HostTest {
+protected:
+    explicit LifeCycle(const HostOptions& options = {}) : HostTest(options) {
+        controller().setDelegate(delegate);
+    }
+
+    AddViewResult add(const std::string& name, const std::string& configuration = "map") {
+        return controller().addView(MapviewInfo{.viewName = name, .viewInfoName = configuration},
+                                    kHalf);
+    }
+
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+};
+
+class GLLifeCycle : public LifeCycle {
+protected:
+    GLLifeCycle() : LifeCycle({.renderMode = RenderMode::openGL}) {}
+};
+
+TEST_F(GLLifeCycle, NotificationsComeInOrderAndStepsOutOfTurnAreIgnored) {
+    using namespace notification;
+    std::vector<std::string_view> heard;
+    std::vector<platform::Registration> observers;
+    for (const auto name : {kEngineStarted, kCreateConfigs, kRenderingStarted, kRenderingStopped,
+                            kEngineStopped, kViewResized, kWillDestroy, kDidDestroy}) {
+        observers.push_back(NotificationCenter::defaultCenter().addObserver(
+            name, &container()->renderView(),
+            [&heard, name](const auto&) { heard.push_back(name); }));
+    }
+
+    controller().startEngine();
+    controller().initEngine();
+    controller().startRendering();
+    EXPECT_TRUE(heard.empty());
+
+    controller().startEngine();
+    controller().startEngine();
+    controller().initEngine();
+    controller().startRendering();
+    container()->setFrame({.size = {100, 100}});
+    frame();
+    controller().stopEngine();
+    EXPECT_FALSE(controller().rendering());
+    destroy();
+
+    EXPECT_THAT(heard, ElementsAre(kEngineStarted, kCreateConfigs, kRenderingStarted, kViewResized,
+                                   kRenderingStopped, kEngineStopped, kDidDestroy));
+}
+
+TEST_F(LifeCycle, DoesNotStartWithoutAnArea) {
+    container()->setFrame({});
+    controller().initEngine();
+    EXPECT_FALSE(controller().startEngine());
+
+    container()->setFrame({.size = {40, 30}});
+    EXPECT_TRUE(controller().startEngine());
+    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+
+    map();
+    EXPECT_EQ(settle().bounds(), (Picture::Rect{0, 0, 80, 60}));
+}
+
+TEST_F(LifeCycle, AddingTellsCreatedDuplicateAndFailedApart) {
+    EXPECT_THROW(add("early"), ZVInitializeException);
+    start();
+    const LogCapture log;
+
+    EXPECT_EQ(add("first"), AddViewResult::created);
+    EXPECT_EQ(add("first"), AddViewResult::duplicate);
+    EXPECT_EQ(add("unknown", "no_such_configuration"), AddViewResult::failed);
+    server().stop();
+    EXPECT_EQ(add("unreachable", "other"), AddViewResult::failed);
+
+    EXPECT_NE(controller().getView<ZarvoMap>("first"), nullptr);
+    EXPECT_EQ(controller().getView("unreachable"), nullptr);
+    EXPECT_TRUE(log.contains("ZARVO_SERVICE_ADDRESS"));
+}
+
+TEST_F(LifeCycle, ResizeBeforeTheFirstViewIsReportedWithIt) {
+    start();
+    container()->setFrame({.size = {200, 100}});
+    frame();
+    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+
+    add("first");
+    add("second");
+    container()->setFrame({.size = {300, 100}});
+    frame();
+
+    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "resized 200", "resized 300"));
+}
+
+TEST_F(LifeCycle, TwoViewsShareTheContainerEachWithItsOwnCamera) {
+    start();
+    add("left");
+    add("right");
+    const auto left = controller().getView<ZarvoMap>("left");
+    const auto right = controller().getView<ZarvoMap>("right");
+    controller().resizeSubView(*right, {{128, 0}, kHalf});
+    settle();
+    const MapPoint leftCentre = left->getPosition({64, 128});
+    const MapPoint grabbed = right->getPosition({40, 100});
+
+    drag({168, 100}, {218, 160});
+    settle();
+
+    EXPECT_EQ(left->getPosition({64, 128}), leftCentre);
+    EXPECT_NEAR(right->getPosition({90, 160}).wgsCoord().longitude, grabbed.wgsCoord().longitude,
+                1e-4);
+    input().touchesBegan({{1, {200, 30}}});
+    frame();
+    EXPECT_TRUE(right->isFocused());
+    EXPECT_FALSE(left->isFocused());
+}
+
+TEST_F(LifeCycle, NameOfARemovedViewIsFreeAtOnce) {
+    start();
+    add("main");
+    const auto removed = controller().getView<ZarvoMap>("main");
+
+    controller().removeView("main");
+    EXPECT_EQ(add("main"), AddViewResult::created);
+    settle();
+
+    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "destroyed main"));
+    EXPECT_NE(controller().getView("main"), removed);
+    EXPECT_EQ(controller().getView<ZarvoMap>("main")->zoomLevel(), 15);
+}
+
+TEST_F(LifeCycle, CallsOnAViewThatIsGoneDoNothingAndThrowOnceTheEngineStops) {
+    start();
+    add("main");
+    const auto view = controller().getView<ZarvoMap>("main");
+    controller().removeView("main");
+    bool called = false;
+    view->moveCamera(CameraUpdate(CameraTransform{}), [&] { called = true; });
+    settle();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(view->zoomLevel(), 0);
+
+    controller().stopEngine();
+    EXPECT_THROW(view->refresh(), ZVInitializeException);
+    destroy();
+    EXPECT_THROW((void)view->zoomLevel(), ZVInitializeException);
+}
+
+TEST_F(LifeCycle, RestartDrawsTheSameAgain) {
+    map();
+    const Picture before = settle();
+
+    controller().stopEngine();
+    EXPECT_FALSE(frame());
+    map();
+
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(picturesMatch(settle(), before));
+    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "destroyed map", "addViews"));
+}
+
+TEST_F(LifeCycle, IdleOrInactiveMapPresentsNothing) {
+    map();
+    settle();
+    EXPECT_FALSE(frame());
+
+    UIApplication::sharedApplication().applicationState = UIApplicationState::background;
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(12, map()));
+    EXPECT_FALSE(frame());
+
+    UIApplication::sharedApplication().applicationState = UIApplicationState::active;
+    EXPECT_TRUE(frame());
+}
+
+TEST_F(LifeCycle, CallbackMayStopTheEngineOrDestroyEverything) {
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(12, map()),
+                     [&] { controller().stopEngine(); });
+    frame();
+    EXPECT_FALSE(controller().engineStarted());
+
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(13, map()), [&] { destroy(); });
+    map().animateCamera(CameraUpdate::makeWithZoomLevel(14, map()), {}, [] {});
+    frame();
+    EXPECT_EQ(container(), nullptr);
+    EXPECT_FALSE(frame());
+}
+
+TEST_F(GLLifeCycle, StartingASecondContainerPausesTheFirstUntilItIsStartedAgain) {
+    map();
+    settle();
+    ZVController other(std::make_shared<ZVViewContainer>(CGRect{.size = {16, 16}}));
+    other.initEngine();
+    other.startEngine();
+
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(12, map()));
+    EXPECT_FALSE(frame());
+
+    controller().startRendering();
+    EXPECT_TRUE(frame());
+}
+
+TEST_F(LifeCycle, NewBuildVersionClearsTheConfigurationCacheOnce) {
+    const auto survives = [&](const char* version) {
+        const std::string file = folder().write("caches/config/entry", "cached");
+        Bundle::mainBundle().setValue(Bundle::kVersionKey, version);
+        controller().initEngine();
+        return std::filesystem::exists(file);
+    };
+    EXPECT_TRUE(survives("1"));
+    EXPECT_TRUE(survives("1"));
+    EXPECT_FALSE(survives("2"));
+    EXPECT_TRUE(survives("2"));
+}
+
+TEST_F(LifeCycle, MissingResourceBundleIsNamedInTheLog) {
+    const LogCapture log;
+    Bundle::mainBundle().setResourcePath(folder().path());
+
+    const ZVViewContainer lost(CGRect{.size = {16, 16}});
+
+    EXPECT_TRUE(log.contains("setResourcePath"));
+}
+
+}  // namespace
+}  // namespace zarvo::test
