@@ -1,0 +1,77 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/SteppedClock.h"
+#include "zarvo/app/input/touch/TouchEventManager.h"
+
+namespace zarvo::app::input::touch {
+namespace {
+
+using namespace std::chrono_literals;
+using enum GestureType;
+
+class GestureBoard : public testing::Test {
+protected:
+    test::SteppedClock clock;
+    std::shared_ptr<TouchEventManager> board =
+        std::make_shared<TouchEventManager>(nullptr, nullptr);
+    const EventInfo& info = board->getEventInfo();
+};
+
+TEST_F(GestureBoard, ReportsAnEndedPanOnceMoreOnlyIfItMovedSinceTheLastReading) {
+    for (const bool movedSince : {true, false}) {
+        board->initPan({movedSince ? 10.0F : 20.0F, 10}, 0);
+        board->setState(Pan, RecognizerState::Began);
+        board->addPan({5, 0}, 10);
+        EXPECT_TRUE(board->isProcessing(Pan));
+
+        if (movedSince) board->addPan({5, 0}, 20);
+        board->setState(Pan, RecognizerState::Ended);
+        EXPECT_EQ(board->isProcessing(Pan), movedSince);
+        EXPECT_FALSE(board->isProcessing(Pan));
+    }
+}
+
+TEST_F(GestureBoard, MergesStepsThatFollowEachOtherClosely) {
+    board->initPan({}, 100);
+    board->addPan({1, 0}, 116);
+    board->addPan({1, 0}, 118);
+    EXPECT_EQ(info.getPanDeltaTime(), 18.0);
+
+    board->initZoom(1, {});
+    board->initRotation({}, 1);
+    board->initTilt({});
+    for (const auto interval : {16ms, 16ms, 4ms}) {
+        clock.advance(interval);
+        board->addZoom(2, {});
+        board->addRotation(1, {}, 1);
+        board->addTilt(1);
+    }
+    EXPECT_EQ(info.getZoomDeltaTime(), 20.0);
+    EXPECT_EQ(info.getRotateDeltaTime(), 4.0);
+    EXPECT_EQ(info.getTiltDeltaTime(), 4.0);
+    EXPECT_EQ(info.getZoomDeltaSumTime(), 36.0);
+}
+
+TEST_F(GestureBoard, HoldsTheLastTapUntilTheFrameEnds) {
+    const TapPoint taps[] = {{.position = {1, 2}}, {.position = {3, 4}}};
+    board->setTapPos(taps, TwoFingerSingleTap);
+    EXPECT_FALSE(board->isProcessing(TwoFingerSingleTap)) << "it has no state yet";
+    board->setState(TwoFingerSingleTap, RecognizerState::Possible);
+    board->setState(LongTap, RecognizerState::Ended);
+    EXPECT_TRUE(board->isProcessing(TwoFingerSingleTap));
+
+    board->setTapPos(taps, LongTap);
+    EXPECT_FALSE(board->isProcessing(TwoFingerSingleTap));
+    EXPECT_TRUE(board->isProcessing(LongTap));
+    EXPECT_EQ(info.tapPositions[1], kNoPosition);
+    EXPECT_EQ(info.tapSequence, 2U);
+
+    board->finishRead();
+    EXPECT_FALSE(board->isProcessing(LongTap));
+    EXPECT_THROW(board->setTapPos(taps, Pan), std::logic_error);
+}
+
+}  // namespace
+}  // namespace zarvo::app::input::touch
