@@ -1,8 +1,6 @@
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/support/AllocationCount.h"
 #include "zarvo/math/algebra/Matrix4.h"
 #include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/math/intersection/Intersection.h"
@@ -10,26 +8,6 @@
 #include "zarvo/math/primitive/Frustum.h"
 #include "zarvo/math/primitive/OrientedBox.h"
 #include "zarvo/math/primitive/Sphere.h"
-
-namespace {
-thread_local std::size_t allocationCount = 0;
-}
-
-// Out of line, so that the compiler does not take malloc and free for a mismatch with new and
-// delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace zarvo::math {
 namespace {

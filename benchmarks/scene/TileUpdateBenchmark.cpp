@@ -1,30 +1,10 @@
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/support/AllocationCount.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestTerrain.h"
 #include "zarvo/scene/terrain/TileTreeSystem.h"
-
-namespace {
-
-thread_local std::size_t allocationCount = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace zarvo::scene::terrain {
 namespace {
