@@ -1,0 +1,19 @@
+#pragma once
+
+#include <json/json.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+// Lets a JSON document be written down in the shape that it has.
+namespace zarvo::sample::json {
+
+using Json::Value;
+
+[[nodiscard]] Value object(std::initializer_list<std::pair<const char*, Value>> members);
+[[nodiscard]] Value array(std::initializer_list<Value> elements = {});
+/// On one line, in UTF-8.
+[[nodiscard]] std::string toText(const Value& document);
+
+}  // namespace zarvo::sample::json
