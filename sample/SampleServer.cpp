@@ -75,7 +75,8 @@ Response answerFont(const Request& request) {
     const auto name = lookUp(kFiles, request.path);
     if (!name) return kNotFound;
 
-    const std::ifstream file(std::filesystem::path(ZARVO_DEFAULT_FONT).replace_filename(*name), std::ios::binary);
+    const std::ifstream file(std::filesystem::path(ZARVO_DEFAULT_FONT).replace_filename(*name),
+                             std::ios::binary);
     if (!file) return kNotFound;
     std::ostringstream bytes;
     bytes << file.rdbuf();
@@ -104,7 +105,8 @@ std::optional<std::string> makeStyle(const Palette& palette, std::string_view fi
 }
 
 Response answerStyle(const Request& request) {
-    static const Table<const Palette*> kLooks{{"day", &kDay}, {"night", &kNight}, {"aerial", &kAerial}};
+    static const Table<const Palette*> kLooks{
+        {"day", &kDay}, {"night", &kNight}, {"aerial", &kAerial}};
     const auto segments = segmentsOf(request, kStylePath);
     const auto palette = segments.size() == 2 ? lookUp(kLooks, segments[0]) : std::nullopt;
     const auto document = palette ? makeStyle(**palette, segments[1]) : std::nullopt;
@@ -114,7 +116,8 @@ Response answerStyle(const Request& request) {
 std::optional<int> toNumber(std::string_view text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number)
+                                                                    : std::nullopt;
 }
 
 /// From the source, the tiling, the level, the row and the column.
@@ -133,21 +136,30 @@ std::optional<TileFrame> toFrame(const std::vector<std::string>& segments) {
 
 Response answerTile(const Request& request) {
     static const Table<Bytes (*)(const City&, const TileFrame&)> kMakers{
-        {"base", makeBaseTile},     {"buildings", makeBuildingTile},     {"traffic", makeTrafficTile},
-        {"aerial", makeAerialTile}, {"hill_shading", makeNormalMapTile}, {"relief", makeReliefTile},
-        {"facades", makeFacadeTile}, {"trees", makeTreeTile},            {"monuments", makeMonumentTile},
+        {"base", makeBaseTile},
+        {"buildings", makeBuildingTile},
+        {"traffic", makeTrafficTile},
+        {"aerial", makeAerialTile},
+        {"hill_shading", makeNormalMapTile},
+        {"relief", makeReliefTile},
+        {"facades", makeFacadeTile},
+        {"trees", makeTreeTile},
+        {"monuments", makeMonumentTile},
     };
-    static const Table<Language> kLanguages{{"en", Language::English}, {"jp", Language::Japanese}, {"cn", Language::Chinese}};
+    static const Table<Language> kLanguages{
+        {"en", Language::English}, {"jp", Language::Japanese}, {"cn", Language::Chinese}};
 
     const auto segments = segmentsOf(request, kTilePath);
     const auto frame = toFrame(segments);
     if (!frame) return kNotFound;
 
     const std::string& source = segments.front();
-    if ((source == "places" || source == "traffic") && !isFromAnApplication(request)) return kUnauthorized;
+    if ((source == "places" || source == "traffic") && !isFromAnApplication(request))
+        return kUnauthorized;
     if (source == "places") {
         const auto language = lookUp(kLanguages, parameterOf(request, "language"));
-        return {.body = makeLabelDocument(City::Get(), *frame, language.value_or(Language::Korean))};
+        return {.body =
+                    makeLabelDocument(City::Get(), *frame, language.value_or(Language::Korean))};
     }
     const auto make = lookUp(kMakers, source);
     if (!make) return kNotFound;

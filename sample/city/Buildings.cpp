@@ -76,7 +76,8 @@ private:
     bool _add(Path outline, double bottom, double top, Path courtyard = {}) {
         constexpr double kLeastHalfWidth = 4;
         if (inset(outline, kLeastHalfWidth).empty()) return false;
-        _buildings.push_back({_block.fabric, std::move(outline), std::move(courtyard), bottom, top});
+        _buildings.push_back(
+            {_block.fabric, std::move(outline), std::move(courtyard), bottom, top});
         return true;
     }
 

@@ -21,10 +21,9 @@ City makeCity() {
 }
 
 bool isInTheWay(const Building& building, const Path& track) {
-    return std::ranges::any_of(densified(closed(building.outline), kRailwayClearance),
-                               [&](const Point& point) {
-                                   return distanceToLine(point, track) < kRailwayClearance;
-                               });
+    return std::ranges::any_of(
+        densified(closed(building.outline), kRailwayClearance),
+        [&](const Point& point) { return distanceToLine(point, track) < kRailwayClearance; });
 }
 
 /// Spurs and valleys, between 0.5 and 1.

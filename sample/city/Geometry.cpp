@@ -17,7 +17,8 @@ const Point& after(const Path& ring, std::size_t index) {
 }
 
 std::array<HalfPlane, 4> sidesOf(const Bounds& bounds) {
-    return {{{bounds.min, {1, 0}}, {bounds.min, {0, 1}}, {bounds.max, {-1, 0}}, {bounds.max, {0, -1}}}};
+    return {
+        {{bounds.min, {1, 0}}, {bounds.min, {0, 1}}, {bounds.max, {-1, 0}}, {bounds.max, {0, -1}}}};
 }
 
 /// Appends what has to stay of `line`, without its first point.
@@ -117,7 +118,8 @@ double lengthOf(const Path& line) {
 double distanceToSegment(const Point& point, const Point& from, const Point& to) {
     const Point along = to - from;
     const double squared = along.dot(along);
-    const double share = squared > 0 ? std::clamp((point - from).dot(along) / squared, 0.0, 1.0) : 0;
+    const double share =
+        squared > 0 ? std::clamp((point - from).dot(along) / squared, 0.0, 1.0) : 0;
     return point.distance(between(from, to, share));
 }
 
@@ -212,7 +214,8 @@ Point centerOf(const Path& ring) {
 std::pair<double, double> extentAlong(const Path& ring, const Point& axis) {
     std::pair extent{Bounds::kFar, -Bounds::kFar};
     for (const Point& point : ring) {
-        extent = {std::min(extent.first, point.dot(axis)), std::max(extent.second, point.dot(axis))};
+        extent = {std::min(extent.first, point.dot(axis)),
+                  std::max(extent.second, point.dot(axis))};
     }
     return extent;
 }

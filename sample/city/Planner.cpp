@@ -34,7 +34,8 @@ Point meander(const Point& point) {
 
 Point wave(const Point& point, double length, double amplitude) {
     const Point phase = point * (kFullTurn / length);
-    return Point(std::sin(phase.y + 0.4 * phase.x + 1), std::sin(phase.x - 0.3 * phase.y)) * amplitude;
+    return Point(std::sin(phase.y + 0.4 * phase.x + 1), std::sin(phase.x - 0.3 * phase.y)) *
+           amplitude;
 }
 
 Point bent(const Point& point) {
@@ -82,9 +83,11 @@ Path Planner::makeBlob(const Point& center, const Point& radii, double roughness
         double radius = 1;
         for (std::size_t n = 0; n < kLobes.size(); ++n) {
             const double lobes = kLobes[n];
-            radius += roughness * std::sin(lobes * angle + phases[n]) / (0.7 * lobes + 0.07 * lobes * lobes);
+            radius += roughness * std::sin(lobes * angle + phases[n]) /
+                      (0.7 * lobes + 0.07 * lobes * lobes);
         }
-        ring.push_back(center + Point(radii.x * std::cos(angle), radii.y * std::sin(angle)) * radius);
+        ring.push_back(center +
+                       Point(radii.x * std::cos(angle), radii.y * std::sin(angle)) * radius);
     }
     return ring;
 }

@@ -88,8 +88,8 @@ public:
 
         const bool cutsLength = rows < 2 || (columns >= 2 && columns * _pattern.blockSize.x >
                                                                  rows * _pattern.blockSize.y);
-        const HalfPlane side = cutsLength ? _chooseCut(parcel, _bearing, columns)
-                                          : _chooseCut(parcel, square, rows);
+        const HalfPlane side =
+            cutsLength ? _chooseCut(parcel, _bearing, columns) : _chooseCut(parcel, square, rows);
         _addStreet(chordOf(parcel.edge, side));
         divide(parcel.part(side, RoadClass::Local));
         divide(parcel.part(side.opposite(), RoadClass::Local));
@@ -99,7 +99,8 @@ private:
     HalfPlane _chooseCut(const Parcel& parcel, double angle, double blockCount) {
         const Point normal = direction(angle + _random.between(-_pattern.skew, _pattern.skew));
         const auto [low, high] = extentAlong(parcel.edge, normal);
-        const double before = std::floor(blockCount / 2) + _random.between(-_pattern.shift, _pattern.shift);
+        const double before =
+            std::floor(blockCount / 2) + _random.between(-_pattern.shift, _pattern.shift);
         return {normal * std::lerp(low, high, before / blockCount), normal};
     }
 
@@ -141,7 +142,8 @@ private:
     void _addVenue(const Path& lot) {
         const Venue& venue = pickVenue(_random);
         const Point nearCorner = _random.pick(lot) * 0.6 + centerOf(lot) * 0.4;
-        _planner.addPlace(venue.kind, _planner.inventName() + venue.suffix, nearCorner, venue.level);
+        _planner.addPlace(venue.kind, _planner.inventName() + venue.suffix, nearCorner,
+                          venue.level);
     }
 
     Planner& _planner;

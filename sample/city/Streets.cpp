@@ -25,16 +25,41 @@ struct GridLine {
 
 /// From west to east.
 constexpr auto kAvenues = std::to_array<GridLine>({
-    {-6400}, {-5500}, {-4600}, {-3700, Motorway, 25'000, true}, {-2800},
-    {-1950, Primary, 17'000, true}, {-1200, Secondary, 0, true}, {-520}, {0, Primary, 0, true},
-    {620}, {1300, Secondary, 0, true}, {2100, Primary, 19'000, true}, {2950},
-    {3800, Secondary, 0, true}, {4700}, {5600, Primary, 0, true}, {6500},
+    {-6400},
+    {-5500},
+    {-4600},
+    {-3700, Motorway, 25'000, true},
+    {-2800},
+    {-1950, Primary, 17'000, true},
+    {-1200, Secondary, 0, true},
+    {-520},
+    {0, Primary, 0, true},
+    {620},
+    {1300, Secondary, 0, true},
+    {2100, Primary, 19'000, true},
+    {2950},
+    {3800, Secondary, 0, true},
+    {4700},
+    {5600, Primary, 0, true},
+    {6500},
 });
 
 /// From north to south.
 constexpr auto kStreets = std::to_array<GridLine>({
-    {4200}, {3350}, {2550}, {1800, Primary, 21'000}, {1100}, {480}, {0, Primary}, {-340},
-    {-1130, Motorway, 0}, {-1750}, {-2450, Primary, 16'000}, {-3200}, {-4000}, {-4800},
+    {4200},
+    {3350},
+    {2550},
+    {1800, Primary, 21'000},
+    {1100},
+    {480},
+    {0, Primary},
+    {-340},
+    {-1130, Motorway, 0},
+    {-1750},
+    {-2450, Primary, 16'000},
+    {-3200},
+    {-4000},
+    {-4800},
 });
 
 /// What lies between the grid lines, by the letters of `Zone`.
@@ -69,8 +94,11 @@ struct Boulevard {
     RoadClass roadClass = Secondary;
 };
 constexpr auto kBoulevards = std::to_array<Boulevard>({
-    {8, 5, 1, 2, Secondary}, {11, 2, 1, 2, Secondary}, {6, 4, -1, 2, Secondary},
-    {10, 10, -1, 3, Secondary}, {3, 10, 1, 2, Secondary},
+    {8, 5, 1, 2, Secondary},
+    {11, 2, 1, 2, Secondary},
+    {6, 4, -1, 2, Secondary},
+    {10, 10, -1, 3, Secondary},
+    {3, 10, 1, 2, Secondary},
 });
 
 std::optional<Zone> zoneAt(int column, int row) {
@@ -86,7 +114,8 @@ Point crossing(int avenue, int street) {
 
 Name nameRoad(Planner& planner, RoadClass roadClass) {
     const Name stem = planner.inventName();
-    if (roadClass == Motorway) return stem + Name{"고속도로", " Expressway", "高速道路", "高速公路"};
+    if (roadClass == Motorway)
+        return stem + Name{"고속도로", " Expressway", "高速道路", "高速公路"};
     if (roadClass == Primary) return stem + Name{"대로", "-daero", "大路", "大路"};
     return stem + Name{"로", "-ro", "路", "路"};
 }
@@ -97,7 +126,8 @@ void addGridRoad(Planner& planner, const GridLine& line, int count, auto pointAt
     for (int first = 0; first < count; ++first) {
         if (!isNeeded(first)) continue;
         int last = first;
-        while (last < count && isNeeded(last)) ++last;
+        while (last < count && isNeeded(last))
+            ++last;
         planner.addRoad(line.roadClass, name, {pointAt(first), pointAt(last)});
         first = last;
     }
@@ -126,9 +156,11 @@ void addTown(Planner& planner, const Point& center, const Point& heading) {
     }
 }
 
-void addTrunkRoad(Planner& planner, const GridLine& line, const Point& middle, const Point& heading) {
+void addTrunkRoad(Planner& planner, const GridLine& line, const Point& middle,
+                  const Point& heading) {
     const Point reach = heading * line.reach;
-    planner.addRoad(line.roadClass, nameRoad(planner, line.roadClass), {middle - reach, middle + reach});
+    planner.addRoad(line.roadClass, nameRoad(planner, line.roadClass),
+                    {middle - reach, middle + reach});
     addTown(planner, middle - reach, heading);
     addTown(planner, middle + reach, heading);
 }
@@ -190,13 +222,16 @@ void layOutBoulevards(Planner& planner) {
 /// The whole cell, or its halves if a boulevard runs through it.
 std::vector<Parcel> parcelsAt(int column, int row) {
     const Bounds cell{crossing(column, row + 1), crossing(column + 1, row)};
-    const Point southWest{setbackOf(kAvenues[column].roadClass), setbackOf(kStreets[row + 1].roadClass)};
-    const Point northEast{setbackOf(kAvenues[column + 1].roadClass), setbackOf(kStreets[row].roadClass)};
+    const Point southWest{setbackOf(kAvenues[column].roadClass),
+                          setbackOf(kStreets[row + 1].roadClass)};
+    const Point northEast{setbackOf(kAvenues[column + 1].roadClass),
+                          setbackOf(kStreets[row].roadClass)};
     const Parcel whole{cell.ring(), Bounds{cell.min + southWest, cell.max - northEast}.ring()};
 
     for (const Boulevard& road : kBoulevards) {
         const int step = road.row - row;
-        if (step < 0 || step >= road.length || column != road.column + road.heading * step) continue;
+        if (step < 0 || step >= road.length || column != road.column + road.heading * step)
+            continue;
         const auto side = HalfPlane::LeftOf(cornerOf(road, step), cornerOf(road, step + 1));
         return {whole.part(side, road.roadClass), whole.part(side.opposite(), road.roadClass)};
     }

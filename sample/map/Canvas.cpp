@@ -36,8 +36,9 @@ Bytes encode(const std::vector<std::array<float, 4>>& pixels, image::ImageData i
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const auto [red, green, blue, alpha] = pixels[i];
         // Filtering mixes in the colour of transparent neighbours, and white shows least.
-        const auto straight = alpha > 0 ? std::array{red / alpha, green / alpha, blue / alpha, alpha}
-                                        : std::array{1.F, 1.F, 1.F, 0.F};
+        const auto straight = alpha > 0
+                                  ? std::array{red / alpha, green / alpha, blue / alpha, alpha}
+                                  : std::array{1.F, 1.F, 1.F, 0.F};
         std::uint8_t* out = image.getPixel(i % image.getWidth(), i / image.getWidth());
         for (std::size_t channel = 0; channel < image.getPixelSize(); ++channel) {
             out[channel] = static_cast<std::uint8_t>(std::min(straight[channel], 1.F) * 255 + 0.5F);
@@ -55,7 +56,9 @@ Canvas::Canvas(int width, int height)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height) {}
 
 void Canvas::paintPixel(int x, int y, Rgb color, double opacity) {
-    const auto channel = [color](int shift) { return static_cast<float>((color >> shift) & 0xFF) / 255; };
+    const auto channel = [color](int shift) {
+        return static_cast<float>((color >> shift) & 0xFF) / 255;
+    };
     const std::array paint{channel(16), channel(8), channel(0), 1.F};
     auto& pixel = _pixels[static_cast<std::size_t>(y) * _width + x];
     for (std::size_t i = 0; i < pixel.size(); ++i) {

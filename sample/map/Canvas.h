@@ -28,7 +28,8 @@ public:
 private:
     /// The pixels that something within `bounds` can touch: left, top, and one past right, bottom.
     [[nodiscard]] std::array<int, 4> _pixelsUnder(const Bounds& bounds) const;
-    void _strokeSegment(const Point& from, const Point& to, double width, Rgb color, double opacity);
+    void _strokeSegment(const Point& from, const Point& to, double width, Rgb color,
+                        double opacity);
 
     int _width;
     int _height;

@@ -59,7 +59,8 @@ const std::vector<Configuration>& configurations() {
 
 Value describe(const Layer& layer, const Configuration& configuration, const std::string& origin) {
     const auto style = [&](const char* key, const std::string& look) {
-        return object({{"key", key}, {"url", origin + "/styles/" + look + "/" + layer.source + ".json"}});
+        return object(
+            {{"key", key}, {"url", origin + "/styles/" + look + "/" + layer.source + ".json"}});
     };
     Value styles = array({style("default", configuration.look)});
     if (configuration.look == "day") styles.append(style("night", "night"));
@@ -86,7 +87,9 @@ Value describe(const Configuration& configuration, const std::string& origin) {
         {"basemap", map(std::string(configuration.name), configuration.layers)},
         {"overlays", array({map("traffic", {kTraffic}), map("hill_shading", {kHillShading})})},
     });
-    return object({{"terrain", object({{"system", configuration.terrain}})}, {"technique", "map"}, {"maps", maps}});
+    return object({{"terrain", object({{"system", configuration.terrain}})},
+                   {"technique", "map"},
+                   {"maps", maps}});
 }
 
 }  // namespace

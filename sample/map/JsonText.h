@@ -1,10 +1,10 @@
 #pragma once
 
-#include <json/json.h>
-
 #include <initializer_list>
 #include <string>
 #include <utility>
+
+#include <json/json.h>
 
 // Lets a JSON document be written down in the shape that it has.
 namespace zarvo::sample::json {

@@ -26,7 +26,8 @@ int lastLevelOf(PlaceKind kind) {
 /// What shows first ranks first. No two are equal, so the same labels always win.
 Json::Int64 scoreOf(const Place& place, std::size_t index) {
     constexpr Json::Int64 kPlacesPerLevel = 100'000;
-    return (TileFrame::kFinestLevel + 1 - place.level) * kPlacesPerLevel - static_cast<Json::Int64>(index);
+    return (TileFrame::kFinestLevel + 1 - place.level) * kPlacesPerLevel -
+           static_cast<Json::Int64>(index);
 }
 
 Value labelOf(const Place& place, std::size_t index, int level, Language language) {
@@ -42,7 +43,8 @@ Value labelOf(const Place& place, std::size_t index, int level, Language languag
                           {"x", degrees.x},
                           {"y", degrees.y},
                           {"dpNames", array({place.name.in(language)})}});
-    const bool isProminent = place.kind <= PlaceKind::Water || level >= place.level + kLevelsUntilLatinName;
+    const bool isProminent =
+        place.kind <= PlaceKind::Water || level >= place.level + kLevelsUntilLatinName;
     if (language == Language::Korean && isProminent) {
         label["dpNames"].append(place.name.english);
         label["dpNameStyleOffsets"] = array({0, 1});
@@ -62,11 +64,13 @@ std::string makeLabelDocument(const City& city, const TileFrame& frame, Language
         for (std::size_t index = 0; index < city.places.size(); ++index) {
             const Place& place = city.places[index];
             if (bounds.contains(place.position) && place.level <= level &&
-                level <= lastLevelOf(place.kind) && categoryOf(place.kind) == std::string_view(name)) {
+                level <= lastLevelOf(place.kind) &&
+                categoryOf(place.kind) == std::string_view(name)) {
                 labels.append(labelOf(place, index, level, language));
             }
         }
-        const Value group = object({{"labelType", "point"}, {"idType", "place"}, {"labels", labels}});
+        const Value group =
+            object({{"labelType", "point"}, {"idType", "place"}, {"labels", labels}});
         blocks.append(object({{"category", name}, {"groups", array({group})}}));
     }
     return json::toText(blocks);

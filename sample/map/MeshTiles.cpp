@@ -27,7 +27,8 @@ public:
                 .scale = {_frame.unit(), _frame.unit(), kHeightUnit}};
     }
 
-    [[nodiscard]] MeshVertex vertex(const Point& position, double height, const Point& uv = {}) const {
+    [[nodiscard]] MeshVertex vertex(const Point& position, double height,
+                                    const Point& uv = {}) const {
         const TilePoint local = _frame.toTile(position);
         return {static_cast<std::int16_t>(local.x), static_cast<std::int16_t>(local.y),
                 static_cast<std::int16_t>(std::lround(height / kHeightUnit)),
@@ -51,7 +52,8 @@ public:
     [[nodiscard]] Bytes toModel(WgmLayout layout, const Bytes& image = {}) const {
         WgmEncoder model(placement());
         if (indices.empty()) return model.finish();
-        const std::uint16_t material = image.empty() ? 0 : model.addMaterial({model.addTexture(image)});
+        const std::uint16_t material =
+            image.empty() ? 0 : model.addMaterial({model.addTexture(image)});
         return model.addMesh({layout, vertices, indices, {{whole(), material}}}).finish();
     }
 
@@ -66,7 +68,9 @@ private:
 void addFacades(MeshMaker& mesh, const Building& building) {
     static constexpr double kBays = 16;
     constexpr Point kBaySize{5, 7.6};
-    const auto bays = [](double length, double bay) { return std::clamp(std::round(length / bay), 1.0, kBays) / kBays; };
+    const auto bays = [](double length, double bay) {
+        return std::clamp(std::round(length / bay), 1.0, kBays) / kBays;
+    };
 
     std::vector<MeshVertex> roof;
     const Path ring = closed(building.outline);
@@ -75,8 +79,9 @@ void addFacades(MeshMaker& mesh, const Building& building) {
         const Point& from = ring[i - 1];
         const Point& to = ring[i];
         const double u = bays(from.distance(to), kBaySize.x);
-        mesh.addFace({mesh.vertex(from, building.bottom, {0, 1}), mesh.vertex(to, building.bottom, {u, 1}),
-                      mesh.vertex(to, building.top, {u, v}), mesh.vertex(from, building.top, {0, v})});
+        mesh.addFace(
+            {mesh.vertex(from, building.bottom, {0, 1}), mesh.vertex(to, building.bottom, {u, 1}),
+             mesh.vertex(to, building.top, {u, v}), mesh.vertex(from, building.top, {0, v})});
         roof.push_back(mesh.vertex(from, building.top));
     }
     mesh.addFace(roof);
@@ -88,7 +93,8 @@ Bytes foliageImage() {
     Canvas canvas(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            canvas.paintPixel(x, y, blend(0x5E9A63, 0xA5D48F, (x + (kSide - y) / 2.0) / (1.5 * kSide)));
+            canvas.paintPixel(x, y,
+                              blend(0x5E9A63, 0xA5D48F, (x + (kSide - y) / 2.0) / (1.5 * kSide)));
         }
     }
     return canvas.toJpeg();
@@ -99,7 +105,8 @@ void addTree(MeshMaker& mesh, const Point& foot, double height) {
     constexpr Point kTowardsSun{-0.866, -0.5};
     const auto corner = [&](int side) {
         const Point outwards = direction(2 * std::numbers::pi * side / kSides);
-        return mesh.vertex(foot + outwards * (0.33 * height), 0, {0.5 + 0.5 * outwards.dot(kTowardsSun), 1});
+        return mesh.vertex(foot + outwards * (0.33 * height), 0,
+                           {0.5 + 0.5 * outwards.dot(kTowardsSun), 1});
     };
     for (int side = 0; side < kSides; ++side) {
         mesh.addFace({corner(side), corner(side + 1), mesh.vertex(foot, height, {0.6, 0})});
@@ -141,10 +148,12 @@ void addObelisk(MeshMaker& mesh, const Point& center) {
                              mesh.vertex(center + to * lower.radius, lower.height),
                              mesh.vertex(center + to * upper.radius, upper.height),
                              mesh.vertex(center + from * upper.radius, upper.height)};
-            const Vector3d outwards((from + to) * (upper.height - lower.height), lower.radius - upper.radius);
+            const Vector3d outwards((from + to) * (upper.height - lower.height),
+                                    lower.radius - upper.radius);
             const Vector3d normal = outwards * (127 / outwards.length());
             for (MeshVertex& vertex : face) {
-                vertex.normal = {static_cast<std::int8_t>(normal.x), static_cast<std::int8_t>(normal.y),
+                vertex.normal = {static_cast<std::int8_t>(normal.x),
+                                 static_cast<std::int8_t>(normal.y),
                                  static_cast<std::int8_t>(normal.z)};
             }
             mesh.addFace(face);
@@ -163,10 +172,12 @@ Bytes makeReliefTile(const City& city, const TileFrame& frame) {
     MeshMaker mesh(frame);
     for (int row = -1; row <= kCells + 1; ++row) {
         for (int column = -1; column <= kCells + 1; ++column) {
-            const Point uv = Point(std::clamp(column, 0, kCells), std::clamp(row, 0, kCells)) / double{kCells};
+            const Point uv =
+                Point(std::clamp(column, 0, kCells), std::clamp(row, 0, kCells)) / double{kCells};
             const Point position = frame.center() + Point(uv.x - 0.5, 0.5 - uv.y) * frame.side();
             const bool isSkirt = std::min(row, column) < 0 || std::max(row, column) > kCells;
-            mesh.vertices.push_back(mesh.vertex(position, city.elevationAt(position) - (isSkirt ? skirtDepth : 0), uv));
+            mesh.vertices.push_back(
+                mesh.vertex(position, city.elevationAt(position) - (isSkirt ? skirtDepth : 0), uv));
         }
     }
     constexpr int kStride = kCells + 3;
@@ -179,7 +190,8 @@ Bytes makeReliefTile(const City& city, const TileFrame& frame) {
 
     return RasterMeshEncoder(mesh.placement())
         .addTexture(kTextureId, makeAerialTile(city, frame))
-        .addMesh(category::kRelief, {mesh.vertices, mesh.indices, {{mesh.whole(), {kTextureId}}}, {mesh.whole()}})
+        .addMesh(category::kRelief,
+                 {mesh.vertices, mesh.indices, {{mesh.whole(), {kTextureId}}}, {mesh.whole()}})
         .finish();
 }
 
@@ -207,7 +219,8 @@ Bytes makeMonumentTile(const City& city, const TileFrame& frame) {
     MeshMaker mesh(frame);
     for (const Area& area : city.areas) {
         if (area.kind != AreaKind::Plaza || frame.level() != kModelLevel) continue;
-        if (const Point center = centerOf(area.ring); frame.bounds().contains(center)) addObelisk(mesh, center);
+        if (const Point center = centerOf(area.ring); frame.bounds().contains(center))
+            addObelisk(mesh, center);
     }
     return mesh.toModel(WgmLayout::Lit);
 }

@@ -32,7 +32,8 @@ Point positionOf(const TileFrame& frame, int side, int x, int y) {
 /// How much the ground rises per metre eastwards and northwards.
 Point slopeAt(const City& city, const Point& position) {
     const double here = city.elevationAt(position);
-    return {city.elevationAt(position + Point(1, 0)) - here, city.elevationAt(position + Point(0, 1)) - here};
+    return {city.elevationAt(position + Point(1, 0)) - here,
+            city.elevationAt(position + Point(0, 1)) - here};
 }
 
 class AerialPainter {
@@ -65,19 +66,22 @@ private:
         _fill(_frame.bounds().ring(), kAerial.water);
         _fill(_city.coast, kAerial.land);
         for (const Area& area : _city.areas) {
-            if (area.bounds.intersects(_frame.bounds())) _fill(area.ring, kAerial.colorOf(area.kind));
+            if (area.bounds.intersects(_frame.bounds()))
+                _fill(area.ring, kAerial.colorOf(area.kind));
         }
     }
 
     /// Sunlight from the north-west, and a little grain.
     void _shadeLand() {
         const City hills = hillsNear(_city, _frame);
-        Random grain(static_cast<std::uint64_t>(_frame.row()) << 32 | static_cast<std::uint32_t>(_frame.column()));
+        Random grain(static_cast<std::uint64_t>(_frame.row()) << 32 |
+                     static_cast<std::uint32_t>(_frame.column()));
         for (int y = 0; y < kAerialSide; ++y) {
             for (int x = 0; x < kAerialSide; ++x) {
                 const Point slope = slopeAt(hills, positionOf(_frame, kAerialSide, x, y));
                 const double light = 0.45 * (slope.x - slope.y) + grain.between(-0.03, 0.03);
-                _canvas.paintPixel(x, y, light > 0 ? 0xD8DDA8 : 0x0A1414, std::min(std::abs(light), 0.6));
+                _canvas.paintPixel(x, y, light > 0 ? 0xD8DDA8 : 0x0A1414,
+                                   std::min(std::abs(light), 0.6));
             }
         }
     }
@@ -132,7 +136,9 @@ Bytes makeAerialTile(const City& city, const TileFrame& frame) {
 }
 
 Bytes makeNormalMapTile(const City& city, const TileFrame& frame) {
-    const auto toByte = [](double component) { return static_cast<Rgb>(std::lround(127.5 * (1 + component))); };
+    const auto toByte = [](double component) {
+        return static_cast<Rgb>(std::lround(127.5 * (1 + component)));
+    };
 
     const City hills = hillsNear(city, frame);
     Canvas canvas(kNormalMapSide, kNormalMapSide);
@@ -140,9 +146,11 @@ Bytes makeNormalMapTile(const City& city, const TileFrame& frame) {
         for (int x = 0; x < kNormalMapSide; ++x) {
             // The outermost pixels lie on the tile's edge, where they equal the neighbour's.
             const Point share = Point(x, y) / (kNormalMapSide - 1.0) - 0.5;
-            const Point slope = slopeAt(hills, frame.center() + Point(share.x, -share.y) * frame.side());
+            const Point slope =
+                slopeAt(hills, frame.center() + Point(share.x, -share.y) * frame.side());
             const double up = 1 / std::sqrt(1 + slope.dot(slope));
-            canvas.paintPixel(x, y, toByte(-slope.x * up) << 16 | toByte(-slope.y * up) << 8 | toByte(up));
+            canvas.paintPixel(
+                x, y, toByte(-slope.x * up) << 16 | toByte(-slope.y * up) << 8 | toByte(up));
         }
     }
     return canvas.toPng();

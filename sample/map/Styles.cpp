@@ -104,8 +104,10 @@ public:
 
     /// Returns the category's entry, for further settings.
     Value& beginCategory(const std::string& id, const std::string& type) {
-        _root["style_set"].append(object(
-            {{"category_id", id}, {"type", "LOD_set"}, {"category_type", type}, {"styles", object({})}}));
+        _root["style_set"].append(object({{"category_id", id},
+                                          {"type", "LOD_set"},
+                                          {"category_type", type},
+                                          {"styles", object({})}}));
         return _root["category_list"].append(
             object({{"id", id}, {"name", id}, {"type", type}, {"z_order", _order += kOrderStep}}));
     }
@@ -139,7 +141,8 @@ void addLand(StyleDocument& style, const Palette& palette) {
 
     using enum AreaKind;
     style.beginCategory(category::kLandCover, "vector");
-    for (const AreaKind kind : {Forest, Housing, Commerce, Industry, Campus, Park, Plaza, Water, Island}) {
+    for (const AreaKind kind :
+         {Forest, Housing, Commerce, Industry, Campus, Park, Plaza, Water, Island}) {
         style.add(kind, atAllLevels(smoothFill(palette.colorOf(kind))));
     }
 
@@ -184,14 +187,16 @@ void addViaducts(StyleDocument& style, const Palette& palette) {
                   return look;
               }));
     style.add(Motorway, byLevel([&](int level) {
-                  return casedLine(palette.motorway, widthAt(Motorway, level), casingAt(Motorway, level));
+                  return casedLine(palette.motorway, widthAt(Motorway, level),
+                                   casingAt(Motorway, level));
               }));
 }
 
 void addRoadNames(StyleDocument& style, const Palette& palette) {
     style.beginLabelCategory(category::kRoadNames);
     for (const RoadClass road : {Local, Secondary, Primary, Motorway}) {
-        const Rgb color = road == Local ? palette.faintText : blend(palette.text, palette.faintText, 0.5);
+        const Rgb color =
+            road == Local ? palette.faintText : blend(palette.text, palette.faintText, 0.5);
         style.add(road, atAllLevels(text(road == Local ? 20 : 22, color, palette.halo, 2)));
     }
 }
@@ -202,7 +207,8 @@ Value iconSet(const IconAtlas& atlas) {
         selector[icon.name] =
             object({{"x", icon.left}, {"y", 0}, {"width", atlas.side}, {"height", atlas.side}});
     }
-    const auto encoded = base::toolkit::Base64::Encode(std::string(atlas.png.begin(), atlas.png.end()));
+    const auto encoded =
+        base::toolkit::Base64::Encode(std::string(atlas.png.begin(), atlas.png.end()));
     // The encoder's text ends in a zero byte.
     return object({{"image", encoded->text().data()}, {"selector", selector}});
 }
@@ -233,7 +239,8 @@ std::string makeTrafficStyle(const Palette& palette) {
     using enum Traffic;
     StyleDocument style;
     style.beginCategory(category::kTraffic, "vector");
-    for (const auto& [flow, color] : {std::pair<Traffic, Rgb>{Free, 0x4DBB6B}, {Slow, 0xF5A623}, {Jammed, 0xE0473D}}) {
+    for (const auto& [flow, color] :
+         {std::pair<Traffic, Rgb>{Free, 0x4DBB6B}, {Slow, 0xF5A623}, {Jammed, 0xE0473D}}) {
         style.add(flow, byLevel([&, color = color](int level) {
                       return casedLine({color, palette.halo}, std::clamp(2 * level - 23, 3, 14), 1);
                   }));
@@ -249,7 +256,8 @@ std::string makePlaceStyle(const Palette& palette, double magnification, const s
     const auto label = [&](double size, Rgb color) {
         const double halo = 3 * magnification;
         return object({{"text", array({text(size * magnification, color, palette.halo, halo),
-                                       text(std::max(0.7 * size, 18.0) * magnification, color, palette.halo, halo)})},
+                                       text(std::max(0.7 * size, 18.0) * magnification, color,
+                                            palette.halo, halo)})},
                        {"anchor", "center"}});
     };
     const IconAtlas atlas(static_cast<int>(kIconSide * magnification), palette.halo);

@@ -14,9 +14,8 @@ constexpr double kPixelsPerTile = 512;
 TileFrame::TileFrame(Tiling tiling, int level, int row, int column)
     : _level(level), _row(row), _column(column), _side(std::ldexp(kWorldSide, -level)) {
     const Point offset = Point(column + 0.5, row + 0.5) * _side;
-    _center = tiling == Tiling::Grid
-                  ? kGridOrigin + offset
-                  : Point(offset.x - kWorldSide / 2, kWorldSide / 2 - offset.y);
+    _center = tiling == Tiling::Grid ? kGridOrigin + offset
+                                     : Point(offset.x - kWorldSide / 2, kWorldSide / 2 - offset.y);
 }
 
 TileFrame TileFrame::At(const Point& position, int level) {

@@ -30,7 +30,8 @@ std::vector<OutlineRun> uncutRunsOf(const TilePath& ring) {
     std::vector<OutlineRun> runs;
     bool goesOn = false;
     for (std::uint16_t i = 0; i + 1U < ring.size(); ++i) {
-        const bool isCut = isAlongCut(ring[i].x, ring[i + 1].x) || isAlongCut(ring[i].y, ring[i + 1].y);
+        const bool isCut =
+            isAlongCut(ring[i].x, ring[i + 1].x) || isAlongCut(ring[i].y, ring[i + 1].y);
         if (!isCut && !goesOn) runs.push_back({i, 1});
         if (!isCut) ++runs.back().count;
         goesOn = !isCut;
@@ -46,14 +47,16 @@ public:
 
     [[nodiscard]] const Bounds& fillBounds() const { return _fillBounds; }
 
-    void addRing(std::vector<XgmPolygon>& out, std::uint16_t style, const Path& ring, Edge edge) const {
+    void addRing(std::vector<XgmPolygon>& out, std::uint16_t style, const Path& ring,
+                 Edge edge) const {
         const Path inside = clipRing(_generalised(closed(ring)), _fillBounds);
         if (inside.empty()) return;
         TilePath local = _frame.toTile(closed(inside));
         if (local.size() <= 3) return;
 
         auto runs = edge == Edge::Outlined ? uncutRunsOf(local) : std::vector<OutlineRun>{};
-        out.push_back({.style = style, .rings = {std::move(local)}, .outlineRuns = std::move(runs)});
+        out.push_back(
+            {.style = style, .rings = {std::move(local)}, .outlineRuns = std::move(runs)});
     }
 
     /// A cap hides the joint with the next tile, but spoils a line that has dashes or a casing.
@@ -93,14 +96,16 @@ std::vector<XgmPolygon> groundOf(const City& city, const Cutter& cutter) {
     return ground;
 }
 
-std::vector<XgmPolygon> landCoverOf(const City& city, const TileFrame& frame, const Cutter& cutter) {
+std::vector<XgmPolygon> landCoverOf(const City& city, const TileFrame& frame,
+                                    const Cutter& cutter) {
     std::vector<XgmPolygon> cover;
     for (const Area& area : city.areas) {
         if (!area.bounds.intersects(cutter.fillBounds())) continue;
         if (areaOf(area.ring) < kSmallestArea * frame.pixel() * frame.pixel()) continue;
         // Roads cover the edges of built-up land.
         const bool isBuiltUp = AreaKind::Housing <= area.kind && area.kind <= AreaKind::Campus;
-        cutter.addRing(cover, styleOf(area.kind), area.ring, isBuiltUp ? Edge::Hard : Edge::Outlined);
+        cutter.addRing(cover, styleOf(area.kind), area.ring,
+                       isBuiltUp ? Edge::Hard : Edge::Outlined);
     }
     return cover;
 }
@@ -164,7 +169,8 @@ void addNames(std::vector<XgmLabel>& out, const Road& road, const TileFrame& fra
             out.push_back({.style = styleOf(road.roadClass),
                            .score = styleOf(road.roadClass),
                            .lines = {{road.name.korean}},
-                           .points = frame.toTile(stretchOf(road.line, middle - room / 2, middle + room / 2))});
+                           .points = frame.toTile(
+                               stretchOf(road.line, middle - room / 2, middle + room / 2))});
         }
     }
 }
@@ -184,7 +190,8 @@ void addRoads(XgmEncoder& tile, const City& city, const TileFrame& frame, const 
             cutter.addLine(viaducts, style, road->line, CutEnds::Open);
         } else {
             cutter.addLine(casings, style, road->line);
-            if (roadClass != Footpath) cutter.addLine(roadClass == Primary ? mainRoads : streets, style, road->line);
+            if (roadClass != Footpath)
+                cutter.addLine(roadClass == Primary ? mainRoads : streets, style, road->line);
         }
         if (!road->name.empty() && frame.level() >= firstNamedLevelOf(roadClass)) {
             addNames(names, *road, frame);
@@ -243,7 +250,8 @@ Bytes makeTrafficTile(const City& city, const TileFrame& frame) {
         const double length = lengthOf(road->line);
         for (double start = 0; start < length; start += kSectionLength) {
             const Path section = stretchOf(road->line, start, start + kSectionLength);
-            cutter.addLine(sections, styleOf(flowAt(section.front(), random)), section, CutEnds::Open);
+            cutter.addLine(sections, styleOf(flowAt(section.front(), random)), section,
+                           CutEnds::Open);
         }
     }
     return XgmEncoder(XgmKind::Vector).addPolylines(category::kTraffic, sections).finish();
