@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <future>
 
 #include "tests/geometry/serialization/xgm/TileViewTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestLabels.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/LabelFactory.h"
@@ -192,6 +194,42 @@ TEST_F(LabelChunks, ADimensionOutsideOneToFourFailsTheImport) {
         *dimension = value;
         EXPECT_FALSE(read(tile));
     }
+}
+
+TEST_F(LabelChunks, AreReadOnAWorkerWhileTheirStylesAreReplaced) {
+    const auto shown = test::TestLabels::Install(*this, view());
+    shown->addPolicy({.id = "names"});
+    auto& styleManager = *view().getGeometryManager()->getLabelStyleManager();
+    const auto styles = styleManager.getStylesSet("tiles")->getStyles("names");
+    const auto tile = vectorTile().addLabels("names", std::vector(20, place("시청"))).finish();
+
+    for (int round = 0; round < 20; ++round) {
+        const auto importer =
+            factory::SerializationFactory::CreateXgmImporter(view(), kKey, "tiles");
+        auto import = std::async(std::launch::async, [&] {
+            importer->import(base::container::ByteArray::CopyOf(tile), nullptr);
+        });
+
+        // With a frame first, the worker is usually well under way.
+        if (round % 2 == 0) frame();
+        styleManager.getStylesSet("tiles")->release();
+        styleManager.removeStylesSet("tiles");
+        const auto replacement = LabelStyleFactory::CreateStylesSet();
+        replacement->setName("tiles");
+        replacement->initialize();
+        replacement->addStyles(styles);
+        styleManager.addStylesSet(replacement);
+        import.get();
+
+        const auto data = std::dynamic_pointer_cast<TileShapeData>(importer->getShapeData());
+        ASSERT_TRUE(data);
+        const auto& labels = data->labels.at("names")->labels;
+        ASSERT_EQ(labels.size(), 20U);
+        shown->clear();
+        shown->add("names", labels.back());
+    }
+    runFor(500ms);
+    EXPECT_LT(draw().count(test::kWhite), 200 * 200);
 }
 
 TEST_F(LabelChunks, SurviveDamageToAnyByte) {
