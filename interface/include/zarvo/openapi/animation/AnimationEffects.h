@@ -1,0 +1,62 @@
+#pragma once
+
+// What animators play. An animator copies its effect when it is made.
+
+#include <cstdint>
+#include <vector>
+
+namespace zarvo::openapi {
+
+/// The easing curve; all but `linear` are quadratic.
+enum class InterpolationMethodType { linear = 0, easeIn = 1, easeOut = 2, easeInOut = 3 };
+
+struct AnimationInterpolation {
+    /// The length of one play in milliseconds; 0 counts as 1.
+    std::uint32_t duration = 0;
+
+    /// The number of plays; 0 counts as 1.
+    std::uint32_t repeat = 0;
+
+    InterpolationMethodType method = InterpolationMethodType::linear;
+};
+
+/// Lets POIs or info windows fall onto their places.
+struct DropAnimationEffect {
+    /// How far above its place an item starts, in points.
+    float pixelHeight = 0;
+
+    AnimationInterpolation interpolation{};
+
+    /// Whether the items are hidden when the animation stops.
+    bool hideAtStop = false;
+};
+
+/// How a wave looks from zoom level `level` on. Both values run from start to end in one play.
+struct WaveAnimationData {
+    float startAlpha = 1;
+    float endAlpha = 0;
+    float startRadius = 0;
+    float endRadius = 0;
+    int level = 0;
+};
+
+/// Lets shapes grow and fade like a ring on water.
+struct WaveAnimationEffect {
+    std::vector<WaveAnimationData> datas{};
+    AnimationInterpolation interpolation{};
+
+    /// Whether the shapes are hidden when the animation stops.
+    bool hideAtStop = false;
+
+    void addAnimationData(float startAlpha, float endAlpha, float startRadius, float endRadius,
+                          int level) {
+        datas.push_back({startAlpha, endAlpha, startRadius, endRadius, level});
+    }
+};
+
+// Each kind of animator plays exactly one kind of effect.
+using PoiAnimationEffect = DropAnimationEffect;
+using InfoWindowAnimationEffect = DropAnimationEffect;
+using ShapeAnimationEffect = WaveAnimationEffect;
+
+}  // namespace zarvo::openapi
