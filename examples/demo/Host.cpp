@@ -1,0 +1,71 @@
+#include "examples/demo/Host.h"
+
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+using namespace zarvo::openapi;
+
+namespace demo {
+namespace {
+
+constexpr char kMapName[] = "map";
+
+std::shared_ptr<ZVViewContainer> makeContainer(const Options& options) {
+    UIScreen::mainScreen().scale = options.scale;
+    return std::make_shared<ZVViewContainer>(CGRect{.size = options.size});
+}
+
+}  // namespace
+
+double toRadians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+Host::Host(const Options& options, bool live)
+    : _container(makeContainer(options)),
+      _controller(_container),
+      _input(_container),
+      _stage{_controller, nullptr, options.size, live} {
+    _container->setPresentHandler([this](const PresentedFrame& frame) {
+        _frame.width = frame.width;
+        _frame.height = frame.height;
+        _frame.pixels.assign(frame.pixels.begin(), frame.pixels.end());
+        _presented = true;
+    });
+    _controller.initEngine();
+    _controller.startEngine();
+
+    const SceneKind& kind = *findScene(options.scene);
+    _addMap(options.at.value_or(kind.viewpoint));
+    _controller.startRendering();
+
+    _scene = kind.make();
+    _scene->start(_stage);
+}
+
+void Host::_addMap(const Viewpoint& viewpoint) {
+    const MapviewInfo info{
+        .viewName = kMapName, .defaultPosition = viewpoint.target, .defaultLevel = viewpoint.level};
+    if (_controller.addView(info, _stage.size) != AddViewResult::created) {
+        throw std::runtime_error("no map came from " +
+                                 Bundle::mainBundle().value(kServiceAddressKey).value_or(""));
+    }
+    _stage.map = _controller.getView<ZarvoMap>(kMapName);
+    map().moveCamera(CameraUpdate::makeWithTarget(viewpoint.target, viewpoint.level,
+                                                  toRadians(viewpoint.rotation),
+                                                  toRadians(viewpoint.tilt), map()));
+}
+
+bool Host::turn() {
+    RunLoop::mainRunLoop().turn();
+    return std::exchange(_presented, false);
+}
+
+void Host::resize(CGSize size) {
+    _container->setFrame({.size = size});
+    _stage.size = size;
+    _scene->resize(_stage);
+}
+
+}  // namespace demo

@@ -1,0 +1,132 @@
+#include "examples/demo/Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "examples/demo/Scene.h"
+
+namespace demo {
+namespace {
+
+constexpr double kMaxSide = 8192;
+constexpr double kMaxScale = 4;
+constexpr double kMaxLevel = 24;
+constexpr double kMaxFrames = 1e7;
+
+/// One option with its value, which it reads in various ways.
+class Argument {
+public:
+    Argument(std::string_view name, std::string_view value) : _name(name), _value(value) {}
+
+    [[nodiscard]] std::string text() const { return std::string(_value); }
+
+    [[nodiscard]] std::vector<double> numbers(char separator) const {
+        std::vector<double> numbers;
+        const char* next = _value.data();
+        const char* const end = next + _value.size();
+        for (;;) {
+            const auto [stop, error] = std::from_chars(next, end, numbers.emplace_back());
+            expect(error == std::errc() && std::isfinite(numbers.back()));
+            if (stop == end) return numbers;
+            expect(*stop == separator);
+            next = stop + 1;
+        }
+    }
+
+    [[nodiscard]] double numberUpTo(double limit) const {
+        const auto values = numbers(' ');
+        expect(values.size() == 1 && values[0] > 0 && values[0] <= limit);
+        return values[0];
+    }
+
+    void expect(bool sound) const {
+        if (!sound) throw std::invalid_argument("bad value for " + _name + ": " + text());
+    }
+
+private:
+    std::string _name;
+    std::string_view _value;
+};
+
+zarvo::openapi::CGSize readSize(const Argument& argument) {
+    const auto sides = argument.numbers('x');
+    const auto fits = [](double side) { return side >= 1 && side <= kMaxSide; };
+    argument.expect(sides.size() == 2 && std::ranges::all_of(sides, fits));
+    return {sides[0], sides[1]};
+}
+
+Viewpoint readViewpoint(const Argument& argument) {
+    auto values = argument.numbers(',');
+    argument.expect(values.size() == 3 || values.size() == 5);
+    argument.expect(std::abs(values[1]) < 90 && values[2] >= 0 && values[2] <= kMaxLevel);
+    values.resize(5);
+    return {{values[0], values[1]}, static_cast<int>(values[2]), values[3], values[4]};
+}
+
+void apply(Options& options, std::string_view name, std::string_view value) {
+    const Argument argument(name, value);
+    if (name == "--scene") {
+        argument.expect(findScene(value) != nullptr);
+        options.scene = value;
+    } else if (name == "--size") {
+        options.size = readSize(argument);
+    } else if (name == "--scale") {
+        options.scale = argument.numberUpTo(kMaxScale);
+    } else if (name == "--at") {
+        options.at = readViewpoint(argument);
+    } else if (name == "--server") {
+        options.server = value;
+    } else if (name == "--screenshot") {
+        options.screenshot = value;
+    } else if (name == "--frames") {
+        options.frames = static_cast<int>(std::ceil(argument.numberUpTo(kMaxFrames)));
+    } else {
+        throw std::invalid_argument("unknown option " + std::string(name));
+    }
+}
+
+}  // namespace
+
+Options Options::parse(std::span<char*> arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else {
+            apply(options, name, ++i < arguments.size() ? arguments[i] : "");
+        }
+    }
+    return options;
+}
+
+std::string Options::usage() {
+    std::string text =
+        R"(Shows the sample city in a window, or writes zarvo-demo.png without a display.
+Drag to pan, turn the wheel to zoom, drag with the right button to turn and tilt.
+
+  --scene NAME       what to show (below); the default is map
+  --size WxH         in points; the default is 1280x720
+  --scale S          pixels per point; the default is 1
+  --at LON,LAT,LEVEL[,ROTATION,TILT]
+                     where to look, in degrees
+  --server URL       a configuration base address to use instead of the built-in sample
+  --screenshot FILE  no window: write a PNG once the picture has settled
+  --frames N         no window: turn the camera through N frames, then print time and memory
+
+Scenes:
+)";
+    constexpr std::size_t kNameColumn = 19;
+    for (const SceneKind& scene : sceneKinds()) {
+        std::string name(scene.name);
+        name.resize(kNameColumn, ' ');
+        text += "  " + name + std::string(scene.summary) + '\n';
+    }
+    return text;
+}
+
+}  // namespace demo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include <zarvo/ZarvoMapOpenAPI.h>
+
+namespace demo {
+
+/// Angles are in degrees.
+struct Viewpoint {
+    zarvo::openapi::MapPoint target = zarvo::openapi::MapviewInfo::standardPosition();
+    int level = 16;
+    double rotation = 0;
+    double tilt = 0;
+};
+
+/// The command line; `usage` explains each option.
+struct Options {
+    std::string scene = "map";
+    zarvo::openapi::CGSize size{1280, 720};
+    double scale = 1;
+    std::optional<Viewpoint> at{};
+    std::optional<std::string> server{};
+    std::optional<std::string> screenshot{};
+    std::optional<int> frames{};
+    bool help = false;
+
+    /// Throws std::invalid_argument with a line for the user.
+    static Options parse(std::span<char*> arguments);
+    static std::string usage();
+};
+
+}  // namespace demo

@@ -1,0 +1,104 @@
+// An example host, written against the public interface alone.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include <unistd.h>
+#include <zarvo/ZarvoMapOpenAPI.h>
+
+#include "examples/demo/Headless.h"
+#include "examples/demo/Options.h"
+#include "examples/demo/Window.h"
+#include "sample/SampleServer.h"
+
+using namespace zarvo::openapi;
+
+namespace demo {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr char kFallbackScreenshot[] = "zarvo-demo.png";
+
+/// The built-in server, with a cache that goes when it does: its content changes with the sources.
+class BuiltInSample {
+public:
+    BuiltInSample() {
+        Bundle::mainBundle().setValue(kServiceAddressKey, _server.configAddress());
+        Bundle::mainBundle().setValue(kDevelopmentAddressKey, _server.configAddress());
+        Bundle::mainBundle().setValue(kFontAddressKey, _server.fontAddress());
+        _cache = FileManager::defaultManager().cachesDirectory() /
+                 ("sample-" + std::to_string(getpid()));
+        FileManager::defaultManager().setCachesDirectory(_cache);
+    }
+
+    ~BuiltInSample() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_cache, ignored);
+    }
+
+private:
+    zarvo::sample::SampleServer _server;
+    std::filesystem::path _cache;
+};
+
+void describeApplication() {
+    Bundle& bundle = Bundle::mainBundle();
+    bundle.setValue(Bundle::kIdentifierKey, "zarvo-demo");
+    bundle.setValue(Bundle::kShortVersionKey, "1.0");
+    bundle.setValue(Bundle::kVersionKey, "1");
+    bundle.setValue(kAppKey, "demo");
+}
+
+void runHeadless(const Options& options) {
+    Host host(options, /*live=*/false);
+    settle(host);
+    if (options.screenshot) writeScreenshot(host, *options.screenshot);
+    if (options.frames) measure(host, *options.frames);
+}
+
+void run(Options options) {
+    describeApplication();
+    std::optional<BuiltInSample> sample;
+    if (options.server) {
+        Bundle::mainBundle().setValue(kServiceAddressKey, *options.server);
+    } else {
+        sample.emplace();
+    }
+
+    if (options.screenshot || options.frames) return runHeadless(options);
+    if (const auto window = Window::open(options)) {
+        Host host(options, /*live=*/true);
+        return window->run(host);
+    }
+    options.screenshot = kFallbackScreenshot;
+    runHeadless(options);
+    std::printf("There is no display, so the picture is in %s.\n", kFallbackScreenshot);
+}
+
+}  // namespace
+}  // namespace demo
+
+int main(int argc, char** argv) {
+    demo::Options options;
+    try {
+        options = demo::Options::parse({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "zarvo-demo: %s; see --help\n", error.what());
+        return demo::kUsageError;
+    }
+    if (options.help) {
+        std::fputs(demo::Options::usage().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+    try {
+        demo::run(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zarvo-demo: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
