@@ -57,8 +57,8 @@ void MapViewManager::_buildInteration() {
 
     // TODO(label): CreateMapTrackingManager
 
-    // TODO(shape): CreateMapVectorManager
-    // TODO(shape): CreateMapDimScreenManager
+    _startManager(factory::CreateMapVectorManager(_engine, _view));
+    _startManager(factory::CreateMapDimScreenManager(_engine, _view));
 
     // TODO(route): CreateMapRouteManager
 

@@ -5,10 +5,12 @@
 #include "zarvo/app/api/GesturesManager.h"
 #include "zarvo/app/api/LayerOnOffAtTiltingManager.h"
 #include "zarvo/app/api/MapCameraManager.h"
+#include "zarvo/app/api/MapDimScreenManager.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/api/MapObjectSelectionManager.h"
 #include "zarvo/app/api/MapSystemLayerManager.h"
+#include "zarvo/app/api/MapVectorManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/ObjectSelectionManager.h"
 #include "zarvo/app/api/TouchInteractionManager.h"
@@ -73,7 +75,13 @@ std::shared_ptr<IApiManager> CreateLayerOnOffAtTiltingManager(IAppEngine* engine
 
 // TODO(label): factories
 
-// TODO(shape): factories
+std::shared_ptr<IApiManager> CreateMapVectorManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::MapVectorManager>(engine, view);
+}
+
+std::shared_ptr<IApiManager> CreateMapDimScreenManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::MapDimScreenManager>(engine, view);
+}
 
 // TODO(route): factories
 

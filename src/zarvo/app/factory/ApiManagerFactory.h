@@ -53,7 +53,10 @@ std::shared_ptr<api::IApiManager> CreateLayerOnOffAtTiltingManager(IAppEngine* e
 
 // TODO(label): factories
 
-// TODO(shape): factories
+std::shared_ptr<api::IApiManager> CreateMapVectorManager(IAppEngine* engine,
+                                                         view::IRenderView* view);
+std::shared_ptr<api::IApiManager> CreateMapDimScreenManager(IAppEngine* engine,
+                                                            view::IRenderView* view);
 
 // TODO(route): factories
 

@@ -1,0 +1,34 @@
+#include "zarvo/app/api/MapDimScreenManager.h"
+
+namespace zarvo::app::api {
+
+const std::shared_ptr<shape::DimScreenLayer>& MapDimScreenManager::getDimScreenLayer() {
+    if (!_layer) {
+        _layer = std::make_shared<shape::DimScreenLayer>(
+            _engine, _view, shape::LayerData{.id = "highlight_on_dim_screen", .zOrder = 0});
+        _layer->initialize();
+        if (isEnable()) _layer->enable();
+    }
+    return _layer;
+}
+
+void MapDimScreenManager::clearAllShapes() {
+    if (!_layer) return;
+    _layer->clearAllShapes();
+    _layer->setVisible(false);
+}
+
+void MapDimScreenManager::_doRelease() {
+    if (_layer) std::exchange(_layer, nullptr)->release();
+    _releaseResources();
+}
+
+void MapDimScreenManager::_doEnable() {
+    if (_layer) _layer->enable();
+}
+
+void MapDimScreenManager::_doDisable() {
+    if (_layer) _layer->disable();
+}
+
+}  // namespace zarvo::app::api

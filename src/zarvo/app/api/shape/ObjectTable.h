@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace zarvo::app::api::shape {
+
+/// Map objects by id, with a placeholder that stands in for every id it lacks, so that callers need
+/// no checks. It releases whatever it drops.
+template <class Object>
+class ObjectTable {
+public:
+    using Entries = std::map<std::string, std::shared_ptr<Object>>;
+
+    void setPlaceholder(std::shared_ptr<Object> object) { _placeholder = std::move(object); }
+
+    /// The object held under the id, which `make` supplies if there is none yet.
+    template <class Make>
+    std::shared_ptr<Object> add(std::string id, Make make) {
+        if (contains(id)) return get(id);
+        return _entries.emplace(std::move(id), make()).first->second;
+    }
+
+    [[nodiscard]] bool contains(const std::string& id) const { return _entries.contains(id); }
+
+    [[nodiscard]] std::shared_ptr<Object> get(const std::string& id) const {
+        const auto found = _entries.find(id);
+        return found != _entries.end() ? found->second : _placeholder;
+    }
+
+    [[nodiscard]] const Entries& entries() const { return _entries; }
+
+    /// Calls a member function of every object but the placeholder, in the order of their ids.
+    void forEach(auto operation) const {
+        for (const auto& [id, object] : _entries) {
+            ((*object).*operation)();
+        }
+    }
+
+    void remove(const std::string& id) {
+        if (const auto entry = _entries.extract(id)) entry.mapped()->release();
+    }
+
+    /// The placeholder stays.
+    void clear() {
+        forEach(&Object::release);
+        _entries.clear();
+    }
+
+    void release() {
+        clear();
+        if (_placeholder) std::exchange(_placeholder, nullptr)->release();
+    }
+
+private:
+    Entries _entries;
+    std::shared_ptr<Object> _placeholder;
+};
+
+}  // namespace zarvo::app::api::shape

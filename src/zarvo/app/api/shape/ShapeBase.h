@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zarvo/app/api/AppObjectKey.h"
+#include "zarvo/app/api/AsyncComponentInitializer.h"
+#include "zarvo/app/api/shape/IShape.h"
+#include "zarvo/app/api/shape/component/ShapeComponents.h"
+
+namespace zarvo::app::api::shape {
+
+/// All of a shape that does not depend on its geometry: it places and tints the scene node that its
+/// components make, and keeps it in the scene layer while it is shown. Its vector layer owns it.
+class ShapeBase : public ApiObjectBase<IShape> {
+public:
+    void show() override;
+    void hide() override;
+    bool isShow() const override { return _shown; }
+
+    void setPosition(const Vector3d& position) override;
+    const Vector3d& getPosition() const override { return _position; }
+    void setScale(const Vector3d& scale) override;
+    const Vector3d& getScale() const override { return _scale; }
+    void setOrientation(const Quaterniond& orientation) override;
+    const Quaterniond& getOrientation() const override { return _orientation; }
+    void setDiffuseColor(const Vector4f& color) override;
+    const Vector4f& getDiffuseColor() const override { return _diffuseColor; }
+    void setZOrder(std::int32_t zOrder) override;
+    std::int32_t getZOrder() const override { return _zOrder; }
+
+    /// Also leaves the scene layer for good, whether or not the shape was ever built: an animator
+    /// may go on holding it.
+    void release() override;
+
+protected:
+    using Components = component::ShapeComponentsBase;
+
+    ShapeBase(IAppEngine* engine, view::IRenderView* view,
+              std::shared_ptr<scene::layer::ILayer> sceneLayer, const std::string& id,
+              std::int32_t zOrder, const Vector3d& position);
+
+    /// The old components are drawn until the new ones are built.
+    void _change(std::shared_ptr<Components> components, std::string jobName);
+
+    std::shared_ptr<Components> _components;
+
+private:
+    void _doInitialize() override;
+    void _doEnable() override;
+    void _doDisable() override;
+    void _doRelease() override;
+
+    void _adoptNode();
+    void _applyTransform();
+    void _applyColor();
+    void _applyVisibility();
+
+    std::shared_ptr<scene::layer::ILayer> _sceneLayer;
+    scene::TileKey _key = AppObjectKey::Next();
+    /// Null until the shape is built, and after its release.
+    std::shared_ptr<scene::node::shape::IShape> _node;
+    AsyncComponentInitializer _changes;
+
+    Vector3d _position;
+    Vector3d _scale = Vector3d::UnitScale();
+    Quaterniond _orientation;
+    Vector4f _diffuseColor{1, 1, 1, 1};
+    std::int32_t _zOrder;
+    bool _shown = false;
+};
+
+/// A shape made of the records Data<float> or Data<double>; a change may switch between the two.
+template <template <class> class Data>
+class ShapeOf final : public ShapeBase {
+public:
+    using Style = typename Data<float>::Style;
+
+    static constexpr const char* kKind =
+        std::is_same_v<Style, style::PolygonStyle> ? "polygon" : "polyline";
+
+    template <class T>
+    ShapeOf(IAppEngine* engine, view::IRenderView* view,
+            std::shared_ptr<scene::layer::ILayer> sceneLayer, Data<T> data)
+        : ShapeBase(engine, view, std::move(sceneLayer), data.id, data.zOrder, data.basePosition) {
+        _components = _makeComponents(std::move(data));
+    }
+
+    /// The transform, the tint, the z-order and the visibility stay.
+    template <template <class> class Part, class T>
+    void changeDataAndStyle(std::vector<Part<T>> parts, std::shared_ptr<Style> style) {
+        _change(_makeComponents(Data<T>{getId(), getZOrder(), std::move(parts), std::move(style)}),
+                std::string("Change a ") + kKind + " style");
+    }
+
+private:
+    template <class T>
+    std::shared_ptr<Components> _makeComponents(Data<T> data) const {
+        return std::make_shared<component::ShapeComponents<Data<T>>>(_engine, _view,
+                                                                     std::move(data));
+    }
+};
+
+using Polygon = ShapeOf<PolygonDataT>;
+using Polyline = ShapeOf<PolylineDataT>;
+
+}  // namespace zarvo::app::api::shape

@@ -1,0 +1,129 @@
+#include "zarvo/app/api/shape/VectorLayer.h"
+
+#include "zarvo/app/IAppEngine.h"
+#include "zarvo/graphics/effect/IEffectPass.h"
+#include "zarvo/graphics/effect/IEffectTechnique.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/factory/LayerFactory.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::app::api::shape {
+
+VectorLayerBase::VectorLayerBase(IAppEngine* engine, view::IRenderView* view, const LayerData& data)
+    : ApiObjectBase(engine, view, data.id), _zOrder(data.zOrder), _initializer(engine) {}
+
+void VectorLayerBase::_doInitialize() {
+    // Scene layers are found by name, and a host may well choose one that the map uses.
+    _sceneLayer = scene::factory::LayerFactory::CreateOrderedLayer(
+        getId() + '#' + std::to_string(AppObjectKey::Next().column));
+    // The meshes have no true bounds, as widths are in pixels and only the shader applies them.
+    _sceneLayer->setCheckFrustum(false);
+    _sceneLayer->setCollisionable(false);
+    _sceneLayer->setEnable(true);
+
+    _polygons.setPlaceholder(
+        std::make_shared<Polygon>(_engine, _view, _sceneLayer, MapPolygonData{}));
+    _polylines.setPlaceholder(
+        std::make_shared<Polyline>(_engine, _view, _sceneLayer, MapPolylineData{}));
+}
+
+void VectorLayerBase::_doRelease() {
+    _initializer.cancelAll();
+    _polygons.release();
+    _polylines.release();
+    if (_sceneLayer) std::exchange(_sceneLayer, nullptr)->release();
+}
+
+void VectorLayerBase::setVisible(bool visible) {
+    _sceneLayer->setVisible(visible);
+    _engine->needDrawing();
+}
+
+bool VectorLayerBase::isVisible() const {
+    return _sceneLayer->getVisible();
+}
+
+template <template <class> class Data, class T>
+std::shared_ptr<ShapeOf<Data>> VectorLayerBase::_add(ObjectTable<ShapeOf<Data>>& table,
+                                                     Data<T> data, Callback callback) {
+    using Shape = ShapeOf<Data>;
+    if (_polygons.contains(data.id) || _polylines.contains(data.id)) {
+        common::log2Warn(common::kCoreTag, "A %s shape with the same ID( %s ) already exists.",
+                         Shape::kKind, data.id.c_str());
+        return table.get(data.id);
+    }
+    auto shape = table.add(data.id, [&] {
+        return std::make_shared<Shape>(_engine, _view, _sceneLayer, std::move(data));
+    });
+    const std::string job = std::is_same_v<T, double> ? "add map " : "add ";
+    _initializer.initializeObject(table.entries(), shape, job + Shape::kKind, std::move(callback));
+    return shape;
+}
+
+std::shared_ptr<Polygon> VectorLayerBase::addPolygon(PolygonData data, Callback callback) {
+    return _add(_polygons, std::move(data), std::move(callback));
+}
+
+std::shared_ptr<Polygon> VectorLayerBase::addPolygon(MapPolygonData data, Callback callback) {
+    return _add(_polygons, std::move(data), std::move(callback));
+}
+
+std::shared_ptr<Polyline> VectorLayerBase::addPolyline(PolylineData data, Callback callback) {
+    return _add(_polylines, std::move(data), std::move(callback));
+}
+
+std::shared_ptr<Polyline> VectorLayerBase::addPolyline(MapPolylineData data, Callback callback) {
+    return _add(_polylines, std::move(data), std::move(callback));
+}
+
+void VectorLayerBase::removePolygon(const std::string& id, const Callback& callback) {
+    _polygons.remove(id);
+    if (callback) callback();
+}
+
+void VectorLayerBase::removePolyline(const std::string& id, const Callback& callback) {
+    _polylines.remove(id);
+    if (callback) callback();
+}
+
+void VectorLayerBase::clearAllShapes() {
+    _initializer.cancelAll();
+    _polygons.clear();
+    _polylines.clear();
+}
+
+void VectorLayerBase::showAllShapes() {
+    showAllPolygons();
+    showAllPolylines();
+}
+
+void VectorLayerBase::hideAllShapes() {
+    hideAllPolygons();
+    hideAllPolylines();
+}
+
+std::string VectorLayer::_GetPassName(VectorLayerPass pass) {
+    switch (pass) {
+        case VectorLayerPass::Vector: return "vector";
+        case VectorLayerPass::Overlay: return "vector_overlay";
+        case VectorLayerPass::Route: return "vector_route";
+    }
+    return {};
+}
+
+void VectorLayer::_doEnable() {
+    _view->getSceneManager()->addLayer(getInternalLayer(), false);
+    for (const auto& pass : _view->getEffectTechnique()->getPasses(_passName)) {
+        pass->addLayerInfo({.name = getInternalLayer()->getId(), .order = _zOrder});
+    }
+}
+
+void VectorLayer::_doDisable() {
+    for (const auto& pass : _view->getEffectTechnique()->getPasses(_passName)) {
+        pass->removeLayerInfo(getInternalLayer()->getId());
+    }
+    _view->getSceneManager()->removeLayer(getInternalLayer());
+}
+
+}  // namespace zarvo::app::api::shape
