@@ -26,7 +26,7 @@ constexpr std::array kIslands{Island{-590, {330, 72}}, Island{2150, {520, 95}},
 double halfWidthAt(double x) {
     const double fromSource = std::clamp((kRiverSource - x) / 27'000, 0.0, 1.0);
     const double estuary = std::max((-x - 12'000) / 16'000, 0.0);
-    double halfWidth = 185 * fromSource + 420 * estuary * estuary;
+    double halfWidth = 215 * fromSource + 420 * estuary * estuary;
     for (const Island& island : kIslands) {
         const double away = (x - island.position) / (1.5 * island.radii.x);
         halfWidth += 0.7 * island.radii.y * std::exp(-away * away);
@@ -121,8 +121,8 @@ void layOutRailway(Planner& planner) {
 
     const Name station{"역", " Station", "駅", "站"};
     planner.addPlace(PlaceKind::Station, Name{"누리", "Nuri", "ヌリ", "努里"} + station,
-                     railwayAt(-160), 13);
-    for (const double x : {-4200, -2300, 1650, 3100, 4450}) {
+                     railwayAt(-160), 14);
+    for (const double x : {-kHalfLength, -4200.0, -2300.0, 1650.0, 3100.0, 4450.0, kHalfLength}) {
         planner.addPlace(PlaceKind::Station, planner.inventName() + station, railwayAt(x), 14);
     }
 }

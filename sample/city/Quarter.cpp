@@ -47,7 +47,7 @@ const Venue& pickVenue(Random& random) {
         {Civic, {"도서관", " Library", "図書館", "图书馆"}, 16},
         {Civic, {"우체국", " Post Office", "郵便局", "邮局"}, 17},
         {School, {"초등학교", " School", "小学校", "小学"}, 16},
-        {Hospital, {"병원", " Hospital", "病院", "医院"}, 15},
+        {Hospital, {"병원", " Hospital", "病院", "医院"}, 16},
         {Hotel, {"호텔", " Hotel", "ホテル", "酒店"}, 16},
     };
     static const std::vector<Venue> kCommon{
@@ -131,7 +131,7 @@ private:
             _planner.addBlock(Fabric::Courtyards, lot);
             _planner.addPlace(PlaceKind::Civic, {"누리시청", "City Hall", "ヌリ市庁", "努里市厅"},
                               centerOf(lot), 14);
-        } else if (areaOf(lot) < kSmallestBuilt || _random.chance(0.035)) {
+        } else if (areaOf(lot) < kSmallestBuilt || _random.chance(0.025)) {
             _planner.addArea(AreaKind::Park, lot);
         } else {
             _planner.addBlock(_pattern.fabric, lot);

@@ -67,8 +67,8 @@ constexpr std::array<std::string_view, kStreets.size() - 1> kZones{
     "....RR....RA....",  //
     "...RRAR..RRAR...",  //
     "..IRRUR..ORRAR..",  //
-    ".IIRAOOOOOPRRAR.",  //
-    "IIARPOODDDORARRR",  //
+    ".IIRPOOOOOPRRAR.",  //
+    "IIARROODDDORARRR",  //
     "IIRAROOPDDOOURA.",  //
     ".IARAOOODOOAARR.",  //
     ".~~~~~~~~~~~~~~.",  //
@@ -182,7 +182,7 @@ void layOutAvenues(Planner& planner) {
 }
 
 void layOutCrossStreets(Planner& planner) {
-    constexpr double kRiversideReach = 26'000;
+    constexpr double kRiversideReach = 34'000;
     for (int row = 0; const GridLine& line : kStreets) {
         if (line.reach > 0) {
             addTrunkRoad(planner, line, {0, line.position}, {1, 0});
@@ -195,6 +195,7 @@ void layOutCrossStreets(Planner& planner) {
                                    std::lerp(line.position, kStreets[row + 2].position, eased));
             }
             planner.addRoad(Motorway, nameRoad(planner, Motorway), route);
+            addTown(planner, route.front(), {1, 0});
         } else {
             addGridRoad(
                 planner, line, kColumnCount, [&](int column) { return crossing(column, row); },

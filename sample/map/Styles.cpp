@@ -270,6 +270,11 @@ std::string makePlaceStyle(const Palette& palette, double magnification, const s
     style.beginLabelCategory(category::kWaterNames)["group"] = "L0";
     style.add(PlaceKind::Water, atAllLevels(label(26, palette.waterText)));
 
+    style.beginLabelCategory(category::kRegionNames);
+    style.add(PlaceKind::City, atAllLevels(label(40, palette.text)));
+    style.add(PlaceKind::Town, atAllLevels(label(27, palette.text)));
+    style.add(PlaceKind::Neighbourhood, atAllLevels(label(26, palette.faintText)));
+
     style.beginLabelCategory(category::kPlaces)["clickable"] = true;
     for (const Icon& icon : atlas.icons) {
         Value look = label(23, blend(icon.color, palette.placeText, 0.5));
@@ -277,11 +282,6 @@ std::string makePlaceStyle(const Palette& palette, double magnification, const s
         look["icon_image"] = icon.name;
         style.add(icon.kind, atAllLevels(look));
     }
-
-    style.beginLabelCategory(category::kRegionNames);
-    style.add(PlaceKind::City, atAllLevels(label(40, palette.text)));
-    style.add(PlaceKind::Town, atAllLevels(label(27, palette.text)));
-    style.add(PlaceKind::Neighbourhood, atAllLevels(label(26, palette.faintText)));
     return style.finish();
 }
 
