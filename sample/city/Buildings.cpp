@@ -8,7 +8,7 @@
 namespace zarvo::sample {
 namespace {
 
-constexpr double kStorey = 3.8;
+constexpr double kStorey = 3.2;
 
 /// Cuts a convex ring across `axis` into strips of about `width`.
 std::vector<Path> stripsOf(Path ring, const Point& axis, double width, Random& random) {
@@ -88,8 +88,8 @@ private:
 
         for (const Path& plot : _plots({50, 44})) {
             const Path podium = _setBack(inset(plot, 2), 3);
-            const bool hasTower = _random.chance(0.45);
-            const double roof = hasTower ? _storeys(2, 4) : _storeys(4, 9);
+            const bool hasTower = _random.chance(0.33);
+            const double roof = hasTower ? _storeys(2, 4) : _storeys(3, 7);
             if (!_add(podium, 0, roof) || !hasTower) continue;
             const double top = _storeys(10, tallest);
             _add(_setBack(inset(podium, 3), 5), roof, top);
@@ -100,12 +100,12 @@ private:
         constexpr double kWingDepth = 13;
         constexpr double kSmallestCourtyard = 150;
 
-        if (_random.chance(0.35)) return _buildDetached({30, 32}, 1, 2, 6);
+        if (_random.chance(0.35)) return _buildDetached({36, 36}, 1.5, 2, 5);
         for (const Path& plot : _plots({75, 70})) {
             const Path outline = inset(plot, 1.5);
             Path courtyard = inset(outline, kWingDepth);
             if (areaOf(courtyard) < kSmallestCourtyard) courtyard.clear();
-            _add(outline, 0, _storeys(3, 6), std::move(courtyard));
+            _add(outline, 0, _storeys(3, 5), std::move(courtyard));
         }
     }
 

@@ -108,8 +108,8 @@ struct City {
 
     /// Those whose bounds meet `bounds`.
     [[nodiscard]] std::vector<const Road*> roadsIn(const Bounds& bounds) const;
-    /// Those whose bounds meet `bounds`. They are made anew on each call, at some ten thousand
-    /// in ten milliseconds, so ask for no more than is needed.
+    /// Those whose bounds meet `bounds`. They are made anew on each call, so ask for no more than
+    /// is needed.
     [[nodiscard]] std::vector<Building> buildingsIn(const Bounds& bounds) const;
     /// Above the sea.
     [[nodiscard]] double elevationAt(const Point& position) const;

@@ -1,6 +1,7 @@
 #include "sample/map/MeshTiles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,8 @@ namespace {
 
 /// Metres per unit of z.
 constexpr double kHeightUnit = 0.05;
+/// Points along the side of a relief tile.
+constexpr int kGridSide = 25;
 
 /// Collects flat faces, given in the world, as a mesh in a tile's units.
 class MeshMaker {
@@ -63,6 +66,38 @@ public:
 private:
     const TileFrame& _frame;
 };
+
+/// A terrain reads heights only from a square grid of 512 points or more, listed in rows from the
+/// south-west.
+void addHeightGrid(MeshMaker& mesh, const City& city, const TileFrame& frame) {
+    for (int row = 0; row < kGridSide; ++row) {
+        for (int column = 0; column < kGridSide; ++column) {
+            const Point share = Point(column, row) / (kGridSide - 1.0);
+            const Point position = frame.bounds().min + share * frame.side();
+            mesh.vertices.push_back(mesh.vertex(position, city.elevationAt(position), {share.x, 1 - share.y}));
+            if (row + 1 == kGridSide || column + 1 == kGridSide) continue;
+            for (const int step : {0, 1, kGridSide, 1, kGridSide + 1, kGridSide}) {
+                mesh.indices.push_back(static_cast<std::uint16_t>(row * kGridSide + column + step));
+            }
+        }
+    }
+}
+
+/// A finer neighbour does not meet the grid's edge exactly; a wall down from it hides the gap.
+void addSkirt(MeshMaker& mesh, double depth) {
+    const auto lowered = [depth](MeshVertex vertex) {
+        vertex.z = static_cast<std::int16_t>(vertex.z - depth / kHeightUnit);
+        return vertex;
+    };
+    int corner = 0;
+    for (const int step : {1, kGridSide, -1, -kGridSide}) {
+        for (int cell = 1; cell < kGridSide; ++cell, corner += step) {
+            const MeshVertex from = mesh.vertices[corner];
+            const MeshVertex to = mesh.vertices[corner + step];
+            mesh.addFace({from, to, lowered(to), lowered(from)});
+        }
+    }
+}
 
 /// The facade image has sixteen bays and sixteen storeys, with plain wall at its very corner.
 void addFacades(MeshMaker& mesh, const Building& building) {
@@ -117,6 +152,7 @@ void addTree(MeshMaker& mesh, const Point& foot, double height) {
 void addTrees(MeshMaker& mesh, const Road& path, const Bounds& bounds) {
     constexpr double kSpacing = 22;
     constexpr double kFromPath = 10;
+    constexpr double kClearOfGate = 50;
 
     Random random(path.line.size());
     const Path steps = densified(path.line, kSpacing);
@@ -128,7 +164,8 @@ void addTrees(MeshMaker& mesh, const Road& path, const Bounds& bounds) {
         const Point aside = HalfPlane::LeftOf(steps[i - 1], steps[i]).normal * kFromPath;
         const Point foot = random.chance(0.5) ? steps[i] + aside : steps[i] - aside;
         const double height = random.between(12, 20);
-        if (bounds.contains(foot)) addTree(mesh, foot, height);
+        const bool isAtGate = foot.distance(steps.back()) < kClearOfGate;
+        if (bounds.contains(foot) && !isAtGate) addTree(mesh, foot, height);
     }
 }
 
@@ -164,34 +201,16 @@ void addObelisk(MeshMaker& mesh, const Point& center) {
 }  // namespace
 
 Bytes makeReliefTile(const City& city, const TileFrame& frame) {
-    constexpr int kCells = 16;
     constexpr std::uint8_t kTextureId = 1;
-    // A finer neighbour does not meet this tile's edge exactly, and a skirt hides the gap.
-    const double skirtDepth = std::min(frame.side() / 40, 200.0);
 
     MeshMaker mesh(frame);
-    for (int row = -1; row <= kCells + 1; ++row) {
-        for (int column = -1; column <= kCells + 1; ++column) {
-            const Point uv =
-                Point(std::clamp(column, 0, kCells), std::clamp(row, 0, kCells)) / double{kCells};
-            const Point position = frame.center() + Point(uv.x - 0.5, 0.5 - uv.y) * frame.side();
-            const bool isSkirt = std::min(row, column) < 0 || std::max(row, column) > kCells;
-            mesh.vertices.push_back(
-                mesh.vertex(position, city.elevationAt(position) - (isSkirt ? skirtDepth : 0), uv));
-        }
-    }
-    constexpr int kStride = kCells + 3;
-    for (int corner = 0; corner < kStride * (kStride - 1); ++corner) {
-        if (corner % kStride == kStride - 1) continue;
-        for (const int step : {0, kStride, 1, 1, kStride, kStride + 1}) {
-            mesh.indices.push_back(static_cast<std::uint16_t>(corner + step));
-        }
-    }
+    addHeightGrid(mesh, city, frame);
+    const IndexRun grid = mesh.whole();
+    addSkirt(mesh, std::min(frame.side() / 40, 200.0));
 
     return RasterMeshEncoder(mesh.placement())
         .addTexture(kTextureId, makeAerialTile(city, frame))
-        .addMesh(category::kRelief,
-                 {mesh.vertices, mesh.indices, {{mesh.whole(), {kTextureId}}}, {mesh.whole()}})
+        .addMesh(category::kRelief, {mesh.vertices, mesh.indices, {{mesh.whole(), {kTextureId}}}, {grid}})
         .finish();
 }
 

@@ -229,8 +229,12 @@ std::string makeBuildingStyle(const Palette& palette) {
     style.beginCategory(category::kBuildings, "vector-mesh")["visible_on_tilt"] = "tilt-only";
     for (const Fabric fabric : kFabrics) {
         CasedColor color = palette.building;
-        if (fabric == Fabric::Towers) color.fill = blend(color.fill, palette.water, 0.12);
-        style.add(fabric, atAllLevels(casedLine(color, 1, 1)));
+        if (fabric == Fabric::Towers) color.fill = blend(color.fill, palette.water, 0.1);
+        // From afar, the edges of low buildings would only be noise.
+        const int firstEdgedLevel = fabric == Fabric::Towers ? kFirstBuildingLevel : 18;
+        style.add(fabric, byLevel([&](int level) {
+                      return casedLine(color, 1, level >= firstEdgedLevel ? 1 : 0);
+                  }));
     }
     return style.finish();
 }
@@ -249,6 +253,7 @@ std::string makeTrafficStyle(const Palette& palette) {
 }
 
 std::string makePlaceStyle(const Palette& palette, double magnification, const std::string& font) {
+    constexpr int kOrderBelowRoadNames = 50;
     constexpr int kOrderAboveRoadNames = 300;
     constexpr double kIconSide = 38;
 
@@ -266,8 +271,10 @@ std::string makePlaceStyle(const Palette& palette, double magnification, const s
     style.root()["icon_set"] = iconSet(atlas);
     if (!font.empty()) style.root()["font_set"][std::to_string(kFontId)] = font;
 
-    // This group, and with it the road names below it, is drawn before the buildings.
-    style.beginLabelCategory(category::kWaterNames)["group"] = "L0";
+    // This group is drawn before the buildings. So would be every category below it.
+    Value& waterNames = style.beginLabelCategory(category::kWaterNames);
+    waterNames["group"] = "L0";
+    waterNames["z_order"] = kOrderBelowRoadNames;
     style.add(PlaceKind::Water, atAllLevels(label(26, palette.waterText)));
 
     style.beginLabelCategory(category::kRegionNames);

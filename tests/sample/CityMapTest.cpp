@@ -1,0 +1,303 @@
+// The whole engine against the whole bundle, given nothing but the sample server's address.
+
+#include "tests/support/CityMap.h"
+
+#include <algorithm>
+
+#include "sample/map/Palette.h"
+#include "sample/map/TileFrame.h"
+#include "tests/support/GLTest.h"
+#include "tests/support/PictureAssertions.h"
+#include "zarvo/app/api/MapGlobalAttributeManager.h"
+#include "zarvo/app/api/MapSystemLayerManager.h"
+#include "zarvo/app/api/MapViewInfoManager.h"
+#include "zarvo/app/api/dev/MapTileGridManager.h"
+#include "zarvo/geometry/IGeometryManager.h"
+#include "zarvo/geometry/label/ILabelManager.h"
+#include "zarvo/geometry/label/policy/ILabelPolicy.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/terrain/ITerrain.h"
+
+namespace zarvo::sample {
+namespace {
+
+using app::api::MapSystemLayerManager;
+using test::CityShot;
+using test::Picture;
+
+/// What a JPEG image packed into 16 bits, with its grain, keeps of a colour.
+constexpr int kPhotoTolerance = 16;
+
+image::Color opaque(Rgb color) {
+    return image::Color(color << 8 | 0xFF);
+}
+
+const Place& placeNamed(std::string_view english) {
+    return *std::ranges::find(City::Get().places, english,
+                              [](const Place& place) { return place.name.english; });
+}
+
+/// The middle of the pond in the park at the centre.
+Point pond() {
+    return centerOf(std::ranges::min(City::Get().areas, {}, [](const Area& area) {
+                        return area.kind == AreaKind::Water ? centerOf(area.ring).distance(City::kCenter) : Bounds::kFar;
+                    }).ring);
+}
+
+int differingPixels(const Picture& a, const Picture& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += !test::isNear(a.at(x, y), b.at(x, y));
+        }
+    }
+    return count;
+}
+
+class SampleMap : public test::GLTest {
+protected:
+    static constexpr int kSide = 320;
+
+    explicit SampleMap(float displayScale = 0.5F)
+        : GLTest(kSide, kSide), map(surface(), server, displayScale) {}
+
+    app::api::MapViewInfoManager& viewInfo() { return map.manager<app::api::MapViewInfoManager>(); }
+    MapSystemLayerManager& labels() { return map.manager<MapSystemLayerManager>(); }
+    scene::ISceneManager& scene() { return *map.view().getSceneManager(); }
+
+    testing::AssertionResult shows(const Picture& picture, const Point& position, Rgb color,
+                                   int tolerance = test::kColorTolerance) {
+        const auto pixel = map.pixelOf(position);
+        return test::pixelIs(picture, pixel.x, pixel.y, opaque(color), tolerance);
+    }
+
+    SampleServer server;
+    test::CityMap map;
+};
+
+/// The configuration and the display scale.
+class EitherTiling : public testing::WithParamInterface<std::tuple<const char*, float>>, public SampleMap {
+protected:
+    EitherTiling() : SampleMap(std::get<float>(GetParam())) {}
+};
+
+TEST_P(EitherTiling, PutsThingsWhereTheCityHasThem) {
+    map.open(std::get<const char*>(GetParam()));
+    labels().setVisibleLabelLayers(false);
+    for (const auto& [level, tilt] : {std::pair{15, 0.0}, {17, 0.0}, {20, 0.0}, {17, 45.0}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", tilt " << tilt);
+        map.show({.target = pond(), .level = level, .tilt = tilt});
+        EXPECT_TRUE(shows(map.settle(), pond(), kDay.water));
+    }
+    map.show({.level = 18});
+    EXPECT_TRUE(shows(map.settle(), City::kCenter, kDay.primary.fill));
+    map.show({.level = 8});
+    EXPECT_TRUE(shows(map.settle(), City::kCenter + Point(0, 45'000), kDay.water));
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleMap, EitherTiling,
+                         testing::Values(std::tuple("map", 0.5F), std::tuple("map", 1.0F),
+                                         std::tuple("regional", 0.5F)));
+
+TEST_F(SampleMap, LeavesNoSeamsBetweenTilesOfAnyLevels) {
+    map.open("map", {}, "night");
+    for (const double heading : {0.0, 17.0, 45.0, 200.0}) {
+        map.show({.target = City::kCenter + Point(0, 60'000), .level = 16, .tilt = 54, .heading = heading});
+        EXPECT_TRUE(test::areaIs(map.settle(), surface().bounds(), opaque(kNight.water)));
+    }
+}
+
+TEST_F(SampleMap, DrawsNoCasingAcrossAMainRoad) {
+    map.open("map", {.level = 18});
+    labels().setVisibleLabelLayers(false);
+    // Road names lie on the middle of the road, so they have to go as well.
+    (void)map.settle();
+    map.view().getGeometryManager()->getLabelManager()->getPolicyTable().at("road_names")->setVisible(false);
+    map.engine()->needDrawing();
+    const Picture picture = map.settle();
+
+    const Bounds seen = Bounds::Around(City::kCenter, 90);
+    int probes = 0;
+    for (const Road* road : City::Get().roadsIn(seen)) {
+        if (road->roadClass != RoadClass::Primary) continue;
+        for (const LinePiece& piece : clipLine(road->line, seen)) {
+            for (const Point& point : densified(piece.points, 0.5)) {
+                ASSERT_TRUE(shows(picture, point, kDay.primary.fill));
+                ++probes;
+            }
+        }
+    }
+    EXPECT_GT(probes, 600);
+}
+
+TEST_F(SampleMap, ComesBackUnchangedFromTheNight) {
+    map.open("map", {.target = pond(), .tilt = 40});
+    const Picture day = map.settle();
+
+    viewInfo().changeMapStyle("night");
+    EXPECT_TRUE(shows(map.settle(), pond(), kNight.water));
+    viewInfo().changeMapStyle("default");
+    EXPECT_TRUE(test::picturesMatch(map.settle(), day));
+}
+
+TEST_F(SampleMap, RaisesBuildingsWhenTiltedAndByTheHeightScale) {
+    const auto buildings = City::Get().buildingsIn(Bounds::Around(City::kCenter, 400));
+    const Building& tower = *std::ranges::max_element(buildings, {}, &Building::top);
+    const Point foot = centerOf(tower.outline);
+    const Rgb roof = blend(kDay.building.fill, kDay.water, 0.1);
+
+    map.open("map", {.target = foot});
+    labels().setVisibleLabelLayers(false);
+    EXPECT_TRUE(shows(map.settle(), foot, kDay.footprint.fill));
+
+    map.show({.target = foot, .tilt = 45});
+    for (const float scale : {1.0F, 1.5F}) {
+        map.manager<app::api::MapGlobalAttributeManager>().setMapHeightScale(scale);
+        const Picture picture = map.settle();
+        const auto top = map.pixelOf(foot, tower.top * scale);
+        const auto wall = map.pixelOf(foot, tower.top * scale * 0.7);
+        EXPECT_TRUE(test::pixelIs(picture, top.x, top.y, opaque(roof)));
+        EXPECT_LT(picture.at(wall.x, wall.y).getGreen(), opaque(roof).getGreen() - 10);
+    }
+}
+
+TEST_F(SampleMap, NamesPlacesInEachLanguageAndSize) {
+    using enum MapSystemLayerManager::LanguageType;
+    using enum MapSystemLayerManager::LabelScale;
+    map.open("map", {.target = placeNamed("Garam River").position, .level = 18});
+    labels().setVisibleLabelLayers(false);
+    const Picture bare = map.settle();
+    labels().setVisibleLabelLayers(true);
+
+    std::vector<Picture> seen{bare};
+    for (const auto language : {English, Japanese, Chinese, Korean}) {
+        labels().setLabelLanguage(language);
+        const Picture picture = map.settle();
+        for (const Picture& other : seen) {
+            EXPECT_GT(differingPixels(picture, other), 100);
+        }
+        seen.push_back(picture);
+    }
+
+    int smaller = 0;
+    for (const auto scale : {Small, Regular, Large, ExtraLarge}) {
+        labels().setLabelScale(scale);
+        const int inked = differingPixels(map.settle(), bare);
+        EXPECT_GT(inked, std::exchange(smaller, inked));
+    }
+}
+
+TEST_F(SampleMap, ShowsAndHidesItsOverlaysAndTheTileGrid) {
+    map.open("map", {.target = City::Get().hills.front().summit - Point(0, 1500), .level = 14});
+    const auto grid = std::make_shared<app::api::dev::MapTileGridManager>(map.engine().get(), &map.view());
+    viewInfo().addApiManager(grid);
+    grid->enable();
+    const Picture plain = map.settle();
+
+    for (const char* overlay : {"traffic", "hill_shading"}) {
+        viewInfo().showOverlayMap(overlay);
+        EXPECT_GT(differingPixels(map.settle(), plain), 500) << overlay;
+        viewInfo().hideOverlayMap(overlay);
+        EXPECT_TRUE(test::picturesMatch(map.settle(), plain)) << overlay;
+    }
+    grid->showGrid();
+    EXPECT_GT(differingPixels(map.settle(), plain), 500);
+    grid->hideGrid();
+    EXPECT_TRUE(test::picturesMatch(map.settle(), plain));
+}
+
+TEST_F(SampleMap, ShowsAerialImagesAndAsksForTheirFont) {
+    map.open("aerial", {.target = pond(), .level = 16});
+    EXPECT_TRUE(shows(map.settle(), pond(), kAerial.water, kPhotoTolerance));
+    EXPECT_TRUE(map.runUntil([&] {
+        return std::ranges::any_of(server.server().requests(), [](const Request& request) {
+            return request.path == "/mapstyle/z/font/Noto Sans KR Bold.otf";
+        });
+    }));
+}
+
+TEST_F(SampleMap, GivesTheTerrainTheHeightsOfItsRelief) {
+    const Point summit = City::Get().hills.front().summit;
+    map.open("relief");
+    for (const char* configuration : {"relief", "regional_relief"}) {
+        viewInfo().changeViewInfo({.viewInfoName = configuration});
+        map.frame();
+        map.show({.target = pond(), .level = 16});
+        EXPECT_TRUE(shows(map.settle(), pond(), kAerial.water, kPhotoTolerance));
+
+        map.show({.target = summit, .level = 15});
+        (void)map.settle();
+        EXPECT_NEAR(scene().getTerrain()->getHeightAt(summit.x, summit.y), City::Get().elevationAt(summit), 10);
+    }
+}
+
+TEST_F(SampleMap, DrawsEachKindOfModel) {
+    map.open("models", {.tilt = 45});
+    labels().setVisibleLabelLayers(false);
+    Picture before = map.settle();
+    for (const char* layer : {"facades", "trees", "monuments"}) {
+        scene().getLayer(layer)->setVisible(false);
+        const Picture after = map.draw();
+        EXPECT_GT(differingPixels(before, after), 100) << layer;
+        before = after;
+    }
+}
+
+TEST_F(SampleMap, LeavesNothingOnTheDeviceAfterGoingThroughEveryConfiguration) {
+    // The font is large, and would make the labels load again at a moment of its own.
+    server.server().serve("/mapstyle/z/font/", {.status = 404});
+    map.open("map", {.tilt = 45});
+    const auto tour = [&] {
+        for (const char* name : {"aerial", "relief", "models", "regional", "regional_relief", "map"}) {
+            viewInfo().changeViewInfo({.viewInfoName = name});
+            map.frame();
+            map.show({.tilt = 45});
+            (void)map.settle();
+        }
+        return std::pair(surface().countObjects(), scene().getLayers().size());
+    };
+    // Label atlases are kept for reuse, and how many it took depends on the order of arrival.
+    constexpr int kSpareAtlases = 3;
+    const auto [objects, layers] = tour();
+    const auto [objectsAfter, layersAfter] = tour();
+    EXPECT_LE(objectsAfter, objects + kSpareAtlases);
+    EXPECT_EQ(layersAfter, layers);
+}
+
+/// The status with which an error page arrives in place of the content.
+class BrokenContent : public SampleMap, public testing::WithParamInterface<int> {};
+
+TEST_P(BrokenContent, SpoilsOnlyItselfAndIsAskedForAgain) {
+    const auto tile = TileFrame::At(pond(), 17);
+    const std::string place = "/quadtree/17/" + std::to_string(tile.row()) + "/" + std::to_string(tile.column());
+    const std::vector<std::string> broken{"/tiles/base" + place, "/tiles/places" + place, "/styles/day/buildings.json"};
+    for (const std::string& path : broken) {
+        server.server().serve(path, {.status = GetParam(), .body = "<html>" + std::string(200, '?')});
+    }
+    const auto requestsFor = [&](const std::string& path) {
+        return std::ranges::count(server.server().requests(), path, &Request::path);
+    };
+
+    map.open("map", {.target = tile.center()});
+    const Picture picture = map.settle();
+    EXPECT_TRUE(shows(picture, pond(), kDay.housing)) << "the technique's background";
+    EXPECT_GT(picture.count(opaque(kDay.park)), 1000);
+    for (const std::string& path : broken) {
+        EXPECT_EQ(requestsFor(path), 1) << path;
+    }
+
+    viewInfo().changeMapStyle("night");
+    (void)map.settle();
+    viewInfo().changeMapStyle("default");
+    (void)map.settle();
+    for (const std::string& path : broken) {
+        EXPECT_GT(requestsFor(path), 1) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleMap, BrokenContent,
+                         testing::Values(200, 404));
+
+}  // namespace
+}  // namespace zarvo::sample
