@@ -1,10 +1,10 @@
 // Run with GALLIUM_NOOP=1 to have Mesa discard the drawing, which leaves the engine's own cost.
 // Add GALLIUM_THREAD=0: Mesa 22's discarding driver crashes on buffer updates from its own thread.
 
+#include <chrono>
+
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 #include "sample/city/Landscape.h"
 #include "sample/city/Planner.h"
@@ -53,7 +53,12 @@ void TurningFrame(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(TurningFrame)->Arg(1)->Arg(2)->Iterations(360)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TurningFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(360)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// From adding the view to the last tile drawn, with empty caches. It includes the server's work.
 void ColdStart(benchmark::State& state) {
@@ -64,7 +69,8 @@ void ColdStart(benchmark::State& state) {
         scene.map.open("map", {.tilt = kTilt});
         scene.map.finishLoading();
         glFinish();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 BENCHMARK(ColdStart)->Arg(1)->Arg(2)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

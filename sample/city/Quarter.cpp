@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "sample/city/Planner.h"
 
@@ -43,7 +44,7 @@ const Venue& pickVenue(Random& random) {
     using enum PlaceKind;
     static const std::vector<Venue> kRare{
         {Museum, {"미술관", " Gallery", "美術館", "美术馆"}, 16},
-        {Museum, {"박물관", " Museum", "博物館", "博物馆"}, 15},
+        {Museum, {"박물관", " Museum", "博物館", "博物馆"}, 16},
         {Civic, {"도서관", " Library", "図書館", "图书馆"}, 16},
         {Civic, {"우체국", " Post Office", "郵便局", "邮局"}, 17},
         {School, {"초등학교", " School", "小学校", "小学"}, 16},
@@ -140,10 +141,14 @@ private:
     }
 
     void _addVenue(const Path& lot) {
+        constexpr int kLandmarkLevel = 16;
+
         const Venue& venue = pickVenue(_random);
         const Point nearCorner = _random.pick(lot) * 0.6 + centerOf(lot) * 0.4;
+        // Each quarter has one landmark, which shows a level early.
+        const bool isLandmark = venue.level == kLandmarkLevel && !std::exchange(_hasLandmark, true);
         _planner.addPlace(venue.kind, _planner.inventName() + venue.suffix, nearCorner,
-                          venue.level);
+                          venue.level - isLandmark);
     }
 
     Planner& _planner;
@@ -152,6 +157,7 @@ private:
     const Name& _stem;
     double _bearing = 0;
     int _streetCount = 0;
+    bool _hasLandmark = false;
 };
 
 /// A pond with a walk round it, and a winding path from there to each corner.

@@ -74,7 +74,8 @@ void addHeightGrid(MeshMaker& mesh, const City& city, const TileFrame& frame) {
         for (int column = 0; column < kGridSide; ++column) {
             const Point share = Point(column, row) / (kGridSide - 1.0);
             const Point position = frame.bounds().min + share * frame.side();
-            mesh.vertices.push_back(mesh.vertex(position, city.elevationAt(position), {share.x, 1 - share.y}));
+            mesh.vertices.push_back(
+                mesh.vertex(position, city.elevationAt(position), {share.x, 1 - share.y}));
             if (row + 1 == kGridSide || column + 1 == kGridSide) continue;
             for (const int step : {0, 1, kGridSide, 1, kGridSide + 1, kGridSide}) {
                 mesh.indices.push_back(static_cast<std::uint16_t>(row * kGridSide + column + step));
@@ -210,7 +211,8 @@ Bytes makeReliefTile(const City& city, const TileFrame& frame) {
 
     return RasterMeshEncoder(mesh.placement())
         .addTexture(kTextureId, makeAerialTile(city, frame))
-        .addMesh(category::kRelief, {mesh.vertices, mesh.indices, {{mesh.whole(), {kTextureId}}}, {grid}})
+        .addMesh(category::kRelief,
+                 {mesh.vertices, mesh.indices, {{mesh.whole(), {kTextureId}}}, {grid}})
         .finish();
 }
 

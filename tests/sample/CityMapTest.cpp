@@ -1,11 +1,10 @@
 // The whole engine against the whole bundle, given nothing but the sample server's address.
 
-#include "tests/support/CityMap.h"
-
 #include <algorithm>
 
 #include "sample/map/Palette.h"
 #include "sample/map/TileFrame.h"
+#include "tests/support/CityMap.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/PictureAssertions.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
@@ -41,7 +40,9 @@ const Place& placeNamed(std::string_view english) {
 /// The middle of the pond in the park at the centre.
 Point pond() {
     return centerOf(std::ranges::min(City::Get().areas, {}, [](const Area& area) {
-                        return area.kind == AreaKind::Water ? centerOf(area.ring).distance(City::kCenter) : Bounds::kFar;
+                        return area.kind == AreaKind::Water
+                                   ? centerOf(area.ring).distance(City::kCenter)
+                                   : Bounds::kFar;
                     }).ring);
 }
 
@@ -77,7 +78,8 @@ protected:
 };
 
 /// The configuration and the display scale.
-class EitherTiling : public testing::WithParamInterface<std::tuple<const char*, float>>, public SampleMap {
+class EitherTiling : public testing::WithParamInterface<std::tuple<const char*, float>>,
+                     public SampleMap {
 protected:
     EitherTiling() : SampleMap(std::get<float>(GetParam())) {}
 };
@@ -103,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(SampleMap, EitherTiling,
 TEST_F(SampleMap, LeavesNoSeamsBetweenTilesOfAnyLevels) {
     map.open("map", {}, "night");
     for (const double heading : {0.0, 17.0, 45.0, 200.0}) {
-        map.show({.target = City::kCenter + Point(0, 60'000), .level = 16, .tilt = 54, .heading = heading});
+        map.show({.target = City::kCenter + Point(0, 60'000),
+                  .level = 16,
+                  .tilt = 54,
+                  .heading = heading});
         EXPECT_TRUE(test::areaIs(map.settle(), surface().bounds(), opaque(kNight.water)));
     }
 }
@@ -113,7 +118,12 @@ TEST_F(SampleMap, DrawsNoCasingAcrossAMainRoad) {
     labels().setVisibleLabelLayers(false);
     // Road names lie on the middle of the road, so they have to go as well.
     (void)map.settle();
-    map.view().getGeometryManager()->getLabelManager()->getPolicyTable().at("road_names")->setVisible(false);
+    map.view()
+        .getGeometryManager()
+        ->getLabelManager()
+        ->getPolicyTable()
+        .at("road_names")
+        ->setVisible(false);
     map.engine()->needDrawing();
     const Picture picture = map.settle();
 
@@ -190,7 +200,8 @@ TEST_F(SampleMap, NamesPlacesInEachLanguageAndSize) {
 
 TEST_F(SampleMap, ShowsAndHidesItsOverlaysAndTheTileGrid) {
     map.open("map", {.target = City::Get().hills.front().summit - Point(0, 1500), .level = 14});
-    const auto grid = std::make_shared<app::api::dev::MapTileGridManager>(map.engine().get(), &map.view());
+    const auto grid =
+        std::make_shared<app::api::dev::MapTileGridManager>(map.engine().get(), &map.view());
     viewInfo().addApiManager(grid);
     grid->enable();
     const Picture plain = map.settle();
@@ -228,7 +239,8 @@ TEST_F(SampleMap, GivesTheTerrainTheHeightsOfItsRelief) {
 
         map.show({.target = summit, .level = 15});
         (void)map.settle();
-        EXPECT_NEAR(scene().getTerrain()->getHeightAt(summit.x, summit.y), City::Get().elevationAt(summit), 10);
+        EXPECT_NEAR(scene().getTerrain()->getHeightAt(summit.x, summit.y),
+                    City::Get().elevationAt(summit), 10);
     }
 }
 
@@ -249,7 +261,8 @@ TEST_F(SampleMap, LeavesNothingOnTheDeviceAfterGoingThroughEveryConfiguration) {
     server.server().serve("/mapstyle/z/font/", {.status = 404});
     map.open("map", {.tilt = 45});
     const auto tour = [&] {
-        for (const char* name : {"aerial", "relief", "models", "regional", "regional_relief", "map"}) {
+        for (const char* name :
+             {"aerial", "relief", "models", "regional", "regional_relief", "map"}) {
             viewInfo().changeViewInfo({.viewInfoName = name});
             map.frame();
             map.show({.tilt = 45});
@@ -270,10 +283,13 @@ class BrokenContent : public SampleMap, public testing::WithParamInterface<int> 
 
 TEST_P(BrokenContent, SpoilsOnlyItselfAndIsAskedForAgain) {
     const auto tile = TileFrame::At(pond(), 17);
-    const std::string place = "/quadtree/17/" + std::to_string(tile.row()) + "/" + std::to_string(tile.column());
-    const std::vector<std::string> broken{"/tiles/base" + place, "/tiles/places" + place, "/styles/day/buildings.json"};
+    const std::string place =
+        "/quadtree/17/" + std::to_string(tile.row()) + "/" + std::to_string(tile.column());
+    const std::vector<std::string> broken{"/tiles/base" + place, "/tiles/places" + place,
+                                          "/styles/day/buildings.json"};
     for (const std::string& path : broken) {
-        server.server().serve(path, {.status = GetParam(), .body = "<html>" + std::string(200, '?')});
+        server.server().serve(path,
+                              {.status = GetParam(), .body = "<html>" + std::string(200, '?')});
     }
     const auto requestsFor = [&](const std::string& path) {
         return std::ranges::count(server.server().requests(), path, &Request::path);
@@ -296,8 +312,7 @@ TEST_P(BrokenContent, SpoilsOnlyItselfAndIsAskedForAgain) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleMap, BrokenContent,
-                         testing::Values(200, 404));
+INSTANTIATE_TEST_SUITE_P(SampleMap, BrokenContent, testing::Values(200, 404));
 
 }  // namespace
 }  // namespace zarvo::sample

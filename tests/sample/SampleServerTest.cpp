@@ -1,8 +1,7 @@
-#include "sample/SampleServer.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "sample/SampleServer.h"
 #include "zarvo/base/LibName.h"
 #include "zarvo/base/toolkit/BlowFish.h"
 

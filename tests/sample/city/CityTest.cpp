@@ -1,9 +1,8 @@
-#include "sample/city/City.h"
-
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include "sample/city/City.h"
 #include "sample/city/Landscape.h"
 #include "sample/city/Planner.h"
 #include "sample/city/Streets.h"
@@ -63,7 +62,8 @@ TEST(City, FitsTheTileFormatsAtEveryLevel) {
         for (int level = 0; level <= TileFrame::kFinestLevel; ++level) {
             const auto frame = TileFrame::At(position, level);
             ASSERT_TRUE(frame.bounds().grownBy(1e-6).contains(position));
-            for (const auto make : {makeBaseTile, makeBuildingTile, makeTrafficTile, makeFacadeTile}) {
+            for (const auto make :
+                 {makeBaseTile, makeBuildingTile, makeTrafficTile, makeFacadeTile}) {
                 EXPECT_NO_THROW((void)make(city, frame)) << position << " at level " << level;
             }
         }
