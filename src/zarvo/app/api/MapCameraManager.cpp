@@ -10,6 +10,9 @@
 #include "zarvo/app/api/controller/CameraEvents.h"
 #include "zarvo/app/api/controller/ConstraintorFunc.h"
 #include "zarvo/app/api/controller/ControllerFunc.h"
+#include "zarvo/app/api/label/IPointLabel.h"
+#include "zarvo/app/api/label/ViewQueries.h"
+#include "zarvo/image/ImageData.h"
 #include "zarvo/math/intersection/Intersection.h"
 #include "zarvo/math/primitive/Plane.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -27,6 +30,9 @@ using event::CameraMoveEventType;
 
 /// The cause that the manager's own moves carry.
 constexpr auto kCommand = input::touch::GestureType::None;
+
+/// Added to the size of an icon that is brought into sight, in pixels at display scale 1.
+constexpr float kIconMargin = 50.0F;
 
 /// The terrain point in the middle of the virtual viewport, at the camera's height.
 Vector3d lookedAtTerrain(const view::IRenderView& view) {
@@ -160,6 +166,25 @@ void MapCameraManager::moveToEnteringViewport(const Vector3d& position, const Ve
     const Vector2d offset = position.xy() - _view->getViewPosition(point + shift).xy();
     moveAt(lookedAtTerrain(*_view) + Vector3d(offset, 0.0),
            {.duration = duration, .autoElevation = true, .notice = notice});
+}
+
+void MapCameraManager::moveToEnteringViewport(const label::IPointLabel& label,
+                                              std::uint32_t duration, bool notice) {
+    const auto& style = label.getLabelData().style;
+    const auto* icon = style ? &style->getData(label::GetCurrentLevel(*_view)).icon : nullptr;
+    if (!icon || !icon->image) {
+        if (notice) _send(CameraMoveEventType::Callback);
+        return;
+    }
+    const float scale = label::GetDisplayScale(*_engine);
+    const auto withMargin = [scale](std::uint32_t pixels) {
+        return static_cast<unsigned int>(static_cast<float>(pixels) * scale +
+                                         std::trunc(kIconMargin * scale));
+    };
+    moveToEnteringViewport(
+        label.getPosition(), icon->anchor,
+        {withMargin(icon->image->getWidth()), withMargin(icon->image->getHeight())}, duration,
+        notice);
 }
 
 // The chain of steps

@@ -17,6 +17,9 @@ namespace zarvo::app::api {
 namespace animation {
 class ITransformAnimator;
 }
+namespace label {
+class IPointLabel;
+}
 
 /// How an animated camera command is carried out.
 struct CameraMoveOption {
@@ -63,8 +66,9 @@ public:
     void moveToEnteringViewport(const Vector3d& position, const Vector2f& anchor,
                                 const base::toolkit::SizeT<unsigned int>& size,
                                 std::uint32_t duration, bool notice);
-    // TODO(label): moveToEnteringViewport(point label, duration, notice); a label without a style
-    // or an image only gets its notice.
+    /// The same for the label's icon, with a margin. A label without one only gets its notice.
+    void moveToEnteringViewport(const label::IPointLabel& label, std::uint32_t duration,
+                                bool notice);
     // TODO(widget): moveToEnteringViewport(info window, duration, notice)
 
     /// The height from which the level's tiles appear at their own size.

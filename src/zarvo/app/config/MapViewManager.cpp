@@ -55,14 +55,14 @@ void MapViewManager::_buildInteration() {
 
     _startManager(factory::CreateLayerOnOffAtTiltingManager(_engine, _view));
 
-    // TODO(label): CreateMapTrackingManager
+    _startManager(factory::CreateMapTrackingManager(_engine, _view));
 
     _startManager(factory::CreateMapVectorManager(_engine, _view));
     _startManager(factory::CreateMapDimScreenManager(_engine, _view));
 
     // TODO(route): CreateMapRouteManager
 
-    // TODO(label): CreateMapLabelManager
+    _startManager(factory::CreateMapLabelManager(_engine, _view));
 }
 
 void MapViewManager::release() {

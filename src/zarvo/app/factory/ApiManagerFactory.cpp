@@ -7,9 +7,11 @@
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapDimScreenManager.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
+#include "zarvo/app/api/MapLabelManager.h"
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/api/MapObjectSelectionManager.h"
 #include "zarvo/app/api/MapSystemLayerManager.h"
+#include "zarvo/app/api/MapTrackingManager.h"
 #include "zarvo/app/api/MapVectorManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/ObjectSelectionManager.h"
@@ -73,7 +75,13 @@ std::shared_ptr<IApiManager> CreateLayerOnOffAtTiltingManager(IAppEngine* engine
     return std::make_shared<api::LayerOnOffAtTiltingManager>(engine, view);
 }
 
-// TODO(label): factories
+std::shared_ptr<IApiManager> CreateMapTrackingManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::MapTrackingManager>(engine, view);
+}
+
+std::shared_ptr<IApiManager> CreateMapLabelManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::MapLabelManager>(engine, view);
+}
 
 std::shared_ptr<IApiManager> CreateMapVectorManager(IAppEngine* engine, IRenderView* view) {
     return std::make_shared<api::MapVectorManager>(engine, view);

@@ -51,7 +51,11 @@ std::shared_ptr<api::IApiManager> CreateMapCameraManager(IAppEngine* engine,
 std::shared_ptr<api::IApiManager> CreateLayerOnOffAtTiltingManager(IAppEngine* engine,
                                                                    view::IRenderView* view);
 
-// TODO(label): factories
+std::shared_ptr<api::IApiManager> CreateMapTrackingManager(IAppEngine* engine,
+                                                           view::IRenderView* view);
+
+std::shared_ptr<api::IApiManager> CreateMapLabelManager(IAppEngine* engine,
+                                                        view::IRenderView* view);
 
 std::shared_ptr<api::IApiManager> CreateMapVectorManager(IAppEngine* engine,
                                                          view::IRenderView* view);

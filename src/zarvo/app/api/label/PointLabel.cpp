@@ -1,0 +1,396 @@
+#include "zarvo/app/api/label/PointLabel.h"
+
+#include <atomic>
+#include <utility>
+
+#include "zarvo/app/IAppEngine.h"
+#include "zarvo/app/api/label/component/PointLabelComponents.h"
+#include "zarvo/app/api/shape/IShape.h"
+#include "zarvo/geometry/label/IIcon.h"
+#include "zarvo/geometry/label/ITransform.h"
+#include "zarvo/geometry/label/point/IPointLabel.h"
+#include "zarvo/geometry/label/policy/ILabelPolicy.h"
+#include "zarvo/math/algebra/EulerAngle.h"
+
+namespace zarvo::app::api::label {
+namespace {
+
+std::uint64_t nextMove() {
+    static std::atomic<std::uint64_t> count = 0;
+    return ++count;
+}
+
+/// Passes over the followers that are gone.
+void forEachFollower(const auto& followers, const auto& action) {
+    for (const auto& [id, follower] : followers) {
+        if (const auto alive = follower.lock()) action(*alive);
+    }
+}
+
+}  // namespace
+
+PointLabel::PointLabel(IAppEngine* engine, view::IRenderView* view, const IInternalGroup* group,
+                       InternalPointLabelData data)
+    : ApiObjectBase(engine, view, data.id),
+      _data(std::move(data)),
+      _group(group),
+      _components(_createLabelComponents(_data)),
+      _componentInitializer(engine, view, getId()),
+      _moveAt(engine, *this),
+      _rotateAt(engine, *this),
+      _moveOnPath(engine, *this),
+      _moveAndRotateOnPath(engine, *this) {}
+
+std::array<PointLabelMotion*, 4> PointLabel::_motions() {
+    return {&_moveAt, &_rotateAt, &_moveAndRotateOnPath, &_moveOnPath};
+}
+
+auto PointLabel::_createLabelComponents(const InternalPointLabelData& record) const
+    -> std::shared_ptr<Components> {
+    if (record.style && !record.style->getDatas().isUniform()) {
+        return std::make_shared<component::PerLevelPointLabelComponents>(_engine, _view, _group,
+                                                                         record);
+    }
+    return std::make_shared<component::PointLabelComponents>(_engine, _view, record);
+}
+
+// Life cycle
+
+void PointLabel::_doInitialize() {
+    _components->initialize();
+    _componentInitializer.initialize();
+}
+
+// A label that could not be built disables itself, but still moves and can be given another text.
+void PointLabel::_doEnable() {
+    if (_components->getLabel()) {
+        _bindComponents();
+    } else {
+        disable();
+    }
+    for (PointLabelMotion* motion : _motions()) {
+        motion->enable();
+    }
+    _componentInitializer.enable();
+}
+
+void PointLabel::_doDisable() {
+    _componentInitializer.disable();
+    for (PointLabelMotion* motion : _motions()) {
+        motion->disable();
+    }
+    _components->disable();
+    for (const auto& [id, badge] : _badges) {
+        badge->disable();
+    }
+}
+
+void PointLabel::_doRelease() {
+    _componentInitializer.release();
+    for (PointLabelMotion* motion : _motions()) {
+        motion->stop();
+        motion->disable();
+    }
+    _deferredCommands.clear();
+    clearAllBadges();
+    _components->release();
+    _transformShareLabels.clear();
+    _positionShareLabels.clear();
+    _transformShareShapes.clear();
+}
+
+void PointLabel::_bindComponents() {
+    _components->enable();
+
+    auto& label = *_components->getLabel();
+    label.setScore(_data.rank);
+    label.setClickable(_data.clickable);
+    label.setPixelOffset(_pixelOffset);
+    label.getIcon().setDecal(_data.isDecal());
+    _pushPosition();
+    _pushOrientation();
+
+    for (const auto& [id, badge] : _badges) {
+        _attach(*badge);
+    }
+    _runDeferredCommands();
+    _engine->needDrawing();
+}
+
+geometry::label::IPointLabel* PointLabel::_getBoundLabel() const {
+    return isEnable() ? _components->getLabel().get() : nullptr;
+}
+
+// Visibility
+
+void PointLabel::show() {
+    if (std::exchange(_shown, true) || !isEnable()) return;
+    _components->setFirstEntrance();
+    _engine->needDrawing();
+}
+
+void PointLabel::hide() {
+    if (!std::exchange(_shown, false) || !isEnable()) return;
+    if (auto* policy = _group->getInternalPolicy()) {
+        policy->addExitLabel(*_components->getDrawableLabel());
+    }
+    _engine->needDrawing();
+}
+
+void PointLabel::extractLabel(geometry::label::policy::ILabelPolicy& policy, int level) {
+    if (!_shown || !isEnable() || level < _components->getMinLevel()) return;
+    policy.addLabel(_components->getDrawableLabel());
+    // The level may just have brought another icon.
+    for (const auto& [id, badge] : _badges) {
+        badge->updateOffset();
+    }
+}
+
+// Text and style
+
+void PointLabel::changeStyle(std::shared_ptr<style::IPointLabelStyle> style, bool transition) {
+    _requestChange(std::move(style), transition, "Change a point label style");
+}
+
+void PointLabel::changeTextAndStyle(PointTextData text,
+                                    std::shared_ptr<style::IPointLabelStyle> style,
+                                    bool transition) {
+    _requestedText = std::move(text);
+    _requestChange(std::move(style), transition, "Change a point label text");
+}
+
+void PointLabel::_requestChange(std::shared_ptr<style::IPointLabelStyle> style, bool transition,
+                                std::string jobName) {
+    InternalPointLabelData record = _data;
+    record.style = std::move(style);
+    if (_requestedText) record.text = *_requestedText;
+
+    const auto components = _createLabelComponents(record);
+    Change change{components, std::move(record.style), std::move(record.text),
+                  ++_requestedGeneration, transition};
+    _componentInitializer.initializeComponent(
+        components, [this, change = std::move(change)] { _install(change); }, std::move(jobName));
+}
+
+void PointLabel::_install(const Change& change) {
+    disable();
+    change.components->inheritProperties(*_components);
+    std::exchange(_components, change.components)->release();
+    _data.style = change.style;
+    _data.text = change.text;
+    _installedGeneration = change.generation;
+    if (_installedGeneration == _requestedGeneration) _requestedText.reset();
+    enable();
+
+    if (auto* label = _getBoundLabel()) {
+        label->setEntrance(true);
+        if (!change.transition) label->skipEntrance();
+    }
+}
+
+void PointLabel::setScore(std::int64_t score) {
+    _data.rank = score;
+    if (auto* label = _getBoundLabel()) {
+        label->setScore(score);
+        _engine->needDrawing();
+    }
+}
+
+void PointLabel::setClickable(bool clickable) {
+    _data.clickable = clickable;
+    if (auto* label = _getBoundLabel()) label->setClickable(clickable);
+}
+
+// Badges
+
+const std::shared_ptr<Badge>& PointLabel::GetNullBadge() {
+    static const auto badge = std::make_shared<Badge>(nullptr, nullptr, BadgeData{});
+    return badge;
+}
+
+std::shared_ptr<IBadge> PointLabel::addBadge(const BadgeData& data) {
+    auto badge = std::make_shared<Badge>(_engine, _view, data);
+    badge->initialize();
+    if (_badges.emplace(data.id, badge).second && isEnable()) _attach(*badge);
+    return badge;
+}
+
+void PointLabel::_attach(Badge& badge) {
+    badge.setParentLabel(_components->getLabel().get());
+    badge.enable();
+}
+
+void PointLabel::removeBadge(const std::string& id) {
+    if (const auto entry = _badges.extract(id)) entry.mapped()->release();
+}
+
+void PointLabel::clearAllBadges() {
+    for (const auto& [id, badge] : std::exchange(_badges, {})) {
+        badge->release();
+    }
+}
+
+std::shared_ptr<IBadge> PointLabel::getBadge(const std::string& id) const {
+    const auto found = _badges.find(id);
+    return found != _badges.end() ? found->second : GetNullBadge();
+}
+
+void PointLabel::showStyleBadge(const std::string& id) {
+    _commandStyleBadges([id](Components& components) { components.showBadge(id); });
+}
+
+void PointLabel::hideStyleBadge(const std::string& id) {
+    _commandStyleBadges([id](Components& components) { components.hideBadge(id); });
+}
+
+void PointLabel::showAllStyleBadge() {
+    _commandStyleBadges(&Components::showAllBadge);
+}
+
+void PointLabel::hideAllStyleBadge() {
+    _commandStyleBadges(&Components::hideAllBadge);
+}
+
+void PointLabel::_commandStyleBadges(BadgeCommand command) {
+    if (isEnable() && _installedGeneration == _requestedGeneration) {
+        command(*_components);
+    } else {
+        _deferredCommands.push_back({_requestedGeneration, std::move(command)});
+    }
+}
+
+void PointLabel::_runDeferredCommands() {
+    auto next = _deferredCommands.begin();
+    for (; next != _deferredCommands.end() && next->generation <= _installedGeneration; ++next) {
+        next->run(*_components);
+    }
+    _deferredCommands.erase(_deferredCommands.begin(), next);
+}
+
+// Motion
+
+void PointLabel::moveOnPath(const PathData& path) {
+    _moveAndRotateOnPath.stop();
+    _moveAt.stop();
+    _moveOnPath.moveOnPath(path);
+}
+
+void PointLabel::moveAndRotateOnPath(const PathData& path) {
+    _moveOnPath.stop();
+    _moveAt.stop();
+    _rotateAt.stop();
+    _moveAndRotateOnPath.moveOnPath(path);
+}
+
+void PointLabel::moveAt(const Vector3d& position, std::uint32_t duration) {
+    _moveOnPath.stop();
+    _moveAndRotateOnPath.stop();
+    _moveAt.moveAt(position, duration);
+}
+
+void PointLabel::rotateAt(float angle, std::uint32_t duration) {
+    _moveAndRotateOnPath.stop();
+    _rotateAt.rotateAt(angle, duration);
+}
+
+void PointLabel::_stopMoving() {
+    _moveAt.stop();
+    _moveOnPath.stop();
+    _moveAndRotateOnPath.stop();
+}
+
+void PointLabel::setPosition(const Vector3d& position) {
+    _stopMoving();
+    setPositionFromAnimator(position);
+}
+
+void PointLabel::setPositionFromAnimator(const Vector3d& position) {
+    _moveTo(position, nextMove());
+}
+
+void PointLabel::_moveTo(Vector3d position, std::uint64_t move) {
+    _lastMove = move;
+    _data.position = position;
+    _pushPosition();
+
+    const auto carry = [&](PointLabel& follower) {
+        if (follower._lastMove == move) return;
+        follower._stopMoving();
+        follower._moveTo(position, move);
+    };
+    forEachFollower(_transformShareLabels, carry);
+    forEachFollower(_positionShareLabels, carry);
+    forEachFollower(_transformShareShapes,
+                    [&](shape::IShape& follower) { follower.setPosition(position); });
+}
+
+void PointLabel::_pushPosition() {
+    if (auto* label = _getBoundLabel()) {
+        label->setPosition(_data.position.xy());
+        label->setHeight(static_cast<float>(_data.position.z));
+        _engine->needDrawing();
+    }
+}
+
+void PointLabel::setOrientation(float angle) {
+    _rotateAt.stop();
+    _moveAndRotateOnPath.stop();
+    _orientation = angle;
+    _pushOrientation();
+}
+
+void PointLabel::setOrientationFromAnimator(float angle) {
+    _orientation = angle;
+    _pushOrientation();
+
+    forEachFollower(_transformShareLabels, [&](PointLabel& follower) {
+        if (&follower != this) follower.setOrientation(angle);
+    });
+    forEachFollower(_transformShareShapes, [&](shape::IShape& follower) {
+        follower.setOrientation(Quaterniond(EulerAngled(0.0, 0.0, angle)));
+    });
+}
+
+void PointLabel::_pushOrientation() {
+    if (auto* label = _getBoundLabel()) {
+        label->getIcon().getTransform().setRotation(
+            Quaternionf(EulerAnglef(0.0F, 0.0F, _orientation)));
+        _engine->needDrawing();
+    }
+}
+
+void PointLabel::setPixelOffset(const Vector2f& offset) {
+    _pixelOffset = offset;
+    if (auto* label = _getBoundLabel()) {
+        label->setPixelOffset(offset);
+        _engine->needDrawing();
+    }
+}
+
+// Followers
+
+void PointLabel::addPositionShareLabel(const std::shared_ptr<IPointLabel>& label) {
+    _positionShareLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
+}
+
+void PointLabel::removePositionShareLabel(const std::string& id) {
+    _positionShareLabels.erase(id);
+}
+
+void PointLabel::addTransformShareLabel(const std::shared_ptr<IPointLabel>& label) {
+    _transformShareLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
+}
+
+void PointLabel::removeTransformShareLabel(const std::string& id) {
+    _transformShareLabels.erase(id);
+}
+
+void PointLabel::addTransformShareShape(const std::shared_ptr<shape::IShape>& shape) {
+    _transformShareShapes[shape->getId()] = shape;
+}
+
+void PointLabel::removeTransformShareShape(const std::string& id) {
+    _transformShareShapes.erase(id);
+}
+
+}  // namespace zarvo::app::api::label

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarvo/app/api/AsyncComponentInitializer.h"
+#include "zarvo/app/api/label/Badge.h"
+#include "zarvo/app/api/label/IInternalGroup.h"
+#include "zarvo/app/api/label/IPointLabel.h"
+#include "zarvo/app/api/label/animator/PointLabelMotions.h"
+
+namespace zarvo::app::api::label {
+
+namespace component {
+class IPointLabelComponents;
+}
+
+/// The object behind one point of interest. It keeps what the host has set, and hands all of it to
+/// every new set of components. Its group initialises it on the background thread, where nothing
+/// but the components' own copy of the record is read; the rest happens on the frame thread.
+class PointLabel final : public ApiObjectBase<IPointLabel> {
+public:
+    PointLabel(IAppEngine* engine, view::IRenderView* view, const IInternalGroup* group,
+               InternalPointLabelData data);
+
+    /// The answer for an unknown badge id. It is never enabled.
+    [[nodiscard]] static const std::shared_ptr<Badge>& GetNullBadge();
+
+    /// Offers the label to the policy for this frame, if it is to be seen at the level.
+    void extractLabel(geometry::label::policy::ILabelPolicy& policy, int level);
+
+    /// These leave the label's motions running, and carry its followers along.
+    void setPositionFromAnimator(const Vector3d& position);
+    void setOrientationFromAnimator(float angle);
+
+    void show() override;
+    void hide() override;
+    bool isShow() const override { return _shown; }
+
+    void changeStyle(std::shared_ptr<style::IPointLabelStyle> style, bool transition) override;
+    void changeTextAndStyle(PointTextData text, std::shared_ptr<style::IPointLabelStyle> style,
+                            bool transition) override;
+    const InternalPointLabelData& getLabelData() const override { return _data; }
+
+    void setScore(std::int64_t score) override;
+    std::int64_t getScore() const override { return _data.rank; }
+    void setClickable(bool clickable) override;
+    bool getClickable() const override { return _data.clickable; }
+
+    std::shared_ptr<IBadge> addBadge(const BadgeData& data) override;
+    void removeBadge(const std::string& id) override;
+    void clearAllBadges() override;
+    std::shared_ptr<IBadge> getBadge(const std::string& id) const override;
+
+    void showStyleBadge(const std::string& id) override;
+    void hideStyleBadge(const std::string& id) override;
+    void showAllStyleBadge() override;
+    void hideAllStyleBadge() override;
+
+    void moveOnPath(const PathData& path) override;
+    void moveAndRotateOnPath(const PathData& path) override;
+    void moveAt(const Vector3d& position, std::uint32_t duration) override;
+    void rotateAt(float angle, std::uint32_t duration) override;
+
+    void addPositionShareLabel(const std::shared_ptr<IPointLabel>& label) override;
+    void removePositionShareLabel(const std::string& id) override;
+    void addTransformShareLabel(const std::shared_ptr<IPointLabel>& label) override;
+    void removeTransformShareLabel(const std::string& id) override;
+    void addTransformShareShape(const std::shared_ptr<shape::IShape>& shape) override;
+    void removeTransformShareShape(const std::string& id) override;
+
+    void setPosition(const Vector3d& position) override;
+    const Vector3d& getPosition() const override { return _data.position; }
+    void setOrientation(float angle) override;
+    float getOrientation() const override { return _orientation; }
+    void setPixelOffset(const Vector2f& offset) override;
+    Vector2f getPixelOffset() const override { return _pixelOffset; }
+
+private:
+    using Components = component::IPointLabelComponents;
+    using BadgeCommand = std::function<void(Components&)>;
+
+    /// By id. They are held weakly, since labels may follow each other in a circle.
+    template <class Object>
+    using Followers = std::map<std::string, std::weak_ptr<Object>>;
+
+    /// A text or style that is being built.
+    struct Change {
+        std::shared_ptr<Components> components;
+        std::shared_ptr<style::IPointLabelStyle> style;
+        PointTextData text;
+        int generation = 0;
+        bool transition = false;
+    };
+
+    struct DeferredCommand {
+        /// It waits for the components of this generation, or of a later one.
+        int generation = 0;
+        BadgeCommand run;
+    };
+
+    void _doInitialize() override;
+    void _doRelease() override;
+    void _doEnable() override;
+    void _doDisable() override;
+
+    [[nodiscard]] std::array<PointLabelMotion*, 4> _motions();
+    [[nodiscard]] std::shared_ptr<Components> _createLabelComponents(
+        const InternalPointLabelData& record) const;
+    void _bindComponents();
+    void _requestChange(std::shared_ptr<style::IPointLabelStyle> style, bool transition,
+                        std::string jobName);
+    void _install(const Change& change);
+    void _commandStyleBadges(BadgeCommand command);
+    void _runDeferredCommands();
+    void _attach(Badge& badge);
+
+    /// The label system's label, or null unless this one is enabled.
+    [[nodiscard]] geometry::label::IPointLabel* _getBoundLabel() const;
+    void _pushPosition();
+    void _pushOrientation();
+    void _stopMoving();
+    /// `move` numbers one move of a leading label, which reaches each follower once.
+    void _moveTo(Vector3d position, std::uint64_t move);
+
+    InternalPointLabelData _data;
+    const IInternalGroup* _group;
+    float _orientation = 0.0F;
+    Vector2f _pixelOffset;
+    bool _shown = false;
+    BadgeTable _badges;
+
+    std::shared_ptr<Components> _components;
+    AsyncComponentInitializer _componentInitializer;
+    /// Changes of text or style are counted as they are asked for, and as they arrive.
+    int _requestedGeneration = 0;
+    int _installedGeneration = 0;
+    /// The text that was asked for last, until it arrives.
+    std::optional<PointTextData> _requestedText;
+    std::vector<DeferredCommand> _deferredCommands;
+
+    PointLabelMoveAt _moveAt;
+    PointLabelRotateAt _rotateAt;
+    PointLabelMoveOnPath _moveOnPath;
+    PointLabelMoveAndRotateOnPath _moveAndRotateOnPath;
+
+    Followers<PointLabel> _positionShareLabels;
+    Followers<PointLabel> _transformShareLabels;
+    Followers<shape::IShape> _transformShareShapes;
+    std::uint64_t _lastMove = 0;
+};
+
+}  // namespace zarvo::app::api::label
