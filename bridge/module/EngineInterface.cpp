@@ -8,6 +8,7 @@
 #include "bridge/manager/MapCameraManager.h"
 #include "bridge/manager/MapSettingsManagers.h"
 #include "bridge/manager/MapViewInfoManager.h"
+#include "bridge/manager/ShapeManagers.h"
 #include "bridge/module/MapAppModule.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/command/Command.h"
@@ -31,17 +32,15 @@ constexpr ManagerKind kindOf() {
 }
 
 constexpr std::array kManagerKinds{
-    kindOf<MapCameraManager>(),
-    kindOf<MapViewInfoManager>(),
-    kindOf<MapMultitouchNavigationManager>(),
-    kindOf<MapGlobalAttributeManager>(),
+    kindOf<MapCameraManager>(), kindOf<MapViewInfoManager>(),
+    kindOf<MapMultitouchNavigationManager>(), kindOf<MapGlobalAttributeManager>(),
     kindOf<MapSystemLayerManager>(),
 
     // TODO(panorama): kindOf<PanoramaManager>(), PanoramaViewInfoManager
 
     // TODO(label): kindOf<MapLabelManager>(), MapTrackingManager
 
-    // TODO(shape): kindOf<MapVectorShapeManager>(), MapDimScreenManager
+    kindOf<MapVectorShapeManager>(), kindOf<MapDimScreenManager>(),
 
     // TODO(route): kindOf<MapRouteManager>()
 

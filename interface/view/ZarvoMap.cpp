@@ -6,6 +6,8 @@
 #include "bridge/protocol/MapCameraManagerProtocol.h"
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "zarvo/openapi/shape/DimScreen.h"
+#include "zarvo/openapi/shape/ShapeManager.h"
 
 namespace zarvo::openapi {
 namespace {
@@ -31,7 +33,8 @@ ZarvoMap::ZarvoMap(std::string viewName, CGRect viewRect,
 void ZarvoMap::_createManagers() {
     // TODO(label): make the label manager
 
-    // TODO(shape): make the shape manager and the dim screen
+    _shapeManager.reset(new ShapeManager(weak_from_this()));
+    _dimScreen.reset(new DimScreen(weak_from_this()));
 
     // TODO(label): make the tracking manager
 
@@ -45,7 +48,8 @@ ZarvoMap::~ZarvoMap() {
 
     // TODO(label): dispose of the label manager
 
-    // TODO(shape): detach the dim screen, dispose of the shape manager
+    if (_dimScreen) _dimScreen->dispose();
+    if (_shapeManager) _shapeManager->dispose();
 
     // TODO(route): dispose of the route manager
 

@@ -11,6 +11,8 @@
 #include "zarvo/openapi/animation/Animator.h"
 #include "zarvo/openapi/geo/MapCoordConverter.h"
 #include "zarvo/openapi/label/TextStyle.h"
+#include "zarvo/openapi/shape/DimScreen.h"
+#include "zarvo/openapi/shape/ShapeManager.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 #include "zarvo/platform/Bundle.h"
 #include "zarvo/platform/FileManager.h"

@@ -40,7 +40,10 @@ public:
 
     // TODO(label): getLabelManager, getTrackingManager
 
-    // TODO(shape): getShapeManager, dimScreen
+    [[nodiscard]] const std::shared_ptr<ShapeManager>& getShapeManager() const {
+        return _shapeManager;
+    }
+    [[nodiscard]] const std::shared_ptr<DimScreen>& dimScreen() const { return _dimScreen; }
 
     // TODO(route): getRouteManager
 

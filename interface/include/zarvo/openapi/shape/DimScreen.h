@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zarvo/openapi/shape/ShapeOwner.h"
+
+namespace zarvo::openapi {
+
+/// A tint over one map view, labels included but not widgets, with polygons cut out of it.
+///
+/// A cut-out is drawn in its style, so give it a clear fill to see the map through it. Its outline
+/// shows only outside the fill.
+///
+/// Cut-outs are added, found and removed like the shapes of a ShapeLayer, and are hidden at first
+/// like them. Two things differ. If the shapes of an addition no longer exist when they are built,
+/// only addHighlightMapPolygonShapes calls back. And if addHighlightPolygonShapes has nothing new,
+/// it still returns the shapes that it found.
+class DimScreen final : public ShapeOwner {
+public:
+    /// Off at first. Cut-outs and colour are kept while it is off.
+    [[nodiscard]] bool isEnabled() const { return _enabled; }
+    void setEnabled(bool enabled);
+
+    /// Until it is set, this reads as black with alpha 0.3 while the tint has alpha 96/255.
+    [[nodiscard]] UIColor color() const { return _color; }
+    void setColor(UIColor color);
+
+    /// The tint stays. Additions that are still under way never call back.
+    void clearAllHighlightShapes() { _shapes.clear(); }
+
+    // Cut-outs of places.
+
+    std::shared_ptr<MapPolygonShape> addHighlightMapPolygonShape(
+        const MapPolygonShapeOptions& options, ShapeCallback<MapPolygonShape> callback = {}) {
+        return _shapes.add<MapPolygonShape>(options, std::move(callback));
+    }
+    Shapes<MapPolygonShape> addHighlightMapPolygonShapes(
+        const std::vector<MapPolygonShapeOptions>& options,
+        ShapesCallback<MapPolygonShape> callback = {}) {
+        return _shapes.addAll<MapPolygonShape>(options, std::move(callback));
+    }
+    [[nodiscard]] std::shared_ptr<MapPolygonShape> getHighlightMapPolygonShape(
+        const std::string& shapeID) const {
+        return _shapes.get<MapPolygonShape>(shapeID);
+    }
+    [[nodiscard]] Shapes<MapPolygonShape> getHighlightMapPolygonShapes(
+        const ShapeIDs& shapeIDs) const {
+        return _shapes.get<MapPolygonShape>(shapeIDs);
+    }
+    [[nodiscard]] Shapes<MapPolygonShape> getAllHighlightMapPolygonShapes() const {
+        return _shapes.getAll<MapPolygonShape>();
+    }
+    void removeHighlightMapPolygonShape(const std::string& shapeID,
+                                        std::function<void()> callback = {}) {
+        _shapes.remove<MapPolygonShape>({shapeID}, std::move(callback));
+    }
+    void removeHighlightMapPolygonShapes(const ShapeIDs& shapeIDs,
+                                         std::function<void()> callback = {}) {
+        _shapes.remove<MapPolygonShape>(shapeIDs, std::move(callback));
+    }
+    void showHighlightMapPolygonShapes(const ShapeIDs& shapeIDs) {
+        _shapes.show(MapPolygonShape::kType, shapeIDs);
+    }
+    void hideHighlightMapPolygonShapes(const ShapeIDs& shapeIDs) {
+        _shapes.hide(MapPolygonShape::kType, shapeIDs);
+    }
+
+    // Cut-outs of offsets.
+
+    std::shared_ptr<PolygonShape> addHighlightPolygonShape(
+        const PolygonShapeOptions& options, ShapeCallback<PolygonShape> callback = {}) {
+        return _shapes.add<PolygonShape>(options, std::move(callback));
+    }
+    Shapes<PolygonShape> addHighlightPolygonShapes(const std::vector<PolygonShapeOptions>& options,
+                                                   ShapesCallback<PolygonShape> callback = {}) {
+        return _shapes.addAll<PolygonShape>(options, std::move(callback));
+    }
+    [[nodiscard]] std::shared_ptr<PolygonShape> getHighlightPolygonShape(
+        const std::string& shapeID) const {
+        return _shapes.get<PolygonShape>(shapeID);
+    }
+    [[nodiscard]] Shapes<PolygonShape> getHighlightPolygonShapes(const ShapeIDs& shapeIDs) const {
+        return _shapes.get<PolygonShape>(shapeIDs);
+    }
+    [[nodiscard]] Shapes<PolygonShape> getAllHighlightPolygonShapes() const {
+        return _shapes.getAll<PolygonShape>();
+    }
+    void removeHighlightPolygonShape(const std::string& shapeID,
+                                     std::function<void()> callback = {}) {
+        _shapes.remove<PolygonShape>({shapeID}, std::move(callback));
+    }
+    void removeHighlightPolygonShapes(const ShapeIDs& shapeIDs,
+                                      std::function<void()> callback = {}) {
+        _shapes.remove<PolygonShape>(shapeIDs, std::move(callback));
+    }
+    void showHighlightPolygonShapes(const ShapeIDs& shapeIDs) {
+        _shapes.show(PolygonShape::kType, shapeIDs);
+    }
+    void hideHighlightPolygonShapes(const ShapeIDs& shapeIDs) {
+        _shapes.hide(PolygonShape::kType, shapeIDs);
+    }
+
+private:
+    friend class ZarvoMap;
+
+    explicit DimScreen(std::weak_ptr<ViewBase> view)
+        : ShapeOwner({std::move(view), /*dimmed=*/true}), _shapes(_link, std::nullopt) {}
+
+    void dispose();
+
+    ShapeRegistry _shapes;
+    UIColor _color = UIColor::black().withAlpha(0.3);
+    bool _enabled = false;
+};
+
+}  // namespace zarvo::openapi

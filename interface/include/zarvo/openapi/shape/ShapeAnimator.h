@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "zarvo/openapi/animation/Animator.h"
+#include "zarvo/openapi/shape/ShapeRegistry.h"
+
+namespace zarvo::openapi {
+
+/// Plays a wave on shapes. It scales them so that a radius of 1 appears as the wave's radius, in
+/// the unit of line widths, and fades them; they keep the look of the last frame.
+///
+/// Starting shows its shapes. Stopping, also after the last play, lets go of them, so they have to
+/// be added again for another start. While it runs, shapes can be neither added nor cleared.
+class ShapeAnimator final : public Animator {
+public:
+    void start() override;
+    void stop() override;
+    [[nodiscard]] const std::string& animatorID() const override { return _animatorID; }
+    [[nodiscard]] bool isStart() const override;
+
+    /// Whether the shapes are hidden when it stops. It starts as the effect says.
+    [[nodiscard]] bool hideAtStop() const { return _hideAtStop; }
+    void setHideAtStop(bool hide);
+
+    // The dim screen's animators take only its cut-outs, and all others only shapes of their view's
+    // layers. Anything else is passed over.
+
+    void addPolygonShape(const std::shared_ptr<PolygonShape>& shape) { _add({shape}); }
+    void addMapPolygonShape(const std::shared_ptr<MapPolygonShape>& shape) { _add({shape}); }
+    void addPolylineShape(const std::shared_ptr<PolylineShape>& shape) { _add({shape}); }
+    void addMapPolylineShape(const std::shared_ptr<MapPolylineShape>& shape) { _add({shape}); }
+
+    void addPolygonShapes(const Shapes<PolygonShape>& shapes) { _addAll(shapes); }
+    void addMapPolygonShapes(const Shapes<MapPolygonShape>& shapes) { _addAll(shapes); }
+    void addPolylineShapes(const Shapes<PolylineShape>& shapes) { _addAll(shapes); }
+    void addMapPolylineShapes(const Shapes<MapPolylineShape>& shapes) { _addAll(shapes); }
+
+    /// The shapes stay on the map.
+    void clearAllShapes();
+
+private:
+    friend class ShapeOwner;
+
+    ShapeAnimator(ShapeLink link, std::string animatorID, bool hideAtStop)
+        : _link(std::move(link)), _animatorID(std::move(animatorID)), _hideAtStop(hideAtStop) {}
+
+    void _add(const Shapes<Shape>& shapes);
+    void _addAll(const auto& shapes) { _add(Shapes<Shape>(shapes.begin(), shapes.end())); }
+
+    ShapeLink _link;
+    std::string _animatorID;
+    bool _hideAtStop;
+};
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace zarvo::openapi {
+
+class ViewBase;
+
+/// The library's own way from a shape, its layer or an animator down to the engine; of no use to
+/// hosts. It leads to one view's shape layers or to its dim screen, until it is cut.
+class ShapeLink {
+public:
+    ShapeLink(std::weak_ptr<ViewBase> view, bool dimmed)
+        : _view(std::move(view)), _dimmed(dimmed) {}
+
+    [[nodiscard]] bool isDimmed() const { return _dimmed; }
+    void cut() { _view.reset(); }
+
+    /// Whether both still lead to the same place.
+    [[nodiscard]] bool joins(const ShapeLink& other) const {
+        return !_view.expired() && _view.lock() == other._view.lock() && _dimmed == other._dimmed;
+    }
+
+    /// Calls an operation of a bridge protocol with the arguments and the view's name. Once the
+    /// link is cut or the view gone, it gives the result's empty value instead.
+    template <class Operation, class... Arguments>
+    auto send(Operation operation, Arguments&&... arguments) const;
+
+private:
+    std::weak_ptr<ViewBase> _view;
+    bool _dimmed;
+};
+
+}  // namespace zarvo::openapi

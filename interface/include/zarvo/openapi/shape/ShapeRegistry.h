@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarvo/openapi/shape/Shape.h"
+
+namespace zarvo::openapi {
+
+template <class S>
+using Shapes = std::vector<std::shared_ptr<S>>;
+using ShapeIDs = std::vector<std::string>;
+
+template <class S>
+using ShapeCallback = std::function<void(std::shared_ptr<S>)>;
+template <class S>
+using ShapesCallback = std::function<void(Shapes<S>)>;
+
+/// The shapes of one ShapeLayer or DimScreen, which say what its operations do; of no use to hosts.
+/// `S` is one of the four shape classes.
+class ShapeRegistry {
+public:
+    /// The dim screen has no layer ID.
+    ShapeRegistry(ShapeLink link, std::optional<std::string> layerID)
+        : _link(std::move(link)), _layerID(std::move(layerID)) {}
+
+    template <class S>
+    std::shared_ptr<S> add(const typename S::Options& options, ShapeCallback<S> callback);
+    template <class S>
+    Shapes<S> addAll(const std::vector<typename S::Options>& options, ShapesCallback<S> callback);
+
+    template <class S>
+    [[nodiscard]] std::shared_ptr<S> get(const std::string& shapeID) const {
+        const auto found = _shapes.find(shapeID);
+        return found != _shapes.end() ? std::dynamic_pointer_cast<S>(found->second) : nullptr;
+    }
+
+    template <class S>
+    [[nodiscard]] Shapes<S> get(const ShapeIDs& shapeIDs) const {
+        Shapes<S> shapes;
+        for (const std::string& shapeID : shapeIDs) {
+            if (auto shape = get<S>(shapeID)) shapes.push_back(std::move(shape));
+        }
+        return shapes;
+    }
+
+    template <class S>
+    [[nodiscard]] Shapes<S> getAll() const {
+        Shapes<S> shapes;
+        for (const auto& [shapeID, held] : _shapes) {
+            if (auto shape = std::dynamic_pointer_cast<S>(held)) shapes.push_back(std::move(shape));
+        }
+        return shapes;
+    }
+
+    template <class S>
+    void remove(const ShapeIDs& shapeIDs, std::function<void()> callback) {
+        const Shapes<S> shapes = get<S>(shapeIDs);
+        _remove({shapes.begin(), shapes.end()}, std::move(callback));
+    }
+
+    void show(ShapeType type, const ShapeIDs& shapeIDs) const;
+    void hide(ShapeType type, const ShapeIDs& shapeIDs) const;
+
+    /// Removes every shape.
+    void clear();
+    /// The same without telling the engine.
+    void forget();
+    /// Forgets, and sends nothing from now on.
+    void dispose();
+
+    [[nodiscard]] const ShapeLink& link() const { return _link; }
+    [[nodiscard]] const std::optional<std::string>& layerID() const { return _layerID; }
+
+private:
+    template <class S>
+    std::shared_ptr<S> _register(const typename S::Options& options);
+    [[nodiscard]] std::string _generateID();
+    [[nodiscard]] bool _isTaken(const std::optional<std::string>& shapeID) const;
+    [[nodiscard]] Shapes<Shape> _ofType(ShapeType type, const ShapeIDs& shapeIDs) const;
+    void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);
+
+    ShapeLink _link;
+    std::optional<std::string> _layerID;
+    std::map<std::string, std::shared_ptr<Shape>> _shapes;
+    std::int64_t _idNum = 0;
+};
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <type_traits>
+
+#include "bridge/protocol/ShapeProtocols.h"
+#include "zarvo/openapi/shape/ShapeLink.h"
+#include "zarvo/openapi/view/ViewBase.h"
+
+namespace zarvo::openapi {
+
+/// The bridge manager that has an operation. One that both have goes where `dimmed` says.
+template <class Protocol, class Signature>
+std::shared_ptr<Protocol> managerFor(Signature Protocol::*, bridge::EngineInterfaceProtocol& engine,
+                                     bool dimmed) {
+    if constexpr (std::is_same_v<Protocol, bridge::ShapeProtocol>) {
+        if (dimmed) return engine.getManager<bridge::MapDimScreenManagerProtocol>();
+        return engine.getManager<bridge::MapVectorShapeManagerProtocol>();
+    } else {
+        return engine.getManager<Protocol>();
+    }
+}
+
+template <class Operation, class... Arguments>
+auto ShapeLink::send(Operation operation, Arguments&&... arguments) const {
+    const auto view = _view.lock();
+    const auto call = [&] {
+        const auto manager = managerFor(operation, *view->engineInterface(), _dimmed);
+        return ((*manager).*operation)(std::forward<Arguments>(arguments)..., view->viewName());
+    };
+    return view ? call() : decltype(call())();
+}
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,46 @@
+#include "zarvo/openapi/shape/ShapeManager.h"
+
+#include "bridge/ZVLogger.h"
+#include "interface/shape/Sending.h"
+
+namespace zarvo::openapi {
+
+using Protocol = bridge::MapVectorShapeManagerProtocol;
+
+void ShapeManager::addPolylineStyleSet(const PolylineStyleSet& styleSet) {
+    _link.send(&Protocol::createPolylineStyleSet, styleSet);
+}
+
+std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layerID, int zOrder,
+                                                        ShapeLayerPassType passType) {
+    if (auto existing = getShapeLayer(layerID)) {
+        bridge::ZVLogger::logWarn("ShapeLayer " + layerID + " already exists.");
+        return existing;
+    }
+    _link.send(&Protocol::createShapeLayer, layerID, zOrder, passType);
+    std::shared_ptr<ShapeLayer> layer(new ShapeLayer(_link, layerID, zOrder));
+    _shapeLayers.emplace(layerID, layer);
+    return layer;
+}
+
+std::shared_ptr<ShapeLayer> ShapeManager::getShapeLayer(const std::string& layerID) const {
+    const auto found = _shapeLayers.find(layerID);
+    return found != _shapeLayers.end() ? found->second : nullptr;
+}
+
+void ShapeManager::removeShapeLayer(const std::string& layerID) {
+    const auto entry = _shapeLayers.extract(layerID);
+    if (!entry) return;
+    entry.mapped()->_shapes.dispose();
+    _link.send(&Protocol::removeShapeLayer, entry.key());
+}
+
+void ShapeManager::dispose() {
+    _link.cut();
+    for (const auto& [layerID, layer] : std::exchange(_shapeLayers, {})) {
+        layer->_shapes.dispose();
+    }
+    _forgetAnimators();
+}
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,46 @@
+#include "zarvo/openapi/shape/ShapeOwner.h"
+
+#include "interface/shape/Sending.h"
+
+namespace zarvo::openapi {
+
+using bridge::ShapeProtocol;
+
+void ShapeOwner::addPolygonStyleSet(const PolygonStyleSet& styleSet) {
+    _link.send(&ShapeProtocol::createPolygonStyleSet, styleSet);
+}
+
+std::shared_ptr<ShapeAnimator> ShapeOwner::addShapeAnimator(const std::string& animatorID,
+                                                            const ShapeAnimationEffect& effect) {
+    if (auto existing = getShapeAnimator(animatorID)) return existing;
+    _link.send(&ShapeProtocol::createShapeAnimator, animatorID, effect);
+    std::shared_ptr<ShapeAnimator> animator(
+        new ShapeAnimator(_link, animatorID, effect.hideAtStop));
+    _animators.emplace(animatorID, animator);
+    return animator;
+}
+
+std::shared_ptr<ShapeAnimator> ShapeOwner::getShapeAnimator(const std::string& animatorID) const {
+    const auto found = _animators.find(animatorID);
+    return found != _animators.end() ? found->second : nullptr;
+}
+
+void ShapeOwner::removeShapeAnimator(const std::string& animatorID) {
+    const auto entry = _animators.extract(animatorID);
+    if (!entry) return;
+    entry.mapped()->_link.cut();
+    _link.send(&ShapeProtocol::removeShapeAnimator, entry.key());
+}
+
+void ShapeOwner::clearAllShapeAnimators() {
+    _forgetAnimators();
+    _link.send(&ShapeProtocol::clearAllShapeAnimators);
+}
+
+void ShapeOwner::_forgetAnimators() {
+    for (const auto& [animatorID, animator] : std::exchange(_animators, {})) {
+        animator->_link.cut();
+    }
+}
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,176 @@
+#include "zarvo/openapi/shape/ShapeRegistry.h"
+
+#include "bridge/ZVLogger.h"
+#include "interface/shape/Sending.h"
+
+namespace zarvo::openapi {
+namespace {
+
+using bridge::NewShape;
+using bridge::ShapeAddress;
+using bridge::ShapeProtocol;
+
+template <class S>
+std::string classNameOf() {
+    constexpr bool kIsMovable = requires(S shape) {
+        shape.basePosition();
+    };
+    return std::string(kIsMovable ? "" : "Map") +
+           (S::kType == ShapeType::polygon ? "PolygonShape" : "PolylineShape");
+}
+
+std::vector<ShapeAddress> addressesOf(const Shapes<Shape>& shapes) {
+    std::vector<ShapeAddress> addresses;
+    for (const auto& shape : shapes) {
+        addresses.push_back(ShapeAddress::Of(*shape));
+    }
+    return addresses;
+}
+
+/// A completion that hands over those of the shapes that still exist. It keeps none of them alive.
+template <class S>
+std::function<void()> reportSurvivors(const Shapes<S>& shapes, ShapesCallback<S> callback,
+                                      bool evenIfNone) {
+    if (!callback) return {};
+    return [held = std::vector<std::weak_ptr<S>>(shapes.begin(), shapes.end()),
+            callback = std::move(callback), evenIfNone] {
+        Shapes<S> survivors;
+        for (const auto& weak : held) {
+            if (auto shape = weak.lock()) survivors.push_back(std::move(shape));
+        }
+        if (evenIfNone || !survivors.empty()) callback(std::move(survivors));
+    };
+}
+
+/// The callback of a single shape as that of a batch.
+template <class S>
+ShapesCallback<S> forBatchOfOne(ShapeCallback<S> callback) {
+    if (!callback) return {};
+    return [callback = std::move(callback)](const Shapes<S>& shapes) {
+        callback(shapes.empty() ? nullptr : shapes.front());
+    };
+}
+
+}  // namespace
+
+bool ShapeRegistry::_isTaken(const std::optional<std::string>& shapeID) const {
+    return shapeID && _shapes.contains(*shapeID);
+}
+
+std::string ShapeRegistry::_generateID() {
+    std::string shapeID;
+    do {
+        shapeID = "ags" + _layerID.value_or("dim_screen") + std::to_string(_idNum++);
+    } while (_shapes.contains(shapeID));
+    return shapeID;
+}
+
+template <class S>
+std::shared_ptr<S> ShapeRegistry::_register(const typename S::Options& options) {
+    const std::string shapeID = options.shapeID ? *options.shapeID : _generateID();
+    auto shape = std::make_shared<S>(Shape::Identity{_link, _layerID, shapeID}, options);
+    _shapes.emplace(shapeID, shape);
+    return shape;
+}
+
+template <class S>
+std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
+                                      ShapeCallback<S> callback) {
+    const auto refuse = [&](const std::string& warning) {
+        bridge::ZVLogger::logWarn(warning);
+        if (callback) callback(nullptr);
+        return nullptr;
+    };
+    if (!options.isValid()) return refuse("Invalid " + classNameOf<S>() + "Options.");
+    if (_isTaken(options.shapeID)) return refuse(classNameOf<S>() + " ID already exists.");
+
+    auto shape = _register<S>(options);
+    _link.send(&ShapeProtocol::createShapes, std::vector{NewShape{shape->shapeID(), &options}},
+               _layerID.value_or(""),
+               reportSurvivors<S>({shape}, forBatchOfOne<S>(std::move(callback)),
+                                  /*evenIfNone=*/!_link.isDimmed()));
+    return shape;
+}
+
+template <class S>
+Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
+                                ShapesCallback<S> callback) {
+    Shapes<S> shapes;
+    std::vector<NewShape> newShapes;
+    for (const auto& option : options) {
+        if (!option.isValid()) continue;
+        if (!_isTaken(option.shapeID)) {
+            shapes.push_back(_register<S>(option));
+            newShapes.push_back({shapes.back()->shapeID(), &option});
+        } else if (auto existing = get<S>(*option.shapeID)) {
+            shapes.push_back(std::move(existing));
+        }
+    }
+
+    // These batches differ from all others in two points, as DimScreen tells the host.
+    const bool isMovableCutOut = _link.isDimmed() && std::is_same_v<S, PolygonShape>;
+    if (newShapes.empty()) {
+        if (callback) callback({});
+        return isMovableCutOut ? shapes : Shapes<S>();
+    }
+    _link.send(&ShapeProtocol::createShapes, newShapes, _layerID.value_or(""),
+               reportSurvivors<S>(shapes, std::move(callback), /*evenIfNone=*/!isMovableCutOut));
+    return shapes;
+}
+
+void ShapeRegistry::_remove(const Shapes<Shape>& shapes, std::function<void()> callback) {
+    for (const auto& shape : shapes) {
+        shape->_identity.link.cut();
+        _shapes.erase(shape->shapeID());
+    }
+    _link.send(&ShapeProtocol::removeShapes, addressesOf(shapes), std::move(callback));
+}
+
+Shapes<Shape> ShapeRegistry::_ofType(ShapeType type, const ShapeIDs& shapeIDs) const {
+    Shapes<Shape> shapes = get<Shape>(shapeIDs);
+    std::erase_if(shapes, [type](const auto& shape) { return shape->shapeType() != type; });
+    return shapes;
+}
+
+void ShapeRegistry::show(ShapeType type, const ShapeIDs& shapeIDs) const {
+    _link.send(&ShapeProtocol::showShapes, addressesOf(_ofType(type, shapeIDs)));
+}
+
+void ShapeRegistry::hide(ShapeType type, const ShapeIDs& shapeIDs) const {
+    _link.send(&ShapeProtocol::hideShapes, addressesOf(_ofType(type, shapeIDs)));
+}
+
+void ShapeRegistry::clear() {
+    _link.send(&ShapeProtocol::clearAllShapes, _layerID.value_or(""));
+    forget();
+}
+
+void ShapeRegistry::forget() {
+    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
+        shape->_identity.link.cut();
+    }
+}
+
+void ShapeRegistry::dispose() {
+    _link.cut();
+    forget();
+}
+
+template std::shared_ptr<PolygonShape> ShapeRegistry::add(const PolygonShapeOptions&,
+                                                          ShapeCallback<PolygonShape>);
+template Shapes<PolygonShape> ShapeRegistry::addAll(const std::vector<PolygonShapeOptions>&,
+                                                    ShapesCallback<PolygonShape>);
+template std::shared_ptr<PolylineShape> ShapeRegistry::add(const PolylineShapeOptions&,
+                                                           ShapeCallback<PolylineShape>);
+template Shapes<PolylineShape> ShapeRegistry::addAll(const std::vector<PolylineShapeOptions>&,
+                                                     ShapesCallback<PolylineShape>);
+template std::shared_ptr<MapPolygonShape> ShapeRegistry::add(const MapPolygonShapeOptions&,
+                                                             ShapeCallback<MapPolygonShape>);
+template Shapes<MapPolygonShape> ShapeRegistry::addAll(const std::vector<MapPolygonShapeOptions>&,
+                                                       ShapesCallback<MapPolygonShape>);
+template std::shared_ptr<MapPolylineShape> ShapeRegistry::add(const MapPolylineShapeOptions&,
+                                                              ShapeCallback<MapPolylineShape>);
+template Shapes<MapPolylineShape> ShapeRegistry::addAll(const std::vector<MapPolylineShapeOptions>&,
+                                                        ShapesCallback<MapPolylineShape>);
+
+}  // namespace zarvo::openapi
