@@ -1,0 +1,301 @@
+#include <future>
+#include <string>
+
+#include "tests/app/api/CameraTest.h"
+#include "tests/support/Fingers.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pixels.h"
+#include "zarvo/app/api/MapLabelManager.h"
+#include "zarvo/app/api/MapMultitouchNavigationManager.h"
+#include "zarvo/app/api/MapTrackingManager.h"
+#include "zarvo/app/api/MapViewInfoManager.h"
+
+namespace zarvo::app::api::label {
+namespace {
+
+using namespace std::chrono_literals;
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+
+constexpr int kIconSide = 20;
+constexpr int kIconPixels = kIconSide * kIconSide;
+constexpr int kBadgePixels = 4 * 4;
+
+class HostLabels : public test::CameraTest {
+protected:
+    void SetUp() override {
+        CameraTest::SetUp();
+        group = labels().addGroup({.layerId = "group"});
+        red = labels().addStyle({"red", {look(0, kRed)}});
+        blue = labels().addStyle({"blue", {look(0, kBlue)}});
+    }
+
+    MapLabelManager& labels() { return manager<MapLabelManager>(); }
+
+    static BadgeData greenBadge(const std::string& id) {
+        return {.id = id, .image = test::solidImage(4, 4, kGreen.getRGBAColor()), .offset = {2, 0}};
+    }
+
+    /// A square icon with a style badge "dot" beside it.
+    static style::PointLabelStyleData look(int level, image::Color color, int side = kIconSide) {
+        return {level,
+                {.icon = {.image = test::solidImage(side, side, color.getRGBAColor()),
+                          .badges = {greenBadge("dot")}},
+                 .text = {.lineStyles = {{}}}}};
+    }
+
+    PointLabelData poi(const std::string& id, const Vector2d& offset = {}) const {
+        return {.style = red, .id = id, .position = {kHome.xy() + offset, 0.0}};
+    }
+
+    std::shared_ptr<IPointLabel> addShown(const PointLabelData& data) {
+        auto label = group->addLabel(data, {});
+        label->show();
+        finishJobs();
+        return label;
+    }
+
+    void finishJobs() {
+        bool done = false;
+        const auto job = engine()->requestProcessing([] {}, [&] { done = true; }, "last");
+        ASSERT_TRUE(runUntil([&] { return done; }));
+    }
+
+    /// No job runs while the result lives.
+    [[nodiscard]] std::promise<void> holdJobs() {
+        std::promise<void> gate;
+        _gateJob = engine()->requestProcessing([open = gate.get_future().share()] { open.wait(); },
+                                               [] {}, "gate");
+        return gate;
+    }
+
+    test::Picture settle() {
+        finishJobs();
+        for (int i = 0; i < 4; ++i) {
+            frame(250ms);
+        }
+        return draw();
+    }
+
+    std::shared_ptr<ILabelGroup> group;
+    std::shared_ptr<style::IPointLabelStyle> red;
+    std::shared_ptr<style::IPointLabelStyle> blue;
+
+private:
+    std::shared_ptr<base::command::ICommand> _gateJob;
+};
+
+TEST_F(HostLabels, ChangesMadeWhileBuildingAllArrive) {
+    auto gate = holdJobs();
+    const auto label = group->addLabel(poi("a", {5000, 0}), {});
+    label->show();
+    label->changeTextAndStyle({.lines = {{"new"}}}, red, false);
+    label->showStyleBadge("dot");
+    label->changeStyle(blue, false);
+    label->setPosition({kHome.xy(), 0.0});
+    gate.set_value();
+    finishJobs();
+
+    const auto picture = settle();
+    EXPECT_EQ(label->getLabelData().text.lines.at(0).text, "new");
+    EXPECT_TRUE(onlyAreaIs(picture, {270, 370, kIconSide, kIconSide}, kBlue));
+    EXPECT_TRUE(onlyAreaIs(picture, {308, 368, 4, 4}, kGreen));
+}
+
+TEST_F(HostLabels, LabelThatCouldNotBeBuiltTakesAnotherText) {
+    const test::LogCapture log;
+    auto data = poi("a");
+    data.text.lines = {{"\xFF"}};
+    const auto label = addShown(data);
+    EXPECT_TRUE(log.contains("fail to initialize a"));
+    EXPECT_EQ(settle().count(kRed), 0);
+
+    label->changeTextAndStyle({}, red, true);
+    EXPECT_EQ(settle().count(kRed), kIconPixels);
+}
+
+TEST_F(HostLabels, BadgesFollowTheLookOfTheLevel) {
+    auto data = poi("a");
+    data.style = labels().addStyle({"levels", {look(10, kRed), look(15, kBlue, 40)}});
+    place({kHome.xy(), heightOf(12)});
+    const auto label = addShown(data);
+    label->addBadge(greenBadge("own"))->show();
+    EXPECT_TRUE(onlyAreaIs(settle(), {308, 368, 4, 4}, kGreen));
+
+    place({kHome.xy(), heightOf(16)});
+    const auto near = settle();
+    EXPECT_EQ(near.count(kRed), 0);
+    EXPECT_TRUE(onlyAreaIs(near, {338, 358, 4, 4}, kGreen));
+
+    place({kHome.xy(), heightOf(9)});
+    EXPECT_EQ(settle().count(kGreen), 0);
+}
+
+TEST_F(HostLabels, OddBadgesDisturbNothing) {
+    const auto label = addShown(poi("a"));
+    label->addBadge(greenBadge("own"))->show();
+    for (const auto& badge : {label->addBadge(greenBadge("own")), label->addBadge({.id = "blank"}),
+                              label->getBadge("unknown")}) {
+        badge->show();
+        badge->setOffset({-2, 0});
+        EXPECT_EQ(settle().count(kGreen), kBadgePixels);
+        badge->hide();
+    }
+    EXPECT_EQ(settle().count(kGreen), kBadgePixels);
+}
+
+TEST_F(HostLabels, FollowersInACircleLetTheLeaderArrive) {
+    const auto a = addShown(poi("a"));
+    const auto b = addShown(poi("b"));
+    const auto c = addShown(poi("c"));
+    a->addTransformShareLabel(a);
+    a->addTransformShareLabel(b);
+    b->addPositionShareLabel(c);
+    c->addTransformShareLabel(a);
+
+    const Vector3d target(kHome.xy() + Vector2d(100, 0), 0.0);
+    a->setPosition(poi("").position);
+    a->setOrientation(6.2F);
+    a->moveAt(target, 200);
+    a->rotateAt(0.1F, 200);
+    frame(100ms);
+    EXPECT_NEAR(c->getPosition().x, target.x - 50, 0.01);
+    EXPECT_NEAR(b->getOrientation(), 0.008, 0.001);
+    frame(100ms);
+    EXPECT_EQ(c->getPosition(), target);
+    EXPECT_NEAR(b->getOrientation(), 0.1, 1e-4);
+    EXPECT_EQ(c->getOrientation(), 0.0F);
+}
+
+TEST_F(HostLabels, PathWithoutPointsGoesNowhere) {
+    const auto label = addShown(poi("a"));
+    label->moveAndRotateOnPath({});
+    EXPECT_EQ(settle().count(kRed), kIconPixels);
+}
+
+TEST_F(HostLabels, DropAnimatorForgetsClearedLabels) {
+    const auto animator = labels().addDropAnimator(
+        {.id = "drop", .pixelHeight = 100, .interpolation = {.duration = 100}, .hideAtStop = true});
+    const auto label = addShown(poi("a"));
+    animator->addPointLabel(addShown(poi("elsewhere", {300, 0})));
+    animator->clearPointLabels();
+    animator->addPointLabel(label);
+    animator->start();
+    EXPECT_TRUE(isSeenAt(label->getPosition(), kCenter - Vector2d(0, 100)));
+
+    frame(100ms);
+    EXPECT_EQ(label->getPosition(), poi("").position);
+    EXPECT_FALSE(label->isShow());
+}
+
+TEST_F(HostLabels, HiddenViewKeepsWhatIsSetMeanwhile) {
+    addShown(poi("a"));
+    manager<MapViewInfoManager>().setVisible(false);
+    const auto above = labels().addGroup({.layerId = "above", .zOrder = 1});
+    above->setZOrder(kDefaultGroupZOrder + 1);
+    auto data = poi("b");
+    data.style = blue;
+    above->addLabel(data, {})->show();
+    manager<MapViewInfoManager>().setVisible(true);
+    EXPECT_EQ(settle().count(kBlue), kIconPixels);
+}
+
+TEST_F(HostLabels, ReleaseCancelsWorkOnPlaceholders) {
+    int callbacks = 0;
+    auto gate = holdJobs();
+    labels().getGroup("unknown")->addLabel(poi("a"), [&] { ++callbacks; });
+    labels().getLodGroup("unknown")->addLabel(poi("a"), [&] { ++callbacks; });
+    labels().getGroup("unknown")->setZOrder(1);
+    labels().release();
+    gate.set_value();
+    finishJobs();
+    EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(HostLabels, ClearingALodGroupDropsWorkUnderWay) {
+    const auto lod = labels().addLodGroup({.layerId = "lod"});
+    const auto leaving = lod->addLabel(poi("leaving"), {});
+    leaving->show();
+    EXPECT_EQ(settle().count(kRed), kIconPixels);
+
+    int callbacks = 0;
+    auto gate = holdJobs();
+    lod->removeLabel("leaving", [&] { ++callbacks; });
+    lod->addLabels({poi("late", {100, 0})}, [&] { ++callbacks; }).front()->show();
+    lod->clearAllLabels();
+    gate.set_value();
+
+    EXPECT_EQ(settle().count(kRed), 0);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(leaving->isInitialize());
+}
+
+TEST_F(HostLabels, LodLabelsThinOutAndSurviveAChangeOfTiles) {
+    const auto lod = labels().addLodGroup({.layerId = "lod"});
+    auto best = poi("best", {60, 0});
+    best.style = blue;
+    best.rank = 1;
+    lod->addLabels({poi("other"), best}, {});
+    lod->showAllLabels();
+    const auto colorsAt = [&](int level) {
+        place({kHome.xy(), heightOf(level)});
+        const auto picture = settle();
+        return std::string(picture.count(kBlue) > 0 ? "b" : "") +
+               (picture.count(kRed) > 0 ? "r" : "");
+    };
+    EXPECT_EQ(colorsAt(14), "b");
+    EXPECT_EQ(colorsAt(18), "br");
+
+    serveConfig("grid", configDocument(R"({"id": "none", "type": "none"})", "", "grid_flat"));
+    manager<MapViewInfoManager>().changeViewInfo({.viewInfoName = "grid"});
+    ASSERT_TRUE(runUntil([&] { return appliedCount == 2; }));
+    EXPECT_EQ(colorsAt(18), "br");
+}
+
+TEST_F(HostLabels, CameraBringsAnIconIntoSightWithAMargin) {
+    const auto label = addShown(poi("a", {2000, 0}));
+    commands().moveToEnteringViewport(*label, 100, false);
+    runToEnd();
+    EXPECT_TRUE(isSeenAt(label->getPosition(), {kArea.width - 35, kCenter.y}, 1.0));
+
+    moves.clear();
+    commands().moveToEnteringViewport(*group->getLabel("unknown"), 100, true);
+    EXPECT_THAT(moves, testing::ElementsAre("notice"));
+}
+
+TEST_F(HostLabels, TrackingYieldsToAPanAndKeepsTheHostsPivots) {
+    using input::touch::GestureType;
+    auto& navigation = manager<MapMultitouchNavigationManager>();
+    auto& tracking = manager<MapTrackingManager>();
+    navigation.enableFixedCenterPoint(GestureType::Rotate);
+    place(kHome, {0, 0.5, 0});
+
+    const auto label = addShown(poi("a", {400, 300}));
+    label->setOrientation(0.5F);
+    tracking.trackingRoll = true;
+    tracking.start(group->getLabel("unknown"));
+    frame();
+    EXPECT_TRUE(isSeenAt(kHome, kCenter));
+    tracking.start(label);
+    frame();
+    EXPECT_TRUE(isSeenAt(label->getPosition(), kCenter));
+    EXPECT_NEAR(heading(), -0.5, 1e-6);
+    EXPECT_NEAR(tilt(), 0.5, 1e-6);
+    EXPECT_TRUE(navigation.getEnableFixedCenterPoint(GestureType::Zoom));
+
+    test::Fingers fingers(*this);
+    fingers.drag({200, 300}, {300, 300}, test::Fingers::kHold);
+    EXPECT_FALSE(isSeenAt(label->getPosition(), kCenter, 20.0));
+    fingers.upAll();
+    runToEnd();
+    frame();
+    EXPECT_TRUE(isSeenAt(label->getPosition(), kCenter));
+
+    tracking.stop();
+    EXPECT_FALSE(navigation.getEnableFixedCenterPoint(GestureType::Zoom));
+    EXPECT_TRUE(navigation.getEnableFixedCenterPoint(GestureType::Rotate));
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::label
