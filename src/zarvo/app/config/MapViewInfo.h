@@ -16,6 +16,4 @@ public:
     std::shared_ptr<IObject> memberwiseClone() const override;
 };
 
-// TODO(panorama): VialookViewInfo, the same with "start to make a panorama view".
-
 }  // namespace zarvo::app::config

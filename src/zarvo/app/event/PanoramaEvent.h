@@ -11,8 +11,9 @@
 #include "zarvo/panorama/PanoramaType.h"
 
 namespace zarvo::content::data {
+class VialookResult;
 class VialookSpot;
-}
+}  // namespace zarvo::content::data
 
 namespace zarvo::app::event {
 
@@ -55,8 +56,8 @@ public:
     using Spots = std::vector<std::shared_ptr<content::data::VialookSpot>>;
     using PanoramaEvent::PanoramaEvent;
 
-    // TODO(panorama): setData(VialookResult): id, position, spots; menus are its date and then each
-    // past panorama's, with its address once per menu.
+    /// Takes its id, position and spots, and a menu entry for it and for each earlier panorama.
+    void setData(const content::data::VialookResult& result);
     [[nodiscard]] const Spots& getSpots() const { return _spots; }
 
 private:

@@ -8,6 +8,7 @@
 
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/base/io/PercentEncoding.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/LoadingOption.h"
@@ -26,23 +27,6 @@ using base::container::ByteArray;
 constexpr const char* kContentType = "font";
 constexpr std::uint32_t kDownloadTimeoutMilliseconds = 30000;
 constexpr std::uint32_t kFrameBudgetMilliseconds = 1;
-
-/// Font names come from style documents and must stay one segment of the address.
-std::string percentEncoded(std::string_view name) {
-    std::string encoded;
-    for (const char c : name) {
-        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                (c >= '0' && c <= '9') ||
-                                std::string_view("-._~").find(c) != std::string_view::npos;
-        if (unreserved) {
-            encoded += c;
-        } else {
-            encoded +=
-                common::StringUtils::StringWithUtf8Format("%%%02X", static_cast<unsigned char>(c));
-        }
-    }
-    return encoded;
-}
 
 content::ContentManagerOption contentOptionFor(const app::AppInfo& info) {
     const int sizeClass = std::clamp(info.deviceClass, 0, static_cast<int>(DiskCacheSpec::Large));
@@ -151,7 +135,7 @@ void FontManager::unrefFont(const std::string& name) {
 }
 
 content::LoadingOption FontManager::_makeLoadingOption(const std::string& name) const {
-    return {.uri = _baseAddress + "/" + percentEncoded(name) + ".otf",
+    return {.uri = _baseAddress + "/" + base::io::EncodePathSegment(name) + ".otf",
             .contentType = kContentType,
             .priority = base::invoke::Priority::High,
             .timeout = kDownloadTimeoutMilliseconds,

@@ -51,8 +51,14 @@ public:
         const LayerPolicyOption& option);
     /// The policy of a terrain overlay layer; MapLayerFactory makes the layer itself.
     static std::shared_ptr<ILayerPolicy> CreateTerrainOverlayLayer();
-    // TODO(panorama): CreatePanoramaPreviewLayerPolicy, CreatePanoramaTileLayerPolicy and
-    // CreatePanoramaMaskingLayerPolicy.
+
+    // Defined beside the layers of PanoramaLayerFactory, which they serve.
+    static std::shared_ptr<ILayerPolicy> CreatePanoramaPreviewLayerPolicy(
+        const LayerPolicyOption& option);
+    static std::shared_ptr<ILayerPolicy> CreatePanoramaTileLayerPolicy(
+        const LayerPolicyOption& option);
+    static std::shared_ptr<ILayerPolicy> CreatePanoramaMaskingLayerPolicy(
+        const LayerPolicyOption& option);
 
     /// An unknown type gives an animator that does nothing.
     static std::shared_ptr<IShapeAnimator> CreateShapeAnimator(view::IRenderView& view,

@@ -89,7 +89,9 @@ std::shared_ptr<scene::layer::policy::ILayerPolicy> SceneInfoMaker::MakeLayerPol
     if (type == "auto_remove_shape_by_level") {
         return LayerFactory::CreateAutoRemoveUnvisibleContent(option);
     }
-    // TODO(panorama): "panorama_preview", "panorama_tile" and "panorama_masking".
+    if (type == "panorama_preview") return LayerFactory::CreatePanoramaPreviewLayerPolicy(option);
+    if (type == "panorama_tile") return LayerFactory::CreatePanoramaTileLayerPolicy(option);
+    if (type == "panorama_masking") return LayerFactory::CreatePanoramaMaskingLayerPolicy(option);
     return LayerFactory::CreateEmptyLayerPolicy();
 }
 

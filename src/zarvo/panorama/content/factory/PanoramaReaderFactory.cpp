@@ -1,0 +1,23 @@
+#include "zarvo/panorama/content/factory/PanoramaReaderFactory.h"
+
+#include "zarvo/app/config/builder/RenderingInfoMaker.h"
+#include "zarvo/panorama/content/reader/ImageTypeReaderToPanoramaTileShape.h"
+#include "zarvo/panorama/content/reader/JsonTypeReaderToPanoramaViewResult.h"
+
+namespace zarvo::content::factory {
+
+using reader::ITypeReader;
+
+std::shared_ptr<ITypeReader> PanoramaReaderFactory::CreateJsonTypeReaderToPanoramaViewResult(
+    view::IRenderView& view, const ContentType& contentType) {
+    return std::make_shared<reader::JsonTypeReaderToPanoramaViewResult>(
+        view, contentType, app::config::builder::RenderingInfoMaker::MakeTechnique);
+}
+
+std::shared_ptr<ITypeReader> PanoramaReaderFactory::CreateImageTypeReaderToPanoramaTileShape(
+    view::IRenderView& view, const ContentType& contentType) {
+    return std::make_shared<reader::ImageTypeReaderToPanoramaTileShape>(view, contentType,
+                                                                        /*packing=*/true);
+}
+
+}  // namespace zarvo::content::factory

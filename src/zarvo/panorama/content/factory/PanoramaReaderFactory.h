@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "zarvo/content/reader/ITypeReader.h"
+
+namespace zarvo::view {
+class IRenderView;
+}
+
+namespace zarvo::content::factory {
+
+/// Makes the readers of a panorama view, on the engine thread. The view must outlive the reader's
+/// `release`.
+class PanoramaReaderFactory {
+public:
+    using ITypeReader = reader::ITypeReader;
+
+    PanoramaReaderFactory() = delete;
+
+    [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToPanoramaViewResult(
+        view::IRenderView& view, const ContentType& contentType);
+    // TODO(metal): CreateJsonTypeReaderToMetalPanoramaViewResult, with Metal's MakeTechnique.
+
+    [[nodiscard]] static std::shared_ptr<ITypeReader> CreateImageTypeReaderToPanoramaTileShape(
+        view::IRenderView& view, const ContentType& contentType);
+};
+
+}  // namespace zarvo::content::factory

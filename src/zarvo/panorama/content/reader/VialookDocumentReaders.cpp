@@ -1,0 +1,75 @@
+#include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
+
+#include "zarvo/content/Json.h"
+#include "zarvo/panorama/content/data/JsonMembers.h"
+#include "zarvo/panorama/content/data/VialookResult.h"
+
+namespace zarvo::content::reader {
+namespace {
+
+using data::PanoramaResultCode;
+using data::VialookRangeSearchResult;
+using data::VialookResult;
+
+constexpr std::size_t kMinimumLength = 2;
+
+template <class Result>
+std::shared_ptr<Result> makeResult(const Json::Value& value) {
+    auto result = std::make_shared<Result>();
+    result->updateWithJsonValue(value);
+    return result;
+}
+
+}  // namespace
+
+VialookReaderBase::VialookReaderBase(ContentType contentType, Record nullData, Record emptyData)
+    : TypeReaderBase(std::move(contentType)),
+      _nullData(std::move(nullData)),
+      _emptyData(std::move(emptyData)) {
+    _nullData->setErrorCode(PanoramaResultCode::NoData);
+    _emptyData->setErrorCode(PanoramaResultCode::Empty);
+}
+
+void VialookReaderBase::read(const std::shared_ptr<base::container::ByteArray>& bytes,
+                             const std::shared_ptr<base::command::ICommand>& /*token*/,
+                             ReadCompletion completion) {
+    const Outcome outcome = _readDocument(bytes->text());
+    _resultCode = outcome.code;
+    completion(outcome.record);
+}
+
+VialookReaderBase::Outcome VialookReaderBase::_readDocument(std::string_view text) const {
+    if (text.size() < kMinimumLength) return {PanoramaResultCode::NoData, _nullData};
+
+    // Not the empty record, which would be cached as "no panorama here".
+    const auto root = ParseJson(text);
+    if (!root) return {PanoramaResultCode::NotJson, _nullData};
+
+    const auto& streetView = data::memberOf(*root, "street_view");
+    const auto& count = data::memberOf(streetView, "cnt");
+    if (data::isScalar(count) && count.asString() != "0") {
+        if (auto record = _makeRecord(streetView)) return {PanoramaResultCode::Success, record};
+    }
+    return {PanoramaResultCode::Empty, _emptyData};
+}
+
+VialookDocumentTypeReader::VialookDocumentTypeReader()
+    : VialookReaderBase(kContentType, std::make_shared<VialookResult>(),
+                        std::make_shared<VialookResult>()) {}
+
+VialookReaderBase::Record VialookDocumentTypeReader::_makeRecord(
+    const Json::Value& streetView) const {
+    const auto& street = streetView["street"];
+    return street.isObject() ? makeResult<VialookResult>(street) : nullptr;
+}
+
+VialookRangeSearchDocumentTypeReader::VialookRangeSearchDocumentTypeReader()
+    : VialookReaderBase(kContentType, std::make_shared<VialookRangeSearchResult>(),
+                        std::make_shared<VialookRangeSearchResult>()) {}
+
+VialookReaderBase::Record VialookRangeSearchDocumentTypeReader::_makeRecord(
+    const Json::Value& streetView) const {
+    return makeResult<VialookRangeSearchResult>(streetView);
+}
+
+}  // namespace zarvo::content::reader

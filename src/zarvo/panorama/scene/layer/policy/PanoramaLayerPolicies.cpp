@@ -1,0 +1,141 @@
+#include "zarvo/panorama/scene/layer/policy/PanoramaLayerPolicies.h"
+
+#include <utility>
+
+#include "zarvo/content/IContentManager.h"
+#include "zarvo/content/LoadingOption.h"
+#include "zarvo/panorama/scene/layer/PanoramaLayers.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTileSystem.h"
+#include "zarvo/scene/node/shape/IShape.h"
+#include "zarvo/scene/terrain/ITileNode.h"
+#include "zarvo/scene/traverser/ITileTraverser.h"
+
+namespace zarvo::scene::layer::policy {
+namespace {
+
+using base::event::Subscription;
+using terrain::TileSystemEvent;
+
+/// The masking images cover the rows up to the horizon.
+constexpr int kLastMaskedRow = 1;
+
+}  // namespace
+
+void PanoramaLayerPolicyBase::enable() {
+    auto* ground = dynamic_cast<terrain::PanoramaSphereTerrain*>(_layer->getTerrain().get());
+    const auto tiles = ground ? ground->getTileSystem() : nullptr;
+    if (!tiles) return;
+
+    _terrain = ground;
+    _nodesCreated = _watch(*tiles);
+    _panoramaChanged = ground->subscribe(terrain::PanoramaTerrainEvent::PanoramaChanged, [this] {
+        // Asking for the same panorama again leaves its tree standing.
+        const auto& treeId = _terrain->getSphereTileSystem()->getPanoramaId();
+        if (treeId != _terrain->getPanoramaId()) _onPanoramaChanged();
+    });
+    // Not at once: the layers are also reset just before a move, when the nodes are about to go.
+    _firstUpdate = tiles->subscribe(TileSystemEvent::Updated, [this] { _catchUp(); });
+    ground->needUpdate();
+}
+
+void PanoramaLayerPolicyBase::disable() {
+    _nodesCreated.reset();
+    _panoramaChanged.reset();
+    _firstUpdate.reset();
+    _cancelLoads();
+    _terrain = nullptr;
+}
+
+Subscription PanoramaLayerPolicyBase::_watch(terrain::ITileSystem& tiles) {
+    return tiles.subscribe(TileSystemEvent::Created,
+                           [this, &tiles] { _onNodes(tiles.getCreatedNode()); });
+}
+
+void PanoramaLayerPolicyBase::_catchUp() {
+    _onNodes(_terrain->getSphereTileSystem()->getLiveNodes());
+    _firstUpdate.reset();
+}
+
+void PanoramaLayerPolicyBase::_load(const TileKey& key, const TileKey& addressKey,
+                                    Priority priority) {
+    if (_loads.contains(key)) return;
+
+    auto option = _layer->makeLoadingOption(addressKey);
+    option.priority = priority;
+    // The load is cancelled before the policy or its layer goes.
+    _loads[key] = _layer->getContentManager()->load(option, [this, key](const auto& result) {
+        _loads.erase(key);
+        if (const auto shape = std::dynamic_pointer_cast<IShape>(result)) {
+            _layer->addShape(key, shape);
+        }
+    });
+}
+
+void PanoramaLayerPolicyBase::_cancelLoads() {
+    for (const auto& [key, load] : std::exchange(_loads, {})) {
+        load->cancel();
+    }
+}
+
+Subscription PanoramaPreviewLayerPolicy::_watch(terrain::ITileSystem& tiles) {
+    return tiles.subscribe(terrain::PanoramaTileSystemEvent::PreviewNodeCreated,
+                           [this](const auto&, const auto&) { _loadPreview(); });
+}
+
+void PanoramaPreviewLayerPolicy::_loadPreview() {
+    constexpr TileKey kPreview;
+    const std::string& id = _terrain->getPanoramaId();
+    if (id == INVALID_PANOID) return;
+
+    const auto& held = _layer->getContentTiles();
+    const auto preview = held.find(kPreview);
+    if (preview == held.end() || preview->second->getName() != id) {
+        _load(kPreview, kPreview, Priority::High);
+    }
+}
+
+void PanoramaTileLayerPolicy::_onNodes(const NodeList& nodes) {
+    const int level = _terrain->getTileSystem()->getCurrentLevel();
+    const auto& traverser = *_terrain->getTraverser();
+
+    // Two rounds, so that those in view are also the first to get a connection.
+    for (const Priority round : {Priority::High, Priority::Normal}) {
+        for (const auto& node : nodes) {
+            const bool isShown = node->getLevel() == level && traverser.isVisibleNode(node);
+            const TileKey& key = node->getKey();
+            if (isShown == (round == Priority::High) && !_layer->getContentTiles().contains(key)) {
+                _load(key, key, round);
+            }
+        }
+    }
+}
+
+void PanoramaTileLayerPolicy::extractVisibleShape(traverser::IShapeCollector& collector) {
+    if (!_terrain || !_layer->getVisible()) return;
+
+    const int level = _terrain->getTileSystem()->getCurrentLevel();
+    const auto offer = [&](const ContentTiles& tiles) {
+        for (const auto& [key, shape] : tiles) {
+            if (key.level == level) _Offer(shape, collector);
+        }
+    };
+    if (const auto* layer = dynamic_cast<const PanoramaLayer*>(_layer)) {
+        offer(layer->getPrevContentTiles());
+    }
+    offer(_layer->getContentTiles());
+}
+
+void PanoramaMaskingLayerPolicy::_onNodes(const NodeList& nodes) {
+    const auto& info = _terrain->getCurrentPanoramaInfo();
+    if (!info || !info->getShotTool()) return;
+
+    for (const auto& node : nodes) {
+        const TileKey& key = node->getKey();
+        if (key.level != terrain::sphere::kRootLevel || key.row > kLastMaskedRow) continue;
+        if (_layer->getContentTiles().contains(key)) continue;
+        _load(key, {terrain::sphere::kMaskLevel, key.row, key.column}, Priority::Low);
+    }
+}
+
+}  // namespace zarvo::scene::layer::policy
