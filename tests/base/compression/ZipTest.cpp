@@ -77,6 +77,8 @@ TEST(Zip, RoundTripsAcrossChunkAndGrowthBoundaries) {
         const auto output = Zip::Uncompress(stream.get());
         EXPECT_TRUE(output->text() == data) << data.size();
         EXPECT_EQ(stream->getAvailLength() + output->getAvailLength(), 0u);
+        // A roomy first window must not stay with the result.
+        EXPECT_LE(output->getCapacity(), 2 * output->getLength()) << data.size();
     }
     EXPECT_EQ(Zip::Compress(ByteArray::CopyOf(noise).get(), /*level=*/42)->getCapacity(), 0u);
 }

@@ -1,6 +1,7 @@
 #include "zarvo/base/compression/Zip.h"
 
 #include <algorithm>
+#include <utility>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -13,7 +14,11 @@ using container::ByteArray;
 constexpr std::uint32_t kShortestRecognisedStream = 30;
 constexpr std::uint32_t kChunkSize = 16384;
 constexpr int kDetectZlibOrGzip = MAX_WBITS + 32;
-constexpr std::size_t kExpectedInflation = 3;
+// zlib pays a fixed price, as much as inflating 30 KB, whenever a call stops short of the stream's
+// end, so the first window is made roomy enough for most bodies to inflate in one call.
+constexpr std::size_t kExpectedInflation = 8;
+// A result that uses less than this share of its storage is moved to storage of its own size.
+constexpr std::size_t kLeastUsedShare = 2;
 constexpr double kExpectedDeflation = 1.02;
 
 /// Ends a zlib stream on every way out.
@@ -35,6 +40,14 @@ int pump(int (*codec)(z_stream*, int), z_stream& stream, int flush, ByteArray& o
     output.setLength(output.getCapacity() - stream.avail_out);
     output.setPosition(output.getLength());
     return status;
+}
+
+/// The same bytes in storage of their own size when `buffer` wastes most of its own.
+std::shared_ptr<ByteArray> trimmed(std::shared_ptr<ByteArray> buffer) {
+    if (buffer->getLength() >= buffer->getCapacity() / kLeastUsedShare) return buffer;
+    auto copy = ByteArray::CopyOf(buffer->bytes());
+    copy->setPosition(copy->getLength());
+    return copy;
 }
 
 /// Adds up to `wanted` bytes, ending one past the limit so that passing it can be seen.
@@ -87,7 +100,8 @@ std::shared_ptr<ByteArray> Zip::Uncompress(ByteArray* data) {
         status = pump(inflate, stream, Z_SYNC_FLUSH, *output);
     }
     data->readBytes(stream.total_in);
-    return status == Z_STREAM_END && output->getLength() <= kMaxInflatedLength ? output : failure();
+    if (status != Z_STREAM_END || output->getLength() > kMaxInflatedLength) return failure();
+    return trimmed(std::move(output));
 }
 
 std::shared_ptr<ByteArray> Zip::CheckAndUncompress(const std::shared_ptr<ByteArray>& data) {
