@@ -48,5 +48,13 @@ TEST_F(TimeInterpolator, FinishesAtOnceWithoutADuration) {
     EXPECT_EQ(value.getValue().state, State::Finished);
 }
 
+TEST_F(TimeInterpolator, EasesLinearlyForAMethodNumberOfNoCurve) {
+    // Animation records come from hosts, so their method numbers are not to be trusted.
+    value.setOption({100, 0.0f, 10.0f, static_cast<InterpolationMethod>(16)});
+    value.start();
+    clock.advance(30ms);
+    EXPECT_FLOAT_EQ(value.getValue().value, 3.0f);
+}
+
 }  // namespace
 }  // namespace zarvo::base::toolkit
