@@ -22,6 +22,21 @@ TEST(ContentManagerInfo, ReportsEachTypeAndTheTotals) {
               "\nhit a cache\n\tmemory\tdisk\n\ttile: 0\t1\n");
 }
 
+TEST(ContentManagerInfo, ReadingAnUncountedTypeEntersItWithNothing) {
+    ContentManagerInfo info;
+    info.addTryDownloadCount("tile");
+    info.addDownloadBytes("tile", 40);
+    info.addCancelCount();
+    EXPECT_EQ(info.getTryDownloadCount("font"), 0);
+    EXPECT_EQ(info.getDownloadBytes("tile"), 40);
+    EXPECT_EQ(info.getTryDownloadCount(), 1);
+    EXPECT_EQ(info.getCancelCount(), 1);
+    EXPECT_EQ(info.getDonCount(), 0);
+    EXPECT_TRUE(info.getLogInfo().toString().starts_with(
+        "\n*********************************"
+        "\n\t\t시도\t완료\t용량\nfont\t0\t0\t0\rtile\t1\t0\t0\r"));
+}
+
 TEST(ContentManagerInfo, MapsCombineOverTheKeysOfTheFirst) {
     const LogMap a{{"both", 5}, {"first", 1}};
     const LogMap b{{"both", 2}, {"second", 9}};

@@ -68,6 +68,11 @@ void ContentManagerInfo::addCancelCount() {
     ++_log.cancelCount;
 }
 
+std::int64_t ContentManagerInfo::getCancelCount() const {
+    const std::scoped_lock lock(_mutex);
+    return _log.cancelCount;
+}
+
 ContentLogInfo ContentManagerInfo::getLogInfo() const {
     const std::scoped_lock lock(_mutex);
     return _log;
@@ -82,6 +87,16 @@ void ContentManagerInfo::_add(ContentLogInfo::Counter& counter, const ContentTyp
                               std::int64_t amount) {
     const std::scoped_lock lock(_mutex);
     counter.add(type, amount);
+}
+
+std::int64_t ContentManagerInfo::_get(ContentLogInfo::Counter& counter, const ContentType& type) {
+    const std::scoped_lock lock(_mutex);
+    return counter.byType[type];
+}
+
+std::int64_t ContentManagerInfo::_total(const ContentLogInfo::Counter& counter) const {
+    const std::scoped_lock lock(_mutex);
+    return counter.total;
 }
 
 }  // namespace zarvo::content

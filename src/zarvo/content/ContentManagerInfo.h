@@ -54,12 +54,45 @@ public:
     void addDoneCount(const ContentType& type) { _add(_log.done, type); }
     void addCancelCount();
 
+    // A type that was never counted is entered with 0, and so shows in the report.
+    [[nodiscard]] std::int64_t getTryDownloadCount(const ContentType& type) {
+        return _get(_log.tries, type);
+    }
+    [[nodiscard]] std::int64_t getDownloadCount(const ContentType& type) {
+        return _get(_log.downloads, type);
+    }
+    [[nodiscard]] std::int64_t getDownloadBytes(const ContentType& type) {
+        return _get(_log.downloadBytes, type);
+    }
+    [[nodiscard]] std::int64_t getMomeryCachingHitCount(const ContentType& type) {
+        return _get(_log.memoryCacheHits, type);
+    }
+    [[nodiscard]] std::int64_t getFileCachingHitCount(const ContentType& type) {
+        return _get(_log.diskCacheHits, type);
+    }
+    [[nodiscard]] std::int64_t getDoneCount(const ContentType& type) {
+        return _get(_log.done, type);
+    }
+
+    // Totals over all types.
+    [[nodiscard]] std::int64_t getTryDownloadCount() const { return _total(_log.tries); }
+    [[nodiscard]] std::int64_t getDownloadCount() const { return _total(_log.downloads); }
+    [[nodiscard]] std::int64_t getDownloadBytes() const { return _total(_log.downloadBytes); }
+    [[nodiscard]] std::int64_t getMomeryCachingHitCount() const {
+        return _total(_log.memoryCacheHits);
+    }
+    [[nodiscard]] std::int64_t getFileCachingHitCount() const { return _total(_log.diskCacheHits); }
+    [[nodiscard]] std::int64_t getDonCount() const { return _total(_log.done); }
+    [[nodiscard]] std::int64_t getCancelCount() const;
+
     /// A consistent copy of every counter.
     [[nodiscard]] ContentLogInfo getLogInfo() const;
     void reset();
 
 private:
     void _add(ContentLogInfo::Counter& counter, const ContentType& type, std::int64_t amount = 1);
+    std::int64_t _get(ContentLogInfo::Counter& counter, const ContentType& type);
+    std::int64_t _total(const ContentLogInfo::Counter& counter) const;
 
     mutable std::mutex _mutex;
     ContentLogInfo _log;

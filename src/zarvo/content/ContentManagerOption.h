@@ -15,6 +15,9 @@ struct ContentManagerOption {
     std::uint32_t readerWorkerCount = 2;
     /// In decoded objects; 0 means no limit.
     std::uint32_t memoryCacheCapacity = 30;
+    /// Carried with the others, but read by nobody.
+    std::uint32_t reservedOption5 = 5;
+    std::uint32_t reservedOption6 = 5;
     /// How many changes the disk cache collects before it writes its index; -1 for its default.
     std::int32_t diskCacheSaveFrequency = -1;
     base::cache::DiskCacheSpec diskCacheSpec = base::cache::DiskCacheSpec::Small;

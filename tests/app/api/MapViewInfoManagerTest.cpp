@@ -85,10 +85,10 @@ TEST(PerformanceOption, FollowsTheSystemAndTheClassOfDevice) {
     const auto option = [](OsType os, int deviceClass) {
         return MapViewInfoManager::GetPerformanceOption({.deviceClass = deviceClass, .osType = os});
     };
-    EXPECT_EQ(option(OsType::Ios, 1), (Option{8, 1, 2, 45, -1, DiskCacheSpec::Medium}));
-    EXPECT_EQ(option(OsType::Ios, 7), (Option{6, 1, 2, 30, -1, DiskCacheSpec::Small}));
-    EXPECT_EQ(option(OsType::Android, 2), (Option{8, 2, 2, 80, -1, DiskCacheSpec::Large}));
-    EXPECT_EQ(option(OsType::Osx, 2), (Option{4, 1, 1, 64, -1, DiskCacheSpec::Medium}));
+    EXPECT_EQ(option(OsType::Ios, 1), (Option{8, 1, 2, 45, 5, 5, -1, DiskCacheSpec::Medium}));
+    EXPECT_EQ(option(OsType::Ios, 7), (Option{6, 1, 2, 30, 5, 5, -1, DiskCacheSpec::Small}));
+    EXPECT_EQ(option(OsType::Android, 2), (Option{8, 2, 2, 80, 5, 5, -1, DiskCacheSpec::Large}));
+    EXPECT_EQ(option(OsType::Osx, 2), (Option{4, 1, 1, 64, 5, 5, -1, DiskCacheSpec::Medium}));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The clients over real sockets.
+#include <cstdio>
 #include <future>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "sample/server/LoopbackServer.h"
 #include "tests/base/io/net/ScriptedServer.h"
@@ -21,6 +23,28 @@ using test::ScriptedServer;
 using Ending = ScriptedServer::Ending;
 
 const std::string kOk = "HTTP/1.1 200 OK\r\n";
+
+std::string ToHex(std::size_t number) {
+    char digits[20];
+    return {digits, static_cast<std::size_t>(std::snprintf(digits, sizeof digits, "%zx", number))};
+}
+
+/// With a gzip header rather than a zlib one.
+std::string Gzip(const std::string& text) {
+    z_stream stream{};
+    constexpr int kGzipWindowBits = 15 + 16;
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
+                 Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
 
 std::string CountingText(int count) {
     std::string text;
@@ -91,18 +115,23 @@ TEST_F(Downloading, EveryFramingArrivesWholeOrByteByByte) {
     const auto withLength = [](const std::string& body) {
         return kOk + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     };
-    const std::string chunked = kOk + "Transfer-Encoding: chunked\r\n\r\n64\r\n" +
-                                text.substr(0, 100) + "\r\na\r\n" + text.substr(100) +
-                                "\r\n0\r\n\r\n";
-
+    const auto chunked = [](const std::string& body) {
+        const std::size_t half = body.size() / 2;
+        return kOk + "Transfer-Encoding: chunked\r\n\r\n" + ToHex(half) + "\r\n" +
+               body.substr(0, half) + "\r\n" + ToHex(body.size() - half) + ";x=y\r\n" +
+               body.substr(half) + "\r\n0\r\n\r\n";
+    };
+    const std::pair<std::string, Ending> cases[] = {
+        {withLength(text), Ending::StaySilent},       {withLength(deflated), Ending::StaySilent},
+        {withLength(Gzip(text)), Ending::StaySilent}, {chunked(text), Ending::StaySilent},
+        {chunked(Gzip(text)), Ending::StaySilent},    {kOk + "\r\n" + text, Ending::Close},
+    };
     for (const bool byteByByte : {false, true}) {
-        for (const std::string& response : {withLength(text), withLength(deflated), chunked}) {
-            const ScriptedServer server({response, byteByByte, Ending::StaySilent});
-            EXPECT_EQ(fetch(server.url()).body, text) << response;
+        for (const auto& [response, ending] : cases) {
+            const ScriptedServer server({response, byteByByte, ending});
+            EXPECT_EQ(fetch(server.url()).body, text) << byteByByte << response.substr(0, 60);
         }
     }
-    const ScriptedServer closing({.bytes = kOk + "\r\n" + text});
-    EXPECT_EQ(fetch(closing.url()).body, text);
 }
 
 TEST_F(Downloading, CertificateMustBeTrustedAndNameTheHost) {
