@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include "tests/app/BareViewManager.h"
+#include "tests/app/GLCalls.h"
+#include "tests/support/CityMap.h"
 #include "tests/support/EngineTest.h"
 #include "zarvo/app/AppEngine.h"
 #include "zarvo/base/command/Command.h"
@@ -102,6 +104,19 @@ TEST_F(Engine, ErasesAHiddenViewAndThenIdlesWhileItsCameraMoves) {
 
     hidden.setVisible(true);
     EXPECT_TRUE(frame());
+}
+
+TEST_F(Engine, MakesNoGLCallInAFrameThatDoesNotDraw) {
+    useEffect(view(), "textured");
+    test::bindLayer(view(), "textured", "ground");
+    test::addQuad(view(), "ground", {.size = {8, 8}, .stripes = {test::kRed}});
+    ASSERT_TRUE(frame());
+
+    const test::GLCalls calls;
+    EXPECT_FALSE(frame());
+    engine()->invoke(noting("command"));
+    EXPECT_FALSE(frame());
+    EXPECT_EQ(calls.count(), 0);
 }
 
 TEST_F(Engine, DoesNothingWhilePausedAndDropsTheTouchesOfThatTime) {
@@ -266,6 +281,32 @@ TEST_F(Engine, LeavesNoObjectThreadOrListenerBehindWhenRestarted) {
     drawAndStop();
     engine()->release();
     EXPECT_TRUE(test::waitUntil([&] { return countThreads() < threads; }));
+}
+
+/// The sample city through the bundle's own technique, once everything has loaded.
+class SettledCity : public test::GLTest {
+protected:
+    SettledCity() : GLTest(256, 256), map(surface(), server) {
+        map.open("map", {.level = 17, .tilt = 40});
+        (void)map.settle();
+    }
+
+    sample::SampleServer server;
+    test::CityMap map;
+};
+
+TEST_F(SettledCity, DrawingAgainCompilesNothingUploadsNothingAndRepeatsNoState) {
+    const test::GLCalls calls;
+    map.engine()->needDrawing();
+    ASSERT_TRUE(map.frame());
+
+    EXPECT_GT(calls.count("glDrawElements"), 10);
+    // The labels are placed anew for every frame, so their vertices are sent again.
+    for (const char* work : {"glCompileShader", "glLinkProgram", "glCreateProgram", "glTexImage2D",
+                             "glTexSubImage2D", "glGenBuffers", "glBufferData"}) {
+        EXPECT_EQ(calls.count(work), 0) << work;
+    }
+    EXPECT_THAT(calls.unchanging(), IsEmpty());
 }
 
 class NewEngine : public test::GLTest {

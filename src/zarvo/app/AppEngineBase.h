@@ -52,6 +52,7 @@ public:
         const std::string& name, const base::toolkit::RectangleT<int>& viewport,
         const content::ContentManagerOption& option) override;
     void removeRenderView(const std::string& name) override;
+    void resetRenderView(const std::string& /*name*/) override {}
     std::shared_ptr<view::IRenderView> getRenderView(const std::string& name) const override;
     const std::vector<std::shared_ptr<view::IRenderView>>& getRenderViews() const override {
         return _views;

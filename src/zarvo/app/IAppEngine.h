@@ -88,6 +88,8 @@ public:
         const std::string& name, const base::toolkit::RectangleT<int>& viewport,
         const content::ContentManagerOption& option) = 0;
     virtual void removeRenderView(const std::string& name) = 0;
+    /// A view is reset by applying a description to it again, so this changes nothing.
+    virtual void resetRenderView(const std::string& name) = 0;
     /// Null for an unknown name.
     [[nodiscard]] virtual std::shared_ptr<view::IRenderView> getRenderView(
         const std::string& name) const = 0;

@@ -181,6 +181,46 @@ TEST_F(RenderingContext, DoesNotRepeatAStateItHasSet) {
     }
 }
 
+TEST_F(RenderingContext, KeepsTheSettingsOfATestWhileItIsSwitchedOff) {
+    const StencilState stencil{.enabled = true, .compare = CompareMode::Equal, .reference = 3};
+    const auto setStates = [&] {
+        context().setDepthTest(CompareMode::Less);
+        context().setCulling(CullFaceType::Front);
+        context().setBlendFactors(kAdditive);
+        context().setStencilTest(stencil);
+        context().setPolygonOffset(1, 1);
+    };
+    setStates();
+    context().setDepthTest(CompareMode::Always);
+    context().setCulling(CullFaceType::None);
+    context().setBlendFactors({});
+    context().setStencilTest({});
+    context().setPolygonOffset(0, 0);
+
+    // Changed behind its back, the settings stay so only if switching on again sends none.
+    glDepthFunc(GL_GREATER);
+    glCullFace(GL_BACK);
+    glBlendFunc(GL_ZERO, GL_ZERO);
+    glStencilFunc(GL_NEVER, 0, 0);
+    glPolygonOffset(2, 2);
+    setStates();
+
+    const std::pair<GLenum, GLint> kept[] = {{GL_DEPTH_FUNC, GL_GREATER},
+                                             {GL_CULL_FACE_MODE, GL_BACK},
+                                             {GL_BLEND_SRC_RGB, GL_ZERO},
+                                             {GL_STENCIL_FUNC, GL_NEVER},
+                                             {GL_POLYGON_OFFSET_UNITS, 2}};
+    for (const auto& [name, value] : kept) {
+        GLint actual = 0;
+        glGetIntegerv(name, &actual);
+        EXPECT_EQ(actual, value) << std::hex << name;
+    }
+    for (const GLenum capability :
+         {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) {
+        EXPECT_TRUE(glIsEnabled(capability)) << std::hex << capability;
+    }
+}
+
 TEST_F(RenderingContext, ANewDeviceIsFreeOfTheStatesThatTheLastOneLeft) {
     context().setBlendFactors(kAdditive);
     context().setDepthTest(CompareMode::Never);

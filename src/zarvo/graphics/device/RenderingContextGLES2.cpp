@@ -441,18 +441,22 @@ void RenderingContextGLES2::setStencilMask(std::uint32_t mask) {
 }
 
 void RenderingContextGLES2::setCulling(CullFaceType faces) {
-    if (!_state.culling.change(faces)) return;
-    setEnabled(GL_CULL_FACE, faces != CullFaceType::None);
-    if (faces != CullFaceType::None) glCullFace(static_cast<GLenum>(faces));
+    const bool culling = faces != CullFaceType::None;
+    _enable(_state.culling, GL_CULL_FACE, culling);
+    if (culling && _state.culledFaces.change(faces)) glCullFace(static_cast<GLenum>(faces));
 }
 
 void RenderingContextGLES2::setBlendFactors(const BlendState& state) {
-    if (!_state.blend.change(state)) return;
-    setEnabled(GL_BLEND, state.isEnabled());
+    _enable(_state.blending, GL_BLEND, state.isEnabled());
     if (!state.isEnabled()) return;
-    glBlendEquationSeparate(toGL(state.colorMode), toGL(state.alphaMode));
-    glBlendFuncSeparate(toGL(state.sourceColor), toGL(state.destinationColor),
-                        toGL(state.sourceAlpha), toGL(state.destinationAlpha));
+    if (_state.blendModes.change({state.colorMode, state.alphaMode})) {
+        glBlendEquationSeparate(toGL(state.colorMode), toGL(state.alphaMode));
+    }
+    if (_state.blendFactors.change({state.sourceColor, state.destinationColor, state.sourceAlpha,
+                                    state.destinationAlpha})) {
+        glBlendFuncSeparate(toGL(state.sourceColor), toGL(state.destinationColor),
+                            toGL(state.sourceAlpha), toGL(state.destinationAlpha));
+    }
 }
 
 void RenderingContextGLES2::setBlendColor(const Vector4f& color) {
@@ -461,24 +465,32 @@ void RenderingContextGLES2::setBlendColor(const Vector4f& color) {
 }
 
 void RenderingContextGLES2::setDepthTest(CompareMode mode) {
-    if (!_state.depthTest.change(mode)) return;
-    setEnabled(GL_DEPTH_TEST, mode != CompareMode::Always);
-    if (mode != CompareMode::Always) glDepthFunc(toGL(mode));
+    const bool testing = mode != CompareMode::Always;
+    _enable(_state.depthTest, GL_DEPTH_TEST, testing);
+    if (testing && _state.depthFunction.change(mode)) glDepthFunc(toGL(mode));
 }
 
 void RenderingContextGLES2::setStencilTest(const StencilState& state) {
-    if (state.enabled) setStencilMask(state.writeMask);
-    if (!_state.stencilTest.change(state)) return;
-    setEnabled(GL_STENCIL_TEST, state.enabled);
+    _enable(_state.stencilTest, GL_STENCIL_TEST, state.enabled);
     if (!state.enabled) return;
-    glStencilOp(toGL(state.stencilFail), toGL(state.depthFail), toGL(state.pass));
-    glStencilFunc(toGL(state.compare), state.reference, state.readMask);
+    setStencilMask(state.writeMask);
+    if (_state.stencilOperations.change({state.stencilFail, state.depthFail, state.pass})) {
+        glStencilOp(toGL(state.stencilFail), toGL(state.depthFail), toGL(state.pass));
+    }
+    if (_state.stencilFunction.change({state.compare, state.reference, state.readMask})) {
+        glStencilFunc(toGL(state.compare), state.reference, state.readMask);
+    }
+}
+
+void RenderingContextGLES2::_enable(Recorded<bool>& record, std::uint32_t capability,
+                                    bool enabled) {
+    if (record.change(enabled)) setEnabled(capability, enabled);
 }
 
 void RenderingContextGLES2::setPolygonOffset(float factor, float units) {
-    if (!_state.polygonOffset.change({factor, units})) return;
-    glPolygonOffset(factor, units);
-    setEnabled(GL_POLYGON_OFFSET_FILL, factor != 0.0F || units != 0.0F);
+    const bool offsetting = factor != 0.0F || units != 0.0F;
+    _enable(_state.polygonOffsetFill, GL_POLYGON_OFFSET_FILL, offsetting);
+    if (offsetting && _state.polygonOffset.change({factor, units})) glPolygonOffset(factor, units);
 }
 
 void RenderingContextGLES2::setViewport(const base::toolkit::SizeT<unsigned int>& viewSize,

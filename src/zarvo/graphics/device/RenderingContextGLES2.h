@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "zarvo/base/object/ObjectBase.h"
@@ -161,11 +162,19 @@ private:
         Recorded<std::array<bool, 4>> colorMasks;
         Recorded<bool> depthMask;
         Recorded<std::uint32_t> stencilMask;
-        Recorded<CullFaceType> culling;
-        Recorded<BlendState> blend;
+        // A test that is switched off keeps its settings, so they are recorded apart.
+        Recorded<bool> culling;
+        Recorded<CullFaceType> culledFaces;
+        Recorded<bool> blending;
+        Recorded<std::array<BlendMode, 2>> blendModes;
+        Recorded<std::array<BlendFactor, 4>> blendFactors;
         Recorded<std::array<float, 4>> blendColor;
-        Recorded<CompareMode> depthTest;
-        Recorded<StencilState> stencilTest;
+        Recorded<bool> depthTest;
+        Recorded<CompareMode> depthFunction;
+        Recorded<bool> stencilTest;
+        Recorded<std::array<StencilOperation, 3>> stencilOperations;
+        Recorded<std::tuple<CompareMode, std::int32_t, std::uint32_t>> stencilFunction;
+        Recorded<bool> polygonOffsetFill;
         Recorded<std::pair<float, float>> polygonOffset;
         Recorded<base::toolkit::RectangleT<int>> viewport;
 
@@ -175,6 +184,7 @@ private:
     };
 
     void _resetState();
+    void _enable(Recorded<bool>& record, std::uint32_t capability, bool enabled);
     void _forgetVertexArrayState();
     Recorded<Handle>& _boundBuffer(BufferObjectType type);
     void _bindFrameBuffer(Handle frameBuffer);
