@@ -58,7 +58,9 @@ void LabelBVHNode::build() {
     getBound()->fromExtremes({ToVector2(screen.min), -1.0}, {ToVector2(screen.max), 1.0});
 
     std::vector<Box2f> areas;
-    divide(screen, Vector2f(_MinWidth, _MinHeight) * _view->getGraphicsDevice()->getInfo().displayScale, areas);
+    divide(screen,
+           Vector2f(_MinWidth, _MinHeight) * _view->getGraphicsDevice()->getInfo().displayScale,
+           areas);
     _cells.resize(areas.size());
     for (std::size_t i = 0; i < areas.size(); ++i) {
         _cells[i].area = areas[i];

@@ -34,7 +34,6 @@ public:
     void onRemoveContent(const base::event::Event& event);
 
 private:
-
     layer::ContentTiles _heightShapes;
     std::shared_ptr<physics::pick::IPicker> _picker;
     std::string _pickLayerName;
