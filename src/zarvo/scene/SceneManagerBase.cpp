@@ -82,9 +82,12 @@ void SceneManagerBase::setCamera(const std::shared_ptr<node::camera::ICamera>& c
 
     _onCameraUpdated.reset();
     if (!_camera) return;
-    _onCameraUpdated = _camera->subscribe(node::camera::CameraEvent::TransformUpdated, [this] {
-        if (_terrain) _terrain->needUpdate();
-    });
+    _onCameraUpdated = _camera->subscribe(node::camera::CameraEvent::TransformUpdated,
+                                          [this] { onCameraUpdated(); });
+}
+
+void SceneManagerBase::onCameraUpdated() {
+    if (_terrain) _terrain->needUpdate();
 }
 
 SceneManagerBase::Layers SceneManagerBase::_namedLayers() const {

@@ -43,6 +43,9 @@ public:
     view::IRenderView* getRenderView() const override { return _view; }
     void setRenderView(view::IRenderView* view) override { _view = view; }
 
+    /// The camera has moved: the terrain's next update recomputes its tiles.
+    void onCameraUpdated();
+
 protected:
     using Layers = std::vector<std::shared_ptr<layer::ILayer>>;
 

@@ -17,9 +17,6 @@ namespace zarvo::physics::bvh {
 namespace {
 
 constexpr int kViewportMargin = 50;
-/// A cell is not halved into less than this, times the display scale.
-constexpr Vector2f kMinCellSize{512.0f, 256.0f};
-constexpr float kMinAspectRatio = 2.0f;
 
 void divide(const Box2f& area, const Vector2f& minSize, std::vector<Box2f>& cells) {
     const Vector2f half = (area.max - area.min) * 0.5f;
@@ -32,7 +29,7 @@ void divide(const Box2f& area, const Vector2f& minSize, std::vector<Box2f>& cell
 
     Box2f first = area;
     Box2f second = area;
-    if (wide && (!tall || half.x > kMinAspectRatio * half.y)) {
+    if (wide && (!tall || half.x > LabelBVHNode::_MinAspectRatio * half.y)) {
         first.max.x = second.min.x = area.min.x + half.x;
     } else {
         first.max.y = second.min.y = area.min.y + half.y;
@@ -61,7 +58,9 @@ void LabelBVHNode::build() {
     getBound()->fromExtremes({ToVector2(screen.min), -1.0}, {ToVector2(screen.max), 1.0});
 
     std::vector<Box2f> areas;
-    divide(screen, kMinCellSize * _view->getGraphicsDevice()->getInfo().displayScale, areas);
+    divide(screen,
+           Vector2f(_MinWidth, _MinHeight) * _view->getGraphicsDevice()->getInfo().displayScale,
+           areas);
     _cells.resize(areas.size());
     for (std::size_t i = 0; i < areas.size(); ++i) {
         _cells[i].area = areas[i];

@@ -43,6 +43,13 @@ public:
     /// Drops every chunk; the cells stay.
     void reset();
 
+    /// A cell is not halved into less than this many pixels, times the display scale.
+    static constexpr float _MinWidth = 512.0f;
+    static constexpr float _MinHeight = 256.0f;
+    /// A cell that is both too wide and too tall is halved across its width only if it is this
+    /// many times as wide as tall.
+    static constexpr float _MinAspectRatio = 2.0f;
+
 private:
     struct Entry {
         std::shared_ptr<chunk::ILabelChunk> chunk;

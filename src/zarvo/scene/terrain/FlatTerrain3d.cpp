@@ -114,14 +114,14 @@ void FlatTerrain3d::setTerrainLayer(const std::shared_ptr<layer::ILayer>& layer)
     if (layer != getTerrainLayer()) _heightShapes.clear();
 
     using layer::LayerEventType;
-    _onAdded = layer->subscribe(LayerEventType::ShapeAdded, this, &FlatTerrain3d::_onAddContent);
+    _onAdded = layer->subscribe(LayerEventType::ShapeAdded, this, &FlatTerrain3d::onAddContent);
     _onRemoved =
-        layer->subscribe(LayerEventType::ShapeRemoved, this, &FlatTerrain3d::_onRemoveContent);
+        layer->subscribe(LayerEventType::ShapeRemoved, this, &FlatTerrain3d::onRemoveContent);
     _pickLayerName = pickNameOf(*layer);
     FlatTerrain::setTerrainLayer(layer);
 }
 
-void FlatTerrain3d::_onAddContent(const base::event::Event& event) {
+void FlatTerrain3d::onAddContent(const base::event::Event& event) {
     const auto& tiles = getTerrainLayer()->getContentTiles();
     const auto tile = tiles.find(tileOf(event));
     if (tile == tiles.end()) return;
@@ -130,7 +130,7 @@ void FlatTerrain3d::_onAddContent(const base::event::Event& event) {
     if (const auto labels = layer::labelManagerOf(_view)) labels->updateTerrainHeight(tile->first);
 }
 
-void FlatTerrain3d::_onRemoveContent(const base::event::Event& event) {
+void FlatTerrain3d::onRemoveContent(const base::event::Event& event) {
     _heightShapes.erase(tileOf(event));
 }
 

@@ -29,10 +29,11 @@ public:
     /// Picks what the terrain layer drew in the last frame; without a hit, the plane.
     Vector3d getTerrainCoordinate(const Rayd& ray) const override;
 
-private:
-    void _onAddContent(const base::event::Event& event);
-    void _onRemoveContent(const base::event::Event& event);
+    /// Listen to the terrain layer: its tiles that carry heights.
+    void onAddContent(const base::event::Event& event);
+    void onRemoveContent(const base::event::Event& event);
 
+private:
     layer::ContentTiles _heightShapes;
     std::shared_ptr<physics::pick::IPicker> _picker;
     std::string _pickLayerName;

@@ -18,9 +18,9 @@ void KeepingVisibleNode::_doEnable() {
     using enum terrain::TileSystemEvent;
     _listenToNodes(CameraIn, std::bind_front(&KeepingVisibleNode::_createVisibleNode, this));
     _listenToNodes(CameraOut, std::bind_front(&KeepingVisibleNode::_removeVisibleNode, this));
-    _listenToNodes(Removed, std::bind_front(&KeepingVisibleNode::_onRemoved, this));
+    _listenToNodes(Removed, std::bind_front(&KeepingVisibleNode::onRemoved, this));
     // Not as soon as the last load is cancelled: the rest of the update may need the old tiles.
-    _listen(Updated, [this] { _mergeTiles(); });
+    _listen(Updated, [this] { _mergeTile(); });
 
     for (const auto& [key, node] : _getTraverser().getVisibleNodeKeyTable()) {
         if (_countsAsLeaf(*node) && _isInLevelRange(*node)) _createVisibleNode(*node);
@@ -50,7 +50,7 @@ void KeepingVisibleNode::_createVisibleNode(const ITileNode& node) {
     if (key.level <= _layer->getMaxLevel()) {
         _removeVisibleNode(*parent);
     } else {
-        _removeImmediately(parent->getKey());
+        _immediatleyRemoveVisibleNode(parent->getKey());
     }
 }
 
@@ -62,18 +62,18 @@ void KeepingVisibleNode::_removeVisibleNode(const ITileNode& node) {
     if (mayStandIn && _isShown(key)) {
         _scheduled.insert(key);
     } else {
-        _removeImmediately(key);
+        _immediatleyRemoveVisibleNode(key);
     }
 }
 
-void KeepingVisibleNode::_removeImmediately(const TileKey& key) {
+void KeepingVisibleNode::_immediatleyRemoveVisibleNode(const TileKey& key) {
     _cancel(key);
     _waiting.erase(key);
     _scheduled.erase(key);
     _removeShape(key);
 }
 
-void KeepingVisibleNode::_onRemoved(const ITileNode& node) {
+void KeepingVisibleNode::onRemoved(const ITileNode& node) {
     _removeVisibleNode(node);
     const auto parent = node.getParent();
     if (parent && _IsVisibleLeaf(*parent)) _createVisibleNode(*parent);
@@ -81,23 +81,23 @@ void KeepingVisibleNode::_onRemoved(const ITileNode& node) {
 
 void KeepingVisibleNode::_onLoaded(const TileKey& key, const std::shared_ptr<IShape>& shape,
                                    bool fromNetwork) {
-    if (shape && _isCovered(key)) {
+    if (shape && _isExistFamily(key)) {
         _waiting.try_emplace(key, shape);
     } else if (shape) {
         _layer->addShape(key, shape);
         if (fromNetwork) getOption().animator->addShape(shape);
     }
-    _mergeTiles();
+    _mergeTile();
 }
 
-bool KeepingVisibleNode::_isCovered(const TileKey& key) const {
+bool KeepingVisibleNode::_isExistFamily(const TileKey& key) const {
     // Tiles that have left the tree do not count, so zooming out shows each parent as it arrives.
     return std::ranges::any_of(_layer->getContentTiles(), [&](const auto& tile) {
         return overlaps(tile.first, key) && _getTileSystem().findNode(tile.first);
     });
 }
 
-void KeepingVisibleNode::_mergeTiles() {
+void KeepingVisibleNode::_mergeTile() {
     if (!_getLoads().empty()) return;
     _removeScheduled();
     for (const auto& [key, shape] : std::exchange(_waiting, {})) {

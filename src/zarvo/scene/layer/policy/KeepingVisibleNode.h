@@ -17,6 +17,9 @@ public:
 
     void extractVisibleShape(traverser::IShapeCollector& collector) override;
 
+    /// A node has left the tree; its parent may be a visible leaf again.
+    void onRemoved(const ITileNode& node);
+
 protected:
     /// Whether a tile of the layer is in view, or stands in for tiles that are.
     [[nodiscard]] bool _isDrawn(const TileKey& key) const;
@@ -32,11 +35,11 @@ private:
     [[nodiscard]] bool _countsAsLeaf(const ITileNode& node) const;
     void _createVisibleNode(const ITileNode& node);
     void _removeVisibleNode(const ITileNode& node);
-    void _removeImmediately(const TileKey& key);
-    void _onRemoved(const ITileNode& node);
+    void _immediatleyRemoveVisibleNode(const TileKey& key);
 
-    [[nodiscard]] bool _isCovered(const TileKey& key) const;
-    void _mergeTiles();
+    /// Whether a tile of the tree that the layer shows overlaps this one.
+    [[nodiscard]] bool _isExistFamily(const TileKey& key) const;
+    void _mergeTile();
 
     /// Tiles that have arrived and join the layer at the next merge.
     ContentTiles _waiting;

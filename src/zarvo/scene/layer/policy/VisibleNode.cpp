@@ -9,7 +9,7 @@ void VisibleNode::_doEnable() {
     using enum terrain::TileSystemEvent;
     _listenToNodes(CameraIn, std::bind_front(&VisibleNode::_createVisibleNode, this));
     _listenToNodes(CameraOut, std::bind_front(&VisibleNode::_removeVisibleNode, this));
-    _listenToNodes(Removed, std::bind_front(&VisibleNode::_onRemoved, this));
+    _listenToNodes(Removed, std::bind_front(&VisibleNode::onRemoved, this));
 
     for (const auto& [key, node] : _getTraverser().getVisibleNodeKeyTable()) {
         if (_IsVisibleLeaf(*node)) _createVisibleNode(*node);
@@ -34,7 +34,7 @@ void VisibleNode::_removeVisibleNode(const ITileNode& node) {
     if (!_cancel(node.getKey())) _removeShape(node.getKey());
 }
 
-void VisibleNode::_onRemoved(const ITileNode& node) {
+void VisibleNode::onRemoved(const ITileNode& node) {
     _removeVisibleNode(node);
     const auto parent = node.getParent();
     if (parent && _IsVisibleLeaf(*parent)) _createVisibleNode(*parent);

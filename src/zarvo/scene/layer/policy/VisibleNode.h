@@ -12,6 +12,9 @@ class VisibleNode final : public TileLoadingPolicy {
 public:
     using TileLoadingPolicy::TileLoadingPolicy;
 
+    /// A node has left the tree; its parent may be a visible leaf again.
+    void onRemoved(const ITileNode& node);
+
 private:
     void _doEnable() override;
     void _onLoaded(const TileKey& key, const std::shared_ptr<IShape>& shape,
@@ -19,7 +22,6 @@ private:
 
     void _createVisibleNode(const ITileNode& node);
     void _removeVisibleNode(const ITileNode& node);
-    void _onRemoved(const ITileNode& node);
 };
 
 }  // namespace zarvo::scene::layer::policy

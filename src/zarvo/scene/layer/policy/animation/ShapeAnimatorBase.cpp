@@ -15,7 +15,7 @@ ShapeAnimatorBase::ShapeAnimatorBase(view::IRenderView& view, const ShapeAnimato
 
 void ShapeAnimatorBase::enable() {
     if (_onUpdate) return;
-    _onUpdate = _view.subscribe(view::ViewEvent::SceneUpdated, this, &ShapeAnimatorBase::_update);
+    _onUpdate = _view.subscribe(view::ViewEvent::SceneUpdated, this, &ShapeAnimatorBase::onUpdate);
 }
 
 void ShapeAnimatorBase::addShape(const std::shared_ptr<IShape>& shape) {
@@ -48,7 +48,7 @@ void ShapeAnimatorBase::_removeAllShapes() {
     _animations.clear();
 }
 
-void ShapeAnimatorBase::_update() {
+void ShapeAnimatorBase::onUpdate() {
     if (_animations.empty()) return;
     _view.needDrawingAtNextFrame();
 

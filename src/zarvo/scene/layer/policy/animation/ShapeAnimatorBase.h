@@ -28,6 +28,9 @@ public:
     void removeShape(const std::shared_ptr<node::shape::IShape>& shape) override;
     const ShapeAnimatorOption& getOption() const override { return _option; }
 
+    /// Advances every shape by the view's frame step; listens to the view while enabled.
+    void onUpdate();
+
 protected:
     struct Range {
         double start = 0.0;
@@ -51,8 +54,6 @@ private:
         Range range;
         int elapsed = 0;
     };
-
-    void _update();
 
     view::IRenderView& _view;
     ShapeAnimatorOption _option;
