@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -151,6 +152,41 @@ TEST(Triangulator, GivesUpOnATangleWithTheTrianglesFoundSoFar) {
         EXPECT_EQ(indices.size() % 3, 0u);
         EXPECT_THAT(indices, testing::Each(testing::Lt(tangle.points.size())));
     }
+}
+
+// Tiles come from the network, and a worker that triangulates holds the style set's lock.
+TEST(Triangulator, ATangleTakesLittleLongerThanAnOrdinaryAreaOfItsSize) {
+    constexpr int kPoints = 65535;
+    const auto secondsFor = [](const Polygon& polygon) {
+        const auto start = std::chrono::steady_clock::now();
+        polygon.triangulate();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+
+    Ring coast;
+    for (int i = 0; i < kPoints; ++i) {
+        const double angle = 2 * std::numbers::pi * i / kPoints;
+        const double radius = 20000 + 3000 * std::sin(37 * angle) + 500 * std::sin(501 * angle);
+        coast.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    const double ordinary = secondsFor(Polygon{coast});
+
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int> cell(-1000, 1000);
+    const auto tangle = [&](int size) {
+        Ring ring(size);
+        for (Vector2f& point : ring)
+            point = {float(cell(random)), float(cell(random))};
+        return ring;
+    };
+    Polygon knot{tangle(kPoints)};
+    Polygon riddled{tangle(kPoints - 254 * 20)};
+    for (int hole = 0; hole < 254; ++hole)
+        riddled.add(tangle(20));
+
+    // Some 50 times on a busy machine; without a limit on the nodes visited, over a thousand.
+    EXPECT_LT(secondsFor(knot), 200 * ordinary);
+    EXPECT_LT(secondsFor(riddled), 200 * ordinary);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "zarvo/geometry/polygon/processing/detail/Earcut.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -13,13 +14,15 @@ namespace {
 constexpr std::size_t kMaxUnhashedPoints = 80;
 
 /// Polygons come from the network and a hostile one takes cubic time, so the nodes visited and the
-/// depth of splitting are limited. Real outlines need a small fraction of either.
+/// depth of splitting are limited. Clipping the ears of coastlines and of areas with hundreds of
+/// holes visits fewer than 64 nodes per point; a tangle of random points visits them far apart, at
+/// some 100 ns each, so that its full allowance costs about a second.
 constexpr std::size_t kBaseSteps = 1 << 20;
-constexpr std::size_t kStepsPerPoint = 8192;
+constexpr std::size_t kStepsPerPoint = 128;
 constexpr int kMaxSplitDepth = 256;
 
-/// Bridging a hole walks round the whole ring a few times, however tame the polygon is.
-constexpr std::size_t kStepsPerPointAndHole = 6;
+/// Bridging a hole walks round the whole ring about twice, however tame the polygon is.
+constexpr std::size_t kStepsPerPointAndHole = 4;
 
 constexpr double kCurveResolution = 32767.0;
 
@@ -158,6 +161,7 @@ auto EarcutT<T, Index>::_eliminateHoles(Node& outer, std::span<const std::uint16
         start += size;
     }
     std::ranges::sort(holes, {}, &Node::x);
+    const std::size_t earSteps = _stepsLeft;
     _stepsLeft += kStepsPerPointAndHole * _points.size() * holes.size();
 
     Node* ring = &outer;
@@ -165,6 +169,9 @@ auto EarcutT<T, Index>::_eliminateHoles(Node& outer, std::span<const std::uint16
         ring = &_eliminateHole(*hole, *ring);
         ring = &_filterPoints(*ring, *ring->next);
     }
+    // Bridging walks the ring in order, which is cheap; what it leaves over would let ear tests
+    // wander about far longer.
+    _stepsLeft = std::min(_stepsLeft, earSteps);
     return *ring;
 }
 
