@@ -6,6 +6,7 @@
 
 #include "bridge/event/NativeConnector.h"
 #include "bridge/manager/MapCameraManager.h"
+#include "bridge/manager/MapLabelManager.h"
 #include "bridge/manager/MapSettingsManagers.h"
 #include "bridge/manager/MapViewInfoManager.h"
 #include "bridge/manager/ShapeManagers.h"
@@ -38,7 +39,7 @@ constexpr std::array kManagerKinds{
 
     // TODO(panorama): kindOf<PanoramaManager>(), PanoramaViewInfoManager
 
-    // TODO(label): kindOf<MapLabelManager>(), MapTrackingManager
+    kindOf<MapLabelManager>(), kindOf<MapTrackingManager>(),
 
     kindOf<MapVectorShapeManager>(), kindOf<MapDimScreenManager>(),
 

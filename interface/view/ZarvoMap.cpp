@@ -6,6 +6,8 @@
 #include "bridge/protocol/MapCameraManagerProtocol.h"
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "zarvo/openapi/label/LabelManager.h"
+#include "zarvo/openapi/label/TrackingManager.h"
 #include "zarvo/openapi/shape/DimScreen.h"
 #include "zarvo/openapi/shape/ShapeManager.h"
 
@@ -31,12 +33,12 @@ ZarvoMap::ZarvoMap(std::string viewName, CGRect viewRect,
       _mapLayerManager(engineInterface->getManager<bridge::MapSystemLayerManagerProtocol>()) {}
 
 void ZarvoMap::_createManagers() {
-    // TODO(label): make the label manager
+    _labelManager.reset(new LabelManager(weak_from_this()));
 
     _shapeManager.reset(new ShapeManager(weak_from_this()));
     _dimScreen.reset(new DimScreen(weak_from_this()));
 
-    // TODO(label): make the tracking manager
+    _trackingManager.reset(new TrackingManager(weak_from_this()));
 
     // TODO(route): make the route manager
 
@@ -46,7 +48,8 @@ void ZarvoMap::_createManagers() {
 ZarvoMap::~ZarvoMap() {
     // The host may still hold the managers and their items, which from now on send nothing.
 
-    // TODO(label): dispose of the label manager
+    if (_trackingManager) _trackingManager->dispose();
+    if (_labelManager) _labelManager->dispose();
 
     if (_dimScreen) _dimScreen->dispose();
     if (_shapeManager) _shapeManager->dispose();

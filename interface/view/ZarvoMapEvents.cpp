@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -45,12 +46,24 @@ void ZarvoMap::onLabelItem(const std::string& itemID, const std::string& layerID
                            const MapPoint& position) {
     if (!isTap(click)) return;
 
-    // TODO(label): keep the prefix when the layer holds an item under the unchanged ID
-    const bool prefixed = itemID.starts_with(kEngineItemPrefix);
+    // The engine names the map's own labels with the prefix; a host's POI may carry it too.
+    const auto layer = _labelManager ? _labelManager->getLayer(layerID) : nullptr;
+    const auto item = [&](const std::string& id) -> std::shared_ptr<BasicPoi> {
+        if (const auto labels = std::dynamic_pointer_cast<LabelLayer>(layer)) {
+            return labels->getPoi(id);
+        }
+        if (const auto lods = std::dynamic_pointer_cast<LodLabelLayer>(layer)) {
+            return lods->getLodPoi(id);
+        }
+        return nullptr;
+    };
+    const bool prefixed = itemID.starts_with(kEngineItemPrefix) && !item(itemID);
     const std::string poiID = prefixed ? itemID.substr(kEngineItemPrefix.size()) : itemID;
 
-    _poiTappedEvent.raise({_self(), poiID, layerID, position});
-    // TODO(label): fire the tapped POI's own event
+    // Each step may remove anything, the map's handles included.
+    const auto self = _self();
+    _poiTappedEvent.raise({self, poiID, layerID, position});
+    if (const auto poi = item(poiID)) poi->firePoiTappedEvent({self, poi});
     _tellDelegate(&Delegate::poiDidTapped, layerID, poiID, position);
 }
 

@@ -38,7 +38,12 @@ public:
 
     // The host's objects on the map. Each manager lives as long as the view.
 
-    // TODO(label): getLabelManager, getTrackingManager
+    [[nodiscard]] const std::shared_ptr<LabelManager>& getLabelManager() const {
+        return _labelManager;
+    }
+    [[nodiscard]] const std::shared_ptr<TrackingManager>& getTrackingManager() const {
+        return _trackingManager;
+    }
 
     [[nodiscard]] const std::shared_ptr<ShapeManager>& getShapeManager() const {
         return _shapeManager;
@@ -192,6 +197,7 @@ public:
     }
 
 private:
+    friend class BasicPoi;
     friend class LanInterface;
 
     ZarvoMap(std::string viewName, CGRect viewRect,

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace zarvo::openapi {
+
+class ViewBase;
+
+/// The library's own way from a label layer, a label or a POI animator down to the engine; of no
+/// use to hosts. It leads to one view's labels until it is cut, which its owner does when it drops
+/// the object.
+class LabelLink {
+public:
+    explicit LabelLink(std::weak_ptr<ViewBase> view) : _view(std::move(view)) {}
+
+    void cut() { _view.reset(); }
+    [[nodiscard]] bool isCut() const { return _view.expired(); }
+    [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _view.lock(); }
+
+    /// Calls an operation of a bridge protocol with the arguments and the view's name. Once the
+    /// link is cut or the view gone, it gives the result's empty value instead.
+    template <class Operation, class... Arguments>
+    auto send(Operation operation, Arguments&&... arguments) const;
+
+private:
+    std::weak_ptr<ViewBase> _view;
+};
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zarvo/openapi/label/LabelLayerOptions.h"
+#include "zarvo/openapi/label/Poi.h"
+#include "zarvo/openapi/label/WaveText.h"
+#include "zarvo/openapi/label/WaveTextStyle.h"
+
+namespace zarvo::openapi {
+
+template <class L>
+using Labels = std::vector<std::shared_ptr<L>>;
+using LabelIDs = std::vector<std::string>;
+
+template <class L>
+using LabelCallback = std::function<void(std::shared_ptr<L>)>;
+template <class L>
+using LabelsCallback = std::function<void(Labels<L>)>;
+
+/// The items of one LabelLayer or LodLabelLayer, which say what its operations do; of no use to
+/// hosts. POIs and wave texts share one set of IDs. `P` is Poi or LodPoi.
+class LabelRegistry {
+public:
+    LabelRegistry(LabelLink link, std::string layerID, LayerType type)
+        : _link(std::move(link)), _layerID(std::move(layerID)), _type(type) {}
+
+    template <class P>
+    std::shared_ptr<P> addPoi(const PoiOptions& option, const MapPoint& position,
+                              LabelCallback<P> callback);
+    template <class P>
+    Labels<P> addPois(const PoiOptions& option, const std::vector<MapPoint>& positions,
+                      LabelsCallback<P> callback);
+    template <class P>
+    Labels<P> addPoisOptions(const std::vector<PoiOptions>& options,
+                             const std::vector<MapPoint>& positions, LabelsCallback<P> callback);
+    std::shared_ptr<WaveText> addWaveText(const WaveTextOptions& options,
+                                          LabelCallback<WaveText> callback);
+
+    template <class L>
+    [[nodiscard]] std::shared_ptr<L> get(const std::string& itemID) const {
+        const auto found = _items.find(itemID);
+        return found != _items.end() ? std::dynamic_pointer_cast<L>(found->second) : nullptr;
+    }
+    template <class L>
+    [[nodiscard]] Labels<L> get(const LabelIDs& itemIDs) const {
+        Labels<L> items;
+        for (const std::string& itemID : itemIDs) {
+            if (auto item = get<L>(itemID)) items.push_back(std::move(item));
+        }
+        return items;
+    }
+    template <class L>
+    [[nodiscard]] Labels<L> getAll() const {
+        Labels<L> items;
+        for (const auto& [itemID, held] : _items) {
+            if (auto item = std::dynamic_pointer_cast<L>(held)) items.push_back(std::move(item));
+        }
+        return items;
+    }
+    /// Those of the IDs that name an `L`, in their order.
+    template <class L>
+    [[nodiscard]] LabelIDs known(const LabelIDs& itemIDs) const {
+        LabelIDs known;
+        for (const auto& item : get<L>(itemIDs)) {
+            known.push_back(item->itemID());
+        }
+        return known;
+    }
+
+    /// A single removal of an unknown ID sends nothing and never calls back.
+    template <class L>
+    void remove(const std::string& itemID, std::function<void()> callback);
+    template <class L>
+    void remove(const LabelIDs& itemIDs, std::function<void()> callback);
+
+    /// Removes every item.
+    void clear();
+    /// The same without telling the engine.
+    void forget();
+    /// Forgets, and sends nothing from now on.
+    void dispose();
+
+    [[nodiscard]] const LabelLink& link() const { return _link; }
+    [[nodiscard]] const std::string& layerID() const { return _layerID; }
+    [[nodiscard]] LayerType type() const { return _type; }
+
+private:
+    [[nodiscard]] std::string _generateID();
+    [[nodiscard]] bool _isTaken(const std::string& itemID) const { return _items.contains(itemID); }
+    template <class L>
+    std::shared_ptr<L> _register(const std::string& itemID);
+    void _drop(const std::string& itemID);
+
+    LabelLink _link;
+    std::string _layerID;
+    LayerType _type;
+    std::map<std::string, std::shared_ptr<Label>> _items;
+    std::int64_t _idNum = 0;
+};
+
+}  // namespace zarvo::openapi

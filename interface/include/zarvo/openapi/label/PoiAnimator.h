@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zarvo/openapi/animation/Animator.h"
+#include "zarvo/openapi/label/LabelLink.h"
+
+namespace zarvo::openapi {
+
+class Poi;
+
+/// Lets POIs of label layers fall onto their places. The LabelManager makes and holds it; the
+/// engine keeps its POIs and whether it runs.
+class PoiAnimator final : public Animator {
+public:
+    PoiAnimator(LabelLink link, std::string animatorID)
+        : _link(std::move(link)), _animatorID(std::move(animatorID)) {}
+
+    void start() override;
+    void stop() override;
+    [[nodiscard]] const std::string& animatorID() const override { return _animatorID; }
+    [[nodiscard]] bool isStart() const override;
+
+    void addPoi(const Poi& poi);
+    void addPois(const std::vector<std::shared_ptr<Poi>>& pois);
+    void clearAllPois();
+
+private:
+    friend class LabelManager;
+
+    LabelLink _link;
+    std::string _animatorID;
+};
+
+}  // namespace zarvo::openapi

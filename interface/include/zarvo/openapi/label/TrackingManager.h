@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "zarvo/openapi/label/LabelLink.h"
+
+namespace zarvo::openapi {
+
+class Poi;
+
+/// Keeps the camera of a map view on one POI, and may turn the map with it. The map view owns it;
+/// once the view is gone it does nothing. The user's pans and turns let go of the POI until the
+/// fingers lift.
+class TrackingManager final {
+public:
+    TrackingManager(const TrackingManager&) = delete;
+    TrackingManager& operator=(const TrackingManager&) = delete;
+
+    /// Does nothing while it tracks, or for a POI that has been removed.
+    void startTrackingPoi(const Poi& poi);
+    void stopTracking();
+    [[nodiscard]] bool isTracking() const { return _isTracking; }
+
+    /// Whether the map turns so that the POI keeps its angle on the screen. It may be set at any
+    /// time and holds for every tracking.
+    [[nodiscard]] bool isTrackingRoll() const { return _isTrackingRoll; }
+    void setTrackingRoll(bool roll);
+
+private:
+    friend class ZarvoMap;
+
+    explicit TrackingManager(std::weak_ptr<ViewBase> view) : _link(std::move(view)) {}
+
+    void dispose() { _link.cut(); }
+
+    LabelLink _link;
+    bool _isTrackingRoll = false;
+    bool _isTracking = false;
+};
+
+}  // namespace zarvo::openapi

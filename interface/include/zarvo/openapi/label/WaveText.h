@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "zarvo/openapi/label/Label.h"
+
+namespace zarvo::openapi {
+
+/// A text laid along a line of the map, which a LabelLayer makes from WaveTextOptions.
+class WaveText final : public Label {
+public:
+    WaveText(LabelLink link, std::string layerID, std::string itemID)
+        : Label(std::move(link), std::move(layerID), std::move(itemID)) {}
+
+    void show() override;
+    void hide() override;
+    [[nodiscard]] bool isShow() const override;
+
+    /// Wave texts change without transition.
+    void changeStyle(const std::string& styleID, bool enableTransition = false) override;
+    void changeTextAndStyle(const std::string& text, const std::string& styleID);
+};
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,41 @@
+#pragma once
+
+// What wave texts, texts laid along a line of the map, are made and drawn from.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarvo/openapi/geo/MapPoint.h"
+#include "zarvo/openapi/label/TextStyle.h"
+
+namespace zarvo::openapi {
+
+struct WaveTextOptions {
+    /// Absent lets the layer make one up.
+    std::optional<std::string> itemID{};
+    std::string styleID{};
+
+    /// Higher ranks are placed first.
+    std::uint64_t rank = 0;
+
+    std::string text{};
+
+    /// The line, in order; it needs at least two.
+    std::vector<MapPoint> points{};
+};
+
+/// A wave text's look from zoom level `level` on. Only the sizes and colours of the text style
+/// count: wave texts always use the default font, unstretched and unspaced.
+struct PerLevelWaveTextStyle {
+    TextStyle textStyle{};
+    int level = 0;
+};
+
+struct WaveTextStyle {
+    std::string styleID{};
+    std::vector<PerLevelWaveTextStyle> styles{};
+};
+
+}  // namespace zarvo::openapi

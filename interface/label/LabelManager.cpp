@@ -1,0 +1,144 @@
+#include "zarvo/openapi/label/LabelManager.h"
+
+#include "bridge/ZVLogger.h"
+#include "interface/label/LabelSending.h"
+
+namespace zarvo::openapi {
+
+void LabelManager::addPoiStyle(const PoiStyle& style) {
+    _link.send(&LabelProtocol::createPoiStyle, style.styles, style.styleID);
+}
+
+void LabelManager::removePoiStyle(const std::string& styleID) {
+    _link.send(&LabelProtocol::removePoiStyle, styleID);
+}
+
+void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
+    _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
+}
+
+template <class Kind, class Options>
+std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char* kindName) {
+    if (const auto existing = getLayer(option.layerID)) {
+        bridge::ZVLogger::logWarn(std::string(kindName) + " " + option.layerID +
+                                  " already exists.");
+        // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
+        return std::dynamic_pointer_cast<Kind>(existing);
+    }
+    std::shared_ptr<Kind> layer(new Kind(_link, option));
+    _labelLayers.emplace(option.layerID, layer);
+    if constexpr (std::is_same_v<Kind, LabelLayer>) {
+        _link.send(&LabelProtocol::createLabelLayer, option);
+    } else {
+        _link.send(&LabelProtocol::createLodLabelLayer, option);
+    }
+    return layer;
+}
+
+template <class Kind>
+void LabelManager::_removeLayer(const std::string& layerID) {
+    const auto found = _labelLayers.find(layerID);
+    if (found == _labelLayers.end() || !std::dynamic_pointer_cast<Kind>(found->second)) return;
+    found->second->_items.dispose();
+    _labelLayers.erase(found);
+    if constexpr (std::is_same_v<Kind, LabelLayer>) {
+        _link.send(&LabelProtocol::removeLabelLayer, std::optional(layerID));
+    } else {
+        _link.send(&LabelProtocol::removeLodLabelLayer, std::optional(layerID));
+    }
+}
+
+template <class Kind>
+void LabelManager::_clearLayers() {
+    std::erase_if(_labelLayers, [](const auto& entry) {
+        if (!std::dynamic_pointer_cast<Kind>(entry.second)) return false;
+        entry.second->_items.dispose();
+        return true;
+    });
+    if constexpr (std::is_same_v<Kind, LabelLayer>) {
+        _link.send(&LabelProtocol::removeLabelLayer, std::optional<std::string>());
+    } else {
+        _link.send(&LabelProtocol::removeLodLabelLayer, std::optional<std::string>());
+    }
+}
+
+std::shared_ptr<LabelLayer> LabelManager::addLabelLayer(const LabelLayerOptions& option) {
+    return _addLayer<LabelLayer>(option, "LabelLayer");
+}
+
+void LabelManager::removeLabelLayer(const std::string& layerID) {
+    _removeLayer<LabelLayer>(layerID);
+}
+
+void LabelManager::clearAllLabelLayers() {
+    _clearLayers<LabelLayer>();
+}
+
+std::shared_ptr<LabelLayer> LabelManager::getLabelLayer(const std::string& layerID) const {
+    return std::dynamic_pointer_cast<LabelLayer>(getLayer(layerID));
+}
+
+std::shared_ptr<LodLabelLayer> LabelManager::addLodLabelLayer(const LodLabelLayerOptions& option) {
+    return _addLayer<LodLabelLayer>(option, "LodLabelLayer");
+}
+
+void LabelManager::removeLodLabelLayer(const std::string& layerID) {
+    _removeLayer<LodLabelLayer>(layerID);
+}
+
+void LabelManager::clearAllLodLabelLayers() {
+    _clearLayers<LodLabelLayer>();
+}
+
+std::shared_ptr<LodLabelLayer> LabelManager::getLodLabelLayer(const std::string& layerID) const {
+    return std::dynamic_pointer_cast<LodLabelLayer>(getLayer(layerID));
+}
+
+std::shared_ptr<BasicLabelLayer> LabelManager::getLayer(const std::string& layerID) const {
+    const auto found = _labelLayers.find(layerID);
+    return found != _labelLayers.end() ? found->second : nullptr;
+}
+
+std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& animatorID,
+                                                          const PoiAnimationEffect& effect) {
+    if (const auto existing = getPoiAnimator(animatorID)) {
+        bridge::ZVLogger::logWarn("PoiAnimator " + animatorID + " already exists.");
+        return existing;
+    }
+    auto animator = std::make_shared<PoiAnimator>(_link, animatorID);
+    _poiAnimators.emplace(animatorID, animator);
+    _link.send(&LabelProtocol::createPoiAnimator, animatorID, effect.interpolation,
+               effect.pixelHeight, effect.hideAtStop);
+    return animator;
+}
+
+void LabelManager::removePoiAnimator(const std::string& animatorID) {
+    const auto entry = _poiAnimators.extract(animatorID);
+    if (!entry) return;
+    _link.send(&LabelProtocol::removePoiAnimator, animatorID);
+    entry.mapped()->_link.cut();
+}
+
+void LabelManager::clearAllPoiAnimators() {
+    for (const auto& [animatorID, animator] : std::exchange(_poiAnimators, {})) {
+        animator->_link.cut();
+    }
+    _link.send(&LabelProtocol::clearAllPoiAnimators);
+}
+
+std::shared_ptr<PoiAnimator> LabelManager::getPoiAnimator(const std::string& animatorID) const {
+    const auto found = _poiAnimators.find(animatorID);
+    return found != _poiAnimators.end() ? found->second : nullptr;
+}
+
+void LabelManager::dispose() {
+    _link.cut();
+    for (const auto& [layerID, layer] : std::exchange(_labelLayers, {})) {
+        layer->_items.dispose();
+    }
+    for (const auto& [animatorID, animator] : std::exchange(_poiAnimators, {})) {
+        animator->_link.cut();
+    }
+}
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,192 @@
+#include "zarvo/openapi/label/LabelRegistry.h"
+
+#include <algorithm>
+
+#include "bridge/ZVLogger.h"
+#include "interface/label/LabelSending.h"
+
+namespace zarvo::openapi {
+namespace {
+
+template <class L>
+std::string classNameOf() {
+    if constexpr (std::is_same_v<L, Poi>) return "Poi";
+    if constexpr (std::is_same_v<L, LodPoi>) return "LodPoi";
+    if constexpr (std::is_same_v<L, WaveText>) return "WaveText";
+}
+
+/// A completion that hands over those of the items that still exist. It keeps none of them alive.
+template <class L>
+std::function<void()> reportSurvivors(const Labels<L>& items, LabelsCallback<L> callback) {
+    if (!callback) return {};
+    return [held = std::vector<std::weak_ptr<L>>(items.begin(), items.end()),
+            callback = std::move(callback)] {
+        Labels<L> survivors;
+        for (const auto& weak : held) {
+            auto item = weak.lock();
+            if (item && !item->link().isCut()) survivors.push_back(std::move(item));
+        }
+        callback(std::move(survivors));
+    };
+}
+
+template <class L>
+std::function<void()> reportSurvivor(const std::shared_ptr<L>& item, LabelCallback<L> callback) {
+    if (!callback) return {};
+    return [weak = std::weak_ptr(item), callback = std::move(callback)] {
+        auto survivor = weak.lock();
+        callback(survivor && !survivor->link().isCut() ? survivor : nullptr);
+    };
+}
+
+}  // namespace
+
+std::string LabelRegistry::_generateID() {
+    const std::string prefix = _type == LayerType::labelLayer ? "agp" : "aglp";
+    std::string itemID;
+    do {
+        itemID = prefix + _layerID + std::to_string(_idNum++);
+    } while (_isTaken(itemID));
+    return itemID;
+}
+
+template <class L>
+std::shared_ptr<L> LabelRegistry::_register(const std::string& itemID) {
+    auto item = std::make_shared<L>(_link, _layerID, itemID);
+    _items.emplace(itemID, item);
+    return item;
+}
+
+void LabelRegistry::_drop(const std::string& itemID) {
+    const auto entry = _items.extract(itemID);
+    if (entry) entry.mapped()->_link.cut();
+}
+
+template <class P>
+std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoint& position,
+                                         LabelCallback<P> callback) {
+    if (option.itemID && _isTaken(*option.itemID)) {
+        bridge::ZVLogger::logWarn(classNameOf<P>() + " ID already exists.");
+        if (callback) callback(nullptr);
+        return nullptr;
+    }
+    auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
+    _link.send(&LabelProtocol::createPoi, poi->itemID(), option, position, _layerID, _type,
+               reportSurvivor(poi, std::move(callback)));
+    return poi;
+}
+
+template <class P>
+Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<MapPoint>& positions,
+                                 LabelsCallback<P> callback) {
+    Labels<P> pois;
+    LabelIDs poiIDs;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        pois.push_back(_register<P>(_generateID()));
+        poiIDs.push_back(pois.back()->itemID());
+    }
+    _link.send(&LabelProtocol::createPois, poiIDs, option, positions, _layerID, _type,
+               reportSurvivors(pois, std::move(callback)));
+    return pois;
+}
+
+template <class P>
+Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
+                                        const std::vector<MapPoint>& positions,
+                                        LabelsCallback<P> callback) {
+    // A pair needs both halves: options without a position, or the reverse, make nothing.
+    const std::size_t count = std::min(options.size(), positions.size());
+    Labels<P> pois;
+    LabelIDs poiIDs;
+    std::vector<PoiOptions> newOptions;
+    std::vector<MapPoint> newPositions;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PoiOptions& option = options[i];
+        if (option.itemID && _isTaken(*option.itemID)) continue;
+        pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
+        poiIDs.push_back(pois.back()->itemID());
+        newOptions.push_back(option);
+        newPositions.push_back(positions[i]);
+    }
+    _link.send(&LabelProtocol::createPoisOptions, poiIDs, newOptions, newPositions, _layerID, _type,
+               reportSurvivors(pois, std::move(callback)));
+    return pois;
+}
+
+std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& options,
+                                                     LabelCallback<WaveText> callback) {
+    if (options.itemID && _isTaken(*options.itemID)) {
+        bridge::ZVLogger::logWarn("WaveText ID already exists.");
+        if (callback) callback(nullptr);
+        return nullptr;
+    }
+    auto waveText = _register<WaveText>(options.itemID ? *options.itemID : _generateID());
+    _link.send(&LabelProtocol::createWaveText, options, waveText->itemID(), _layerID,
+               reportSurvivor(waveText, std::move(callback)));
+    return waveText;
+}
+
+template <class L>
+void LabelRegistry::remove(const std::string& itemID, std::function<void()> callback) {
+    if (!get<L>(itemID)) return;
+    if constexpr (std::is_same_v<L, WaveText>) {
+        _link.send(&LabelProtocol::removeWaveText, itemID, _layerID, std::move(callback));
+    } else {
+        _link.send(&LabelProtocol::removePoi, itemID, _layerID, _type, std::move(callback));
+    }
+    _drop(itemID);
+}
+
+template <class L>
+void LabelRegistry::remove(const LabelIDs& itemIDs, std::function<void()> callback) {
+    LabelIDs removed = known<L>(itemIDs);
+    for (const std::string& itemID : removed) {
+        _drop(itemID);
+    }
+    if constexpr (std::is_same_v<L, WaveText>) {
+        _link.send(&LabelProtocol::removeWaveTexts, std::move(removed), _layerID,
+                   std::move(callback));
+    } else {
+        _link.send(&LabelProtocol::removePois, std::move(removed), _layerID, _type,
+                   std::move(callback));
+    }
+}
+
+void LabelRegistry::clear() {
+    _link.send(&LabelProtocol::clearLabelLayerItems, std::optional(_layerID), _type);
+    forget();
+}
+
+void LabelRegistry::forget() {
+    for (const auto& [itemID, item] : std::exchange(_items, {})) {
+        item->_link.cut();
+    }
+}
+
+void LabelRegistry::dispose() {
+    _link.cut();
+    forget();
+}
+
+template std::shared_ptr<Poi> LabelRegistry::addPoi(const PoiOptions&, const MapPoint&,
+                                                    LabelCallback<Poi>);
+template std::shared_ptr<LodPoi> LabelRegistry::addPoi(const PoiOptions&, const MapPoint&,
+                                                       LabelCallback<LodPoi>);
+template Labels<Poi> LabelRegistry::addPois(const PoiOptions&, const std::vector<MapPoint>&,
+                                            LabelsCallback<Poi>);
+template Labels<LodPoi> LabelRegistry::addPois(const PoiOptions&, const std::vector<MapPoint>&,
+                                               LabelsCallback<LodPoi>);
+template Labels<Poi> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>&,
+                                                   const std::vector<MapPoint>&,
+                                                   LabelsCallback<Poi>);
+template Labels<LodPoi> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>&,
+                                                      const std::vector<MapPoint>&,
+                                                      LabelsCallback<LodPoi>);
+template void LabelRegistry::remove<Poi>(const std::string&, std::function<void()>);
+template void LabelRegistry::remove<LodPoi>(const std::string&, std::function<void()>);
+template void LabelRegistry::remove<WaveText>(const std::string&, std::function<void()>);
+template void LabelRegistry::remove<Poi>(const LabelIDs&, std::function<void()>);
+template void LabelRegistry::remove<LodPoi>(const LabelIDs&, std::function<void()>);
+template void LabelRegistry::remove<WaveText>(const LabelIDs&, std::function<void()>);
+
+}  // namespace zarvo::openapi

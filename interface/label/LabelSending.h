@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bridge/protocol/MapLabelManagerProtocol.h"
+#include "bridge/protocol/MapTrackingManagerProtocol.h"
+#include "zarvo/openapi/label/LabelLink.h"
+#include "zarvo/openapi/view/ViewBase.h"
+
+namespace zarvo::openapi {
+
+using LabelProtocol = bridge::MapLabelManagerProtocol;
+
+template <class Operation, class... Arguments>
+auto LabelLink::send(Operation operation, Arguments&&... arguments) const {
+    const auto view = _view.lock();
+    const auto call = [&] {
+        const auto manager = [&]<class Protocol, class Signature>(Signature Protocol::*) {
+            return view->engineInterface()->getManager<Protocol>();
+        }(operation);
+        return ((*manager).*operation)(std::forward<Arguments>(arguments)..., view->viewName());
+    };
+    return view ? call() : decltype(call())();
+}
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,243 @@
+#include "zarvo/openapi/label/Poi.h"
+
+#include <algorithm>
+
+#include "bridge/ZVLogger.h"
+#include "interface/label/LabelSending.h"
+#include "zarvo/openapi/label/LabelRegistry.h"
+#include "zarvo/openapi/shape/Shape.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
+
+namespace zarvo::openapi {
+namespace {
+
+bridge::PoiAddress addressOf(const Label& label) {
+    return {label.itemID(), label.layerID()};
+}
+
+}  // namespace
+
+void BasicPoi::show() {
+    link().send(&LabelProtocol::showPois, LabelIDs{itemID()}, layerID(), _type, false, false);
+}
+
+void BasicPoi::showWithAutoMove(std::function<void()> callback) {
+    const auto map = std::dynamic_pointer_cast<ZarvoMap>(link().view());
+    if (!map) return;
+    const bool callsBack = map->_queueCameraCallback(std::move(callback));
+    link().send(&LabelProtocol::showPois, LabelIDs{itemID()}, layerID(), _type, true, callsBack);
+}
+
+void BasicPoi::hide() {
+    link().send(&LabelProtocol::hidePois, LabelIDs{itemID()}, layerID(), _type);
+}
+
+bool BasicPoi::isShow() const {
+    return link().send(&LabelProtocol::getPoiIsShow, itemID(), layerID(), _type);
+}
+
+void BasicPoi::changeStyle(const std::string& styleID, bool enableTransition) {
+    link().send(&LabelProtocol::changePoiStyle, itemID(), layerID(), _type, styleID,
+                enableTransition);
+}
+
+void BasicPoi::changeTextAndStyle(const std::vector<PoiText>& texts, const std::string& styleID,
+                                  bool enableTransition) {
+    link().send(&LabelProtocol::changePoiText, texts, styleID, itemID(), layerID(), _type,
+                enableTransition);
+}
+
+void BasicPoi::_warn(const std::string& warning) const {
+    if (_type == LayerType::labelLayer) bridge::ZVLogger::logWarn(warning);
+}
+
+bool BasicPoi::_hasBadge(const std::string& badgeID) const {
+    return _badgeIDs && _badgeIDs->contains(badgeID);
+}
+
+std::vector<std::string> BasicPoi::_recorded(const std::vector<std::string>& ids) const {
+    std::vector<std::string> recorded;
+    std::ranges::copy_if(ids, std::back_inserter(recorded),
+                         [this](const std::string& id) { return _hasBadge(id); });
+    return recorded;
+}
+
+void BasicPoi::addBadge(const PoiBadge& badge) {
+    if (_hasBadge(badge.badgeID)) {
+        _warn("badge " + badge.badgeID + " already exists.");
+        return;
+    }
+    _badgeIDs.emplace().insert(badge.badgeID);
+    link().send(&LabelProtocol::addBadges, std::vector{badge}, itemID(), layerID(), _type);
+}
+
+void BasicPoi::addBadges(const std::vector<PoiBadge>& badges) {
+    std::vector<PoiBadge> added;
+    std::ranges::copy_if(badges, std::back_inserter(added),
+                         [this](const PoiBadge& badge) { return !_hasBadge(badge.badgeID); });
+    if (added.empty()) return;
+    if (!_badgeIDs) _badgeIDs.emplace();
+    for (const PoiBadge& badge : added) {
+        _badgeIDs->insert(badge.badgeID);
+    }
+    link().send(&LabelProtocol::addBadges, std::move(added), itemID(), layerID(), _type);
+}
+
+void BasicPoi::removeBadge(const std::string& badgeID) {
+    if (!_hasBadge(badgeID)) {
+        _warn("try to remove invalid badgeID " + badgeID + ". ");
+        return;
+    }
+    _badgeIDs->erase(badgeID);
+    link().send(&LabelProtocol::removeBadges, LabelIDs{badgeID}, itemID(), layerID(), _type);
+}
+
+void BasicPoi::removeAllBadge() {
+    if (!_badgeIDs) return;
+    _badgeIDs->clear();
+    link().send(&LabelProtocol::clearBadges, itemID(), layerID(), _type);
+}
+
+void BasicPoi::showBadge(const std::string& badgeID) {
+    if (!_hasBadge(badgeID)) {
+        _warn("try to show invalid badgeID " + badgeID + ". ");
+        return;
+    }
+    link().send(&LabelProtocol::showBadges, LabelIDs{badgeID}, itemID(), layerID(), _type);
+}
+
+void BasicPoi::showBadges(const std::vector<std::string>& badgeIDs) {
+    auto recorded = _recorded(badgeIDs);
+    if (recorded.empty()) return;
+    link().send(&LabelProtocol::showBadges, std::move(recorded), itemID(), layerID(), _type);
+}
+
+void BasicPoi::hideBadge(const std::string& badgeID) {
+    if (!_hasBadge(badgeID)) {
+        _warn("try to hide invalid badgeID " + badgeID + ". ");
+        return;
+    }
+    link().send(&LabelProtocol::hideBadges, LabelIDs{badgeID}, itemID(), layerID(), _type);
+}
+
+void BasicPoi::hideBadges(const std::vector<std::string>& badgeIDs) {
+    auto recorded = _recorded(badgeIDs);
+    if (recorded.empty()) return;
+    link().send(&LabelProtocol::hideBadges, std::move(recorded), itemID(), layerID(), _type);
+}
+
+void BasicPoi::showStyleBadge(const std::string& badgeID) {
+    link().send(&LabelProtocol::showStyleBadges, itemID(), layerID(), _type, badgeID);
+}
+
+void BasicPoi::hideStyleBadge(const std::string& badgeID) {
+    link().send(&LabelProtocol::hideStyleBadges, itemID(), layerID(), _type, badgeID);
+}
+
+void BasicPoi::showAllStyleBadges() {
+    link().send(&LabelProtocol::showAllStyleBadges, itemID(), layerID(), _type);
+}
+
+void BasicPoi::hideAllStyleBadges() {
+    link().send(&LabelProtocol::hideAllStyleBadges, itemID(), layerID(), _type);
+}
+
+std::int64_t BasicPoi::rank() const {
+    return link().send(&LabelProtocol::getPoiRank, itemID(), layerID(), _type);
+}
+
+void BasicPoi::setRank(std::int64_t rank) {
+    link().send(&LabelProtocol::setPoiRank, rank, itemID(), layerID(), _type);
+}
+
+bool BasicPoi::clickable() const {
+    return link().send(&LabelProtocol::getPoiClickable, itemID(), layerID(), _type);
+}
+
+void BasicPoi::setClickable(bool clickable) {
+    link().send(&LabelProtocol::setPoiClickable, clickable, itemID(), layerID(), _type);
+}
+
+MapPoint Poi::position() const {
+    return link().send(&LabelProtocol::getPoiPosition, itemID(), layerID());
+}
+
+void Poi::setPosition(const MapPoint& position) {
+    link().send(&LabelProtocol::setPoiPosition, position, itemID(), layerID());
+}
+
+double Poi::orientation() const {
+    return link().send(&LabelProtocol::getPoiOrientation, itemID(), layerID());
+}
+
+void Poi::setOrientation(double radians) {
+    link().send(&LabelProtocol::setPoiOrientation, radians, itemID(), layerID());
+}
+
+CGPoint Poi::pixelOffset() const {
+    return link().send(&LabelProtocol::getPoiPixelOffset, itemID(), layerID());
+}
+
+void Poi::setPixelOffset(CGPoint offset) {
+    link().send(&LabelProtocol::setPoiPixelOffset, offset, itemID(), layerID());
+}
+
+void Poi::moveAt(const MapPoint& position, std::uint64_t duration) {
+    using Move = void (LabelProtocol::*)(const std::string&, const std::string&, const MapPoint&,
+                                         std::uint64_t, const std::string&);
+    link().send(static_cast<Move>(&LabelProtocol::movePoi), itemID(), layerID(), position,
+                duration);
+}
+
+void Poi::rotateAt(double radians, std::uint64_t duration) {
+    link().send(&LabelProtocol::rotatePoi, itemID(), layerID(), radians, duration);
+}
+
+void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, float cornerRadius,
+                     float jumpThreshold) {
+    using Move =
+        void (LabelProtocol::*)(const std::string&, const std::string&, std::vector<MapPoint>,
+                                std::uint64_t, float, float, const std::string&);
+    link().send(static_cast<Move>(&LabelProtocol::movePoi), itemID(), layerID(), path, duration,
+                cornerRadius, jumpThreshold);
+}
+
+void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadian,
+                              std::uint64_t duration, float cornerRadius, float jumpThreshold) {
+    link().send(&LabelProtocol::moveAndRotatePoi, itemID(), layerID(), path, baseRadian, duration,
+                cornerRadius, jumpThreshold);
+}
+
+void Poi::sharePositionWithPoi(const Poi& poi) {
+    link().send(&LabelProtocol::addPoiPositionShare, addressOf(*this), addressOf(poi));
+}
+
+void Poi::removeSharePositionWithPoi(const Poi& poi) {
+    link().send(&LabelProtocol::removePoiPositionShare, addressOf(*this), poi.itemID());
+}
+
+void Poi::shareTransformWithPoi(const Poi& poi) {
+    using Share = void (LabelProtocol::*)(const bridge::PoiAddress&, const bridge::PoiAddress&,
+                                          const std::string&);
+    link().send(static_cast<Share>(&LabelProtocol::addPoiTransformShare), addressOf(*this),
+                addressOf(poi));
+}
+
+void Poi::removeShareTransformWithPoi(const Poi& poi) {
+    link().send(&LabelProtocol::removePoiTransformShareWithPoi, addressOf(*this), poi.itemID());
+}
+
+void Poi::shareTransformWithShape(const Shape& shape) {
+    if (!shape.layerID()) return;
+    using Share = void (LabelProtocol::*)(const bridge::PoiAddress&, const std::string&, int,
+                                          const std::string&, const std::string&);
+    link().send(static_cast<Share>(&LabelProtocol::addPoiTransformShare), addressOf(*this),
+                shape.shapeID(), static_cast<int>(shape.shapeType()), *shape.layerID());
+}
+
+void Poi::removeShareTransformWithShape(const Shape& shape) {
+    link().send(&LabelProtocol::removePoiTransformShareWithShape, addressOf(*this),
+                shape.shapeID());
+}
+
+}  // namespace zarvo::openapi

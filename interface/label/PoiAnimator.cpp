@@ -1,0 +1,38 @@
+#include "zarvo/openapi/label/PoiAnimator.h"
+
+#include "interface/label/LabelSending.h"
+#include "zarvo/openapi/label/Poi.h"
+
+namespace zarvo::openapi {
+
+void PoiAnimator::start() {
+    _link.send(&LabelProtocol::startAnimator, _animatorID);
+}
+
+void PoiAnimator::stop() {
+    _link.send(&LabelProtocol::stopAnimator, _animatorID);
+}
+
+bool PoiAnimator::isStart() const {
+    return _link.send(&LabelProtocol::getIsStartAnimator, _animatorID);
+}
+
+void PoiAnimator::addPoi(const Poi& poi) {
+    _link.send(&LabelProtocol::addPois,
+               std::vector{bridge::PoiAddress{poi.itemID(), poi.layerID()}}, _animatorID);
+}
+
+void PoiAnimator::addPois(const std::vector<std::shared_ptr<Poi>>& pois) {
+    std::vector<bridge::PoiAddress> addresses;
+    addresses.reserve(pois.size());
+    for (const auto& poi : pois) {
+        addresses.push_back({poi->itemID(), poi->layerID()});
+    }
+    _link.send(&LabelProtocol::addPois, std::move(addresses), _animatorID);
+}
+
+void PoiAnimator::clearAllPois() {
+    _link.send(&LabelProtocol::clearAllPoisInAnimator, _animatorID);
+}
+
+}  // namespace zarvo::openapi

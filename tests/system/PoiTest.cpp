@@ -1,0 +1,332 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/HostTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace zarvo::openapi;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace zarvo::test {
+namespace {
+
+constexpr MapPoint kPlace{127.0, 37.5};
+constexpr int kIconSide = 20;
+constexpr int kBadgeSide = 4;
+/// The badge covers the right edge of the icon with its left half.
+constexpr int kIconPixels = kIconSide * kIconSide - kBadgeSide / 2 * kBadgeSide;
+constexpr image::Color kMagenta{0xFF00FFFF};
+
+UIImage solid(int side, image::Color color) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < side * side; ++i) {
+        rgba.insert(rgba.end(),
+                    {color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()});
+    }
+    return *UIImage::fromRGBA(side, side, rgba);
+}
+
+UIColor uiColorOf(image::Color color) {
+    return {color.getRed() / 255.0, color.getGreen() / 255.0, color.getBlue() / 255.0, 1};
+}
+
+/// A square icon of the colour, with a green style badge "dot" centred on its right edge and a
+/// magenta text below it.
+PoiStyle squareStyle(const std::string& styleID, image::Color color, int side = kIconSide) {
+    const PoiTextLineStyle line{
+        .textStyle = {.fontSize = 24, .fontColor = uiColorOf(kMagenta), .strokeThickness = 0}};
+    return {.styleID = styleID,
+            .styles = {{.iconStyle = {.symbol = solid(side, color),
+                                      .badges = {{.badgeID = "dot",
+                                                  .image = solid(kBadgeSide, kGreen),
+                                                  .offset = {1, 0.5}}}},
+                        .textStyle = PoiTextStyle{.textLineStyles = {line}}}}};
+}
+
+struct TapRecorder : ZarvoMapEventDelegate {
+    void poiDidTapped(ZarvoMap&, const std::string& layerID, const std::string& poiID,
+                      const MapPoint&) override {
+        calls.push_back("delegate " + layerID + "/" + poiID);
+    }
+
+    std::vector<std::string> calls;
+};
+
+class HostPois : public HostTest {
+protected:
+    HostPois() {
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        settle();
+        labels = map().getLabelManager();
+        labels->addPoiStyle(squareStyle("red", kRed));
+        labels->addPoiStyle(squareStyle("blue", kBlue));
+        layer = labels->addLabelLayer({.layerID = "places"});
+    }
+
+    /// A place `dx` and `dy` points from the centre of the view.
+    MapPoint placeAt(double dx, double dy) {
+        const CGPoint centre = pointOf(kPlace);
+        return map().getPosition({centre.x + dx, centre.y + dy});
+    }
+
+    std::shared_ptr<Poi> addShown(const PoiOptions& options, const MapPoint& place = kPlace) {
+        auto poi = layer->addPoi(options, place);
+        poi->show();
+        return poi;
+    }
+
+    std::shared_ptr<LabelManager> labels;
+    std::shared_ptr<LabelLayer> layer;
+};
+
+TEST_F(HostPois, OneTurnDrawsIconBadgeAndTextAtTheProjectedPixelAndCallsBackOnce) {
+    std::vector<std::shared_ptr<Poi>> reported;
+    auto poi = layer->addPoi({.styleID = "red", .texts = {{.text = "Cafe"}}}, kPlace,
+                             [&](std::shared_ptr<Poi> done) { reported.push_back(done); });
+    poi->show();
+    const Picture& picture = settle();
+
+    ASSERT_THAT(reported, ElementsAre(poi));
+    const auto centre = pixelOf(kPlace);
+    const Picture::Rect icon{centre.x - kIconSide / 2, centre.y - kIconSide / 2, kIconSide,
+                             kIconSide};
+    EXPECT_TRUE(areaIs(picture, {icon.x, icon.y, icon.width - kBadgeSide / 2, icon.height}, kRed));
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+    const auto badge = picture.boundsOf(kGreen);
+    ASSERT_TRUE(badge);
+    EXPECT_NEAR(badge->x + badge->width / 2.0, icon.x + icon.width, 1);
+    EXPECT_NEAR(badge->y + badge->height / 2.0, centre.y, 1);
+    const auto text = picture.boundsOf(kMagenta, 40);
+    ASSERT_TRUE(text);
+    EXPECT_GE(text->y, icon.y + icon.height - 1);
+    EXPECT_NEAR(text->x + text->width / 2.0, centre.x, 2);
+    EXPECT_TRUE(poi->isShow());
+}
+
+TEST_F(HostPois, TapReachesTheMapThenThePoiThenTheDelegateAndSkipsAFreedTarget) {
+    const auto delegate = std::make_shared<TapRecorder>();
+    map().setEventDelegate(delegate);
+    std::vector<std::string>& calls = delegate->calls;
+    auto poi = addShown({.itemID = "cafe", .styleID = "red", .clickable = true});
+    settle();
+
+    const auto owner = std::make_shared<int>();
+    auto freed = std::make_shared<int>();
+    const auto mapHandle =
+        map().addPoisTappedEventHandler(owner, [&](const PoisInteractionEventParam& param) {
+            calls.push_back("map " + param.layerID + "/" + param.poiID);
+        });
+    const auto poiHandle =
+        poi->addPoiTappedEventHandler(owner, [&](const PoiInteractionEventParam& param) {
+            calls.push_back("poi " + param.poiItem->itemID());
+        });
+    const auto freedHandle = poi->addPoiTappedEventHandler(
+        freed, [&](const PoiInteractionEventParam&) { calls.emplace_back("freed"); });
+    freed.reset();
+
+    tap(pointOf(kPlace));
+    EXPECT_THAT(calls, ElementsAre("map places/cafe", "poi cafe", "delegate places/cafe"));
+}
+
+TEST_F(HostPois, PoiRemovedInsideItsOwnTapHandlerGoesAndTheDelegateStillHears) {
+    const auto delegate = std::make_shared<TapRecorder>();
+    map().setEventDelegate(delegate);
+    auto poi = addShown({.itemID = "cafe", .styleID = "red", .clickable = true});
+    settle();
+    const auto handle = poi->addPoiTappedEventHandler(
+        layer, [](LabelLayer& owner, const PoiInteractionEventParam& param) {
+            owner.removePoi(param.poiItem->itemID());
+        });
+    poi.reset();
+
+    tap(pointOf(kPlace));
+    EXPECT_THAT(delegate->calls, ElementsAre("delegate places/cafe"));
+    EXPECT_EQ(layer->getPoi("cafe"), nullptr);
+    EXPECT_EQ(settle().count(kRed), 0);
+}
+
+TEST_F(HostPois, RemovedPoiIsCutOffAndItsIdIsFreeAgain) {
+    auto poi = addShown({.itemID = "cafe", .styleID = "red"});
+    settle();
+    int removed = 0;
+    layer->removePoi("cafe", [&] { ++removed; });
+    layer->removePoi("cafe", [&] { ++removed; });
+    poi->show();
+    auto again = addShown({.itemID = "cafe", .styleID = "blue"});
+    const Picture& picture = settle();
+
+    EXPECT_EQ(removed, 1);
+    EXPECT_FALSE(poi->isShow());
+    EXPECT_FALSE(poi->position().hasCoordinate());
+    EXPECT_EQ(picture.count(kRed), 0);
+    EXPECT_EQ(picture.count(kBlue), kIconPixels);
+}
+
+TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
+    const LogCapture log;
+    auto poi = addShown({.itemID = "cafe", .styleID = "red"});
+    std::vector<std::shared_ptr<Poi>> refused;
+    EXPECT_EQ(layer->addPoi({.itemID = "cafe", .styleID = "blue"}, kPlace,
+                            [&](std::shared_ptr<Poi> none) { refused.push_back(none); }),
+              nullptr);
+    EXPECT_EQ(layer->addWaveText({.itemID = "cafe", .styleID = "wave"}), nullptr);
+    EXPECT_EQ(labels->addLodLabelLayer({.layerID = "places"}), nullptr);
+    EXPECT_EQ(labels->addLabelLayer({.layerID = "places"}), layer);
+    labels->addPoiStyle({.styleID = "empty"});
+    poi->addBadge({.badgeID = "broken", .image = UIImage::fromData(std::vector<std::uint8_t>{1})});
+    poi->addBadge({.badgeID = "broken"});
+    const auto pairs = layer->addPoisOptions(
+        {{.styleID = "blue"}, {.styleID = "blue"}, {.styleID = "blue"}}, {placeAt(60, 60)});
+
+    ASSERT_THAT(refused, ElementsAre(nullptr));
+    EXPECT_EQ(pairs.size(), 1U);
+    EXPECT_EQ(log.count("Poi ID already exists."), 1);
+    EXPECT_EQ(log.count("WaveText ID already exists."), 1);
+    EXPECT_EQ(log.count("LodLabelLayer places already exists."), 1);
+    EXPECT_EQ(log.count("] LabelLayer places already exists."), 1);
+    EXPECT_EQ(log.count("badge broken already exists."), 1);
+    pairs.front()->show();
+    const Picture& picture = settle();
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+    EXPECT_EQ(picture.count(kBlue), kIconPixels);
+}
+
+TEST_F(HostPois, BatchIsOneRequestWithGeneratedIdsAndOneCallbackForThoseThatRemain) {
+    std::vector<std::size_t> reported;
+    const auto pois = layer->addPois(
+        {.itemID = "ignored", .styleID = "red"}, {placeAt(-60, 0), placeAt(0, 0), placeAt(60, 0)},
+        [&](const Labels<Poi>& done) { reported.push_back(done.size()); });
+    ASSERT_EQ(pois.size(), 3U);
+    EXPECT_EQ(pois[0]->itemID(), "agpplaces0");
+    EXPECT_EQ(pois[2]->itemID(), "agpplaces2");
+    layer->removePoi("agpplaces1");
+    layer->showPois({"agpplaces0", "agpplaces1", "agpplaces2"});
+
+    EXPECT_EQ(settle().count(kRed), 2 * kIconPixels);
+    EXPECT_THAT(reported, ElementsAre(2));
+}
+
+TEST_F(HostPois, LevelOfDetailLayerThinsOutByRankAndRadius) {
+    auto lods = labels->addLodLabelLayer({.layerID = "many", .radius = 40});
+    const MapPoint close = placeAt(15, 0);
+    const MapPoint far = placeAt(0, -50);
+    lods->addLodPoisOptions(
+        {{.styleID = "blue", .rank = 1}, {.styleID = "red", .rank = 2}, {.styleID = "blue"}},
+        {close, kPlace, far});
+    lods->showLodPois({"aglpmany0", "aglpmany1", "aglpmany2"});
+    Picture picture = settle();
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+    EXPECT_EQ(picture.count(kBlue), kIconPixels);
+    EXPECT_TRUE(pixelIs(picture, pixelOf(far).x, pixelOf(far).y, kBlue));
+
+    // Two levels closer, the two stand four times as far apart.
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(17, map()));
+    picture = settle();
+    EXPECT_TRUE(pixelIs(picture, pixelOf(close).x, pixelOf(close).y, kBlue));
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+}
+
+TEST_F(HostPois, HigherLayerWinsWhereLabelsCompete) {
+    auto upper = labels->addLabelLayer(
+        {.layerID = "upper", .competitionType = CompetitionType::all, .zOrder = 20000});
+    auto lower = labels->addLabelLayer(
+        {.layerID = "lower", .competitionType = CompetitionType::all, .zOrder = 10});
+    lower->addPoi({.styleID = "blue", .rank = 100}, kPlace)->show();
+    upper->addPoi({.styleID = "red"}, placeAt(5, 5))->show();
+    Picture picture = settle();
+    EXPECT_GT(picture.count(kRed), 0);
+    EXPECT_EQ(picture.count(kBlue), 0);
+
+    upper->setZOrder(5);
+    picture = settle();
+    EXPECT_EQ(upper->zOrder(), 5);
+    EXPECT_GT(picture.count(kBlue), 0);
+    EXPECT_EQ(picture.count(kRed), 0);
+}
+
+TEST_F(HostPois, MovesCarryPositionSharersAndTrackingKeepsThePoiCentred) {
+    auto leader = addShown({.styleID = "red"}, placeAt(-60, 0));
+    auto follower = addShown({.styleID = "blue"}, placeAt(0, 60));
+    settle();
+    leader->sharePositionWithPoi(*follower);
+    const MapPoint target = placeAt(60, -40);
+    leader->moveAt(target, 500);
+    runFor(1s);
+    settle();
+
+    EXPECT_NEAR(leader->position().wgsCoord().longitude, target.wgsCoord().longitude, 1e-6);
+    EXPECT_NEAR(follower->position().wgsCoord().latitude, target.wgsCoord().latitude, 1e-6);
+
+    const auto tracking = map().getTrackingManager();
+    tracking->startTrackingPoi(*leader);
+    EXPECT_TRUE(tracking->isTracking());
+    runFor(1s);
+    const CGPoint centre{map().viewRect().size.width / 2, map().viewRect().size.height / 2};
+    EXPECT_NEAR(pointOf(leader->position()).x, centre.x, 1);
+    EXPECT_NEAR(pointOf(leader->position()).y, centre.y, 1);
+    tracking->stopTracking();
+    EXPECT_FALSE(tracking->isTracking());
+}
+
+TEST_F(HostPois, TrackingARemovedPoiSendsNothing) {
+    auto poi = addShown({.itemID = "gone", .styleID = "red"}, placeAt(60, 60));
+    settle();
+    layer->removePoi("gone");
+    const auto tracking = map().getTrackingManager();
+    tracking->startTrackingPoi(*poi);
+    settle();
+
+    EXPECT_FALSE(tracking->isTracking());
+    EXPECT_NEAR(pointOf(kPlace).x, map().viewRect().size.width / 2, 0.5);
+}
+
+TEST_F(HostPois, WaveTextIsDrawnAlongItsLine) {
+    labels->addWaveTextStyle(
+        {.styleID = "wave",
+         .styles = {{.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kMagenta)}}}});
+    int built = 0;
+    auto wave = layer->addWaveText(
+        {.styleID = "wave", .text = "Harbour", .points = {placeAt(-110, 0), placeAt(110, 0)}},
+        [&](const std::shared_ptr<WaveText>& done) { built += done ? 1 : 0; });
+    wave->show();
+    const Picture& picture = settle();
+
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(wave->isShow());
+    const auto text = picture.boundsOf(kMagenta, 40);
+    ASSERT_TRUE(text);
+    EXPECT_NEAR(text->y + text->height / 2.0, pixelOf(kPlace).y, 6);
+    EXPECT_GT(text->width, 3 * text->height);
+}
+
+TEST_F(HostPois, DestroyingTheMapLeavesEveryHandleHarmless) {
+    auto poi = addShown({.styleID = "red"});
+    auto lods = labels->addLodLabelLayer({.layerID = "many"});
+    auto lod = lods->addLodPoi({.styleID = "red"}, kPlace);
+    auto wave = layer->addWaveText({.styleID = "wave", .points = {kPlace, placeAt(9, 9)}});
+    auto animator = labels->addPoiAnimator("drop", {.pixelHeight = 30});
+    auto tracking = map().getTrackingManager();
+    animator->addPoi(*poi);
+    settle();
+
+    destroy();
+    poi->show();
+    poi->moveAt(kPlace, 100);
+    lod->addBadge({.badgeID = "b"});
+    wave->hide();
+    animator->start();
+    tracking->startTrackingPoi(*poi);
+    layer->addPoi({.styleID = "red"}, kPlace);
+    lods->clearAllItems();
+    labels->addPoiStyle(squareStyle("late", kRed));
+    EXPECT_FALSE(poi->isShow());
+    EXPECT_EQ(poi->rank(), 0);
+    EXPECT_FALSE(lod->clickable());
+    EXPECT_FALSE(wave->isShow());
+    EXPECT_FALSE(animator->isStart());
+    EXPECT_FALSE(tracking->isTracking());
+    EXPECT_FALSE(layer->visible());
+}
+
+}  // namespace
+}  // namespace zarvo::test
