@@ -60,7 +60,7 @@ void MapViewManager::_buildInteration() {
     _startManager(factory::CreateMapVectorManager(_engine, _view));
     _startManager(factory::CreateMapDimScreenManager(_engine, _view));
 
-    // TODO(route): CreateMapRouteManager
+    _startManager(factory::CreateMapRouteManager(_engine, _view));
 
     _startManager(factory::CreateMapLabelManager(_engine, _view));
 }

@@ -10,6 +10,7 @@
 #include "zarvo/app/api/MapLabelManager.h"
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/api/MapObjectSelectionManager.h"
+#include "zarvo/app/api/MapRouteManager.h"
 #include "zarvo/app/api/MapSystemLayerManager.h"
 #include "zarvo/app/api/MapTrackingManager.h"
 #include "zarvo/app/api/MapVectorManager.h"
@@ -91,6 +92,8 @@ std::shared_ptr<IApiManager> CreateMapDimScreenManager(IAppEngine* engine, IRend
     return std::make_shared<api::MapDimScreenManager>(engine, view);
 }
 
-// TODO(route): factories
+std::shared_ptr<IApiManager> CreateMapRouteManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::MapRouteManager>(engine, view);
+}
 
 }  // namespace zarvo::app::factory

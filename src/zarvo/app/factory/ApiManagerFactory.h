@@ -62,6 +62,7 @@ std::shared_ptr<api::IApiManager> CreateMapVectorManager(IAppEngine* engine,
 std::shared_ptr<api::IApiManager> CreateMapDimScreenManager(IAppEngine* engine,
                                                             view::IRenderView* view);
 
-// TODO(route): factories
+std::shared_ptr<api::IApiManager> CreateMapRouteManager(IAppEngine* engine,
+                                                        view::IRenderView* view);
 
 }  // namespace zarvo::app::factory

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "tests/geometry/line/route/RouteFrames.h"
+#include "tests/support/TestStyles.h"
+#include "zarvo/geometry/line/lod/LodPolyline.h"
+#include "zarvo/geometry/line/processing/PolylineSimplifier.h"
+
+namespace zarvo::geometry::line::lod {
+namespace {
+
+using processing::PolylineSimplifier;
+using Points = std::vector<Vector2d>;
+using testing::ElementsAre;
+using testing::Pair;
+
+/// The palette of the test styles has 25 levels, so a level drops detail below 12.5 pixels.
+constexpr double kHalfWidthPixels = 12.5;
+
+LineInfo routeOf(const std::vector<Points>& lines) {
+    LineInfo info("route");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        info.addLine(lines[i], static_cast<std::uint8_t>(i));
+    }
+    info.styles = zarvo::test::makePalette("route", {{.size = 8}, {.size = 8}, {.size = 8}});
+    return info;
+}
+
+/// Level L has 2^(10 - L) units per pixel, so its tolerance is 12.5 times that.
+RouteFrame halvingFrame() {
+    auto frame = test::frameOver({0, 0}, {100, 100});
+    for (std::size_t level = 0; level < frame.levelResolutions.size(); ++level) {
+        frame.levelResolutions[level] = std::ldexp(1.0, 10 - static_cast<int>(level));
+    }
+    return frame;
+}
+
+Points zigzag(int count, double step, double amplitude) {
+    Points points;
+    for (int i = 0; i < count; ++i) {
+        points.emplace_back(i * step, (i % 2) * amplitude);
+    }
+    return points;
+}
+
+TEST(LineInfo, LeavesOutPolylinesOfFewerThanTwoPoints) {
+    LineInfo info("a");
+    info.addLine({{1, 1}}, 3);
+    info.addLine({}, 4);
+    info.addLine({{0, 0}, {1, 0}}, 5);
+    EXPECT_EQ(info.lineCount, 1u);
+    EXPECT_THAT(info.styleIndices, ElementsAre(5));
+}
+
+TEST(PolylineSimplifier, DouglasPeuckerKeepsCornersAndDropsStraightRuns) {
+    const Points line{{0, 0}, {10, 0}, {20, 0}, {30, 0}, {30, 10}, {30, 20}};
+    Points output;
+    EXPECT_EQ(PolylineSimplifier::SimplifyDouglasPeucker(output, line.begin(), line.end(), 1, 0.25),
+              1);
+    EXPECT_THAT(output, ElementsAre(Vector2d(0, 0), Vector2d(30, 0), Vector2d(30, 20)));
+}
+
+TEST(PolylineSimplifier, RefusesPiecesNoLongerThanHalfTheTolerance) {
+    const Points shortLine{{0, 0}, {1, 0}, {2, 0}};
+    Points output{{-5, -5}};
+    EXPECT_EQ(PolylineSimplifier::SimplifyDouglasPeucker(output, shortLine.begin(), shortLine.end(),
+                                                         4, 0.25),
+              0);
+    EXPECT_THAT(output, ElementsAre(Vector2d(-5, -5)));
+}
+
+TEST(PolylineSimplifier, CurveWithoutAPositiveStepGivesItsEnds) {
+    for (const double step : {0.0, -1.0, 5.0, std::nan("")}) {
+        Points output;
+        PolylineSimplifier::MakeCurvePoints(output, {0, 0}, {4, 0}, 0.5, step);
+        EXPECT_THAT(output, ElementsAre(Vector2d(0, 0), Vector2d(4, 0))) << step;
+    }
+    Points straight;
+    PolylineSimplifier::MakeCurvePoints(straight, {0, 0}, {4, 0}, 0, 1);
+    EXPECT_EQ(straight.size(), 5u);
+    for (const auto& point : straight)
+        EXPECT_DOUBLE_EQ(point.y, 0);
+}
+
+TEST(LodPolyline, CapsTheTopLevelAtTheFramesTableAndClampsLookups) {
+    auto frame = halvingFrame();
+    frame.levelResolutions.resize(12);
+    LodPolyline lod;
+    lod.build(routeOf({zigzag(50, 10, 3)}), 18, frame, nullptr);
+    EXPECT_EQ(lod.getMaxLevel(), 11);
+    EXPECT_EQ(&lod.getLodData(-5), &lod.getLodData(0));
+    EXPECT_EQ(&lod.getLodData(40), &lod.getLodData(11));
+}
+
+TEST(LodPolyline, RouteWithoutLinesHasNoLevels) {
+    LodPolyline lod;
+    lod.build(routeOf({{{1, 1}}}), 18, halvingFrame(), nullptr);
+    EXPECT_TRUE(lod.isEmpty());
+    EXPECT_THROW((void)lod.getLodData(3), std::out_of_range);
+}
+
+TEST(LodPolyline, SecondBuildReplacesTheFirst) {
+    const auto info = routeOf({zigzag(50, 10, 3)});
+    LodPolyline lod;
+    lod.build(info, 18, halvingFrame(), nullptr);
+    const auto once = lod.getLodData(18).points;
+    lod.build(info, 18, halvingFrame(), nullptr);
+    EXPECT_EQ(lod.getLodData(18).points, once);
+}
+
+TEST(LodPolyline, CoarserLevelsKeepFewerPointsAndTheRoutesEnds) {
+    const Points line = zigzag(401, 10, 30);
+    LodPolyline lod;
+    lod.build(routeOf({line}), 18, halvingFrame(), nullptr);
+    std::size_t previous = 0;
+    for (int level = 18; level >= 0; --level) {
+        const auto& data = lod.getLodData(level);
+        ASSERT_GE(data.points.size(), 2u) << level;
+        EXPECT_EQ(data.points.front(), line.front()) << level;
+        EXPECT_EQ(data.points.back(), line.back()) << level;
+        EXPECT_EQ(data.ranges.back().second, static_cast<int>(data.points.size()) - 1);
+        EXPECT_EQ(data.segmentLengths.size(), data.points.size());
+        EXPECT_EQ(data.segmentLengths.front(), 0.0);
+        if (level < 18) {
+            EXPECT_LE(data.points.size(), previous) << level;
+        }
+        previous = data.points.size();
+    }
+    // Level 18 keeps detail down to 12.5 / 256 units; level 0 drops everything below 12,800.
+    EXPECT_EQ(lod.getLodData(18).points.size(), line.size());
+    EXPECT_THAT(lod.getLodData(0).ranges, ElementsAre(Pair(0, 1)));
+}
+
+TEST(LodPolyline, LevelWhereEveryLineVanishesKeepsTheFarthestOfTwoPoints) {
+    // 40 units is below half the tolerance of level 8 (12.5 x 4 = 50), so it vanishes there.
+    const Points line{{0, 0}, {30, 0}, {10, 0}};
+    LodPolyline lod;
+    lod.build(routeOf({line}), 18, halvingFrame(), nullptr);
+    const auto& data = lod.getLodData(8);
+    EXPECT_THAT(data.points, ElementsAre(Vector2d(0, 0), Vector2d(30, 0)));
+    EXPECT_THAT(data.ranges, ElementsAre(Pair(0, 1)));
+}
+
+TEST(LodPolyline, VanishedFirstRangeLeavesTheLevelStartingAtTheRoutesStart) {
+    // At level 9 (tolerance 25) the first line of 30 units vanishes and the second stays.
+    const Points first{{0, 0}, {30, 0}};
+    const Points second{{30, 0}, {1030, 0}};
+    LodPolyline lod;
+    lod.build(routeOf({first, second}), 18, halvingFrame(), nullptr);
+    EXPECT_THAT(lod.getLodData(18).ranges, ElementsAre(Pair(0, 1), Pair(2, 3)));
+    const auto& data = lod.getLodData(7);
+    EXPECT_EQ(data.points.front(), Vector2d(0, 0));
+    EXPECT_THAT(data.ranges, ElementsAre(Pair(0, 2)));
+    EXPECT_THAT(data.styleIndices, ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace zarvo::geometry::line::lod
