@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A view loads its styles again only when it changes to another one.
     night = !night;
     fuzzed.map.manager<zarvo::app::api::MapViewInfoManager>().changeMapStyle(night ? "night"
-                                                                                  : "default");
+                                                                                   : "default");
     fuzzed.map.finishLoading();
     (void)fuzzed.map.draw();
     return 0;

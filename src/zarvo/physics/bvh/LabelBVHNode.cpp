@@ -215,7 +215,8 @@ bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& re
     const Span span = _spanOf(reach);
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
-            for (const std::uint32_t i : buckets[static_cast<std::size_t>(row) * columns + column]) {
+            for (const std::uint32_t i :
+                 buckets[static_cast<std::size_t>(row) * columns + column]) {
                 if (!reaches[i].intersect(reach)) continue;
 
                 const Entry& placed = entries[i];
