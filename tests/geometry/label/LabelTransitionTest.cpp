@@ -91,6 +91,16 @@ TEST_F(LabelTransitions, ScalingGrowsFromAndShrinksToThreeTenths) {
     EXPECT_EQ(iconWidth(draw()), 0);
 }
 
+TEST_F(LabelTransitions, ALabelThatGrewInFadesOutAtItsFullSize) {
+    addLabel({TransitionType::Scale, TransitionType::Fade});
+    settle();
+
+    poi().setVisible(false);
+    const auto picture = drawAfter(200ms);
+    EXPECT_EQ(128 - picture.cropped({0, 64, 128, 1}).count(kWhite), 40);
+    EXPECT_NEAR(opacityAt(picture, 64, 64), 0.5, 0.05);
+}
+
 TEST_F(LabelTransitions, LabelsOfARemovedTileFadeOutWithTheirBadgesAndMoveWithTheMap) {
     {
         const auto label = addLabel();

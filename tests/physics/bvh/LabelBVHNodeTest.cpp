@@ -59,6 +59,15 @@ TEST_F(LabelTree, RefusesOnlyWhatOverlapsAnotherLabelOfACompetitor) {
     EXPECT_TRUE(tree.registChunk(icon("bank", {10, 10, 30, 30}), {"road", "poi"}, "road"));
 }
 
+TEST_F(LabelTree, AWidePaddingKeepsOthersAwayAllAroundIt) {
+    ASSERT_TRUE(tree.registChunk(icon("park", {0, 0, 20, 20}, 200), {"poi"}, "poi"));
+
+    EXPECT_FALSE(tree.registChunk(icon("gate", {210, 200, 230, 215}), {"poi"}, "poi"));
+    EXPECT_FALSE(tree.registChunk(icon("corner", {-45, -45, -35, -35}), {"poi"}, "poi"));
+    EXPECT_TRUE(tree.registChunk(icon("kiosk", {221, 0, 241, 20}), {"poi"}, "poi"));
+    EXPECT_TRUE(tree.registChunk(icon("pond", {0, 221, 20, 241}), {"poi"}, "poi"));
+}
+
 TEST_F(LabelTree, TakesLabelsUpToTheMarginOfTheCurrentViewport) {
     EXPECT_TRUE(tree.registChunk(icon("edge", {-70, 0, -50, 20}), {}, "poi"));
     EXPECT_FALSE(tree.registChunk(icon("left", {-70, 0, -51, 20}), {}, "poi"));

@@ -1,6 +1,7 @@
 #include "zarvo/physics/bvh/LabelBVHNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "zarvo/geometry/label/ILabel.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
@@ -17,6 +18,22 @@ namespace zarvo::physics::bvh {
 namespace {
 
 constexpr int kViewportMargin = 50;
+/// The side of a cell's buckets, times the display scale: about the size of a short label.
+constexpr float kBucketSize = 32.0f;
+
+/// The bucket of `value` along an axis of `count` buckets; values outside go to the border ones.
+int bucketOf(float value, float origin, float size, int count) {
+    const float position = (value - origin) / size;
+    // Also for NaN, which no box test lets meet anything.
+    if (!(position >= 0.0f)) return 0;
+    if (position >= static_cast<float>(count - 1)) return count - 1;
+    return static_cast<int>(position);
+}
+
+int bucketCount(float length, float size) {
+    const float count = std::ceil(length / size);
+    return count >= 1.0f ? static_cast<int>(count) : 1;
+}
 
 void divide(const Box2f& area, const Vector2f& minSize, std::vector<Box2f>& cells) {
     const Vector2f half = (area.max - area.min) * 0.5f;
@@ -57,13 +74,12 @@ void LabelBVHNode::build() {
     const Box2f screen(corner, corner + Vector2f(viewport.width, viewport.height));
     getBound()->fromExtremes({ToVector2(screen.min), -1.0}, {ToVector2(screen.max), 1.0});
 
+    const float displayScale = _view->getGraphicsDevice()->getInfo().displayScale;
     std::vector<Box2f> areas;
-    divide(screen,
-           Vector2f(_MinWidth, _MinHeight) * _view->getGraphicsDevice()->getInfo().displayScale,
-           areas);
+    divide(screen, Vector2f(_MinWidth, _MinHeight) * displayScale, areas);
     _cells.resize(areas.size());
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        _cells[i].area = areas[i];
+        _cells[i].divide(areas[i], Vector2f::Splat(kBucketSize * displayScale));
     }
 }
 
@@ -83,10 +99,9 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
 
     const geometry::label::ILabel* label = chunk->getLabel();
     const std::string* name = &*_layerNames.insert(layer).first;
+    const auto owner = label ? label->weak_from_this().lock() : nullptr;
     for (Cell& cell : _cells) {
-        if (!cell.area.intersect(box)) continue;
-        cell.entries.push_back({chunk, label ? label->weak_from_this().lock() : nullptr, name});
-        cell.reaches.push_back(reach);
+        if (cell.area.intersect(box)) cell.add({chunk, owner, name}, reach);
     }
     return true;
 }
@@ -101,16 +116,13 @@ void LabelBVHNode::removeLastRegisteredChunk(const std::shared_ptr<chunk::ILabel
             std::ranges::find(cell.entries.rbegin(), cell.entries.rend(), &*name, &Entry::layer);
         if (last == cell.entries.rend() || last->chunk != chunk) continue;
 
-        const auto index = cell.entries.rend() - last - 1;
-        cell.entries.erase(cell.entries.begin() + index);
-        cell.reaches.erase(cell.reaches.begin() + index);
+        cell.removeAt(static_cast<std::size_t>(cell.entries.rend() - last - 1));
     }
 }
 
 void LabelBVHNode::reset() {
     for (Cell& cell : _cells) {
-        cell.entries.clear();
-        cell.reaches.clear();
+        cell.clear();
     }
 }
 
@@ -133,17 +145,83 @@ bool LabelBVHNode::intersectRay(pick::Collision& collision, const Rayd& ray) con
     return false;
 }
 
+void LabelBVHNode::Cell::divide(const Box2f& cellArea, const Vector2f& size) {
+    area = cellArea;
+    bucketSize = size;
+    columns = bucketCount(area.max.x - area.min.x, size.x);
+    rows = bucketCount(area.max.y - area.min.y, size.y);
+    buckets.assign(static_cast<std::size_t>(columns) * rows, {});
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        _file(i);
+    }
+}
+
+void LabelBVHNode::Cell::add(Entry entry, const Box2f& reach) {
+    entries.push_back(std::move(entry));
+    reaches.push_back(reach);
+    _file(static_cast<std::uint32_t>(entries.size() - 1));
+}
+
+void LabelBVHNode::Cell::removeAt(std::size_t index) {
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    reaches.erase(reaches.begin() + static_cast<std::ptrdiff_t>(index));
+    // What is taken back is nearly always the newest entry, the last in each of its buckets.
+    const bool newest = index == entries.size();
+    for (auto& bucket : buckets) {
+        if (newest) {
+            if (!bucket.empty() && bucket.back() == index) bucket.pop_back();
+        } else {
+            bucket.clear();
+        }
+    }
+    if (newest) return;
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        _file(i);
+    }
+}
+
+void LabelBVHNode::Cell::clear() {
+    entries.clear();
+    reaches.clear();
+    for (auto& bucket : buckets) {
+        bucket.clear();
+    }
+}
+
+LabelBVHNode::Cell::Span LabelBVHNode::Cell::_spanOf(const Box2f& reach) const {
+    return {bucketOf(reach.min.x, area.min.x, bucketSize.x, columns),
+            bucketOf(reach.max.x, area.min.x, bucketSize.x, columns),
+            bucketOf(reach.min.y, area.min.y, bucketSize.y, rows),
+            bucketOf(reach.max.y, area.min.y, bucketSize.y, rows)};
+}
+
+void LabelBVHNode::Cell::_file(std::uint32_t index) {
+    const Span span = _spanOf(reaches[index]);
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+        for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+            buckets[static_cast<std::size_t>(row) * columns + column].push_back(index);
+        }
+    }
+}
+
 bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
                                 const std::vector<std::string>& competitors) const {
     if (competitors.empty()) return false;
 
-    for (std::size_t i = 0; i < reaches.size(); ++i) {
-        if (!reaches[i].intersect(reach)) continue;
+    // Boxes that overlap share a bucket; an entry in several of them may be looked at twice.
+    const Span span = _spanOf(reach);
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+        for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+            for (const std::uint32_t i :
+                 buckets[static_cast<std::size_t>(row) * columns + column]) {
+                if (!reaches[i].intersect(reach)) continue;
 
-        const Entry& placed = entries[i];
-        if (placed.chunk->getLabel() != chunk.getLabel() && chunk.compete(*placed.chunk) &&
-            std::ranges::find(competitors, *placed.layer) != competitors.end()) {
-            return true;
+                const Entry& placed = entries[i];
+                if (placed.chunk->getLabel() != chunk.getLabel() && chunk.compete(*placed.chunk) &&
+                    std::ranges::find(competitors, *placed.layer) != competitors.end()) {
+                    return true;
+                }
+            }
         }
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -58,17 +59,37 @@ private:
         const std::string* layer = nullptr;
     };
 
+    /// A cell decides which chunks meet. Its buckets, a finer grid of its own, only serve to look
+    /// at the few entries that can reach a chunk, so they change no answer.
     struct Cell {
         Box2f area;
         /// In order of registration.
         std::vector<Entry> entries;
-        /// A box around both bounds of each entry, packed so that the many misses cost little.
+        /// A box around both bounds of each entry.
         std::vector<Box2f> reaches;
+        /// Per bucket, row by row, the entries whose reach overlaps it. Reaches beyond the cell
+        /// fall into its border buckets.
+        std::vector<std::vector<std::uint32_t>> buckets;
+        Vector2f bucketSize;
+        int columns = 1;
+        int rows = 1;
+
+        void divide(const Box2f& cellArea, const Vector2f& size);
+        void add(Entry entry, const Box2f& reach);
+        void removeAt(std::size_t index);
+        void clear();
 
         [[nodiscard]] bool blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
                                   const std::vector<std::string>& competitors) const;
         [[nodiscard]] const Entry* pick(const Rayd& ray,
                                         const std::vector<std::string>& layers) const;
+
+    private:
+        struct Span {
+            int firstColumn, lastColumn, firstRow, lastRow;
+        };
+        [[nodiscard]] Span _spanOf(const Box2f& reach) const;
+        void _file(std::uint32_t index);
     };
 
     const view::IRenderView* _view;

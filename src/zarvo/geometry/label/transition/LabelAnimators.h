@@ -30,7 +30,7 @@ private:
 };
 
 /// Shows the part at once and in full, and lets it vanish at once.
-class EmptyAnimator final : public LabelTransitionBase {
+class EmptyAnimator : public LabelTransitionBase {
 public:
     using LabelTransitionBase::LabelTransitionBase;
 
@@ -40,7 +40,7 @@ public:
 };
 
 /// Raises the alpha from 0 to the label's own opacity.
-class FadeInAnimator final : public LabelTransitionBase {
+class FadeInAnimator : public LabelTransitionBase {
 public:
     using LabelTransitionBase::LabelTransitionBase;
 
@@ -50,7 +50,7 @@ public:
 };
 
 /// Lowers the alpha to 0.
-class FadeOutAnimator final : public LabelTransitionBase {
+class FadeOutAnimator : public LabelTransitionBase {
 public:
     using LabelTransitionBase::LabelTransitionBase;
 
@@ -60,7 +60,7 @@ public:
 };
 
 /// Raises scale and alpha from 0.3 to 1. Meanwhile the part is neither turned nor moved.
-class ScaleUpAnimator final : public LabelTransitionBase {
+class ScaleUpAnimator : public LabelTransitionBase {
 public:
     using LabelTransitionBase::LabelTransitionBase;
 
@@ -70,7 +70,7 @@ public:
 };
 
 /// Lowers scale and alpha to 0.3. Meanwhile the part is neither turned nor moved.
-class ScaleDownAnimator final : public LabelTransitionBase {
+class ScaleDownAnimator : public LabelTransitionBase {
 public:
     using LabelTransitionBase::LabelTransitionBase;
 
@@ -78,5 +78,23 @@ public:
     void initializeLabel(ILabel& target, const ILabel& source) const override;
     bool update(ILabel& label, float step) const override;
 };
+
+/// An animator of one part. One instance serves that part of every label of a view.
+template <class Animator, AnimatedPart Part>
+class PartAnimator final : public Animator {
+public:
+    PartAnimator() : Animator(Part) {}
+};
+
+using EmptyIconAnimator = PartAnimator<EmptyAnimator, AnimatedPart::Icon>;
+using EmptyTextAnimator = PartAnimator<EmptyAnimator, AnimatedPart::Text>;
+using FadeInIconAnimator = PartAnimator<FadeInAnimator, AnimatedPart::Icon>;
+using FadeInTextAnimator = PartAnimator<FadeInAnimator, AnimatedPart::Text>;
+using ScaleUpIconAnimator = PartAnimator<ScaleUpAnimator, AnimatedPart::Icon>;
+using ScaleUpTextAnimator = PartAnimator<ScaleUpAnimator, AnimatedPart::Text>;
+using FadeOutIconAnimator = PartAnimator<FadeOutAnimator, AnimatedPart::Icon>;
+using FadeOutTextAnimator = PartAnimator<FadeOutAnimator, AnimatedPart::Text>;
+using ScaleDownIconAnimator = PartAnimator<ScaleDownAnimator, AnimatedPart::Icon>;
+using ScaleDownTextAnimator = PartAnimator<ScaleDownAnimator, AnimatedPart::Text>;
 
 }  // namespace zarvo::geometry::label::transition
