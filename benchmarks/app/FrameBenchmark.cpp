@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "tests/support/CityMap.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestLayers.h"
@@ -35,6 +36,20 @@ void IdleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(IdleFrame);
+
+/// The sample city through the bundle's technique, with labels, once everything has settled.
+void IdleCityFrame(benchmark::State& state) {
+    const test::LogCapture quiet;
+    const sample::SampleServer server;
+    test::GLSurface surface{1280, 720};
+    test::CityMap map(surface, server);
+    map.open("map", {.tilt = 50});
+    (void)map.settle();
+    for ([[maybe_unused]] auto _ : state) {
+        if (map.frame()) state.SkipWithError("an idle frame drew");
+    }
+}
+BENCHMARK(IdleCityFrame);
 
 void DrawnFrame(benchmark::State& state) {
     Scene scene(state.range(0));

@@ -295,6 +295,14 @@ protected:
     test::CityMap map;
 };
 
+TEST_F(SettledCity, NeitherDrawsNorCallsGLWhileNothingChanges) {
+    const test::GLCalls calls;
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(map.frame());
+    }
+    EXPECT_EQ(calls.count(), 0);
+}
+
 TEST_F(SettledCity, DrawingAgainCompilesNothingUploadsNothingAndRepeatsNoState) {
     const test::GLCalls calls;
     map.engine()->needDrawing();

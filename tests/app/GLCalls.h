@@ -8,7 +8,9 @@ namespace zarvo::test {
 
 /// Counts the OpenGL ES calls that this thread makes while it lives, and notes those that set a
 /// state to the value that it has already. The calls still reach the driver: the program's GL
-/// entry points pass everything on, and only look when one of these is recording.
+/// entry points pass everything on, and only look when one of these is recording. It lives with
+/// the tests of the frame rather than in tests/support, since it stands in front of the driver for
+/// the whole program that links it.
 class GLCalls {
 public:
     GLCalls();

@@ -228,9 +228,10 @@ void AppEngineBase::_postRender() {
 
 void AppEngineBase::_postUpdate() {
     _announce(EngineEvent::PostUpdate);
-    for (const auto& [view, links] : _viewLinks) {
-        links.touchManager->finishRead();
-        links.touchManager->clearSucceeded();
+    for (auto view = _views.rbegin(); view != _views.rend(); ++view) {
+        auto& touches = *_viewLinks.at(view->get()).touchManager;
+        touches.finishRead();
+        touches.clearSucceeded();
     }
 }
 
