@@ -10,6 +10,19 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZARVO_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(ZARVO_THREAD_SANITIZER)
+// httplib comes without the thread sanitizer's instrumentation, so the sanitizer misses how its
+// function-local statics reach the second connection's thread and reports the first use there.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+#endif
+
 namespace zarvo::sample {
 namespace {
 
