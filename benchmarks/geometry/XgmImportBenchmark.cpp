@@ -79,7 +79,9 @@ void measureImport(benchmark::State& state, Memory memory, const XgmEncoder& enc
     }
 }
 
-/// Cased roads of so many points in all, and one twelve-cornered area for every 25 of them.
+/// Cased roads of so many points in all, and one twelve-cornered area for every 25 of them. A tile
+/// of 5000 points builds some 3 MB, which stays in the processor's cache from one run to the next;
+/// from 20000 points on, every run goes out to memory, so that pair shows how the cost grows.
 void ImportVectorTile(benchmark::State& state, Memory memory) {
     constexpr int kPointsPerRoad = 25;
     Scatter scatter;
@@ -94,7 +96,9 @@ void ImportVectorTile(benchmark::State& state, Memory memory) {
 }
 BENCHMARK_CAPTURE(ImportVectorTile, reused, Memory::Reused)
     ->Arg(5000)
+    ->Arg(20000)
     ->Arg(50000)
+    ->Arg(200000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ImportVectorTile, fresh, Memory::Fresh)
     ->Arg(50000)

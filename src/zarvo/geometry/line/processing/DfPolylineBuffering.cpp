@@ -39,14 +39,15 @@ public:
         const std::vector<Point>& points = line.points;
         const bool isSolid = _dashType == DashType::Solid;
 
-        _makeStartVertex(points.front(), isSolid && line.isStart);
-        _fillVerticesAndIndices(points[1], points.front().direction);
+        _MakeStartVertex(points.front(), isSolid && line.isStart);
+        _FillVerticesAndIndices(points[1], points.front().direction);
         for (std::size_t i = 1; i + 1 < points.size(); ++i) {
             const Vector2& outgoing = points[i + 1].direction;
             if (points[i].direction.dot(outgoing) < kStraightCosine) {
-                isSolid ? _makeJoint(points[i], outgoing) : _makeDashJoint(points[i], outgoing);
+                isSolid ? _MakeJointCap(points[i], outgoing)
+                        : _MakeDashJointCap(points[i], outgoing);
             }
-            _fillVerticesAndIndices(points[i + 1], outgoing);
+            _FillVerticesAndIndices(points[i + 1], outgoing);
         }
         if (isSolid && line.isEnd) _makeEndCap(points.back());
     }
@@ -54,44 +55,44 @@ public:
 private:
     static Vector2 clockwise(const Vector2& d) { return {d.y, -d.x}; }
 
-    void _makeStartVertex(const Point& point, bool mayHaveCap) {
-        if (!mayHaveCap || _cap == CapStyle::None) return _fillVertices(point, point.direction);
+    void _MakeStartVertex(const Point& point, bool mayHaveCap) {
+        if (!mayHaveCap || _cap == CapStyle::None) return _FillVertices(point, point.direction);
 
         const CapType shape = _cap == CapStyle::Round ? CapType::Round : CapType::Square;
         _fillCorners(point, point.direction, -point.direction, _param.cornerScale, shape);
-        _fillVerticesAndIndices(point, point.direction, shape);
+        _FillVerticesAndIndices(point, point.direction, shape);
     }
 
     /// The arriving segment gets a round end, which hides the gap to the one that leaves.
-    void _makeJoint(const Point& point, const Vector2& outgoing) {
+    void _MakeJointCap(const Point& point, const Vector2& outgoing) {
         _extend(point, CapType::Round);
-        _fillVertices(point, outgoing);
+        _FillVertices(point, outgoing);
     }
 
     /// The leaving segment starts a little early instead, so that no dash is drawn twice.
-    void _makeDashJoint(const Point& point, const Vector2& outgoing) {
+    void _MakeDashJointCap(const Point& point, const Vector2& outgoing) {
         _fillCorners(point, outgoing, -outgoing, _param.sideScale, CapType::Round);
-        _fillVerticesAndIndices(point, outgoing);
+        _FillVerticesAndIndices(point, outgoing);
     }
 
     void _makeEndCap(const Point& point) {
         switch (_cap) {
             case CapStyle::Round: return _extend(point, CapType::Round);
-            case CapStyle::Square: return _makeEndSquareCapVertex(point);
-            case CapStyle::Arrow: return _makeEndArrowCapVertex(point, CapType::Square);
-            case CapStyle::RoundArrow: return _makeEndArrowCapVertex(point, CapType::Round);
+            case CapStyle::Square: return _MakeEndSquareCapVertex(point);
+            case CapStyle::Arrow: return _MakeEndArrowCapVertex(point, CapType::Square);
+            case CapStyle::RoundArrow: return _MakeEndArrowCapVertex(point, CapType::Round);
             case CapStyle::None: return;
         }
     }
 
     /// Has a pair of its own: the line's last one is marked round.
-    void _makeEndSquareCapVertex(const Point& point) {
-        _fillVertices(point, point.direction, CapType::Square);
+    void _MakeEndSquareCapVertex(const Point& point) {
+        _FillVertices(point, point.direction, CapType::Square);
         _extend(point, CapType::Square);
     }
 
     /// The tip lies two half widths ahead of the point, the wing tips one behind and two aside.
-    void _makeEndArrowCapVertex(const Point& point, CapType tips) {
+    void _MakeEndArrowCapVertex(const Point& point, CapType tips) {
         constexpr T kWing = T(2.2360680);
         constexpr T kFlank = kWing / 2;
         constexpr YDir kRim = YDir::Clockwise;
@@ -128,13 +129,13 @@ private:
         _joinLastPairs();
     }
 
-    void _fillVerticesAndIndices(const Point& point, const Vector2& direction,
+    void _FillVerticesAndIndices(const Point& point, const Vector2& direction,
                                  CapType shape = CapType::Round) {
-        _fillVertices(point, direction, shape);
+        _FillVertices(point, direction, shape);
         _joinLastPairs();
     }
 
-    void _fillVertices(const Point& point, const Vector2& direction,
+    void _FillVertices(const Point& point, const Vector2& direction,
                        CapType shape = CapType::Round) {
         const Vector2 right = clockwise(direction);
         _addVertex(point, right, _param.sideScale, YDir::Clockwise, XDir::AtPoint, shape);

@@ -32,7 +32,7 @@ void bindTexture(graphics::material::IMaterial& material, const RenderableData& 
     }
 }
 
-void makeRasterMeshBVH(scene::mesh::IMesh& mesh, const RasterMeshData& data) {
+void MakeRasterMeshBVH(scene::mesh::IMesh& mesh, const RasterMeshData& data) {
     for (const EntityData& entity : data.entities) {
         AddEntityChunk(mesh, entity);
     }
@@ -42,7 +42,7 @@ void makeRasterMeshBVH(scene::mesh::IMesh& mesh, const RasterMeshData& data) {
     MakePhysicsModel(mesh);
 }
 
-std::shared_ptr<scene::mesh::IMesh> makeRasterMesh(view::IRenderView& view,
+std::shared_ptr<scene::mesh::IMesh> MakeRasterMesh(view::IRenderView& view,
                                                    const RasterMeshData& data,
                                                    const DeviceTextures& textures,
                                                    const std::string& name) {
@@ -52,7 +52,7 @@ std::shared_ptr<scene::mesh::IMesh> makeRasterMesh(view::IRenderView& view,
             AddRenderable(*mesh, data, range, graphics::PrimitiveType::Triangles);
         bindTexture(*renderable.getMaterial(), range, textures);
     }
-    makeRasterMeshBVH(*mesh, data);
+    MakeRasterMeshBVH(*mesh, data);
     return mesh;
 }
 
@@ -63,7 +63,7 @@ void RasterMeshShapeData::_addMeshes(scene::node::shape::IShape& shape,
     const DeviceTextures deviceTextures = makeTextures(*view.getGraphicsDevice(), textures);
     for (const auto& [name, list] : meshes) {
         for (const RasterMeshData& data : list) {
-            shape.addMesh(makeRasterMesh(view, data, deviceTextures, name));
+            shape.addMesh(MakeRasterMesh(view, data, deviceTextures, name));
         }
     }
 }
