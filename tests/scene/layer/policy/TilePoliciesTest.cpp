@@ -72,6 +72,26 @@ private:
     std::shared_ptr<IObject> _empty = factory::ShapeFactory::CreateShape();
 };
 
+/// Makes an opaque box of its own for every body, right away.
+class BoxReader final : public content::reader::TypeReaderBase {
+public:
+    BoxReader() : TypeReaderBase("box") {}
+
+    void read(const std::shared_ptr<base::container::ByteArray>&,
+              const std::shared_ptr<base::command::ICommand>&,
+              content::reader::ReadCompletion completion) override {
+        const auto shape = test::makeBoxShape({{0, 0, 0}, {1, 1, 1}});
+        const auto material = std::make_shared<graphics::material::Material>();
+        material->setParameter(graphics::material::MaterialType::DiffuseColor, {1, 1, 1, 1});
+        shape->getMeshes()[0]->getRenderables()[0]->setMaterial(material);
+        completion(shape);
+    }
+    std::shared_ptr<IObject> getNullData() const override { return _empty; }
+
+private:
+    std::shared_ptr<IObject> _empty = factory::ShapeFactory::CreateShape();
+};
+
 std::string pathOf(const TileKey& key) {
     return '/' + std::to_string(key.level) + '/' + std::to_string(key.row) + '/' +
            std::to_string(key.column);
@@ -421,6 +441,45 @@ TEST_F(Policies, TilesFromTheNetworkFadeGrowAndScaleIn) {
         runFor(8 * kFrameTime);
         EXPECT_EQ(downloaded(), 1);
         scene().removeLayer(std::exchange(layer, nullptr));
+    }
+}
+
+TEST_F(Policies, ATileTakenAwayInMidFadeComesBackFromTheMemoryCacheOpaque) {
+    sample::LoopbackServer server(sample::Protocol::Http);
+    server.serve("/", {.body = "box"});
+    view().getContentManager()->addTypeReader(std::make_shared<BoxReader>());
+    const auto fadeIn = LayerFactory::CreateShapeAnimator(
+        view(),
+        {.type = animation::ShapeAnimatorType::FadeIn, .duration = 1'000'000, .endAlpha = 1});
+    layer = makeLayer(Kind::Keeping, {.animator = fadeIn, .zoomInOut = true});
+    layer->setContentOption({.contentType = "box", .useMemoryCache = true});
+    layer->setContentManager(view().getContentManager());
+    show(layer, server.url("/[z]/[y]/[x]"));
+
+    const auto alphaOf = [](const Shape& shape) {
+        const auto& material = shape->getMeshes()[0]->getRenderables()[0]->getMaterial();
+        return material->getParameter(graphics::material::MaterialType::DiffuseColor).w;
+    };
+    const auto settle = [&] {
+        return runUntil([&] {
+            engine()->needDrawing();
+            return held() == tilesOnScreen(12);
+        });
+    };
+    ASSERT_TRUE(settle());
+    const auto fading = layer->getContentTiles();
+    for (const auto& [key, shape] : fading) {
+        EXPECT_LT(alphaOf(shape), 0.5f);
+    }
+
+    // The shapes leave the layer, but not the memory cache.
+    layer->reset();
+    ASSERT_TRUE(settle());
+    runFor(10 * kFrameTime);
+    EXPECT_EQ(server.requests().size(), fading.size());
+    for (const auto& [key, shape] : layer->getContentTiles()) {
+        EXPECT_EQ(shape, fading.at(key));
+        EXPECT_EQ(alphaOf(shape), 1.0f);
     }
 }
 

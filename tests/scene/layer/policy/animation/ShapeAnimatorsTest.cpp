@@ -47,6 +47,7 @@ TEST_F(ShapeAnimation, FadesInSteadilyAndThenLetsTheViewRest) {
     material().setParameter(MaterialType::DiffuseColor, {0.1f, 0.2f, 0.3f, 1});
     building->addMesh(factory::ShapeFactory::CreateMesh());
     const auto animator = start<FadeInShapeAnimator>(300);
+    EXPECT_FLOAT_EQ(alpha(), 0.2f);
 
     EXPECT_TRUE(advance(100));
     EXPECT_FLOAT_EQ(alpha(), 0.4f);

@@ -27,8 +27,11 @@ std::shared_ptr<IShapeAnimator> FadeInShapeAnimator::clone() const {
     return std::make_shared<FadeInShapeAnimator>(_getView(), getOption());
 }
 
-auto FadeInShapeAnimator::_begin(IShape&) -> std::optional<Range> {
-    return Range{getOption().startAlpha, getOption().endAlpha};
+auto FadeInShapeAnimator::_begin(IShape& shape) -> std::optional<Range> {
+    // A tile arrives after the animators' update, and must not be drawn opaque before it fades in.
+    const Range range{getOption().startAlpha, getOption().endAlpha};
+    _apply(shape, range.start);
+    return range;
 }
 
 void FadeInShapeAnimator::_apply(IShape& shape, double alpha) const {
