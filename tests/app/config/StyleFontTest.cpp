@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <string>
 
 #include "sample/tile/XgmEncoder.h"
 #include "tests/support/BlockFont.h"
@@ -58,6 +59,8 @@ TEST_F(StyleFonts, ReplaceTheDefaultLookOfLabelsThatAreAlreadyShown) {
             .body = test::blockFont()};
     });
 
+    // The network may ask again for a file that is slow to come; the font manager asks once.
+    testing::internal::CaptureStdout();
     view();
     EXPECT_TRUE(runUntil([this] { return widestStroke() > 0; }));
     runFor(500ms);
@@ -68,7 +71,16 @@ TEST_F(StyleFonts, ReplaceTheDefaultLookOfLabelsThatAreAlreadyShown) {
     const auto isFont = [](const sample::Request& request) {
         return request.path.ends_with(".otf");
     };
-    EXPECT_EQ(std::ranges::count_if(server().requests(), isFont), 1);
+    const auto fontRequests = std::ranges::count_if(server().requests(), isFont);
+    EXPECT_GE(fontRequests, 1);
+
+    // Once it is there, nothing asks for it again.
+    runFor(1s);
+    EXPECT_EQ(std::ranges::count_if(server().requests(), isFont), fontRequests);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string started = "download font: Block Sans\n";
+    EXPECT_EQ(printed.find(started), printed.rfind(started));
+    EXPECT_NE(printed.find(started), std::string::npos);
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ void LabelBVHNode::Cell::divide(const Box2f& cellArea, const Vector2f& size) {
     columns = bucketCount(area.max.x - area.min.x, size.x);
     rows = bucketCount(area.max.y - area.min.y, size.y);
     buckets.assign(static_cast<std::size_t>(columns) * rows, {});
+    spans.clear();
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
         _file(i);
     }
@@ -163,18 +164,26 @@ void LabelBVHNode::Cell::add(Entry entry, const Box2f& reach) {
 }
 
 void LabelBVHNode::Cell::removeAt(std::size_t index) {
+    // What is taken back is nearly always the newest entry, the last in each of its buckets.
+    if (index + 1 == entries.size()) {
+        const Span& span = spans.back();
+        for (int row = span.firstRow; row <= span.lastRow; ++row) {
+            for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+                buckets[static_cast<std::size_t>(row) * columns + column].pop_back();
+            }
+        }
+        entries.pop_back();
+        reaches.pop_back();
+        spans.pop_back();
+        return;
+    }
+
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
     reaches.erase(reaches.begin() + static_cast<std::ptrdiff_t>(index));
-    // What is taken back is nearly always the newest entry, the last in each of its buckets.
-    const bool newest = index == entries.size();
+    spans.clear();
     for (auto& bucket : buckets) {
-        if (newest) {
-            if (!bucket.empty() && bucket.back() == index) bucket.pop_back();
-        } else {
-            bucket.clear();
-        }
+        bucket.clear();
     }
-    if (newest) return;
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
         _file(i);
     }
@@ -183,12 +192,13 @@ void LabelBVHNode::Cell::removeAt(std::size_t index) {
 void LabelBVHNode::Cell::clear() {
     entries.clear();
     reaches.clear();
+    spans.clear();
     for (auto& bucket : buckets) {
         bucket.clear();
     }
 }
 
-LabelBVHNode::Cell::Span LabelBVHNode::Cell::_spanOf(const Box2f& reach) const {
+LabelBVHNode::Span LabelBVHNode::Cell::_spanOf(const Box2f& reach) const {
     return {bucketOf(reach.min.x, area.min.x, bucketSize.x, columns),
             bucketOf(reach.max.x, area.min.x, bucketSize.x, columns),
             bucketOf(reach.min.y, area.min.y, bucketSize.y, rows),
@@ -196,7 +206,7 @@ LabelBVHNode::Cell::Span LabelBVHNode::Cell::_spanOf(const Box2f& reach) const {
 }
 
 void LabelBVHNode::Cell::_file(std::uint32_t index) {
-    const Span span = _spanOf(reaches[index]);
+    const Span& span = spans.emplace_back(_spanOf(reaches[index]));
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
             buckets[static_cast<std::size_t>(row) * columns + column].push_back(index);

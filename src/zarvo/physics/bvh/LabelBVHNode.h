@@ -61,6 +61,11 @@ private:
 
     /// A cell decides which chunks meet. Its buckets, a finer grid of its own, only serve to look
     /// at the few entries that can reach a chunk, so they change no answer.
+    /// A block of buckets, by their first and last column and row.
+    struct Span {
+        int firstColumn, lastColumn, firstRow, lastRow;
+    };
+
     struct Cell {
         Box2f area;
         /// In order of registration.
@@ -70,6 +75,8 @@ private:
         /// Per bucket, row by row, the entries whose reach overlaps it. Reaches beyond the cell
         /// fall into its border buckets.
         std::vector<std::vector<std::uint32_t>> buckets;
+        /// The buckets of each entry.
+        std::vector<Span> spans;
         Vector2f bucketSize;
         int columns = 1;
         int rows = 1;
@@ -85,9 +92,6 @@ private:
                                         const std::vector<std::string>& layers) const;
 
     private:
-        struct Span {
-            int firstColumn, lastColumn, firstRow, lastRow;
-        };
         [[nodiscard]] Span _spanOf(const Box2f& reach) const;
         void _file(std::uint32_t index);
     };
