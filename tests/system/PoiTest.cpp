@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/HostTest.h"
@@ -326,6 +328,120 @@ TEST_F(HostPois, DestroyingTheMapLeavesEveryHandleHarmless) {
     EXPECT_FALSE(animator->isStart());
     EXPECT_FALSE(tracking->isTracking());
     EXPECT_FALSE(layer->visible());
+}
+
+TEST_F(HostPois, LookFollowsTheLevelAndChangesOfStyleTextOffsetAndRank) {
+    PoiStyle levels = squareStyle("levels", kRed);
+    levels.styles.push_back(squareStyle("", kBlue).styles.front());
+    levels.styles.back().level = 17;
+    labels->addPoiStyle(levels);
+    auto poi = addShown({.styleID = "levels", .texts = {{.text = "A"}}});
+    Picture picture = settle();
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+    const int narrow = picture.boundsOf(kMagenta, 40)->width;
+
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(17, map()));
+    EXPECT_EQ(settle().count(kBlue), kIconPixels);
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(15, map()));
+
+    poi->changeTextAndStyle({{.text = "A much longer name"}}, "blue");
+    poi->setPixelOffset({10, -6});
+    poi->setRank(7);
+    EXPECT_EQ(poi->rank(), 0);
+    picture = settle();
+    EXPECT_EQ(poi->rank(), 7);
+    EXPECT_EQ(poi->pixelOffset().x, 10);
+    EXPECT_EQ(picture.count(kRed), 0);
+    const auto icon = picture.boundsOf(kBlue);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->x, pixelOf(kPlace).x - kIconSide / 2 + 10);
+    EXPECT_EQ(icon->y, pixelOf(kPlace).y - kIconSide / 2 - 6);
+    EXPECT_GT(picture.boundsOf(kMagenta, 40)->width, 3 * narrow);
+}
+
+TEST_F(HostPois, DropAnimatorLetsItsPoisFallOntoTheirPlaces) {
+    auto poi = addShown({.styleID = "red"});
+    settle();
+    auto drop = labels->addPoiAnimator(
+        "drop", {.pixelHeight = 40, .interpolation = {.duration = 1000}, .hideAtStop = false});
+    EXPECT_EQ(labels->addPoiAnimator("drop", {}), drop);
+    drop->addPoi(*poi);
+    drop->start();
+    runFor(500ms);
+
+    EXPECT_TRUE(drop->isStart());
+    const auto falling = picture().boundsOf(kRed);
+    ASSERT_TRUE(falling);
+    const int resting = pixelOf(kPlace).y - kIconSide / 2;
+    EXPECT_NEAR(falling->y, resting - 40, 8);
+    runFor(1s);
+    EXPECT_EQ(settle().boundsOf(kRed)->y, resting);
+
+    labels->removePoiAnimator("drop");
+    EXPECT_FALSE(drop->isStart());
+    EXPECT_EQ(labels->getPoiAnimator("drop"), nullptr);
+}
+
+TEST_F(HostPois, PathTurnsCarryTransformSharersAndShapes) {
+    auto driver = addShown({.styleID = "red"}, placeAt(-80, 60));
+    auto follower = addShown({.styleID = "blue"}, placeAt(80, 60));
+    const auto shapes = map().getShapeManager();
+    PolygonStyleSet zoneStyle{.styleSetID = "zone"};
+    zoneStyle.addStyle({.styles = {PerLevelPolygonStyle{.color = UIColor::fromRGB(0x00FF00)}}});
+    shapes->addPolygonStyleSet(zoneStyle);
+    PolygonShapeOptions circle{.styleID = "zone", .basePosition = placeAt(0, -80)};
+    circle.polygons.emplace_back();
+    circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+    const auto zone = shapes->addShapeLayer("zones", 10001)->addPolygonShape(circle);
+    zone->show();
+    settle();
+    driver->shareTransformWithPoi(*follower);
+    driver->shareTransformWithShape(*zone);
+    driver->shareTransformWithPoi(*driver);
+    follower->shareTransformWithPoi(*driver);
+
+    const std::vector<MapPoint> path{placeAt(-80, -60), placeAt(60, -60), placeAt(60, 40)};
+    driver->moveAndRotateOnPath(path, 0, 1000, 10);
+    runFor(2s);
+    settle();
+
+    const auto near = [](const MapPoint& a, const MapPoint& b) {
+        return std::abs(a.wgsCoord().longitude - b.wgsCoord().longitude) < 1e-6 &&
+               std::abs(a.wgsCoord().latitude - b.wgsCoord().latitude) < 1e-6;
+    };
+    // A path of three points or more stops the corner radius short of its end, ready to round the
+    // corner to a path that continues it.
+    const auto mercatorY = [](const MapPoint& point) {
+        constexpr double kRadius = 6378137;
+        const double latitude = point.wgsCoord().latitude * std::numbers::pi / 180;
+        return kRadius * std::log(std::tan(std::numbers::pi / 4 + latitude / 2));
+    };
+    EXPECT_NEAR(pointOf(driver->position()).x, pointOf(path.back()).x, 0.1);
+    EXPECT_NEAR(mercatorY(driver->position()) - mercatorY(path.back()), 10, 0.1);
+    EXPECT_TRUE(near(follower->position(), driver->position()));
+    EXPECT_TRUE(near(zone->position(), driver->position()));
+    EXPECT_NE(driver->orientation(), 0);
+    EXPECT_NEAR(follower->orientation(), driver->orientation(), 1e-5);
+
+    // A direct turn is the driver's alone.
+    driver->setOrientation(0.25);
+    settle();
+    EXPECT_NEAR(driver->orientation(), 0.25, 1e-6);
+    EXPECT_NE(follower->orientation(), 0.25);
+}
+
+TEST_F(HostPois, TrackingWithRollTurnsTheMapWithThePoi) {
+    auto poi = addShown({.styleID = "red"});
+    settle();
+    const auto tracking = map().getTrackingManager();
+    tracking->setTrackingRoll(true);
+    tracking->startTrackingPoi(*poi);
+    poi->rotateAt(0.5, 300);
+    runFor(1s);
+
+    EXPECT_TRUE(tracking->isTrackingRoll());
+    EXPECT_NEAR(map().rotationAngle(), 2 * std::numbers::pi - 0.5, 1e-3);
+    tracking->stopTracking();
 }
 
 }  // namespace
