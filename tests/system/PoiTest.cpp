@@ -301,6 +301,46 @@ TEST_F(HostPois, WaveTextIsDrawnAlongItsLine) {
     EXPECT_GT(text->width, 3 * text->height);
 }
 
+TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {
+    std::vector<std::size_t> reported;
+    std::vector<MapPoint> places;
+    for (int i = 0; i < 200; ++i) {
+        places.push_back(placeAt(-100 + i % 20 * 10, -100 + i / 20 * 20));
+    }
+    const auto pois = layer->addPois({.styleID = "red"}, places, [&](const Labels<Poi>& done) {
+        reported.push_back(done.size());
+    });
+    layer->showAllPois();
+    for (std::size_t i = 0; i < pois.size(); i += 2) {
+        pois[i]->changeStyle("blue");
+    }
+    for (std::size_t i = 1; i < pois.size(); i += 4) {
+        layer->removePoi(pois[i]->itemID());
+    }
+    auto doomed = labels->addLabelLayer({.layerID = "doomed"});
+    doomed->addPois({.styleID = "red"}, places);
+    labels->removeLabelLayer("doomed");
+    const Picture& picture = settle();
+
+    EXPECT_THAT(reported, ElementsAre(150));
+    EXPECT_EQ(layer->getAllPois().size(), 150U);
+    EXPECT_GT(picture.count(kBlue), 0);
+    EXPECT_FALSE(doomed->visible());
+}
+
+TEST_F(HostPois, DestroyingTheMapWhileItBuildsIsClean) {
+    const std::vector<MapPoint> places(500, kPlace);
+    const auto pois = layer->addPois({.styleID = "red"}, places, [](const Labels<Poi>& done) {
+        for (const auto& poi : done) {
+            poi->hide();
+        }
+    });
+    layer->showAllPois();
+    frame();
+    destroy();
+    EXPECT_FALSE(pois.front()->isShow());
+}
+
 TEST_F(HostPois, DestroyingTheMapLeavesEveryHandleHarmless) {
     auto poi = addShown({.styleID = "red"});
     auto lods = labels->addLodLabelLayer({.layerID = "many"});
