@@ -128,6 +128,20 @@ TEST_F(HostPois, TapReachesTheMapThenThePoiThenTheDelegateAndSkipsAFreedTarget) 
 
     tap(pointOf(kPlace));
     EXPECT_THAT(calls, ElementsAre("map places/cafe", "poi cafe", "delegate places/cafe"));
+
+    // Level-of-detail POIs hear of their taps in the same way.
+    layer->hidePois({"cafe"});
+    auto lods = labels->addLodLabelLayer({.layerID = "many"});
+    auto lod = lods->addLodPoi({.itemID = "kiosk", .styleID = "blue", .clickable = true}, kPlace);
+    lod->show();
+    const auto lodHandle =
+        lod->addPoiTappedEventHandler(owner, [&](const PoiInteractionEventParam& param) {
+            calls.push_back("lod " + param.poiItem->itemID());
+        });
+    settle();
+    calls.clear();
+    tap(pointOf(kPlace));
+    EXPECT_THAT(calls, ElementsAre("map many/kiosk", "lod kiosk", "delegate many/kiosk"));
 }
 
 TEST_F(HostPois, PoiRemovedInsideItsOwnTapHandlerGoesAndTheDelegateStillHears) {
