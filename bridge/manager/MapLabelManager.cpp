@@ -130,35 +130,30 @@ auto MapLabelManager::_askPoi(const std::string& poiID, const std::string& layer
 
 // Layers
 
-void MapLabelManager::createLabelLayer(const openapi::LabelLayerOptions& options,
-                                       const std::string& viewName) {
-    post<Labels>(viewName, [data = LabelDataConverter::getGroupData(options)](Labels& labels) {
-        labels.addGroup(data);
+template <class Work>
+void MapLabelManager::_postToLayer(LayerType layerType, const std::string& layerID,
+                                   const std::string& viewName, Work work) const {
+    post<Labels>(viewName, [layerType, layerID, work = std::move(work)](Labels& labels) mutable {
+        if (const auto group = groupOf(labels, layerType, layerID)) std::invoke(work, *group);
     });
 }
 
-void MapLabelManager::removeLabelLayer(const std::optional<std::string>& layerID,
-                                       const std::string& viewName) {
-    post<Labels>(viewName, [layerID](Labels& labels) {
-        if (layerID) {
-            labels.removeGroup(*layerID);
+void MapLabelManager::_removeLayers(LayerType layerType, const std::optional<std::string>& layerID,
+                                    const std::string& viewName) const {
+    post<Labels>(viewName, [layerType, layerID](Labels& labels) {
+        const bool isLod = layerType == LayerType::lodLabelLayer;
+        if (!layerID) {
+            isLod ? labels.clearLodGroups() : labels.clearGroups();
         } else {
-            labels.clearGroups();
+            isLod ? labels.removeLodGroup(*layerID) : labels.removeGroup(*layerID);
         }
     });
 }
 
-void MapLabelManager::clearAllExitTransitionLabels(const std::string& layerID,
-                                                   const std::string& viewName) {
-    post<Labels>(viewName, [layerID](Labels& labels) {
-        labels.getGroup(layerID)->clearAllExitTransitionLabels();
-    });
-}
-
-void MapLabelManager::setLabelLayerClickable(bool clickable, const std::string& layerID,
-                                             const std::string& viewName) {
-    post<Labels>(viewName, [clickable, layerID](Labels& labels) {
-        labels.getGroup(layerID)->setClickable(clickable);
+void MapLabelManager::createLabelLayer(const openapi::LabelLayerOptions& options,
+                                       const std::string& viewName) {
+    post<Labels>(viewName, [data = LabelDataConverter::getGroupData(options)](Labels& labels) {
+        labels.addGroup(data);
     });
 }
 
@@ -169,36 +164,48 @@ void MapLabelManager::createLodLabelLayer(const openapi::LodLabelLayerOptions& o
     });
 }
 
+void MapLabelManager::removeLabelLayer(const std::optional<std::string>& layerID,
+                                       const std::string& viewName) {
+    _removeLayers(LayerType::labelLayer, layerID, viewName);
+}
+
 void MapLabelManager::removeLodLabelLayer(const std::optional<std::string>& layerID,
                                           const std::string& viewName) {
-    post<Labels>(viewName, [layerID](Labels& labels) {
-        if (layerID) {
-            labels.removeLodGroup(*layerID);
-        } else {
-            labels.clearLodGroups();
-        }
-    });
+    _removeLayers(LayerType::lodLabelLayer, layerID, viewName);
+}
+
+void MapLabelManager::clearAllExitTransitionLabels(const std::string& layerID,
+                                                   const std::string& viewName) {
+    _postToLayer(LayerType::labelLayer, layerID, viewName,
+                 &label::IGroup::clearAllExitTransitionLabels);
 }
 
 void MapLabelManager::clearAllExitTransitionLodLabels(const std::string& layerID,
                                                       const std::string& viewName) {
-    post<Labels>(viewName, [layerID](Labels& labels) {
-        labels.getLodGroup(layerID)->clearAllExitTransitionLabels();
-    });
+    _postToLayer(LayerType::lodLabelLayer, layerID, viewName,
+                 &label::IGroup::clearAllExitTransitionLabels);
+}
+
+void MapLabelManager::setLabelLayerClickable(bool clickable, const std::string& layerID,
+                                             const std::string& viewName) {
+    _setClickable(clickable, layerID, LayerType::labelLayer, viewName);
 }
 
 void MapLabelManager::setLodLabelLayerClickable(bool clickable, const std::string& layerID,
                                                 const std::string& viewName) {
-    post<Labels>(viewName, [clickable, layerID](Labels& labels) {
-        labels.getLodGroup(layerID)->setClickable(clickable);
-    });
+    _setClickable(clickable, layerID, LayerType::lodLabelLayer, viewName);
+}
+
+void MapLabelManager::_setClickable(bool clickable, const std::string& layerID, LayerType layerType,
+                                    const std::string& viewName) const {
+    _postToLayer(layerType, layerID, viewName,
+                 [clickable](label::IGroup& group) { group.setClickable(clickable); });
 }
 
 void MapLabelManager::setLayerVisible(bool visible, const std::string& layerID, LayerType layerType,
                                       const std::string& viewName) {
-    post<Labels>(viewName, [visible, layerID, layerType](Labels& labels) {
-        if (const auto group = groupOf(labels, layerType, layerID)) group->setVisible(visible);
-    });
+    _postToLayer(layerType, layerID, viewName,
+                 [visible](label::IGroup& group) { group.setVisible(visible); });
 }
 
 bool MapLabelManager::getLayerVisible(const std::string& layerID, LayerType layerType,
@@ -211,9 +218,8 @@ bool MapLabelManager::getLayerVisible(const std::string& layerID, LayerType laye
 
 void MapLabelManager::setLayerZOrder(std::int32_t zOrder, const std::string& layerID,
                                      LayerType layerType, const std::string& viewName) {
-    post<Labels>(viewName, [zOrder, layerID, layerType](Labels& labels) {
-        if (const auto group = groupOf(labels, layerType, layerID)) group->setZOrder(zOrder);
-    });
+    _postToLayer(layerType, layerID, viewName,
+                 [zOrder](label::IGroup& group) { group.setZOrder(zOrder); });
 }
 
 std::int32_t MapLabelManager::getLayerZOrder(const std::string& layerID, LayerType layerType,
@@ -242,23 +248,19 @@ void MapLabelManager::clearAllLabelLayers(const std::string& viewName) {
 }
 
 void MapLabelManager::showAllPois(const std::string& layerID, const std::string& viewName) {
-    post<Labels>(viewName,
-                 [layerID](Labels& labels) { labels.getGroup(layerID)->showAllLabels(); });
+    _postToLayer(LayerType::labelLayer, layerID, viewName, &label::IGroup::showAllLabels);
 }
 
 void MapLabelManager::hideAllPois(const std::string& layerID, const std::string& viewName) {
-    post<Labels>(viewName,
-                 [layerID](Labels& labels) { labels.getGroup(layerID)->hideAllLabels(); });
+    _postToLayer(LayerType::labelLayer, layerID, viewName, &label::IGroup::hideAllLabels);
 }
 
 void MapLabelManager::showAllLodPois(const std::string& layerID, const std::string& viewName) {
-    post<Labels>(viewName,
-                 [layerID](Labels& labels) { labels.getLodGroup(layerID)->showAllLabels(); });
+    _postToLayer(LayerType::lodLabelLayer, layerID, viewName, &label::IGroup::showAllLabels);
 }
 
 void MapLabelManager::hideAllLodPois(const std::string& layerID, const std::string& viewName) {
-    post<Labels>(viewName,
-                 [layerID](Labels& labels) { labels.getLodGroup(layerID)->hideAllLabels(); });
+    _postToLayer(LayerType::lodLabelLayer, layerID, viewName, &label::IGroup::hideAllLabels);
 }
 
 void MapLabelManager::showAllWaveTexts(const std::string& layerID, const std::string& viewName) {
