@@ -74,19 +74,24 @@ label::PathData pathOf(const std::vector<openapi::MapPoint>& points, std::uint64
 /// POIs on their way to the engine, with the styles that they name.
 struct PendingPois {
     std::vector<label::PointLabelData> datas;
+    /// One for each record, or a single one for all.
     std::vector<std::string> styleIDs;
 
+    explicit PendingPois(std::size_t count) { datas.reserve(count); }
+
     void add(const openapi::PoiOptions& option, const std::string& poiID,
-             const openapi::MapPoint& position) {
+             const openapi::MapPoint& position, bool sharesOption) {
         datas.push_back(
             LabelDataConverter::createLabelData(option, poiID, ZVCoordConverter::to3857(position)));
-        styleIDs.push_back(option.styleID);
+        if (!sharesOption || styleIDs.empty()) styleIDs.push_back(option.styleID);
     }
 
     void addTo(Labels& labels, LayerType type, const std::string& layerID,
                const label::IGroup::Callback& callback) {
+        const bool shared = styleIDs.size() == 1;
+        const auto sharedStyle = shared ? labels.getStyle(styleIDs.front()) : nullptr;
         for (std::size_t i = 0; i < datas.size(); ++i) {
-            datas[i].style = labels.getStyle(styleIDs[i]);
+            datas[i].style = shared ? sharedStyle : labels.getStyle(styleIDs[i]);
         }
         switch (type) {
             case LayerType::labelLayer:
@@ -345,11 +350,9 @@ void MapLabelManager::createPois(const std::vector<std::string>& poiIDs,
                                  const std::string& viewName) {
     checkInitialized();
     const std::size_t count = std::min(poiIDs.size(), positions.size());
-    PendingPois pois;
-    pois.datas.reserve(count);
-    pois.styleIDs.reserve(count);
+    PendingPois pois(count);
     for (std::size_t i = 0; i < count; ++i) {
-        pois.add(option, poiIDs[i], positions[i]);
+        pois.add(option, poiIDs[i], positions[i], /*sharesOption=*/true);
     }
     post<Labels>(viewName,
                  [pois = std::move(pois), layerID, layerType, callback = std::move(callback)](
@@ -363,11 +366,9 @@ void MapLabelManager::createPoisOptions(const std::vector<std::string>& poiIDs,
                                         Callback callback, const std::string& viewName) {
     checkInitialized();
     const std::size_t count = std::min({poiIDs.size(), options.size(), positions.size()});
-    PendingPois pois;
-    pois.datas.reserve(count);
-    pois.styleIDs.reserve(count);
+    PendingPois pois(count);
     for (std::size_t i = 0; i < count; ++i) {
-        pois.add(options[i], poiIDs[i], positions[i]);
+        pois.add(options[i], poiIDs[i], positions[i], /*sharesOption=*/false);
     }
     post<Labels>(viewName,
                  [pois = std::move(pois), layerID, layerType, callback = std::move(callback)](

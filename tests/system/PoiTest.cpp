@@ -260,6 +260,29 @@ TEST_F(HostPois, HigherLayerWinsWhereLabelsCompete) {
     EXPECT_EQ(picture.count(kRed), 0);
 }
 
+TEST_F(HostPois, IconsFirstKeepsTheHigherRankAndDropsATextThatDoesNotFit) {
+    const auto showBoth = [&](const std::string& layerID, const MapPoint& second) {
+        auto both = labels->addLabelLayer({.layerID = layerID,
+                                           .competitionType = CompetitionType::same,
+                                           .competitionUnit = CompetitionUnit::iconFirst});
+        both->addPoi({.styleID = "red", .rank = 2, .texts = {{.text = "First"}}}, kPlace)->show();
+        both->addPoi({.styleID = "blue", .rank = 1, .texts = {{.text = "Second"}}}, second)->show();
+        const Picture picture = settle();
+        labels->removeLabelLayer(layerID);
+        return picture;
+    };
+
+    const Picture onTop = showBoth("over", placeAt(5, -5));
+    EXPECT_EQ(onTop.count(kRed), kIconPixels);
+    EXPECT_EQ(onTop.count(kBlue), 0);
+
+    // The text of the second would cover the icon of the first.
+    const Picture above = showBoth("above", placeAt(0, -12));
+    EXPECT_EQ(above.count(kRed), kIconPixels);
+    EXPECT_EQ(above.count(kBlue), kIconPixels);
+    EXPECT_LT(above.boundsOf(kMagenta, 40)->width, 3 * kIconSide);
+}
+
 TEST_F(HostPois, MovesCarryPositionSharersAndTrackingKeepsThePoiCentred) {
     auto leader = addShown({.styleID = "red"}, placeAt(-60, 0));
     auto follower = addShown({.styleID = "blue"}, placeAt(0, 60));
