@@ -260,27 +260,34 @@ TEST_F(HostPois, HigherLayerWinsWhereLabelsCompete) {
     EXPECT_EQ(picture.count(kRed), 0);
 }
 
-TEST_F(HostPois, IconsFirstKeepsTheHigherRankAndDropsATextThatDoesNotFit) {
-    const auto showBoth = [&](const std::string& layerID, const MapPoint& second) {
-        auto both = labels->addLabelLayer({.layerID = layerID,
+TEST_F(HostPois, WithinALayerRankOrdersAndTheUnitDecidesWhetherAnIconGoesWithItsText) {
+    // Layers of equal z-order would compete as one.
+    const auto showBoth = [&](CompetitionUnit unit, const MapPoint& second) {
+        auto both = labels->addLabelLayer({.layerID = "both",
                                            .competitionType = CompetitionType::same,
-                                           .competitionUnit = CompetitionUnit::iconFirst});
+                                           .competitionUnit = unit,
+                                           .zOrder = 500});
         both->addPoi({.styleID = "red", .rank = 2, .texts = {{.text = "First"}}}, kPlace)->show();
         both->addPoi({.styleID = "blue", .rank = 1, .texts = {{.text = "Second"}}}, second)->show();
         const Picture picture = settle();
-        labels->removeLabelLayer(layerID);
+        labels->removeLabelLayer("both");
         return picture;
     };
 
-    const Picture onTop = showBoth("over", placeAt(5, -5));
-    EXPECT_EQ(onTop.count(kRed), kIconPixels);
-    EXPECT_EQ(onTop.count(kBlue), 0);
+    for (const CompetitionUnit unit : {CompetitionUnit::poi, CompetitionUnit::iconFirst}) {
+        const Picture onTop = showBoth(unit, placeAt(5, -5));
+        EXPECT_EQ(onTop.count(kRed), kIconPixels);
+        EXPECT_EQ(onTop.count(kBlue), 0);
+    }
 
-    // The text of the second would cover the icon of the first.
-    const Picture above = showBoth("above", placeAt(0, -12));
-    EXPECT_EQ(above.count(kRed), kIconPixels);
-    EXPECT_EQ(above.count(kBlue), kIconPixels);
-    EXPECT_LT(above.boundsOf(kMagenta, 40)->width, 3 * kIconSide);
+    // The text of the second would cover the icon of the first: as a whole the second POI goes,
+    // while icons placed first keep their place without their texts.
+    const MapPoint above = placeAt(0, -12);
+    EXPECT_EQ(showBoth(CompetitionUnit::poi, above).count(kBlue), 0);
+    const Picture iconsFirst = showBoth(CompetitionUnit::iconFirst, above);
+    EXPECT_EQ(iconsFirst.count(kRed), kIconPixels);
+    EXPECT_EQ(iconsFirst.count(kBlue), kIconPixels);
+    EXPECT_LT(iconsFirst.boundsOf(kMagenta, 40)->width, 3 * kIconSide);
 }
 
 TEST_F(HostPois, MovesCarryPositionSharersAndTrackingKeepsThePoiCentred) {
