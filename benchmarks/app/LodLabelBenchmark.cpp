@@ -66,7 +66,8 @@ void LodLabelFrame(benchmark::State& state) {
         engine.engine()->needDrawing();
         engine.frame();
     }
-    const auto quads = view->getGeometryManager()->getLabelManager()->getPolicy("lod")->getLength();
+    const auto quads =
+        view->getGeometryManager()->getLabelManager()->getPolicy("host:lod")->getLength();
     state.counters["labels_drawn"] = quads;
     if (quads == 0) state.SkipWithError("no label was drawn");
 }

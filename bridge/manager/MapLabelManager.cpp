@@ -74,19 +74,24 @@ label::PathData pathOf(const std::vector<openapi::MapPoint>& points, std::uint64
 /// POIs on their way to the engine, with the styles that they name.
 struct PendingPois {
     std::vector<label::PointLabelData> datas;
+    /// One for each record, or a single one for all.
     std::vector<std::string> styleIDs;
 
+    explicit PendingPois(std::size_t count) { datas.reserve(count); }
+
     void add(const openapi::PoiOptions& option, const std::string& poiID,
-             const openapi::MapPoint& position) {
+             const openapi::MapPoint& position, bool sharesOption) {
         datas.push_back(
             LabelDataConverter::createLabelData(option, poiID, ZVCoordConverter::to3857(position)));
-        styleIDs.push_back(option.styleID);
+        if (!sharesOption || styleIDs.empty()) styleIDs.push_back(option.styleID);
     }
 
     void addTo(Labels& labels, LayerType type, const std::string& layerID,
                const label::IGroup::Callback& callback) {
+        const bool shared = styleIDs.size() == 1;
+        const auto sharedStyle = shared ? labels.getStyle(styleIDs.front()) : nullptr;
         for (std::size_t i = 0; i < datas.size(); ++i) {
-            datas[i].style = labels.getStyle(styleIDs[i]);
+            datas[i].style = shared ? sharedStyle : labels.getStyle(styleIDs[i]);
         }
         switch (type) {
             case LayerType::labelLayer:
@@ -130,35 +135,30 @@ auto MapLabelManager::_askPoi(const std::string& poiID, const std::string& layer
 
 // Layers
 
-void MapLabelManager::createLabelLayer(const openapi::LabelLayerOptions& options,
-                                       const std::string& viewName) {
-    post<Labels>(viewName, [data = LabelDataConverter::getGroupData(options)](Labels& labels) {
-        labels.addGroup(data);
+template <class Work>
+void MapLabelManager::_postToLayer(LayerType layerType, const std::string& layerID,
+                                   const std::string& viewName, Work work) const {
+    post<Labels>(viewName, [layerType, layerID, work = std::move(work)](Labels& labels) mutable {
+        if (const auto group = groupOf(labels, layerType, layerID)) std::invoke(work, *group);
     });
 }
 
-void MapLabelManager::removeLabelLayer(const std::optional<std::string>& layerID,
-                                       const std::string& viewName) {
-    post<Labels>(viewName, [layerID](Labels& labels) {
-        if (layerID) {
-            labels.removeGroup(*layerID);
+void MapLabelManager::_removeLayers(LayerType layerType, const std::optional<std::string>& layerID,
+                                    const std::string& viewName) const {
+    post<Labels>(viewName, [layerType, layerID](Labels& labels) {
+        const bool isLod = layerType == LayerType::lodLabelLayer;
+        if (!layerID) {
+            isLod ? labels.clearLodGroups() : labels.clearGroups();
         } else {
-            labels.clearGroups();
+            isLod ? labels.removeLodGroup(*layerID) : labels.removeGroup(*layerID);
         }
     });
 }
 
-void MapLabelManager::clearAllExitTransitionLabels(const std::string& layerID,
-                                                   const std::string& viewName) {
-    post<Labels>(viewName, [layerID](Labels& labels) {
-        labels.getGroup(layerID)->clearAllExitTransitionLabels();
-    });
-}
-
-void MapLabelManager::setLabelLayerClickable(bool clickable, const std::string& layerID,
-                                             const std::string& viewName) {
-    post<Labels>(viewName, [clickable, layerID](Labels& labels) {
-        labels.getGroup(layerID)->setClickable(clickable);
+void MapLabelManager::createLabelLayer(const openapi::LabelLayerOptions& options,
+                                       const std::string& viewName) {
+    post<Labels>(viewName, [data = LabelDataConverter::getGroupData(options)](Labels& labels) {
+        labels.addGroup(data);
     });
 }
 
@@ -169,36 +169,48 @@ void MapLabelManager::createLodLabelLayer(const openapi::LodLabelLayerOptions& o
     });
 }
 
+void MapLabelManager::removeLabelLayer(const std::optional<std::string>& layerID,
+                                       const std::string& viewName) {
+    _removeLayers(LayerType::labelLayer, layerID, viewName);
+}
+
 void MapLabelManager::removeLodLabelLayer(const std::optional<std::string>& layerID,
                                           const std::string& viewName) {
-    post<Labels>(viewName, [layerID](Labels& labels) {
-        if (layerID) {
-            labels.removeLodGroup(*layerID);
-        } else {
-            labels.clearLodGroups();
-        }
-    });
+    _removeLayers(LayerType::lodLabelLayer, layerID, viewName);
+}
+
+void MapLabelManager::clearAllExitTransitionLabels(const std::string& layerID,
+                                                   const std::string& viewName) {
+    _postToLayer(LayerType::labelLayer, layerID, viewName,
+                 &label::IGroup::clearAllExitTransitionLabels);
 }
 
 void MapLabelManager::clearAllExitTransitionLodLabels(const std::string& layerID,
                                                       const std::string& viewName) {
-    post<Labels>(viewName, [layerID](Labels& labels) {
-        labels.getLodGroup(layerID)->clearAllExitTransitionLabels();
-    });
+    _postToLayer(LayerType::lodLabelLayer, layerID, viewName,
+                 &label::IGroup::clearAllExitTransitionLabels);
+}
+
+void MapLabelManager::setLabelLayerClickable(bool clickable, const std::string& layerID,
+                                             const std::string& viewName) {
+    _setClickable(clickable, layerID, LayerType::labelLayer, viewName);
 }
 
 void MapLabelManager::setLodLabelLayerClickable(bool clickable, const std::string& layerID,
                                                 const std::string& viewName) {
-    post<Labels>(viewName, [clickable, layerID](Labels& labels) {
-        labels.getLodGroup(layerID)->setClickable(clickable);
-    });
+    _setClickable(clickable, layerID, LayerType::lodLabelLayer, viewName);
+}
+
+void MapLabelManager::_setClickable(bool clickable, const std::string& layerID, LayerType layerType,
+                                    const std::string& viewName) const {
+    _postToLayer(layerType, layerID, viewName,
+                 [clickable](label::IGroup& group) { group.setClickable(clickable); });
 }
 
 void MapLabelManager::setLayerVisible(bool visible, const std::string& layerID, LayerType layerType,
                                       const std::string& viewName) {
-    post<Labels>(viewName, [visible, layerID, layerType](Labels& labels) {
-        if (const auto group = groupOf(labels, layerType, layerID)) group->setVisible(visible);
-    });
+    _postToLayer(layerType, layerID, viewName,
+                 [visible](label::IGroup& group) { group.setVisible(visible); });
 }
 
 bool MapLabelManager::getLayerVisible(const std::string& layerID, LayerType layerType,
@@ -211,9 +223,8 @@ bool MapLabelManager::getLayerVisible(const std::string& layerID, LayerType laye
 
 void MapLabelManager::setLayerZOrder(std::int32_t zOrder, const std::string& layerID,
                                      LayerType layerType, const std::string& viewName) {
-    post<Labels>(viewName, [zOrder, layerID, layerType](Labels& labels) {
-        if (const auto group = groupOf(labels, layerType, layerID)) group->setZOrder(zOrder);
-    });
+    _postToLayer(layerType, layerID, viewName,
+                 [zOrder](label::IGroup& group) { group.setZOrder(zOrder); });
 }
 
 std::int32_t MapLabelManager::getLayerZOrder(const std::string& layerID, LayerType layerType,
@@ -242,23 +253,19 @@ void MapLabelManager::clearAllLabelLayers(const std::string& viewName) {
 }
 
 void MapLabelManager::showAllPois(const std::string& layerID, const std::string& viewName) {
-    post<Labels>(viewName,
-                 [layerID](Labels& labels) { labels.getGroup(layerID)->showAllLabels(); });
+    _postToLayer(LayerType::labelLayer, layerID, viewName, &label::IGroup::showAllLabels);
 }
 
 void MapLabelManager::hideAllPois(const std::string& layerID, const std::string& viewName) {
-    post<Labels>(viewName,
-                 [layerID](Labels& labels) { labels.getGroup(layerID)->hideAllLabels(); });
+    _postToLayer(LayerType::labelLayer, layerID, viewName, &label::IGroup::hideAllLabels);
 }
 
 void MapLabelManager::showAllLodPois(const std::string& layerID, const std::string& viewName) {
-    post<Labels>(viewName,
-                 [layerID](Labels& labels) { labels.getLodGroup(layerID)->showAllLabels(); });
+    _postToLayer(LayerType::lodLabelLayer, layerID, viewName, &label::IGroup::showAllLabels);
 }
 
 void MapLabelManager::hideAllLodPois(const std::string& layerID, const std::string& viewName) {
-    post<Labels>(viewName,
-                 [layerID](Labels& labels) { labels.getLodGroup(layerID)->hideAllLabels(); });
+    _postToLayer(LayerType::lodLabelLayer, layerID, viewName, &label::IGroup::hideAllLabels);
 }
 
 void MapLabelManager::showAllWaveTexts(const std::string& layerID, const std::string& viewName) {
@@ -343,11 +350,9 @@ void MapLabelManager::createPois(const std::vector<std::string>& poiIDs,
                                  const std::string& viewName) {
     checkInitialized();
     const std::size_t count = std::min(poiIDs.size(), positions.size());
-    PendingPois pois;
-    pois.datas.reserve(count);
-    pois.styleIDs.reserve(count);
+    PendingPois pois(count);
     for (std::size_t i = 0; i < count; ++i) {
-        pois.add(option, poiIDs[i], positions[i]);
+        pois.add(option, poiIDs[i], positions[i], /*sharesOption=*/true);
     }
     post<Labels>(viewName,
                  [pois = std::move(pois), layerID, layerType, callback = std::move(callback)](
@@ -361,11 +366,9 @@ void MapLabelManager::createPoisOptions(const std::vector<std::string>& poiIDs,
                                         Callback callback, const std::string& viewName) {
     checkInitialized();
     const std::size_t count = std::min({poiIDs.size(), options.size(), positions.size()});
-    PendingPois pois;
-    pois.datas.reserve(count);
-    pois.styleIDs.reserve(count);
+    PendingPois pois(count);
     for (std::size_t i = 0; i < count; ++i) {
-        pois.add(options[i], poiIDs[i], positions[i]);
+        pois.add(options[i], poiIDs[i], positions[i], /*sharesOption=*/false);
     }
     post<Labels>(viewName,
                  [pois = std::move(pois), layerID, layerType, callback = std::move(callback)](

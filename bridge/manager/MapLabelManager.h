@@ -184,6 +184,13 @@ public:
                                           const std::string& viewName) override;
 
 private:
+    void _setClickable(bool clickable, const std::string& layerID, openapi::LayerType layerType,
+                       const std::string& viewName) const;
+    template <class Work>
+    void _postToLayer(openapi::LayerType layerType, const std::string& layerID,
+                      const std::string& viewName, Work work) const;
+    void _removeLayers(openapi::LayerType layerType, const std::optional<std::string>& layerID,
+                       const std::string& viewName) const;
     template <class Work>
     void _postToPoi(const std::string& poiID, const std::string& layerID,
                     openapi::LayerType layerType, const std::string& viewName, Work work) const;

@@ -42,10 +42,12 @@ std::function<void()> reportSurvivor(const std::shared_ptr<L>& item, LabelCallba
 }  // namespace
 
 std::string LabelRegistry::_generateID() {
-    const std::string prefix = _type == LayerType::labelLayer ? "agp" : "aglp";
-    std::string itemID;
+    std::string itemID = _type == LayerType::labelLayer ? "agp" : "aglp";
+    itemID += _layerID;
+    const std::size_t stem = itemID.size();
     do {
-        itemID = prefix + _layerID + std::to_string(_idNum++);
+        itemID.resize(stem);
+        itemID += std::to_string(_idNum++);
     } while (_isTaken(itemID));
     return itemID;
 }
@@ -81,6 +83,8 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
                                  LabelsCallback<P> callback) {
     Labels<P> pois;
     LabelIDs poiIDs;
+    pois.reserve(positions.size());
+    poiIDs.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         pois.push_back(_register<P>(_generateID()));
         poiIDs.push_back(pois.back()->itemID());

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/HostTest.h"
@@ -126,6 +128,20 @@ TEST_F(HostPois, TapReachesTheMapThenThePoiThenTheDelegateAndSkipsAFreedTarget) 
 
     tap(pointOf(kPlace));
     EXPECT_THAT(calls, ElementsAre("map places/cafe", "poi cafe", "delegate places/cafe"));
+
+    // Level-of-detail POIs hear of their taps in the same way.
+    layer->hidePois({"cafe"});
+    auto lods = labels->addLodLabelLayer({.layerID = "many"});
+    auto lod = lods->addLodPoi({.itemID = "kiosk", .styleID = "blue", .clickable = true}, kPlace);
+    lod->show();
+    const auto lodHandle =
+        lod->addPoiTappedEventHandler(owner, [&](const PoiInteractionEventParam& param) {
+            calls.push_back("lod " + param.poiItem->itemID());
+        });
+    settle();
+    calls.clear();
+    tap(pointOf(kPlace));
+    EXPECT_THAT(calls, ElementsAre("map many/kiosk", "lod kiosk", "delegate many/kiosk"));
 }
 
 TEST_F(HostPois, PoiRemovedInsideItsOwnTapHandlerGoesAndTheDelegateStillHears) {
@@ -244,6 +260,36 @@ TEST_F(HostPois, HigherLayerWinsWhereLabelsCompete) {
     EXPECT_EQ(picture.count(kRed), 0);
 }
 
+TEST_F(HostPois, WithinALayerRankOrdersAndTheUnitDecidesWhetherAnIconGoesWithItsText) {
+    // Layers of equal z-order would compete as one.
+    const auto showBoth = [&](CompetitionUnit unit, const MapPoint& second) {
+        auto both = labels->addLabelLayer({.layerID = "both",
+                                           .competitionType = CompetitionType::same,
+                                           .competitionUnit = unit,
+                                           .zOrder = 500});
+        both->addPoi({.styleID = "red", .rank = 2, .texts = {{.text = "First"}}}, kPlace)->show();
+        both->addPoi({.styleID = "blue", .rank = 1, .texts = {{.text = "Second"}}}, second)->show();
+        const Picture picture = settle();
+        labels->removeLabelLayer("both");
+        return picture;
+    };
+
+    for (const CompetitionUnit unit : {CompetitionUnit::poi, CompetitionUnit::iconFirst}) {
+        const Picture onTop = showBoth(unit, placeAt(5, -5));
+        EXPECT_EQ(onTop.count(kRed), kIconPixels);
+        EXPECT_EQ(onTop.count(kBlue), 0);
+    }
+
+    // The text of the second would cover the icon of the first: as a whole the second POI goes,
+    // while icons placed first keep their place without their texts.
+    const MapPoint above = placeAt(0, -12);
+    EXPECT_EQ(showBoth(CompetitionUnit::poi, above).count(kBlue), 0);
+    const Picture iconsFirst = showBoth(CompetitionUnit::iconFirst, above);
+    EXPECT_EQ(iconsFirst.count(kRed), kIconPixels);
+    EXPECT_EQ(iconsFirst.count(kBlue), kIconPixels);
+    EXPECT_LT(iconsFirst.boundsOf(kMagenta, 40)->width, 3 * kIconSide);
+}
+
 TEST_F(HostPois, MovesCarryPositionSharersAndTrackingKeepsThePoiCentred) {
     auto leader = addShown({.styleID = "red"}, placeAt(-60, 0));
     auto follower = addShown({.styleID = "blue"}, placeAt(0, 60));
@@ -299,6 +345,46 @@ TEST_F(HostPois, WaveTextIsDrawnAlongItsLine) {
     EXPECT_GT(text->width, 3 * text->height);
 }
 
+TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {
+    std::vector<std::size_t> reported;
+    std::vector<MapPoint> places;
+    for (int i = 0; i < 200; ++i) {
+        places.push_back(placeAt(-100 + i % 20 * 10, -100 + i / 20 * 20));
+    }
+    const auto pois = layer->addPois({.styleID = "red"}, places, [&](const Labels<Poi>& done) {
+        reported.push_back(done.size());
+    });
+    layer->showAllPois();
+    for (std::size_t i = 0; i < pois.size(); i += 2) {
+        pois[i]->changeStyle("blue");
+    }
+    for (std::size_t i = 1; i < pois.size(); i += 4) {
+        layer->removePoi(pois[i]->itemID());
+    }
+    auto doomed = labels->addLabelLayer({.layerID = "doomed"});
+    doomed->addPois({.styleID = "red"}, places);
+    labels->removeLabelLayer("doomed");
+    const Picture& picture = settle();
+
+    EXPECT_THAT(reported, ElementsAre(150));
+    EXPECT_EQ(layer->getAllPois().size(), 150U);
+    EXPECT_GT(picture.count(kBlue), 0);
+    EXPECT_FALSE(doomed->visible());
+}
+
+TEST_F(HostPois, DestroyingTheMapWhileItBuildsIsClean) {
+    const std::vector<MapPoint> places(500, kPlace);
+    const auto pois = layer->addPois({.styleID = "red"}, places, [](const Labels<Poi>& done) {
+        for (const auto& poi : done) {
+            poi->hide();
+        }
+    });
+    layer->showAllPois();
+    frame();
+    destroy();
+    EXPECT_FALSE(pois.front()->isShow());
+}
+
 TEST_F(HostPois, DestroyingTheMapLeavesEveryHandleHarmless) {
     auto poi = addShown({.styleID = "red"});
     auto lods = labels->addLodLabelLayer({.layerID = "many"});
@@ -326,6 +412,120 @@ TEST_F(HostPois, DestroyingTheMapLeavesEveryHandleHarmless) {
     EXPECT_FALSE(animator->isStart());
     EXPECT_FALSE(tracking->isTracking());
     EXPECT_FALSE(layer->visible());
+}
+
+TEST_F(HostPois, LookFollowsTheLevelAndChangesOfStyleTextOffsetAndRank) {
+    PoiStyle levels = squareStyle("levels", kRed);
+    levels.styles.push_back(squareStyle("", kBlue).styles.front());
+    levels.styles.back().level = 17;
+    labels->addPoiStyle(levels);
+    auto poi = addShown({.styleID = "levels", .texts = {{.text = "A"}}});
+    Picture picture = settle();
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+    const int narrow = picture.boundsOf(kMagenta, 40)->width;
+
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(17, map()));
+    EXPECT_EQ(settle().count(kBlue), kIconPixels);
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(15, map()));
+
+    poi->changeTextAndStyle({{.text = "A much longer name"}}, "blue");
+    poi->setPixelOffset({10, -6});
+    poi->setRank(7);
+    EXPECT_EQ(poi->rank(), 0);
+    picture = settle();
+    EXPECT_EQ(poi->rank(), 7);
+    EXPECT_EQ(poi->pixelOffset().x, 10);
+    EXPECT_EQ(picture.count(kRed), 0);
+    const auto icon = picture.boundsOf(kBlue);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->x, pixelOf(kPlace).x - kIconSide / 2 + 10);
+    EXPECT_EQ(icon->y, pixelOf(kPlace).y - kIconSide / 2 - 6);
+    EXPECT_GT(picture.boundsOf(kMagenta, 40)->width, 3 * narrow);
+}
+
+TEST_F(HostPois, DropAnimatorLetsItsPoisFallOntoTheirPlaces) {
+    auto poi = addShown({.styleID = "red"});
+    settle();
+    auto drop = labels->addPoiAnimator(
+        "drop", {.pixelHeight = 40, .interpolation = {.duration = 1000}, .hideAtStop = false});
+    EXPECT_EQ(labels->addPoiAnimator("drop", {}), drop);
+    drop->addPoi(*poi);
+    drop->start();
+    runFor(500ms);
+
+    EXPECT_TRUE(drop->isStart());
+    const auto falling = picture().boundsOf(kRed);
+    ASSERT_TRUE(falling);
+    const int resting = pixelOf(kPlace).y - kIconSide / 2;
+    EXPECT_NEAR(falling->y, resting - 40, 8);
+    runFor(1s);
+    EXPECT_EQ(settle().boundsOf(kRed)->y, resting);
+
+    labels->removePoiAnimator("drop");
+    EXPECT_FALSE(drop->isStart());
+    EXPECT_EQ(labels->getPoiAnimator("drop"), nullptr);
+}
+
+TEST_F(HostPois, PathTurnsCarryTransformSharersAndShapes) {
+    auto driver = addShown({.styleID = "red"}, placeAt(-80, 60));
+    auto follower = addShown({.styleID = "blue"}, placeAt(80, 60));
+    const auto shapes = map().getShapeManager();
+    PolygonStyleSet zoneStyle{.styleSetID = "zone"};
+    zoneStyle.addStyle({.styles = {PerLevelPolygonStyle{.color = UIColor::fromRGB(0x00FF00)}}});
+    shapes->addPolygonStyleSet(zoneStyle);
+    PolygonShapeOptions circle{.styleID = "zone", .basePosition = placeAt(0, -80)};
+    circle.polygons.emplace_back();
+    circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+    const auto zone = shapes->addShapeLayer("zones", 10001)->addPolygonShape(circle);
+    zone->show();
+    settle();
+    driver->shareTransformWithPoi(*follower);
+    driver->shareTransformWithShape(*zone);
+    driver->shareTransformWithPoi(*driver);
+    follower->shareTransformWithPoi(*driver);
+
+    const std::vector<MapPoint> path{placeAt(-80, -60), placeAt(60, -60), placeAt(60, 40)};
+    driver->moveAndRotateOnPath(path, 0, 1000, 10);
+    runFor(2s);
+    settle();
+
+    const auto near = [](const MapPoint& a, const MapPoint& b) {
+        return std::abs(a.wgsCoord().longitude - b.wgsCoord().longitude) < 1e-6 &&
+               std::abs(a.wgsCoord().latitude - b.wgsCoord().latitude) < 1e-6;
+    };
+    // A path of three points or more stops the corner radius short of its end, ready to round the
+    // corner to a path that continues it.
+    const auto mercatorY = [](const MapPoint& point) {
+        constexpr double kRadius = 6378137;
+        const double latitude = point.wgsCoord().latitude * std::numbers::pi / 180;
+        return kRadius * std::log(std::tan(std::numbers::pi / 4 + latitude / 2));
+    };
+    EXPECT_NEAR(pointOf(driver->position()).x, pointOf(path.back()).x, 0.1);
+    EXPECT_NEAR(mercatorY(driver->position()) - mercatorY(path.back()), 10, 0.1);
+    EXPECT_TRUE(near(follower->position(), driver->position()));
+    EXPECT_TRUE(near(zone->position(), driver->position()));
+    EXPECT_NE(driver->orientation(), 0);
+    EXPECT_NEAR(follower->orientation(), driver->orientation(), 1e-5);
+
+    // A direct turn is the driver's alone.
+    driver->setOrientation(0.25);
+    settle();
+    EXPECT_NEAR(driver->orientation(), 0.25, 1e-6);
+    EXPECT_NE(follower->orientation(), 0.25);
+}
+
+TEST_F(HostPois, TrackingWithRollTurnsTheMapWithThePoi) {
+    auto poi = addShown({.styleID = "red"});
+    settle();
+    const auto tracking = map().getTrackingManager();
+    tracking->setTrackingRoll(true);
+    tracking->startTrackingPoi(*poi);
+    poi->rotateAt(0.5, 300);
+    runFor(1s);
+
+    EXPECT_TRUE(tracking->isTrackingRoll());
+    EXPECT_NEAR(map().rotationAngle(), 2 * std::numbers::pi - 0.5, 1e-3);
+    tracking->stopTracking();
 }
 
 }  // namespace

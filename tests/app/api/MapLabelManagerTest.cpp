@@ -9,6 +9,9 @@
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/api/MapTrackingManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
+#include "zarvo/geometry/IGeometryManager.h"
+#include "zarvo/geometry/factory/LabelFactory.h"
+#include "zarvo/geometry/label/ILabelManager.h"
 
 namespace zarvo::app::api::label {
 namespace {
@@ -101,6 +104,17 @@ TEST_F(HostLabels, ChangesMadeWhileBuildingAllArrive) {
     EXPECT_EQ(label->getLabelData().text.lines.at(0).text, "new");
     EXPECT_TRUE(onlyAreaIs(picture, {270, 370, kIconSide, kIconSide}, kBlue));
     EXPECT_TRUE(onlyAreaIs(picture, {308, 368, 4, 4}, kGreen));
+}
+
+TEST_F(HostLabels, GroupNamedLikeALayerOfTheMapKeepsItsLabels) {
+    addShown(poi("a"));
+    auto& labelSystem = *view().getGeometryManager()->getLabelManager();
+    labelSystem.addPolicy(geometry::factory::LabelFactory::CreatePolicy(view(), {.id = "group"}));
+
+    EXPECT_EQ(settle().count(kRed), kIconPixels);
+    labels().removeGroup("group");
+    EXPECT_EQ(settle().count(kRed), 0);
+    EXPECT_TRUE(labelSystem.getPolicy("group"));
 }
 
 TEST_F(HostLabels, LabelThatCouldNotBeBuiltTakesAnotherText) {

@@ -15,6 +15,19 @@ namespace zarvo::app::api::label {
 
 using geometry::label::policy::PolicyData;
 
+namespace {
+
+/// The view's own label layers name their policies after themselves, and a host's layer may have
+/// the same name; a policy of that name would replace the other in the view's label system.
+constexpr std::string_view kHostPolicyPrefix = "host:";
+
+PolicyData geometryDataOf(PolicyData data) {
+    data.id.insert(0, kHostPolicyPrefix);
+    return data;
+}
+
+}  // namespace
+
 template <class I>
 LabelGroupBase<I>::LabelGroupBase(IAppEngine* engine, view::IRenderView* view,
                                   PolicyData policyData)
@@ -25,7 +38,8 @@ LabelGroupBase<I>::LabelGroupBase(IAppEngine* engine, view::IRenderView* view,
 
 template <class I>
 void LabelGroupBase<I>::_doInitialize() {
-    _policy = geometry::factory::LabelFactory::CreatePolicy(*this->_view, _policyData);
+    _policy =
+        geometry::factory::LabelFactory::CreatePolicy(*this->_view, geometryDataOf(_policyData));
     _policy->setVisible(true);
 }
 
@@ -44,7 +58,9 @@ void LabelGroupBase<I>::_doEnable() {
 
 template <class I>
 void LabelGroupBase<I>::_doDisable() {
-    if (_labelManager) std::exchange(_labelManager, nullptr)->removePolicy(this->getId());
+    if (_labelManager) {
+        std::exchange(_labelManager, nullptr)->removePolicy(geometryDataOf(_policyData).id);
+    }
 }
 
 template <class I>
@@ -123,7 +139,7 @@ template <class I>
 void LabelGroupBase<I>::setClickable(bool clickable) {
     _policyData.clickable = clickable;
     if (!_policy) return;
-    _policy->setPolicyData(_policyData);
+    _policy->setPolicyData(geometryDataOf(_policyData));
     this->_engine->needDrawing();
 }
 
