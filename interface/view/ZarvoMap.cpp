@@ -6,6 +6,7 @@
 #include "bridge/protocol/MapCameraManagerProtocol.h"
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/shape/DimScreen.h"
 #include "zarvo/openapi/shape/ShapeManager.h"
 
@@ -38,7 +39,7 @@ void ZarvoMap::_createManagers() {
 
     // TODO(label): make the tracking manager
 
-    // TODO(route): make the route manager
+    _routeManager.reset(new RouteManager(weak_from_this()));
 
     // TODO(widget): make the widget manager
 }
@@ -51,7 +52,7 @@ ZarvoMap::~ZarvoMap() {
     if (_dimScreen) _dimScreen->dispose();
     if (_shapeManager) _shapeManager->dispose();
 
-    // TODO(route): dispose of the route manager
+    if (_routeManager) _routeManager->dispose();
 
     // TODO(widget): dispose of the widget manager
 }

@@ -11,6 +11,7 @@
 #include "zarvo/openapi/animation/Animator.h"
 #include "zarvo/openapi/geo/MapCoordConverter.h"
 #include "zarvo/openapi/label/TextStyle.h"
+#include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/shape/DimScreen.h"
 #include "zarvo/openapi/shape/ShapeManager.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
