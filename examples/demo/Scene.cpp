@@ -8,7 +8,9 @@ namespace demo {
 std::span<const SceneKind> sceneKinds() {
     static const std::array kinds{
         mapScene(),
+        shapesScene(),
         routeScene(),
+        dimScene(),
     };
     return kinds;
 }

@@ -52,5 +52,7 @@ const SceneKind* findScene(std::string_view name);
 
 SceneKind mapScene();
 SceneKind routeScene();
+SceneKind shapesScene();
+SceneKind dimScene();
 
 }  // namespace demo
