@@ -196,6 +196,30 @@ TEST_F(RouteLayerTest, ChangedRouteDrawsItsNewSegments) {
     EXPECT_TRUE(pixelIs(draw(), 200, 128, kGround));
 }
 
+TEST_F(RouteLayerTest, RemovalsWhileRoutesAreBuiltLeaveNothingBehind) {
+    int called = 0;
+    for (int i = 0; i < 10; ++i) {
+        layer->addRoute(trip("r" + std::to_string(i)), [&] { ++called; })->show();
+    }
+    auto other = routes().addLayer({.id = "other"});
+    other->addRoute(trip(), [&] { called += 100; })->show();
+    // A route removed on its own still reports that its build is over; a dropped layer does not.
+    layer->removeRoute("r3", {});
+    layer->getRoute("r5")->changeDataAndStyle(trip().segments, routes().getRouteStyle("look"));
+    routes().removeLayer("other");
+    other.reset();
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(called, 10);
+
+    for (int i = 10; i < 20; ++i) {
+        layer->addRoute(trip("r" + std::to_string(i)), [&] { ++called; })->show();
+    }
+    layer->clearAllRoutes();
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(called, 10);
+    EXPECT_TRUE(areaIs(draw(), {0, 96, 256, 64}, kGround));
+}
+
 TEST_F(RouteLayerTest, SurvivesHidingTheView) {
     addShown(trip());
     view().setVisible(false);
