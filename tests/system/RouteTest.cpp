@@ -202,6 +202,22 @@ TEST_F(HostRoute, RemovedLayerAndViewSendNothing) {
     EXPECT_EQ(kept->zOrder(), 0);
 }
 
+TEST_F(HostRoute, LayerOfNoViewKeepsRoutesAndSendsNothing) {
+    RouteLayer loose("loose", 3);
+    bool called = false;
+    auto route = loose.addRoute(trip(std::nullopt), [&](const auto&) { called = true; });
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(route->routeID(), "agrloose0");
+    EXPECT_EQ(loose.getRoute("agrloose0"), route);
+    EXPECT_FALSE(loose.visible());
+    settle();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
+    Route alone("a", "loose");
+    alone.show();
+    EXPECT_FALSE(alone.isShow());
+}
+
 TEST_F(HostRoute, SurvivesAConfigurationSwitch) {
     serveConfig("other", configDocument(R"({"id": "nothing", "type": "nothing"})"));
     addBuilt(trip());

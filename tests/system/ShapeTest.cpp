@@ -284,6 +284,46 @@ TEST_F(HostShapes, ShapesAndRoutesSurviveAConfigurationSwitch) {
     EXPECT_TRUE(runUntil([&] { return picture().at(256, 256) == kRed; }));
 }
 
+TEST_F(HostShapes, RemovalsDuringBuildsAndAnimationsLeaveNothingBehind) {
+    std::vector<MapPolygonShapeOptions> many;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = 20 + (i % 40) * 12;
+        const double y = 20 + (i / 40) * 12;
+        many.push_back(area("green", box(x, y, x + 8, y + 8)));
+    }
+    int calls = 0;
+    auto doomed = shapes().addShapeLayer("doomed", 10002);
+    doomed->addMapPolygonShapes(many, [&](const auto&) { ++calls; });
+    doomed->showAllShapes();
+    shapes().removeShapeLayer("doomed");
+    layer->addMapPolygonShapes(many, [&](const auto&) { ++calls; });
+    layer->showAllShapes();
+    layer->clearAllShapes();
+
+    PolygonShapeOptions options;
+    options.styleID = "red";
+    options.basePosition = at(256, 256);
+    options.polygons = {Polygon{Primitives::getCirclePoints(metresBetween(at(0, 0), at(80, 0)))}};
+    WaveAnimationEffect effect;
+    effect.interpolation.duration = 500;
+    effect.interpolation.repeat = 100;
+    effect.addAnimationData(1.0f, 0.0f, 0.0f, 1.0f, 0);
+    auto animator = shapes().addShapeAnimator("wave", effect);
+    bool built = false;
+    auto pulsing =
+        layer->addPolygonShape(options, [&](const auto& made) { built = made != nullptr; });
+    ASSERT_TRUE(runUntil([&] { return built; }));
+    animator->addPolygonShape(pulsing);
+    animator->start();
+    runFor(std::chrono::milliseconds(100));
+    layer->removePolygonShape(pulsing->shapeID());
+    runFor(std::chrono::milliseconds(100));
+    shapes().removeShapeAnimator("wave");
+    settle();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(areaIs(picture(), {0, 0, 512, 512}, background));
+}
+
 /// The dim screen over the empty map, with one cut-out.
 class HostDim : public HostShapes {
 protected:

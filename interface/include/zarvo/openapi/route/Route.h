@@ -16,6 +16,9 @@ class ZarvoMap;
 /// sends nothing and reads false or 0. ViewBase gives the rules on threads and timing.
 class Route final {
 public:
+    /// A handle of no map view, which sends nothing.
+    Route(std::string routeID, std::string layerID)
+        : Route(std::move(routeID), std::move(layerID), {}) {}
     Route(const Route&) = delete;
     Route& operator=(const Route&) = delete;
 

@@ -24,6 +24,11 @@ public:
     /// Gets the route once it is built, or null if the route is refused or no longer exists.
     using AddCallback = std::function<void(std::shared_ptr<Route>)>;
 
+    /// A layer of no map view: it keeps its routes but draws nothing. The RouteManager makes those
+    /// that do.
+    RouteLayer(std::string layerID, std::int64_t zOrder)
+        : RouteLayer(std::move(layerID), zOrder, nullptr, {}) {}
+
     [[nodiscard]] const std::string& layerID() const { return _layerID; }
     [[nodiscard]] std::int64_t zOrder() const { return _zOrder; }
 
