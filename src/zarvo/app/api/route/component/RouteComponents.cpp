@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/route/style/RouteStyle.h"
 #include "zarvo/base/container/ByteArray.h"
@@ -143,7 +144,8 @@ void RouteComponents::_readFrame() {
     const auto& scene = *_view->getSceneManager();
     const auto& camera = *scene.getCamera();
     const auto tiles = scene.getTerrain()->getTileSystem();
-    _frame.level = tiles->getCurrentLevel();
+    // The palettes hold a look for each level up to the styles' highest, and none beyond.
+    _frame.level = std::clamp(tiles->getCurrentLevel(), 0, _engine->getAppInfo().maxStyleLevel);
     _frame.distancePerPixel = _view->getDistancePerPixel();
     _frame.frustum = camera.getFrustum();
     _frame.cameraPosition = camera.getAbsolutePosition();
