@@ -208,6 +208,7 @@ TEST_F(RouteLayerTest, RemovalsWhileRoutesAreBuiltLeaveNothingBehind) {
     layer->getRoute("r5")->changeDataAndStyle(trip().segments, routes().getRouteStyle("look"));
     routes().removeLayer("other");
     other.reset();
+    EXPECT_TRUE(runUntil([&] { return called >= 10; }));
     runFor(std::chrono::milliseconds(300));
     EXPECT_EQ(called, 10);
 
