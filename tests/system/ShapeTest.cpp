@@ -273,15 +273,34 @@ TEST_F(HostShapes, BadInputIsRefusedAndDisturbsNothing) {
     EXPECT_TRUE(pixelIs(picture(), 100, 100, kRed));
 }
 
-TEST_F(HostShapes, ShapesAndRoutesSurviveAConfigurationSwitch) {
+TEST_F(HostShapes, ShapesAndRoutesSurviveHidingTheViewAndAConfigurationSwitch) {
     serveConfig("other", configDocument(R"({"id": "nothing", "type": "nothing"})"));
     bool built = false;
-    shown(layer->addMapPolygonShape(area("red", box(100, 100, 412, 412)),
+    shown(layer->addMapPolygonShape(area("red", box(100, 100, 412, 300)),
                                     [&](const auto& made) { built = made != nullptr; }),
           built);
+    auto routes = map().getRouteManager();
+    RouteStyleSet look{.styleSetID = "look"};
+    look.addStyle({{{.width = 20, .color = UIColor::fromRGB(0x0000FF)}}});
+    routes->addRouteStyleSet(look);
+    built = false;
+    routes->addRouteLayer("trips", 1)
+        ->addRoute({.styleID = "look", .segments = {{{at(100, 400), at(412, 400)}}}},
+                   [&](const auto& made) { built = made != nullptr; });
+    ASSERT_TRUE(runUntil([&] { return built; }));
+    const auto bothDrawn = [&] {
+        return picture().at(256, 200) == kRed && picture().at(256, 400) == kBlue;
+    };
+    settle();
+    EXPECT_TRUE(bothDrawn());
+
+    map().setEnabled(false);
+    settle();
+    map().setEnabled(true);
+    EXPECT_TRUE(runUntil(bothDrawn));
     map().changeViewInfoName("other");
     settle();
-    EXPECT_TRUE(runUntil([&] { return picture().at(256, 256) == kRed; }));
+    EXPECT_TRUE(runUntil(bothDrawn));
 }
 
 TEST_F(HostShapes, RemovalsDuringBuildsAndAnimationsLeaveNothingBehind) {
