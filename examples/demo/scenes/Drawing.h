@@ -13,7 +13,8 @@
 namespace demo {
 
 /// Runs `build` once the map shows the scene's viewpoint, with a function that gives the place
-/// under a point of the picture that the scene was drawn on: 1280 by 720 points around the centre.
+/// under a point of the picture that the scene was drawn on: 1280 by 720 points at scale 1 around
+/// the view's centre, looking north.
 void whenPlaced(const Stage& stage,
                 std::function<void(std::function<zarvo::openapi::MapPoint(double, double)>)> build);
 
