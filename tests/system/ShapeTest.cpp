@@ -273,6 +273,61 @@ TEST_F(HostShapes, BadInputIsRefusedAndDisturbsNothing) {
     EXPECT_TRUE(pixelIs(picture(), 100, 100, kRed));
 }
 
+TEST_F(HostShapes, StyleSetsOfOneIDForBothKindsKeepTheirOwnLooks) {
+    shapes().addPolygonStyleSet(fill("same", 0x00FF00));
+    shapes().addPolylineStyleSet(stroke("same", 0x0000FF, PolylineCapType::round));
+    int built = 0;
+    layer->addMapPolygonShape(area("same", box(100, 100, 400, 200)), [&](auto) { ++built; });
+    layer->addMapPolylineShape(line("same", {at(100, 350), at(400, 350)}), [&](auto) { ++built; });
+    // An unknown ID falls back to plain white.
+    layer->addMapPolygonShape(area("unknown", box(100, 420, 200, 480)), [&](auto) { ++built; });
+    ASSERT_TRUE(runUntil([&] { return built == 3; }));
+    layer->showAllShapes();
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 250, 150, kGreen));
+    EXPECT_TRUE(pixelIs(picture(), 250, 350, kBlue));
+    EXPECT_TRUE(pixelIs(picture(), 150, 450, kWhite));
+}
+
+TEST_F(HostShapes, StyleSetWithoutStylesCompletesAndDrawsNothing) {
+    shapes().addPolygonStyleSet({.styleSetID = "empty"});
+    shapes().addPolylineStyleSet({.styleSetID = "empty"});
+    int built = 0;
+    layer->addMapPolygonShape(area("empty", box(100, 100, 400, 200)), [&](auto) { ++built; });
+    layer->addMapPolylineShape(line("empty", {at(100, 350), at(400, 350)}), [&](auto) { ++built; });
+    ASSERT_TRUE(runUntil([&] { return built == 2; }));
+    layer->showAllShapes();
+    settle();
+    EXPECT_TRUE(areaIs(picture(), {0, 0, 512, 512}, background));
+}
+
+TEST_F(HostShapes, BatchPassesOverIDsThatAnotherKindHolds) {
+    auto taken = line("round", {at(100, 350), at(400, 350)});
+    taken.shapeID = "a";
+    bool built = false;
+    shown(layer->addMapPolylineShape(taken, [&](const auto& made) { built = made != nullptr; }),
+          built);
+    auto clash = area("green", box(100, 100, 400, 200));
+    clash.shapeID = "a";
+    auto fresh = area("green", box(100, 250, 400, 300));
+    fresh.shapeID = "b";
+    std::size_t reported = 0;
+    bool called = false;
+    const auto added = layer->addMapPolygonShapes({clash, fresh}, [&](const auto& made) {
+        called = true;
+        reported = made.size();
+    });
+    ASSERT_THAT(added, SizeIs(1));
+    EXPECT_EQ(added.front()->shapeID(), "b");
+    ASSERT_TRUE(runUntil([&] { return called; }));
+    EXPECT_EQ(reported, 1u);
+    layer->showAllShapes();
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 250, 275, kGreen));
+    EXPECT_TRUE(pixelIs(picture(), 250, 150, background));
+    EXPECT_TRUE(pixelIs(picture(), 250, 350, kRed));
+}
+
 TEST_F(HostShapes, ShapesAndRoutesSurviveHidingTheViewAndAConfigurationSwitch) {
     serveConfig("other", configDocument(R"({"id": "nothing", "type": "nothing"})"));
     bool built = false;
