@@ -221,12 +221,21 @@ TEST_F(RouteLayerTest, RemovalsWhileRoutesAreBuiltLeaveNothingBehind) {
     EXPECT_TRUE(areaIs(draw(), {0, 96, 256, 64}, kGround));
 }
 
-TEST_F(RouteLayerTest, SurvivesHidingTheView) {
-    addShown(trip());
+TEST_F(RouteLayerTest, SurvivesHidingTheViewAndTheRemovalOfItsStyle) {
+    RouteData patterned = trip();
+    patterned.segments = {{{at(20, 128), at(236, 128)}, 2}};
+    addShown(patterned);
+    routes().removeRouteStyle("look");
     view().setVisible(false);
     frame();
     view().setVisible(true);
-    EXPECT_TRUE(runUntil([&] { return draw().at(70, 128) == kRed; }));
+    EXPECT_TRUE(runUntil([&] {
+        const auto picture = draw();
+        int green = 0;
+        for (int x = 20; x < 236; ++x)
+            green += picture.at(x, 128) == kGreen ? 1 : 0;
+        return green > 40 && picture.at(128, 128 - 7) == kBlack;
+    }));
 }
 
 }  // namespace
