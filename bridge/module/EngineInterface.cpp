@@ -7,6 +7,7 @@
 #include "bridge/event/NativeConnector.h"
 #include "bridge/manager/MapCameraManager.h"
 #include "bridge/manager/MapLabelManager.h"
+#include "bridge/manager/MapRouteManager.h"
 #include "bridge/manager/MapSettingsManagers.h"
 #include "bridge/manager/MapViewInfoManager.h"
 #include "bridge/manager/ShapeManagers.h"
@@ -43,7 +44,7 @@ constexpr std::array kManagerKinds{
 
     kindOf<MapVectorShapeManager>(), kindOf<MapDimScreenManager>(),
 
-    // TODO(route): kindOf<MapRouteManager>()
+    kindOf<MapRouteManager>(),
 
     // TODO(widget): kindOf<MapGuiManager>()
 };

@@ -9,6 +9,9 @@ std::span<const SceneKind> sceneKinds() {
     static const std::array kinds{
         mapScene(),
         poisScene(),
+        shapesScene(),
+        routeScene(),
+        dimScene(),
     };
     return kinds;
 }

@@ -52,5 +52,8 @@ const SceneKind* findScene(std::string_view name);
 
 SceneKind mapScene();
 SceneKind poisScene();
+SceneKind routeScene();
+SceneKind shapesScene();
+SceneKind dimScene();
 
 }  // namespace demo

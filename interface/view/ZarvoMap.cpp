@@ -8,6 +8,7 @@
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
 #include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/label/TrackingManager.h"
+#include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/shape/DimScreen.h"
 #include "zarvo/openapi/shape/ShapeManager.h"
 
@@ -40,7 +41,7 @@ void ZarvoMap::_createManagers() {
 
     _trackingManager.reset(new TrackingManager(weak_from_this()));
 
-    // TODO(route): make the route manager
+    _routeManager.reset(new RouteManager(weak_from_this()));
 
     // TODO(widget): make the widget manager
 }
@@ -54,7 +55,7 @@ ZarvoMap::~ZarvoMap() {
     if (_dimScreen) _dimScreen->dispose();
     if (_shapeManager) _shapeManager->dispose();
 
-    // TODO(route): dispose of the route manager
+    if (_routeManager) _routeManager->dispose();
 
     // TODO(widget): dispose of the widget manager
 }

@@ -196,12 +196,46 @@ TEST_F(RouteLayerTest, ChangedRouteDrawsItsNewSegments) {
     EXPECT_TRUE(pixelIs(draw(), 200, 128, kGround));
 }
 
-TEST_F(RouteLayerTest, SurvivesHidingTheView) {
-    addShown(trip());
+TEST_F(RouteLayerTest, RemovalsWhileRoutesAreBuiltLeaveNothingBehind) {
+    int called = 0;
+    for (int i = 0; i < 10; ++i) {
+        layer->addRoute(trip("r" + std::to_string(i)), [&] { ++called; })->show();
+    }
+    auto other = routes().addLayer({.id = "other"});
+    other->addRoute(trip(), [&] { called += 100; })->show();
+    // A route removed on its own still reports that its build is over; a dropped layer does not.
+    layer->removeRoute("r3", {});
+    layer->getRoute("r5")->changeDataAndStyle(trip().segments, routes().getRouteStyle("look"));
+    routes().removeLayer("other");
+    other.reset();
+    EXPECT_TRUE(runUntil([&] { return called >= 10; }));
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(called, 10);
+
+    for (int i = 10; i < 20; ++i) {
+        layer->addRoute(trip("r" + std::to_string(i)), [&] { ++called; })->show();
+    }
+    layer->clearAllRoutes();
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(called, 10);
+    EXPECT_TRUE(areaIs(draw(), {0, 96, 256, 64}, kGround));
+}
+
+TEST_F(RouteLayerTest, SurvivesHidingTheViewAndTheRemovalOfItsStyle) {
+    RouteData patterned = trip();
+    patterned.segments = {{{at(20, 128), at(236, 128)}, 2}};
+    addShown(patterned);
+    routes().removeRouteStyle("look");
     view().setVisible(false);
     frame();
     view().setVisible(true);
-    EXPECT_TRUE(runUntil([&] { return draw().at(70, 128) == kRed; }));
+    EXPECT_TRUE(runUntil([&] {
+        const auto picture = draw();
+        int green = 0;
+        for (int x = 20; x < 236; ++x)
+            green += picture.at(x, 128) == kGreen ? 1 : 0;
+        return green > 40 && picture.at(128, 128 - 7) == kBlack;
+    }));
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ public:
     }
     [[nodiscard]] const std::shared_ptr<DimScreen>& dimScreen() const { return _dimScreen; }
 
-    // TODO(route): getRouteManager
+    [[nodiscard]] const std::shared_ptr<RouteManager>& getRouteManager() const {
+        return _routeManager;
+    }
 
     // TODO(widget): getGuiManager, and the compass and scale-bar operations
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/route/style/RouteStyle.h"
 #include "zarvo/base/container/ByteArray.h"
@@ -69,7 +70,11 @@ RouteComponents::RouteComponents(IAppEngine* engine, view::IRenderView* view, co
     for (const auto& segment : data.segments) {
         _lineInfo.addLine(segment.points, static_cast<std::uint8_t>(segment.styleIndex));
     }
-    if (_style) _lineInfo.styles = _style->getPaletteStyles();
+    // Taken at once: the style may be removed while the route goes on drawing with it.
+    if (_style) {
+        _lineInfo.styles = _style->getPaletteStyles();
+        _patternAtlas = _style->getPatternStyles();
+    }
 
     // The background build reads the levels from here rather than from the view.
     const auto& terrain = _view->getSceneManager()->getTerrain();
@@ -122,14 +127,14 @@ void RouteComponents::_doEnable() {
     const auto& patternRenderable = _pattern.mesh->getRenderables().front();
     lineRenderable->setIndexLength(0);
     patternRenderable->setIndexLength(0);
-    if (!_style || !_lineInfo.styles) return;
+    if (!_lineInfo.styles) return;
     const auto& palette = *_lineInfo.styles;
     const Vector2f texel = palette.getPixelUv();
     lineRenderable->setParameter(graphics::effect::EffectParameterType::PaletteInfo,
                                  {texel.x, texel.y, 0, 1});
     setTexture(*lineRenderable->getMaterial(), _lineInfo.styles->getTexture(*device));
-    if (const auto& atlas = _style->getPatternStyles()) {
-        setTexture(*patternRenderable->getMaterial(), atlas->getTexture(*device));
+    if (_patternAtlas) {
+        setTexture(*patternRenderable->getMaterial(), _patternAtlas->getTexture(*device));
     }
 }
 
@@ -143,7 +148,8 @@ void RouteComponents::_readFrame() {
     const auto& scene = *_view->getSceneManager();
     const auto& camera = *scene.getCamera();
     const auto tiles = scene.getTerrain()->getTileSystem();
-    _frame.level = tiles->getCurrentLevel();
+    // The palettes hold a look for each level up to the styles' highest, and none beyond.
+    _frame.level = std::clamp(tiles->getCurrentLevel(), 0, _engine->getAppInfo().maxStyleLevel);
     _frame.distancePerPixel = _view->getDistancePerPixel();
     _frame.frustum = camera.getFrustum();
     _frame.cameraPosition = camera.getAbsolutePosition();

@@ -70,6 +70,7 @@ private:
     void _upload(Drawing& drawing, std::uint32_t vertexCount, std::uint32_t indexCount);
 
     std::shared_ptr<style::RouteStyle> _style;
+    std::shared_ptr<geometry::style::IStyles> _patternAtlas;
     geometry::line::LineInfo _lineInfo;
     geometry::line::RouteFrame _frame;
     /// Whether the terrain has heights, read when made.

@@ -1,0 +1,137 @@
+// The per-frame work of a route of many points, seen at street level: collecting what is in view,
+// rounding it and making its line and pattern vertices. The device upload is not included.
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/support/AllocationCount.h"
+#include "tests/support/TestStyles.h"
+#include "zarvo/geometry/factory/StyleFactory.h"
+#include "zarvo/geometry/line/RouteFrame.h"
+#include "zarvo/geometry/line/collection/VisiblePolylineCollector.h"
+#include "zarvo/geometry/line/lod/LodPolyline.h"
+#include "zarvo/geometry/line/renderable/PatternToP3T2.h"
+#include "zarvo/geometry/line/renderable/PolylineToSDF.h"
+#include "zarvo/geometry/line/tesselation/PolylineQuadRoundTesselator.h"
+#include "zarvo/geometry/style/IStyles.h"
+#include "zarvo/geometry/style/pattern/IPattern.h"
+#include "zarvo/image/ImageData.h"
+#include "zarvo/math/algebra/Matrix4.h"
+
+namespace zarvo::geometry::line {
+namespace {
+
+constexpr int kViewWidth = 1280;
+constexpr int kViewHeight = 720;
+constexpr int kStreetLevel = 18;
+/// Ground units per pixel of level 0; each level halves it.
+constexpr double kRootResolution = 156543.0339;
+/// Between neighbouring points of the route, in metres.
+constexpr double kStep = 10;
+
+/// A route along the x axis, far from the origin as the map's coordinates are: winding gently, or
+/// with a sharp zigzag at every point.
+LineInfo longRoute(int count, bool zigzag, const std::shared_ptr<style::IStyles>& palette) {
+    LineInfo info("long");
+    std::vector<Vector2d> points;
+    for (int i = 0; i < count; ++i) {
+        const double across = zigzag ? 12.0 * (i % 2) : 40 * std::sin(i / 15.0);
+        points.emplace_back(14'140'652.0 + i * kStep, 4'508'743.0 + across);
+    }
+    // Two segments in two styles.
+    const auto half = points.begin() + count / 2;
+    info.addLine({points.begin(), half + 1}, 0);
+    info.addLine({half, points.end()}, 1);
+    info.styles = palette;
+    return info;
+}
+
+/// Looks straight down on `center` at street level.
+RouteFrame streetFrame(const Vector2d& center) {
+    RouteFrame frame;
+    frame.level = kStreetLevel;
+    for (int level = 0; level <= kStreetLevel + 2; ++level) {
+        frame.levelResolutions.push_back(kRootResolution / std::ldexp(1.0, level));
+    }
+    const double perPixel = frame.levelResolutions[kStreetLevel];
+    frame.distancePerPixel = perPixel;
+    Matrix4d view;
+    Matrix4d projection;
+    Matrix4d::BuildLookAt(&view, {center.x, center.y, 500}, {center.x, center.y, 0}, {0, 1, 0});
+    Matrix4d::BuildOrthogonalProjection(&projection, kViewWidth * perPixel, kViewHeight * perPixel,
+                                        1, 1000);
+    frame.frustum.makeFrustumPlane(projection * view);
+    frame.cameraPosition = {center.x, center.y, 500};
+    frame.viewport = {0, 0, kViewWidth, kViewHeight};
+    frame.project2d = [center, perPixel](const Vector3d& world) {
+        return Vector2d((world.x - center.x) / perPixel + kViewWidth / 2.0,
+                        (center.y - world.y) / perPixel + kViewHeight / 2.0);
+    };
+    return frame;
+}
+
+std::shared_ptr<style::IStyles> patternPalette(std::shared_ptr<style::IStyles>& atlas) {
+    auto pattern = factory::StyleFactory::CreatePattern(
+        {.patternImage = std::make_shared<image::ImageData>(12, 10, image::PixelFormat::RGBA),
+         .distance = 24,
+         .symbolImage = std::make_shared<image::ImageData>(32, 32, image::PixelFormat::RGBA)});
+    pattern->makeImage();
+    atlas = factory::StyleFactory::CreateAtlasImageStyles("long_p", image::PixelFormat::RGBA);
+    atlas->addStyle(10000, pattern);
+    atlas->build();
+    const style::StyleData look{.color = image::Color(0x2F7DF6FF),
+                                .size = 16,
+                                .strokeSize = 3,
+                                .strokeColor = image::Color(0x1B4FA0FF),
+                                .pattern = pattern};
+    auto other = look;
+    other.color = image::Color(0xF08C1AFF);
+    return zarvo::test::makePalette("long", {look, other});
+}
+
+void RouteFrameCost(benchmark::State& state) {
+    std::shared_ptr<style::IStyles> atlas;
+    const auto info =
+        longRoute(static_cast<int>(state.range(0)), state.range(1) != 0, patternPalette(atlas));
+    const auto frame = streetFrame(info.lines.front().back());
+
+    lod::LodPolyline lod;
+    lod.build(info, kStreetLevel, frame, nullptr);
+    collection::VisiblePolylineCollector collector;
+    tesselation::PolylineQuadRoundTesselator tesselator;
+    renderable::PolylineToSDF lines;
+    renderable::PatternToP3T2 patterns;
+
+    const auto run = [&] {
+        collector.collect(lod.getLodData(frame.level), info, frame);
+        tesselator.tesselate(frame.cameraPosition, collector.getCollectedData(),
+                             collector.getCollectedDataCount());
+        const auto count = static_cast<int>(tesselator.getInfoCount());
+        lines.makeVertices(tesselator.getTesselatedPoints(), count);
+        patterns.makeVertices(tesselator.getTesselatedPoints(), count, 0, frame,
+                              tesselator.getOrigin());
+    };
+    run();
+    const std::size_t before = allocationCount;
+    for ([[maybe_unused]] auto _ : state) {
+        run();
+        benchmark::DoNotOptimize(lines.getVertexCount());
+    }
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocationCount - before) / static_cast<double>(state.iterations()));
+    state.counters["points_in_view"] = tesselator.getPointCount();
+    state.counters["line_vertices"] = lines.getVertexCount();
+    state.counters["pattern_quads"] = patterns.getVertexCount() / 4;
+    if (lines.getVertexCount() == 0) state.SkipWithError("nothing of the route was in view");
+}
+BENCHMARK(RouteFrameCost)
+    ->ArgNames({"points", "zigzag"})
+    ->Args({100'000, 0})
+    ->Args({100'000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zarvo::geometry::line

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "zarvo/openapi/route/RouteLayer.h"
+
+namespace zarvo::openapi {
+
+class ViewBase;
+
+/// The routes of one map view, in layers, and the style sets they are drawn in.
+///
+///     auto routes = map.getRouteManager();
+///     routes->addRouteStyleSet({.styleSetID = "trip",
+///                               .styles = {{{{.width = 16, .color = UIColor::fromRGB(0x2F7DF6),
+///                                             .strokeWidth = 3}}}}});
+///     auto layer = routes->addRouteLayer("trips", 10);
+///     layer->addRoute({.styleID = "trip", .segments = {{.points = {from, via, to}}}});
+class RouteManager final {
+public:
+    RouteManager(const RouteManager&) = delete;
+    RouteManager& operator=(const RouteManager&) = delete;
+
+    /// The first set added under an ID stays for the life of the view.
+    void addRouteStyleSet(const RouteStyleSet& styleSet);
+
+    /// An ID that is taken gives the layer that has it, with a warning. Null once the view is gone.
+    std::shared_ptr<RouteLayer> addRouteLayer(const std::string& layerID, std::int64_t zOrder);
+    [[nodiscard]] std::shared_ptr<RouteLayer> getRouteLayer(const std::string& layerID) const;
+    /// With all its routes.
+    void removeRouteLayer(const std::string& layerID);
+
+private:
+    friend class ZarvoMap;
+
+    explicit RouteManager(std::weak_ptr<ViewBase> view);
+    void dispose();
+
+    std::weak_ptr<ViewBase> _view;
+    std::shared_ptr<bridge::MapRouteManagerProtocol> _manager;
+    std::map<std::string, std::shared_ptr<RouteLayer>> _layers;
+};
+
+}  // namespace zarvo::openapi

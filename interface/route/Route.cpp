@@ -1,0 +1,44 @@
+#include "zarvo/openapi/route/Route.h"
+
+#include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
+
+namespace zarvo::openapi {
+
+using Protocol = bridge::MapRouteManagerProtocol;
+
+template <class Operation, class... Arguments>
+auto Route::_send(Operation operation, Arguments&&... arguments) const {
+    const auto view = _view.lock();
+    const auto manager = view ? view->engineInterface()->getManager<Protocol>() : nullptr;
+    using Result = decltype(((*manager).*operation)(std::forward<Arguments>(arguments)..., ""));
+    if (!manager) return Result();
+    return ((*manager).*operation)(std::forward<Arguments>(arguments)..., view->viewName());
+}
+
+void Route::show() {
+    _send(&Protocol::showRoutes, std::vector{_routeID}, _layerID);
+}
+
+void Route::hide() {
+    _send(&Protocol::hideRoutes, std::vector{_routeID}, _layerID);
+}
+
+bool Route::isShow() const {
+    return _send(&Protocol::getRouteIsShow, _routeID, _layerID);
+}
+
+void Route::changeStyleAndData(const std::string& styleID,
+                               const std::vector<RouteSegment>& segments) {
+    _send(&Protocol::changeRouteStyle, styleID, segments, _routeID, _layerID);
+}
+
+std::int64_t Route::zOrder() const {
+    return _send(&Protocol::getRouteZOrder, _routeID, _layerID);
+}
+
+void Route::setZOrder(std::int64_t zOrder) {
+    _send(&Protocol::setRouteZOrder, _routeID, static_cast<std::int32_t>(zOrder), _layerID);
+}
+
+}  // namespace zarvo::openapi

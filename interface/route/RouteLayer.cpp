@@ -1,0 +1,139 @@
+#include "zarvo/openapi/route/RouteLayer.h"
+
+#include "bridge/ZVLogger.h"
+#include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
+
+namespace zarvo::openapi {
+
+std::string RouteLayer::_viewName() const {
+    const auto map = _map.lock();
+    return map ? map->viewName() : std::string();
+}
+
+bool RouteLayer::visible() const {
+    return _canSend() && _manager->getLayerVisible(_layerID, _viewName());
+}
+
+void RouteLayer::setVisible(bool visible) {
+    if (_canSend()) _manager->setLayerVisible(visible, _layerID, _viewName());
+}
+
+std::string RouteLayer::_newRouteID() {
+    std::string routeID;
+    do {
+        routeID = "agr" + _layerID + std::to_string(_idNum++);
+    } while (_routes.contains(routeID));
+    return routeID;
+}
+
+std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallback callback) {
+    if (!option.isValid()) {
+        bridge::ZVLogger::logWarn("Invalid RouteSegment.");
+        if (callback) callback(nullptr);
+        return nullptr;
+    }
+    if (option.routeID && _routes.contains(*option.routeID)) {
+        bridge::ZVLogger::logWarn("Route ID already exists.");
+        if (callback) callback(nullptr);
+        return nullptr;
+    }
+    const std::string routeID = option.routeID ? *option.routeID : _newRouteID();
+    std::shared_ptr<Route> route(new Route(routeID, _layerID, _map));
+    _routes.emplace(routeID, route);
+    if (!_canSend()) return route;
+
+    std::function<void()> built;
+    if (callback) {
+        built = [callback = std::move(callback), weak = std::weak_ptr(route)] {
+            callback(weak.lock());
+        };
+    }
+    _manager->createRoute(routeID, option.styleID, static_cast<std::int32_t>(option.zOrder),
+                          option.segments, _layerID, std::move(built), _viewName());
+    return route;
+}
+
+std::shared_ptr<Route> RouteLayer::getRoute(const std::string& routeID) const {
+    const auto found = _routes.find(routeID);
+    return found != _routes.end() ? found->second : nullptr;
+}
+
+std::optional<std::vector<std::shared_ptr<Route>>> RouteLayer::getRoutes(
+    const std::vector<std::string>& routeIDs) const {
+    std::vector<std::shared_ptr<Route>> routes;
+    for (const auto& routeID : routeIDs) {
+        if (auto route = getRoute(routeID)) routes.push_back(std::move(route));
+    }
+    if (routes.empty()) return std::nullopt;
+    return routes;
+}
+
+std::vector<std::shared_ptr<Route>> RouteLayer::getAllRoutes() const {
+    std::vector<std::shared_ptr<Route>> routes;
+    for (const auto& [routeID, route] : _routes)
+        routes.push_back(route);
+    return routes;
+}
+
+void RouteLayer::removeRoute(const std::string& routeID, std::function<void()> callback) {
+    const auto entry = _routes.extract(routeID);
+    if (!entry) return;
+    entry.mapped()->_view.reset();
+    if (_canSend()) {
+        _manager->removeRoutes({routeID}, _layerID, std::move(callback), _viewName());
+    }
+}
+
+void RouteLayer::removeRoutes(const std::vector<std::string>& routeIDs,
+                              std::function<void()> callback) {
+    std::vector<std::string> found;
+    for (const auto& routeID : routeIDs) {
+        if (const auto entry = _routes.extract(routeID)) {
+            entry.mapped()->_view.reset();
+            found.push_back(routeID);
+        }
+    }
+    if (_canSend()) {
+        _manager->removeRoutes(std::move(found), _layerID, std::move(callback), _viewName());
+    }
+}
+
+void RouteLayer::showRoutes(const std::vector<std::string>& routeIDs) {
+    std::vector<std::string> held;
+    for (const auto& routeID : routeIDs) {
+        if (_routes.contains(routeID)) held.push_back(routeID);
+    }
+    if (_canSend()) _manager->showRoutes(std::move(held), _layerID, _viewName());
+}
+
+void RouteLayer::hideRoutes(const std::vector<std::string>& routeIDs) {
+    std::vector<std::string> held;
+    for (const auto& routeID : routeIDs) {
+        if (_routes.contains(routeID)) held.push_back(routeID);
+    }
+    if (_canSend()) _manager->hideRoutes(std::move(held), _layerID, _viewName());
+}
+
+void RouteLayer::clearAllRoutes() {
+    // The engine forgets the routes, so the IDs are free again and the handles must not act on
+    // later routes of the same ID.
+    _forgetRoutes();
+    if (_canSend()) _manager->clearAllRoutes(_layerID, _viewName());
+}
+
+void RouteLayer::removeAllItems() {
+    _forgetRoutes();
+}
+
+void RouteLayer::_forgetRoutes() {
+    for (const auto& [routeID, route] : std::exchange(_routes, {}))
+        route->_view.reset();
+}
+
+void RouteLayer::_detach() {
+    _forgetRoutes();
+    _map.reset();
+}
+
+}  // namespace zarvo::openapi

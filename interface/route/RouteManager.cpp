@@ -1,0 +1,53 @@
+#include "zarvo/openapi/route/RouteManager.h"
+
+#include "bridge/ZVLogger.h"
+#include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
+
+namespace zarvo::openapi {
+
+RouteManager::RouteManager(std::weak_ptr<ViewBase> view)
+    : _view(std::move(view)),
+      _manager(_view.lock()->engineInterface()->getManager<bridge::MapRouteManagerProtocol>()) {}
+
+void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
+    if (const auto view = _view.lock()) {
+        _manager->createRouteStyleSet(styleSet.styles, styleSet.patterns, styleSet.styleSetID,
+                                      view->viewName());
+    }
+}
+
+std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layerID,
+                                                        std::int64_t zOrder) {
+    if (auto existing = getRouteLayer(layerID)) {
+        bridge::ZVLogger::logWarn("RouteLayer " + layerID + " already exists.");
+        return existing;
+    }
+    const auto view = _view.lock();
+    if (!view) return nullptr;
+    std::shared_ptr<RouteLayer> layer(
+        new RouteLayer(layerID, zOrder, _manager, std::dynamic_pointer_cast<ZarvoMap>(view)));
+    _layers.emplace(layerID, layer);
+    _manager->createRouteLayer(layerID, static_cast<std::int32_t>(zOrder), view->viewName());
+    return layer;
+}
+
+std::shared_ptr<RouteLayer> RouteManager::getRouteLayer(const std::string& layerID) const {
+    const auto found = _layers.find(layerID);
+    return found != _layers.end() ? found->second : nullptr;
+}
+
+void RouteManager::removeRouteLayer(const std::string& layerID) {
+    const auto entry = _layers.extract(layerID);
+    if (!entry) return;
+    entry.mapped()->_detach();
+    if (const auto view = _view.lock()) _manager->removeRouteLayer(layerID, view->viewName());
+}
+
+void RouteManager::dispose() {
+    for (const auto& [layerID, layer] : std::exchange(_layers, {}))
+        layer->_detach();
+    _view.reset();
+}
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/HostTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace zarvo::openapi;
+using testing::ElementsAre;
+
+namespace zarvo::test {
+namespace {
+
+constexpr image::Color kRed{0xFF0000FF};
+constexpr image::Color kBlue{0x0000FFFF};
+constexpr image::Color kBlack{0x000000FF};
+constexpr image::Color kGreen{0x00FF00FF};
+
+UIImage solid(int width, int height, std::uint32_t rgba) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i) {
+        for (const int shift : {24, 16, 8, 0})
+            pixels.push_back((rgba >> shift) & 0xFF);
+    }
+    return *UIImage::fromRGBA(width, height, pixels);
+}
+
+/// A map with the style set "trip": red, blue, and blue with green squares along it, all 12
+/// pixels wide in a 3-pixel black casing.
+class HostRoute : public HostTest {
+protected:
+    HostRoute() {
+        background = HostTest::background();
+        const auto look = [](UIColor color, std::int64_t pattern = -1) {
+            return RouteStyle{{{.width = 12,
+                                .color = color,
+                                .strokeWidth = 3,
+                                .strokeColor = UIColor::black(),
+                                .patternIndex = pattern}}};
+        };
+        RouteStyleSet set{
+            .styleSetID = "trip",
+            .styles = {look(UIColor::fromRGB(0xFF0000)), look(UIColor::fromRGB(0x0000FF))}};
+        set.addStyle(look(UIColor::fromRGB(0x0000FF), 0));
+        set.addPattern({.pattern = solid(8, 8, 0x00FF00FF), .distance = 16});
+        routes().addRouteStyleSet(set);
+        layer = routes().addRouteLayer("L", 1);
+    }
+
+    RouteManager& routes() { return *map().getRouteManager(); }
+
+    /// The place under a pixel of the picture.
+    MapPoint at(double x, double y) {
+        const double scale = 2;
+        return map().getPosition({x / scale, y / scale});
+    }
+
+    /// Across the picture at row 256: style 0 up to the middle, then style 1.
+    RouteOptions trip(std::optional<std::string> routeID = "r") {
+        return {.routeID = std::move(routeID),
+                .styleID = "trip",
+                .segments = {{{at(40, 256), at(256, 256)}, 0}, {{at(256, 256), at(472, 256)}, 1}}};
+    }
+
+    std::shared_ptr<Route> addBuilt(const RouteOptions& options) {
+        bool built = false;
+        auto route = layer->addRoute(options, [&](const auto& made) { built = made != nullptr; });
+        EXPECT_TRUE(runUntil([&] { return built; }));
+        settle();
+        return route;
+    }
+
+    image::Color background;
+    std::shared_ptr<RouteLayer> layer;
+};
+
+TEST_F(HostRoute, TwoSegmentsDrawInTheirStylesWithCasingsAtAnyLevel) {
+    const MapPoint left = at(200, 256);
+    const MapPoint right = at(312, 256);
+    addBuilt(trip());
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, kRed));
+    EXPECT_TRUE(pixelIs(picture(), 364, 256, kBlue));
+    EXPECT_TRUE(pixelIs(picture(), 148, 256 - 7, kBlack));
+    EXPECT_TRUE(pixelIs(picture(), 148, 256 + 7, kBlack));
+    EXPECT_TRUE(pixelIs(picture(), 148, 256 + 12, background));
+
+    // The same pixel width nearer and farther.
+    for (const int level : {13, 16}) {
+        map().moveCamera(CameraUpdate::makeWithZoomLevel(level, map()));
+        settle();
+        const auto place = level > 15 ? pixelOf(right) : pixelOf(left);
+        int red = 0;
+        int blue = 0;
+        for (int y = place.y - 20; y <= place.y + 20; ++y) {
+            red += picture().at(place.x, y) == kRed ? 1 : 0;
+            blue += picture().at(place.x, y) == kBlue ? 1 : 0;
+        }
+        EXPECT_NEAR(std::max(red, blue), 12, 1) << level;
+    }
+}
+
+TEST_F(HostRoute, HidingTheLayerHidesLinesAndPatterns) {
+    auto options = trip();
+    options.segments = {{{at(40, 256), at(472, 256)}, 2}};
+    addBuilt(options);
+    int green = 0;
+    for (int x = 40; x < 472; ++x)
+        green += picture().at(x, 256) == kGreen ? 1 : 0;
+    EXPECT_GT(green, 60);
+
+    layer->setVisible(false);
+    settle();
+    EXPECT_FALSE(layer->visible());
+    EXPECT_TRUE(areaIs(picture(), {0, 230, 512, 52}, background));
+    layer->setVisible(true);
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 256, 256 - 7, kBlack));
+}
+
+TEST_F(HostRoute, ShowsHidesRestylesAndOrders) {
+    auto route = addBuilt(trip());
+    EXPECT_TRUE(route->isShow());
+    route->hide();
+    settle();
+    EXPECT_FALSE(route->isShow());
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
+
+    route->setZOrder(7);
+    route->show();
+    route->changeStyleAndData("trip", {{{at(256, 40), at(256, 472)}, 1}});
+    EXPECT_TRUE(runUntil([&] { return picture().at(256, 100) == kBlue; }));
+    settle();
+    EXPECT_EQ(route->zOrder(), 7);
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
+}
+
+TEST_F(HostRoute, RefusesBadOptionsAndMakesUpIDs) {
+    LogCapture log;
+    std::vector<bool> refused;
+    const auto note = [&](const auto& route) { refused.push_back(route == nullptr); };
+    EXPECT_EQ(layer->addRoute({.styleID = "trip"}, note), nullptr);
+    EXPECT_EQ(layer->addRoute({.styleID = "trip", .segments = {{{at(1, 1)}, 0}}}, note), nullptr);
+    addBuilt(trip());
+    EXPECT_EQ(layer->addRoute(trip(), note), nullptr);
+    EXPECT_THAT(refused, ElementsAre(true, true, true));
+    EXPECT_TRUE(log.contains("Invalid RouteSegment."));
+    EXPECT_TRUE(log.contains("Route ID already exists."));
+
+    EXPECT_EQ(addBuilt(trip(std::nullopt))->routeID(), "agrL0");
+    addBuilt(trip("agrL2"));
+    EXPECT_EQ(layer->addRoute(trip(std::nullopt))->routeID(), "agrL1");
+    EXPECT_EQ(layer->addRoute(trip(std::nullopt))->routeID(), "agrL3");
+    EXPECT_EQ(routes().addRouteLayer("L", 99), layer);
+    EXPECT_EQ(layer->zOrder(), 1);
+}
+
+TEST_F(HostRoute, RemovalsCallBackPerRouteAndLeaveHandlesInert) {
+    auto a = addBuilt(trip("a"));
+    auto b = addBuilt(trip("b"));
+    int called = 0;
+    layer->removeRoutes({"a", "nothing", "b"}, [&] { ++called; });
+    layer->removeRoute("gone", [&] { called += 100; });
+    settle();
+    EXPECT_EQ(called, 2);
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
+    EXPECT_EQ(layer->getRoutes({"a", "b"}), std::nullopt);
+    EXPECT_FALSE(a->isShow());
+    a->show();
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
+
+    // A cleared layer forgets its routes, so the IDs are free and old handles act on no new route.
+    auto c = addBuilt(trip("c"));
+    layer->clearAllRoutes();
+    settle();
+    EXPECT_TRUE(layer->getAllRoutes().empty());
+    auto again = addBuilt(trip("c"));
+    ASSERT_NE(again, nullptr);
+    c->hide();
+    settle();
+    EXPECT_TRUE(again->isShow());
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, kRed));
+}
+
+TEST_F(HostRoute, RemovedLayerAndViewSendNothing) {
+    auto route = addBuilt(trip());
+    routes().removeRouteLayer("L");
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
+    EXPECT_EQ(routes().getRouteLayer("L"), nullptr);
+    EXPECT_EQ(layer->addRoute(trip("x"))->routeID(), "x");
+    EXPECT_FALSE(layer->visible());
+    EXPECT_FALSE(route->isShow());
+
+    auto fresh = routes().addRouteLayer("L", 1);
+    EXPECT_NE(fresh, layer);
+    auto kept = fresh->addRoute(trip(std::nullopt));
+    EXPECT_EQ(kept->routeID(), "agrL0");
+    settle();
+    controller().removeView(kMapName);
+    settle();
+    kept->show();
+    EXPECT_FALSE(kept->isShow());
+    EXPECT_EQ(kept->zOrder(), 0);
+}
+
+TEST_F(HostRoute, LayerOfNoViewKeepsRoutesAndSendsNothing) {
+    RouteLayer loose("loose", 3);
+    bool called = false;
+    auto route = loose.addRoute(trip(std::nullopt), [&](const auto&) { called = true; });
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(route->routeID(), "agrloose0");
+    EXPECT_EQ(loose.getRoute("agrloose0"), route);
+    EXPECT_FALSE(loose.visible());
+    settle();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
+    Route alone("a", "loose");
+    alone.show();
+    EXPECT_FALSE(alone.isShow());
+}
+
+TEST_F(HostRoute, SurvivesAConfigurationSwitch) {
+    serveConfig("other", configDocument(R"({"id": "nothing", "type": "nothing"})"));
+    addBuilt(trip());
+    map().changeViewInfoName("other");
+    settle();
+    EXPECT_TRUE(runUntil([&] { return picture().at(148, 256) == kRed; }));
+    EXPECT_TRUE(pixelIs(picture(), 364, 256, kBlue));
+}
+
+}  // namespace
+}  // namespace zarvo::test
