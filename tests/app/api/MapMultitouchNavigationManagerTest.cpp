@@ -295,6 +295,28 @@ TEST_F(Navigation, RotateAndZoomDoesBothAboutItsStart) {
     EXPECT_THAT(moves, ElementsAre("start 10", "end 10"));
 }
 
+TEST_F(Navigation, RotateAndZoomWithinOneInstantStaysFinite) {
+    // Steps that the board times alike leave no time to take a speed from.
+    auto& board =
+        dynamic_cast<input::touch::TouchEventManager&>(*engine()->getTouchEventManager(&view()));
+    const Vector2f center(kSpot.x, kSpot.y);
+    const Vector3d pivot = groundAt(kSpot);
+    board.initRotation(center, 200);
+    board.initZoom(200, center);
+    board.setState(GestureType::RotateAndZoom, RecognizerState::Changed);
+    for (const float step : {1.0F, 2.0F, 3.0F}) {
+        board.addRotation(0.125F * step, center, 200);
+        board.addZoom(200 + 20 * step, center);
+        frame(0ms);
+    }
+    board.setState(GestureType::RotateAndZoom, RecognizerState::Ended);
+    runToEnd();
+    settle();
+    EXPECT_TRUE(std::isfinite(camera().getPosition().length() + heading()));
+    EXPECT_TRUE(isSeenAt(pivot, kSpot));
+    EXPECT_THAT(moves, ElementsAre("start 10", "end 10"));
+}
+
 // Interruptions
 
 TEST_F(Navigation, GestureCutsAChainShortWithEveryNoticeOnce) {
