@@ -31,7 +31,8 @@ using event::CameraMoveEventType;
 /// The cause that the manager's own moves carry.
 constexpr auto kCommand = input::touch::GestureType::None;
 
-/// Added to the size of an icon that is brought into sight, in pixels at display scale 1.
+/// Added to the size of an icon or an info window that is brought into sight, in pixels at display
+/// scale 1.
 constexpr float kIconMargin = 50.0F;
 
 /// The terrain point in the middle of the virtual viewport, at the camera's height.
@@ -185,6 +186,10 @@ void MapCameraManager::moveToEnteringViewport(const label::IPointLabel& label,
         label.getPosition(), icon->anchor,
         {withMargin(icon->image->getWidth()), withMargin(icon->image->getHeight())}, duration,
         notice);
+}
+
+unsigned int MapCameraManager::_windowMargin() const {
+    return static_cast<unsigned int>(std::trunc(kIconMargin * label::GetDisplayScale(*_engine)));
 }
 
 // The chain of steps
