@@ -12,8 +12,10 @@
 #include "tests/support/Fingers.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapViewTest.h"
+#include "tests/support/TestEngine.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/controller/ControllerFunc.h"
+#include "zarvo/app/input/touch/ITouchEventReceiver.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 
 namespace zarvo::app::api {
@@ -221,6 +223,39 @@ BENCHMARK_CAPTURE(FlingFrame, rotate, rotateFlick)->UseManualTime()->Iterations(
 BENCHMARK_CAPTURE(FlingFrame, tilt, tiltFlick)->UseManualTime()->Iterations(20);
 BENCHMARK_CAPTURE(FlingFrame, tapAndDrag, tapAndDragFlick)->UseManualTime()->Iterations(20);
 BENCHMARK_CAPTURE(FlingFrame, doubleTap, doubleTap)->UseManualTime()->Iterations(20);
+
+/// One move of a pan or a pinch, from the receiver through every recogniser to the board.
+void TouchMove(benchmark::State& state) {
+    const test::LogCapture quiet;
+    test::GLSurface surface{kSide, kSide};
+    test::TestEngine engine{surface};
+    const auto gestures =
+        test::recognizeGestures(*engine.engine(), engine.addView("map", surface.bounds()));
+
+    auto& receiver = *engine.engine()->getTouchEventReceiver();
+    for (int id = 0; id < state.range(0); ++id) {
+        receiver.eventOccured(input::touch::TouchEventPhase::Began, id, 100.0F + 200.0F * id, 256,
+                              0);
+    }
+    int step = 0;
+    const auto move = [&] {
+        ++step;
+        receiver.pointMoved(0, 100.0F + 20.0F * (step % 2), 256, step * 8.0);
+        receiver.moveEventOccured();
+    };
+    // The first moves start the gesture.
+    for (int count = 0; count < 10; ++count) {
+        move();
+    }
+    const std::size_t before = allocationCount;
+    for ([[maybe_unused]] auto _ : state) {
+        move();
+    }
+    const std::size_t allocations = allocationCount - before;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations > 0) state.SkipWithError("a move allocated");
+}
+BENCHMARK(TouchMove)->ArgName("fingers")->Arg(1)->Arg(2);
 
 void FrameAfterFling(benchmark::State& state) {
     MeasuredMap map;
