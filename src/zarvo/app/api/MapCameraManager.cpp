@@ -221,10 +221,10 @@ void MapCameraManager::_start() {
     if (const auto moves = controller::GetCameraMoveDispatcher(*_engine, *_view);
         moves && _stopOnGesture) {
         _onMoveStarted = moves->subscribe(CameraMoveEventType::MoveStart, this,
-                                          &MapCameraManager::_onBeginCamera);
+                                          &MapCameraManager::onBeginCamera);
     }
     _onAnimatorStopped = _animator->subscribe(animation::TransformAnimatorEvent::Stopped, this,
-                                              &MapCameraManager::_onEndAnimation);
+                                              &MapCameraManager::onEndAnimation);
     _playFrontStep();
 }
 
@@ -247,7 +247,7 @@ void MapCameraManager::_playFrontStep() {
     _animator->start();
 }
 
-void MapCameraManager::_onEndAnimation() {
+void MapCameraManager::onEndAnimation() {
     if (_steps.size() <= 1) {
         _stop();
         return;
@@ -258,7 +258,7 @@ void MapCameraManager::_onEndAnimation() {
     if (notice) _send(CameraMoveEventType::Callback);
 }
 
-void MapCameraManager::_onBeginCamera(const base::event::Event& event) {
+void MapCameraManager::onBeginCamera(const base::event::Event& event) {
     if (event.argument != static_cast<std::int32_t>(kCommand)) _stop();
 }
 

@@ -128,8 +128,8 @@ private:
     void _start();
     void _playFrontStep();
     void _stop();
-    void _onBeginCamera(const base::event::Event& event);
-    void _onEndAnimation();
+    void onBeginCamera(const base::event::Event& event);
+    void onEndAnimation();
     void _send(event::CameraMoveEventType type);
 
     std::shared_ptr<animation::ITransformAnimator> _animator;
