@@ -129,6 +129,33 @@ TEST_F(Navigation, PinchZoomsAboutThePointBetweenTheFingers) {
     EXPECT_THAT(moves, ElementsAre("start 7", "end 7"));
 }
 
+TEST_F(Navigation, PinchRightAfterAPinchIsAMoveOfItsOwn) {
+    fingers.pinch(at(kSpot), 100, 200, Fingers::kHold);
+    fingers.upAll();
+    frame();
+    // The board still shows the first pinch, which has just ended, when the second begins.
+    const Vector2d second = kSpot + Vector2d(100, 150);
+    const Vector3d between = groundAt(second);
+    const double before = height();
+    const auto pair = [&](double distance) {
+        return Fingers::Positions{{0, at(second - Vector2d(distance / 2, 0))},
+                                  {1, at(second + Vector2d(distance / 2, 0))}};
+    };
+    for (const auto& [id, position] : pair(100)) {
+        fingers.down(id, position);
+    }
+    for (const double distance : {150, 200, 250}) {
+        fingers.move(pair(distance));
+        frame();
+    }
+    runFor(128ms);
+    fingers.upAll();
+    settle();
+    EXPECT_LT(height(), before * 0.6);
+    EXPECT_TRUE(isSeenAt(between, second));
+    EXPECT_THAT(moves, ElementsAre("start 7", "end 7", "start 7", "end 7"));
+}
+
 TEST_F(Navigation, RotationTurnsTheMapWithTheFingers) {
     const Vector3d pivot = groundAt(kSpot);
     const Vector3d underFinger = groundAt(kSpot + Vector2d(100, 0));
