@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "tests/app/api/CameraTest.h"
 #include "zarvo/app/api/MapCameraManager.h"
@@ -229,6 +230,28 @@ TEST_F(CameraCommands, SomethingIsBroughtJustIntoView) {
     place(kHome);
     commands().moveToEnteringViewport(groundAt({50.5, 40.5}), {0.5F, 1.0F}, {100, 40}, 50, true);
     EXPECT_THAT(moves, ElementsAre("notice"));
+}
+
+/// What the camera asks of an info window.
+struct Window {
+    Vector3d position;
+    base::toolkit::SizeT<unsigned int> size;
+
+    [[nodiscard]] base::toolkit::SizeT<unsigned int> getViewSize() const { return size; }
+    [[nodiscard]] Vector3d getPosition() const { return position; }
+};
+
+TEST_F(CameraCommands, InfoWindowIsBroughtIntoViewWithAMarginAboveItsFoot) {
+    // 100 by 40 pixels and 50 more each way, centred on its position.
+    for (const auto& [from, to] : {std::pair<Vector2d, Vector2d>{{-20.5, 300.5}, {74.5, 300.5}},
+                                   {{200.5, 10.5}, {200.5, 89.5}}}) {
+        place(kHome);
+        const Window window{groundAt(from), {100, 40}};
+        commands().moveToEnteringViewport(window, 50, true);
+        runToEnd();
+        EXPECT_TRUE(isSeenAt(window.position, to));
+        EXPECT_THAT(moves, ElementsAre("start", "notice", "end"));
+    }
 }
 
 TEST_F(CameraCommands, FittedPointsTouchTheEdges) {

@@ -129,6 +129,33 @@ TEST_F(Navigation, PinchZoomsAboutThePointBetweenTheFingers) {
     EXPECT_THAT(moves, ElementsAre("start 7", "end 7"));
 }
 
+TEST_F(Navigation, PinchRightAfterAPinchIsAMoveOfItsOwn) {
+    fingers.pinch(at(kSpot), 100, 200, Fingers::kHold);
+    fingers.upAll();
+    frame();
+    // The board still shows the first pinch, which has just ended, when the second begins.
+    const Vector2d second = kSpot + Vector2d(100, 150);
+    const Vector3d between = groundAt(second);
+    const double before = height();
+    const auto pair = [&](double distance) {
+        return Fingers::Positions{{0, at(second - Vector2d(distance / 2, 0))},
+                                  {1, at(second + Vector2d(distance / 2, 0))}};
+    };
+    for (const auto& [id, position] : pair(100)) {
+        fingers.down(id, position);
+    }
+    for (const double distance : {150, 200, 250}) {
+        fingers.move(pair(distance));
+        frame();
+    }
+    runFor(128ms);
+    fingers.upAll();
+    settle();
+    EXPECT_LT(height(), before * 0.6);
+    EXPECT_TRUE(isSeenAt(between, second));
+    EXPECT_THAT(moves, ElementsAre("start 7", "end 7", "start 7", "end 7"));
+}
+
 TEST_F(Navigation, RotationTurnsTheMapWithTheFingers) {
     const Vector3d pivot = groundAt(kSpot);
     const Vector3d underFinger = groundAt(kSpot + Vector2d(100, 0));
@@ -291,6 +318,28 @@ TEST_F(Navigation, RotateAndZoomDoesBothAboutItsStart) {
     frame();
     EXPECT_EQ(runToEnd(), 300);
     EXPECT_GT(heading(), 1.0);
+    EXPECT_TRUE(isSeenAt(pivot, kSpot));
+    EXPECT_THAT(moves, ElementsAre("start 10", "end 10"));
+}
+
+TEST_F(Navigation, RotateAndZoomWithinOneInstantStaysFinite) {
+    // Steps that the board times alike leave no time to take a speed from.
+    auto& board =
+        dynamic_cast<input::touch::TouchEventManager&>(*engine()->getTouchEventManager(&view()));
+    const Vector2f center(kSpot.x, kSpot.y);
+    const Vector3d pivot = groundAt(kSpot);
+    board.initRotation(center, 200);
+    board.initZoom(200, center);
+    board.setState(GestureType::RotateAndZoom, RecognizerState::Changed);
+    for (const float step : {1.0F, 2.0F, 3.0F}) {
+        board.addRotation(0.125F * step, center, 200);
+        board.addZoom(200 + 20 * step, center);
+        frame(0ms);
+    }
+    board.setState(GestureType::RotateAndZoom, RecognizerState::Ended);
+    runToEnd();
+    settle();
+    EXPECT_TRUE(std::isfinite(camera().getPosition().length() + heading()));
     EXPECT_TRUE(isSeenAt(pivot, kSpot));
     EXPECT_THAT(moves, ElementsAre("start 10", "end 10"));
 }

@@ -31,7 +31,8 @@ using event::CameraMoveEventType;
 /// The cause that the manager's own moves carry.
 constexpr auto kCommand = input::touch::GestureType::None;
 
-/// Added to the size of an icon that is brought into sight, in pixels at display scale 1.
+/// Added to the size of an icon or an info window that is brought into sight, in pixels at display
+/// scale 1.
 constexpr float kIconMargin = 50.0F;
 
 /// The terrain point in the middle of the virtual viewport, at the camera's height.
@@ -187,6 +188,10 @@ void MapCameraManager::moveToEnteringViewport(const label::IPointLabel& label,
         notice);
 }
 
+unsigned int MapCameraManager::_windowMargin() const {
+    return static_cast<unsigned int>(std::trunc(kIconMargin * label::GetDisplayScale(*_engine)));
+}
+
 // The chain of steps
 
 void MapCameraManager::_submit(Step step) {
@@ -216,10 +221,10 @@ void MapCameraManager::_start() {
     if (const auto moves = controller::GetCameraMoveDispatcher(*_engine, *_view);
         moves && _stopOnGesture) {
         _onMoveStarted = moves->subscribe(CameraMoveEventType::MoveStart, this,
-                                          &MapCameraManager::_onBeginCamera);
+                                          &MapCameraManager::onBeginCamera);
     }
     _onAnimatorStopped = _animator->subscribe(animation::TransformAnimatorEvent::Stopped, this,
-                                              &MapCameraManager::_onEndAnimation);
+                                              &MapCameraManager::onEndAnimation);
     _playFrontStep();
 }
 
@@ -242,7 +247,7 @@ void MapCameraManager::_playFrontStep() {
     _animator->start();
 }
 
-void MapCameraManager::_onEndAnimation() {
+void MapCameraManager::onEndAnimation() {
     if (_steps.size() <= 1) {
         _stop();
         return;
@@ -253,7 +258,7 @@ void MapCameraManager::_onEndAnimation() {
     if (notice) _send(CameraMoveEventType::Callback);
 }
 
-void MapCameraManager::_onBeginCamera(const base::event::Event& event) {
+void MapCameraManager::onBeginCamera(const base::event::Event& event) {
     if (event.argument != static_cast<std::int32_t>(kCommand)) _stop();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -31,6 +32,13 @@ struct CameraMoveOption {
     bool consecutive = false;
     /// Asks for one CameraMoveEventType::Callback, whether it finishes, is cut short or never runs.
     bool notice = false;
+};
+
+/// An info window as far as the camera needs it: its size in pixels and the map point it stands on.
+template <class Window>
+concept PlacedWindow = requires(const Window& window) {
+    { window.getViewSize() } -> std::convertible_to<base::toolkit::SizeT<unsigned int>>;
+    { window.getPosition() } -> std::convertible_to<Vector3d>;
 };
 
 /// Carries out the camera commands of a map view that do not come from fingers.
@@ -69,7 +77,14 @@ public:
     /// The same for the label's icon, with a margin. A label without one only gets its notice.
     void moveToEnteringViewport(const label::IPointLabel& label, std::uint32_t duration,
                                 bool notice);
-    // TODO(widget): moveToEnteringViewport(info window, duration, notice)
+    /// The same for an info window, which stands centred on its position, with a margin.
+    template <PlacedWindow Window>
+    void moveToEnteringViewport(const Window& window, std::uint32_t duration, bool notice) {
+        const auto size = window.getViewSize();
+        const unsigned int margin = _windowMargin();
+        moveToEnteringViewport(window.getPosition(), kWindowAnchor,
+                               {size.width + margin, size.height + margin}, duration, notice);
+    }
 
     /// The height from which the level's tiles appear at their own size.
     [[nodiscard]] double getCameraHeightPerLevel(int level) const;
@@ -97,6 +112,12 @@ private:
         CameraMoveOption option{};
     };
 
+    /// An info window's point, in fractions of its size from its top left: the middle of its foot.
+    static constexpr Vector2f kWindowAnchor{0.5F, 1.0F};
+
+    /// The pixels added to each side of an info window that is brought into sight.
+    [[nodiscard]] unsigned int _windowMargin() const;
+
     void _doInitialize() override;
     void _doDisable() override;
     void _doRelease() override;
@@ -107,8 +128,8 @@ private:
     void _start();
     void _playFrontStep();
     void _stop();
-    void _onBeginCamera(const base::event::Event& event);
-    void _onEndAnimation();
+    void onBeginCamera(const base::event::Event& event);
+    void onEndAnimation();
     void _send(event::CameraMoveEventType type);
 
     std::shared_ptr<animation::ITransformAnimator> _animator;

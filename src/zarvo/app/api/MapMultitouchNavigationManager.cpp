@@ -154,11 +154,15 @@ auto MapMultitouchNavigationManager::_startTimeOf(GestureType type) const -> Tim
 
 void MapMultitouchNavigationManager::_beginGesture(GestureType type) {
     _startTimes[indexOf(type)] = _startTimeOf(type);
-    // A gesture that is taken over announces no end; the camera stops when its successor does.
-    if (auto* superseded = std::exchange(_pending, nullptr)) superseded->disable();
+    auto& chosen = *_controllers[indexOf(type)];
+    // A gesture that is taken over announces no end; the camera stops when its successor does. A
+    // gesture that begins again right after it ended has ended all the same.
+    if (auto* superseded = std::exchange(_pending, nullptr)) {
+        superseded->disable();
+        if (superseded == &chosen) chosen.stop();
+    }
     stopAccelation();
 
-    auto& chosen = *_controllers[indexOf(type)];
     if (type == kZoomInTap || type == kZoomOutTap) {
         // The move of an earlier tap ends where this one takes over.
         chosen.stop();

@@ -69,7 +69,7 @@ void NodeControllerBase::_startFling(const Fling& fling) {
 
     _busy = true;
     _onFlingFrame =
-        _engine->subscribe(EngineEvent::Update, this, &NodeControllerBase::_onAccelationUpdate);
+        _engine->subscribe(EngineEvent::Update, this, &NodeControllerBase::onAccelationUpdate);
     _stepFling();
 }
 
@@ -79,7 +79,7 @@ void NodeControllerBase::stopAccelation() {
     _onFlingFrame.reset();
 }
 
-void NodeControllerBase::_onAccelationUpdate() {
+void NodeControllerBase::onAccelationUpdate() {
     if (!_view->isValid()) return;
     _stepFling();
     if (!_busy) stop();

@@ -87,7 +87,7 @@ protected:
     Vector3d _basePosition;
 
 private:
-    void _onAccelationUpdate();
+    void onAccelationUpdate();
     void _stepFling();
 
     EngineEvent _phase;

@@ -15,7 +15,7 @@ NodeControllerUiBase::NodeControllerUiBase(IAppEngine* engine, view::IRenderView
 
 void NodeControllerUiBase::_doInitialize() {
     _visibility = _view->subscribe(view::ViewEvent::VisibilityChanged, this,
-                                   &NodeControllerUiBase::_onChangedRenderViewVisible);
+                                   &NodeControllerUiBase::onChangedRenderViewVisible);
 }
 
 void NodeControllerUiBase::_doRelease() {
@@ -23,7 +23,7 @@ void NodeControllerUiBase::_doRelease() {
     _moving = false;
 }
 
-void NodeControllerUiBase::_onChangedRenderViewVisible(const base::event::Event& event) {
+void NodeControllerUiBase::onChangedRenderViewVisible(const base::event::Event& event) {
     if (event.sender == _view && !_view->getVisible()) disable();
 }
 

@@ -31,7 +31,7 @@ protected:
     GestureType _gestureType;
 
 private:
-    void _onChangedRenderViewVisible(const base::event::Event& event);
+    void onChangedRenderViewVisible(const base::event::Event& event);
 
     base::event::Subscription _visibility;
     bool _moving = false;

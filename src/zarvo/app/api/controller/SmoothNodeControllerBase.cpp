@@ -22,7 +22,7 @@ void SmoothNodeControllerBase::_doInitialize() {
     _key->setDuration(animation::InterpolationType::All, kAnimationDuration);
     _animator.addKeyTransform(_key);
     _onAnimatorStopped = _animator.subscribe(animation::TransformAnimatorEvent::Stopped,
-                                             [this] { _onStopAnimation(); });
+                                             [this] { onStopAnimation(); });
 }
 
 void SmoothNodeControllerBase::_doEnable() {
@@ -70,7 +70,7 @@ void SmoothNodeControllerBase::_finishAnimation() {
     _animator.resetTime();
 }
 
-void SmoothNodeControllerBase::_onStopAnimation() {
+void SmoothNodeControllerBase::onStopAnimation() {
     if (_stopPending) stop();
 }
 

@@ -38,7 +38,7 @@ protected:
         std::make_shared<animation::KeyTransform>();
 
 private:
-    void _onStopAnimation();
+    void onStopAnimation();
 
     base::event::Subscription _onAnimatorStopped;
     bool _stopPending = false;

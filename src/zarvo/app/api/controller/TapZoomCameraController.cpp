@@ -1,7 +1,7 @@
 #include "zarvo/app/api/controller/TapZoomCameraController.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
 #include <utility>
 
 #include "zarvo/app/input/touch/ITouchEventManager.h"
@@ -16,23 +16,31 @@ namespace zarvo::app::api::controller {
 namespace {
 
 constexpr double kDuration = 250;
+/// A tap zoom ends half way between the heights of two levels.
+constexpr double kTargetWeight = 0.5;
 
-/// The height in the middle of the level that lies `levels` finer than the one at `height`.
-double targetHeight(const scene::terrain::ITerrain& terrain, double height, int levels) {
-    const auto tiles = terrain.getTileSystem();
-    const auto& option = terrain.getOption();
-    const auto top = [&tiles](int level) { return tiles->getTileInfoPerLevel(level).height; };
-
-    // The camera can get one level closer than the finest that has tiles.
-    int level = 0;
-    while (level <= option.maxLevel && height <= top(level + 1)) {
-        ++level;
-    }
-    level = std::max(std::min(level + levels, option.maxLevel), option.minLevel);
-    return std::midpoint(top(level), top(level + 1));
+double heightOf(const scene::terrain::ITerrain& terrain, int level) {
+    return terrain.getTileSystem()->getTileInfoPerLevel(level).height;
 }
 
 }  // namespace
+
+int TapZoomCameraController::_getTerrainLevel(double height) const {
+    const auto& terrain = *_view->getSceneManager()->getTerrain();
+    // The camera can get one level closer than the finest that has tiles, whose height is the last
+    // the table holds.
+    int level = 0;
+    while (level <= terrain.getOption().maxLevel && height <= heightOf(terrain, level + 1)) {
+        ++level;
+    }
+    return level;
+}
+
+double TapZoomCameraController::_getTargetHeight(int level, double weight) const {
+    const auto& terrain = *_view->getSceneManager()->getTerrain();
+    const double top = heightOf(terrain, level);
+    return top - std::abs(top - heightOf(terrain, level + 1)) * weight;
+}
 
 TapZoomCameraController::TapZoomCameraController(IAppEngine* engine, view::IRenderView* view,
                                                  GestureType zoomIn, GestureType zoomOut)
@@ -54,7 +62,11 @@ std::optional<Fling> TapZoomCameraController::_doStartAccelation() {
         _gestureType = _zoomOut;
         _setCenterPoint(_viewportCenter());
     }
-    const double climb = targetHeight(*terrain, eye.z, zoomsIn ? 1 : -1) - eye.z;
+    const auto& option = terrain->getOption();
+    // A configuration may cross its levels, and then the coarsest wins.
+    const int level = std::max(
+        std::min(_getTerrainLevel(eye.z) + (zoomsIn ? 1 : -1), option.maxLevel), option.minLevel);
+    const double climb = _getTargetHeight(level, kTargetWeight) - eye.z;
     _direction = eye - _basePosition;
     _remainingTravel = _direction.normalize() * climb / eye.z;
     return Fling{.startValue = _remainingTravel,

@@ -17,6 +17,11 @@ private:
     std::optional<Fling> _doStartAccelation() override;
     void _doUpdateAccelation(double remainingTravel, double interval) override;
 
+    /// The level whose tiles the camera shows from `height`, at most one beyond the finest.
+    [[nodiscard]] int _getTerrainLevel(double height) const;
+    /// A height between the level's own and the next finer one's, `weight` of the way down.
+    [[nodiscard]] double _getTargetHeight(int level, double weight) const;
+
     GestureType _zoomIn;
     GestureType _zoomOut;
     /// From the anchor to the camera.

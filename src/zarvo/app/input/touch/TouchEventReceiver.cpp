@@ -34,6 +34,8 @@ struct TouchEventReceiver::ReceiverInfo {
     TouchPoints points{};
     /// A point has moved since the last move event.
     bool moved = false;
+    /// The storage of the last copy that the listeners were given.
+    TouchPoints spareSnapshot{};
 
     /// Returns where the point is in the view.
     Vector2f update(int id, TouchEventPhase phase, const Vector2f& surfacePoint, double time) {
@@ -52,11 +54,14 @@ struct TouchEventReceiver::ReceiverInfo {
     void deliver(TouchEventPhase phase, int id) {
         // Listeners call the host, which may reset the touches or remove the view meanwhile. Either
         // leaves no points, and so nothing more to tell.
-        const TouchPoints snapshot = points;
+        // The copy takes the storage of the last one, which a nested delivery cannot share.
+        TouchPoints snapshot = std::exchange(spareSnapshot, {});
+        snapshot = points;
         for (std::size_t index = 0; index < listeners.size() && !points.empty(); ++index) {
             const auto listener = listeners[index].lock();
-            if (listener && listener->onTouchEvent(phase, id, snapshot)) return;
+            if (listener && listener->onTouchEvent(phase, id, snapshot)) break;
         }
+        spareSnapshot = std::move(snapshot);
     }
 
     void reset() {
@@ -134,12 +139,18 @@ void TouchEventReceiver::pointMoved(int id, float x, float y, double timeStamp) 
 }
 
 void TouchEventReceiver::moveEventOccured() {
-    const auto receivers = _receivers;
+    // A listener may stop the engine, which lets go of its receiver.
+    const auto self = weak_from_this().lock();
+    // It may also add or remove views, so the walk goes over a copy, kept for the next walk.
+    auto receivers = std::exchange(_spareReceivers, {});
+    receivers.assign(_receivers.begin(), _receivers.end());
     for (const auto& receiver : receivers) {
         if (std::exchange(receiver->moved, false)) {
             receiver->deliver(TouchEventPhase::Moved, kNoTouchId);
         }
     }
+    receivers.clear();
+    _spareReceivers = std::move(receivers);
 }
 
 Vector2f TouchEventReceiver::getTouchPoint(int id) const {

@@ -51,6 +51,8 @@ private:
     const double _timeStampToMS;
     /// In the order of drawing.
     std::vector<std::shared_ptr<ReceiverInfo>> _receivers;
+    /// The storage of the copy that moveEventOccured() walks.
+    std::vector<std::shared_ptr<ReceiverInfo>> _spareReceivers;
     /// Every finger that is down, with its view if it has one.
     std::map<int, std::weak_ptr<ReceiverInfo>> _bindings;
 };

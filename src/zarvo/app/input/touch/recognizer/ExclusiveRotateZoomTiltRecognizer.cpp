@@ -61,8 +61,8 @@ ExclusiveRotateZoomTiltRecognizer::ExclusiveRotateZoomTiltRecognizer(
 
 ExclusiveRotateZoomTiltRecognizer::FingerPair ExclusiveRotateZoomTiltRecognizer::_PairOf(
     const TouchEvent& event) {
-    const auto positions = downPositions(event.points);
-    return {positions.at(0), positions.at(1)};
+    const auto [first, second] = firstTwoDownPositions(event.points);
+    return {first, second};
 }
 
 bool ExclusiveRotateZoomTiltRecognizer::canRecognize() const {

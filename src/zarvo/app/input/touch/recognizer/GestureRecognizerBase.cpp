@@ -46,8 +46,7 @@ bool GestureRecognizerBase::_isAnyProcessing(std::initializer_list<GestureType> 
     return std::ranges::any_of(rivals, [this](auto rival) { return _board->isProcessing(rival); });
 }
 
-void GestureRecognizerBase::_requestCancelExclusiveGestures(
-    const std::vector<GestureType>& rivals) {
+void GestureRecognizerBase::_requestCancelExclusiveGestures(std::span<const GestureType> rivals) {
     for (const GestureType rival : rivals) {
         _manager.cancelGesture(rival);
     }

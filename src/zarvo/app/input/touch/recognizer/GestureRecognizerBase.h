@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ protected:
     [[nodiscard]] bool _isRunning() const;
 
     [[nodiscard]] bool _isAnyProcessing(std::initializer_list<GestureType> rivals) const;
-    void _requestCancelExclusiveGestures(const std::vector<GestureType>& rivals);
+    void _requestCancelExclusiveGestures(std::span<const GestureType> rivals);
+    void _requestCancelExclusiveGestures(std::initializer_list<GestureType> rivals) {
+        _requestCancelExclusiveGestures(std::span(rivals.begin(), rivals.size()));
+    }
 
     [[nodiscard]] float _toMillimetres(float pixels) const { return pixels / _pixelsPerMillimetre; }
     [[nodiscard]] float _millimetresBetween(const Vector2f& from, const Vector2f& to) const {

@@ -95,15 +95,27 @@ void GestureRecognizerManager::onTouchEvent(TouchEventPhase phase, int id,
     if (pressed && points.contains(id)) _fingers.insert(id);
     if (phase == TouchEventPhase::Moved ? _fingers.empty() : !_fingers.contains(id)) return;
 
-    TouchEvent event{.phase = phase, .id = id};
-    for (const int finger : _fingers) {
-        event.points.emplace(finger, points.at(finger));
-    }
+    TouchEvent event{.phase = phase, .id = id, .points = _followedPoints(points)};
     if (isLift(phase)) _fingers.erase(id);
     event.touchCount = getCurrentTouchCount();
 
     using Milliseconds = std::chrono::duration<double, std::milli>;
     _time = Milliseconds(base::toolkit::SteadyClock::now() - _creationTime).count();
+    _deliver(event);
+    _spareEventPoints = std::move(event.points);
+}
+
+TouchPoints GestureRecognizerManager::_followedPoints(const TouchPoints& points) {
+    // Taken rather than shared: a recogniser may hear of another event while it reads this one.
+    TouchPoints followed = std::exchange(_spareEventPoints, {});
+    std::erase_if(followed, [this](const auto& each) { return !_fingers.contains(each.first); });
+    for (const int finger : _fingers) {
+        followed.insert_or_assign(finger, points.at(finger));
+    }
+    return followed;
+}
+
+void GestureRecognizerManager::_deliver(const TouchEvent& event) {
     _feed(event);
     if (std::exchange(_resetOnce, false)) {
         // A tap has just reached the host, which may have reset or released everything.

@@ -67,6 +67,9 @@ public:
     }
 
 private:
+    /// The points of the fingers it follows, in the storage of the last event.
+    [[nodiscard]] TouchPoints _followedPoints(const TouchPoints& points);
+    void _deliver(const TouchEvent& event);
     void _feed(const TouchEvent& event);
     void _resetRecognizers();
     void _recordOnBoard(const TouchEvent& event);
@@ -74,6 +77,8 @@ private:
     std::shared_ptr<TouchEventManager> _board;
     std::vector<std::shared_ptr<IGestureRecognizer>> _recognizers;
     std::set<int> _fingers;
+    /// Kept from one event to the next, so that moving fingers need no new storage.
+    TouchPoints _spareEventPoints;
 
     const base::toolkit::SteadyClock::time_point _creationTime = base::toolkit::SteadyClock::now();
     double _time = 0.0;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <array>
 #include <optional>
-#include <vector>
 
 #include "zarvo/app/input/touch/TouchPoint.h"
 
 namespace zarvo::app::input::touch {
 
-/// The fingers that have not lifted, in the order of their ids.
-[[nodiscard]] std::vector<Vector2f> downPositions(const TouchPoints& points);
+/// The first two fingers that have not lifted, in the order of their ids. Throws
+/// std::out_of_range when fewer are down.
+[[nodiscard]] std::array<Vector2f, 2> firstTwoDownPositions(const TouchPoints& points);
 
 /// The mean of the fingers that have not lifted; nothing when all have.
 [[nodiscard]] std::optional<Vector2f> centerOf(const TouchPoints& points);
