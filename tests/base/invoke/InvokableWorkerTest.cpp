@@ -19,8 +19,6 @@ using command::makeCommand;
 
 constexpr bool kDrain = true;
 constexpr bool kDrop = false;
-/// Longer than any test waits, so that a lost wake-up shows.
-constexpr unsigned int kLongSleep = 3'600'000;
 
 auto note(std::string& trace, char name) {
     return makeCommand([&trace, name] { trace += name; });
@@ -93,7 +91,7 @@ TEST(InvokableWorker, KeepsTheRestQueuedWhenACommandThrows) {
 
 TEST(AsyncInvokableWorker, ServesOnlyBetweenStartAndStop) {
     std::string trace;
-    AsyncInvokableWorker worker(kDrain, kLongSleep);
+    AsyncInvokableWorker worker(kDrain);
     for (std::size_t round = 0; round < 20; ++round) {
         worker.invoke(note(trace, 'a'));
         worker.stop();
@@ -114,7 +112,7 @@ TEST(AsyncInvokableWorker, ServesOnlyBetweenStartAndStop) {
 TEST(AsyncInvokableWorker, WakesForACommandAndServesTheMostUrgentNext) {
     std::string trace;
     std::atomic<int> rounds = 0;
-    AsyncInvokableWorker worker(kDrain, kLongSleep);
+    AsyncInvokableWorker worker(kDrain);
     worker.start();
     for (int round = 1; round <= 2; ++round) {
         const auto queueMore = makeCommand([&] {

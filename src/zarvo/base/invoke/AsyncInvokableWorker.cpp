@@ -19,11 +19,8 @@ void runLoggingFailure(command::ICommand& command) {
 
 }  // namespace
 
-AsyncInvokableWorker::AsyncInvokableWorker(bool drainOnRelease,
-                                           unsigned int maximumSleepMilliseconds)
-    : InvokableBase(drainOnRelease),
-      _maximumSleep(maximumSleepMilliseconds),
-      _thread([this] { _serve(); }) {}
+AsyncInvokableWorker::AsyncInvokableWorker(bool drainOnRelease)
+    : InvokableBase(drainOnRelease), _thread([this] { _serve(); }) {}
 
 AsyncInvokableWorker::~AsyncInvokableWorker() {
     _endThread();
@@ -83,8 +80,8 @@ void AsyncInvokableWorker::_serve() {
             const bool ran = _runMostUrgent();
             guard.lock();
             if (ran) continue;
-            _wakeThread.wait_for(guard, _maximumSleep,
-                                 [this] { return _commandArrived || _state != State::Started; });
+            // Every command arrives through `invoke`, which wakes the thread.
+            _wakeThread.wait(guard, [this] { return _commandArrived || _state != State::Started; });
         }
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -13,8 +12,9 @@ namespace zarvo::base::invoke {
 /// A command must not stop, release or destroy the worker that runs it.
 class AsyncInvokableWorker : public InvokableBase<IInvokable> {
 public:
-    /// A started, idle thread sleeps until a command arrives, and at most for the given time.
-    explicit AsyncInvokableWorker(bool drainOnRelease, unsigned int maximumSleepMilliseconds = 16);
+    /// A started, idle thread sleeps until a command arrives or its state changes, so an idle
+    /// worker costs no processor time.
+    explicit AsyncInvokableWorker(bool drainOnRelease);
     /// Waits for the running command and drops the rest.
     ~AsyncInvokableWorker() override;
 
@@ -34,7 +34,6 @@ private:
     void _emptyQueues();
     void _endThread();
 
-    const std::chrono::milliseconds _maximumSleep;
     std::mutex _mutex;
     std::condition_variable _wakeThread;
     std::condition_variable _stopped;
