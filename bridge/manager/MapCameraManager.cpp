@@ -1,5 +1,6 @@
 #include "bridge/manager/MapCameraManager.h"
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -58,10 +59,11 @@ void MapCameraManager::animateCameraWithCameraUpdate(const CameraUpdate& update,
                                                      const openapi::CameraAnimationOptions& options,
                                                      const std::string& viewName, bool callback) {
     _move(viewName, [update, options, callback](EngineCamera& camera, const CameraReader& reader) {
-        const app::api::CameraMoveOption option{.duration = options.durationMs,
-                                                .autoElevation = options.autoElevation,
-                                                .consecutive = options.queued,
-                                                .notice = callback};
+        const app::api::CameraMoveOption option{
+            .duration = static_cast<std::uint32_t>(options.durationMs),
+            .autoElevation = options.autoElevation,
+            .consecutive = options.queued,
+            .notice = callback};
         const openapi::CameraPosition goal = reader.resolve(update);
         const Vector3d position = ZVCoordConverter::toWorld(goal.targetPoint, goal.height);
         const EulerAngled orientation = engineOrientation(goal.tilt, goal.rotation);

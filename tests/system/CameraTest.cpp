@@ -112,8 +112,10 @@ TEST_F(HostCamera, AnimatedTransformEndsWhereTheJumpDoes) {
     const double height = map().cameraHeight();
 
     jump(start);
-    map().animateCamera(step, {.durationMs = 300});
-    settle();
+    // Only the low 32 bits of the duration count.
+    map().animateCamera(step, {.durationMs = (std::uint64_t{1} << 32) + 300});
+    runFor(400ms);
+    EXPECT_FALSE(frame());
 
     expectShownAt(jumpedTo, {100, 80});
     EXPECT_NEAR(map().cameraHeight(), height, 1e-3);

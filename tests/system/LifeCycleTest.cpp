@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "bridge/container/GLMapContainer.h"
+#include "bridge/protocol/MapViewInfoManagerProtocol.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -72,6 +74,11 @@ TEST_F(GLLifeCycle, NotificationsComeInOrderAndStepsOutOfTurnAreIgnored) {
 
     EXPECT_THAT(heard, ElementsAre(kEngineStarted, kCreateConfigs, kRenderingStarted, kViewResized,
                                    kRenderingStopped, kEngineStopped, kDidDestroy));
+}
+
+TEST_F(LifeCycle, MapFillsTheHostsViewWhereverThatStands) {
+    const ZVViewContainer placed(CGRect{{50, 30}, {100, 80}});
+    EXPECT_EQ(placed.renderView().frame(), (CGRect{{0, 0}, {100, 80}}));
 }
 
 TEST_F(LifeCycle, DoesNotStartWithoutAnArea) {
@@ -222,6 +229,30 @@ TEST_F(GLLifeCycle, StartingASecondContainerPausesTheFirstUntilItIsStartedAgain)
 
     controller().startRendering();
     EXPECT_TRUE(frame());
+}
+
+TEST_F(GLLifeCycle, FrameIntervalRestartsOnlyALoopThatRuns) {
+    start();
+    auto& gl = static_cast<bridge::GLMapContainer&>(container()->renderView());
+    controller().stopRendering();
+    gl.setAnimationFrameInterval(2);
+    EXPECT_FALSE(controller().rendering());
+
+    controller().startRendering();
+    EXPECT_TRUE(controller().rendering());
+    gl.setAnimationFrameInterval(3);
+    EXPECT_TRUE(controller().rendering());
+}
+
+TEST_F(LifeCycle, TileGridShowsAndGoes) {
+    map();
+    const Picture plain = settle();
+    const auto viewInfo = map().engineInterface()->getManager<bridge::MapViewInfoManagerProtocol>();
+
+    viewInfo->setShowTileGrid(true, kMapName);
+    EXPECT_FALSE(picturesMatch(settle(), plain));
+    viewInfo->setShowTileGrid(false, kMapName);
+    EXPECT_TRUE(picturesMatch(settle(), plain));
 }
 
 TEST_F(LifeCycle, NewBuildVersionClearsTheConfigurationCacheOnce) {

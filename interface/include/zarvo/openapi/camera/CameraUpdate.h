@@ -45,8 +45,8 @@ struct CameraAnimationOptions {
     /// Waits for a running animation instead of stopping it.
     bool queued = false;
 
-    /// 0 lets the distance and the turn decide.
-    std::uint32_t durationMs = 0;
+    /// 0 lets the distance and the turn decide. The engine takes the low 32 bits.
+    std::uint64_t durationMs = 0;
 };
 
 enum class CameraUpdateType { position = 0, orientation = 1, area = 2, transform = 3 };
