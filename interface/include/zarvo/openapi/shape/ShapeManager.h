@@ -14,9 +14,10 @@ namespace zarvo::openapi {
 ///     auto shapes = map.getShapeManager();
 ///     shapes->addPolygonStyleSet({"zone", {{{{.color = UIColor::fromRGB(0x2F7DF6, 0.3)}}}}});
 ///     auto layer = shapes->addShapeLayer("zones", 10001);
-///     auto zone = layer->addPolygonShape({.styleID = "zone",
-///                                         .basePosition = place,
-///                                         .polygons = {{Primitives::getCirclePoints(300)}}});
+///     auto zone = layer->addPolygonShape(
+///         {.styleID = "zone",
+///          .basePosition = place,
+///          .polygons = {Polygon{Primitives::getCirclePoints(300)}}});
 ///     zone->show();
 class ShapeManager final : public ShapeOwner {
 public:
