@@ -51,9 +51,9 @@ void MapTrackingManager::_addEvent() {
     _gestureMoving = false;
     if (const auto moves = controller::GetCameraMoveDispatcher(*_engine, *_view)) {
         _onMoveStarted = moves->subscribe(CameraMoveEventType::MoveStart, this,
-                                          &MapTrackingManager::_onBeginCamera);
+                                          &MapTrackingManager::onBeginCamera);
         _onMoveEnded =
-            moves->subscribe(CameraMoveEventType::MoveEnd, [this] { _gestureMoving = false; });
+            moves->subscribe(CameraMoveEventType::MoveEnd, this, &MapTrackingManager::onEndCamera);
     }
     _onUpdate =
         _engine->subscribe(EngineEvent::Update, this, &MapTrackingManager::_doTrackingLabel);
@@ -84,9 +84,13 @@ void MapTrackingManager::_disableFixedCenter() {
     }
 }
 
-void MapTrackingManager::_onBeginCamera(const base::event::Event& event) {
+void MapTrackingManager::onBeginCamera(const base::event::Event& event) {
     const auto cause = static_cast<GestureType>(event.argument);
     if (cause == GestureType::Pan || cause == GestureType::Rotate) _gestureMoving = true;
+}
+
+void MapTrackingManager::onEndCamera(const base::event::Event& /*event*/) {
+    _gestureMoving = false;
 }
 
 void MapTrackingManager::_doTrackingLabel() {

@@ -27,6 +27,10 @@ public:
     /// Whether the map also turns with the label.
     bool trackingRoll = false;
 
+    /// A pan or rotation of the user's pauses tracking until the camera's motion ends.
+    void onBeginCamera(const base::event::Event& event);
+    void onEndCamera(const base::event::Event& event);
+
 private:
     void _doEnable() override;
     void _doDisable() override;
@@ -36,7 +40,6 @@ private:
     void _removeEvent();
     void _enableFixedCenter();
     void _disableFixedCenter();
-    void _onBeginCamera(const base::event::Event& event);
     void _doTrackingLabel();
 
     /// Null unless it is tracking.

@@ -87,6 +87,8 @@ struct PoiIconStyle {
     PoiTransition transition{};
     bool enableEntranceTransition = false;
     bool enableExitTransition = false;
+    /// The entrance switch under the name that hosts read it by.
+    [[nodiscard]] bool enableEntranceTransiion() const { return enableEntranceTransition; }
 
     /// Shown and hidden by their IDs on each POI of the style.
     std::vector<PoiBadge> badges{};
@@ -105,6 +107,8 @@ struct PoiTextStyle {
     PoiTransition transition{};
     bool enableEntranceTransition = false;
     bool enableExitTransition = false;
+    /// The entrance switch under the name that hosts read it by.
+    [[nodiscard]] bool enableEntranceTransiion() const { return enableEntranceTransition; }
 };
 
 /// A POI's look from zoom level `level` on.
