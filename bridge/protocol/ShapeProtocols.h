@@ -49,8 +49,7 @@ public:
                                      const std::string& layerID, std::function<void()> callback,
                                      const std::string& viewName) = 0;
     virtual void createMapPolygonShapes(const NewShapes<openapi::MapPolygonShapeOptions>& shapes,
-                                        const std::string& layerID,
-                                        std::function<void()> callback,
+                                        const std::string& layerID, std::function<void()> callback,
                                         const std::string& viewName) = 0;
     virtual void changePolygonStyle(const std::string& styleID,
                                     const std::vector<openapi::Polygon>& data,
@@ -106,18 +105,15 @@ public:
                                       const std::string& layerID, std::function<void()> callback,
                                       const std::string& viewName) = 0;
     virtual void createMapPolylineShapes(const NewShapes<openapi::MapPolylineShapeOptions>& shapes,
-                                         const std::string& layerID,
-                                         std::function<void()> callback,
+                                         const std::string& layerID, std::function<void()> callback,
                                          const std::string& viewName) = 0;
     virtual void changePolylineStyle(const std::string& styleID,
                                      const std::vector<openapi::Polyline>& data,
                                      const ShapeAddress& shape, const std::string& viewName) = 0;
     virtual void changeMapPolylineStyle(const std::string& styleID,
                                         const std::vector<openapi::MapPolyline>& data,
-                                        const ShapeAddress& shape,
-                                        const std::string& viewName) = 0;
-    virtual void addPolylineShapes(std::vector<ShapeAddress> shapes,
-                                   const std::string& animatorID,
+                                        const ShapeAddress& shape, const std::string& viewName) = 0;
+    virtual void addPolylineShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
                                    const std::string& viewName) = 0;
     virtual void addMapPolylineShapes(std::vector<ShapeAddress> shapes,
                                       const std::string& animatorID,

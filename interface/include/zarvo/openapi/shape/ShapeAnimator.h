@@ -28,10 +28,18 @@ public:
     // The dim screen's animators take only its cut-outs, and all others only shapes of their view's
     // layers. Anything else is passed over.
 
-    void addPolygonShape(const std::shared_ptr<PolygonShape>& shape) { _add(Shapes<PolygonShape>{shape}); }
-    void addMapPolygonShape(const std::shared_ptr<MapPolygonShape>& shape) { _add(Shapes<MapPolygonShape>{shape}); }
-    void addPolylineShape(const std::shared_ptr<PolylineShape>& shape) { _add(Shapes<PolylineShape>{shape}); }
-    void addMapPolylineShape(const std::shared_ptr<MapPolylineShape>& shape) { _add(Shapes<MapPolylineShape>{shape}); }
+    void addPolygonShape(const std::shared_ptr<PolygonShape>& shape) {
+        _add(Shapes<PolygonShape>{shape});
+    }
+    void addMapPolygonShape(const std::shared_ptr<MapPolygonShape>& shape) {
+        _add(Shapes<MapPolygonShape>{shape});
+    }
+    void addPolylineShape(const std::shared_ptr<PolylineShape>& shape) {
+        _add(Shapes<PolylineShape>{shape});
+    }
+    void addMapPolylineShape(const std::shared_ptr<MapPolylineShape>& shape) {
+        _add(Shapes<MapPolylineShape>{shape});
+    }
 
     void addPolygonShapes(const Shapes<PolygonShape>& shapes) { _add(shapes); }
     void addMapPolygonShapes(const Shapes<MapPolygonShape>& shapes) { _add(shapes); }
