@@ -19,22 +19,6 @@ using Layers = app::api::MapVectorManager;
 using Dimming = app::api::MapDimScreenManager;
 using openapi::ShapeType;
 
-/// A shape on its way to the engine. Its style is looked up when it gets there.
-struct PendingShape {
-    std::variant<shape::PolygonData, shape::MapPolygonData, shape::PolylineData,
-                 shape::MapPolylineData>
-        data;
-    std::string styleID;
-};
-
-PendingShape convert(const NewShape& shape) {
-    const auto fromOptions = [&](const auto* options) {
-        return PendingShape{ShapeDataConverter::getShapeData(*options, shape.shapeID),
-                            options->styleID};
-    };
-    return std::visit(fromOptions, shape.options);
-}
-
 int maxLevelOf(const ViewContext& context) {
     return context.engine.getAppInfo().maxStyleLevel;
 }
@@ -90,41 +74,65 @@ void ShapeManagerBase<Protocol, Manager>::createPolygonStyleSet(
 }
 
 template <class Protocol, class Manager>
-void ShapeManagerBase<Protocol, Manager>::createShapes(const std::vector<NewShape>& shapes,
-                                                       const std::string& layerID,
-                                                       std::function<void()> callback,
-                                                       const std::string& viewName) {
-    std::vector<PendingShape> batch;
+template <class Options>
+void ShapeManagerBase<Protocol, Manager>::_createShapes(const NewShapes<Options>& shapes,
+                                                        const std::string& layerID,
+                                                        std::function<void()> callback,
+                                                        const std::string& viewName) {
+    using Data = decltype(ShapeDataConverter::getShapeData(std::declval<const Options&>(), ""));
+    std::vector<std::pair<Data, std::string>> batch;
     batch.reserve(shapes.size());
-    for (const NewShape& shape : shapes) {
-        batch.push_back(convert(shape));
+    for (const auto& [shapeID, options] : shapes) {
+        batch.emplace_back(ShapeDataConverter::getShapeData(*options, shapeID), options->styleID);
     }
     auto built = countdown(batch.size(), std::move(callback));
     post<Manager>(viewName, [batch = std::move(batch), layerID,
                              built = std::move(built)](Manager& manager) mutable {
         const auto layer = layerOf(manager, layerID);
-        for (PendingShape& shape : batch) {
-            std::visit(
-                [&](auto& data) {
-                    addShape(manager, *layer, std::move(data), shape.styleID, built);
-                },
-                shape.data);
+        for (auto& [data, styleID] : batch) {
+            addShape(manager, *layer, std::move(data), styleID, built);
         }
     });
 }
 
 template <class Protocol, class Manager>
-void ShapeManagerBase<Protocol, Manager>::changeShapeStyle(const std::string& styleID,
-                                                           ShapeGeometry geometry,
-                                                           const ShapeAddress& shape,
-                                                           const std::string& viewName) {
-    const auto change = [&](const auto* parts) {
-        post<Manager>(viewName, [styleID, shape, parts = ShapeDataConverter::getPointsData(*parts)](
-                                    Manager& manager) mutable {
-            changeShape(manager, shape, std::move(parts), styleID);
-        });
-    };
-    std::visit(change, geometry);
+template <class Geometry>
+void ShapeManagerBase<Protocol, Manager>::_changeStyle(const std::string& styleID,
+                                                       const std::vector<Geometry>& data,
+                                                       const ShapeAddress& shape,
+                                                       const std::string& viewName) {
+    post<Manager>(viewName, [styleID, shape, parts = ShapeDataConverter::getPointsData(data)](
+                                Manager& manager) mutable {
+        changeShape(manager, shape, std::move(parts), styleID);
+    });
+}
+
+template <class Protocol, class Manager>
+void ShapeManagerBase<Protocol, Manager>::createPolygonShapes(
+    const NewShapes<openapi::PolygonShapeOptions>& shapes, const std::string& layerID,
+    std::function<void()> callback, const std::string& viewName) {
+    _createShapes(shapes, layerID, std::move(callback), viewName);
+}
+
+template <class Protocol, class Manager>
+void ShapeManagerBase<Protocol, Manager>::createMapPolygonShapes(
+    const NewShapes<openapi::MapPolygonShapeOptions>& shapes, const std::string& layerID,
+    std::function<void()> callback, const std::string& viewName) {
+    _createShapes(shapes, layerID, std::move(callback), viewName);
+}
+
+template <class Protocol, class Manager>
+void ShapeManagerBase<Protocol, Manager>::changePolygonStyle(
+    const std::string& styleID, const std::vector<openapi::Polygon>& data,
+    const ShapeAddress& shape, const std::string& viewName) {
+    _changeStyle(styleID, data, shape, viewName);
+}
+
+template <class Protocol, class Manager>
+void ShapeManagerBase<Protocol, Manager>::changeMapPolygonStyle(
+    const std::string& styleID, const std::vector<openapi::MapPolygon>& data,
+    const ShapeAddress& shape, const std::string& viewName) {
+    _changeStyle(styleID, data, shape, viewName);
 }
 
 template <class Protocol, class Manager>
@@ -235,15 +243,29 @@ void ShapeManagerBase<Protocol, Manager>::clearAllShapeAnimators(const std::stri
 }
 
 template <class Protocol, class Manager>
-void ShapeManagerBase<Protocol, Manager>::addShapes(std::vector<ShapeAddress> shapes,
-                                                    const std::string& animatorID,
-                                                    const std::string& viewName) {
+void ShapeManagerBase<Protocol, Manager>::_addToAnimator(std::vector<ShapeAddress> shapes,
+                                                         const std::string& animatorID,
+                                                         const std::string& viewName) {
     post<Manager>(viewName, [shapes = std::move(shapes), animatorID](Manager& manager) {
         const auto animator = manager.getAnimator(animatorID);
         for (const ShapeAddress& shape : shapes) {
             animator->addShape(shapeAt(manager, shape));
         }
     });
+}
+
+template <class Protocol, class Manager>
+void ShapeManagerBase<Protocol, Manager>::addPolygonShapes(std::vector<ShapeAddress> shapes,
+                                                           const std::string& animatorID,
+                                                           const std::string& viewName) {
+    _addToAnimator(std::move(shapes), animatorID, viewName);
+}
+
+template <class Protocol, class Manager>
+void ShapeManagerBase<Protocol, Manager>::addMapPolygonShapes(std::vector<ShapeAddress> shapes,
+                                                              const std::string& animatorID,
+                                                              const std::string& viewName) {
+    _addToAnimator(std::move(shapes), animatorID, viewName);
 }
 
 template <class Protocol, class Manager>
@@ -299,6 +321,44 @@ void MapVectorShapeManager::createPolylineStyleSet(const openapi::PolylineStyleS
         manager.addPolylineStyle(
             ShapeDataConverter::getPolylineMultiStyleData(styleSet, maxLevelOf(context)));
     });
+}
+
+void MapVectorShapeManager::createPolylineShapes(
+    const NewShapes<openapi::PolylineShapeOptions>& shapes, const std::string& layerID,
+    std::function<void()> callback, const std::string& viewName) {
+    _createShapes(shapes, layerID, std::move(callback), viewName);
+}
+
+void MapVectorShapeManager::createMapPolylineShapes(
+    const NewShapes<openapi::MapPolylineShapeOptions>& shapes, const std::string& layerID,
+    std::function<void()> callback, const std::string& viewName) {
+    _createShapes(shapes, layerID, std::move(callback), viewName);
+}
+
+void MapVectorShapeManager::changePolylineStyle(const std::string& styleID,
+                                                const std::vector<openapi::Polyline>& data,
+                                                const ShapeAddress& shape,
+                                                const std::string& viewName) {
+    _changeStyle(styleID, data, shape, viewName);
+}
+
+void MapVectorShapeManager::changeMapPolylineStyle(const std::string& styleID,
+                                                   const std::vector<openapi::MapPolyline>& data,
+                                                   const ShapeAddress& shape,
+                                                   const std::string& viewName) {
+    _changeStyle(styleID, data, shape, viewName);
+}
+
+void MapVectorShapeManager::addPolylineShapes(std::vector<ShapeAddress> shapes,
+                                              const std::string& animatorID,
+                                              const std::string& viewName) {
+    _addToAnimator(std::move(shapes), animatorID, viewName);
+}
+
+void MapVectorShapeManager::addMapPolylineShapes(std::vector<ShapeAddress> shapes,
+                                                 const std::string& animatorID,
+                                                 const std::string& viewName) {
+    _addToAnimator(std::move(shapes), animatorID, viewName);
 }
 
 void MapVectorShapeManager::createShapeLayer(const std::string& layerID, int zOrder,

@@ -19,10 +19,17 @@ public:
     void createPolygonStyleSet(const openapi::PolygonStyleSet& styleSet,
                                const std::string& viewName) override;
 
-    void createShapes(const std::vector<NewShape>& shapes, const std::string& layerID,
-                      std::function<void()> callback, const std::string& viewName) override;
-    void changeShapeStyle(const std::string& styleID, ShapeGeometry geometry,
-                          const ShapeAddress& shape, const std::string& viewName) override;
+    void createPolygonShapes(const NewShapes<openapi::PolygonShapeOptions>& shapes,
+                             const std::string& layerID, std::function<void()> callback,
+                             const std::string& viewName) override;
+    void createMapPolygonShapes(const NewShapes<openapi::MapPolygonShapeOptions>& shapes,
+                                const std::string& layerID, std::function<void()> callback,
+                                const std::string& viewName) override;
+    void changePolygonStyle(const std::string& styleID, const std::vector<openapi::Polygon>& data,
+                            const ShapeAddress& shape, const std::string& viewName) override;
+    void changeMapPolygonStyle(const std::string& styleID,
+                               const std::vector<openapi::MapPolygon>& data,
+                               const ShapeAddress& shape, const std::string& viewName) override;
     void removeShapes(std::vector<ShapeAddress> shapes, std::function<void()> callback,
                       const std::string& viewName) override;
     void clearAllShapes(const std::string& layerID, const std::string& viewName) override;
@@ -44,8 +51,10 @@ public:
                              const std::string& viewName) override;
     void removeShapeAnimator(const std::string& animatorID, const std::string& viewName) override;
     void clearAllShapeAnimators(const std::string& viewName) override;
-    void addShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
-                   const std::string& viewName) override;
+    void addPolygonShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
+                          const std::string& viewName) override;
+    void addMapPolygonShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
+                             const std::string& viewName) override;
     void clearAllShapesInAnimator(const std::string& animatorID,
                                   const std::string& viewName) override;
     void startAnimator(const std::string& animatorID, const std::string& viewName) override;
@@ -54,6 +63,18 @@ public:
                             const std::string& viewName) const override;
     void setHideAtStop(bool hide, const std::string& animatorID,
                        const std::string& viewName) override;
+
+protected:
+    // The two forms of both kinds differ only in how their records are converted.
+
+    template <class Options>
+    void _createShapes(const NewShapes<Options>& shapes, const std::string& layerID,
+                       std::function<void()> callback, const std::string& viewName);
+    template <class Geometry>
+    void _changeStyle(const std::string& styleID, const std::vector<Geometry>& data,
+                      const ShapeAddress& shape, const std::string& viewName);
+    void _addToAnimator(std::vector<ShapeAddress> shapes, const std::string& animatorID,
+                        const std::string& viewName);
 };
 
 extern template class ShapeManagerBase<MapVectorShapeManagerProtocol, app::api::MapVectorManager>;
@@ -66,6 +87,21 @@ public:
 
     void createPolylineStyleSet(const openapi::PolylineStyleSet& styleSet,
                                 const std::string& viewName) override;
+    void createPolylineShapes(const NewShapes<openapi::PolylineShapeOptions>& shapes,
+                              const std::string& layerID, std::function<void()> callback,
+                              const std::string& viewName) override;
+    void createMapPolylineShapes(const NewShapes<openapi::MapPolylineShapeOptions>& shapes,
+                                 const std::string& layerID, std::function<void()> callback,
+                                 const std::string& viewName) override;
+    void changePolylineStyle(const std::string& styleID, const std::vector<openapi::Polyline>& data,
+                             const ShapeAddress& shape, const std::string& viewName) override;
+    void changeMapPolylineStyle(const std::string& styleID,
+                                const std::vector<openapi::MapPolyline>& data,
+                                const ShapeAddress& shape, const std::string& viewName) override;
+    void addPolylineShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
+                           const std::string& viewName) override;
+    void addMapPolylineShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
+                              const std::string& viewName) override;
 
     void createShapeLayer(const std::string& layerID, int zOrder,
                           openapi::ShapeLayerPassType passType,

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "bridge/protocol/EngineInterfaceProtocol.h"
@@ -25,18 +24,16 @@ struct ShapeAddress {
     }
 };
 
-// These two only borrow the host's records, which are converted before the call returns.
-
+/// A shape to create from the host's options, which are only borrowed: they are converted before
+/// the call returns.
+template <class Options>
 struct NewShape {
     std::string shapeID{};
-    std::variant<const openapi::PolygonShapeOptions*, const openapi::MapPolygonShapeOptions*,
-                 const openapi::PolylineShapeOptions*, const openapi::MapPolylineShapeOptions*>
-        options{};
+    const Options* options = nullptr;
 };
 
-using ShapeGeometry =
-    std::variant<const std::vector<openapi::Polygon>*, const std::vector<openapi::MapPolygon>*,
-                 const std::vector<openapi::Polyline>*, const std::vector<openapi::MapPolyline>*>;
+template <class Options>
+using NewShapes = std::vector<NewShape<Options>>;
 
 /// What both managers do with shapes and animators. The dim screen is a single layer of polygons,
 /// so it ignores layer IDs and polylines. An unknown ID reaches a stand-in that is never drawn.
@@ -45,12 +42,21 @@ public:
     virtual void createPolygonStyleSet(const openapi::PolygonStyleSet& styleSet,
                                        const std::string& viewName) = 0;
 
-    /// The callback runs once all are built; never if the engine refuses one or the layer is
-    /// cleared.
-    virtual void createShapes(const std::vector<NewShape>& shapes, const std::string& layerID,
-                              std::function<void()> callback, const std::string& viewName) = 0;
-    virtual void changeShapeStyle(const std::string& styleID, ShapeGeometry geometry,
-                                  const ShapeAddress& shape, const std::string& viewName) = 0;
+    // The callback of a creation runs once all are built; never if the engine refuses one or the
+    // layer is cleared.
+
+    virtual void createPolygonShapes(const NewShapes<openapi::PolygonShapeOptions>& shapes,
+                                     const std::string& layerID, std::function<void()> callback,
+                                     const std::string& viewName) = 0;
+    virtual void createMapPolygonShapes(const NewShapes<openapi::MapPolygonShapeOptions>& shapes,
+                                        const std::string& layerID, std::function<void()> callback,
+                                        const std::string& viewName) = 0;
+    virtual void changePolygonStyle(const std::string& styleID,
+                                    const std::vector<openapi::Polygon>& data,
+                                    const ShapeAddress& shape, const std::string& viewName) = 0;
+    virtual void changeMapPolygonStyle(const std::string& styleID,
+                                       const std::vector<openapi::MapPolygon>& data,
+                                       const ShapeAddress& shape, const std::string& viewName) = 0;
     /// The callback runs after the last removal, so never for an empty list.
     virtual void removeShapes(std::vector<ShapeAddress> shapes, std::function<void()> callback,
                               const std::string& viewName) = 0;
@@ -74,8 +80,11 @@ public:
     virtual void removeShapeAnimator(const std::string& animatorID,
                                      const std::string& viewName) = 0;
     virtual void clearAllShapeAnimators(const std::string& viewName) = 0;
-    virtual void addShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
-                           const std::string& viewName) = 0;
+    virtual void addPolygonShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
+                                  const std::string& viewName) = 0;
+    virtual void addMapPolygonShapes(std::vector<ShapeAddress> shapes,
+                                     const std::string& animatorID,
+                                     const std::string& viewName) = 0;
     virtual void clearAllShapesInAnimator(const std::string& animatorID,
                                           const std::string& viewName) = 0;
     virtual void startAnimator(const std::string& animatorID, const std::string& viewName) = 0;
@@ -92,6 +101,23 @@ public:
 
     virtual void createPolylineStyleSet(const openapi::PolylineStyleSet& styleSet,
                                         const std::string& viewName) = 0;
+    virtual void createPolylineShapes(const NewShapes<openapi::PolylineShapeOptions>& shapes,
+                                      const std::string& layerID, std::function<void()> callback,
+                                      const std::string& viewName) = 0;
+    virtual void createMapPolylineShapes(const NewShapes<openapi::MapPolylineShapeOptions>& shapes,
+                                         const std::string& layerID, std::function<void()> callback,
+                                         const std::string& viewName) = 0;
+    virtual void changePolylineStyle(const std::string& styleID,
+                                     const std::vector<openapi::Polyline>& data,
+                                     const ShapeAddress& shape, const std::string& viewName) = 0;
+    virtual void changeMapPolylineStyle(const std::string& styleID,
+                                        const std::vector<openapi::MapPolyline>& data,
+                                        const ShapeAddress& shape, const std::string& viewName) = 0;
+    virtual void addPolylineShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
+                                   const std::string& viewName) = 0;
+    virtual void addMapPolylineShapes(std::vector<ShapeAddress> shapes,
+                                      const std::string& animatorID,
+                                      const std::string& viewName) = 0;
 
     virtual void createShapeLayer(const std::string& layerID, int zOrder,
                                   openapi::ShapeLayerPassType passType,

@@ -20,6 +20,38 @@ std::shared_ptr<Protocol> managerFor(Signature Protocol::*, bridge::EngineInterf
     }
 }
 
+/// The bridge operations of one kind and form of shape, by its options.
+template <class Options>
+struct ShapeOperations;
+
+template <>
+struct ShapeOperations<PolygonShapeOptions> {
+    static constexpr auto create = &bridge::ShapeProtocol::createPolygonShapes;
+    static constexpr auto change = &bridge::ShapeProtocol::changePolygonStyle;
+    static constexpr auto animate = &bridge::ShapeProtocol::addPolygonShapes;
+};
+
+template <>
+struct ShapeOperations<MapPolygonShapeOptions> {
+    static constexpr auto create = &bridge::ShapeProtocol::createMapPolygonShapes;
+    static constexpr auto change = &bridge::ShapeProtocol::changeMapPolygonStyle;
+    static constexpr auto animate = &bridge::ShapeProtocol::addMapPolygonShapes;
+};
+
+template <>
+struct ShapeOperations<PolylineShapeOptions> {
+    static constexpr auto create = &bridge::MapVectorShapeManagerProtocol::createPolylineShapes;
+    static constexpr auto change = &bridge::MapVectorShapeManagerProtocol::changePolylineStyle;
+    static constexpr auto animate = &bridge::MapVectorShapeManagerProtocol::addPolylineShapes;
+};
+
+template <>
+struct ShapeOperations<MapPolylineShapeOptions> {
+    static constexpr auto create = &bridge::MapVectorShapeManagerProtocol::createMapPolylineShapes;
+    static constexpr auto change = &bridge::MapVectorShapeManagerProtocol::changeMapPolylineStyle;
+    static constexpr auto animate = &bridge::MapVectorShapeManagerProtocol::addMapPolylineShapes;
+};
+
 template <class Operation, class... Arguments>
 auto ShapeLink::send(Operation operation, Arguments&&... arguments) const {
     const auto view = _view.lock();

@@ -38,7 +38,7 @@ void Shape::_setPosition(const MapPoint& position) {
 template <class O, class Geometry, ShapeType Type>
 void BasicShape<O, Geometry, Type>::changeStyleAndData(const std::string& styleID,
                                                        const std::vector<Geometry>& geometry) {
-    link().send(&ShapeProtocol::changeShapeStyle, styleID, &geometry, ShapeAddress::Of(*this));
+    link().send(ShapeOperations<O>::change, styleID, geometry, ShapeAddress::Of(*this));
 }
 
 template class BasicShape<PolygonShapeOptions, Polygon, ShapeType::polygon>;

@@ -27,7 +27,8 @@ void ShapeAnimator::clearAllShapes() {
     _link.send(&ShapeProtocol::clearAllShapesInAnimator, _animatorID);
 }
 
-void ShapeAnimator::_add(const Shapes<Shape>& shapes) {
+template <class S>
+void ShapeAnimator::_add(const Shapes<S>& shapes) {
     // The ID of a removed or foreign shape might name another one here.
     std::vector<bridge::ShapeAddress> addresses;
     for (const auto& shape : shapes) {
@@ -35,7 +36,14 @@ void ShapeAnimator::_add(const Shapes<Shape>& shapes) {
             addresses.push_back(bridge::ShapeAddress::Of(*shape));
         }
     }
-    _link.send(&ShapeProtocol::addShapes, std::move(addresses), _animatorID);
+    // Lines never join the dim screen, whose manager has no operation for them.
+    if (addresses.empty()) return;
+    _link.send(ShapeOperations<typename S::Options>::animate, std::move(addresses), _animatorID);
 }
+
+template void ShapeAnimator::_add(const Shapes<PolygonShape>&);
+template void ShapeAnimator::_add(const Shapes<MapPolygonShape>&);
+template void ShapeAnimator::_add(const Shapes<PolylineShape>&);
+template void ShapeAnimator::_add(const Shapes<MapPolylineShape>&);
 
 }  // namespace zarvo::openapi

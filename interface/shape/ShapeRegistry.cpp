@@ -6,7 +6,6 @@
 namespace zarvo::openapi {
 namespace {
 
-using bridge::NewShape;
 using bridge::ShapeAddress;
 using bridge::ShapeProtocol;
 
@@ -85,8 +84,9 @@ std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
     if (_isTaken(options.shapeID)) return refuse(classNameOf<S>() + " ID already exists.");
 
     auto shape = _register<S>(options);
-    _link.send(&ShapeProtocol::createShapes, std::vector{NewShape{shape->shapeID(), &options}},
-               _layerID.value_or(""),
+    using Options = typename S::Options;
+    _link.send(ShapeOperations<Options>::create,
+               bridge::NewShapes<Options>{{shape->shapeID(), &options}}, _layerID.value_or(""),
                reportSurvivors<S>({shape}, forBatchOfOne<S>(std::move(callback)),
                                   /*evenIfNone=*/!_link.isDimmed()));
     return shape;
@@ -96,7 +96,7 @@ template <class S>
 Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
                                 ShapesCallback<S> callback) {
     Shapes<S> shapes;
-    std::vector<NewShape> newShapes;
+    bridge::NewShapes<typename S::Options> newShapes;
     for (const auto& option : options) {
         if (!option.isValid()) continue;
         if (!_isTaken(option.shapeID)) {
@@ -113,7 +113,7 @@ Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
         if (callback) callback({});
         return isMovableCutOut ? shapes : Shapes<S>();
     }
-    _link.send(&ShapeProtocol::createShapes, newShapes, _layerID.value_or(""),
+    _link.send(ShapeOperations<typename S::Options>::create, newShapes, _layerID.value_or(""),
                reportSurvivors<S>(shapes, std::move(callback), /*evenIfNone=*/!isMovableCutOut));
     return shapes;
 }

@@ -176,6 +176,43 @@ TEST_F(HostShapes, ShapeOfOffsetsMovesTurnsChangesHidesAndGoes) {
     EXPECT_TRUE(pixelIs(picture(), 128, 256 + 60, background));
 }
 
+TEST_F(HostShapes, LinesOfBothFormsChangeTheirLookAndJoinAnimators) {
+    PolylineShapeOptions offsets;
+    offsets.styleID = "round";
+    offsets.basePosition = at(256, 150);
+    const float half = metresBetween(at(0, 0), at(150, 0));
+    offsets.polylines = {Polyline{{CGPoint{-half, 0}, CGPoint{half, 0}}}};
+    int built = 0;
+    auto moved = layer->addPolylineShape(offsets, [&](auto) { ++built; });
+    auto placed = layer->addMapPolylineShape(line("round", {at(106, 350), at(406, 350)}),
+                                             [&](auto) { ++built; });
+    ASSERT_TRUE(runUntil([&] { return built == 2; }));
+    layer->showAllShapes();
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 256, 150, kRed));
+    EXPECT_TRUE(pixelIs(picture(), 256, 350, kRed));
+
+    moved->changeStyleAndData("square", offsets.polylines);
+    placed->changeStyleAndData("square", {MapPolyline{{at(106, 350), at(406, 350)}}});
+    EXPECT_TRUE(runUntil(
+        [&] { return picture().at(256, 150) == kBlue && picture().at(256, 350) == kBlue; }));
+
+    // Stopping hides both, whichever form they have.
+    WaveAnimationEffect effect;
+    effect.interpolation.duration = 1000;
+    effect.hideAtStop = true;
+    effect.addAnimationData(1.0f, 1.0f, 1.0f, 1.0f, 0);
+    auto animator = shapes().addShapeAnimator("lines", effect);
+    animator->addPolylineShape(moved);
+    animator->addMapPolylineShapes({placed});
+    animator->start();
+    runFor(std::chrono::milliseconds(100));
+    animator->stop();
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 256, 150, background));
+    EXPECT_TRUE(pixelIs(picture(), 256, 350, background));
+}
+
 TEST_F(HostShapes, WaveAnimatorPulsesUntilItStops) {
     PolygonShapeOptions options;
     options.styleID = "green";

@@ -28,15 +28,23 @@ public:
     // The dim screen's animators take only its cut-outs, and all others only shapes of their view's
     // layers. Anything else is passed over.
 
-    void addPolygonShape(const std::shared_ptr<PolygonShape>& shape) { _add({shape}); }
-    void addMapPolygonShape(const std::shared_ptr<MapPolygonShape>& shape) { _add({shape}); }
-    void addPolylineShape(const std::shared_ptr<PolylineShape>& shape) { _add({shape}); }
-    void addMapPolylineShape(const std::shared_ptr<MapPolylineShape>& shape) { _add({shape}); }
+    void addPolygonShape(const std::shared_ptr<PolygonShape>& shape) {
+        _add(Shapes<PolygonShape>{shape});
+    }
+    void addMapPolygonShape(const std::shared_ptr<MapPolygonShape>& shape) {
+        _add(Shapes<MapPolygonShape>{shape});
+    }
+    void addPolylineShape(const std::shared_ptr<PolylineShape>& shape) {
+        _add(Shapes<PolylineShape>{shape});
+    }
+    void addMapPolylineShape(const std::shared_ptr<MapPolylineShape>& shape) {
+        _add(Shapes<MapPolylineShape>{shape});
+    }
 
-    void addPolygonShapes(const Shapes<PolygonShape>& shapes) { _addAll(shapes); }
-    void addMapPolygonShapes(const Shapes<MapPolygonShape>& shapes) { _addAll(shapes); }
-    void addPolylineShapes(const Shapes<PolylineShape>& shapes) { _addAll(shapes); }
-    void addMapPolylineShapes(const Shapes<MapPolylineShape>& shapes) { _addAll(shapes); }
+    void addPolygonShapes(const Shapes<PolygonShape>& shapes) { _add(shapes); }
+    void addMapPolygonShapes(const Shapes<MapPolygonShape>& shapes) { _add(shapes); }
+    void addPolylineShapes(const Shapes<PolylineShape>& shapes) { _add(shapes); }
+    void addMapPolylineShapes(const Shapes<MapPolylineShape>& shapes) { _add(shapes); }
 
     /// The shapes stay on the map.
     void clearAllShapes();
@@ -47,8 +55,8 @@ private:
     ShapeAnimator(ShapeLink link, std::string animatorID, bool hideAtStop)
         : _link(std::move(link)), _animatorID(std::move(animatorID)), _hideAtStop(hideAtStop) {}
 
-    void _add(const Shapes<Shape>& shapes);
-    void _addAll(const auto& shapes) { _add(Shapes<Shape>(shapes.begin(), shapes.end())); }
+    template <class S>
+    void _add(const Shapes<S>& shapes);
 
     ShapeLink _link;
     std::string _animatorID;

@@ -1,0 +1,64 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "bridge/convert/ShapeDataConverter.h"
+
+namespace zarvo::bridge {
+namespace {
+
+using openapi::UIColor;
+
+constexpr int kMaxLevel = 20;
+
+// Levels below 0 would become four billion styles in the engine, and those above the
+// table's last one would read past it.
+struct LevelCase {
+    int level;
+    std::uint32_t reaches;
+};
+
+class ShapeLevels : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(ShapeLevels, AreClampedForFillsLinesAndWaves) {
+    const auto [level, reaches] = GetParam();
+    const auto fills = ShapeDataConverter::getPolygonMultiStyleData(
+        {.styleSetID = "fill",
+         .styles = {{{{.color = UIColor::fromRGB(0x00FF00), .level = level}}}}},
+        kMaxLevel);
+    ASSERT_EQ(fills.styles.size(), 1u);
+    ASSERT_EQ(fills.styles[0].size(), 1u);
+    EXPECT_EQ(fills.styles[0][0].level, reaches);
+    EXPECT_EQ(fills.styles[0][0].data.bodyColor, image::Color(0x00FF00FF));
+
+    const auto lines = ShapeDataConverter::getPolylineMultiStyleData(
+        {.styleSetID = "line",
+         .styles = {{{{.bodyWidth = 6, .level = level}}}},
+         .capType = openapi::PolylineCapType::round},
+        kMaxLevel);
+    ASSERT_EQ(lines.styles.size(), 1u);
+    EXPECT_EQ(lines.styles[0][0].level, reaches);
+    EXPECT_FLOAT_EQ(lines.styles[0][0].data.bodyWidth, 6);
+    EXPECT_EQ(lines.capType, app::api::shape::style::LineCap::Round);
+
+    const auto waves = ShapeDataConverter::getCircleWaveDatas(
+        "wave", {.datas = {{.startRadius = 1, .endRadius = 3, .level = level}}}, kMaxLevel);
+    ASSERT_EQ(waves.datas.size(), 1u);
+    EXPECT_EQ(waves.datas[0].level, static_cast<std::int32_t>(reaches));
+    EXPECT_EQ(waves.id, "wave");
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapeDataConverter, ShapeLevels,
+                         testing::Values(LevelCase{-1, 0}, LevelCase{INT_MIN, 0}, LevelCase{7, 7},
+                                         LevelCase{kMaxLevel + 1, kMaxLevel + 1},
+                                         LevelCase{INT_MAX, kMaxLevel + 1}));
+
+TEST(ShapeDataConverter, StyleSetWithoutStylesStaysEmpty) {
+    EXPECT_TRUE(ShapeDataConverter::getPolygonMultiStyleData({.styleSetID = "none"}, kMaxLevel)
+                    .styles.empty());
+    EXPECT_TRUE(ShapeDataConverter::getPolylineMultiStyleData({.styleSetID = "none"}, kMaxLevel)
+                    .styles.empty());
+}
+
+}  // namespace
+}  // namespace zarvo::bridge
