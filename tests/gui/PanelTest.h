@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/MapViewTest.h"
 #include "zarvo/app/api/CommonFunc.h"
@@ -43,10 +44,11 @@ class PanelTest : public test::MapViewTest {
 protected:
     explicit PanelTest(float displayScale = 1.0F) : MapViewTest(256, 256, displayScale) {
         _layer = MakeSpriteLayer(*engine(), view(), "widgets", kButtonInteraction);
+        _layer->setCollisionable(true);
         EnableSpriteLayer(view(), *_layer);
     }
 
-    /// A panel in the layer, initialised; shown unless told otherwise.
+    /// A panel in the layer, initialised; shown unless told otherwise. It lives as long as the test.
     std::shared_ptr<TestPanel> addPanel(TestPanel::Build build, const IGui::ViewTransform& at = {},
                                         bool show = true) {
         auto panel = std::make_shared<TestPanel>(engine().get(), &view(), std::move(build));
@@ -54,6 +56,7 @@ protected:
         panel->setLayer(_layer.get());
         panel->initialize();
         if (show) panel->show();
+        _panels.push_back(panel);
         return panel;
     }
 
@@ -67,6 +70,7 @@ protected:
 
 private:
     std::shared_ptr<scene::layer::ILayer> _layer;
+    std::vector<std::shared_ptr<TestPanel>> _panels;
 };
 
 }  // namespace zarvo::app::api::gui

@@ -85,7 +85,11 @@ float placeOnAxis(int origin, int layout, float start, float extent, float offse
 GuiBase::GuiBase(IAppEngine* engine, view::IRenderView* view, std::string name)
     : _renderView(view), _engine(engine), _shapeKey(AppObjectKey::Next()), _name(std::move(name)) {}
 
-GuiBase::~GuiBase() = default;
+GuiBase::~GuiBase() {
+    // Components must not outlive their panel in the listener lists of its layer and engine.
+    for (const auto& root : _roots) root->release();
+    if (_shown && _layer) _layer->removeShape(_shapeKey);
+}
 
 std::string GuiBase::GenerateAutoId() { return "gui:" + std::to_string(nextAutoId++); }
 
@@ -314,6 +318,8 @@ void GuiBase::show() {
     _virtualViewportListener =
         _renderView->subscribe(view::ViewEvent::VirtualViewportChanged, [this] { onResize(); });
     _doShow();
+    // A touch while the panel was hidden made its buttons drop their pick listeners.
+    for (const auto& root : _roots) root->panelShown();
     if (_clickable) _doClickable();
     updateViewTransform();
     if (_engine) _engine->needDrawing();

@@ -170,6 +170,13 @@ const Vector4f& GuiComponentBase::getParameterValue(ParameterType type) const {
     return found == _parameters.end() ? kNone : found->second;
 }
 
+void GuiComponentBase::panelShown() {
+    if (_enabled) _doShow();
+    for (const auto& child : _children) {
+        if (child) child->panelShown();
+    }
+}
+
 void GuiComponentBase::_initializeEvents() {
     _event.sender = this;
     _event.type = 0;
@@ -228,7 +235,7 @@ unsigned int GuiComponentBase::drawBitmapResource(const std::shared_ptr<image::I
     }
     _updateLayout();
 
-    const std::shared_ptr<image::ImageData>& image = _enabled ? _bitmap : _getDisableImage();
+    const std::shared_ptr<image::ImageData>& image = _getDrawImage();
     _atlasRect = index < rects.size() ? rects[index] : Rect::Zero();
     if (_visible && image && atlas) {
         // Nothing may spill into a neighbour's rectangle, whatever the image's size or format.

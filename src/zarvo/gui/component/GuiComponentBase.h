@@ -158,6 +158,8 @@ public:
         return _children;
     }
     [[nodiscard]] const app::event::GuiApplicationEvent& getEvent() const { return _event; }
+    /// The panel was shown: every enabled component below takes up its listeners again.
+    void panelShown();
 
 protected:
     virtual void _initializeEvents();
@@ -167,6 +169,10 @@ protected:
     virtual void _doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) = 0;
     [[nodiscard]] virtual const std::shared_ptr<image::ImageData>& _getDisableImage() const {
         return _bitmap;
+    }
+    /// The image that goes into the atlas.
+    [[nodiscard]] virtual const std::shared_ptr<image::ImageData>& _getDrawImage() const {
+        return _enabled ? _bitmap : _getDisableImage();
     }
     virtual void _calculateOrigin();
     virtual void _doUpdatingBitmap();
