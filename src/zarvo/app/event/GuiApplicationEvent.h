@@ -36,7 +36,8 @@ public:
     void setRenderView(view::IRenderView* view) { _view = view; }
     [[nodiscard]] api::gui::IGui* getGui() const { return _gui; }
     void setGui(api::gui::IGui* gui) { _gui = gui; }
-    // TODO(gui): getGuiId(), the panel's getName().
+    /// The panel's name; empty without a panel.
+    [[nodiscard]] const std::string& getGuiId() const;
     [[nodiscard]] const std::string& getGuiComponentId() const { return _componentId; }
     void setGuiComponentId(std::string id) { _componentId = std::move(id); }
 
