@@ -26,7 +26,7 @@ protected:
     Sprites() {
         manager<MapMultitouchNavigationManager>().disableAllGestures();
         layer = std::make_shared<SpriteLayer>(
-            engine().get(), &view(), GuiLayerData{.name = "user_spirte", .zOrder = 2000},
+            engine().get(), &view(), GuiLayerData{.name = "test_sprites", .zOrder = 2000},
             base::event::makeListener([this](const base::event::Event& event) {
                 const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
                 clicks.push_back(gui.getGuiComponentId());

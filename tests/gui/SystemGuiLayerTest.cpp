@@ -25,7 +25,7 @@ protected:
     SystemWidgets() {
         manager<MapMultitouchNavigationManager>().disableAllGestures();
         layer = std::make_shared<SystemGuiLayer>(
-            engine().get(), &view(), GuiLayerData{.name = "system_gui_layer", .zOrder = 10000},
+            engine().get(), &view(), GuiLayerData{.name = "test_system_widgets", .zOrder = 10000},
             base::event::makeListener([this](const base::event::Event& event) {
                 const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
                 clicks.push_back(gui.getGuiId());

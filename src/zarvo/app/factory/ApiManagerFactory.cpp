@@ -6,6 +6,7 @@
 #include "zarvo/app/api/LayerOnOffAtTiltingManager.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapDimScreenManager.h"
+#include "zarvo/gui/MapGuiManager.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
 #include "zarvo/app/api/MapLabelManager.h"
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
@@ -60,7 +61,9 @@ std::shared_ptr<IApiManager> CreateObjectSelectionManager(IAppEngine* engine, IR
     return std::make_shared<api::ObjectSelectionManager>(engine, view);
 }
 
-// TODO(widget): factories
+std::shared_ptr<IApiManager> CreateMapGuiManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::MapGuiManager>(engine, view);
+}
 
 std::shared_ptr<IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,
                                                                   IRenderView* view) {

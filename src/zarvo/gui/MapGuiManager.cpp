@@ -1,0 +1,58 @@
+#include "zarvo/gui/MapGuiManager.h"
+
+#include "zarvo/app/config/IViewManager.h"
+#include "zarvo/app/event/IAppEventManager.h"
+
+namespace zarvo::app::api {
+
+namespace {
+
+constexpr int kSpriteLayerOrder = 2000;
+constexpr int kSystemLayerOrder = 10000;
+
+}  // namespace
+
+void MapGuiManager::_doInitialize() {
+    _spriteClickListener = base::event::makeListener(this, &MapGuiManager::onSpriteClick);
+    _spriteLayer = std::make_shared<gui::SpriteLayer>(
+        _engine, _view, gui::GuiLayerData{.name = "user_spirte", .zOrder = kSpriteLayerOrder},
+        _spriteClickListener);
+    _spriteLayer->initialize();
+    _systemLayer = std::make_shared<gui::SystemGuiLayer>(
+        _engine, _view,
+        gui::GuiLayerData{.name = "system_gui_layer", .zOrder = kSystemLayerOrder},
+        _spriteClickListener);
+    _systemLayer->initialize();
+}
+
+void MapGuiManager::_doEnable() {
+    if (_spriteLayer) _spriteLayer->enable();
+    if (_systemLayer) _systemLayer->enable();
+}
+
+void MapGuiManager::_doDisable() {
+    if (_systemLayer) _systemLayer->disable();
+    if (_spriteLayer) _spriteLayer->disable();
+}
+
+void MapGuiManager::_doRelease() {
+    if (_spriteLayer) _spriteLayer->release();
+    _spriteLayer.reset();
+    if (_systemLayer) _systemLayer->release();
+    _systemLayer.reset();
+    _spriteClickListener.reset();
+}
+
+void MapGuiManager::onSpriteClick(const base::event::Event& event) { _forward(event); }
+
+void MapGuiManager::_forward(const base::event::Event& event) {
+    if (!_engine || !_view) return;
+    const auto views = _engine->getViewManager(*_view);
+    if (!views || !views->getAppEventManager()) return;
+    if (const auto dispatcher =
+            views->getAppEventManager()->getEventDispatcher(event::EventCategory::Gui)) {
+        dispatcher->dispatch(event);
+    }
+}
+
+}  // namespace zarvo::app::api
