@@ -8,6 +8,7 @@ namespace zarvo::app::api {
 namespace {
 
 constexpr int kSpriteLayerOrder = 2000;
+constexpr int kInfoWindowLayerOrder = 1000;
 constexpr int kSystemLayerOrder = 10000;
 
 }  // namespace
@@ -18,6 +19,12 @@ void MapGuiManager::_doInitialize() {
         _engine, _view, gui::GuiLayerData{.name = "user_spirte", .zOrder = kSpriteLayerOrder},
         _spriteClickListener);
     _spriteLayer->initialize();
+    _infoWindowClickListener = base::event::makeListener(this, &MapGuiManager::onInfoWindowClick);
+    _infoWindowLayer = std::make_shared<gui::InfoWindowLayer>(
+        _engine, _view,
+        gui::GuiLayerData{.name = "user_info_window", .zOrder = kInfoWindowLayerOrder},
+        _infoWindowClickListener);
+    _infoWindowLayer->initialize();
     _systemLayer = std::make_shared<gui::SystemGuiLayer>(
         _engine, _view,
         gui::GuiLayerData{.name = "system_gui_layer", .zOrder = kSystemLayerOrder},
@@ -27,23 +34,30 @@ void MapGuiManager::_doInitialize() {
 
 void MapGuiManager::_doEnable() {
     if (_spriteLayer) _spriteLayer->enable();
+    if (_infoWindowLayer) _infoWindowLayer->enable();
     if (_systemLayer) _systemLayer->enable();
 }
 
 void MapGuiManager::_doDisable() {
     if (_systemLayer) _systemLayer->disable();
+    if (_infoWindowLayer) _infoWindowLayer->disable();
     if (_spriteLayer) _spriteLayer->disable();
 }
 
 void MapGuiManager::_doRelease() {
     if (_spriteLayer) _spriteLayer->release();
     _spriteLayer.reset();
+    if (_infoWindowLayer) _infoWindowLayer->release();
+    _infoWindowLayer.reset();
     if (_systemLayer) _systemLayer->release();
     _systemLayer.reset();
     _spriteClickListener.reset();
+    _infoWindowClickListener.reset();
 }
 
 void MapGuiManager::onSpriteClick(const base::event::Event& event) { _forward(event); }
+
+void MapGuiManager::onInfoWindowClick(const base::event::Event& event) { _forward(event); }
 
 void MapGuiManager::_forward(const base::event::Event& event) {
     if (!_engine || !_view) return;

@@ -4,13 +4,14 @@
 
 #include "zarvo/app/api/ApiManagerBase.h"
 #include "zarvo/base/event/EventListener.h"
+#include "zarvo/gui/InfoWindowLayer.h"
 #include "zarvo/gui/SpriteLayer.h"
 #include "zarvo/gui/SystemGuiLayer.h"
 
 namespace zarvo::app::api {
 
-/// Owns a map view's widget layers: the host's sprites and the system widgets (compass and scale
-/// bar). Their clicks go to the view's widget event dispatcher. Frame thread only; the layer
+/// Owns a map view's widget layers: the host's sprites, the host's info windows and the system
+/// widgets (compass and scale bar). Their clicks go to the view's widget event dispatcher. Frame thread only; the layer
 /// handles change only at initialisation and release.
 class MapGuiManager final : public ApiManager<MapGuiManager> {
 public:
@@ -21,11 +22,15 @@ public:
     [[nodiscard]] const std::shared_ptr<gui::SpriteLayer>& getSpriteLayer() const {
         return _spriteLayer;
     }
+    [[nodiscard]] const std::shared_ptr<gui::InfoWindowLayer>& getInfoWindowLayer() const {
+        return _infoWindowLayer;
+    }
     [[nodiscard]] const std::shared_ptr<gui::SystemGuiLayer>& getSystemGuiLayer() const {
         return _systemLayer;
     }
 
     void onSpriteClick(const base::event::Event& event);
+    void onInfoWindowClick(const base::event::Event& event);
 
 private:
     void _doInitialize() override;
@@ -35,8 +40,10 @@ private:
     void _forward(const base::event::Event& event);
 
     std::shared_ptr<gui::SpriteLayer> _spriteLayer;
+    std::shared_ptr<gui::InfoWindowLayer> _infoWindowLayer;
     std::shared_ptr<gui::SystemGuiLayer> _systemLayer;
     std::shared_ptr<base::event::EventListener> _spriteClickListener;
+    std::shared_ptr<base::event::EventListener> _infoWindowClickListener;
 };
 
 }  // namespace zarvo::app::api

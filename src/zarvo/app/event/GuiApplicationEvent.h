@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "zarvo/base/event/Event.h"
+#include "zarvo/math/algebra/Vector.h"
 
 namespace zarvo::view {
 class IRenderView;
@@ -40,11 +41,15 @@ public:
     [[nodiscard]] const std::string& getGuiId() const;
     [[nodiscard]] const std::string& getGuiComponentId() const { return _componentId; }
     void setGuiComponentId(std::string id) { _componentId = std::move(id); }
+    /// Where a moved panel ended, for `GuiEventType::Moved`.
+    [[nodiscard]] const Vector3d& getPosition() const { return _position; }
+    void setPosition(const Vector3d& position) { _position = position; }
 
 private:
     view::IRenderView* _view = nullptr;
     api::gui::IGui* _gui = nullptr;
     std::string _componentId;
+    Vector3d _position{};
 };
 
 }  // namespace zarvo::app::event

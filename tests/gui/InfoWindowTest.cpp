@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "tests/support/MapViewTest.h"
+#include "zarvo/app/event/GuiApplicationEvent.h"
+#include "zarvo/gui/InfoWindowLayer.h"
+#include "zarvo/gui/builder/GuiComponentData.h"
+#include "zarvo/gui/component/GuiComponentBase.h"
+
+namespace zarvo::app::api::gui {
+namespace {
+
+using std::chrono::milliseconds;
+using test::areaIs;
+using test::kRed;
+
+const image::Color kBackground{0xF3F0EAFF};
+
+class InfoWindows : public test::MapViewTest {
+protected:
+    InfoWindows() {
+        layer = std::make_shared<InfoWindowLayer>(
+            engine().get(), &view(), GuiLayerData{.name = "test_info_windows", .zOrder = 1000},
+            base::event::makeListener([this](const base::event::Event& event) {
+                const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
+                told.push_back({event.type, gui.getGuiId(), gui.getPosition()});
+            }));
+        layer->initialize();
+        layer->enable();
+        test::lookDown(view(), {});
+    }
+    ~InfoWindows() override { layer->release(); }
+
+    /// A red 40 by 20 body whose bottom centre stands 10 pixels above the anchor.
+    static InfoWindowData bubble(const std::string& name, const Vector3d& position) {
+        auto body = std::make_shared<builder::BitmapData>();
+        body->id = "body";
+        body->image = component::MakeFilledBitmap(40, 20, kRed);
+        body->origin = {Vertical::Bottom, Horizontal::Center};
+        return {.name = name, .body = body, .bodyOffset = {0, -10}, .position = position};
+    }
+
+    struct Told {
+        std::uint32_t type;
+        std::string gui;
+        Vector3d position;
+    };
+
+    std::shared_ptr<InfoWindowLayer> layer;
+    std::vector<Told> told;
+};
+
+TEST_F(InfoWindows, KeepTheirSizeAndTheirMapPointThroughPanAndZoom) {
+    const auto window = layer->addInfoWindow(bubble("shop", {30, 0, 0}));
+    window->show();
+    // The anchor (30, 0) is at (158, 128); the body spans 138 to 178 and 98 to 118.
+    auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {140, 100, 36, 16}, kRed));
+    EXPECT_TRUE(areaIs(picture, {140, 120, 36, 6}, kBackground));
+
+    test::lookDown(view(), {20, 0, 0});
+    EXPECT_TRUE(areaIs(draw(), {120, 100, 36, 16}, kRed));
+    test::lookDown(view(), {0, 0, 0}, 2.0);
+    picture = draw();
+    EXPECT_TRUE(areaIs(picture, {125, 100, 36, 16}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 122, 110, kBackground));
+    EXPECT_TRUE(test::pixelIs(picture, 166, 110, kBackground));
+    EXPECT_EQ(window->getViewSize(), (base::toolkit::SizeT<unsigned int>{40U, 20U}));
+}
+
+TEST_F(InfoWindows, MoveLinearlyAndReportTheEnd) {
+    const auto window = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    window->show();
+    window->moveAt({60, 0, 0}, 1000);
+    runFor(milliseconds(500));
+    EXPECT_NEAR(window->getPosition().x, 30.0, 3.0);
+    EXPECT_TRUE(told.empty());
+    runFor(milliseconds(600));
+    EXPECT_EQ(window->getPosition(), Vector3d(60, 0, 0));
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].type, static_cast<std::uint32_t>(event::GuiEventType::Moved));
+    EXPECT_EQ(told[0].gui, "shop");
+    EXPECT_EQ(told[0].position, Vector3d(60, 0, 0));
+    EXPECT_TRUE(areaIs(draw(), {170, 100, 36, 16}, kRed));
+}
+
+TEST_F(InfoWindows, SettingThePositionStopsAMove) {
+    const auto window = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    window->show();
+    window->moveAt({60, 0, 0}, 1000);
+    runFor(milliseconds(200));
+    window->setPosition({-40, 0, 0});
+    runFor(milliseconds(1000));
+    EXPECT_EQ(window->getPosition(), Vector3d(-40, 0, 0));
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(InfoWindows, ANameIsUniqueAndAnUnknownOneGivesThePlaceholder) {
+    const auto first = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    EXPECT_EQ(layer->addInfoWindow(bubble("shop", {50, 0, 0})), first);
+    EXPECT_EQ(layer->getInfoWindow("nothing")->getId(), "");
+    EXPECT_EQ(layer->getInfoWindow("nothing")->findComponent("body"), nullptr);
+    EXPECT_EQ(layer->getInfoWindow("shop"), first);
+    layer->removeInfoWindow("shop");
+    EXPECT_NE(layer->getInfoWindow("shop"), first);
+}
+
+TEST_F(InfoWindows, AWindowWithoutABodyOrTailDrawsNothing) {
+    const auto window = layer->addInfoWindow({.name = "empty"});
+    window->show();
+    EXPECT_TRUE(areaIs(draw(), {100, 100, 56, 56}, kBackground));
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::gui
