@@ -114,3 +114,43 @@ TEST_F(InfoWindows, AWindowWithoutABodyOrTailDrawsNothing) {
 
 }  // namespace
 }  // namespace zarvo::app::api::gui
+
+#include "zarvo/gui/InfoWindowAnimators.h"
+
+namespace zarvo::app::api::gui {
+namespace {
+
+TEST_F(InfoWindows, DropIntoPlaceAndForgetTheirWindowsAfterwards) {
+    InfoWindowDropAnimator drop(engine().get(), &view(),
+                                {.id = "drop",
+                                 .pixelHeight = 100,
+                                 .interpolation = {.duration = 500, .repeat = 1},
+                                 .hideAtStop = false});
+    drop.initialize();
+    drop.enable();
+    const auto window = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    drop.addInfoWindow(window);
+    drop.start();
+    EXPECT_TRUE(window->isShow());
+    // Screen y runs down, world y up: 100 pixels up the screen is 100 units north.
+    EXPECT_NEAR(window->getPosition().y, 100.0, 1.0);
+    runFor(milliseconds(250));
+    EXPECT_NEAR(window->getPosition().y, 50.0, 5.0);
+    runFor(milliseconds(300));
+    EXPECT_FALSE(drop.isStart());
+    EXPECT_NEAR(window->getPosition().y, 0.0, 1e-6);
+
+    // Windows are added anew for every play, and a cleared one leaves nothing behind.
+    const auto other = layer->addInfoWindow(bubble("cafe", {50, 0, 0}));
+    drop.addInfoWindow(window);
+    drop.clearInfoWindows();
+    drop.addInfoWindow(other);
+    drop.start();
+    drop.stop();
+    EXPECT_EQ(other->getPosition(), Vector3d(50, 0, 0));
+    EXPECT_EQ(window->getPosition(), Vector3d(0, 0, 0));
+    drop.release();
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::gui

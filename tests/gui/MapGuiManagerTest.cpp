@@ -57,5 +57,20 @@ TEST_F(WidgetManager, HidingTheViewTakesTheWidgetsAwayAndShowingBringsThemBack) 
     EXPECT_TRUE(test::pixelIs(draw(), 191, 45, needle, 12));
 }
 
+TEST_F(WidgetManager, KeepsDropAnimatorsByIdAndAnswersTheNullOneForOthers) {
+    auto& widgets = manager<MapGuiManager>();
+    const auto none = widgets.getInfoWindowAnimator("drop");
+    ASSERT_TRUE(none);
+    const auto drop = widgets.addInfoWindowDropAnimator({.id = "drop", .pixelHeight = 50});
+    EXPECT_NE(drop, none);
+    EXPECT_EQ(widgets.addInfoWindowDropAnimator({.id = "drop", .pixelHeight = 10}), drop);
+    EXPECT_EQ(widgets.getInfoWindowAnimator("drop"), drop);
+    EXPECT_TRUE(drop->isEnable());
+    widgets.removeInfoWindowAnimator("drop");
+    EXPECT_EQ(widgets.getInfoWindowAnimator("drop"), none);
+    ASSERT_TRUE(widgets.getInfoWindowLayer());
+    EXPECT_EQ(widgets.getInfoWindowLayer()->getId(), "user_info_window");
+}
+
 }  // namespace
 }  // namespace zarvo::app::api

@@ -30,6 +30,8 @@ void MapGuiManager::_doInitialize() {
         gui::GuiLayerData{.name = "system_gui_layer", .zOrder = kSystemLayerOrder},
         _spriteClickListener);
     _systemLayer->initialize();
+    _nullAnimator = std::make_shared<gui::NullInfoWindowAnimator>(_engine, _view);
+    _nullAnimator->initialize();
 }
 
 void MapGuiManager::_doEnable() {
@@ -45,6 +47,9 @@ void MapGuiManager::_doDisable() {
 }
 
 void MapGuiManager::_doRelease() {
+    clearAllInfoWindowAnimators();
+    if (_nullAnimator) _nullAnimator->release();
+    _nullAnimator.reset();
     if (_spriteLayer) _spriteLayer->release();
     _spriteLayer.reset();
     if (_infoWindowLayer) _infoWindowLayer->release();
@@ -53,6 +58,39 @@ void MapGuiManager::_doRelease() {
     _systemLayer.reset();
     _spriteClickListener.reset();
     _infoWindowClickListener.reset();
+}
+
+std::shared_ptr<gui::IInfoWindowAnimator> MapGuiManager::addInfoWindowDropAnimator(
+    const gui::InfoWindowDropAnimationData& data) {
+    if (const auto found = _animators.find(data.id); found != _animators.end()) {
+        return found->second;
+    }
+    auto animator = std::make_shared<gui::InfoWindowDropAnimator>(_engine, _view, data);
+    animator->initialize();
+    animator->enable();
+    _animators.emplace(data.id, animator);
+    return animator;
+}
+
+std::shared_ptr<gui::IInfoWindowAnimator> MapGuiManager::getInfoWindowAnimator(
+    const std::string& id) const {
+    const auto found = _animators.find(id);
+    if (found == _animators.end()) return _nullAnimator;
+    return found->second;
+}
+
+void MapGuiManager::removeInfoWindowAnimator(const std::string& id) {
+    const auto found = _animators.find(id);
+    if (found == _animators.end()) return;
+    const auto animator = found->second;
+    _animators.erase(found);
+    animator->release();
+}
+
+void MapGuiManager::clearAllInfoWindowAnimators() {
+    auto animators = std::move(_animators);
+    _animators.clear();
+    for (const auto& [id, animator] : animators) animator->release();
 }
 
 void MapGuiManager::onSpriteClick(const base::event::Event& event) { _forward(event); }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "zarvo/app/api/ApiManagerBase.h"
 #include "zarvo/base/event/EventListener.h"
+#include "zarvo/gui/InfoWindowAnimators.h"
 #include "zarvo/gui/InfoWindowLayer.h"
 #include "zarvo/gui/SpriteLayer.h"
 #include "zarvo/gui/SystemGuiLayer.h"
@@ -29,6 +32,15 @@ public:
         return _systemLayer;
     }
 
+    /// The one stored under the data's id, or a new one, started up.
+    std::shared_ptr<gui::IInfoWindowAnimator> addInfoWindowDropAnimator(
+        const gui::InfoWindowDropAnimationData& data);
+    /// The null animator for an id that is not stored.
+    [[nodiscard]] std::shared_ptr<gui::IInfoWindowAnimator> getInfoWindowAnimator(
+        const std::string& id) const;
+    void removeInfoWindowAnimator(const std::string& id);
+    void clearAllInfoWindowAnimators();
+
     void onSpriteClick(const base::event::Event& event);
     void onInfoWindowClick(const base::event::Event& event);
 
@@ -44,6 +56,8 @@ private:
     std::shared_ptr<gui::SystemGuiLayer> _systemLayer;
     std::shared_ptr<base::event::EventListener> _spriteClickListener;
     std::shared_ptr<base::event::EventListener> _infoWindowClickListener;
+    std::map<std::string, std::shared_ptr<gui::InfoWindowAnimatorBase>> _animators;
+    std::shared_ptr<gui::NullInfoWindowAnimator> _nullAnimator;
 };
 
 }  // namespace zarvo::app::api
