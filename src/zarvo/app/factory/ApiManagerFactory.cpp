@@ -6,7 +6,6 @@
 #include "zarvo/app/api/LayerOnOffAtTiltingManager.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapDimScreenManager.h"
-#include "zarvo/gui/MapGuiManager.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
 #include "zarvo/app/api/MapLabelManager.h"
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
@@ -19,6 +18,8 @@
 #include "zarvo/app/api/ObjectSelectionManager.h"
 #include "zarvo/app/api/TouchInteractionManager.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
+#include "zarvo/gui/CustomWidgetManagers.h"
+#include "zarvo/gui/MapGuiManager.h"
 
 namespace zarvo::app::factory {
 
@@ -63,6 +64,14 @@ std::shared_ptr<IApiManager> CreateObjectSelectionManager(IAppEngine* engine, IR
 
 std::shared_ptr<IApiManager> CreateMapGuiManager(IAppEngine* engine, IRenderView* view) {
     return std::make_shared<api::MapGuiManager>(engine, view);
+}
+
+std::shared_ptr<IApiManager> CreateCustomInfoWindowManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::CustomInfoWindowManager>(engine, view);
+}
+
+std::shared_ptr<IApiManager> CreateCustomSpriteManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::CustomSpriteManager>(engine, view);
 }
 
 std::shared_ptr<IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,

@@ -41,6 +41,11 @@ std::shared_ptr<api::IApiManager> CreateObjectSelectionManager(IAppEngine* engin
 
 /// The view's widget layers: sprites and the compass and scale bar.
 std::shared_ptr<api::IApiManager> CreateMapGuiManager(IAppEngine* engine, view::IRenderView* view);
+/// No view registers these two; whoever makes one adds it to the view's registry.
+std::shared_ptr<api::IApiManager> CreateCustomInfoWindowManager(IAppEngine* engine,
+                                                                view::IRenderView* view);
+std::shared_ptr<api::IApiManager> CreateCustomSpriteManager(IAppEngine* engine,
+                                                            view::IRenderView* view);
 
 std::shared_ptr<api::IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,
                                                                        view::IRenderView* view);
