@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <chrono>
+
+#include <gmock/gmock.h>
 
 #include "tests/gui/PanelTest.h"
 #include "zarvo/gui/component/AnimationBitmap.h"
@@ -79,8 +79,9 @@ TEST_F(Animation, PausesResumesAndRestartsWithoutRewinding) {
 }
 
 TEST_F(Animation, WithFewerThanTwoFramesDoesNothing) {
-    const auto animation = addAnimation({filled(20, 20, kRed), nullptr,
-                                         std::make_shared<image::ImageData>(0, 0, image::PixelFormat::RGBA)});
+    const auto animation =
+        addAnimation({filled(20, 20, kRed), nullptr,
+                      std::make_shared<image::ImageData>(0, 0, image::PixelFormat::RGBA)});
     EXPECT_EQ(animation->getFrameCount(), 1U);
     animation->start();
     animation->stop();

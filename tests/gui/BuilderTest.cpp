@@ -34,7 +34,8 @@ TEST(BuilderTypes, AreNamedExactly) {
 }
 
 TEST(BuilderJson, ReadsAlignmentAndColours) {
-    const LayoutInfo info = builder::LayoutInfoFromJson(parse(R"({"halign": "center", "valign": "bottom"})"));
+    const LayoutInfo info =
+        builder::LayoutInfoFromJson(parse(R"({"halign": "center", "valign": "bottom"})"));
     EXPECT_EQ(info, (LayoutInfo{Vertical::Bottom, Horizontal::Center}));
     EXPECT_EQ(builder::LayoutInfoFromJson(parse(R"({"halign": "Center"})")).horizontal,
               Horizontal::Left);

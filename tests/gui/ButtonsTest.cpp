@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <chrono>
+
+#include <gmock/gmock.h>
 
 #include "tests/gui/PanelTest.h"
 #include "tests/support/Fingers.h"
@@ -31,9 +31,8 @@ protected:
                 button->setClickImage(filled(40, 40, kBlue));
                 button->setCollisionAreaPadding({0, 0, 0, 0});
                 for (std::uint32_t type : {0U, 1U, 2U}) {
-                    _subscriptions.push_back(button->subscribe(type, [this, type] {
-                        _told.push_back(type);
-                    }));
+                    _subscriptions.push_back(
+                        button->subscribe(type, [this, type] { _told.push_back(type); }));
                 }
                 panel.addRootComponent(button);
             },

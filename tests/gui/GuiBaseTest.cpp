@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <numbers>
+
+#include <gmock/gmock.h>
 
 #include "tests/gui/PanelTest.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
@@ -190,8 +190,8 @@ TEST(RotateVector, TurnsByTheInverseOfTheQuaternion) {
 }
 
 TEST(BilboardGuiPosition, ScalesThenTranslatesThenAnchors) {
-    const Vector2f at = getBilboardGuiPosition({5, 5}, {0, 0, 0, 1}, {100, 200, 2, 2},
-                                               {10, 20, 1, 1});
+    const Vector2f at =
+        getBilboardGuiPosition({5, 5}, {0, 0, 0, 1}, {100, 200, 2, 2}, {10, 20, 1, 1});
     EXPECT_EQ(at, Vector2f(120, 230));
 }
 

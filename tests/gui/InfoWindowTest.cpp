@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <chrono>
+
+#include <gmock/gmock.h>
 
 #include "tests/support/MapViewTest.h"
 #include "zarvo/app/event/GuiApplicationEvent.h"

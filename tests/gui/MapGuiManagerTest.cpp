@@ -27,7 +27,9 @@ TEST_F(WidgetManager, EveryMapViewHasItsWidgetLayersAndReportsTheirClicks) {
 
     std::vector<std::string> told;
     const auto subscription =
-        viewManager().getAppEventManager()->getEventDispatcher(event::EventCategory::Gui)
+        viewManager()
+            .getAppEventManager()
+            ->getEventDispatcher(event::EventCategory::Gui)
             ->subscribe(event::GuiEventType::Clicked, [&](const base::event::Event& e) {
                 const auto& gui = static_cast<const event::GuiApplicationEvent&>(e);
                 told.push_back(gui.getGuiId() + "/" + gui.getGuiComponentId());

@@ -48,7 +48,8 @@ protected:
         EnableSpriteLayer(view(), *_layer);
     }
 
-    /// A panel in the layer, initialised; shown unless told otherwise. It lives as long as the test.
+    /// A panel in the layer, initialised; shown unless told otherwise. It lives as long as the
+    /// test.
     std::shared_ptr<TestPanel> addPanel(TestPanel::Build build, const IGui::ViewTransform& at = {},
                                         bool show = true) {
         auto panel = std::make_shared<TestPanel>(engine().get(), &view(), std::move(build));

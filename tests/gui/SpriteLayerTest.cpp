@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <numbers>
+
+#include <gmock/gmock.h>
 
 #include "tests/support/Fingers.h"
 #include "tests/support/MapViewTest.h"

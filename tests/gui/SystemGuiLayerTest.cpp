@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <chrono>
 #include <numbers>
+
+#include <gmock/gmock.h>
 
 #include "tests/support/Fingers.h"
 #include "tests/support/MapViewTest.h"

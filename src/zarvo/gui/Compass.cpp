@@ -32,15 +32,16 @@ graphics::renderable::IRenderable* firstRenderable(const GuiBase& panel) {
 }  // namespace
 
 void CompassGui::_doInitialize() {
-    _button = std::make_shared<component::Button>(this, component::GuiComponentBase::GenerateAutoId(),
-                                                  component::ButtonImageType::Plain);
+    _button = std::make_shared<component::Button>(
+        this, component::GuiComponentBase::GenerateAutoId(), component::ButtonImageType::Plain);
     _button->setImage(_option.image);
     _button->setOrigin({Vertical::Middle, Horizontal::Center});
     addRootComponent(_button);
 }
 
 void CompassGui::_doClickable() {
-    if (_button && _option.clickDelegate) _button->addEventListener(kClicked, _option.clickDelegate);
+    if (_button && _option.clickDelegate)
+        _button->addEventListener(kClicked, _option.clickDelegate);
 }
 
 void CompassGui::_doUnclickable() {
@@ -71,7 +72,7 @@ void CompassGui::updateViewTransform() {
 }
 
 Compass::Compass(IAppEngine* engine, view::IRenderView* view, IInternalLayer* layer)
-    : SpriteBase(engine, view, layer, kId) {
+    : PanelSpriteBase(engine, view, layer, kId) {
     _zOrder = kCompassZOrder;
     _viewTransform.position = kCompassPosition;
     _viewTransform.origin = {Vertical::Top, Horizontal::Right};
@@ -101,14 +102,6 @@ void Compass::_doRelease() {
     _panel.reset();
 }
 
-void Compass::_doEnable() {
-    if (_shown) _doShow();
-}
-
-void Compass::_doDisable() {
-    if (_shown) _doHide();
-}
-
 void Compass::_doShow() {
     if (!_panel) return;
     _panel->show();
@@ -129,22 +122,6 @@ void Compass::_doHide() {
     if (_panel) _panel->hide();
 }
 
-void Compass::_doChangeZOrder() {
-    if (_panel) _panel->setZOrder(_zOrder);
-}
-
-void Compass::_updatePosition() {
-    if (!_panel) return;
-    _panel->setViewPosition(_viewTransform.position);
-    _panel->updateViewTransform();
-}
-
-void Compass::_updateOrigin() {
-    if (!_panel) return;
-    _panel->setViewPositionOrigin(_viewTransform.origin);
-    _panel->updateViewTransform();
-}
-
 void Compass::onCameraUpdated(const base::event::Event&) {
     if (!_panel || !_view || !_view->getSceneManager()) return;
     const auto& camera = _view->getSceneManager()->getCamera();
@@ -153,7 +130,8 @@ void Compass::onCameraUpdated(const base::event::Event&) {
 
 void Compass::onClick(const base::event::Event& event) {
     if (_backToNorthOnClick) {
-        if (const auto cameras = MapCameraManager::Get(_engine, _view)) cameras->getBackNorth(false);
+        if (const auto cameras = MapCameraManager::Get(_engine, _view))
+            cameras->getBackNorth(false);
     }
     if (_layer && _layer->getClickDelegate()) (*_layer->getClickDelegate())(event);
 }

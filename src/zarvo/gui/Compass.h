@@ -50,7 +50,7 @@ private:
 };
 
 /// The built-in compass: it points to map north, and a tap turns the map back to north.
-class Compass final : public SpriteBase<ICompass> {
+class Compass final : public PanelSpriteBase<ICompass, CompassGui> {
 public:
     static constexpr const char* kId = "system_compass";
 
@@ -66,17 +66,12 @@ public:
 protected:
     void _doInitialize() override;
     void _doRelease() override;
-    void _doEnable() override;
-    void _doDisable() override;
     void _doShow() override;
     void _doHide() override;
-    void _doChangeZOrder() override;
-    void _updatePosition() override;
-    void _updateOrigin() override;
+    /// The orientation is kept and not drawn.
     void _updateRoll() override {}
 
 private:
-    std::shared_ptr<CompassGui> _panel;
     std::shared_ptr<base::event::EventListener> _cameraListener;
     std::shared_ptr<base::event::EventListener> _clickListener;
     scene::node::camera::ICamera* _listenedCamera = nullptr;

@@ -22,11 +22,13 @@ void collectAnimations(component::GuiComponentBase& component,
 void ClickRouting::collect(const std::shared_ptr<component::GuiComponentBase>& root,
                            const builder::Clickables& clickables) {
     _targets.clear();
-    for (auto* clickable : clickables) _targets.push_back({clickable, {kClicked}});
+    for (auto* clickable : clickables)
+        _targets.push_back({clickable, {kClicked}});
     if (!root) return;
     std::vector<component::GuiComponentBase*> animations;
     collectAnimations(*root, animations);
-    for (auto* animation : animations) _targets.push_back({animation, {4, 5, 6, 7}});
+    for (auto* animation : animations)
+        _targets.push_back({animation, {4, 5, 6, 7}});
 }
 
 void ClickRouting::subscribe(const std::shared_ptr<base::event::EventListener>& listener) {
@@ -64,8 +66,12 @@ void CustomSprite::_doRelease() {
     _clickables.clear();
 }
 
-void CustomSprite::_doClickable() { _routing.subscribe(_data.clickDelegate); }
+void CustomSprite::_doClickable() {
+    _routing.subscribe(_data.clickDelegate);
+}
 
-void CustomSprite::_doUnclickable() { _routing.unsubscribe(_data.clickDelegate); }
+void CustomSprite::_doUnclickable() {
+    _routing.unsubscribe(_data.clickDelegate);
+}
 
 }  // namespace zarvo::app::api::gui

@@ -35,6 +35,33 @@ std::shared_ptr<gui::builder::GuiComponentData> defaultTail() {
     return tail;
 }
 
+/// The show, hide and remove of a named widget; unknown names are ignored.
+template <class Entries>
+void showEntry(Entries& entries, const std::string& name, bool show) {
+    const auto found = entries.find(name);
+    if (found == entries.end()) return;
+    if (show) {
+        found->second.widget->show();
+    } else {
+        found->second.widget->hide();
+    }
+    found->second.shown = show;
+}
+
+template <class Entries>
+void removeEntry(Entries& entries, const std::string& name) {
+    const auto found = entries.find(name);
+    if (found == entries.end()) return;
+    found->second.widget->release();
+    entries.erase(found);
+}
+
+template <class Entries>
+auto findEntry(const Entries& entries, const std::string& name) {
+    const auto found = entries.find(name);
+    return found == entries.end() ? nullptr : found->second.widget;
+}
+
 }  // namespace
 
 void CustomInfoWindowManager::_doInitialize() {
@@ -62,41 +89,31 @@ void CustomInfoWindowManager::addSprite(const std::string& name, const InfoWindo
         shape->setPosition(data.position);
         shape->updateTransform();
     }
-    _windows.emplace(name, InfoWindowInfo{window, false});
+    _windows.emplace(name, InfoWindowInfo{.widget = window});
 }
 
 void CustomInfoWindowManager::removeSprite(const std::string& name) {
-    const auto found = _windows.find(name);
-    if (found == _windows.end()) return;
-    found->second.window->release();
-    _windows.erase(found);
+    removeEntry(_windows, name);
 }
 
 void CustomInfoWindowManager::show(const std::string& name) {
-    const auto found = _windows.find(name);
-    if (found == _windows.end()) return;
-    found->second.window->show();
-    found->second.shown = true;
+    showEntry(_windows, name, true);
 }
 
 void CustomInfoWindowManager::hide(const std::string& name) {
-    const auto found = _windows.find(name);
-    if (found == _windows.end()) return;
-    found->second.window->hide();
-    found->second.shown = false;
+    showEntry(_windows, name, false);
 }
 
 void CustomInfoWindowManager::setPosition(const std::string& name, const Vector3d& position) {
     const auto found = _windows.find(name);
-    if (found == _windows.end() || !found->second.window->getPanelShape()) return;
-    found->second.window->getPanelShape()->setPosition(position);
-    found->second.window->getPanelShape()->updateTransform();
+    if (found == _windows.end() || !found->second.widget->getPanelShape()) return;
+    found->second.widget->getPanelShape()->setPosition(position);
+    found->second.widget->getPanelShape()->updateTransform();
 }
 
 std::shared_ptr<gui::CustomInfoWindow> CustomInfoWindowManager::getWindow(
     const std::string& name) const {
-    const auto found = _windows.find(name);
-    return found == _windows.end() ? nullptr : found->second.window;
+    return findEntry(_windows, name);
 }
 
 void CustomInfoWindowManager::onClick(const base::event::Event& event) {
@@ -105,14 +122,14 @@ void CustomInfoWindowManager::onClick(const base::event::Event& event) {
 
 void CustomInfoWindowManager::preDraw(const base::event::Event&) {
     for (const auto& [name, info] : _windows) {
-        if (info.shown) info.window->updateSpriteTransform();
+        if (info.shown) info.widget->updateSpriteTransform();
     }
 }
 
 void CustomInfoWindowManager::_doEnable() {
     EnableBillboardSpriteLayer(*_view, *_layer);
     for (const auto& [name, info] : _windows) {
-        if (info.shown) info.window->show();
+        if (info.shown) info.widget->show();
     }
     _view->addEventListener(view::ViewEvent::PreRender, _preDrawListener);
 }
@@ -120,11 +137,13 @@ void CustomInfoWindowManager::_doEnable() {
 void CustomInfoWindowManager::_doDisable() {
     _view->removeEventListener(view::ViewEvent::PreRender, _preDrawListener);
     DisableBillboardSpriteLayer(*_view, *_layer);
-    for (const auto& [name, info] : _windows) info.window->hide();
+    for (const auto& [name, info] : _windows)
+        info.widget->hide();
 }
 
 void CustomInfoWindowManager::_doRelease() {
-    for (const auto& [name, info] : _windows) info.window->release();
+    for (const auto& [name, info] : _windows)
+        info.widget->release();
     _windows.clear();
 }
 
@@ -144,33 +163,23 @@ void CustomSpriteManager::addSprite(const std::string& name, const SpriteData& d
     sprite->setClickable(true);
     sprite->setViewTransform(data.viewTransform);
     sprite->initialize();
-    _sprites.emplace(name, SpriteInfo{sprite, false});
+    _sprites.emplace(name, SpriteInfo{.widget = sprite});
 }
 
 void CustomSpriteManager::removeSprite(const std::string& name) {
-    const auto found = _sprites.find(name);
-    if (found == _sprites.end()) return;
-    found->second.sprite->release();
-    _sprites.erase(found);
+    removeEntry(_sprites, name);
 }
 
 void CustomSpriteManager::show(const std::string& name) {
-    const auto found = _sprites.find(name);
-    if (found == _sprites.end()) return;
-    found->second.sprite->show();
-    found->second.shown = true;
+    showEntry(_sprites, name, true);
 }
 
 void CustomSpriteManager::hide(const std::string& name) {
-    const auto found = _sprites.find(name);
-    if (found == _sprites.end()) return;
-    found->second.sprite->hide();
-    found->second.shown = false;
+    showEntry(_sprites, name, false);
 }
 
 std::shared_ptr<gui::CustomSprite> CustomSpriteManager::getSprite(const std::string& name) const {
-    const auto found = _sprites.find(name);
-    return found == _sprites.end() ? nullptr : found->second.sprite;
+    return findEntry(_sprites, name);
 }
 
 void CustomSpriteManager::onClick(const base::event::Event& event) {
@@ -180,17 +189,19 @@ void CustomSpriteManager::onClick(const base::event::Event& event) {
 void CustomSpriteManager::_doEnable() {
     EnableSpriteLayer(*_view, *_layer);
     for (const auto& [name, info] : _sprites) {
-        if (info.shown) info.sprite->show();
+        if (info.shown) info.widget->show();
     }
 }
 
 void CustomSpriteManager::_doDisable() {
     DisableSpriteLayer(*_view, *_layer);
-    for (const auto& [name, info] : _sprites) info.sprite->hide();
+    for (const auto& [name, info] : _sprites)
+        info.widget->hide();
 }
 
 void CustomSpriteManager::_doRelease() {
-    for (const auto& [name, info] : _sprites) info.sprite->release();
+    for (const auto& [name, info] : _sprites)
+        info.widget->release();
     _sprites.clear();
 }
 

@@ -45,7 +45,7 @@ public:
 
 private:
     struct InfoWindowInfo {
-        std::shared_ptr<gui::CustomInfoWindow> window;
+        std::shared_ptr<gui::CustomInfoWindow> widget;
         bool shown = false;
     };
 
@@ -83,7 +83,7 @@ public:
 
 private:
     struct SpriteInfo {
-        std::shared_ptr<gui::CustomSprite> sprite;
+        std::shared_ptr<gui::CustomSprite> widget;
         bool shown = false;
     };
 

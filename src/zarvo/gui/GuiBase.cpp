@@ -87,11 +87,14 @@ GuiBase::GuiBase(IAppEngine* engine, view::IRenderView* view, std::string name)
 
 GuiBase::~GuiBase() {
     // Components must not outlive their panel in the listener lists of its layer and engine.
-    for (const auto& root : _roots) root->release();
+    for (const auto& root : _roots)
+        root->release();
     if (_shown && _layer) _layer->removeShape(_shapeKey);
 }
 
-std::string GuiBase::GenerateAutoId() { return "gui:" + std::to_string(nextAutoId++); }
+std::string GuiBase::GenerateAutoId() {
+    return "gui:" + std::to_string(nextAutoId++);
+}
 
 float GuiBase::_dpScale() const {
     if (!_renderView || !_renderView->getGraphicsDevice()) return 1.0F;
@@ -140,7 +143,8 @@ void GuiBase::_updateComponent() {
     scene::mesh::IMesh& mesh = *_panelShape->getMeshes().front();
     const std::size_t rootCount = _roots.size();
 
-    while (mesh.getRenderables().size() < rootCount) mesh.addRenderable(createRenderable());
+    while (mesh.getRenderables().size() < rootCount)
+        mesh.addRenderable(createRenderable());
     // Renderables beyond the roots stay in the mesh for reuse; they must draw nothing.
     for (std::size_t i = rootCount; i < mesh.getRenderables().size(); ++i) {
         mesh.getRenderables()[i]->setIndexLength(0);
@@ -148,15 +152,16 @@ void GuiBase::_updateComponent() {
     mesh.setRenderableMaxCount(static_cast<int>(rootCount));
 
     _packExecutor.reset();
-    for (const auto& root : _roots) root->packBitmapResource(&_packExecutor);
+    for (const auto& root : _roots)
+        root->packBitmapResource(&_packExecutor);
     _packExecutor.execute();
     const auto packed = _packExecutor.getSize();
     graphics::device::IGraphicsDevice& device = *_renderView->getGraphicsDevice();
     if (!_atlasImage || _atlasImage->getSize() != packed) {
         _atlasImage = std::make_shared<image::ImageData>(packed, image::PixelFormat::RGBA);
-        _atlasTexture = device.createTexture2D(static_cast<int>(packed.width),
-                                               static_cast<int>(packed.height),
-                                               image::PixelFormat::RGBA, {});
+        _atlasTexture =
+            device.createTexture2D(static_cast<int>(packed.width), static_cast<int>(packed.height),
+                                   image::PixelFormat::RGBA, {});
     }
     // A reused atlas would keep old pixels in the padding that the quads' edges sample.
     _atlasImage->fillColor(kClearAtlas);
@@ -167,11 +172,13 @@ void GuiBase::_updateComponent() {
         rects.emplace_back(rect.x, rect.y, rect.width, rect.height);
     }
     unsigned int index = 0;
-    for (const auto& root : _roots) index = root->drawBitmapResource(_atlasImage, rects, index);
+    for (const auto& root : _roots)
+        index = root->drawBitmapResource(_atlasImage, rects, index);
     _atlasTexture->upload(_atlasImage);
 
     std::uint32_t total = 0;
-    for (const auto& root : _roots) total += root->getAllRectCount();
+    for (const auto& root : _roots)
+        total += root->getAllRectCount();
     if (total > _quadCapacity) {
         for (std::uint32_t i = _quadCapacity; i < total; ++i) {
             mesh.addChunk(ShapeFactory::CreateChunk(physics::BoundType::AxisAlignedBox));
@@ -196,7 +203,8 @@ void GuiBase::_updateComponent() {
         _roots[i]->updateVertexData(static_cast<int>(i), _vertexBytes, chunks, chunkCount, quads);
         renderable.setIndexLength(quads * kIndicesPerQuad - renderable.getIndexOffset());
     }
-    if (const auto& vertices = mesh.getVertices(graphics::buffer::VertexSemantic::Position); vertices && quads != 0) {
+    if (const auto& vertices = mesh.getVertices(graphics::buffer::VertexSemantic::Position);
+        vertices && quads != 0) {
         vertices->upload(_vertexBytes, 0, quads * kVerticesPerQuad);
     }
     mesh.setChunkMaxCount(static_cast<int>(chunkCount));
@@ -205,13 +213,12 @@ void GuiBase::_updateComponent() {
 
 void GuiBase::_makeGraphicsBuffer(std::uint32_t quads) {
     graphics::device::IGraphicsDevice& device = *_renderView->getGraphicsDevice();
-    auto vertices = device.createVertexBuffer(graphics::buffer::VertexComponentPreset::GetP4N4(),
-                                              graphics::BufferUsageType::Stream,
-                                              quads * kVerticesPerQuad);
+    auto vertices =
+        device.createVertexBuffer(graphics::buffer::VertexComponentPreset::GetP4N4(),
+                                  graphics::BufferUsageType::Stream, quads * kVerticesPerQuad);
     _vertexBytes = std::make_shared<base::container::ByteArray>(vertices->getByteLength());
-    auto indices = device.createIndexBuffer(graphics::DataType::Uint16,
-                                            graphics::BufferUsageType::Stream,
-                                            quads * kIndicesPerQuad);
+    auto indices = device.createIndexBuffer(
+        graphics::DataType::Uint16, graphics::BufferUsageType::Stream, quads * kIndicesPerQuad);
     auto indexBytes = std::make_shared<base::container::ByteArray>(indices->getByteLength());
     geometry::serialization::PrimitiveData::FillSpriteQuadIndices(*indexBytes, quads);
     indices->upload(indexBytes, 0, quads * kIndicesPerQuad);
@@ -273,7 +280,8 @@ void GuiBase::_updateScreenSize() {
             const Vector2f min = _roots[i]->getMinPoint();
             const Vector2f max = _roots[i]->getMaxPoint();
             if (min.x > max.x || min.y > max.y) continue;  // Nothing drawn.
-            for (const Vector2f& corner : {min, max, Vector2f{min.x, max.y}, Vector2f{max.x, min.y}}) {
+            for (const Vector2f& corner :
+                 {min, max, Vector2f{min.x, max.y}, Vector2f{max.x, min.y}}) {
                 const Vector2f at = getBilboardGuiPosition(
                     corner, renderable->getParameter(EffectParameterType::PixelRotation),
                     renderable->getParameter(EffectParameterType::PixelTranslationScale),
@@ -319,7 +327,8 @@ void GuiBase::show() {
         _renderView->subscribe(view::ViewEvent::VirtualViewportChanged, [this] { onResize(); });
     _doShow();
     // A touch while the panel was hidden made its buttons drop their pick listeners.
-    for (const auto& root : _roots) root->panelShown();
+    for (const auto& root : _roots)
+        root->panelShown();
     if (_clickable) _doClickable();
     updateViewTransform();
     if (_engine) _engine->needDrawing();
@@ -359,7 +368,8 @@ void GuiBase::setZOrder(int zOrder) {
 void GuiBase::release() {
     if (!_initialized || !_renderView) return;
     hide();
-    for (const auto& root : _roots) root->release();
+    for (const auto& root : _roots)
+        root->release();
     _roots.clear();
     if (_panelShape) {
         _panelShape->clear();

@@ -79,9 +79,7 @@ public:
         return _viewTransform.positionRotation;
     }
     void setViewTransform(const ViewTransform& transform) override { _viewTransform = transform; }
-    [[nodiscard]] const ViewTransform& getViewTransform() const override {
-        return _viewTransform;
-    }
+    [[nodiscard]] const ViewTransform& getViewTransform() const override { return _viewTransform; }
 
     void updateViewTransform() override;
 

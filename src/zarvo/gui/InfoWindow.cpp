@@ -86,7 +86,9 @@ InfoWindowMoveAt::InfoWindowMoveAt(IAppEngine* engine, view::IRenderView* view, 
                              .method = math::interpolation::InterpolationMethod::Linear});
 }
 
-InfoWindowMoveAt::~InfoWindowMoveAt() { _listen(false); }
+InfoWindowMoveAt::~InfoWindowMoveAt() {
+    _listen(false);
+}
 
 void InfoWindowMoveAt::_doInitialize() {
     _updateListener = base::event::makeListener(this, &InfoWindowMoveAt::onUpdate);
@@ -132,7 +134,9 @@ void InfoWindowMoveAt::_doEnable() {
     if (_moving) _listen(true);
 }
 
-void InfoWindowMoveAt::_doDisable() { _listen(false); }
+void InfoWindowMoveAt::_doDisable() {
+    _listen(false);
+}
 
 void InfoWindowMoveAt::_doRelease() {
     _listen(false);

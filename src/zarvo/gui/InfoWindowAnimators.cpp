@@ -17,7 +17,8 @@ void InfoWindowAnimatorBase::clearInfoWindows() {
 }
 
 void InfoWindowAnimatorBase::_doStart() {
-    for (const auto& window : _windows) window->show();
+    for (const auto& window : _windows)
+        window->show();
     _doUpdate(0.0F);
     _start();
 }
@@ -25,7 +26,8 @@ void InfoWindowAnimatorBase::_doStart() {
 void InfoWindowAnimatorBase::_doStop() {
     _stop();
     if (_hideAtStop) {
-        for (const auto& window : _windows) window->hide();
+        for (const auto& window : _windows)
+            window->hide();
     }
     _windows.clear();
 }

@@ -1,6 +1,5 @@
 #include "zarvo/gui/InfoWindowLayer.h"
 
-#include "zarvo/common/Log.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api::gui {
@@ -15,7 +14,7 @@ InfoWindowLayer::~InfoWindowLayer() = default;
 void InfoWindowLayer::_doInitialize() {
     GuiLayerBase::_doInitialize();
     _preDrawListener = base::event::makeListener(this, &InfoWindowLayer::onPreDraw);
-    _defaultInfoWindow = std::make_shared<InfoWindow>(_engine, _view, this, InfoWindowData{});
+    _infoWindows.placeholder = std::make_shared<InfoWindow>(_engine, _view, this, InfoWindowData{});
 }
 
 void InfoWindowLayer::_doEnable() {
@@ -35,47 +34,33 @@ void InfoWindowLayer::_doDisable() {
 }
 
 void InfoWindowLayer::_doRelease() {
-    clearAllInfoWindows();
-    _defaultInfoWindow.reset();
+    _infoWindows.clear();
+    _infoWindows.placeholder.reset();
     _preDrawListener.reset();
     GuiLayerBase::_doRelease();
 }
 
 std::shared_ptr<InfoWindow> InfoWindowLayer::addInfoWindow(const InfoWindowData& data) {
-    if (const auto found = _infoWindows.find(data.name); found != _infoWindows.end()) {
-        common::log2Warn(common::kCoreTag,
-                         "A InfoWindow shape with the same ID( %s ) already exists.",
-                         data.name.c_str());
-        return found->second;
-    }
-    auto window = std::make_shared<InfoWindow>(_engine, _view, this, data);
-    _infoWindows.emplace(data.name, window);
-    window->initialize();
-    window->enable();
-    return window;
+    return _infoWindows.add(
+        data.name, "A InfoWindow shape with the same ID( %s ) already exists.",
+        [&] { return std::make_shared<InfoWindow>(_engine, _view, this, data); });
 }
 
 std::shared_ptr<InfoWindow> InfoWindowLayer::getInfoWindow(const std::string& id) const {
-    const auto found = _infoWindows.find(id);
-    return found == _infoWindows.end() ? _defaultInfoWindow : found->second;
+    return _infoWindows.get(id);
 }
 
 void InfoWindowLayer::removeInfoWindow(const std::string& id) {
-    const auto found = _infoWindows.find(id);
-    if (found == _infoWindows.end()) return;
-    const auto window = found->second;
-    _infoWindows.erase(found);
-    window->release();
+    _infoWindows.remove(id);
 }
 
 void InfoWindowLayer::clearAllInfoWindows() {
-    auto windows = std::move(_infoWindows);
     _infoWindows.clear();
-    for (const auto& [id, window] : windows) window->release();
 }
 
 void InfoWindowLayer::onPreDraw(const base::event::Event&) {
-    for (const auto& [id, window] : _infoWindows) window->updateSpriteTransform();
+    for (const auto& [id, window] : _infoWindows.all())
+        window->updateSpriteTransform();
 }
 
 }  // namespace zarvo::app::api::gui

@@ -6,6 +6,7 @@
 
 #include "zarvo/gui/GuiLayerBase.h"
 #include "zarvo/gui/InfoWindow.h"
+#include "zarvo/gui/WidgetTable.h"
 
 namespace zarvo::app::api::gui {
 
@@ -14,7 +15,8 @@ public:
     /// A window whose name is taken gives the one stored.
     virtual std::shared_ptr<InfoWindow> addInfoWindow(const InfoWindowData& data) = 0;
     /// The placeholder for a name that is not stored.
-    [[nodiscard]] virtual std::shared_ptr<InfoWindow> getInfoWindow(const std::string& id) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<InfoWindow> getInfoWindow(
+        const std::string& id) const = 0;
     virtual void removeInfoWindow(const std::string& id) = 0;
     virtual void clearAllInfoWindows() = 0;
 };
@@ -40,8 +42,7 @@ protected:
     void _doDisable() override;
 
 private:
-    std::map<std::string, std::shared_ptr<InfoWindow>> _infoWindows;
-    std::shared_ptr<InfoWindow> _defaultInfoWindow;
+    WidgetTable<InfoWindow> _infoWindows;
     std::shared_ptr<base::event::EventListener> _preDrawListener;
     bool _listening = false;
 };

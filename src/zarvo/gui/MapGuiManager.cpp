@@ -26,8 +26,7 @@ void MapGuiManager::_doInitialize() {
         _infoWindowClickListener);
     _infoWindowLayer->initialize();
     _systemLayer = std::make_shared<gui::SystemGuiLayer>(
-        _engine, _view,
-        gui::GuiLayerData{.name = "system_gui_layer", .zOrder = kSystemLayerOrder},
+        _engine, _view, gui::GuiLayerData{.name = "system_gui_layer", .zOrder = kSystemLayerOrder},
         _spriteClickListener);
     _systemLayer->initialize();
     _nullAnimator = std::make_shared<gui::NullInfoWindowAnimator>(_engine, _view);
@@ -90,12 +89,17 @@ void MapGuiManager::removeInfoWindowAnimator(const std::string& id) {
 void MapGuiManager::clearAllInfoWindowAnimators() {
     auto animators = std::move(_animators);
     _animators.clear();
-    for (const auto& [id, animator] : animators) animator->release();
+    for (const auto& [id, animator] : animators)
+        animator->release();
 }
 
-void MapGuiManager::onSpriteClick(const base::event::Event& event) { _forward(event); }
+void MapGuiManager::onSpriteClick(const base::event::Event& event) {
+    _forward(event);
+}
 
-void MapGuiManager::onInfoWindowClick(const base::event::Event& event) { _forward(event); }
+void MapGuiManager::onInfoWindowClick(const base::event::Event& event) {
+    _forward(event);
+}
 
 void MapGuiManager::_forward(const base::event::Event& event) {
     if (!_engine || !_view) return;

@@ -14,8 +14,8 @@
 namespace zarvo::app::api {
 
 /// Owns a map view's widget layers: the host's sprites, the host's info windows and the system
-/// widgets (compass and scale bar). Their clicks go to the view's widget event dispatcher. Frame thread only; the layer
-/// handles change only at initialisation and release.
+/// widgets (compass and scale bar). Their clicks go to the view's widget event dispatcher. Frame
+/// thread only; the layer handles change only at initialisation and release.
 class MapGuiManager final : public ApiManager<MapGuiManager> {
 public:
     static constexpr char _Name[] = "map_gui_manager";

@@ -39,7 +39,7 @@ const std::int32_t kDefaultLinkageGestures[] = {1, 2, 7, 11};
 
 std::shared_ptr<image::ImageData> bundleImage(const std::string& name) {
     return content::asset::AssetManager::GetInstance().getImageDataResource(kImageFolder + name,
-                                                                             false);
+                                                                            false);
 }
 
 std::string kilometres(std::uint32_t metres) {
@@ -103,18 +103,15 @@ void ScaleBarGui::_makePerLevelInfo() {
     if (!tiles || !getEngine()) return;
     const float d = view->getGraphicsDevice()->getInfo().displayScale;
     geometry::font::TextField field(getEngine()->getFontManager());
-    field.setTextFormat({.size = kLabelSize,
-                         .color = kLabelColor,
-                         .stroke = 1,
-                         .strokeColor = kLabelStroke});
+    field.setTextFormat(
+        {.size = kLabelSize, .color = kLabelColor, .stroke = 1, .strokeColor = kLabelStroke});
     for (int level = 0; level <= maxLevel; ++level) {
         const double metresPerPixel = tiles->getTileInfoPerLevel(level).resolution;
         const auto [length, text] = RoundLength(metresPerPixel * _referenceWidth * d);
         field.setText(std::string_view(text));
         const auto size = field.getPixelSize();
-        auto image = std::make_shared<image::ImageData>(std::max(size.width, 1U),
-                                                        std::max(size.height, 1U),
-                                                        image::PixelFormat::RGBA);
+        auto image = std::make_shared<image::ImageData>(
+            std::max(size.width, 1U), std::max(size.height, 1U), image::PixelFormat::RGBA);
         image->fillColor(image::Color::Transparent());
         field.drawBitmap(*image, {0, 0});
         _labelImages.push_back(std::move(image));
@@ -134,7 +131,9 @@ void ScaleBarGui::_doShow() {
     updateScaleBar();
 }
 
-void ScaleBarGui::_doOnResize() { _reset(); }
+void ScaleBarGui::_doOnResize() {
+    _reset();
+}
 
 int ScaleBarGui::_clampedLevel(int level) const {
     if (_levelLengths.empty()) return -1;
@@ -188,7 +187,8 @@ void ScaleBarGui::updateViewTransform() {
     if (renderables.size() < 4) return;
     const float d = getRenderView()->getGraphicsDevice()->getInfo().displayScale;
     const Vector2f size{d * _referenceWidth, _label->getViewSize().y + _body->getViewSize().y};
-    const Vector2f pos = _getViewPositionFromOrigin(getViewPosition(), _rightEnd->getOrigin(), size);
+    const Vector2f pos =
+        _getViewPositionFromOrigin(getViewPosition(), _rightEnd->getOrigin(), size);
     const float bodyScale = getViewScale().x;
     const auto widthOf = [](const component::Bitmap& bitmap) {
         return bitmap.getImage() ? static_cast<float>(bitmap.getImage()->getWidth()) : 0.0F;
@@ -206,7 +206,7 @@ void ScaleBarGui::updateViewTransform() {
 }
 
 ScaleBar::ScaleBar(IAppEngine* engine, view::IRenderView* view, IInternalLayer* layer)
-    : SpriteBase(engine, view, layer, kId) {
+    : PanelSpriteBase(engine, view, layer, kId) {
     _zOrder = kScaleBarZOrder;
     _viewTransform.position = kScaleBarPosition;
     _viewTransform.origin = {Vertical::Bottom, Horizontal::Right};
@@ -229,21 +229,14 @@ void ScaleBar::_doInitialize() {
     _resizeListener = base::event::makeListener(this, &ScaleBar::onResizeViewport);
     _setAlpha(0.0F);
     setFadeInOutOption(_option);
-    for (const std::int32_t gesture : kDefaultLinkageGestures) addLinkageGesture(gesture);
+    for (const std::int32_t gesture : kDefaultLinkageGestures)
+        addLinkageGesture(gesture);
 }
 
 void ScaleBar::_doRelease() {
     _doHide();
     if (_panel) _panel->release();
     _panel.reset();
-}
-
-void ScaleBar::_doEnable() {
-    if (_shown) _doShow();
-}
-
-void ScaleBar::_doDisable() {
-    if (_shown) _doHide();
 }
 
 void ScaleBar::_setAlpha(float alpha) {
@@ -317,22 +310,6 @@ void ScaleBar::_doHide() {
     if (_panel) _panel->hide();
 }
 
-void ScaleBar::_doChangeZOrder() {
-    if (_panel) _panel->setZOrder(_zOrder);
-}
-
-void ScaleBar::_updatePosition() {
-    if (!_panel) return;
-    _panel->setViewPosition(_viewTransform.position);
-    _panel->updateViewTransform();
-}
-
-void ScaleBar::_updateOrigin() {
-    if (!_panel) return;
-    _panel->setViewPositionOrigin(_viewTransform.origin);
-    _panel->updateViewTransform();
-}
-
 void ScaleBar::setFadeInOutOption(const FadeInOutOption& option) {
     _option = option;
     _fadeIn.setOption({.duration = static_cast<std::int32_t>(option.fadeInTime),
@@ -381,7 +358,9 @@ void ScaleBar::_updateTiltState() {
     }
 }
 
-void ScaleBar::onChangedCameraTilting(const base::event::Event&) { _updateTiltState(); }
+void ScaleBar::onChangedCameraTilting(const base::event::Event&) {
+    _updateTiltState();
+}
 
 void ScaleBar::onBeginMove(const base::event::Event& event) {
     if (!_linkageGestures.contains(event.argument) || !_shown || _tilted || !_panel) return;

@@ -81,7 +81,7 @@ private:
 };
 
 /// The built-in scale bar, which fades in when the map is zoomed and out after a while.
-class ScaleBar final : public SpriteBase<IScaleBar> {
+class ScaleBar final : public PanelSpriteBase<IScaleBar, ScaleBarGui> {
 public:
     static constexpr const char* kId = "system_scale_bar";
 
@@ -107,13 +107,9 @@ public:
 protected:
     void _doInitialize() override;
     void _doRelease() override;
-    void _doEnable() override;
-    void _doDisable() override;
     void _doShow() override;
     void _doHide() override;
-    void _doChangeZOrder() override;
-    void _updatePosition() override;
-    void _updateOrigin() override;
+    /// The orientation is kept and not drawn.
     void _updateRoll() override {}
 
 private:
@@ -125,7 +121,6 @@ private:
     void _setAlpha(float alpha);
     void _requestDrawing();
 
-    std::shared_ptr<ScaleBarGui> _panel;
     std::shared_ptr<base::event::EventListener> _cameraUpdateListener;
     std::shared_ptr<base::event::EventListener> _beginMoveListener;
     std::shared_ptr<base::event::EventListener> _tiltListener;

@@ -3,7 +3,7 @@
 namespace zarvo::app::api::gui {
 
 Sprite::Sprite(IAppEngine* engine, view::IRenderView* view, IInternalLayer* layer, SpriteData data)
-    : SpriteBase(engine, view, layer, data.name), _data(std::move(data)) {
+    : PanelSpriteBase(engine, view, layer, data.name), _data(std::move(data)) {
     _zOrder = _data.zOrder;
 }
 
@@ -35,42 +35,12 @@ void Sprite::_doRelease() {
     _data.component.reset();
 }
 
-void Sprite::_doEnable() {
-    if (_shown && _panel) _panel->show();
-}
-
-void Sprite::_doDisable() {
-    if (_shown && _panel) _panel->hide();
-}
-
 void Sprite::_doShow() {
     if (_panel) _panel->show();
 }
 
 void Sprite::_doHide() {
     if (_panel) _panel->hide();
-}
-
-void Sprite::_doChangeZOrder() {
-    if (_panel) _panel->setZOrder(_zOrder);
-}
-
-void Sprite::_updatePosition() {
-    if (!_panel) return;
-    _panel->setViewPosition(_viewTransform.position);
-    _panel->updateViewTransform();
-}
-
-void Sprite::_updateOrigin() {
-    if (!_panel) return;
-    _panel->setViewPositionOrigin(_viewTransform.origin);
-    _panel->updateViewTransform();
-}
-
-void Sprite::_updateRoll() {
-    if (!_panel) return;
-    _panel->setViewOrientation(_viewTransform.orientation);
-    _panel->updateViewTransform();
 }
 
 }  // namespace zarvo::app::api::gui

@@ -99,8 +99,43 @@ private:
     }
 };
 
+/// A screen-fixed widget object drawn by one panel of type Panel: the hooks that only pass the
+/// requested state on to the panel.
+template <class I, class Panel>
+class PanelSpriteBase : public SpriteBase<I> {
+protected:
+    using SpriteBase<I>::SpriteBase;
+
+    void _doEnable() override {
+        if (this->_shown) this->_doShow();
+    }
+    void _doDisable() override {
+        if (this->_shown) this->_doHide();
+    }
+    void _doChangeZOrder() override {
+        if (_panel) _panel->setZOrder(this->_zOrder);
+    }
+    void _updatePosition() override {
+        if (!_panel) return;
+        _panel->setViewPosition(this->_viewTransform.position);
+        _panel->updateViewTransform();
+    }
+    void _updateOrigin() override {
+        if (!_panel) return;
+        _panel->setViewPositionOrigin(this->_viewTransform.origin);
+        _panel->updateViewTransform();
+    }
+    void _updateRoll() override {
+        if (!_panel) return;
+        _panel->setViewOrientation(this->_viewTransform.orientation);
+        _panel->updateViewTransform();
+    }
+
+    std::shared_ptr<Panel> _panel;
+};
+
 /// A sprite of the application: a tree of components on the screen.
-class Sprite final : public SpriteBase<ISprite> {
+class Sprite final : public PanelSpriteBase<ISprite, CustomSprite> {
 public:
     Sprite(IAppEngine* engine, view::IRenderView* view, IInternalLayer* layer, SpriteData data);
     ~Sprite() override;
@@ -114,18 +149,11 @@ public:
 protected:
     void _doInitialize() override;
     void _doRelease() override;
-    void _doEnable() override;
-    void _doDisable() override;
     void _doShow() override;
     void _doHide() override;
-    void _doChangeZOrder() override;
-    void _updatePosition() override;
-    void _updateOrigin() override;
-    void _updateRoll() override;
 
 private:
     SpriteData _data;
-    std::shared_ptr<CustomSprite> _panel;
 };
 
 }  // namespace zarvo::app::api::gui

@@ -6,6 +6,7 @@
 
 #include "zarvo/gui/GuiLayerBase.h"
 #include "zarvo/gui/Sprite.h"
+#include "zarvo/gui/WidgetTable.h"
 
 namespace zarvo::app::api::gui {
 
@@ -36,8 +37,7 @@ protected:
     void _doRelease() override;
 
 private:
-    std::map<std::string, std::shared_ptr<Sprite>> _sprites;
-    std::shared_ptr<Sprite> _defaultSprite;
+    WidgetTable<Sprite> _sprites;
 };
 
 }  // namespace zarvo::app::api::gui

@@ -1,8 +1,8 @@
 #include "zarvo/gui/builder/GuiComponentData.h"
 
-#include <json/value.h>
-
 #include <map>
+
+#include <json/value.h>
 
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/asset/AssetManager.h"
@@ -82,10 +82,9 @@ void GuiComponentData::fromJson(const Json::Value& json) {
 void GuiComponentData::_fillGuiComponentBase(Component& component) const {
     component.setOrigin(origin);
     component.setAlignment(alignment);
-    component.setPadding({static_cast<float>(padding.marginLeft),
-                          static_cast<float>(padding.marginRight),
-                          static_cast<float>(padding.marginTop),
-                          static_cast<float>(padding.marginBottom)});
+    component.setPadding(
+        {static_cast<float>(padding.marginLeft), static_cast<float>(padding.marginRight),
+         static_cast<float>(padding.marginTop), static_cast<float>(padding.marginBottom)});
     component.enableLayoutExpanding(layoutExpanding);
 }
 
@@ -129,10 +128,10 @@ void NinePatchBitmapData::_fillNinePatchBitmap(component::NinePatchBitmap& bitma
     const auto& current = bitmap.getImage();
     const component::GuiComponentBase::Size size =
         current ? current->getSize() : component::GuiComponentBase::Size{0U, 0U};
-    bitmap.setImageStaticMargin(size, {static_cast<float>(staticArea.staticLeft),
-                                       static_cast<float>(staticArea.staticRight),
-                                       static_cast<float>(staticArea.staticTop),
-                                       static_cast<float>(staticArea.staticBottom)});
+    bitmap.setImageStaticMargin(
+        size,
+        {static_cast<float>(staticArea.staticLeft), static_cast<float>(staticArea.staticRight),
+         static_cast<float>(staticArea.staticTop), static_cast<float>(staticArea.staticBottom)});
 }
 
 std::shared_ptr<Component> NinePatchBitmapData::build(GuiBase* panel,
@@ -168,8 +167,7 @@ void ButtonData::fromJson(const Json::Value& json) {
 }
 
 std::shared_ptr<Component> ButtonData::build(GuiBase* panel, Clickables* clickables) const {
-    auto button =
-        std::make_shared<component::Button>(panel, id, component::ButtonImageType::Plain);
+    auto button = std::make_shared<component::Button>(panel, id, component::ButtonImageType::Plain);
     _fillNinePatchBitmap(*button, panel, clickables);
     button->setClickImage(pressedImage.image ? pressedImage.image : button->getImage());
     button->setOnImage(onImage.image ? onImage.image : button->getImage());
@@ -193,8 +191,7 @@ void VerticalLayoutData::_fillLayout(component::GuiComponentLayoutBase& layout, 
     }
 }
 
-std::shared_ptr<Component> VerticalLayoutData::build(GuiBase* panel,
-                                                     Clickables* clickables) const {
+std::shared_ptr<Component> VerticalLayoutData::build(GuiBase* panel, Clickables* clickables) const {
     auto layout = std::make_shared<component::VerticalLayout>(panel, id);
     _fillLayout(*layout, panel, clickables);
     return layout;
@@ -237,7 +234,9 @@ std::shared_ptr<Component> HorizontalDividingLineData::build(GuiBase* panel, Cli
     return line;
 }
 
-void TextLabelData::fromJson(const Json::Value& json) { text.fromJson(json["text"]); }
+void TextLabelData::fromJson(const Json::Value& json) {
+    text.fromJson(json["text"]);
+}
 
 std::shared_ptr<Component> TextLabelData::build(GuiBase* panel, Clickables*) const {
     auto label = std::make_shared<component::TextLabel>(panel, id);
@@ -266,7 +265,8 @@ std::shared_ptr<Component> TextBoxData::build(GuiBase* panel, Clickables*) const
         std::uint32_t position = 0;
         std::vector<std::wstring> lines;
         common::StringUtils::Tokenize(&lines, joined, L"\r\n");
-        for (const auto& line : lines) position += static_cast<std::uint32_t>(line.size());
+        for (const auto& line : lines)
+            position += static_cast<std::uint32_t>(line.size());
         box->setTextFormat(position, text.format);
         joined += common::StringUtils::Utf8ToUtf16(text.text);
     }
@@ -282,7 +282,8 @@ void AnimationBitmapData::fromJson(const Json::Value& json) {
     height = json["height"].asUInt();
     images.clear();
     if (const Json::Value& list = json["imageArray"]; list.isArray()) {
-        for (const Json::Value& name : list) images.push_back(bundleImage(name.asString()));
+        for (const Json::Value& name : list)
+            images.push_back(bundleImage(name.asString()));
     }
     child = childOf(json);
 }

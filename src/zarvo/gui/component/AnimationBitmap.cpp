@@ -32,7 +32,9 @@ AnimationBitmap::AnimationBitmap(GuiBase* owner, std::string id) : Bitmap(owner,
     AnimationBitmap::_initializeEvents();
 }
 
-AnimationBitmap::~AnimationBitmap() { _listen(false); }
+AnimationBitmap::~AnimationBitmap() {
+    _listen(false);
+}
 
 void AnimationBitmap::_initializeEvents() {
     Bitmap::_initializeEvents();
@@ -134,9 +136,8 @@ std::shared_ptr<image::ImageData> AnimationBitmap::_fitted(
     if (width == 0 || height == 0) return nullptr;
     if (rgba->getWidth() <= width && rgba->getHeight() <= height) return rgba;
     // A larger frame would overwrite the neighbours in the atlas.
-    auto clipped = std::make_shared<image::ImageData>(std::min(rgba->getWidth(), width),
-                                                      std::min(rgba->getHeight(), height),
-                                                      PixelFormat::RGBA);
+    auto clipped = std::make_shared<image::ImageData>(
+        std::min(rgba->getWidth(), width), std::min(rgba->getHeight(), height), PixelFormat::RGBA);
     clipped->fillBitmap(*rgba, clipped->getBounds(), {0, 0});
     return clipped;
 }

@@ -86,8 +86,8 @@ void NinePatchBitmap::setImage(const std::shared_ptr<image::ImageData>& image) {
     const Size size = image->getSize();
     if (_staticSize.width == 0.0F && _staticSize.height == 0.0F) {
         const auto third = [](unsigned int side) { return static_cast<float>(side / 3); };
-        setImageStaticMargin(size, {third(size.width), third(size.width), third(size.height),
-                                    third(size.height)});
+        setImageStaticMargin(
+            size, {third(size.width), third(size.width), third(size.height), third(size.height)});
     }
     _bitmapDirty = true;
     _contentSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -102,8 +102,8 @@ void NinePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::B
     const float s = _dpScale;
     const Vector2f size = _contentSize;
     const Vector2f p = _topLeft();
-    const auto [l, r, t, b] = std::array{_staticMargin.left, _staticMargin.right,
-                                         _staticMargin.top, _staticMargin.bottom};
+    const auto [l, r, t, b] = std::array{_staticMargin.left, _staticMargin.right, _staticMargin.top,
+                                         _staticMargin.bottom};
     _updateChunk(p, p + size * s);
     _childrenStartPoint = p + Vector2f{l * s, t * s};
 
@@ -116,12 +116,10 @@ void NinePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::B
     const auto y = static_cast<float>(_atlasRect.y);
     const auto w = static_cast<float>(_atlasRect.width);
     const auto h = static_cast<float>(_atlasRect.height);
-    const std::array<float, 6> us{(x + 0.25F) * tu,     (x + l) * tu, (x + l) * tu,
-                                  (x + w - r) * tu,     (x + w - r) * tu,
-                                  (x + w - 0.25F) * tu};
-    const std::array<float, 6> vs{(y - 0.25F) * tv,     (y + t) * tv, (y + t) * tv,
-                                  (y + h - b) * tv,     (y + h - b) * tv,
-                                  (y + h + 0.25F) * tv};
+    const std::array<float, 6> us{(x + 0.25F) * tu, (x + l) * tu,     (x + l) * tu,
+                                  (x + w - r) * tu, (x + w - r) * tu, (x + w - 0.25F) * tu};
+    const std::array<float, 6> vs{(y - 0.25F) * tv, (y + t) * tv,     (y + t) * tv,
+                                  (y + h - b) * tv, (y + h - b) * tv, (y + h + 0.25F) * tv};
 
     struct Patch {
         int x0, y0, x1, y1, u0, v0, u1, v1;
@@ -137,18 +135,16 @@ void NinePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::B
                                              {1, 2, 2, 3, 2, 4, 3, 5},
                                              {2, 2, 3, 3, 4, 4, 5, 5}}};
     for (const Patch& patch : kPatches) {
-        PrimitiveData::FillSpriteQuadVertices(
-            *bytes, _vertexColor(),
-            {{xs[patch.x0], ys[patch.y0]},
-             {xs[patch.x1], ys[patch.y1]},
-             {us[patch.u0], vs[patch.v0]},
-             {us[patch.u1], vs[patch.v1]}});
+        PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(),
+                                              {{xs[patch.x0], ys[patch.y0]},
+                                               {xs[patch.x1], ys[patch.y1]},
+                                               {us[patch.u0], vs[patch.v0]},
+                                               {us[patch.u1], vs[patch.v1]}});
     }
     _finishQuads(p, {xs[3], ys[3]}, false);
 }
 
-ThreePatchBitmap::ThreePatchBitmap(GuiBase* owner, std::string id)
-    : Bitmap(owner, std::move(id)) {
+ThreePatchBitmap::ThreePatchBitmap(GuiBase* owner, std::string id) : Bitmap(owner, std::move(id)) {
     _name = "ThreePatchBitmap";
     _rectCount = 3;
 }
@@ -174,15 +170,13 @@ void ThreePatchBitmap::setImage(const std::shared_ptr<image::ImageData>& image) 
     }
     _bitmapDirty = true;
     _contentSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
-    _stretchSize = {static_cast<float>(size.width) - _staticWidth,
-                    static_cast<float>(size.height)};
+    _stretchSize = {static_cast<float>(size.width) - _staticWidth, static_cast<float>(size.height)};
     _fixedPart = {_staticWidth, 0.0F};
     setMinSize(size);
     _calculateLayoutSize();
 }
 
-void ThreePatchBitmap::_doUpdatingVertex(
-    const std::shared_ptr<base::container::ByteArray>& bytes) {
+void ThreePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) {
     const float s = _dpScale;
     const Vector2f size = _contentSize;
     const Vector2f p = _topLeft();
@@ -207,11 +201,9 @@ void ThreePatchBitmap::_doUpdatingVertex(
     const float v0 = (y - 0.25F) * tv;
     const float v1 = (y + h + 0.25F) * tv;
     for (int part = 0; part < 3; ++part) {
-        PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(),
-                                              {{xs[part], y0},
-                                               {xs[part + 1], y1},
-                                               {us[2 * part], v0},
-                                               {us[2 * part + 1], v1}});
+        PrimitiveData::FillSpriteQuadVertices(
+            *bytes, _vertexColor(),
+            {{xs[part], y0}, {xs[part + 1], y1}, {us[2 * part], v0}, {us[2 * part + 1], v1}});
     }
     _finishQuads(p, {xs[3], y1}, false);
 }
@@ -227,21 +219,7 @@ void VerticalDividingLine::setLineColor(const image::Color& color) {
 
 void VerticalDividingLine::_doUpdatingVertex(
     const std::shared_ptr<base::container::ByteArray>& bytes) {
-    if (_parent) {
-        _contentSize.x = _parent->getLayoutSize().x;
-        _calculateLayoutSize();
-        _position.x = _parent->getChildrenStartPoint().x;
-    }
-    const Vector2f size = _contentSize;
-    const Vector2f min = _topLeft();
-    _childrenStartPoint = min;
-    const Vector2f max = min + size * _dpScale;
-    const Rect& r = _atlasRect;
-    const float u = ratio(r.x + r.width * 0.5, _atlasSize.x);
-    PrimitiveData::FillSpriteQuadVertices(
-        *bytes, _vertexColor(),
-        {min, max, {u, ratio(r.y, _atlasSize.y)}, {u, ratio(r.y + r.height, _atlasSize.y)}});
-    _finishQuads(min, max);
+    _writeLine(bytes, true);
 }
 
 HorizontalDividingLine::HorizontalDividingLine(GuiBase* owner, std::string id)
@@ -255,20 +233,32 @@ void HorizontalDividingLine::setLineColor(const image::Color& color) {
 
 void HorizontalDividingLine::_doUpdatingVertex(
     const std::shared_ptr<base::container::ByteArray>& bytes) {
+    _writeLine(bytes, false);
+}
+
+void Bitmap::_writeLine(const std::shared_ptr<base::container::ByteArray>& bytes, bool across) {
+    // A line spans its layout: across a vertical one, or down a horizontal one.
     if (_parent) {
-        _contentSize.y = _parent->getLayoutSize().y;
+        const auto along = [across](auto& v) -> auto& {
+            return across ? v.x : v.y;
+        };
+        along(_contentSize) = along(_parent->getLayoutSize());
         _calculateLayoutSize();
-        _position.y = _parent->getChildrenStartPoint().y;
+        along(_position) = along(_parent->getChildrenStartPoint());
     }
-    const Vector2f size = _contentSize;
     const Vector2f min = _topLeft();
     _childrenStartPoint = min;
-    const Vector2f max = min + size * _dpScale;
+    const Vector2f max = min + _contentSize * _dpScale;
     const Rect& r = _atlasRect;
-    const float v = ratio(r.y + r.height * 0.5, _atlasSize.y);
-    PrimitiveData::FillSpriteQuadVertices(
-        *bytes, _vertexColor(),
-        {min, max, {ratio(r.x, _atlasSize.x), v}, {ratio(r.x + r.width, _atlasSize.x), v}});
+    // The centre column or row of the bitmap, which holds nothing but the line's colour.
+    Vector2f uvMin{ratio(r.x, _atlasSize.x), ratio(r.y, _atlasSize.y)};
+    Vector2f uvMax{ratio(r.x + r.width, _atlasSize.x), ratio(r.y + r.height, _atlasSize.y)};
+    if (across) {
+        uvMin.x = uvMax.x = ratio(r.x + r.width * 0.5, _atlasSize.x);
+    } else {
+        uvMin.y = uvMax.y = ratio(r.y + r.height * 0.5, _atlasSize.y);
+    }
+    PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, uvMin, uvMax});
     _finishQuads(min, max);
 }
 

@@ -24,6 +24,8 @@ protected:
     void _doShow() override {}
     void _doHide() override {}
     void _doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) override;
+    /// The quad of a dividing line that runs across (true) or down its layout.
+    void _writeLine(const std::shared_ptr<base::container::ByteArray>& bytes, bool across);
 
     bool _flipY = false;
 };
@@ -39,9 +41,7 @@ public:
     void setImage(const std::shared_ptr<image::ImageData>& image) override;
 
     [[nodiscard]] const Margin& getStaticMargin() const { return _staticMargin; }
-    [[nodiscard]] const base::toolkit::SizeT<float>& getStretchSize() const {
-        return _stretchSize;
-    }
+    [[nodiscard]] const base::toolkit::SizeT<float>& getStretchSize() const { return _stretchSize; }
 
 protected:
     void _doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) override;
@@ -63,9 +63,7 @@ public:
 
     [[nodiscard]] float getStaticLeft() const { return _staticLeft; }
     [[nodiscard]] float getStaticRight() const { return _staticRight; }
-    [[nodiscard]] const base::toolkit::SizeT<float>& getStretchSize() const {
-        return _stretchSize;
-    }
+    [[nodiscard]] const base::toolkit::SizeT<float>& getStretchSize() const { return _stretchSize; }
 
 protected:
     void _doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) override;

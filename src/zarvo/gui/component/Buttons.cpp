@@ -258,7 +258,9 @@ void Button::_doUpdate() {
     _stopUpdateTick();
 }
 
-void Button::_doShowButton() { setButtonState(ButtonState::Normal); }
+void Button::_doShowButton() {
+    setButtonState(ButtonState::Normal);
+}
 
 void Button::_doHideButton() {
     _clicking = false;

@@ -45,7 +45,8 @@ public:
     void setClickTintColor(const image::Color& color) { _clickTintColor = color; }
     void setDisableTintColor(const image::Color& color) { _disableTintColor = color; }
 
-    void onPicked(const base::event::Event& event, const std::shared_ptr<base::object::IObject>& hits);
+    void onPicked(const base::event::Event& event,
+                  const std::shared_ptr<base::object::IObject>& hits);
     void onUpdate(const base::event::Event& event);
 
 protected:

@@ -201,7 +201,8 @@ void GuiComponentBase::packBitmapResource(PackExecutor* executor) {
 unsigned int GuiComponentBase::drawBitmapResource(const std::shared_ptr<image::ImageData>& atlas,
                                                   const std::vector<Rect>& rects,
                                                   unsigned int index) {
-    for (std::uint32_t r = 0; r < _gridRows && r < _rowHeights.size(); ++r) _rowHeights[r] = {};
+    for (std::uint32_t r = 0; r < _gridRows && r < _rowHeights.size(); ++r)
+        _rowHeights[r] = {};
     for (std::uint32_t c = 0; c < _gridColumns && c < _columnWidths.size(); ++c) {
         _columnWidths[c] = {};
     }
@@ -215,8 +216,9 @@ unsigned int GuiComponentBase::drawBitmapResource(const std::shared_ptr<image::I
             if (!child) continue;
             index = child->drawBitmapResource(atlas, rects, index);
             if (!child->isVisible()) continue;
-            _rowHeights[r].y = std::max(
-                _rowHeights[r].y, child->_outerSize.y + std::max(child->_startPoint.y / _dpScale, 0.0F));
+            _rowHeights[r].y =
+                std::max(_rowHeights[r].y,
+                         child->_outerSize.y + std::max(child->_startPoint.y / _dpScale, 0.0F));
             _columnWidths[c].x =
                 std::max(_columnWidths[c].x,
                          child->_outerSize.x + std::max(child->_startPoint.x / _dpScale, 0.0F));
@@ -246,7 +248,8 @@ unsigned int GuiComponentBase::drawBitmapResource(const std::shared_ptr<image::I
         }
     }
     if (atlas) {
-        _atlasSize = {static_cast<float>(atlas->getWidth()), static_cast<float>(atlas->getHeight())};
+        _atlasSize = {static_cast<float>(atlas->getWidth()),
+                      static_cast<float>(atlas->getHeight())};
     }
     return index + 1;
 }
@@ -417,8 +420,10 @@ void GuiComponentBase::_expandChildrenSpace(const Vector2f& space) {
 
 void GuiComponentBase::_updateLayout() {
     _layoutSize = {0.0F, 0.0F};
-    for (const Vector2f& width : _columnWidths) _layoutSize.x += width.x;
-    for (const Vector2f& height : _rowHeights) _layoutSize.y += height.y;
+    for (const Vector2f& width : _columnWidths)
+        _layoutSize.x += width.x;
+    for (const Vector2f& height : _rowHeights)
+        _layoutSize.y += height.y;
 
     const Vector2f v = _layoutSize + _fixedPart;
     const Vector2f lo{static_cast<float>(_minSize.width) / _dpScale,
@@ -445,7 +450,8 @@ void GuiComponentBase::_updateLayout() {
 }
 
 void GuiComponentBase::_calculateLayoutSize() {
-    _outerSize = _contentSize + Vector2f{_padding.left + _padding.right, _padding.top + _padding.bottom};
+    _outerSize =
+        _contentSize + Vector2f{_padding.left + _padding.right, _padding.top + _padding.bottom};
     _stretchAreaSize = _contentSize - _fixedPart;
 }
 

@@ -13,8 +13,8 @@
 #include "zarvo/base/toolkit/RectangleT.h"
 #include "zarvo/base/toolkit/SizeT.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
-#include "zarvo/image/Color.h"
 #include "zarvo/gui/LayoutInfo.h"
+#include "zarvo/image/Color.h"
 #include "zarvo/math/algebra/Vector.h"
 
 namespace zarvo::base::container {

@@ -45,7 +45,9 @@ void writeTextQuad(base::container::ByteArray& bytes, const Vector2f& min, const
          {ratio(rect.x + rect.width, atlasSize.x), ratio(rect.y + rect.height, atlasSize.y)}});
 }
 
-unsigned int whole(float value) { return value > 0.0F ? static_cast<unsigned int>(value) : 0U; }
+unsigned int whole(float value) {
+    return value > 0.0F ? static_cast<unsigned int>(value) : 0U;
+}
 
 }  // namespace
 
@@ -137,7 +139,9 @@ TextBox::TextBox(GuiBase* owner, std::string id) : GuiComponentBase(owner, std::
 
 TextBox::~TextBox() = default;
 
-void TextBox::setText(const std::string& utf8) { setText(common::StringUtils::Utf8ToUtf16(utf8)); }
+void TextBox::setText(const std::string& utf8) {
+    setText(common::StringUtils::Utf8ToUtf16(utf8));
+}
 
 void TextBox::setText(const std::wstring& text) {
     _text = text;
@@ -265,8 +269,8 @@ void TextBox::_doUpdatingBitmap() {
 
     const unsigned int bitmapWidth = std::max(whole(_contentSize.x), 1U);
     const unsigned int bitmapHeight = std::max(whole(_contentSize.y), 1U);
-    _bitmap = std::make_shared<image::ImageData>(bitmapWidth, bitmapHeight,
-                                                 image::PixelFormat::RGBA);
+    _bitmap =
+        std::make_shared<image::ImageData>(bitmapWidth, bitmapHeight, image::PixelFormat::RGBA);
     _bitmap->fillColor(image::Color::Transparent());
 
     const float contentWidth = _contentSize.x;
@@ -287,7 +291,8 @@ void TextBox::_doUpdatingBitmap() {
         }
         const int bottom = y + static_cast<int>(lineSizes[i].height);
         for (const Segment& segment : lines[i]) {
-            segment.field->drawBitmap(*_bitmap, {x, bottom - static_cast<int>(segment.size.height)});
+            segment.field->drawBitmap(*_bitmap,
+                                      {x, bottom - static_cast<int>(segment.size.height)});
             x += static_cast<int>(segment.size.width);
         }
         y = bottom;
