@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/MapViewTest.h"
+#include "tests/gui/WidgetLayerTest.h"
 #include "zarvo/app/event/GuiApplicationEvent.h"
 #include "zarvo/gui/InfoWindowLayer.h"
 #include "zarvo/gui/builder/GuiComponentData.h"
@@ -17,20 +17,11 @@ using test::kRed;
 
 const image::Color kBackground{0xF3F0EAFF};
 
-class InfoWindows : public test::MapViewTest {
+class InfoWindows : public WidgetLayerTest<InfoWindowLayer> {
 protected:
-    InfoWindows() {
-        layer = std::make_shared<InfoWindowLayer>(
-            engine().get(), &view(), GuiLayerData{.name = "test_info_windows", .zOrder = 1000},
-            base::event::makeListener([this](const base::event::Event& event) {
-                const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
-                told.push_back({event.type, gui.getGuiId(), gui.getPosition()});
-            }));
-        layer->initialize();
-        layer->enable();
+    InfoWindows() : WidgetLayerTest({.name = "test_info_windows", .zOrder = 1000}) {
         test::lookDown(view(), {});
     }
-    ~InfoWindows() override { layer->release(); }
 
     /// A red 40 by 20 body whose bottom centre stands 10 pixels above the anchor.
     static InfoWindowData bubble(const std::string& name, const Vector3d& position) {
@@ -40,15 +31,6 @@ protected:
         body->origin = {Vertical::Bottom, Horizontal::Center};
         return {.name = name, .body = body, .bodyOffset = {0, -10}, .position = position};
     }
-
-    struct Told {
-        std::uint32_t type;
-        std::string gui;
-        Vector3d position;
-    };
-
-    std::shared_ptr<InfoWindowLayer> layer;
-    std::vector<Told> told;
 };
 
 TEST_F(InfoWindows, KeepTheirSizeAndTheirMapPointThroughPanAndZoom) {
@@ -75,13 +57,13 @@ TEST_F(InfoWindows, MoveLinearlyAndReportTheEnd) {
     window->moveAt({60, 0, 0}, 1000);
     runFor(milliseconds(500));
     EXPECT_NEAR(window->getPosition().x, 30.0, 3.0);
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(clicks.empty());
     runFor(milliseconds(600));
     EXPECT_EQ(window->getPosition(), Vector3d(60, 0, 0));
-    ASSERT_EQ(told.size(), 1U);
-    EXPECT_EQ(told[0].type, static_cast<std::uint32_t>(event::GuiEventType::Moved));
-    EXPECT_EQ(told[0].gui, "shop");
-    EXPECT_EQ(told[0].position, Vector3d(60, 0, 0));
+    ASSERT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(clicks[0].type, static_cast<std::uint32_t>(event::GuiEventType::Moved));
+    EXPECT_EQ(clicks[0].gui, "shop");
+    EXPECT_EQ(clicks[0].position, Vector3d(60, 0, 0));
     EXPECT_TRUE(areaIs(draw(), {170, 100, 36, 16}, kRed));
 }
 
@@ -93,7 +75,7 @@ TEST_F(InfoWindows, SettingThePositionStopsAMove) {
     window->setPosition({-40, 0, 0});
     runFor(milliseconds(1000));
     EXPECT_EQ(window->getPosition(), Vector3d(-40, 0, 0));
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(InfoWindows, ANameIsUniqueAndAnUnknownOneGivesThePlaceholder) {

@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/gui/WidgetLayerTest.h"
 #include "tests/support/Fingers.h"
-#include "tests/support/MapViewTest.h"
-#include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/gui/SpriteLayer.h"
 #include "zarvo/gui/builder/GuiComponentData.h"
 #include "zarvo/gui/component/GuiComponentBase.h"
@@ -21,20 +20,9 @@ using testing::IsEmpty;
 
 const image::Color kBackground{0xF3F0EAFF};
 
-class Sprites : public test::MapViewTest {
+class Sprites : public WidgetLayerTest<SpriteLayer> {
 protected:
-    Sprites() {
-        manager<MapMultitouchNavigationManager>().disableAllGestures();
-        layer = std::make_shared<SpriteLayer>(
-            engine().get(), &view(), GuiLayerData{.name = "test_sprites", .zOrder = 2000},
-            base::event::makeListener([this](const base::event::Event& event) {
-                const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
-                clicks.push_back(gui.getGuiComponentId());
-            }));
-        layer->initialize();
-        layer->enable();
-    }
-    ~Sprites() override { layer->release(); }
+    Sprites() : WidgetLayerTest({.name = "test_sprites", .zOrder = 2000}) {}
 
     /// A red 40 by 40 button at (20, 20).
     static SpriteData buttonSprite(const std::string& name) {
@@ -46,11 +34,9 @@ protected:
 
     std::vector<std::string> told() {
         runFor(std::chrono::milliseconds(100));
-        return std::exchange(clicks, {});
+        return takeClicks();
     }
 
-    std::shared_ptr<SpriteLayer> layer;
-    std::vector<std::string> clicks;
     test::Fingers fingers{*this};
 };
 
@@ -60,7 +46,7 @@ TEST_F(Sprites, AreHiddenUntilShownAndReportTheirClicksByComponent) {
     sprite->show();
     EXPECT_TRUE(areaIs(draw(), {22, 22, 36, 36}, kRed));
     fingers.tap({40, 40});
-    EXPECT_THAT(told(), ElementsAre("ok"));
+    EXPECT_THAT(told(), ElementsAre("menu/ok"));
 
     sprite->hide();
     (void)draw();
@@ -69,7 +55,7 @@ TEST_F(Sprites, AreHiddenUntilShownAndReportTheirClicksByComponent) {
     sprite->show();
     (void)draw();
     fingers.tap({40, 40});
-    EXPECT_THAT(told(), ElementsAre("ok"));
+    EXPECT_THAT(told(), ElementsAre("menu/ok"));
 }
 
 TEST_F(Sprites, ATakenNameGivesTheSpriteStored) {

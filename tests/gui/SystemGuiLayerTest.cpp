@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/gui/WidgetLayerTest.h"
 #include "tests/support/Fingers.h"
-#include "tests/support/MapViewTest.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/event/GuiApplicationEvent.h"
@@ -20,26 +20,14 @@ using testing::ElementsAre;
 
 const image::Color kNeedle{0xE5483BFF};
 
-class SystemWidgets : public test::MapViewTest {
+class SystemWidgets : public WidgetLayerTest<SystemGuiLayer> {
 protected:
-    SystemWidgets() {
-        manager<MapMultitouchNavigationManager>().disableAllGestures();
-        layer = std::make_shared<SystemGuiLayer>(
-            engine().get(), &view(), GuiLayerData{.name = "test_system_widgets", .zOrder = 10000},
-            base::event::makeListener([this](const base::event::Event& event) {
-                const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
-                clicks.push_back(gui.getGuiId());
-            }));
-        layer->initialize();
-        layer->enable();
+    SystemWidgets() : WidgetLayerTest({.name = "test_system_widgets", .zOrder = 10000}) {
         test::lookDown(view(), {});
     }
-    ~SystemWidgets() override { layer->release(); }
 
     double roll() { return view().getSceneManager()->getCamera()->getEulerOrientation().roll; }
 
-    std::shared_ptr<SystemGuiLayer> layer;
-    std::vector<std::string> clicks;
     test::Fingers fingers{*this};
 };
 
@@ -61,7 +49,7 @@ TEST_F(SystemWidgets, TheCompassTurnsAgainstTheMapAndATapRestoresNorth) {
 
     fingers.tap({191, 65});
     runFor(milliseconds(2000));
-    EXPECT_THAT(clicks, ElementsAre(Compass::kId));
+    EXPECT_THAT(takeClicks(), ElementsAre(testing::StartsWith(std::string(Compass::kId) + "/")));
     EXPECT_NEAR(roll(), 0.0, 1e-6);
     EXPECT_TRUE(test::pixelIs(draw(), 191, 45, kNeedle, 12));
 }
@@ -74,7 +62,7 @@ TEST_F(SystemWidgets, ACompassThatKeepsTheMapTurnedStillReportsItsTap) {
     (void)draw();
     fingers.tap({191, 65});
     runFor(milliseconds(1000));
-    EXPECT_THAT(clicks, ElementsAre(Compass::kId));
+    EXPECT_THAT(takeClicks(), ElementsAre(testing::StartsWith(std::string(Compass::kId) + "/")));
     EXPECT_NEAR(roll(), 0.5, 1e-6);
 }
 
