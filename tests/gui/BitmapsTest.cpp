@@ -67,6 +67,26 @@ TEST_F(PatchImage, ThreePatchStretchesOnlyItsMiddleColumn) {
     EXPECT_TRUE(areaIs(picture, {162, 4, 16, 12}, kRed));
 }
 
+class PatchImageAtScreenScale3 : public PanelTest {
+protected:
+    PatchImageAtScreenScale3() : PanelTest(1.5F) {}
+};
+
+TEST_F(PatchImageAtScreenScale3, NinePatchBordersKeepTheirSize) {
+    addPanel([](TestPanel& panel) {
+        auto patch = std::make_shared<NinePatchBitmap>(&panel, "patch");
+        patch->setImage(framed(30, 10));
+        patch->setMinSize({100, 60});
+        panel.addRootComponent(patch);
+    });
+    // 150 by 90 pixels at dp 1.5, with borders of 15 pixels.
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {2, 2, 11, 86}, kRed));
+    EXPECT_TRUE(areaIs(picture, {137, 2, 11, 86}, kRed));
+    EXPECT_TRUE(areaIs(picture, {30, 30, 90, 30}, kBlue));
+    EXPECT_TRUE(pixelIs(picture, 152, 45, kBackground));
+}
+
 TEST(PatchMargins, DefaultToAThirdUntilSet) {
     NinePatchBitmap nine(nullptr, "nine");
     nine.setImage(component::MakeFilledBitmap(30, 31, kRed));
