@@ -116,6 +116,32 @@ TEST_F(Images, AnRgbOrGreyImageIsDrawnAsRgba) {
     EXPECT_TRUE(areaIs(draw(), {2, 2, 16, 16}, kGreen));
 }
 
+TEST_F(Images, ARebuildLeavesNoOldPixelsWhereTheQuadsEdgesSample) {
+    std::shared_ptr<Bitmap> image;
+    auto reused = addPanel([&](TestPanel& built) {
+        image = std::make_shared<Bitmap>(&built, "image");
+        image->setImage(component::MakeFilledBitmap(24, 24, kRed));
+        built.addRootComponent(image);
+    });
+    const auto atlas = reused->getAtlasImage();
+    image->setImage(component::MakeFilledBitmap(20, 20, kBlue));
+    reused->invalidate();
+    ASSERT_EQ(reused->getAtlasImage(), atlas);
+    auto fresh = addPanel(
+        [&](TestPanel& built) {
+            auto same = std::make_shared<Bitmap>(&built, "same");
+            same->setImage(component::MakeFilledBitmap(20, 20, kBlue));
+            built.addRootComponent(same);
+        },
+        {.position = {100, 0}});
+    ASSERT_EQ(fresh->getAtlasImage()->getSize(), atlas->getSize());
+    // The quads' bottom rows sample the row below the image, where red stood before.
+    const auto picture = draw();
+    for (int x = 2; x < 18; ++x) {
+        EXPECT_EQ(picture.at(x, 19), picture.at(100 + x, 19)) << x;
+    }
+}
+
 TEST_F(Images, AHiddenChildKeepsItsPlaceInTheAtlasAndDrawsNothing) {
     std::shared_ptr<Bitmap> hidden;
     addPanel([&](TestPanel& panel) {
