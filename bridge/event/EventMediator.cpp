@@ -92,8 +92,12 @@ void onCameraCallback(const Report& to, const Event&) {
 
 void onGuiEvent(const Report& to, const Event& event) {
     const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
-    // TODO(widget): pass gui.getGuiId(); also report GuiEventType::Moved through onGuiMoveEvent
-    to.platform.onGuiEvent(to.view, {}, gui.getGuiComponentId(), gui.type);
+    to.platform.onGuiEvent(to.view, gui.getGuiId(), gui.getGuiComponentId(), gui.type);
+}
+
+void onGuiMoveEvent(const Report& to, const Event& event) {
+    const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
+    to.platform.onGuiMoveEvent(to.view, gui.getGuiId(), gui.type, gui.getPosition());
 }
 
 void onPanoramaviewParsed(const Report& to, const Event& event) {
@@ -134,6 +138,7 @@ EventMediator::EventMediator(app::IAppEngine& engine, std::string viewName)
          {Clicked, AnimationStarted, AnimationStopped, AnimationPaused, AnimationResumed}) {
         _listen(EventCategory::Gui, type, onGuiEvent);
     }
+    _listen(EventCategory::Gui, Moved, onGuiMoveEvent);
     _listen(EventCategory::RenderView, view::ViewEvent::Tapped, onRenderViewSingleTapEvent);
 }
 

@@ -49,7 +49,7 @@ void MapViewManager::_buildInteration() {
     _startManager(factory::CreateMapMultitouchNavigationManager(_engine, _view));
     _startManager(factory::CreateMapObjectSelectionManager(_engine, _view));
 
-    // TODO(widget): CreateMapGuiManager
+    _startManager(factory::CreateMapGuiManager(_engine, _view));
 
     _startManager(factory::CreateMapCameraManager(_engine, _view));
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "zarvo/base/event/Event.h"
+#include "zarvo/math/algebra/Vector.h"
 
 namespace zarvo::view {
 class IRenderView;
@@ -36,14 +37,19 @@ public:
     void setRenderView(view::IRenderView* view) { _view = view; }
     [[nodiscard]] api::gui::IGui* getGui() const { return _gui; }
     void setGui(api::gui::IGui* gui) { _gui = gui; }
-    // TODO(gui): getGuiId(), the panel's getName().
+    /// The panel's name; empty without a panel.
+    [[nodiscard]] const std::string& getGuiId() const;
     [[nodiscard]] const std::string& getGuiComponentId() const { return _componentId; }
     void setGuiComponentId(std::string id) { _componentId = std::move(id); }
+    /// Where a moved panel ended, for `GuiEventType::Moved`.
+    [[nodiscard]] const Vector3d& getPosition() const { return _position; }
+    void setPosition(const Vector3d& position) { _position = position; }
 
 private:
     view::IRenderView* _view = nullptr;
     api::gui::IGui* _gui = nullptr;
     std::string _componentId;
+    Vector3d _position{};
 };
 
 }  // namespace zarvo::app::event

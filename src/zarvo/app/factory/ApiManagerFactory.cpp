@@ -18,6 +18,8 @@
 #include "zarvo/app/api/ObjectSelectionManager.h"
 #include "zarvo/app/api/TouchInteractionManager.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
+#include "zarvo/gui/CustomWidgetManagers.h"
+#include "zarvo/gui/MapGuiManager.h"
 
 namespace zarvo::app::factory {
 
@@ -60,7 +62,17 @@ std::shared_ptr<IApiManager> CreateObjectSelectionManager(IAppEngine* engine, IR
     return std::make_shared<api::ObjectSelectionManager>(engine, view);
 }
 
-// TODO(widget): factories
+std::shared_ptr<IApiManager> CreateMapGuiManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::MapGuiManager>(engine, view);
+}
+
+std::shared_ptr<IApiManager> CreateCustomInfoWindowManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::CustomInfoWindowManager>(engine, view);
+}
+
+std::shared_ptr<IApiManager> CreateCustomSpriteManager(IAppEngine* engine, IRenderView* view) {
+    return std::make_shared<api::CustomSpriteManager>(engine, view);
+}
 
 std::shared_ptr<IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,
                                                                   IRenderView* view) {

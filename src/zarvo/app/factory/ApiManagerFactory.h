@@ -39,7 +39,13 @@ std::shared_ptr<api::IApiManager> CreateMapObjectSelectionManager(IAppEngine* en
 std::shared_ptr<api::IApiManager> CreateObjectSelectionManager(IAppEngine* engine,
                                                                view::IRenderView* view);
 
-// TODO(widget): factories
+/// The view's widget layers: sprites and the compass and scale bar.
+std::shared_ptr<api::IApiManager> CreateMapGuiManager(IAppEngine* engine, view::IRenderView* view);
+/// No view registers these two; whoever makes one adds it to the view's registry.
+std::shared_ptr<api::IApiManager> CreateCustomInfoWindowManager(IAppEngine* engine,
+                                                                view::IRenderView* view);
+std::shared_ptr<api::IApiManager> CreateCustomSpriteManager(IAppEngine* engine,
+                                                            view::IRenderView* view);
 
 std::shared_ptr<api::IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,
                                                                        view::IRenderView* view);

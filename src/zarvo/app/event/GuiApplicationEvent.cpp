@@ -1,0 +1,12 @@
+#include "zarvo/app/event/GuiApplicationEvent.h"
+
+#include "zarvo/gui/IGui.h"
+
+namespace zarvo::app::event {
+
+const std::string& GuiApplicationEvent::getGuiId() const {
+    static const std::string kNone;
+    return _gui ? _gui->getName() : kNone;
+}
+
+}  // namespace zarvo::app::event

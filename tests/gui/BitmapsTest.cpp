@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "tests/gui/PanelTest.h"
+#include "zarvo/gui/component/Bitmaps.h"
+#include "zarvo/gui/component/Layouts.h"
+#include "zarvo/image/PixelFormatConverter.h"
+
+namespace zarvo::app::api::gui {
+namespace {
+
+using component::Bitmap;
+using component::NinePatchBitmap;
+using component::ThreePatchBitmap;
+using component::VerticalDividingLine;
+using component::VerticalLayout;
+using test::areaIs;
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+using test::pixelIs;
+
+const image::Color kBackground{0xF3F0EAFF};
+
+/// A square image whose border of `border` pixels is red around a blue middle.
+std::shared_ptr<image::ImageData> framed(unsigned int size, int border) {
+    auto image = component::MakeFilledBitmap(size, size, kRed);
+    image->fillColor(kBlue, {border, border, static_cast<int>(size) - 2 * border,
+                             static_cast<int>(size) - 2 * border});
+    return image;
+}
+
+class PatchImage : public PanelTest {
+protected:
+    PatchImage() : PanelTest(2.0F) {}
+};
+
+TEST_F(PatchImage, NinePatchStretchesItsMiddleAndKeepsItsBorders) {
+    addPanel([](TestPanel& panel) {
+        auto patch = std::make_shared<NinePatchBitmap>(&panel, "patch");
+        patch->setImage(framed(30, 10));
+        patch->setMinSize({100, 60});
+        panel.addRootComponent(patch);
+    });
+    // 200 by 120 pixels at dp 2, with borders of 10 image pixels, 20 screen pixels.
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {2, 2, 16, 116}, kRed));
+    EXPECT_TRUE(areaIs(picture, {182, 2, 16, 116}, kRed));
+    EXPECT_TRUE(areaIs(picture, {22, 2, 156, 16}, kRed));
+    EXPECT_TRUE(areaIs(picture, {22, 102, 156, 16}, kRed));
+    // The stretched middle blends into the border over half of one of its texels.
+    EXPECT_TRUE(areaIs(picture, {40, 40, 120, 40}, kBlue));
+    EXPECT_TRUE(pixelIs(picture, 202, 60, kBackground));
+}
+
+TEST_F(PatchImage, ThreePatchStretchesOnlyItsMiddleColumn) {
+    addPanel([](TestPanel& panel) {
+        auto patch = std::make_shared<ThreePatchBitmap>(&panel, "patch");
+        auto image = component::MakeFilledBitmap(30, 10, kRed);
+        image->fillColor(kBlue, {10, 0, 10, 10});
+        patch->setImage(image);
+        patch->setMinSize({90, 10});
+        panel.addRootComponent(patch);
+    });
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {2, 4, 16, 12}, kRed));
+    EXPECT_TRUE(areaIs(picture, {40, 4, 100, 12}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {162, 4, 16, 12}, kRed));
+}
+
+class PatchImageAtScreenScale3 : public PanelTest {
+protected:
+    PatchImageAtScreenScale3() : PanelTest(1.5F) {}
+};
+
+TEST_F(PatchImageAtScreenScale3, NinePatchBordersKeepTheirSize) {
+    addPanel([](TestPanel& panel) {
+        auto patch = std::make_shared<NinePatchBitmap>(&panel, "patch");
+        patch->setImage(framed(30, 10));
+        patch->setMinSize({100, 60});
+        panel.addRootComponent(patch);
+    });
+    // 150 by 90 pixels at dp 1.5, with borders of 15 pixels.
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {2, 2, 11, 86}, kRed));
+    EXPECT_TRUE(areaIs(picture, {137, 2, 11, 86}, kRed));
+    EXPECT_TRUE(areaIs(picture, {30, 30, 90, 30}, kBlue));
+    EXPECT_TRUE(pixelIs(picture, 152, 45, kBackground));
+}
+
+TEST(PatchMargins, DefaultToAThirdUntilSet) {
+    NinePatchBitmap nine(nullptr, "nine");
+    nine.setImage(component::MakeFilledBitmap(30, 31, kRed));
+    EXPECT_EQ(nine.getStaticMargin(), (base::toolkit::MarginT<float>(10, 10, 10, 10)));
+    EXPECT_EQ(nine.getStretchSize().width, 10.0F);
+    EXPECT_EQ(nine.getStretchSize().height, 11.0F);
+    EXPECT_EQ(nine.getMinSize(), (base::toolkit::SizeT<unsigned int>(30, 31)));
+
+    ThreePatchBitmap three(nullptr, "three");
+    three.setImageStaticMargin({10, 4}, {2, 1, 7, 7});
+    three.setImage(component::MakeFilledBitmap(10, 4, kRed));
+    EXPECT_EQ(three.getStaticLeft(), 2.0F);
+    EXPECT_EQ(three.getStaticRight(), 1.0F);
+    EXPECT_EQ(three.getStretchSize().width, 7.0F);
+}
+
+class Images : public PanelTest {};
+
+TEST_F(Images, AnRgbOrGreyImageIsDrawnAsRgba) {
+    auto rgb = std::make_shared<image::ImageData>(20, 20, image::PixelFormat::RGB);
+    rgb->fillColor(kGreen);
+    addPanel([&](TestPanel& panel) {
+        auto image = std::make_shared<Bitmap>(&panel, "rgb");
+        image->setImage(rgb);
+        panel.addRootComponent(image);
+    });
+    EXPECT_TRUE(areaIs(draw(), {2, 2, 16, 16}, kGreen));
+}
+
+TEST_F(Images, ARebuildLeavesNoOldPixelsWhereTheQuadsEdgesSample) {
+    std::shared_ptr<Bitmap> image;
+    auto reused = addPanel([&](TestPanel& built) {
+        image = std::make_shared<Bitmap>(&built, "image");
+        image->setImage(component::MakeFilledBitmap(24, 24, kRed));
+        built.addRootComponent(image);
+    });
+    const auto atlas = reused->getAtlasImage();
+    image->setImage(component::MakeFilledBitmap(20, 20, kBlue));
+    reused->invalidate();
+    ASSERT_EQ(reused->getAtlasImage(), atlas);
+    auto fresh = addPanel(
+        [&](TestPanel& built) {
+            auto same = std::make_shared<Bitmap>(&built, "same");
+            same->setImage(component::MakeFilledBitmap(20, 20, kBlue));
+            built.addRootComponent(same);
+        },
+        {.position = {100, 0}});
+    ASSERT_EQ(fresh->getAtlasImage()->getSize(), atlas->getSize());
+    // The quads' bottom rows sample the row below the image, where red stood before.
+    const auto picture = draw();
+    for (int x = 2; x < 18; ++x) {
+        EXPECT_EQ(picture.at(x, 19), picture.at(100 + x, 19)) << x;
+    }
+}
+
+TEST_F(Images, AHiddenChildKeepsItsPlaceInTheAtlasAndDrawsNothing) {
+    std::shared_ptr<Bitmap> hidden;
+    addPanel([&](TestPanel& panel) {
+        auto column = std::make_shared<VerticalLayout>(&panel, "column");
+        hidden = std::make_shared<Bitmap>(&panel, "hidden");
+        hidden->setImage(component::MakeFilledBitmap(20, 20, kRed));
+        hidden->setVisible(false);
+        auto shown = std::make_shared<Bitmap>(&panel, "shown");
+        shown->setImage(component::MakeFilledBitmap(20, 20, kBlue));
+        column->addChild(hidden);
+        column->addChild(shown);
+        panel.addRootComponent(column);
+    });
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {2, 2, 16, 16}, kBlue));
+    EXPECT_TRUE(pixelIs(picture, 10, 30, kBackground));
+}
+
+TEST_F(Images, ADividingLineSpansItsLayout) {
+    addPanel([](TestPanel& panel) {
+        auto column = std::make_shared<VerticalLayout>(&panel, "column");
+        auto top = std::make_shared<Bitmap>(&panel, "top");
+        top->setImage(component::MakeFilledBitmap(40, 10, kBlue));
+        auto line = std::make_shared<VerticalDividingLine>(&panel, "line");
+        line->setLineColor(kRed);
+        auto bottom = std::make_shared<Bitmap>(&panel, "bottom");
+        bottom->setImage(component::MakeFilledBitmap(20, 10, kBlue));
+        column->addChild(top);
+        column->addChild(line);
+        column->addChild(bottom);
+        panel.addRootComponent(column);
+    });
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {1, 10, 38, 2}, kRed, 40));
+    EXPECT_TRUE(pixelIs(picture, 30, 16, kBackground));
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::gui

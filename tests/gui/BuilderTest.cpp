@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <json/reader.h>
+
+#include "tests/gui/PanelTest.h"
+#include "zarvo/gui/builder/GuiComponentData.h"
+#include "zarvo/gui/component/AnimationBitmap.h"
+#include "zarvo/gui/component/Buttons.h"
+#include "zarvo/gui/component/Texts.h"
+
+namespace zarvo::app::api::gui {
+namespace {
+
+using builder::GuiComponentData;
+using Type = GuiComponentData::Type;
+using test::areaIs;
+using test::kBlue;
+using test::kRed;
+
+Json::Value parse(const std::string& text) {
+    Json::Value value;
+    Json::Reader().parse(text, value);
+    return value;
+}
+
+TEST(BuilderTypes, AreNamedExactly) {
+    EXPECT_EQ(builder::GetType("image"), Type::Image);
+    EXPECT_EQ(builder::GetType("animatedImage"), Type::AnimatedImage);
+    EXPECT_EQ(builder::GetType("Image"), Type::Unknown);
+    const auto nine = std::dynamic_pointer_cast<builder::NinePatchBitmapData>(
+        builder::CreateComponentData(Type::NinePatch));
+    ASSERT_TRUE(nine);
+    EXPECT_EQ(nine->staticArea.staticLeft, 10);
+    EXPECT_EQ(builder::CreateComponentData(static_cast<Type>(12)), builder::GetNullData());
+}
+
+TEST(BuilderJson, ReadsAlignmentAndColours) {
+    const LayoutInfo info =
+        builder::LayoutInfoFromJson(parse(R"({"halign": "center", "valign": "bottom"})"));
+    EXPECT_EQ(info, (LayoutInfo{Vertical::Bottom, Horizontal::Center}));
+    EXPECT_EQ(builder::LayoutInfoFromJson(parse(R"({"halign": "Center"})")).horizontal,
+              Horizontal::Left);
+    builder::TextData text;
+    text.fromJson(parse(R"({"text": "a", "size": 20})"));
+    EXPECT_EQ(text.format.color, image::Color(0xFFFFFF00));
+    EXPECT_EQ(text.format.size, 20U);
+}
+
+TEST(BuilderJson, MalformedDocumentsGiveTheNullRecord) {
+    for (const char* text : {R"([1, 2])", R"({"type": "nothing"})", R"("image")", R"({})"}) {
+        EXPECT_EQ(builder::MakeGuiComponentDatasFromJson(parse(text)), builder::GetNullData())
+            << text;
+    }
+}
+
+class Building : public PanelTest {};
+
+TEST_F(Building, ATreeFromLayoutJsonIsDrawnAndItsButtonsAreCollected) {
+    const auto data = builder::MakeGuiComponentDatasFromJson(parse(R"({
+        "type": "horizontalLayout", "id": "row", "bgColor": "#0000FFFF",
+        "children": [
+            {"type": "button", "id": "ok", "width": 20, "height": 20, "marginLeft": 10},
+            {"type": "text", "id": "label", "text": {"text": "Hi", "size": 14, "color": "#FF0000FF"}},
+            {"type": "nothing"}
+        ]})"));
+    ASSERT_NE(data, builder::GetNullData());
+    builder::Clickables clickables;
+    std::shared_ptr<component::GuiComponentBase> root;
+    addPanel([&](TestPanel& panel) {
+        root = data->build(&panel, &clickables);
+        panel.addRootComponent(root);
+    });
+    ASSERT_EQ(clickables.size(), 1U);
+    EXPECT_EQ(clickables.front()->getId(), "ok");
+    ASSERT_EQ(root->getChildren().size(), 2U);
+    EXPECT_TRUE(std::dynamic_pointer_cast<component::TextLabel>(root->getChildren()[1]));
+    // The background shows in the left margin of the button.
+    EXPECT_TRUE(areaIs(draw(), {2, 2, 6, 10}, kBlue));
+}
+
+TEST_F(Building, ATextBoxRecordPlacesEachFormatAfterTheCharactersBeforeIt) {
+    builder::TextBoxData data;
+    data.texts = {{"\xED\x95\x9C\xEA\xB8\x80", {.size = 20}}, {"ab", {.size = 30}}};
+    std::shared_ptr<component::GuiComponentBase> box;
+    addPanel([&](TestPanel& panel) {
+        box = data.build(&panel, nullptr);
+        panel.addRootComponent(box);
+    });
+    const auto& segments = std::dynamic_pointer_cast<component::TextBox>(box)->getSegments();
+    ASSERT_EQ(segments.size(), 1U);
+    EXPECT_THAT(segments[0], testing::ElementsAre(L"\xD55C\xAE00", L"ab"));
+}
+
+TEST_F(Building, AButtonWithoutAPressedImageUsesItsOwn) {
+    builder::ButtonData data;
+    data.image = filled(10, 10, kRed);
+    std::shared_ptr<component::GuiComponentBase> built;
+    addPanel([&](TestPanel& panel) {
+        built = data.build(&panel, nullptr);
+        panel.addRootComponent(built);
+    });
+    const auto button = std::dynamic_pointer_cast<component::Button>(built);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getClickImage(), data.image);
+    EXPECT_EQ(button->getOnImage(), data.image);
+}
+
+TEST_F(Building, EmptyChildrenAndImagesDrawNothingAndDisturbNoNeighbour) {
+    builder::VerticalLayoutData data;
+    auto image = std::make_shared<builder::BitmapData>();
+    image->image = filled(20, 20, kRed);
+    auto empty = std::make_shared<builder::NinePatchBitmapData>();
+    data.children = {nullptr, empty, image};
+    std::shared_ptr<component::GuiComponentBase> built;
+    addPanel([&](TestPanel& panel) {
+        built = data.build(&panel, nullptr);
+        panel.addRootComponent(built);
+    });
+    EXPECT_EQ(built->getChildren().size(), 2U);
+    EXPECT_TRUE(areaIs(draw(), {2, 4, 16, 16}, kRed));
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::gui

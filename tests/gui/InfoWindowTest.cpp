@@ -1,0 +1,138 @@
+#include <chrono>
+
+#include <gmock/gmock.h>
+
+#include "tests/gui/WidgetLayerTest.h"
+#include "zarvo/app/event/GuiApplicationEvent.h"
+#include "zarvo/gui/InfoWindowLayer.h"
+#include "zarvo/gui/builder/GuiComponentData.h"
+#include "zarvo/gui/component/GuiComponentBase.h"
+
+namespace zarvo::app::api::gui {
+namespace {
+
+using std::chrono::milliseconds;
+using test::areaIs;
+using test::kRed;
+
+const image::Color kBackground{0xF3F0EAFF};
+
+class InfoWindows : public WidgetLayerTest<InfoWindowLayer> {
+protected:
+    InfoWindows() : WidgetLayerTest({.name = "test_info_windows", .zOrder = 1000}) {
+        test::lookDown(view(), {});
+    }
+
+    /// A red 40 by 20 body whose bottom centre stands 10 pixels above the anchor.
+    static InfoWindowData bubble(const std::string& name, const Vector3d& position) {
+        auto body = std::make_shared<builder::BitmapData>();
+        body->id = "body";
+        body->image = component::MakeFilledBitmap(40, 20, kRed);
+        body->origin = {Vertical::Bottom, Horizontal::Center};
+        return {.name = name, .body = body, .bodyOffset = {0, -10}, .position = position};
+    }
+};
+
+TEST_F(InfoWindows, KeepTheirSizeAndTheirMapPointThroughPanAndZoom) {
+    const auto window = layer->addInfoWindow(bubble("shop", {30, 0, 0}));
+    window->show();
+    // The anchor (30, 0) is at (158, 128); the body spans 138 to 178 and 98 to 118.
+    auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {140, 100, 36, 16}, kRed));
+    EXPECT_TRUE(areaIs(picture, {140, 120, 36, 6}, kBackground));
+
+    test::lookDown(view(), {20, 0, 0});
+    EXPECT_TRUE(areaIs(draw(), {120, 100, 36, 16}, kRed));
+    test::lookDown(view(), {0, 0, 0}, 2.0);
+    picture = draw();
+    EXPECT_TRUE(areaIs(picture, {125, 100, 36, 16}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 122, 110, kBackground));
+    EXPECT_TRUE(test::pixelIs(picture, 166, 110, kBackground));
+    EXPECT_EQ(window->getViewSize(), (base::toolkit::SizeT<unsigned int>{40U, 20U}));
+}
+
+TEST_F(InfoWindows, MoveLinearlyAndReportTheEnd) {
+    const auto window = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    window->show();
+    window->moveAt({60, 0, 0}, 1000);
+    runFor(milliseconds(500));
+    EXPECT_NEAR(window->getPosition().x, 30.0, 3.0);
+    EXPECT_TRUE(clicks.empty());
+    runFor(milliseconds(600));
+    EXPECT_EQ(window->getPosition(), Vector3d(60, 0, 0));
+    ASSERT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(clicks[0].type, static_cast<std::uint32_t>(event::GuiEventType::Moved));
+    EXPECT_EQ(clicks[0].gui, "shop");
+    EXPECT_EQ(clicks[0].position, Vector3d(60, 0, 0));
+    EXPECT_TRUE(areaIs(draw(), {170, 100, 36, 16}, kRed));
+}
+
+TEST_F(InfoWindows, SettingThePositionStopsAMove) {
+    const auto window = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    window->show();
+    window->moveAt({60, 0, 0}, 1000);
+    runFor(milliseconds(200));
+    window->setPosition({-40, 0, 0});
+    runFor(milliseconds(1000));
+    EXPECT_EQ(window->getPosition(), Vector3d(-40, 0, 0));
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(InfoWindows, ANameIsUniqueAndAnUnknownOneGivesThePlaceholder) {
+    const auto first = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    EXPECT_EQ(layer->addInfoWindow(bubble("shop", {50, 0, 0})), first);
+    EXPECT_EQ(layer->getInfoWindow("nothing")->getId(), "");
+    EXPECT_EQ(layer->getInfoWindow("nothing")->findComponent("body"), nullptr);
+    EXPECT_EQ(layer->getInfoWindow("shop"), first);
+    layer->removeInfoWindow("shop");
+    EXPECT_NE(layer->getInfoWindow("shop"), first);
+}
+
+TEST_F(InfoWindows, AWindowWithoutABodyOrTailDrawsNothing) {
+    const auto window = layer->addInfoWindow({.name = "empty"});
+    window->show();
+    EXPECT_TRUE(areaIs(draw(), {100, 100, 56, 56}, kBackground));
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::gui
+
+#include "zarvo/gui/InfoWindowAnimators.h"
+
+namespace zarvo::app::api::gui {
+namespace {
+
+TEST_F(InfoWindows, DropIntoPlaceAndForgetTheirWindowsAfterwards) {
+    InfoWindowDropAnimator drop(engine().get(), &view(),
+                                {.id = "drop",
+                                 .pixelHeight = 100,
+                                 .interpolation = {.duration = 500, .repeat = 1},
+                                 .hideAtStop = false});
+    drop.initialize();
+    drop.enable();
+    const auto window = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    drop.addInfoWindow(window);
+    drop.start();
+    EXPECT_TRUE(window->isShow());
+    // Screen y runs down, world y up: 100 pixels up the screen is 100 units north.
+    EXPECT_NEAR(window->getPosition().y, 100.0, 1.0);
+    runFor(milliseconds(250));
+    EXPECT_NEAR(window->getPosition().y, 50.0, 5.0);
+    runFor(milliseconds(300));
+    EXPECT_FALSE(drop.isStart());
+    EXPECT_NEAR(window->getPosition().y, 0.0, 1e-6);
+
+    // Windows are added anew for every play, and a cleared one leaves nothing behind.
+    const auto other = layer->addInfoWindow(bubble("cafe", {50, 0, 0}));
+    drop.addInfoWindow(window);
+    drop.clearInfoWindows();
+    drop.addInfoWindow(other);
+    drop.start();
+    drop.stop();
+    EXPECT_EQ(other->getPosition(), Vector3d(50, 0, 0));
+    EXPECT_EQ(window->getPosition(), Vector3d(0, 0, 0));
+    drop.release();
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::gui
