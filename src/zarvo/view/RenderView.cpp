@@ -11,6 +11,8 @@
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/factory/EffectFactory.h"
+#include "zarvo/graphics/metal/MetalEffectTechnique.h"
+#include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/factory/SceneManagerFactory.h"
@@ -81,7 +83,11 @@ void RenderView::initialize() {
 }
 
 void RenderView::_initializeBackEnd() {
-    // TODO(metal): a Metal view has no target manager and takes MetalEffectFactory's technique.
+    if (auto* metal = dynamic_cast<graphics::metal::MetalGraphicsDevice*>(&_device)) {
+        // Metal keeps a view's texture targets in its rendering manager.
+        setEffectTechnique(std::make_shared<graphics::metal::MetalEffectTechnique>(metal));
+        return;
+    }
     _renderTargets = std::make_shared<RenderTargetManager>(_name, _device);
     setEffectTechnique(graphics::factory::EffectFactory::CreateEffectTechnique());
 }
