@@ -1,5 +1,6 @@
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/metal/CAMetalLayer.h"
@@ -86,8 +87,10 @@ std::shared_ptr<buffer::IIndexBuffer> MetalGraphicsDevice::createIndexBuffer(
 }
 
 std::shared_ptr<texture::ITexture> MetalGraphicsDevice::createTexture2D(
-    int, int, image::PixelFormat, const SamplerType& sampler) {
-    auto texture = std::make_shared<MetalTexture2D>(this);
+    int width, int height, image::PixelFormat format, const SamplerType& sampler) {
+    auto texture =
+        std::make_shared<MetalTexture2D>(this, static_cast<std::uint32_t>(std::max(width, 0)),
+                                         static_cast<std::uint32_t>(std::max(height, 0)), format);
     texture->setUseMipmap(sampler.useMipmap);
     texture->setSamplerState(findOrCreateSamplerState(sampler));
     return texture;

@@ -31,7 +31,7 @@ public:
         std::uint32_t vertexCount) override;
     [[nodiscard]] std::shared_ptr<buffer::IIndexBuffer> createIndexBuffer(
         DataType type, BufferUsageType usage, std::uint32_t indexCount) override;
-    /// The texture takes its size and format from its first upload.
+    /// A texture of no size takes its size from its first upload.
     [[nodiscard]] std::shared_ptr<texture::ITexture> createTexture2D(
         int width, int height, image::PixelFormat format, const SamplerType& sampler) override;
     /// Throws `std::out_of_range` for a target that the view does not have.

@@ -53,6 +53,13 @@ std::shared_ptr<const image::ImageData> uploadable(
 
 }  // namespace
 
+MetalTexture2D::MetalTexture2D(MetalGraphicsDevice* device, std::uint32_t width,
+                               std::uint32_t height, image::PixelFormat format)
+    : _device(device),
+      _format(format == image::PixelFormat::RGB ? image::PixelFormat::RGBA : format),
+      _width(width),
+      _height(height) {}
+
 MetalTexture2D::MetalTexture2D(MetalGraphicsDevice* device,
                                std::shared_ptr<platform::MTLTexture> texture,
                                std::shared_ptr<platform::MTLSamplerState> sampler)
@@ -66,31 +73,41 @@ MetalTexture2D::MetalTexture2D(MetalGraphicsDevice* device,
 void MetalTexture2D::upload(const std::shared_ptr<const image::ImageData>& image) {
     if (!image) return;
     auto source = uploadable(image);
-    if (!_texture) {
-        const auto format = toMetal(source->getPixelFormat());
-        if (format == MTLPixelFormat::Invalid || source->getWidth() == 0 ||
-            source->getHeight() == 0) {
-            common::log2Warn(common::kCoreTag, "Unsupported image for a texture.");
-            return;
-        }
-        _format = source->getPixelFormat();
-        _width = source->getWidth();
-        _height = source->getHeight();
-        _texture = std::make_shared<platform::MTLTexture>(platform::MTLTextureDescriptor{
-            .pixelFormat = format,
-            .width = static_cast<int>(_width),
-            .height = static_cast<int>(_height),
-            .mipmapped = _useMipmap,
-            .swizzle = swizzleOf(_format),
-        });
-    }
+    if (!_texture && !_makeTexture(*source)) return;
     _encodeUpload(std::move(source), 0, 0);
+}
+
+bool MetalTexture2D::_makeTexture(const image::ImageData& source) {
+    if (_width == 0 || _height == 0) {
+        _width = source.getWidth();
+        _height = source.getHeight();
+    }
+    if (_format == image::PixelFormat::None) _format = source.getPixelFormat();
+    const auto format = toMetal(_format);
+    if (format == MTLPixelFormat::Invalid || _width == 0 || _height == 0) {
+        common::log2Warn(common::kCoreTag, "Unsupported image for a texture.");
+        return false;
+    }
+    _texture = std::make_shared<platform::MTLTexture>(platform::MTLTextureDescriptor{
+        .pixelFormat = format,
+        .width = static_cast<int>(_width),
+        .height = static_cast<int>(_height),
+        .mipmapped = _useMipmap,
+        .swizzle = swizzleOf(_format),
+    });
+    return true;
 }
 
 void MetalTexture2D::uploadPartially(const std::shared_ptr<const image::ImageData>& image,
                                      std::uint32_t x, std::uint32_t y) {
     if (!image) return;
-    _encodeUpload(uploadable(image), x, y);
+    auto source = uploadable(image);
+    // A texture made with a size can be filled piece by piece from the start.
+    if (!_texture && (_width == 0 || _height == 0 || !_makeTexture(*source))) {
+        common::log2Warn(common::kCoreTag, "Exceed image size.");
+        return;
+    }
+    _encodeUpload(std::move(source), x, y);
 }
 
 void MetalTexture2D::_encodeUpload(std::shared_ptr<const image::ImageData> source, std::uint32_t x,

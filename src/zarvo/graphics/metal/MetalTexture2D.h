@@ -19,7 +19,9 @@ class MetalGraphicsDevice;
 /// copied on a background queue; the first frame drawn after an upload waits for it on the GPU.
 class MetalTexture2D final : public base::object::ObjectBase<texture::ITexture> {
 public:
-    explicit MetalTexture2D(MetalGraphicsDevice* device) : _device(device) {}
+    /// A texture of no size takes the size of its first upload. An RGB one holds RGBA.
+    MetalTexture2D(MetalGraphicsDevice* device, std::uint32_t width = 0, std::uint32_t height = 0,
+                   image::PixelFormat format = image::PixelFormat::None);
     MetalTexture2D(MetalGraphicsDevice* device, std::shared_ptr<platform::MTLTexture> texture,
                    std::shared_ptr<platform::MTLSamplerState> sampler);
 
@@ -48,6 +50,8 @@ public:
     }
 
 private:
+    /// Makes the Metal texture at the size asked for, or else at the image's.
+    bool _makeTexture(const image::ImageData& source);
     void _encodeUpload(std::shared_ptr<const image::ImageData> source, std::uint32_t x,
                        std::uint32_t y);
 
