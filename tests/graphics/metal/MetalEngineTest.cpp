@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "platform/metal/CAMetalLayer.h"
 #include "platform/metal/Dispatch.h"
@@ -10,6 +11,7 @@
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestLayers.h"
 #include "zarvo/app/MTLAppEngine.h"
+#include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
 #include "zarvo/content/ContentManagerOption.h"
 #include "zarvo/graphics/effect/RenderPass.h"
 #include "zarvo/graphics/material/IMaterial.h"
@@ -198,6 +200,36 @@ TEST_F(MetalEngine, FrameWithoutAViewGivesItsSlotBack) {
     auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
     addQuad(view, {}, kRed);
     EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed));
+}
+
+TEST_F(MetalEngine, BuildsEveryEffectOfTheBundlesMapTechnique) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    const auto technique =
+        app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "map");
+    ASSERT_EQ(technique->getRenderPassCount(), 1U);
+    // The clear, then fifteen effects of one pass each and the dim screen's clear and two passes.
+    EXPECT_EQ(technique->getOperations(0).size(), 19U);
+    EXPECT_EQ(_log.count("[E]"), 0);
+}
+
+TEST_F(MetalEngine, ClearCommandHoldsItsColourInEverySlot) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    Json::Value element;
+    element["command"] = "clear_color_buffer";
+    element["color"] = "#FF0000FF";
+    element["metal"] = "common/clear_color.metal";
+    const auto clear =
+        app::config::builder::MetalRenderingInfoMaker::MakeGraphicsCommand(view, element, 0);
+    ASSERT_NE(clear, nullptr);
+    view.getEffectTechnique()->addCommand(clear, 0);
+
+    element["metal"] = "common/missing.metal";
+    EXPECT_EQ(app::config::builder::MetalRenderingInfoMaker::MakeGraphicsCommand(view, element, 0),
+              nullptr);
+
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed)) << frame;
+    }
 }
 
 }  // namespace

@@ -110,17 +110,24 @@ TEST_F(MetalFrames, DelayedUploadIsInTheFirstFrameThatUsesIt) {
 }
 
 TEST_F(MetalFrames, OverlappingUploadsOfOneTextureEachKeepTheirBytes) {
-    const auto texture =
-        textureOf(device(), imageOf(image::PixelFormat::RGBA, 2, {255, 0, 0, 255}));
-    texture->uploadPartially(imageOf(image::PixelFormat::RGBA, 1, {0, 0, 255, 255}), 1, 1);
-    texture->upload(imageOf(image::PixelFormat::RGBA, 3, {0, 0, 255, 255}));
-    EXPECT_TRUE(log().contains("Exceed image size."));
+    // An atlas: made with its size, filled piece by piece while earlier copies still wait.
+    std::latch copying(1);
+    platform::DispatchQueue::global().async([&] { copying.wait(); });
+    const auto texture = std::dynamic_pointer_cast<MetalTexture2D>(device().createTexture2D(
+        4, 4, image::PixelFormat::RGBA,
+        {graphics::SamplerFilterType::Nearest, graphics::SamplerFilterType::Nearest}));
+    texture->uploadPartially(imageOf(image::PixelFormat::RGBA, 2, {0, 0, 255, 255}), 2, 2);
+    texture->uploadPartially(imageOf(image::PixelFormat::RGBA, 4, {255, 0, 0, 255}), 0, 0);
+    texture->uploadPartially(imageOf(image::PixelFormat::RGBA, 2, {0, 0, 255, 255}), 2, 2);
+    texture->upload(imageOf(image::PixelFormat::RGBA, 5, {0, 0, 255, 255}));
+    EXPECT_EQ(log().count("Exceed image size."), 1);
     log().clear();
 
     beginFrame();
     auto& encoder = screenEncoder();
     drawQuad(encoder, tintOf(1, 1, 1), texture->getMTLTexture(), texture->getSamplerState());
     endFrame();
+    copying.count_down();
     const auto& picture = finish();
     EXPECT_TRUE(areaIs(picture, {0, 0, kSide / 2, kSide / 2}, kRed));
     EXPECT_TRUE(areaIs(picture, {kSide / 2, kSide / 2, kSide / 2, kSide / 2}, kBlue));
