@@ -14,6 +14,7 @@
 #include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
 #include "zarvo/content/ContentManagerOption.h"
 #include "zarvo/graphics/effect/RenderPass.h"
+#include "zarvo/graphics/effect/ScreenQuad.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/metal/MetalEffectTechnique.h"
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
@@ -46,6 +47,25 @@ layout(std140, binding = 1) uniform fragment_const { vec4 u_dimmed_color; };
 in vec4 v_color;
 out vec4 color;
 void fragmentFunc() { color = vec4(v_color.rgb + u_dimmed_color.rgb, 1.0); }
+#endif
+)";
+
+/// Shows the view's first texture target.
+constexpr char kShowSource[] = R"(
+#pragma vertex_layout stride=20 a_position:float3@0 a_uv:float2@12
+#ifdef VERTEX_STAGE
+in vec3 a_position;
+in vec2 a_uv;
+out vec2 v_uv;
+void vertexFunc() {
+    v_uv = a_uv;
+    gl_Position = vec4(a_position, 1.0);
+}
+#else
+layout(binding = 0) uniform sampler2D u_screen_texture;
+in vec2 v_uv;
+out vec4 color;
+void fragmentFunc() { color = texture(u_screen_texture, v_uv); }
 #endif
 )";
 
@@ -115,6 +135,17 @@ protected:
         view.setEffectTechnique(technique);
         view.setEffectParameter(graphics::effect::ViewEffectParameterType::DimmedColor, {});
         return view;
+    }
+
+    std::shared_ptr<graphics::metal::MetalPipeline> pipelineOf(const char* source) {
+        auto& metal = dynamic_cast<MetalGraphicsDevice&>(
+            *_engine->getRenderView(_views.front())->getGraphicsDevice());
+        auto pipeline = std::make_shared<graphics::metal::MetalPipeline>(
+            metal.getDevice(), std::make_shared<graphics::metal::MetalShaderLibrary>(
+                                   *metal.getDevice(), source, true));
+        pipeline->setColorAttachmentOptions({.blendingEnabled = false});
+        pipeline->makePipeline();
+        return pipeline;
     }
 
     void addQuad(view::IRenderView& view, const Quad& quad, Color color) {
@@ -200,6 +231,36 @@ TEST_F(MetalEngine, FrameWithoutAViewGivesItsSlotBack) {
     auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
     addQuad(view, {}, kRed);
     EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed));
+}
+
+TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetThatAResizeMadeAnew) {
+    // The view paints into its texture target 1, and a quad shows that on the drawable.
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    auto& manager = *_engine->getRenderingManager();
+    manager.createTextureRenderTarget(&view, {.size = {kWidth, kHeight}}, true);
+    auto& technique =
+        dynamic_cast<graphics::effect::EffectTechniqueBase&>(*view.getEffectTechnique());
+    technique.getRenderPass(0)->setRenderTargetIndex(1);
+    technique.addRenderPass(std::make_shared<graphics::effect::RenderPass>());
+    auto show = std::make_shared<graphics::metal::MetalScreenQuadPass>(
+        "show", view, 1, graphics::effect::ScreenLayout::Full);
+    show->setPipeline(pipelineOf(kShowSource));
+    technique.addPass(show, 1);
+
+    const auto quad = makeQuad(*view.getGraphicsDevice());
+    const auto paint = [&](Color color) {
+        quad->getMaterial()->setParameter(
+            graphics::material::MaterialType::DiffuseColor,
+            {color.getNRed(), color.getNGreen(), color.getNBlue(), 1});
+    };
+    paint(kRed);
+    addRenderable(view, "quads", quad);
+    ASSERT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed));
+
+    _engine->setViewSize({kWidth * 2, kHeight});
+    view.setViewport({0, 0, kWidth * 2, kHeight});
+    paint(kGreen);
+    EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth * 2, kHeight}, kGreen));
 }
 
 TEST_F(MetalEngine, BuildsEveryEffectOfTheBundlesMapTechnique) {
