@@ -11,8 +11,7 @@
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/factory/EffectFactory.h"
-#include "zarvo/graphics/metal/MetalEffectTechnique.h"
-#include "zarvo/graphics/metal/MetalGraphicsDevice.h"
+#include "zarvo/graphics/factory/MetalEffectFactory.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/factory/SceneManagerFactory.h"
@@ -83,9 +82,9 @@ void RenderView::initialize() {
 }
 
 void RenderView::_initializeBackEnd() {
-    if (auto* metal = dynamic_cast<graphics::metal::MetalGraphicsDevice*>(&_device)) {
+    if (_device.getInfo().type == graphics::device::GraphicsDeviceType::Metal) {
         // Metal keeps a view's texture targets in its rendering manager.
-        setEffectTechnique(std::make_shared<graphics::metal::MetalEffectTechnique>(metal));
+        setEffectTechnique(graphics::factory::MetalEffectFactory::CreateEffectTechnique(*this));
         return;
     }
     _renderTargets = std::make_shared<RenderTargetManager>(_name, _device);

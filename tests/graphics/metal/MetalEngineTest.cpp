@@ -15,6 +15,7 @@
 #include "zarvo/content/ContentManagerOption.h"
 #include "zarvo/graphics/effect/RenderPass.h"
 #include "zarvo/graphics/effect/ScreenQuad.h"
+#include "zarvo/graphics/factory/MetalEffectFactory.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/metal/MetalEffectTechnique.h"
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
@@ -261,6 +262,18 @@ TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetThatAResizeMadeAnew) {
     view.setViewport({0, 0, kWidth * 2, kHeight});
     paint(kGreen);
     EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth * 2, kHeight}, kGreen));
+}
+
+TEST_F(MetalEngine, PolygonOffsetHoldsForLaterPassesAndFrames) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    addQuad(view, {}, kRed);
+    const auto offset =
+        graphics::factory::MetalEffectFactory::CreatePolygonOffsetCommand(view, 0, 1, 2);
+    view.getEffectTechnique()->addCommand(offset, 0);
+    (void)draw();
+    view.getEffectTechnique()->removeCommand(offset);
+    EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed));
+    EXPECT_EQ(_engine->getRenderingManager()->getDepthBias(), (std::pair{1.0F, 2.0F}));
 }
 
 TEST_F(MetalEngine, BuildsEveryEffectOfTheBundlesMapTechnique) {

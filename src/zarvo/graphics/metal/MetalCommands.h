@@ -76,6 +76,27 @@ private:
     std::uint32_t _stencil;
 };
 
+/// Draws nothing: nothing in the system clears depth and stencil at once on Metal.
+class MetalClearDepthStencilBufferCommand final : public effect::GraphicsCommandBase {
+public:
+    MetalClearDepthStencilBufferCommand(const view::IRenderView& view, double depth,
+                                        std::uint32_t stencil, std::uint32_t renderPassIndex)
+        : GraphicsCommandBase(view, "clear_depth_stencil"),
+          _depth(depth),
+          _stencil(stencil),
+          _renderPassIndex(renderPassIndex) {}
+    int execute() override { return 0; }
+    [[nodiscard]] std::shared_ptr<IObject> memberwiseClone() const override {
+        return std::make_shared<MetalClearDepthStencilBufferCommand>(_getView(), _depth, _stencil,
+                                                                     _renderPassIndex);
+    }
+
+private:
+    double _depth;
+    std::uint32_t _stencil;
+    std::uint32_t _renderPassIndex;
+};
+
 /// Sets the depth bias of every effect pass drawn after it, in this frame and the next ones.
 class MetalPolygonOffsetCommand final : public effect::GraphicsCommandBase {
 public:

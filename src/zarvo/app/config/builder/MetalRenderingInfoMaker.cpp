@@ -6,6 +6,7 @@
 
 #include "zarvo/app/config/builder/TechniqueBuilder.h"
 #include "zarvo/graphics/effect/RenderPass.h"
+#include "zarvo/graphics/factory/MetalEffectFactory.h"
 #include "zarvo/graphics/metal/MetalCommands.h"
 #include "zarvo/graphics/metal/MetalEffectTechnique.h"
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
@@ -218,27 +219,28 @@ std::shared_ptr<IEffectPass> MetalRenderingInfoMaker::MakePass(const view::IRend
 
 std::shared_ptr<IGraphicsCommand> MetalRenderingInfoMaker::MakeGraphicsCommand(
     const view::IRenderView& view, const Json::Value& element, std::uint32_t renderPass) {
+    using graphics::factory::MetalEffectFactory;
     const auto command = element["command"].asString();
     if (command == "polygon_offset") {
-        return std::make_shared<graphics::metal::MetalPolygonOffsetCommand>(
-            view, element["offset"].asFloat(), element["unit"].asFloat(), renderPass);
+        return MetalEffectFactory::CreatePolygonOffsetCommand(
+            view, renderPass, element["offset"].asFloat(), element["unit"].asFloat());
     }
 
-    std::shared_ptr<graphics::metal::MetalClearCommand> clear;
+    std::shared_ptr<IGraphicsCommand> made;
     const auto stencil = math::saturatingCast<std::uint32_t>(element["stencil"].asFloat());
     if (command == "clear_color_buffer") {
-        clear = std::make_shared<graphics::metal::MetalClearColorBufferCommand>(
-            view, element["attachment_index"].asUInt(),
-            TechniqueBuilder::GetColor(element["color"]), renderPass);
+        made = MetalEffectFactory::CreateClearColorBufferCommand(
+            view, renderPass, TechniqueBuilder::GetColor(element["color"]),
+            element["attachment_index"].asUInt());
     } else if (command == "clear_depth_buffer") {
-        clear = std::make_shared<graphics::metal::MetalClearDepthBufferCommand>(
-            view, element["depth"].asDouble(), renderPass);
+        made = MetalEffectFactory::CreateClearDepthBufferCommand(view, renderPass,
+                                                                 element["depth"].asFloat());
     } else if (command == "clear_stencil_buffer") {
-        clear = std::make_shared<graphics::metal::MetalClearStencilBufferCommand>(view, stencil,
-                                                                                  renderPass);
+        made = MetalEffectFactory::CreateClearStencilBufferCommand(view, renderPass, stencil);
     } else {
         return nullptr;
     }
+    auto& clear = dynamic_cast<graphics::metal::MetalClearCommand&>(*made);
 
     auto* device = metalDeviceOf(view);
     const auto source = TechniqueBuilder::ReadEffectFile(element["metal"].asString());
@@ -260,8 +262,8 @@ std::shared_ptr<IGraphicsCommand> MetalRenderingInfoMaker::MakeGraphicsCommand(
     });
     pipeline->setColorAttachmentOptions({});
     pipeline->makePipeline();
-    clear->setPipeline(std::move(pipeline));
-    return clear;
+    clear.setPipeline(std::move(pipeline));
+    return made;
 }
 
 }  // namespace zarvo::app::config::builder
