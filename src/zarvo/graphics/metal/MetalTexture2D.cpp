@@ -128,22 +128,23 @@ void MetalTexture2D::_encodeUpload(std::shared_ptr<const image::ImageData> sourc
         return;
     }
 
-    // Each upload has staging memory of its own, so that uploads of one texture may overlap.
-    auto staging = std::make_shared<platform::MTLBuffer>(source->getLength());
+    // The queue's place is taken now, so that uploads land in the order they were made; the
+    // staging memory, one for each upload, is made and filled in the background.
     auto commands = manager->getBlitCommandBuffer();
-    commands->copyFromBuffer(
-        staging, source->getLineByteLength(), _texture,
-        {static_cast<int>(x), static_cast<int>(y), static_cast<int>(source->getWidth()),
-         static_cast<int>(source->getHeight())});
     auto event = std::make_shared<platform::MTLEvent>();
     manager->addEvent(event);
-
-    platform::DispatchQueue::global().async(
-        [source = std::move(source), staging = std::move(staging), commands = std::move(commands),
-         event = std::move(event)]() mutable {
-            std::memcpy(staging->contents().data(), source->getBuffer(), source->getLength());
-            MetalRenderingManager::CommitBlitCommandBuffer(*commands, std::move(event));
-        });
+    const platform::MTLRegion region{static_cast<int>(x), static_cast<int>(y),
+                                     static_cast<int>(source->getWidth()),
+                                     static_cast<int>(source->getHeight())};
+    platform::DispatchQueue::global().async([source = std::move(source), texture = _texture, region,
+                                             commands = std::move(commands),
+                                             event = std::move(event)]() mutable {
+        auto staging = std::make_shared<platform::MTLBuffer>(source->getLength());
+        std::memcpy(staging->contents().data(), source->getBuffer(), source->getLength());
+        // The region was checked against the texture, and the rows are the image's own.
+        commands->copyFromBuffer(staging, source->getLineByteLength(), texture, region);
+        MetalRenderingManager::CommitBlitCommandBuffer(*commands, std::move(event));
+    });
 }
 
 }  // namespace zarvo::graphics::metal
