@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "bridge/container/GLMapContainer.h"
+#include "bridge/container/MTLMapContainer.h"
+#include "platform/metal/MTLDevice.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/platform/Bundle.h"
+#include "zarvo/platform/UIDevice.h"
 #include "zarvo/platform/UIScreen.h"
 
 namespace zarvo::bridge {
@@ -14,10 +17,13 @@ namespace {
 
 bool gUseGL = false;
 
+constexpr platform::Version kFirstMetalVersion{13, 0};
+
 RenderMode checkRenderAPI() {
-    // TODO(metal): choose Metal when the default device has feature set 10, `useGL` is off and the
-    // system version is at least 13.0
-    return RenderMode::openGL;
+    if (gUseGL || platform::UIDevice::currentDevice().systemVersion < kFirstMetalVersion) {
+        return RenderMode::openGL;
+    }
+    return platform::MTLDevice::systemDefault() ? RenderMode::metal : RenderMode::openGL;
 }
 
 bool checkPromotionDisplay() {
@@ -40,8 +46,11 @@ ZVViewContainer::ZVViewContainer(platform::CGRect frame)
     : UIView(frame), _renderMode(checkRenderAPI()), _proMotionDisplay(checkPromotionDisplay()) {
     if (std::getenv("DEBUG_CONSOLE")) common::setUseDebugConsole(true);
 
-    // TODO(metal): an MTLMapContainer for RenderMode::metal
-    _mapContainer = std::make_shared<GLMapContainer>(bounds(), findResourceBundle());
+    if (_renderMode == RenderMode::metal) {
+        _mapContainer = std::make_shared<MTLMapContainer>(bounds(), findResourceBundle());
+    } else {
+        _mapContainer = std::make_shared<GLMapContainer>(bounds(), findResourceBundle());
+    }
     _mapContainer->setAutoresizing({.flexibleWidth = true, .flexibleHeight = true});
     insertSubview(_mapContainer, 0);
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <zarvo/platform/MetalSupport.h>
+
 using namespace zarvo::openapi;
 
 namespace demo {
@@ -13,6 +15,7 @@ constexpr char kMapName[] = "map";
 
 std::shared_ptr<ZVViewContainer> makeContainer(const Options& options) {
     UIScreen::mainScreen().scale = options.scale;
+    zarvo::platform::setMetalDeviceEnabled(options.backend == "metal");
     return std::make_shared<ZVViewContainer>(CGRect{.size = options.size});
 }
 

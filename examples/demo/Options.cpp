@@ -82,6 +82,11 @@ void apply(Options& options, std::string_view name, std::string_view value) {
         options.server = value;
     } else if (name == "--screenshot") {
         options.screenshot = value;
+    } else if (name == "--backend") {
+        if (value != "gl" && value != "metal") {
+            throw std::invalid_argument("--backend takes gl or metal");
+        }
+        options.backend = value;
     } else if (name == "--frames") {
         options.frames = static_cast<int>(std::ceil(argument.numberUpTo(kMaxFrames)));
     } else {
@@ -117,6 +122,7 @@ Drag to pan, turn the wheel to zoom, drag with the right button to turn and tilt
   --server URL       a configuration base address to use instead of the built-in sample
   --screenshot FILE  no window: write a PNG once the picture has settled
   --frames N         no window: turn the camera through N frames, then print time and memory
+  --backend NAME     gl, the default, or metal: the command-buffer stand-in over OpenGL ES
 
 Scenes:
 )";

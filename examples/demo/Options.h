@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::string> server{};
     std::optional<std::string> screenshot{};
     std::optional<int> frames{};
+    /// "gl" or "metal".
+    std::string backend = "gl";
     bool help = false;
 
     /// Throws std::invalid_argument with a line for the user.

@@ -11,6 +11,7 @@
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/factory/EffectFactory.h"
+#include "zarvo/graphics/factory/MetalEffectFactory.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/factory/SceneManagerFactory.h"
@@ -81,7 +82,11 @@ void RenderView::initialize() {
 }
 
 void RenderView::_initializeBackEnd() {
-    // TODO(metal): a Metal view has no target manager and takes MetalEffectFactory's technique.
+    if (_device.getInfo().type == graphics::device::GraphicsDeviceType::Metal) {
+        // Metal keeps a view's texture targets in its rendering manager.
+        setEffectTechnique(graphics::factory::MetalEffectFactory::CreateEffectTechnique(*this));
+        return;
+    }
     _renderTargets = std::make_shared<RenderTargetManager>(_name, _device);
     setEffectTechnique(graphics::factory::EffectFactory::CreateEffectTechnique());
 }

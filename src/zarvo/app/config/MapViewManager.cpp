@@ -14,6 +14,7 @@
 #include "zarvo/app/factory/ApiManagerFactory.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/factory/MapReaderFactory.h"
+#include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/view/IRenderView.h"
@@ -29,9 +30,14 @@ constexpr builder::LensOption kMapLens{.type = builder::LensType::Perspective, .
 }  // namespace
 
 void MapViewManager::initialize() {
-    // TODO(metal): a Metal device takes CreateJsonTypeReaderToMetalMapViewResult.
-    auto reader = content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(
-        *_view, "ViewManager_" + _view->getName());
+    const auto contentType = "ViewManager_" + _view->getName();
+    const bool metal =
+        _view->getGraphicsDevice()->getInfo().type == graphics::device::GraphicsDeviceType::Metal;
+    auto reader =
+        metal ? content::factory::MapReaderFactory::CreateJsonTypeReaderToMetalMapViewResult(
+                    *_view, contentType)
+              : content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(*_view,
+                                                                                     contentType);
     _initializeView(std::move(reader), std::make_shared<event::MapAppEventManager>(_engine, _view),
                     {EventCategory::CameraMove, EventCategory::Camera, EventCategory::RenderView,
                      EventCategory::Label, EventCategory::Shape, EventCategory::Gui});

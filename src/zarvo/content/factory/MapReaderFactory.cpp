@@ -1,5 +1,6 @@
 #include "zarvo/content/factory/MapReaderFactory.h"
 
+#include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
 #include "zarvo/app/config/builder/RenderingInfoMaker.h"
 #include "zarvo/content/reader/FlatTileGridTypeReaderToShape.h"
 #include "zarvo/content/reader/JsonTypeReaderToStyleResult.h"
@@ -17,6 +18,12 @@ std::shared_ptr<ITypeReader> MapReaderFactory::CreateJsonTypeReaderToViewResult(
     view::IRenderView& view, const ContentType& contentType) {
     return std::make_shared<reader::JsonTypeReaderToViewResult>(
         view, contentType, app::config::builder::RenderingInfoMaker::MakeTechnique);
+}
+
+std::shared_ptr<ITypeReader> MapReaderFactory::CreateJsonTypeReaderToMetalMapViewResult(
+    view::IRenderView& view, const ContentType& contentType) {
+    return std::make_shared<reader::JsonTypeReaderToViewResult>(
+        view, contentType, app::config::builder::MetalRenderingInfoMaker::MakeTechnique);
 }
 
 std::shared_ptr<ITypeReader> MapReaderFactory::CreateJsonTypeReaderToStyleResult(

@@ -29,7 +29,9 @@ public:
     /// Reads the view's configuration, which is what gives the view its terrain.
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToViewResult(
         view::IRenderView& view, const ContentType& contentType);
-    // TODO(metal): CreateJsonTypeReaderToMetalMapViewResult, the same with Metal's MakeTechnique.
+    /// The same for a view on the Metal device, whose technique is a Metal one.
+    [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToMetalMapViewResult(
+        view::IRenderView& view, const ContentType& contentType);
 
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToStyleResult(
         view::IRenderView& view, const ContentType& contentType);

@@ -1,5 +1,6 @@
 #include "zarvo/panorama/content/factory/PanoramaReaderFactory.h"
 
+#include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
 #include "zarvo/app/config/builder/RenderingInfoMaker.h"
 #include "zarvo/panorama/content/reader/ImageTypeReaderToPanoramaTileShape.h"
 #include "zarvo/panorama/content/reader/JsonTypeReaderToPanoramaViewResult.h"
@@ -12,6 +13,12 @@ std::shared_ptr<ITypeReader> PanoramaReaderFactory::CreateJsonTypeReaderToPanora
     view::IRenderView& view, const ContentType& contentType) {
     return std::make_shared<reader::JsonTypeReaderToPanoramaViewResult>(
         view, contentType, app::config::builder::RenderingInfoMaker::MakeTechnique);
+}
+
+std::shared_ptr<ITypeReader> PanoramaReaderFactory::CreateJsonTypeReaderToMetalPanoramaViewResult(
+    view::IRenderView& view, const ContentType& contentType) {
+    return std::make_shared<reader::JsonTypeReaderToPanoramaViewResult>(
+        view, contentType, app::config::builder::MetalRenderingInfoMaker::MakeTechnique);
 }
 
 std::shared_ptr<ITypeReader> PanoramaReaderFactory::CreateImageTypeReaderToPanoramaTileShape(

@@ -20,7 +20,9 @@ public:
 
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToPanoramaViewResult(
         view::IRenderView& view, const ContentType& contentType);
-    // TODO(metal): CreateJsonTypeReaderToMetalPanoramaViewResult, with Metal's MakeTechnique.
+    /// The same for a view on the Metal device, whose technique is a Metal one.
+    [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToMetalPanoramaViewResult(
+        view::IRenderView& view, const ContentType& contentType);
 
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateImageTypeReaderToPanoramaTileShape(
         view::IRenderView& view, const ContentType& contentType);

@@ -1,0 +1,115 @@
+#include "bridge/container/MTLMapContainer.h"
+
+#include <utility>
+
+#include "platform/metal/CAMetalLayer.h"
+#include "platform/metal/MTLDevice.h"
+#include "zarvo/app/MTLAppEngine.h"
+#include "zarvo/bridge/Notifications.h"
+#include "zarvo/common/Log.h"
+#include "zarvo/platform/UIScreen.h"
+
+namespace zarvo::bridge {
+namespace {
+
+constexpr float kFallbackDpi = 200;
+constexpr int kMetalDeviceClass = 2;
+
+}  // namespace
+
+MTLMapContainer::MTLMapContainer(platform::CGRect frame, std::string bundlePath)
+    : MapContainer(frame, std::make_shared<platform::CAMetalLayer>(), std::move(bundlePath),
+                   "MTLMapContainer") {}
+
+MTLMapContainer::~MTLMapContainer() {
+    _doStopRendering();
+    if (_active) _stopAndAnnounceEngine("StopEngine");
+    _post(notification::kWillDestroy);
+    if (_engine) _engine->release();
+    _engine.reset();
+    _logInfo("dealloc");
+    _post(notification::kDidDestroy);
+}
+
+platform::CAMetalLayer& MTLMapContainer::_metalLayer() const {
+    return static_cast<platform::CAMetalLayer&>(*layer());
+}
+
+void MTLMapContainer::_initializeView() {
+    _logInfo("initializeView");
+    layer()->setContentsScale(platform::UIScreen::mainScreen().scale);
+    _surfaceSize = {};
+
+    app::AppInfo info = _makeAppInfo(kFallbackDpi);
+    if (_engine) return;
+    auto device = platform::MTLDevice::systemDefault();
+    if (!device) {
+        common::log2Error(common::kApiTag, "%s No Metal device.", _logPrefix());
+        return;
+    }
+    info.deviceClass = kMetalDeviceClass;
+    info.graphicsDeviceInfo.type = graphics::device::GraphicsDeviceType::Metal;
+    info.graphicsDeviceInfo.metalDevice = std::move(device);
+    info.graphicsDeviceInfo.metalLayer = std::static_pointer_cast<platform::CAMetalLayer>(layer());
+
+    const auto size = _pixelSize();
+    _engine = std::make_shared<app::MTLAppEngine>(info);
+    _engine->setViewSize(size);
+    _engine->initialize();
+    _surfaceSize = size;
+}
+
+void MTLMapContainer::_doStartEngine() {
+    if (!_engine || _active) return;
+    _engine->start();
+    _post(notification::kEngineStarted);
+    _logInfo("StartEngine");
+    _announceStartedEngine();
+}
+
+void MTLMapContainer::_doStopEngine() {
+    if (_active) _stopAndAnnounceEngine("StopEngine");
+}
+
+void MTLMapContainer::_doStartRendering() {
+    if (!_active || isAnimating()) return;
+    _logInfo("StartDrawing");
+    _beginDrawing();
+}
+
+void MTLMapContainer::_doStopRendering() {
+    if (!_active || !isAnimating()) return;
+    _endDrawing();
+    _logInfo("StopRendering");
+    _post(notification::kRenderingStopped);
+}
+
+void MTLMapContainer::layoutSubviews() {
+    _setScreenInfo();
+}
+
+void MTLMapContainer::_setScreenInfo() {
+    const auto size = _pixelSize();
+    if (!_engine || size == _surfaceSize) return;
+    // The host hears of the new size, and may let go of the container in answer.
+    const auto self = shared_from_this();
+    const bool drawing = isAnimating();
+    _doStopRendering();
+    _resetTouches();
+    _surfaceSize = size;
+    _engine->setViewSize(size);
+    _post(notification::kViewResized);
+    if (drawing) _doStartRendering();
+}
+
+void MTLMapContainer::_drawView() {
+    if (!_checkApplicationActive(common::kCoreTag)) return;
+    _engine->render();
+}
+
+bool MTLMapContainer::_canTakeInput() const {
+    const auto* engine = dynamic_cast<const app::MTLAppEngine*>(_engine.get());
+    return engine && engine->isDrawingReady();
+}
+
+}  // namespace zarvo::bridge

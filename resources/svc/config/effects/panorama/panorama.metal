@@ -1,0 +1,27 @@
+// The Metal form of "panorama/panorama_vp" and "panorama/panorama_fp": the same bodies, with the values in one block.
+#pragma vertex_layout stride=28 a_position:float3@0 a_uv:float2@12
+#ifdef VERTEX_STAGE
+layout(std140, binding = 1) uniform shape_values {
+    mat4 u_mvp;
+    vec4 u_diffuse_color;
+};
+in vec3 a_position;
+in vec2 a_uv;
+out vec2 v_uv;
+#include "panorama_vp.inc"
+void vertexFunc() {
+    gl_Position = vertexMain();
+}
+#else
+layout(std140, binding = 1) uniform shape_values {
+    mat4 u_mvp;
+    vec4 u_diffuse_color;
+};
+layout(binding = 0) uniform sampler2D u_diffuse_texture;
+in vec2 v_uv;
+out vec4 fragColor;
+#include "panorama_fp.inc"
+void fragmentFunc() {
+    fragColor = fragmentMain();
+}
+#endif

@@ -1,0 +1,27 @@
+// The Metal form of "raster_mesh/raster_mesh_vp" and "common/tinted_texture_fp": the same bodies, with the values in one block.
+#pragma vertex_layout stride=12 a_position:short4@0 a_uv:short2@8
+#ifdef VERTEX_STAGE
+layout(std140, binding = 1) uniform shape_values {
+    mat4 u_mvp;
+    vec4 u_diffuse_color;
+};
+in vec4 a_position;
+in vec2 a_uv;
+out vec2 v_uv;
+#include "raster_mesh_vp.inc"
+void vertexFunc() {
+    gl_Position = vertexMain();
+}
+#else
+layout(std140, binding = 1) uniform shape_values {
+    mat4 u_mvp;
+    vec4 u_diffuse_color;
+};
+layout(binding = 0) uniform sampler2D u_diffuse_texture;
+in vec2 v_uv;
+out vec4 fragColor;
+#include "../common/tinted_texture_fp.inc"
+void fragmentFunc() {
+    fragColor = fragmentMain();
+}
+#endif

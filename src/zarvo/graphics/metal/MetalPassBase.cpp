@@ -1,0 +1,288 @@
+#include "zarvo/graphics/metal/MetalPassBase.h"
+
+#include <algorithm>
+
+#include "platform/metal/MTLCommandBuffer.h"
+#include "zarvo/common/Log.h"
+#include "zarvo/graphics/effect/EffectTechniqueBase.h"
+#include "zarvo/graphics/effect/RenderPass.h"
+#include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/graphics/metal/MetalBuffers.h"
+#include "zarvo/graphics/metal/MetalGraphicsDevice.h"
+#include "zarvo/graphics/metal/MetalRenderingManager.h"
+#include "zarvo/graphics/metal/MetalTexture2D.h"
+#include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/scene/traverser/IShapeCollector.h"
+#include "zarvo/view/IRenderView.h"
+#include "zarvo/view/IViewport.h"
+
+namespace zarvo::graphics::metal {
+namespace {
+
+using Kind = ParameterInfo::Kind;
+using effect::EffectParameterType;
+
+constexpr double kClipScale = 0.625;
+constexpr std::int32_t kFirstBlockMember = 7;
+constexpr std::uint32_t kIndexSize = 2;
+
+/// Bytes that a member of a block holds: std140 blocks here hold floats, vectors and matrices.
+std::uint32_t byteSizeOf(const platform::MTLDataType& type) {
+    return static_cast<std::uint32_t>(type.count) * sizeof(float);
+}
+
+void write(MetalUniformBuffer& buffer, std::uint32_t offset,
+           const ParameterInfo::StructElement& member, const effect::ParameterValue& value) {
+    buffer.update(offset + member.offset, std::min(value.byteSize(), byteSizeOf(member.dataType)),
+                  value.data());
+}
+
+platform::MTLPrimitiveType primitiveOf(const MetalPipeline& pipeline) {
+    return pipeline.getPrimitiveType();
+}
+
+}  // namespace
+
+MetalPassBase::MetalPassBase(std::string name, const view::IRenderView* view,
+                             std::uint32_t renderPassIndex)
+    : EffectPassBase(std::move(name), view),
+      _renderPassIndex(renderPassIndex),
+      _device(dynamic_cast<MetalGraphicsDevice*>(view->getGraphicsDevice())) {}
+
+MetalPassBase::~MetalPassBase() = default;
+
+int MetalPassBase::getRenderableCount() const {
+    int count = 0;
+    for (const auto& layer : getLayerInfos()) {
+        if (const auto& collector = _getView()->getShapeCollector(layer.name)) {
+            count += collector->getRenderableCount();
+        }
+    }
+    return count;
+}
+
+void MetalPassBase::release() {
+    _boundVertexTextures.clear();
+    _boundFragmentTextures.clear();
+    _prepared.clear();
+}
+
+void MetalPassBase::setPipeline(std::shared_ptr<MetalPipeline> pipeline) {
+    _pipeline = std::move(pipeline);
+    if (!_pipeline) return;
+    _MakeUniformBuffers(_device, _pipeline->getVertexParameters(Kind::ConstantBuffer),
+                        _pipeline->getVertexParameters(Kind::OtherBuffer), _vertexUniforms);
+    _MakeUniformBuffers(_device, _pipeline->getFragmentParameters(Kind::ConstantBuffer),
+                        _pipeline->getFragmentParameters(Kind::OtherBuffer), _fragmentUniforms);
+}
+
+void MetalPassBase::_MakeUniformBuffers(MetalGraphicsDevice* device,
+                                        const MetalPipeline::Parameters& constants,
+                                        const MetalPipeline::Parameters& others,
+                                        UniformBuffers& buffers) {
+    buffers.clear();
+    for (const auto& [index, info] : constants) {
+        buffers[index] =
+            std::make_shared<MetalUniformBuffer>(device, UniformBlockType::Owned, info->size, 1);
+    }
+    for (const auto& [index, info] : others) {
+        buffers[index] = std::make_shared<MetalUniformBuffer>(
+            device, UniformBlockType::PerRenderable, info->size, 1);
+    }
+}
+
+void MetalPassBase::prepareExecute() {
+    _boundVertexTextures.clear();
+    _boundFragmentTextures.clear();
+    _prepared.clear();
+    if (!_pipeline || !_pipeline->isValid()) return;
+
+    const auto& viewport = _getView()->getViewport().getRectangle();
+    _decalReferenceZ =
+        _getView()->getViewPosition({viewport.width / 2.0, static_cast<double>(viewport.height)}).z;
+    _captureView({viewport.width, viewport.height});
+    _updateViewParameters();
+
+    _collectRenderables(_prepared);
+    const auto count = static_cast<std::uint32_t>(_prepared.size());
+    for (auto* uniforms : {&_vertexUniforms, &_fragmentUniforms}) {
+        for (auto& [index, buffer] : *uniforms) {
+            if (buffer->getType() == UniformBlockType::PerRenderable) {
+                buffer->resize(std::max(count, 1U));
+            }
+        }
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        updateTextures(*_prepared[i]);
+        _bindParameters(*_prepared[i], i);
+    }
+}
+
+void MetalPassBase::_updateViewParameters() {
+    effect::ParameterValue value;
+    const auto update = [&](const MetalPipeline::Parameters& constants, UniformBuffers& buffers) {
+        for (const auto& [index, info] : constants) {
+            auto& buffer = *buffers.at(index);
+            for (const auto& member : info->bufferStructInfo) {
+                if (static_cast<std::int32_t>(member.type) < kFirstBlockMember) continue;
+                if (_getViewParameterValue(member.type, value)) write(buffer, 0, member, value);
+            }
+        }
+    };
+    update(_pipeline->getVertexParameters(Kind::ConstantBuffer), _vertexUniforms);
+    update(_pipeline->getFragmentParameters(Kind::ConstantBuffer), _fragmentUniforms);
+}
+
+void MetalPassBase::_bindParameters(const renderable::IRenderable& renderable,
+                                    std::uint32_t index) {
+    effect::ParameterValue value;
+    const auto bind = [&](const MetalPipeline::Parameters& others, UniformBuffers& buffers) {
+        for (const auto& [argument, info] : others) {
+            auto& buffer = *buffers.at(argument);
+            const auto blockOffset = info->size * index;
+            for (const auto& member : info->bufferStructInfo) {
+                if (static_cast<std::int32_t>(member.type) < kFirstBlockMember) continue;
+                if (_getParameterValue(member.type, renderable, value)) {
+                    write(buffer, blockOffset, member, value);
+                }
+            }
+        }
+    };
+    bind(_pipeline->getVertexParameters(Kind::OtherBuffer), _vertexUniforms);
+    bind(_pipeline->getFragmentParameters(Kind::OtherBuffer), _fragmentUniforms);
+}
+
+bool MetalPassBase::_getReservedParameterValue(EffectParameterType type, const Matrix4d& model,
+                                               effect::ParameterValue& value) const {
+    if (type != EffectParameterType::DecalReferenceZAndClipScale) {
+        return EffectPassBase::_getReservedParameterValue(type, model, value);
+    }
+    value.setVector(
+        Vector4d(_decalReferenceZ - _getView()->getReferenceCenter().z, kClipScale, 0.0, 0.0));
+    return true;
+}
+
+platform::MTLRenderCommandEncoder* MetalPassBase::_getEncoder() const {
+    const auto* technique =
+        dynamic_cast<const effect::EffectTechniqueBase*>(_getView()->getEffectTechnique().get());
+    if (!technique || _renderPassIndex >= technique->getRenderPassCount() || !_device) {
+        return nullptr;
+    }
+    const auto target = technique->getRenderPass(_renderPassIndex)->getRenderTargetIndex();
+    return _device->getRenderingManager()->getRenderCommandEncoder(_getView(), target);
+}
+
+int MetalPassBase::_doExecute() {
+    if (_prepared.empty()) return 0;
+    for (std::uint32_t i = 0; i < _prepared.size(); ++i)
+        _draw(*_prepared[i], i);
+    return static_cast<int>(_prepared.size());
+}
+
+void MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32_t index) {
+    auto* encoder = _getEncoder();
+    const auto* vertices = dynamic_cast<IMTLVertexBuffer*>(
+        renderable.getVertexBuffer(buffer::VertexSemantic::Position).get());
+    auto* indices = dynamic_cast<IMTLIndexBuffer*>(renderable.getIndexBuffer().get());
+    if (!encoder || !vertices || !indices) return;
+
+    const auto bindBlocks = [&](const MetalPipeline::Parameters& constants,
+                                const MetalPipeline::Parameters& others,
+                                const UniformBuffers& buffers, bool vertexStage) {
+        const auto bind = [&](std::uint32_t argument, std::size_t offset) {
+            const auto& buffer = buffers.at(argument)->getBuffer();
+            if (!buffer) return;
+            if (vertexStage) {
+                encoder->setVertexBuffer(buffer, offset, argument);
+            } else {
+                encoder->setFragmentBuffer(buffer, offset, argument);
+            }
+        };
+        for (const auto& [argument, info] : constants)
+            bind(argument, 0);
+        for (const auto& [argument, info] : others)
+            bind(argument, std::size_t{info->size} * index);
+    };
+    bindBlocks(_pipeline->getVertexParameters(Kind::ConstantBuffer),
+               _pipeline->getVertexParameters(Kind::OtherBuffer), _vertexUniforms, true);
+    bindBlocks(_pipeline->getFragmentParameters(Kind::ConstantBuffer),
+               _pipeline->getFragmentParameters(Kind::OtherBuffer), _fragmentUniforms, false);
+
+    auto& mutableVertices = const_cast<IMTLVertexBuffer&>(*vertices);
+    mutableVertices.makeSync();
+    encoder->setVertexBuffer(mutableVertices.getMtlBuffer(), 0, 0);
+    _bindTextures(renderable, *encoder);
+
+    indices->makeSync();
+    encoder->drawIndexedPrimitives(primitiveOf(*_pipeline), renderable.getIndexLength(),
+                                   platform::MTLIndexType::UInt16, indices->getMtlBuffer(),
+                                   std::size_t{renderable.getIndexOffset()} * kIndexSize);
+}
+
+void MetalPassBase::_bindTextures(const renderable::IRenderable& renderable,
+                                  platform::MTLRenderCommandEncoder& encoder) {
+    const auto& material = renderable.getMaterial();
+    if (!material) return;
+    const auto& textures = material->getTextures();
+    const auto bind = [&](const MetalPipeline::Parameters& arguments, BoundTextures& bound,
+                          bool vertexStage) {
+        for (const auto& [argument, info] : arguments) {
+            if (!info->effectParameterType) continue;
+            const auto* held =
+                textures.find(static_cast<texture::TextureLayer>(*info->effectParameterType));
+            if (!held) continue;
+            auto* texture = dynamic_cast<const MetalTexture2D*>(held->get());
+            if (!texture || !texture->getMTLTexture()) {
+                texture = dynamic_cast<const MetalTexture2D*>(_device->getDefaultTexture().get());
+            }
+            if (!texture || !texture->getMTLTexture()) continue;
+            const auto* object = texture->getMTLTexture().get();
+            if (auto& last = bound[argument]; last != object) {
+                last = object;
+                if (vertexStage) {
+                    encoder.setVertexTexture(texture->getMTLTexture(), texture->getSamplerState(),
+                                             argument);
+                } else {
+                    encoder.setFragmentTexture(texture->getMTLTexture(), texture->getSamplerState(),
+                                               argument);
+                }
+            }
+        }
+    };
+    bind(_pipeline->getVertexParameters(Kind::Texture), _boundVertexTextures, true);
+    bind(_pipeline->getFragmentParameters(Kind::Texture), _boundFragmentTextures, false);
+}
+
+void MetalScreenPass::_collectRenderables(Renderables& renderables) const {
+    for (const auto& layer : getLayerInfos()) {
+        if (const auto& collector = _getView()->getShapeCollector(layer.name)) {
+            const auto& held = collector->getRenderables();
+            renderables.insert(renderables.end(), held.begin(), held.end());
+        }
+    }
+}
+
+MetalScreenQuadPass::MetalScreenQuadPass(std::string name, const view::IRenderView& view,
+                                         std::uint32_t renderPassIndex, effect::ScreenLayout layout)
+    : MetalPassBase(std::move(name), &view, renderPassIndex),
+      _quad(effect::ScreenQuad(layout).makeRenderable(*view.getGraphicsDevice())) {}
+
+void MetalScreenQuadPass::prepareExecute() {
+    // A resize replaces the target's texture, so it is fetched anew for every frame.
+    if (_quad) {
+        const auto texture = _getDevice().getRenderTargetTexture(_getView(), 1);
+        if (texture) setTexture(texture::TextureLayer::Screen, texture);
+    }
+    MetalPassBase::prepareExecute();
+}
+
+void MetalScreenQuadPass::release() {
+    MetalPassBase::release();
+    _quad.reset();
+}
+
+void MetalScreenQuadPass::_collectRenderables(Renderables& renderables) const {
+    if (_quad) renderables.push_back(_quad);
+}
+
+}  // namespace zarvo::graphics::metal

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "platform/metal/CAMetalLayer.h"
+#include "platform/metal/Dispatch.h"
+#include "platform/metal/MTLDevice.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PictureAssertions.h"
+#include "tests/support/Quad.h"
+#include "tests/support/TestAssets.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/TestLayers.h"
+#include "zarvo/app/MTLAppEngine.h"
+#include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
+#include "zarvo/content/ContentManagerOption.h"
+#include "zarvo/graphics/effect/RenderPass.h"
+#include "zarvo/graphics/effect/ScreenQuad.h"
+#include "zarvo/graphics/factory/MetalEffectFactory.h"
+#include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/graphics/metal/MetalEffectTechnique.h"
+#include "zarvo/graphics/metal/MetalGraphicsDevice.h"
+#include "zarvo/graphics/metal/MetalPassBase.h"
+#include "zarvo/graphics/metal/MetalPipeline.h"
+#include "zarvo/graphics/metal/MetalRenderingManager.h"
+#include "zarvo/platform/MetalSupport.h"
+#include "zarvo/platform/RunLoop.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::test {
+namespace {
+
+using graphics::metal::MetalGraphicsDevice;
+using image::Color;
+
+/// Each renderable in its own colour, plus the view's dimmed colour.
+constexpr char kPaintSource[] = R"(
+#pragma vertex_layout stride=20 a_position:float3@0 a_uv:float2@12
+#ifdef VERTEX_STAGE
+layout(std140, binding = 1) uniform shape { vec4 u_diffuse_color; };
+in vec3 a_position;
+out vec4 v_color;
+void vertexFunc() {
+    v_color = u_diffuse_color;
+    gl_Position = vec4(a_position, 1.0);
+}
+#else
+layout(std140, binding = 1) uniform fragment_const { vec4 u_dimmed_color; };
+in vec4 v_color;
+out vec4 color;
+void fragmentFunc() { color = vec4(v_color.rgb + u_dimmed_color.rgb, 1.0); }
+#endif
+)";
+
+/// Shows the view's first texture target.
+constexpr char kShowSource[] = R"(
+#pragma vertex_layout stride=20 a_position:float3@0 a_uv:float2@12
+#ifdef VERTEX_STAGE
+in vec3 a_position;
+in vec2 a_uv;
+out vec2 v_uv;
+void vertexFunc() {
+    v_uv = a_uv;
+    gl_Position = vec4(a_position, 1.0);
+}
+#else
+layout(binding = 0) uniform sampler2D u_screen_texture;
+in vec2 v_uv;
+out vec4 color;
+void fragmentFunc() { color = texture(u_screen_texture, v_uv); }
+#endif
+)";
+
+constexpr int kWidth = 32;
+constexpr int kHeight = 16;
+const Picture::Rect kLeft{0, 0, kWidth / 2, kHeight};
+const Picture::Rect kRight{kWidth / 2, 0, kWidth / 2, kHeight};
+
+class MetalEngine : public testing::Test {
+protected:
+    MetalEngine() {
+        platform::setMetalDeviceEnabled(true);
+        _layer->setPresentHandler([this](const platform::PresentedFrame& frame) {
+            _shown = {frame.width, frame.height, frame.pixels};
+        });
+        app::AppInfo info;
+        info.graphicsDeviceInfo.type = graphics::device::GraphicsDeviceType::Metal;
+        info.graphicsDeviceInfo.metalDevice = platform::MTLDevice::systemDefault();
+        info.graphicsDeviceInfo.metalLayer = _layer;
+        info.documentDirectory = _assets.documentPath();
+        info.cacheDirectory = _assets.cachePath();
+        info.assetRootPath = bundleAssetPath();
+        _engine = std::make_shared<app::MTLAppEngine>(info);
+        _engine->setViewSize({kWidth, kHeight});
+        _engine->initialize();
+        start();
+    }
+
+    ~MetalEngine() override {
+        _engine->release();
+        _engine.reset();
+        platform::DispatchQueue::global().drain();
+        platform::setMetalDeviceEnabled(false);
+    }
+
+    void start() {
+        _engine->start();
+        _engine->resume();
+        ASSERT_TRUE(_engine->isActive());
+    }
+
+    MetalGraphicsDevice& device() {
+        return dynamic_cast<MetalGraphicsDevice&>(
+            *_engine->getRenderView(_views.front())->getGraphicsDevice());
+    }
+
+    /// A view over `area` whose technique clears to `background` and paints the layer "quads".
+    view::IRenderView& addView(const std::string& name, const Picture::Rect& area,
+                               Color background) {
+        auto& view = *_engine->createRenderView(name, area, {});
+        _views.push_back(name);
+        auto& metal = dynamic_cast<MetalGraphicsDevice&>(*view.getGraphicsDevice());
+        auto technique = std::make_shared<graphics::metal::MetalEffectTechnique>(&metal);
+        auto renderPass = std::make_shared<graphics::effect::RenderPass>();
+        renderPass->setClearBufferElements({.color = background});
+        technique->addRenderPass(renderPass);
+
+        auto pipeline = std::make_shared<graphics::metal::MetalPipeline>(
+            metal.getDevice(), std::make_shared<graphics::metal::MetalShaderLibrary>(
+                                   *metal.getDevice(), kPaintSource, true));
+        pipeline->setColorAttachmentOptions({.blendingEnabled = false});
+        pipeline->makePipeline();
+        auto pass = std::make_shared<graphics::metal::MetalScreenPass>("paint", &view, 0);
+        pass->setPipeline(pipeline);
+        pass->addLayerInfo({"quads"});
+        technique->addPass(pass, 0);
+        view.setEffectTechnique(technique);
+        view.setEffectParameter(graphics::effect::ViewEffectParameterType::DimmedColor, {});
+        return view;
+    }
+
+    std::shared_ptr<graphics::metal::MetalPipeline> pipelineOf(const char* source) {
+        auto& metal = dynamic_cast<MetalGraphicsDevice&>(
+            *_engine->getRenderView(_views.front())->getGraphicsDevice());
+        auto pipeline = std::make_shared<graphics::metal::MetalPipeline>(
+            metal.getDevice(), std::make_shared<graphics::metal::MetalShaderLibrary>(
+                                   *metal.getDevice(), source, true));
+        pipeline->setColorAttachmentOptions({.blendingEnabled = false});
+        pipeline->makePipeline();
+        return pipeline;
+    }
+
+    void addQuad(view::IRenderView& view, const Quad& quad, Color color) {
+        const auto renderable = makeQuad(*view.getGraphicsDevice(), quad);
+        renderable->getMaterial()->setParameter(
+            graphics::material::MaterialType::DiffuseColor,
+            {color.getNRed(), color.getNGreen(), color.getNBlue(), 1});
+        addRenderable(view, "quads", renderable);
+    }
+
+    /// Draws a frame, and gives what the layer presented once the GPU is done.
+    const Picture& draw() {
+        _engine->needDrawing();
+        EXPECT_TRUE(_engine->render());
+        platform::MTLDevice::systemDefault()->waitUntilIdle();
+        platform::RunLoop::mainRunLoop().turn();
+        return _shown;
+    }
+
+    LogCapture _log;
+    TestAssets _assets;
+    std::shared_ptr<platform::CAMetalLayer> _layer = std::make_shared<platform::CAMetalLayer>();
+    std::shared_ptr<app::MTLAppEngine> _engine;
+    std::vector<std::string> _views;
+    Picture _shown;
+};
+
+TEST_F(MetalEngine, FeedsEachRenderableItsOwnBlockAndAllOfThemTheViews) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    addQuad(view, {.right = 0}, kRed);
+    addQuad(view, {.left = 0}, kGreen);
+
+    for (const int blue : {0, 255}) {
+        view.setEffectParameter(graphics::effect::ViewEffectParameterType::DimmedColor,
+                                {0, 0, blue / 255.0F, 0});
+        const auto& picture = draw();
+        EXPECT_TRUE(areaIs(picture, kLeft, Color(255, 0, blue, 255))) << blue;
+        EXPECT_TRUE(areaIs(picture, kRight, Color(0, 255, blue, 255))) << blue;
+    }
+}
+
+TEST_F(MetalEngine, SecondViewDrawsOverTheFirstWithoutClearingIt) {
+    auto& first = addView("first", {0, 0, kWidth / 2, kHeight}, kBlue);
+    addQuad(first, {.bottom = 0}, kRed);
+    auto& second = addView("second", {kWidth / 2, 0, kWidth / 2, kHeight}, kWhite);
+    addQuad(second, {.top = 0}, kGreen);
+
+    const auto& picture = draw();
+    // Each view draws in its own viewport; only the first one's clear colour shows.
+    EXPECT_TRUE(areaIs(picture, {0, 0, kWidth / 2, kHeight / 2}, kRed));
+    EXPECT_TRUE(areaIs(picture, {0, kHeight / 2, kWidth / 2, kHeight / 2}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {kWidth / 2, 0, kWidth / 2, kHeight / 2}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {kWidth / 2, kHeight / 2, kWidth / 2, kHeight / 2}, kGreen));
+}
+
+TEST_F(MetalEngine, ResizesStopsAndStartsAgain) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    addQuad(view, {}, kRed);
+    ASSERT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed));
+
+    _engine->setViewSize({kWidth * 2, kHeight});
+    view.setViewport({0, 0, kWidth * 2, kHeight});
+    const auto& wide = draw();
+    EXPECT_EQ(wide.width(), kWidth * 2);
+    EXPECT_TRUE(areaIs(wide, {0, 0, kWidth * 2, kHeight}, kRed));
+
+    _engine->stop();
+    _views.clear();
+    start();
+    auto& again = addView("again", {0, 0, kWidth, kHeight}, kBlack);
+    addQuad(again, {.right = 0}, kGreen);
+    const auto& restarted = draw();
+    // The surface kept its new size; the view covers its left half.
+    EXPECT_TRUE(areaIs(restarted, {0, 0, kWidth / 2, kHeight}, kGreen));
+    EXPECT_TRUE(areaIs(restarted, {kWidth / 2, 0, kWidth * 3 / 2, kHeight}, kBlack));
+}
+
+TEST_F(MetalEngine, FrameWithoutAViewGivesItsSlotBack) {
+    for (int frame = 0; frame < 5; ++frame) {
+        _engine->needDrawing();
+        EXPECT_FALSE(_engine->render());
+    }
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    addQuad(view, {}, kRed);
+    EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed));
+}
+
+TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetThatAResizeMadeAnew) {
+    // The view paints into its texture target 1, and a quad shows that on the drawable.
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    auto& manager = *_engine->getRenderingManager();
+    manager.createTextureRenderTarget(&view, {.size = {kWidth, kHeight}}, true);
+    auto& technique =
+        dynamic_cast<graphics::effect::EffectTechniqueBase&>(*view.getEffectTechnique());
+    technique.getRenderPass(0)->setRenderTargetIndex(1);
+    technique.addRenderPass(std::make_shared<graphics::effect::RenderPass>());
+    auto show = std::make_shared<graphics::metal::MetalScreenQuadPass>(
+        "show", view, 1, graphics::effect::ScreenLayout::Full);
+    show->setPipeline(pipelineOf(kShowSource));
+    technique.addPass(show, 1);
+
+    const auto quad = makeQuad(*view.getGraphicsDevice());
+    const auto paint = [&](Color color) {
+        quad->getMaterial()->setParameter(
+            graphics::material::MaterialType::DiffuseColor,
+            {color.getNRed(), color.getNGreen(), color.getNBlue(), 1});
+    };
+    paint(kRed);
+    addRenderable(view, "quads", quad);
+    ASSERT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed));
+
+    _engine->setViewSize({kWidth * 2, kHeight});
+    view.setViewport({0, 0, kWidth * 2, kHeight});
+    paint(kGreen);
+    EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth * 2, kHeight}, kGreen));
+}
+
+TEST_F(MetalEngine, PolygonOffsetHoldsForLaterPassesAndFrames) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    addQuad(view, {}, kRed);
+    const auto offset =
+        graphics::factory::MetalEffectFactory::CreatePolygonOffsetCommand(view, 0, 1, 2);
+    view.getEffectTechnique()->addCommand(offset, 0);
+    (void)draw();
+    view.getEffectTechnique()->removeCommand(offset);
+    EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed));
+    EXPECT_EQ(_engine->getRenderingManager()->getDepthBias(), (std::pair{1.0F, 2.0F}));
+}
+
+TEST_F(MetalEngine, BuildsEveryEffectOfTheBundlesMapTechnique) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    const auto technique =
+        app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "map");
+    ASSERT_EQ(technique->getRenderPassCount(), 1U);
+    // The clear, then fifteen effects of one pass each and the dim screen's clear and two passes.
+    EXPECT_EQ(technique->getOperations(0).size(), 19U);
+    EXPECT_EQ(_log.count("[E]"), 0);
+}
+
+TEST_F(MetalEngine, ClearCommandHoldsItsColourInEverySlot) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    Json::Value element;
+    element["command"] = "clear_color_buffer";
+    element["color"] = "#FF0000FF";
+    element["metal"] = "common/clear_color.metal";
+    const auto clear =
+        app::config::builder::MetalRenderingInfoMaker::MakeGraphicsCommand(view, element, 0);
+    ASSERT_NE(clear, nullptr);
+    view.getEffectTechnique()->addCommand(clear, 0);
+
+    element["metal"] = "common/missing.metal";
+    EXPECT_EQ(app::config::builder::MetalRenderingInfoMaker::MakeGraphicsCommand(view, element, 0),
+              nullptr);
+
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed)) << frame;
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::test

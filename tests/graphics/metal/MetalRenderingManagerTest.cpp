@@ -1,0 +1,263 @@
+#include <atomic>
+#include <future>
+#include <latch>
+#include <thread>
+
+#include "platform/metal/Dispatch.h"
+#include "tests/graphics/metal/MetalFrameFixture.h"
+#include "tests/support/PictureAssertions.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/graphics/buffer/VertexComponentPreset.h"
+#include "zarvo/graphics/metal/MetalBuffers.h"
+#include "zarvo/graphics/metal/MetalRenderTarget.h"
+#include "zarvo/graphics/metal/MetalResourceManager.h"
+#include "zarvo/graphics/metal/MetalTexture2D.h"
+#include "zarvo/image/ImageData.h"
+
+namespace zarvo::test {
+namespace {
+
+using graphics::metal::MetalTexture2D;
+using namespace std::chrono_literals;
+
+std::shared_ptr<image::ImageData> imageOf(image::PixelFormat format, std::uint32_t side,
+                                          std::initializer_list<std::uint8_t> pixel) {
+    auto image = std::make_shared<image::ImageData>(side, side, format);
+    for (std::uint32_t y = 0; y < side; ++y) {
+        for (std::uint32_t x = 0; x < side; ++x) {
+            std::ranges::copy(pixel, image->getPixel(x, y));
+        }
+    }
+    return image;
+}
+
+std::shared_ptr<MetalTexture2D> textureOf(graphics::metal::MetalGraphicsDevice& device,
+                                          const std::shared_ptr<image::ImageData>& image) {
+    auto texture = std::dynamic_pointer_cast<MetalTexture2D>(device.createTexture2D(
+        0, 0, image->getPixelFormat(),
+        {graphics::SamplerFilterType::Nearest, graphics::SamplerFilterType::Nearest}));
+    texture->upload(image);
+    return texture;
+}
+
+using MetalFrames = MetalFrameTest;
+
+TEST_F(MetalFrames, FourthFrameBlocksUntilTheFirstCompletes) {
+    auto hold = gpu().holdReplay();
+    for (int frame = 0; frame < 3; ++frame) {
+        beginFrame();
+        (void)screenEncoder();
+        endFrame();
+    }
+    std::atomic<bool> fourthBegan = false;
+    std::thread fourth([&] {
+        beginFrame();
+        fourthBegan = true;
+    });
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(fourthBegan);
+
+    hold.invalidate();
+    fourth.join();
+    EXPECT_TRUE(fourthBegan);
+    (void)screenEncoder();
+    endFrame();
+    (void)finish();
+}
+
+TEST_F(MetalFrames, DrawsKnownPixelsAndReadsSmallFormatsAsOpenGLESDoes) {
+    struct Case {
+        image::PixelFormat format;
+        std::initializer_list<std::uint8_t> pixel;
+        image::Color expected;
+    };
+    // Drawn without blending, so that each channel shows: where a swizzle is missing, one- and
+    // two-channel images turn red.
+    const Case cases[] = {
+        {image::PixelFormat::RGB, {255, 0, 0}, kRed},
+        {image::PixelFormat::Gray, {128}, image::Color(0x808080FF)},
+        {image::PixelFormat::GrayAlpha, {255, 0}, kWhite},
+        {image::PixelFormat::Alpha, {255}, kBlack},
+        {image::PixelFormat::RGBA, {0, 0, 255, 255}, kBlue},
+    };
+    for (const auto& [format, pixel, expected] : cases) {
+        const auto texture = textureOf(device(), imageOf(format, 2, pixel));
+        beginFrame();
+        auto& encoder = screenEncoder({0, 1, 0, 1});
+        encoder.setViewport({0, 0, kSide / 2, kSide});
+        drawQuad(encoder, tintOf(1, 1, 1), texture->getMTLTexture(), texture->getSamplerState());
+        endFrame();
+        const auto& picture = finish();
+        EXPECT_TRUE(pixelIs(picture, 1, 1, expected)) << static_cast<int>(format);
+        EXPECT_TRUE(pixelIs(picture, kSide - 1, 1, kGreen));
+    }
+}
+
+TEST_F(MetalFrames, DelayedUploadIsInTheFirstFrameThatUsesIt) {
+    std::latch copying(1);
+    platform::DispatchQueue::global().async([&] { copying.wait(); });
+
+    beginFrame();
+    auto& encoder = screenEncoder();
+    // Registered after the frame began to wait for uploads, and copied only after the swap.
+    const auto texture =
+        textureOf(device(), imageOf(image::PixelFormat::RGBA, 2, {255, 0, 0, 255}));
+    drawQuad(encoder, tintOf(1, 1, 1), texture->getMTLTexture(), texture->getSamplerState());
+    endFrame();
+    copying.count_down();
+
+    EXPECT_TRUE(areaIs(finish(), {0, 0, kSide, kSide}, kRed));
+}
+
+TEST_F(MetalFrames, OverlappingUploadsOfOneTextureEachKeepTheirBytes) {
+    // An atlas: made with its size, filled piece by piece while earlier copies still wait.
+    std::latch copying(1);
+    platform::DispatchQueue::global().async([&] { copying.wait(); });
+    const auto texture = std::dynamic_pointer_cast<MetalTexture2D>(device().createTexture2D(
+        4, 4, image::PixelFormat::RGBA,
+        {graphics::SamplerFilterType::Nearest, graphics::SamplerFilterType::Nearest}));
+    texture->uploadPartially(imageOf(image::PixelFormat::RGBA, 2, {0, 0, 255, 255}), 2, 2);
+    texture->uploadPartially(imageOf(image::PixelFormat::RGBA, 4, {255, 0, 0, 255}), 0, 0);
+    texture->uploadPartially(imageOf(image::PixelFormat::RGBA, 2, {0, 0, 255, 255}), 2, 2);
+    texture->upload(imageOf(image::PixelFormat::RGBA, 5, {0, 0, 255, 255}));
+    EXPECT_EQ(log().count("Exceed image size."), 1);
+    log().clear();
+
+    beginFrame();
+    auto& encoder = screenEncoder();
+    drawQuad(encoder, tintOf(1, 1, 1), texture->getMTLTexture(), texture->getSamplerState());
+    endFrame();
+    copying.count_down();
+    const auto& picture = finish();
+    EXPECT_TRUE(areaIs(picture, {0, 0, kSide / 2, kSide / 2}, kRed));
+    EXPECT_TRUE(areaIs(picture, {kSide / 2, kSide / 2, kSide / 2, kSide / 2}, kBlue));
+}
+
+TEST_F(MetalFrames, ReleasesBuffersOnlyWhenTheirSlotComesRound) {
+    auto buffer =
+        std::dynamic_pointer_cast<graphics::metal::IMTLVertexBuffer>(device().createVertexBuffer(
+            graphics::buffer::VertexComponentPreset::GetP(), graphics::BufferUsageType::Static, 4));
+    const std::weak_ptr<platform::MTLBuffer> memory = buffer->getMtlBuffer();
+    const auto slot = manager().getCurrentSwapchainIndex();
+    buffer.reset();
+    ASSERT_FALSE(memory.expired());
+
+    // The engine releases, after each wait for a slot, the slot of the frame about to open.
+    for (int frame = 0; frame < 3; ++frame) {
+        beginFrame();
+        EXPECT_FALSE(memory.expired()) << frame;
+        endFrame();
+    }
+    beginFrame();
+    EXPECT_EQ(manager().getCurrentSwapchainIndex(), slot);
+    EXPECT_TRUE(memory.expired());
+    endFrame();
+    (void)finish();
+}
+
+TEST_F(MetalFrames, StreamUploadBetweenFramesNeverTouchesTheCommittedSlot) {
+    auto buffer =
+        std::dynamic_pointer_cast<graphics::metal::IMTLVertexBuffer>(device().createVertexBuffer(
+            graphics::buffer::VertexComponentPreset::GetP(), graphics::BufferUsageType::Stream, 1));
+    buffer->makeSync();  // nothing to copy yet
+
+    auto bytes = std::make_shared<base::container::ByteArray>(12);
+    bytes->writeFloat32(1);
+    bytes->writeFloat32(2);
+    bytes->writeFloat32(3);
+    beginFrame();
+    buffer->upload(bytes, 0, 1);
+    const auto committed = buffer->getMtlBuffer();
+    endFrame();
+
+    bytes->setPosition(0);
+    bytes->writeFloat32(9);
+    buffer->upload(bytes, 0, 1);
+    EXPECT_EQ(*reinterpret_cast<const float*>(committed->contents().data()), 1.0F);
+
+    beginFrame();
+    buffer->makeSync();
+    EXPECT_NE(buffer->getMtlBuffer(), committed);
+    EXPECT_EQ(*reinterpret_cast<const float*>(buffer->getMtlBuffer()->contents().data()), 9.0F);
+
+    // Copies that overrun the bytes or the buffer are refused.
+    buffer->upload(bytes, 4, 1);
+    buffer->upload(bytes, 0, 2);
+    EXPECT_EQ(buffer->getCount(), 1U);
+    EXPECT_EQ(log().count("overruns"), 2);
+    log().clear();
+    endFrame();
+    (void)finish();
+}
+
+TEST_F(MetalFrames, UniformBuffersGrowSlotBySlot) {
+    graphics::metal::MetalUniformBuffer perRenderable(
+        &device(), graphics::metal::UniformBlockType::PerRenderable, 64, 1);
+    EXPECT_EQ(perRenderable.getNumBlocks(), 0U);
+    EXPECT_EQ(perRenderable.getBuffer(), nullptr);
+    const float value = 1;
+    EXPECT_FALSE(perRenderable.update(0, sizeof value, &value));
+
+    perRenderable.resize(3);
+    EXPECT_EQ(perRenderable.getSize(), 192U);
+    EXPECT_TRUE(perRenderable.update(188, sizeof value, &value));
+    EXPECT_FALSE(perRenderable.update(189, sizeof value, &value));
+    perRenderable.resize(2);
+    EXPECT_EQ(perRenderable.getNumBlocks(), 3U);
+
+    beginFrame();
+    endFrame();
+    beginFrame();
+    EXPECT_EQ(perRenderable.getNumBlocks(), 0U);
+    endFrame();
+    (void)finish();
+}
+
+TEST_F(MetalFrames, TextureTargetsAndEncodersBelongToTheirView) {
+    const auto* first = reinterpret_cast<const view::IRenderView*>(0x10);
+    const auto* second = reinterpret_cast<const view::IRenderView*>(0x20);
+    const graphics::metal::MetalRenderTargetCreateInfo info{.size = {4, 4}};
+    manager().createTextureRenderTarget(first, info, true);
+    manager().createTextureRenderTarget(second, info, true);
+    EXPECT_NE(manager().getRenderTarget(first, 1), manager().getRenderTarget(second, 1));
+    EXPECT_EQ(manager().getRenderTarget(first, 0), manager().getRenderTarget(second, 0));
+
+    beginFrame();
+    const auto target = manager().getRenderTarget(first, 1);
+    manager().makeNewRenderCommandEncoder(first, 1,
+                                          {.colorTexture = target->getMTLColorTexture(0)});
+    EXPECT_NE(manager().getRenderCommandEncoder(first, 1), nullptr);
+    EXPECT_EQ(manager().getRenderCommandEncoder(second, 1), nullptr);
+
+    manager().recreateAdditionalRenderTargets(first, {0, 0, 6, 5});
+    EXPECT_EQ(manager().getRenderTarget(first, 2)->getWidth(), 6);
+    manager().removeRenderView(first);
+    EXPECT_EQ(manager().getRenderCommandEncoder(first, 1), nullptr);
+    EXPECT_THROW((void)manager().getRenderTarget(first, 1), std::out_of_range);
+    endFrame();
+    (void)finish();
+}
+
+TEST_F(MetalFrames, CachesSamplersAndNeverMipmapsThem) {
+    const graphics::SamplerType mipmapped{
+        .minFilter = graphics::SamplerFilterType::LinearMipmapLinear, .useMipmap = true};
+    const auto& sampler = device().findOrCreateSamplerState(mipmapped);
+    EXPECT_EQ(sampler, device().findOrCreateSamplerState(mipmapped));
+    EXPECT_EQ(sampler->descriptor().mipFilter, platform::MTLSamplerMipFilter::NotMipmapped);
+    EXPECT_EQ(device()
+                  .findOrCreateSamplerState(
+                      {.minFilter = graphics::SamplerFilterType::NearestMipmapNearest})
+                  ->descriptor()
+                  .mipFilter,
+              platform::MTLSamplerMipFilter::Nearest);
+
+    EXPECT_THROW((void)device().createIndexBuffer(graphics::DataType::Uint32,
+                                                  graphics::BufferUsageType::Static, 3),
+                 std::logic_error);
+    EXPECT_EQ(device().getRenderTargetTexture(nullptr, 0), nullptr);
+    EXPECT_EQ(device().getShaderProgram("a", "b"), nullptr);
+    EXPECT_NE(device().getDefaultTexture(), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvo::test
