@@ -281,8 +281,8 @@ TEST_F(MetalEngine, BuildsEveryEffectOfTheBundlesMapTechnique) {
     const auto technique =
         app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "map");
     ASSERT_EQ(technique->getRenderPassCount(), 1U);
-    // The clear, then fifteen effects of one pass each and the dim screen's clear and two passes.
-    EXPECT_EQ(technique->getOperations(0).size(), 19U);
+    // The clear, then sixteen effects of one pass each and the dim screen's clear and two passes.
+    EXPECT_EQ(technique->getOperations(0).size(), 20U);
     EXPECT_EQ(_log.count("[E]"), 0);
 }
 
