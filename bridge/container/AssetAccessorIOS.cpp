@@ -14,13 +14,26 @@ void AssetAccessorIOS::setRootPath(const std::string& path) {
     common::log2Info(common::kApiTag, "ASSET ROOT PATH: %s", path.c_str());
 }
 
-AssetAccessorIOS::Chunk AssetAccessorIOS::getAssetChunk(const std::string& path) {
+bool AssetAccessorIOS::_staysInside(const std::string& path) const {
     const std::filesystem::path name =
         path.starts_with(_rootPath) ? path.substr(_rootPath.size()) : path;
-    if (std::find(name.begin(), name.end(), "..") != name.end()) return _nullChunk;
+    return std::find(name.begin(), name.end(), "..") == name.end();
+}
 
+AssetAccessorIOS::Chunk AssetAccessorIOS::getAssetChunk(const std::string& path) {
+    if (!_staysInside(path)) return _nullChunk;
     try {
         return base::io::file::File::ReadAll(path);
+    } catch (const std::exception&) {
+        return _nullChunk;
+    }
+}
+
+std::shared_ptr<const base::container::ByteArray> AssetAccessorIOS::mapAssetChunk(
+    const std::string& path) {
+    if (!_staysInside(path)) return _nullChunk;
+    try {
+        return base::io::file::File::MapAll(path);
     } catch (const std::exception&) {
         return _nullChunk;
     }

@@ -23,8 +23,12 @@ public:
     /// Names can come from a server, so one that climbs with ".." reads as missing.
     [[nodiscard]] Chunk getAssetChunk(const std::string& path) override;
     [[nodiscard]] Chunk getNullChunk() const override { return _nullChunk; }
+    [[nodiscard]] std::shared_ptr<const base::container::ByteArray> mapAssetChunk(
+        const std::string& path) override;
 
 private:
+    [[nodiscard]] bool _staysInside(const std::string& path) const;
+
     std::string _rootPath;
     const Chunk _nullChunk = std::make_shared<base::container::ByteArray>();
 };

@@ -38,7 +38,7 @@ void settle(Host& host) {
         if (host.turn()) lastFrame = Clock::now();
         std::this_thread::sleep_until(nextRefresh);
     }
-    if (host.frame().pixels.empty()) throw std::runtime_error("the map drew nothing");
+    if (host.frame().width == 0) throw std::runtime_error("the map drew nothing");
 }
 
 void writeScreenshot(const Host& host, const std::string& path) {

@@ -30,10 +30,12 @@ Host::Host(const Options& options, bool live)
       _controller(_container),
       _input(_container),
       _stage{_controller, nullptr, options.size, live} {
-    _container->setPresentHandler([this](const PresentedFrame& frame) {
+    // Measuring alone looks at no picture, and a copy of each would be a frame's worth of memory.
+    const bool keepPixels = live || options.screenshot;
+    _container->setPresentHandler([this, keepPixels](const PresentedFrame& frame) {
         _frame.width = frame.width;
         _frame.height = frame.height;
-        _frame.pixels.assign(frame.pixels.begin(), frame.pixels.end());
+        if (keepPixels) _frame.pixels.assign(frame.pixels.begin(), frame.pixels.end());
         _presented = true;
     });
     _controller.initEngine();

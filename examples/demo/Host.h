@@ -11,7 +11,8 @@
 
 namespace demo {
 
-/// A frame that the map has presented: RGBA, top row first.
+/// A frame that the map has presented: RGBA, top row first. Without a window or a screenshot to
+/// show it in, the pixels stay empty.
 struct Frame {
     int width = 0;
     int height = 0;

@@ -29,20 +29,26 @@ TEST_F(AssetAccessor, JoinsTheRootAndTheNameAsTheyAre) {
     EXPECT_FALSE(accessor.isCachable());
 }
 
-TEST_F(AssetAccessor, ReadsWholeFilesAndOnlyThem) {
+TEST_F(AssetAccessor, ReadsOrMapsWholeFilesAndOnlyThem) {
     folder.write("bundle/assets/svc/style.json", "{}");
     folder.write("bundle/assets/svc/empty", "");
     folder.write("bundle/secret", "key");
+    const auto map = [&](const std::string& name) {
+        return accessor.mapAssetChunk(accessor.getAssetPath(name));
+    };
 
     EXPECT_EQ(read("svc/style.json")->getLength(), 2U);
+    EXPECT_EQ(map("svc/style.json")->text(), "{}");
 
     const auto empty = read("svc/empty");
     EXPECT_NE(empty, accessor.getNullChunk());
     EXPECT_EQ(empty->getLength(), 0U);
+    EXPECT_NE(map("svc/empty"), accessor.getNullChunk());
 
     // A missing file, a folder, which cannot be read, and a name from a server that climbs out.
     for (const char* name : {"svc/missing", "svc", "svc/../../secret", "../secret"}) {
         EXPECT_EQ(read(name), accessor.getNullChunk()) << name;
+        EXPECT_EQ(map(name), accessor.getNullChunk()) << name;
     }
     EXPECT_EQ(accessor.getNullChunk()->getLength(), 0U);
 }

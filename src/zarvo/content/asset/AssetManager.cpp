@@ -263,8 +263,9 @@ void AssetManager::_loadDefaultFont() {
     _fontCache = std::make_shared<geometry::font::FtCacheContext>();
     _fontCache->initialize(kDefaultFontCache);
 
-    const Binary file = getBinaryResource(kDefaultFontFile, false);
-    if (file->getLength() == 0) return;
+    // The font is large and labels use few of its glyphs, so it stays on disk where it can.
+    const auto file = _mapBinaryData(kDefaultFontFile);
+    if (!file || file->getLength() == 0) return;
     const auto font = std::make_shared<geometry::font::FontRenderer>();
     font->setFtCacheContext(_fontCache);
     if (font->loadFontFromMemory(kDefaultFontFile, file)) _defaultFont = font;
@@ -273,6 +274,20 @@ void AssetManager::_loadDefaultFont() {
 bool AssetManager::_canReadFromBundle(const std::string& name) const {
     return _accessor && name.find(API_RESOURCE_PREFIX) == std::string::npos &&
            StaysInsideBundle(name);
+}
+
+std::shared_ptr<const base::container::ByteArray> AssetManager::_mapBinaryData(
+    const std::string& name) const {
+    if (const auto found = _binaries.find(name); found != _binaries.end()) return found->second;
+    if (!_canReadFromBundle(name)) return nullptr;
+    std::string path;
+    try {
+        path = _accessor->getAssetPath(name);
+        return _accessor->mapAssetChunk(path);
+    } catch (const std::exception&) {
+        log2Error(kCoreTag, "invalid asset chunk: %s", path.c_str());
+        return nullptr;
+    }
 }
 
 AssetManager::Binary AssetManager::_loadBinaryData(const std::string& name) const {

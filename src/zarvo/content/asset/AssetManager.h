@@ -110,6 +110,9 @@ public:
 
 private:
     void _loadDefaultFont();
+    /// A file of the bundle, or one added by name, possibly mapped rather than read.
+    [[nodiscard]] std::shared_ptr<const base::container::ByteArray> _mapBinaryData(
+        const std::string& name) const;
     bool _canReadFromBundle(const std::string& name) const;
     Binary _loadBinaryData(const std::string& name) const;
     void _loadImageData(const std::string& name);

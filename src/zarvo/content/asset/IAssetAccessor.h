@@ -20,6 +20,12 @@ public:
     [[nodiscard]] virtual std::shared_ptr<base::container::ByteArray> getAssetChunk(
         const std::string& path) = 0;
     [[nodiscard]] virtual std::shared_ptr<base::container::ByteArray> getNullChunk() const = 0;
+    /// Like getAssetChunk(), for large files that are read in small parts: an accessor that reads
+    /// from disk may map the file rather than load it.
+    [[nodiscard]] virtual std::shared_ptr<const base::container::ByteArray> mapAssetChunk(
+        const std::string& path) {
+        return getAssetChunk(path);
+    }
 };
 
 }  // namespace zarvo::content::asset

@@ -64,6 +64,20 @@ TEST_F(Files, MisuseThrows) {
     EXPECT_THAT([&] { file.write(small); }, fails("write data length is zero"));
 }
 
+TEST_F(Files, MapsWholeFilesAndThrowsForWhatIsNoFile) {
+    EXPECT_EQ(File::MapAll(folder.write("data", "0123456789"))->text(), "0123456789");
+    EXPECT_EQ(File::MapAll(folder.write("empty", ""))->getLength(), 0u);
+    EXPECT_THAT([&] { (void)File::MapAll(folder.path("missing")); },
+                fails("cannot open " + folder.path("missing")));
+    EXPECT_THAT([&] { (void)File::MapAll(folder.path()); }, fails("cannot map " + folder.path()));
+}
+
+TEST_F(Files, MappedBytesOutliveTheirFile) {
+    const auto bytes = File::MapAll(folder.write("data", "kept"));
+    fs::remove(path);
+    EXPECT_EQ(bytes->text(), "kept");
+}
+
 TEST_F(Files, ShortReadThrows) {
     openToRead(folder.write("data", "0123456789"));
     fs::resize_file(path, 4);

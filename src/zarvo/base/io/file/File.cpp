@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,6 +129,40 @@ std::shared_ptr<container::ByteArray> File::ReadAll(const std::string& path) {
     auto content = std::make_shared<container::ByteArray>(file.getLength());
     file.read(content.get());
     return content;
+}
+
+std::shared_ptr<const container::ByteArray> File::MapAll(const std::string& path) {
+    /// Owns the mapping that its bytes borrow.
+    struct Mapping {
+        Mapping(void* address, std::uint32_t length)
+            : address(address), length(length), bytes(address, length, /*external=*/true) {}
+        Mapping(const Mapping&) = delete;
+        Mapping& operator=(const Mapping&) = delete;
+        ~Mapping() {
+            if (length != 0) munmap(address, length);
+        }
+
+        void* address;
+        std::uint32_t length;
+        container::ByteArray bytes;
+    };
+
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw std::runtime_error("cannot open " + path);
+    struct stat status {};
+    const bool sized =
+        fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= std::numeric_limits<std::uint32_t>::max();
+    const auto length = sized ? static_cast<std::uint32_t>(status.st_size) : 0;
+    // The mapping keeps the file open by itself.
+    void* address = sized && length != 0
+                        ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, 0)
+                        : nullptr;
+    ::close(descriptor);
+    if (!sized || address == MAP_FAILED) throw std::runtime_error("cannot map " + path);
+
+    const auto mapping = std::make_shared<Mapping>(address, length);
+    return {mapping, &mapping->bytes};
 }
 
 bool File::IsExist(const std::string& path) {

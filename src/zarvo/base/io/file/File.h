@@ -33,6 +33,11 @@ public:
 
     /// The whole content of a file. Throws like open() and read().
     [[nodiscard]] static std::shared_ptr<container::ByteArray> ReadAll(const std::string& path);
+    /// The whole content of a file, mapped read-only: only the pages that are read take memory.
+    /// The file should not change while the bytes live. Throws std::runtime_error if it cannot be
+    /// opened or mapped.
+    [[nodiscard]] static std::shared_ptr<const container::ByteArray> MapAll(
+        const std::string& path);
 
     [[nodiscard]] static bool IsExist(const std::string& path);
     static bool CreateDirectory(const std::string& path, bool recursive);
