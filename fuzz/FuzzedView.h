@@ -56,8 +56,10 @@ struct FuzzedView {
 
     /// Builds the shape as the engine thread does when a reader delivers it.
     void makeShape(const geometry::serialization::IShapeData& data) {
-        data.toShape(view.getSceneManager().get(), view.getGraphicsDevice(),
-                     view.getGeometryManager().get());
+        // Building it is the test; the shape itself is not kept.
+        [[maybe_unused]] const auto shape =
+            data.toShape(view.getSceneManager().get(), view.getGraphicsDevice(),
+                         view.getGeometryManager().get());
     }
 
     /// Import failures are logged; a fuzzer has no use for the lines.

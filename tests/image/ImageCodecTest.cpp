@@ -175,7 +175,9 @@ TEST_F(ImageCodec, SurvivesMutatedFiles) {
 
 TEST_F(ImageCodec, RefusesToAllocateForAGiantHeader) {
     Bytes file = encode(gradient(PixelFormat::RGB), ImageFormat::JPEG);
-    const auto frame = std::ranges::search(file, Bytes{0xFF, 0xC2}).begin();
+    const Bytes progressiveFrame{0xFF, 0xC2};
+    const auto frame =
+        std::search(file.begin(), file.end(), progressiveFrame.begin(), progressiveFrame.end());
     ASSERT_NE(frame, file.end()) << "not a progressive file";
     std::fill_n(frame + 5, 4, 0xF0);
 

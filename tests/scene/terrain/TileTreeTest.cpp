@@ -132,8 +132,11 @@ TEST_F(TileTree, LongFlightEndsWithTheNodesOfItsLastView) {
     std::size_t created = 0;
     const auto counting = tiles().subscribe(TileSystemEvent::Created,
                                             [&] { created += tiles().getCreatedNode().size(); });
-    for (Vector2d target = kHome; created < 10'000; target.x += 40) {
+    // The subscription counts, so the loop runs until the flights have made enough nodes.
+    Vector2d target = kHome;
+    while (created < 10'000) {
         fly(target, 15, 60);
+        target.x += 40;
     }
     EXPECT_TRUE(passed.expired());
     fly(kHome, 15, 60);

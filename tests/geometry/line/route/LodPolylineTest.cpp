@@ -13,9 +13,6 @@ using Points = std::vector<Vector2d>;
 using testing::ElementsAre;
 using testing::Pair;
 
-/// The palette of the test styles has 25 levels, so a level drops detail below 12.5 pixels.
-constexpr double kHalfWidthPixels = 12.5;
-
 LineInfo routeOf(const std::vector<Points>& lines) {
     LineInfo info("route");
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -189,7 +189,10 @@ TEST_F(LabelChunks, StandInBuildingTilesToo) {
 
 TEST_F(LabelChunks, ADimensionOutsideOneToFourFailsTheImport) {
     auto tile = vectorTile().addLabels("names", {place("a")}).finish();
-    const auto dimension = std::ranges::search(tile, std::string_view("names")).end();
+    const std::string_view layerName = "names";
+    const auto dimension =
+        std::search(tile.begin(), tile.end(), layerName.begin(), layerName.end()) +
+        static_cast<std::ptrdiff_t>(layerName.size());
     for (const std::uint8_t value : {0, 5, 255}) {
         *dimension = value;
         EXPECT_FALSE(read(tile));
