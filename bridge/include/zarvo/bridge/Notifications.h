@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// What a map container posts on the default notification centre. The object is the container view's
-// `renderView()`.
+// What a map container posts on the default notification centre, on the main thread. The object is
+// the container view's `renderView()`.
 
 namespace zarvo::bridge::notification {
 

@@ -4,7 +4,9 @@
 
 namespace zarvo::bridge {
 
-/// Sees the raw touches on a container view, whether or not the map took them. Held weakly.
+/// Sees the raw touches on a container view, whether or not the map took them. The container holds
+/// it weakly, so the host keeps it alive. Calls come on the main thread, from inside the call that
+/// brings the touches to the container.
 class XfwMapContainerDelegate {
 public:
     virtual ~XfwMapContainerDelegate() = default;

@@ -14,7 +14,8 @@ namespace zarvo::bridge {
 
 class ViewDirectory;
 
-/// The host's side of a ZVController, which holds it weakly.
+/// The host's side of a ZVController, which holds it weakly, so the host keeps it alive. Calls come
+/// on the main thread.
 class MapControllerDelegate {
 public:
     virtual ~MapControllerDelegate() = default;
@@ -36,7 +37,8 @@ enum class AddViewResult {
     created = 2,
 };
 
-/// The host's handle on the engine of one container view. Main thread only.
+/// The host's handle on the engine of one container view. The host owns it, and it owns the views
+/// that it adds. Main thread only.
 ///
 ///     controller.initEngine();
 ///     controller.startEngine();     // the delegate adds its views in here
@@ -85,9 +87,9 @@ public:
     void enableProMotionSupport(bool enable);
     [[nodiscard]] bool proMotionSupport() const { return _proMotionSupport; }
 
-    /// Adds a view of a size in points, at the container's top left corner. It blocks until the
-    /// view's configuration has come from the server, for five seconds at most. Throws
-    /// ZVInitializeException unless the engine has started.
+    /// Adds a view of a size in points, at the container's top left corner. The info is copied. It
+    /// blocks until the view's configuration has come from the server, for five seconds at most.
+    /// Throws ZVInitializeException unless the engine has started.
     ///
     /// Without a size the view fills the container, its name is not checked, and the delegate does
     /// not hear of its `removeView`.

@@ -18,7 +18,8 @@ struct ViewCoder {
 };
 
 /// The view that the host places in its window. It picks a graphics interface and holds the surface
-/// that all map and panorama views of one ZVController draw on. Main thread only.
+/// that all map and panorama views of one ZVController draw on. The host holds it in a shared
+/// pointer, and so does its ZVController. Main thread only.
 class ZVViewContainer : public platform::UIView {
 public:
     /// In points. Describe the main screen and fill the main bundle first.
@@ -37,9 +38,11 @@ public:
     /// The subview that draws, and the object of its notifications.
     [[nodiscard]] platform::UIView& renderView() const;
 
-    /// The handler gets every frame that is drawn, to show or to keep. An idle map draws none.
+    /// The handler gets every frame that is drawn, to show or to keep, on the main thread during a
+    /// turn of the run loop. An idle map draws none.
     void setPresentHandler(platform::CALayer::PresentHandler handler);
 
+    /// Held weakly.
     void setDelegate(std::weak_ptr<XfwMapContainerDelegate> delegate);
 
     // The life cycle. Hosts drive it through ZVController, which describes each step.
@@ -51,7 +54,8 @@ public:
     [[nodiscard]] bool engineStarted() const;
     [[nodiscard]] bool rendering() const;
 
-    /// 0 means every refresh. It counts from the next `startRendering`.
+    /// In frames per second; 0 means every refresh, and 60 is the default. It counts from the next
+    /// `startRendering`.
     void setPreferredFPS(int framesPerSecond);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
-// Screen geometry, in points, with the origin at the top left and y growing downwards.
+// Screen geometry, in points, with the origin at the top left and y growing downwards. Plain
+// values, usable on any thread.
 
 namespace zarvo::platform {
 

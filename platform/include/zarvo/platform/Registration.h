@@ -5,7 +5,9 @@
 
 namespace zarvo::platform {
 
-/// Keeps a callback registered. Dropping it, also from inside the callback, ends the calls.
+/// Keeps a callback registered; whoever holds it owns the registration. Dropping it, also from
+/// inside the callback, ends the calls. Drop it on the thread of what it registers with: the run
+/// loop and the notification centre belong to the main thread.
 class [[nodiscard]] Registration {
 public:
     Registration() = default;

@@ -4,7 +4,8 @@
 
 namespace zarvo::platform {
 
-/// A colour with straight alpha; every channel runs from 0 to 1. Opaque black by default.
+/// A colour with straight alpha; every channel runs from 0 to 1. Opaque black by default. A plain
+/// value, usable on any thread.
 struct UIColor {
     double red = 0;
     double green = 0;

@@ -15,7 +15,7 @@ struct Version {
 };
 
 /// Facts about the machine. They start as the kernel reports them; a host that knows better
-/// overwrites them before it makes a view.
+/// overwrites them before it makes a view. Main thread only.
 struct UIDevice {
     /// The number of a known device model, or 0 for any other.
     int modelNumber = 0;

@@ -2,7 +2,8 @@
 
 namespace zarvo::platform {
 
-/// The display that the host shows its views on. The host describes it before it makes a view.
+/// The display that the host shows its views on. The host describes it before it makes a view. Main
+/// thread only.
 struct UIScreen {
     /// Pixels per point.
     double scale = 1;

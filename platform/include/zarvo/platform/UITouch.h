@@ -11,7 +11,8 @@ class UIView;
 
 enum class UITouchPhase { began = 0, moved = 1, stationary = 2, ended = 3, cancelled = 4 };
 
-/// One finger. The same object stands for it from landing to lifting, and changes as it moves.
+/// One finger. The same object stands for it from landing to lifting, and changes as it moves. The
+/// InputRouter makes it and shares it with the touch callbacks. Main thread only.
 struct UITouch {
     UITouchPhase phase = UITouchPhase::began;
 

@@ -9,7 +9,9 @@
 
 namespace zarvo::platform {
 
-/// Small texts that outlast the process, kept in one file.
+/// Small texts that outlast the process, kept in one file. An object reads the file when it is made
+/// and writes it only on `synchronize`; it has no locks, so use each on one thread at a time.
+/// `standardUserDefaults` asks the FileManager, and so belongs to the main thread.
 class UserDefaults {
 public:
     /// The application's defaults as they are now stored in its documents folder.

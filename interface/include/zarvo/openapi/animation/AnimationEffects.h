@@ -1,6 +1,6 @@
 #pragma once
 
-// What animators play. An animator copies its effect when it is made.
+// What animators play. These are values; an animator copies its effect when it is made.
 
 #include <cstdint>
 #include <vector>
@@ -32,6 +32,7 @@ struct DropAnimationEffect {
 };
 
 /// How a wave looks from zoom level `level` on. Both values run from start to end in one play.
+/// Alpha runs from 0 to 1; ShapeAnimator tells the unit of the radius.
 struct WaveAnimationData {
     float startAlpha = 1;
     float endAlpha = 0;

@@ -5,7 +5,8 @@
 namespace zarvo::openapi {
 
 /// Plays one effect on a set of POIs, info windows or shapes. A manager makes and holds it; once it
-/// has been removed there, or its view is gone, it does nothing.
+/// has been removed there, or its view is gone, it does nothing. ViewBase gives the rules on
+/// threads and timing.
 class Animator {
 public:
     Animator(const Animator&) = delete;

@@ -6,7 +6,8 @@
 
 namespace zarvo::openapi {
 
-/// The area between two meridians and two parallels. Its corners are taken as given.
+/// The area between two meridians and two parallels, in WGS84 degrees. Its corners are taken as
+/// given. A value, copied at the call.
 struct AreaRect {
     MapPoint southWest{};
     MapPoint northEast{};

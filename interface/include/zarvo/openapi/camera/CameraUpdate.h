@@ -10,6 +10,7 @@ namespace zarvo::openapi {
 
 class ZarvoMap;
 
+/// Where the camera is and how it points. A value, copied at the call.
 struct CameraPosition {
     /// The point on the ground that the camera looks at.
     MapPoint targetPoint{};
@@ -24,20 +25,27 @@ struct CameraPosition {
     double tilt = 0;
 };
 
-/// In degrees.
+/// A move of the target, in degrees of longitude and latitude.
 struct CameraTransformDelta {
     double deltaLon = 0;
     double deltaLat = 0;
 };
 
-/// What to add to each value of the current CameraPosition.
+/// What to add to each value of the current CameraPosition, in the same units. Nothing by default.
 struct CameraTransform {
     CameraTransformDelta deltaPos{};
+
+    /// In metres.
     double deltaHeight = 0;
+
+    /// In radians.
     double deltaRotation = 0;
+
+    /// In radians.
     double deltaTilt = 0;
 };
 
+/// How ZarvoMap::animateCamera moves. A value, copied at the call.
 struct CameraAnimationOptions {
     /// Lets a long move rise on its way.
     bool autoElevation = false;
@@ -45,16 +53,21 @@ struct CameraAnimationOptions {
     /// Waits for a running animation instead of stopping it.
     bool queued = false;
 
-    /// 0 lets the distance and the turn decide. The engine takes the low 32 bits.
+    /// In milliseconds; 0 lets the distance and the turn decide. The engine takes the low 32 bits.
     std::uint64_t durationMs = 0;
 };
 
 enum class CameraUpdateType { position = 0, orientation = 1, area = 2, transform = 3 };
 
 /// Where to take the camera, for ZarvoMap::moveCamera and ZarvoMap::animateCamera. The factories
-/// that take a map fill in the rest from its camera as it is at that moment.
+/// that take a map fill in the rest from its camera as it is at that moment, and so belong to the
+/// main thread like the map. A value, copied at the call.
+///
+/// A zoom level stands for the height that ZarvoMap::heightAtLevel gives; rotation and tilt are
+/// radians, as in CameraPosition.
 class CameraUpdate {
 public:
+    /// Lets the camera come as close as the area needs.
     static constexpr int kNoLevelLimit = -1;
 
     explicit CameraUpdate(const CameraPosition& position, bool orientationOnly = false);

@@ -1,6 +1,7 @@
 #pragma once
 
-// What events tell their handlers.
+// What events tell their handlers. Each is a value that handlers get on the main thread, during a
+// turn of the run loop; its shared pointers keep their objects alive for as long as it is kept.
 
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ struct ViewInteractionEventParam {
     CGPoint point{};
 };
 
-/// A tap on any label, the map's own included.
+/// A tap on any label, the map's own included. The position is in WGS84 degrees.
 struct PoisInteractionEventParam {
     std::shared_ptr<ZarvoMap> zarvoMap{};
     std::string poiID{};

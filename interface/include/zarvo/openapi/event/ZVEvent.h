@@ -8,7 +8,8 @@
 
 namespace zarvo::openapi {
 
-/// Stands for one registration of an event handler. Dropping it changes nothing.
+/// Stands for one registration of an event handler, which the host may keep as long as it likes.
+/// Dropping it changes nothing.
 class DisposableEventHandler {
 public:
     virtual ~DisposableEventHandler() = default;
@@ -19,7 +20,8 @@ public:
 
 using EventHandle = std::shared_ptr<DisposableEventHandler>;
 
-/// Handlers that are called with a `Param`, in the order they were added. Main thread only.
+/// Handlers that are called with a `Param`, in the order they were added. The object that raises
+/// it owns it. Main thread only; it is raised during turns of the run loop.
 ///
 /// Every `add...EventHandler` of the library takes what `addHandler` takes.
 template <class Param>

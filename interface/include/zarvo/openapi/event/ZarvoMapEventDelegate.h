@@ -11,7 +11,8 @@ namespace zarvo::openapi {
 class ZarvoMap;
 
 /// Hears everything that happens on a map view, each time after the view's event handlers. The view
-/// holds it weakly. Override what you need; calls come on the main thread.
+/// holds it weakly, so the host keeps it alive. Override what you need; calls come on the main
+/// thread, during turns of the run loop. Positions are in WGS84 degrees.
 class ZarvoMapEventDelegate {
 public:
     virtual ~ZarvoMapEventDelegate() = default;

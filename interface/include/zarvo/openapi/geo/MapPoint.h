@@ -21,7 +21,7 @@ struct CartesianCoordinate {
                                      const CartesianCoordinate&) = default;
 };
 
-/// A place on the map, or no place at all.
+/// A place on the map, or no place at all. A value, usable on any thread.
 class MapPoint {
 public:
     /// No place. It reads as longitude 0 and latitude 0.

@@ -36,6 +36,7 @@ enum class OrderingType {
     closerFromLeftBottom = 1,
 };
 
+/// What LabelManager::addLabelLayer makes a layer from. A value, copied at the call.
 struct LabelLayerOptions {
     std::string layerID{};
     CompetitionType competitionType = CompetitionType::none;
@@ -47,12 +48,14 @@ struct LabelLayerOptions {
 };
 
 /// At each level, a POI is shown only if it lies farther than `radius` from every POI of higher
-/// rank that is shown there.
+/// rank that is shown there. A value, copied at the call.
 struct LodLabelLayerOptions {
     std::string layerID{};
     CompetitionType competitionType = CompetitionType::none;
     CompetitionUnit competitionUnit = CompetitionUnit::poi;
     OrderingType orderType = OrderingType::rank;
+
+    /// As in LabelLayerOptions.
     std::int64_t zOrder = 10001;
 
     /// In pixels of a screen of scale 2.

@@ -111,8 +111,9 @@ public:
 
     void moveAt(const MapPoint& position, std::uint64_t duration);
     void rotateAt(double radians, std::uint64_t duration);
-    /// Along the points, from where it is, with its corners rounded by `cornerRadius` metres. A
-    /// path given while another is under way continues it.
+    /// Along the points, from where it is, with its corners rounded by `cornerRadius` EPSG:3857
+    /// metres. A path of only two points that is longer than `jumpThreshold` such metres is jumped,
+    /// not travelled. A path given while another is under way continues it.
     void moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration,
                     float cornerRadius = 4, float jumpThreshold = 200);
     /// The same, turning with the path; `baseRadian` is its heading where the path gives none.

@@ -12,7 +12,7 @@ namespace zarvo::openapi {
 class Poi;
 
 /// Lets POIs of label layers fall onto their places. The LabelManager makes and holds it; the
-/// engine keeps its POIs and whether it runs.
+/// engine keeps its POIs and whether it runs. ViewBase gives the rules on threads and timing.
 class PoiAnimator final : public Animator {
 public:
     PoiAnimator(LabelLink link, std::string animatorID)

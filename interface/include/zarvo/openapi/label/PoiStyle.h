@@ -1,7 +1,7 @@
 #pragma once
 
-// What POIs are made and drawn from. A style is registered once per map under its ID, and POIs name
-// it by that ID.
+// What POIs are made and drawn from: values, copied at the call. A style is registered once per map
+// under its ID, and POIs name it by that ID.
 
 #include <cstdint>
 #include <optional>

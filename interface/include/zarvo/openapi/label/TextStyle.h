@@ -7,7 +7,8 @@
 
 namespace zarvo::openapi {
 
-/// How a text is drawn. POIs use every field; wave texts and widgets use the sizes and colours.
+/// How a text is drawn, as a value. POIs use every field; wave texts and widgets use the sizes and
+/// colours.
 ///
 /// Sizes are pixels of a screen of scale 2, which is half a point, whatever the real screen is.
 struct TextStyle {

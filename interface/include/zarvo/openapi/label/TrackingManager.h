@@ -10,7 +10,7 @@ class Poi;
 
 /// Keeps the camera of a map view on one POI, and may turn the map with it. The map view owns it;
 /// once the view is gone it does nothing. The user's pans and turns let go of the POI until the
-/// fingers lift.
+/// fingers lift. ViewBase gives the rules on threads and timing.
 class TrackingManager final {
 public:
     TrackingManager(const TrackingManager&) = delete;

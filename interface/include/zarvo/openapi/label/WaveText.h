@@ -6,7 +6,7 @@
 
 namespace zarvo::openapi {
 
-/// A text laid along a line of the map, which a LabelLayer makes from WaveTextOptions.
+/// A text laid along a line of the map, which a LabelLayer makes from WaveTextOptions and holds.
 class WaveText final : public Label {
 public:
     WaveText(LabelLink link, std::string layerID, std::string itemID)

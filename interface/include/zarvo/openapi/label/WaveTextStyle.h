@@ -1,6 +1,7 @@
 #pragma once
 
-// What wave texts, texts laid along a line of the map, are made and drawn from.
+// What wave texts, texts laid along a line of the map, are made and drawn from: values, copied at
+// the call.
 
 #include <cstdint>
 #include <optional>

@@ -11,7 +11,8 @@ namespace zarvo::openapi {
 
 class ViewBase;
 
-/// The routes of one map view, in layers, and the style sets they are drawn in.
+/// The routes of one map view, in layers, and the style sets they are drawn in. The map view owns
+/// it. ViewBase gives the rules on threads and timing.
 ///
 ///     auto routes = map.getRouteManager();
 ///     routes->addRouteStyleSet({.styleSetID = "trip",

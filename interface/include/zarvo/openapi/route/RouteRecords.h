@@ -1,8 +1,8 @@
 #pragma once
 
-// What a route looks like and where it runs. A route names a style set, and each of its segments
-// one style of that set. A style lists its looks by ascending zoom level; below the first, the
-// segment is not seen.
+// What a route looks like and where it runs: values, copied at the call. A route names a style set,
+// and each of its segments one style of that set. A style lists its looks by ascending zoom level;
+// below the first, the segment is not seen.
 //
 // Widths are pixels of a screen of scale 2, that is half points, on every screen and level.
 

@@ -9,7 +9,8 @@
 
 namespace zarvo::openapi {
 
-/// A tint over one map view, labels included but not widgets, with polygons cut out of it.
+/// A tint over one map view, labels included but not widgets, with polygons cut out of it. The map
+/// view owns it; ViewBase gives the rules on threads and timing.
 ///
 /// A cut-out is drawn in its style, so give it a clear fill to see the map through it. Its outline
 /// shows only outside the fill.

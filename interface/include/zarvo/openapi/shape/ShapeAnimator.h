@@ -10,7 +10,8 @@
 namespace zarvo::openapi {
 
 /// Plays a wave on shapes. It scales them so that a radius of 1 appears as the wave's radius, in
-/// the unit of line widths, and fades them; they keep the look of the last frame.
+/// the unit of line widths, and fades them; they keep the look of the last frame. The ShapeManager
+/// or the DimScreen makes and holds it.
 ///
 /// Starting shows its shapes. Stopping, also after the last play, lets go of them, so they have to
 /// be added again for another start. While it runs, shapes can be neither added nor cleared.

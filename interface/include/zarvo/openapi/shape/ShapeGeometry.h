@@ -1,6 +1,6 @@
 #pragma once
 
-// The outlines of shapes, in two forms.
+// The outlines of shapes, in two forms: values, copied at the call.
 //
 // MapPolygon and MapPolyline consist of places. Polygon and Polyline consist of offsets from their
 // shape's position, each written as the longitude (x) and latitude (y) that lie as many EPSG:3857

@@ -1,6 +1,6 @@
 #pragma once
 
-// What shapes are made from. In all four records:
+// What shapes are made from: values, copied at the call. In all four records:
 //
 // - `shapeID` is unique in its layer or dim screen, and is made up if absent;
 // - `styleID` names a style set that was added before; an unknown one draws plain white;

@@ -1,7 +1,8 @@
 #pragma once
 
-// How shapes look. A shape names a style set, and each of its polygons or lines one style of that
-// set. A style lists its looks by ascending zoom level; below the first, the shape is not seen.
+// How shapes look: values, copied at the call. A shape names a style set, and each of its polygons
+// or lines one style of that set. A style lists its looks by ascending zoom level; below the first,
+// the shape is not seen.
 //
 // Widths are pixels of a screen of scale 2, that is half points, on every screen and level. A line
 // with its outlines, and an area's outline taken twice, may be up to 255 wide.

@@ -2,7 +2,8 @@
 
 namespace zarvo::openapi {
 
-/// What every kind of layer offers. A manager of the map view makes and holds its layers.
+/// What every kind of layer offers. A manager of the map view makes and holds its layers; the host
+/// gets shared handles. ViewBase gives the rules on threads and timing.
 class Layer {
 public:
     Layer(const Layer&) = delete;

@@ -7,7 +7,8 @@
 
 namespace zarvo::openapi {
 
-/// Describes a view for ZVController::addView. A map is better described by MapviewInfo.
+/// Describes a view for ZVController::addView. A map is better described by MapviewInfo. A value,
+/// copied at the call.
 struct ViewInfo {
     /// Unique among the views of one controller.
     std::string viewName{};
@@ -22,7 +23,7 @@ struct ViewInfo {
     bool enabledInitially = true;
 };
 
-/// Describes a map view for ZVController::addView.
+/// Describes a map view for ZVController::addView. A value, copied at the call.
 struct MapviewInfo {
     /// Unique among the views of one controller.
     std::string viewName{};
