@@ -13,6 +13,7 @@
 #include "sample/map/RasterTiles.h"
 #include "sample/map/Styles.h"
 #include "sample/map/VectorTiles.h"
+#include "sample/panorama/PanoramaService.h"
 #include "zarvo/base/LibName.h"
 #include "zarvo/base/toolkit/BlowFish.h"
 
@@ -62,7 +63,10 @@ bool isFromAnApplication(const Request& request) {
 
 Response answerConfiguration(const Request& request, const std::string& origin) {
     if (!isFromAnApplication(request)) return kUnauthorized;
-    const auto document = makeConfiguration(request.path.substr(kApplicationPath.size()), origin);
+    const auto name = request.path.substr(kApplicationPath.size());
+    const auto document = name == PanoramaService::kConfigurationName
+                              ? std::optional(PanoramaService::configuration(origin))
+                              : makeConfiguration(name, origin);
     // It names this server's port, so no copy of it may outlast the server.
     return document ? Response{.body = *document, .maxAge = 0, .lastModified = ""} : kNotFound;
 }
@@ -176,6 +180,7 @@ SampleServer::SampleServer() {
     _server.route(kFontPath, answerFont);
     _server.route(kStylePath, answerStyle);
     _server.route(kTilePath, answerTile);
+    _server.route(PanoramaService::kPath, PanoramaService::answer);
 }
 
 std::string SampleServer::configAddress() const {
