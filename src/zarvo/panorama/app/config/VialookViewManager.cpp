@@ -15,6 +15,7 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/panorama/content/factory/PanoramaReaderFactory.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
+#include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/app/config/VialookConfig.h"
 #include "zarvo/panorama/app/config/VialookViewInfo.h"
@@ -74,7 +75,7 @@ void VialookViewManager::initialize() {
 }
 
 void VialookViewManager::_buildInteration() {
-    // TODO(panorama): the global-attribute manager.
+    _startManager(std::make_shared<api::PanoramaGlobalAttributeManager>(_engine, _view));
     _startManager(std::make_shared<api::VialookSceneManager>(_engine, _view));
     _startManager(std::make_shared<api::DepthMapManager>(_engine, _view));
     _startTouchListener(factory::CreateTouchInteractionManager(_engine, _view));
@@ -86,8 +87,9 @@ void VialookViewManager::_buildInteration() {
         selector->setGestureOrder({input::touch::GestureType::OneFingerSingleTap});
     }
     _startManager(selection);
-    // TODO(panorama): the camera, minimap, transition, road-name and view-info managers.
+    // TODO(panorama): the camera, minimap, transition and road-name managers.
     // TODO(widget): the marker manager.
+    _startManager(std::make_shared<api::PanoramaViewInfoManager>(_engine, _view));
 }
 
 void VialookViewManager::release() {
