@@ -15,6 +15,7 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/panorama/content/factory/PanoramaReaderFactory.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
+#include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/app/config/VialookConfig.h"
@@ -80,14 +81,17 @@ void VialookViewManager::_buildInteration() {
     _startManager(std::make_shared<api::DepthMapManager>(_engine, _view));
     _startTouchListener(factory::CreateTouchInteractionManager(_engine, _view));
     _startTouchListener(factory::CreateGesturesManager(_engine, _view));
-    // TODO(panorama): the navigation manager.
+    _startManager(std::make_shared<api::PanoramaMultitouchNavigationManager>(_engine, _view,
+                                                                             /*withDoubleTap=*/true));
     const auto selection = factory::CreateObjectSelectionManager(_engine, _view);
     if (const auto selector = std::dynamic_pointer_cast<api::ObjectSelectionManager>(selection)) {
         selector->setGestureAndLayers(input::touch::GestureType::OneFingerSingleTap, {"preview", "tile"});
         selector->setGestureOrder({input::touch::GestureType::OneFingerSingleTap});
     }
     _startManager(selection);
-    // TODO(panorama): the camera, minimap, transition and road-name managers.
+    _startManager(
+        std::make_shared<api::PanoramaCameraManager>(_engine, _view, /*stopOnGesture=*/true));
+    // TODO(panorama): the minimap, transition and road-name managers.
     // TODO(widget): the marker manager.
     _startManager(std::make_shared<api::PanoramaViewInfoManager>(_engine, _view));
 }
