@@ -19,6 +19,7 @@
 #include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/panorama/Angles.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
+#include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
 #include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
 #include "zarvo/panorama/scene/PanoramaInfo.h"
@@ -463,7 +464,9 @@ void VialookSceneManager::_onTerrainUpdate(const Event&) {
     _setMaskColor(0);
     _finishingMove = true;
     _moveTimer.start();
-    // TODO(panorama): the minimap synchronisation learns that the scene has loaded.
+    if (const auto minimap = VialookMinimapCameraSyncManager::Get(_engine, _view)) {
+        minimap->setSceneLoaded(true);
+    }
 }
 
 void VialookSceneManager::_onPreUpdate(const Event&) {

@@ -17,6 +17,7 @@
 #include "zarvo/panorama/app/api/DepthMapManager.h"
 #include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
+#include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/app/config/VialookConfig.h"
 #include "zarvo/panorama/app/config/VialookViewInfo.h"
@@ -91,7 +92,8 @@ void VialookViewManager::_buildInteration() {
     _startManager(selection);
     _startManager(
         std::make_shared<api::PanoramaCameraManager>(_engine, _view, /*stopOnGesture=*/true));
-    // TODO(panorama): the minimap, transition and road-name managers.
+    _startManager(std::make_shared<api::VialookMinimapCameraSyncManager>(_engine, _view));
+    // TODO(panorama): the transition and road-name managers.
     // TODO(widget): the marker manager.
     _startManager(std::make_shared<api::PanoramaViewInfoManager>(_engine, _view));
 }
