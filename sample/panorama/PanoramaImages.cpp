@@ -253,17 +253,20 @@ Rgb sample(const Scene& scene, double u, double v, double du, double dv) {
     return channel(red) << 16 | channel(green) << 8 | channel(blue);
 }
 
-/// The part of the sphere from (u0, v0) across (du, dv), `width` by `height` pixels.
+/// The part of the sphere from (u0, v0) across (du, dv), `width` by `height` pixels. The coarse
+/// preview takes four rays a pixel, the sharper tiles one.
 Bytes render(const StreetPanorama& panorama, int width, int height, double u0, double v0,
-             double du, double dv) {
+             double du, double dv, bool smooth) {
     const Scene scene(panorama);
     image::ImageData image(width, height, image::PixelFormat::RGB);
     const double pixelU = du / width;
     const double pixelV = dv / height;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
+            const double u = u0 + (x + 0.5) * pixelU;
+            const double v = v0 + (y + 0.5) * pixelV;
             put(image, x, y,
-                sample(scene, u0 + (x + 0.5) * pixelU, v0 + (y + 0.5) * pixelV, pixelU, pixelV));
+                smooth ? sample(scene, u, v, pixelU, pixelV) : scene.lookAt(u, v).color);
         }
     }
     return encode(image, image::ImageFormat::JPEG);
@@ -292,7 +295,7 @@ std::uint32_t normalCode(double component) {
 }  // namespace
 
 Bytes PanoramaImages::preview(const StreetPanorama& panorama) {
-    return render(panorama, kPreviewWidth, kPreviewWidth / 2, 0, 0, 1, 1);
+    return render(panorama, kPreviewWidth, kPreviewWidth / 2, 0, 0, 1, 1, /*smooth=*/true);
 }
 
 std::optional<Bytes> PanoramaImages::tile(const StreetPanorama& panorama, int level, int number) {
@@ -303,7 +306,8 @@ std::optional<Bytes> PanoramaImages::tile(const StreetPanorama& panorama, int le
     const int rowFromTop = (number - 1) / columns;
     const int column = (number - 1) % columns;
     return render(panorama, kTileSize, kTileSize, static_cast<double>(column) / columns,
-                  static_cast<double>(rowFromTop) / rows, 1.0 / columns, 1.0 / rows);
+                  static_cast<double>(rowFromTop) / rows, 1.0 / columns, 1.0 / rows,
+                  /*smooth=*/false);
 }
 
 Bytes PanoramaImages::depth(const StreetPanorama& panorama) {

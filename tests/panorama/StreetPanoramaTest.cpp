@@ -60,7 +60,7 @@ Vector3d StreetPanoramaTest::positionOf(int index) {
     return {panorama(index).position, 0};
 }
 
-bool StreetPanoramaTest::finishMove() {
+bool StreetPanoramaTest::finishMove(std::chrono::milliseconds step) {
     const auto ended = [this] {
         for (const auto& event : events) {
             const bool finished = event.type == 2 && event.code == 4;
@@ -69,7 +69,10 @@ bool StreetPanoramaTest::finishMove() {
         }
         return false;
     };
-    return runUntil(ended);
+    return waitUntil([&] {
+        frame(step);
+        return ended();
+    });
 }
 
 Picture StreetPanoramaTest::settle() {

@@ -46,7 +46,9 @@ protected:
     [[nodiscard]] static const sample::StreetPanorama& panorama(int index);
 
     /// Runs frames until a move has finished or a request has failed. False if neither comes.
-    [[nodiscard]] bool finishMove();
+    /// The clock moves by `step` a frame: slowly by default, so that the sample server has the
+    /// time to draw its pictures before a move gives up waiting for them.
+    [[nodiscard]] bool finishMove(std::chrono::milliseconds step = std::chrono::milliseconds{1});
     /// Runs frames until no load is pending, then draws.
     [[nodiscard]] Picture settle();
 

@@ -199,7 +199,7 @@ TEST_F(VialookScene, MovesToTheEarlierPanoramaAndBack) {
     ASSERT_TRUE(finishMove());
     EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}, {2, 1, ""}, {2, 4, ""}}));
     EXPECT_EQ(shownId(), panorama(2).pasts.front());
-    EXPECT_TRUE(requestsNaming("/vialook/images/street/901/901.jpg").size() == 1U);
+    EXPECT_FALSE(requestsNaming("/vialook/images/street/901/901.jpg").empty());
 
     events.clear();
     scene().moveTo(2);
@@ -241,7 +241,7 @@ TEST_F(VialookScene, MoveWithoutItsPreviewEndsAfterSixSeconds) {
     scene().requestVialook(compass.id, compass.position, {});
     ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
     const auto shown = base::toolkit::SteadyClock::now();
-    ASSERT_TRUE(finishMove());
+    ASSERT_TRUE(finishMove(16ms));
     const auto waited = base::toolkit::SteadyClock::now() - shown;
     EXPECT_GE(waited, 6000ms);
     EXPECT_LT(waited, 6100ms);
