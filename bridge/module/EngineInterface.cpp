@@ -9,6 +9,7 @@
 #include "bridge/manager/MapLabelManager.h"
 #include "bridge/manager/MapSettingsManagers.h"
 #include "bridge/manager/MapViewInfoManager.h"
+#include "bridge/manager/PanoramaManagers.h"
 #include "bridge/manager/ShapeManagers.h"
 #include "bridge/module/MapAppModule.h"
 #include "zarvo/app/IAppEngine.h"
@@ -37,7 +38,7 @@ constexpr std::array kManagerKinds{
     kindOf<MapMultitouchNavigationManager>(), kindOf<MapGlobalAttributeManager>(),
     kindOf<MapSystemLayerManager>(),
 
-    // TODO(panorama): kindOf<PanoramaManager>(), PanoramaViewInfoManager
+    kindOf<PanoramaManager>(), kindOf<PanoramaViewInfoManager>(),
 
     kindOf<MapLabelManager>(), kindOf<MapTrackingManager>(),
 

@@ -188,8 +188,10 @@ bool VialookSceneManager::_check() const {
 }
 
 void VialookSceneManager::requestVialook(const std::string& panoramaId, const Vector3d& position,
+                                         std::vector<content::data::PanoramaMarkerData> markers,
                                          const VialookLookAt& lookAt) {
     if (!_check()) return;
+    _markers = std::move(markers);
     _lookAt = lookAt;
     _load(panoramaId, position);
 }

@@ -12,6 +12,7 @@
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/base/toolkit/TimerT.h"
 #include "zarvo/math/algebra/Vector.h"
+#include "zarvo/panorama/content/data/PanoramaMarkerData.h"
 
 namespace zarvo::content::data {
 class VialookResult;
@@ -84,9 +85,17 @@ public:
 
     /// The host's request: by id, or around the position when the id is empty or "0". The markers
     /// and the look direction replace the previous ones even when the request is refused.
-    // TODO(widget): the list of markers goes to the marker manager here.
     void requestVialook(const std::string& panoramaId, const Vector3d& position,
+                        std::vector<content::data::PanoramaMarkerData> markers,
                         const VialookLookAt& lookAt);
+    void requestVialook(const std::string& panoramaId, const Vector3d& position,
+                        const VialookLookAt& lookAt) {
+        requestVialook(panoramaId, position, {}, lookAt);
+    }
+    /// Those of the last request that was not refused for want of an address or for a move.
+    [[nodiscard]] const std::vector<content::data::PanoramaMarkerData>& getMarkers() const {
+        return _markers;
+    }
     /// As requestVialook, keeping the markers and the look direction.
     void requestNextVialook(const std::string& panoramaId, const Vector3d& position);
     /// 0 is the current result, 1 to n its earlier panoramas, newest first.
@@ -145,6 +154,8 @@ private:
     int _defaultSearchRange = kDefaultSearchRange;
     int _extendedSearchRange = kExtendedSearchRange;
     VialookLookAt _lookAt;
+    // TODO(widget): the marker manager places these.
+    std::vector<content::data::PanoramaMarkerData> _markers;
     /// The panorama handed to the terrain, until it shows it.
     std::string _switchingTo;
 
