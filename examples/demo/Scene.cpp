@@ -8,6 +8,7 @@ namespace demo {
 std::span<const SceneKind> sceneKinds() {
     static const std::array kinds{
         mapScene(),
+        panoramaScene(),
     };
     return kinds;
 }

@@ -51,5 +51,6 @@ const SceneKind* findScene(std::string_view name);
 // Each in its file under scenes/.
 
 SceneKind mapScene();
+SceneKind panoramaScene();
 
 }  // namespace demo
