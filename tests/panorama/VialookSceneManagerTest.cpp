@@ -9,7 +9,9 @@
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
+#include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
+#include "zarvo/panorama/scene/layer/PanoramaLayers.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
@@ -264,6 +266,22 @@ TEST_F(VialookScene, MoveGoesOnAcrossHidingTheView) {
     ASSERT_TRUE(finishMove());
     EXPECT_EQ(events.back(), (HeardEvent{2, 4, ""}));
     EXPECT_NEAR((cameraPosition() - compass.position).length(), 0, 0.02);
+}
+
+TEST_F(VialookScene, RefreshLoadsThePicturesAgain) {
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    scene().requestVialook(compass.id, compass.position, kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    const Picture before = settle();
+    const auto& tiles = dynamic_cast<scene::layer::PanoramaSphereTileLayer&>(
+        *view().getSceneManager()->getLayer("tile"));
+    ASSERT_FALSE(tiles.getContentTiles().empty());
+
+    manager<app::api::PanoramaViewInfoManager>().resetAllLayers();
+    const Picture after = settle();
+    EXPECT_FALSE(tiles.getContentTiles().empty());
+    EXPECT_TRUE(picturesMatch(after, before, 0.99, 8));
 }
 
 TEST_F(VialookScene, ReleasingTheViewCancelsItsLoads) {
