@@ -268,7 +268,7 @@ TEST_F(VialookScene, MoveGoesOnAcrossHidingTheView) {
     EXPECT_NEAR((cameraPosition() - compass.position).length(), 0, 0.02);
 }
 
-TEST_F(VialookScene, RefreshLoadsThePicturesAgain) {
+TEST_F(VialookScene, RefreshLeavesThePictureWhole) {
     const CompassPanorama compass{.position = positionOf(0)};
     compass.serveOn(sampleServer.server());
     scene().requestVialook(compass.id, compass.position, kLevelNorth);
