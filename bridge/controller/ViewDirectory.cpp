@@ -15,11 +15,11 @@
 #include "zarvo/app/api/dev/MapTileGridManager.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/event/IAppEventManager.h"
-#include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/bridge/BundleKeys.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/math/Scalar.h"
+#include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/platform/UIScreen.h"
 #include "zarvo/view/IRenderView.h"
 
@@ -180,8 +180,10 @@ void ViewDirectory::_addViewBase(const openapi::ViewInfo& info) {
     } else {
         view = openapi::LanInterface::createVialookWithName(name, rect, _engineInterface);
         const auto& engine = *_container->getEngine();
-        const auto& events = engine.getViewManager(*engine.getRenderView(name))->getAppEventManager();
-        if (const auto panoramas = events->getEventDispatcher(app::event::EventCategory::Panorama)) {
+        const auto& events =
+            engine.getViewManager(*engine.getRenderView(name))->getAppEventManager();
+        if (const auto panoramas =
+                events->getEventDispatcher(app::event::EventCategory::Panorama)) {
             _module->getEventMediator(name)->setPanoramaEventDispatcher(*panoramas);
         }
     }

@@ -7,9 +7,9 @@
 #include "zarvo/app/event/CameraApplicationEvent.h"
 #include "zarvo/app/event/GuiApplicationEvent.h"
 #include "zarvo/app/event/PanoramaEvent.h"
-#include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/app/event/PickEvents.h"
 #include "zarvo/openapi/view/ViewTypes.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/view/IRenderViewTouchManager.h"
 #include "zarvo/view/event/RenderViewEvents.h"
 

@@ -63,8 +63,8 @@ void PanoramaManager::requestVialookWithPanoViewName(
     }
     post<EngineScene>(viewName, [id = panoID.value_or(INVALID_PANOID), place = placeOf(position),
                                  engineMarkers = std::move(engineMarkers),
-                                 look = lookAt ? toLookAt(*lookAt) : VialookLookAt()](
-                                    EngineScene& scene) mutable {
+                                 look = lookAt ? toLookAt(*lookAt)
+                                               : VialookLookAt()](EngineScene& scene) mutable {
         scene.requestVialook(id, place, std::move(engineMarkers), look);
     });
 }
@@ -114,8 +114,9 @@ EulerAngle PanoramaManager::getPanoramaCameraOrientation(platform::CGPoint point
     checkInitialized();
     return query<EngineView>(viewName, [point](EngineView&, const ViewContext& context) {
         const double scale = context.screenScale();
-        const auto angles = app::api::controller::CommonSphereNodeControlFunc::
-            GetScreenPointPanTiltAngle(context.view, {point.x * scale, point.y * scale});
+        const auto angles =
+            app::api::controller::CommonSphereNodeControlFunc::GetScreenPointPanTiltAngle(
+                context.view, {point.x * scale, point.y * scale});
         return EulerAngle{.yaw = 2 * std::numbers::pi - angles.yaw, .tilt = -angles.pitch};
     });
 }

@@ -11,11 +11,10 @@ class PanoramaManager final : public PanoramaManagerProtocol, private APIManager
 public:
     using APIManager::APIManager;
 
-    void requestVialookWithPanoViewName(const std::string& viewName,
-                                        const std::optional<std::string>& panoID,
-                                        const openapi::MapPoint& position,
-                                        const std::vector<openapi::PanoramaMarker>& markers,
-                                        const std::optional<openapi::VialookLookAt>& lookAt) override;
+    void requestVialookWithPanoViewName(
+        const std::string& viewName, const std::optional<std::string>& panoID,
+        const openapi::MapPoint& position, const std::vector<openapi::PanoramaMarker>& markers,
+        const std::optional<openapi::VialookLookAt>& lookAt) override;
     void requestPrevVialookWithPanoViewName(const std::string& viewName,
                                             std::int64_t index) override;
     void bindMinimapWithMapViewName(const std::string& mapViewName,

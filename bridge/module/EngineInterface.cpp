@@ -34,15 +34,20 @@ constexpr ManagerKind kindOf() {
 }
 
 constexpr std::array kManagerKinds{
-    kindOf<MapCameraManager>(), kindOf<MapViewInfoManager>(),
-    kindOf<MapMultitouchNavigationManager>(), kindOf<MapGlobalAttributeManager>(),
+    kindOf<MapCameraManager>(),
+    kindOf<MapViewInfoManager>(),
+    kindOf<MapMultitouchNavigationManager>(),
+    kindOf<MapGlobalAttributeManager>(),
     kindOf<MapSystemLayerManager>(),
 
-    kindOf<PanoramaManager>(), kindOf<PanoramaViewInfoManager>(),
+    kindOf<PanoramaManager>(),
+    kindOf<PanoramaViewInfoManager>(),
 
-    kindOf<MapLabelManager>(), kindOf<MapTrackingManager>(),
+    kindOf<MapLabelManager>(),
+    kindOf<MapTrackingManager>(),
 
-    kindOf<MapVectorShapeManager>(), kindOf<MapDimScreenManager>(),
+    kindOf<MapVectorShapeManager>(),
+    kindOf<MapDimScreenManager>(),
 
     // TODO(route): kindOf<MapRouteManager>()
 

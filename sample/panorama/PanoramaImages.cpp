@@ -106,7 +106,9 @@ public:
     }
 
     /// The picture's column u and row v, both from 0 to 1.
-    [[nodiscard]] Hit lookAt(double u, double v) const { return look(_angle + 360 * u, 90 - 180 * v); }
+    [[nodiscard]] Hit lookAt(double u, double v) const {
+        return look(_angle + 360 * u, 90 - 180 * v);
+    }
 
 private:
     struct Placed {
@@ -205,7 +207,8 @@ private:
         if (face >= 0) {
             const Point& a = ring[face];
             const Point& start = ring[0];
-            const auto pick = static_cast<std::size_t>(std::abs(std::floor(start.x * 7 + start.y * 3)));
+            const auto pick =
+                static_cast<std::size_t>(std::abs(std::floor(start.x * 7 + start.y * 3)));
             const Rgb wall = blend(kFacades[pick % kFacades.size()], _look.tint, 0.2);
             const double side = std::hypot(at.x - a.x, at.y - a.y);
             const double storey = std::fmod(at.z - building.bottom, kFloorHeight) / kFloorHeight;
@@ -255,8 +258,8 @@ Rgb sample(const Scene& scene, double u, double v, double du, double dv) {
 
 /// The part of the sphere from (u0, v0) across (du, dv), `width` by `height` pixels. The coarse
 /// preview takes four rays a pixel, the sharper tiles one.
-Bytes render(const StreetPanorama& panorama, int width, int height, double u0, double v0,
-             double du, double dv, bool smooth) {
+Bytes render(const StreetPanorama& panorama, int width, int height, double u0, double v0, double du,
+             double dv, bool smooth) {
     const Scene scene(panorama);
     image::ImageData image(width, height, image::PixelFormat::RGB);
     const double pixelU = du / width;
@@ -328,8 +331,8 @@ Bytes PanoramaImages::depth(const StreetPanorama& panorama) {
             putValue(image.getPixel(x, y), value);
         }
     }
-    const std::array<std::uint32_t, 10> header{0, 0, 0, 0, 1, kDepthBits, kNormalBits, 0,
-                                               kMaxDistance, 0};
+    const std::array<std::uint32_t, 10> header{
+        0, 0, 0, 0, 1, kDepthBits, kNormalBits, 0, kMaxDistance, 0};
     for (std::size_t i = 0; i < header.size(); ++i) {
         putValue(image.getPixel(i, kSampleRows), header[i]);
     }

@@ -125,8 +125,9 @@ Response PanoramaService::answer(const Request& request) {
     }
     if (path == kSearch) {
         const Point place{numberOf(request, "PX", 0), numberOf(request, "PY", 0)};
-        return {.body = Street::Get().searchDocument(place, numberOf(request, "RAD", 0),
-                                                     static_cast<int>(numberOf(request, "PAGE_SIZE", 1))),
+        return {.body = Street::Get().searchDocument(
+                    place, numberOf(request, "RAD", 0),
+                    static_cast<int>(numberOf(request, "PAGE_SIZE", 1))),
                 .maxAge = 0};
     }
     if (path.starts_with(kImages)) return answerImage(path.substr(kImages.size()));
@@ -135,8 +136,7 @@ Response PanoramaService::answer(const Request& request) {
 }
 
 std::string PanoramaService::configuration(const std::string& origin) {
-    const auto layer = [&](const char* name, const char* description, int minLevel,
-                           int maxLevel) {
+    const auto layer = [&](const char* name, const char* description, int minLevel, int maxLevel) {
         return object({{"name", name},
                        {"layer", description},
                        {"effect", "panorama"},

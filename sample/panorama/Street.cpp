@@ -58,8 +58,9 @@ double distanceAlong(const Path& line, const Point& point) {
         const Point segment = line[i] - line[i - 1];
         const double length = segment.length();
         const double share =
-            length > 0 ? std::clamp((point - line[i - 1]).dot(segment) / (length * length), 0.0, 1.0)
-                       : 0.0;
+            length > 0
+                ? std::clamp((point - line[i - 1]).dot(segment) / (length * length), 0.0, 1.0)
+                : 0.0;
         const double distance = (line[i - 1] + segment * share - point).length();
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -110,8 +111,8 @@ const Street& Street::Get() {
 Street::Street() {
     const Road& road = mainRoad();
     _name = road.name.korean;
-    const double middle = std::clamp(distanceAlong(road.line, City::kCenter),
-                                     kSpacing * kCount, lengthOf(road.line) - kSpacing * kCount);
+    const double middle = std::clamp(distanceAlong(road.line, City::kCenter), kSpacing * kCount,
+                                     lengthOf(road.line) - kSpacing * kCount);
     for (int index = 0; index < kCount; ++index) {
         const double along = middle + (index - kCount / 2) * kSpacing;
         const Point onLine = pointAlong(road.line, along);
@@ -190,8 +191,8 @@ Value describe(const Street& street, const StreetPanorama& panorama) {
 std::string Street::requestDocument(std::string_view id) const {
     const StreetPanorama* panorama = find(id);
     if (!panorama) return json::toText(object({{"street_view", object({{"cnt", "0"}})}}));
-    return json::toText(object(
-        {{"street_view", object({{"cnt", "1"}, {"street", describe(*this, *panorama)}})}}));
+    return json::toText(
+        object({{"street_view", object({{"cnt", "1"}, {"street", describe(*this, *panorama)}})}}));
 }
 
 std::string Street::searchDocument(const Point& position5181, double radius, int pageSize) const {
@@ -209,8 +210,8 @@ std::string Street::searchDocument(const Point& position5181, double radius, int
     for (const auto& [distance, panorama] : found) {
         list.append(describe(*this, *panorama));
     }
-    return json::toText(object({{"street_view", object({{"cnt", std::to_string(found.size())},
-                                                         {"streetList", list}})}}));
+    return json::toText(object(
+        {{"street_view", object({{"cnt", std::to_string(found.size())}, {"streetList", list}})}}));
 }
 
 }  // namespace zarvo::sample

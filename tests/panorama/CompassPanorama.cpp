@@ -44,9 +44,9 @@ image::Color CompassPanorama::colorTowards(double heading) {
 std::string CompassPanorama::document() const {
     const auto place = sample::to5181({position.x, position.y});
     return R"({"street_view": {"cnt": 1, "street": {"id": ")" + id + R"(", "wtmx": )" +
-           std::to_string(place.x) + R"(, "wtmy": )" + std::to_string(place.y) +
-           R"(, "angle": )" + std::to_string(angle) + R"(, "img_path": "/)" + kFolder + id + "/" +
-           id + R"(", "shot_date": "2024-01-02 03:04:05"}}})";
+           std::to_string(place.x) + R"(, "wtmy": )" + std::to_string(place.y) + R"(, "angle": )" +
+           std::to_string(angle) + R"(, "img_path": "/)" + kFolder + id + "/" + id +
+           R"(", "shot_date": "2024-01-02 03:04:05"}}})";
 }
 
 void CompassPanorama::serveOn(sample::LoopbackServer& server) const {

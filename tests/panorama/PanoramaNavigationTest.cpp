@@ -7,9 +7,9 @@
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "tests/support/Fingers.h"
+#include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/event/CameraApplicationEvent.h"
 #include "zarvo/app/event/IAppEventManager.h"
-#include "zarvo/app/config/IViewManager.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
 #include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
@@ -35,8 +35,8 @@ protected:
     /// Shows the compass panorama, level and towards the north.
     void showCompass() {
         compass.serveOn(sampleServer.server());
-        manager<VialookSceneManager>().requestVialook(
-            compass.id, compass.position, {.type = VialookLookAt::Type::PanTilt});
+        manager<VialookSceneManager>().requestVialook(compass.id, compass.position,
+                                                      {.type = VialookLookAt::Type::PanTilt});
         ASSERT_TRUE(finishMove());
         events.clear();
     }
@@ -190,23 +190,21 @@ TEST_F(PanoramaNavigation, DoubleTapOnTheStreetWalksToTheNextPanorama) {
     auto& scene = manager<VialookSceneManager>();
     scene.requestVialook(panorama(1).id, positionOf(1), {});
     ASSERT_TRUE(finishMove());
-    ASSERT_TRUE(runUntil([&] {
-        return manager<app::api::DepthMapManager>().hasDepthmap(panorama(1).id);
-    }));
+    ASSERT_TRUE(
+        runUntil([&] { return manager<app::api::DepthMapManager>().hasDepthmap(panorama(1).id); }));
     // Look along the street towards panorama 2, a little down, at the road some way ahead.
     const Vector3d ahead = positionOf(2) - positionOf(1);
     const double pan = std::atan2(ahead.x, ahead.y);
     manager<PanoramaCameraManager>().jumpAt(
-        positionOf(1), CommonSphereNodeControlFunc::GetQuaternion(
-                           {0, std::numbers::pi / 2 - 0.2, -pan}));
+        positionOf(1),
+        CommonSphereNodeControlFunc::GetQuaternion({0, std::numbers::pi / 2 - 0.2, -pan}));
     events.clear();
 
     // The middle of the view meets the road about 12 m ahead, where the next panorama stands.
     Fingers(*this).doubleTap({128, 96});
     ASSERT_TRUE(finishMove());
     EXPECT_EQ(events.front(), (HeardEvent{0, 0, panorama(2).id}));
-    EXPECT_EQ(scene::terrain::PanoramaSphereTerrain::Of(view())->getPanoramaId(),
-              panorama(2).id);
+    EXPECT_EQ(scene::terrain::PanoramaSphereTerrain::Of(view())->getPanoramaId(), panorama(2).id);
 }
 
 }  // namespace

@@ -45,10 +45,11 @@ view::IRenderView& StreetPanoramaTest::view() {
         heard->addEventListener(EventCategory::Panorama, type, base::event::makeListener(record));
     }
     // A search result comes with its record, which only a listener of the dispatcher hears.
-    _withPayload = heard->getEventDispatcher(EventCategory::Panorama)
-                       ->subscribe(PanoramaEventType::SearchResult,
-                                   [record](const base::event::Event& event,
-                                            const std::shared_ptr<base::object::IObject>&) { record(event); });
+    _withPayload =
+        heard->getEventDispatcher(EventCategory::Panorama)
+            ->subscribe(PanoramaEventType::SearchResult,
+                        [record](const base::event::Event& event,
+                                 const std::shared_ptr<base::object::IObject>&) { record(event); });
     return *_view;
 }
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <numbers>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
@@ -53,8 +53,7 @@ constexpr VialookLookAt kLevelNorth{.type = VialookLookAt::Type::PanTilt, .pan =
 TEST_F(VialookScene, RequestByIdShowsThePanoramaAndReportsEachStep) {
     scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
     ASSERT_TRUE(finishMove());
-    const std::vector<HeardEvent> expected{
-        {0, 0, panorama(2).id}, {2, 0, ""}, {2, 4, ""}};
+    const std::vector<HeardEvent> expected{{0, 0, panorama(2).id}, {2, 0, ""}, {2, 4, ""}};
     EXPECT_EQ(events, expected);
     // The documents give centimetres.
     EXPECT_NEAR((cameraPosition() - positionOf(2)).length(), 0, 0.02);
@@ -113,9 +112,8 @@ TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
               "https://a/info/..%2Fx%3Fy%23?PX=0&PY=0&RAD=1&INPUT=wtm&SERVICE=app");
 
     const auto none = std::make_shared<app::config::uri::RequestUriFuncData>();
-    EXPECT_TRUE(app::api::MakeVialookRequestUriFunc(none)("1", {}, 1, 1)
-                    .getText()
-                    .ends_with("/0/0/0.jpg"));
+    EXPECT_TRUE(
+        app::api::MakeVialookRequestUriFunc(none)("1", {}, 1, 1).getText().ends_with("/0/0/0.jpg"));
 }
 
 TEST_F(VialookScene, SearchWidensOnceThenLoadsTheNearestById) {
@@ -151,9 +149,9 @@ TEST_F(VialookScene, BrokenAnswersEndInOneEventEach) {
     // The search answers with an entry that has no id, and the by-id request of 55 is empty:
     // neither may lead to another search for ever.
     server.serve("/vialook/info/55", {.body = R"({"street_view": {"cnt": "0"}})", .maxAge = 0});
-    server.serve("/vialook/search",
-                 {.body = R"({"street_view": {"cnt": "1", "streetList": [{"id": "0"}]}})",
-                  .maxAge = 0});
+    server.serve(
+        "/vialook/search",
+        {.body = R"({"street_view": {"cnt": "1", "streetList": [{"id": "0"}]}})", .maxAge = 0});
 
     // The outcome is read from the delivered record: a document that does not parse and a failed
     // download both deliver the null record.

@@ -32,9 +32,9 @@ public:
 
     void resize(const Stage& stage) override {
         const double split = stage.size.width * kPanoramaShare;
-        stage.controller.resizeSubView(*stage.map, {.origin = {split, 0},
-                                                    .size = {stage.size.width - split,
-                                                             stage.size.height}});
+        stage.controller.resizeSubView(
+            *stage.map,
+            {.origin = {split, 0}, .size = {stage.size.width - split, stage.size.height}});
         if (_vialook) {
             stage.controller.resizeSubView(*_vialook, {.size = {split, stage.size.height}});
         }

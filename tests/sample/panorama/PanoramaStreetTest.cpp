@@ -75,13 +75,14 @@ TEST(PanoramaStreet, DocumentsAnswerByIdAndByDistance) {
     EXPECT_EQ(parse(street.requestDocument("77"))["street_view"]["cnt"].asString(), "0");
 
     const Point place = to5181(middle.position);
-    const Json::Value near = parse(street.searchDocument(place + Point{3, 0}, 30, 10))["street_view"];
+    const Json::Value near =
+        parse(street.searchDocument(place + Point{3, 0}, 30, 10))["street_view"];
     ASSERT_EQ(near["cnt"].asString(), "5");
     EXPECT_EQ(near["streetList"][0]["id"].asString(), middle.id);
     EXPECT_EQ(parse(street.searchDocument(place, 30, 1))["street_view"]["cnt"].asString(), "1");
-    EXPECT_EQ(parse(street.searchDocument(place + Point{500, 0}, 30, 1))["street_view"]["cnt"]
-                  .asString(),
-              "0");
+    EXPECT_EQ(
+        parse(street.searchDocument(place + Point{500, 0}, 30, 1))["street_view"]["cnt"].asString(),
+        "0");
     EXPECT_NEAR((from5181(place) - middle.position).length(), 0, 1e-3);
 }
 

@@ -147,8 +147,7 @@ public:
         return _focusChangeEvent.addHandler(target, std::move(handler));
     }
     template <class Target, class Handler>
-    EventHandle addViewResizedEventHandler(const std::shared_ptr<Target>& target,
-                                           Handler handler) {
+    EventHandle addViewResizedEventHandler(const std::shared_ptr<Target>& target, Handler handler) {
         return _viewResizedEvent.addHandler(target, std::move(handler));
     }
     template <class Target, class Handler>

@@ -56,8 +56,8 @@ void PanoramaMultitouchNavigationManager::_doInitialize() {
         made->initialize();
         _controllers[indexOf(type)] = std::move(made);
     };
-    add(GestureType::Pan, std::make_shared<controller::SpherePanCameraController>(
-                              _engine, _view, GestureType::Pan));
+    add(GestureType::Pan,
+        std::make_shared<controller::SpherePanCameraController>(_engine, _view, GestureType::Pan));
     add(GestureType::Zoom, std::make_shared<controller::SphereZoomCameraController>(
                                _engine, _view, GestureType::Zoom));
     if (_withDoubleTap) {
@@ -163,8 +163,8 @@ void PanoramaCameraManager::_doRelease() {
 }
 
 void PanoramaCameraManager::_announce(std::uint32_t type) {
-    controller::SendCameraMoveEvent(*_engine, *_view, *this,
-                                    static_cast<CameraMoveEventType>(type), GestureType::None);
+    controller::SendCameraMoveEvent(*_engine, *_view, *this, static_cast<CameraMoveEventType>(type),
+                                    GestureType::None);
 }
 
 void PanoramaCameraManager::jumpAt(const Vector3d& position, const Quaterniond& orientation) {

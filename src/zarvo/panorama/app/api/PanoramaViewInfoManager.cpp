@@ -228,8 +228,8 @@ void PanoramaGlobalAttributeManager::_doEnable() {
     _saveDataMode = false;
     _maxTilt = kMaxTilt;
     _minTilt = 0;
-    const auto margin = static_cast<int>(kViewportMargin *
-                                         _view->getGraphicsDevice()->getInfo().displayScale);
+    const auto margin =
+        static_cast<int>(kViewportMargin * _view->getGraphicsDevice()->getInfo().displayScale);
     _margin = base::toolkit::MarginT<int>(margin);
     _onViewportChanged();
 }

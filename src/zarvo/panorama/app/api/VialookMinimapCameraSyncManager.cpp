@@ -38,8 +38,9 @@ void VialookMinimapCameraSyncManager::_doInitialize() {
 }
 
 void VialookMinimapCameraSyncManager::_doEnable() {
-    _vialookCamera = cameraOf(*_view).subscribe(CameraEvent::TransformUpdated, this,
-                                                &VialookMinimapCameraSyncManager::_onVialookCameraUpdate);
+    _vialookCamera =
+        cameraOf(*_view).subscribe(CameraEvent::TransformUpdated, this,
+                                   &VialookMinimapCameraSyncManager::_onVialookCameraUpdate);
     _listenToMinimap();
     _updatingMinimap = _updatingVialook = false;
 }
@@ -73,9 +74,9 @@ void VialookMinimapCameraSyncManager::unbindMinimap() {
 
 void VialookMinimapCameraSyncManager::_listenToMinimap() {
     if (const auto minimap = getMinimapView()) {
-        _minimapCamera = cameraOf(*minimap).subscribe(
-            CameraEvent::TransformUpdated, this,
-            &VialookMinimapCameraSyncManager::_onMinimapCameraUpdate);
+        _minimapCamera =
+            cameraOf(*minimap).subscribe(CameraEvent::TransformUpdated, this,
+                                         &VialookMinimapCameraSyncManager::_onMinimapCameraUpdate);
     }
 }
 
@@ -118,7 +119,8 @@ void VialookMinimapCameraSyncManager::_onMinimapCameraUpdate() {
     _updatingVialook = true;
     const double heading = getEulerAngleRollPitch(cameraOf(*minimap)).roll;
     auto& panorama = cameraOf(*_view);
-    const EulerAngled angles = CommonSphereNodeControlFunc::GetEulerAngle(panorama.getOrientation());
+    const EulerAngled angles =
+        CommonSphereNodeControlFunc::GetEulerAngle(panorama.getOrientation());
     panorama.setOrientation(CommonSphereNodeControlFunc::GetQuaternion({0, angles.pitch, heading}));
     panorama.updateTransform();
     _updatingVialook = false;

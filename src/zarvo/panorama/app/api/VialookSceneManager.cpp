@@ -67,8 +67,9 @@ std::string numberText(double value) {
 }
 
 std::string positionQuery(const Vector2d& position, int radius) {
-    return std::string("PX=") + numberText(position.x) + Uri::_Ampersand + "PY=" +
-           numberText(position.y) + Uri::_Ampersand + "RAD=" + StringUtils::ToString(radius);
+    return std::string("PX=") + numberText(position.x) + Uri::_Ampersand +
+           "PY=" + numberText(position.y) + Uri::_Ampersand +
+           "RAD=" + StringUtils::ToString(radius);
 }
 
 Vector2d to5181(const Vector3d& position) {
@@ -114,8 +115,8 @@ VialookUriFunc MakeVialookSearchUriFunc(
                                     int pageSize) -> base::io::Uri {
         if (!data || data->uris.empty()) return kNowhere;
         return data->uris.front() + Uri::_Param + Uri::_Ampersand +
-               positionQuery(position, radius) + Uri::_Ampersand + "PAGE_SIZE=" +
-               StringUtils::ToString(pageSize) + Uri::_Ampersand + kFixedQuery;
+               positionQuery(position, radius) + Uri::_Ampersand +
+               "PAGE_SIZE=" + StringUtils::ToString(pageSize) + Uri::_Ampersand + kFixedQuery;
     };
 }
 
@@ -150,7 +151,8 @@ void VialookSceneManager::_doEnable() {
         // A move that was under way goes on; its terrain may have switched while this was off.
         if (!_ready && !_finishingMove && !_switchingTo.empty() &&
             terrain->getPanoramaId() == _switchingTo) {
-            _onTerrainUpdate({terrain.get(), scene::terrain::PanoramaTerrainEvent::PanoramaChanged});
+            _onTerrainUpdate(
+                {terrain.get(), scene::terrain::PanoramaTerrainEvent::PanoramaChanged});
         }
     }
     if (!std::exchange(_everEnabled, true)) {
@@ -247,8 +249,7 @@ void VialookSceneManager::_retryLargerArea(const Position5181& position) {
 // A record from the memory cache never passes through the reader, so the outcome is read from the
 // delivered record, not from the reader's last result code.
 void VialookSceneManager::_onRequestLoaded(const std::shared_ptr<IObject>& object,
-                                           const base::io::Uri& uri,
-                                           const Position5181& position) {
+                                           const base::io::Uri& uri, const Position5181& position) {
     _pendingRequest.reset();
     const auto result = std::dynamic_pointer_cast<VialookResult>(object);
     if (result && isCode(object, PanoramaResultCode::Success)) {
@@ -510,7 +511,8 @@ void VialookSceneManager::_reposition(const Vector3d& position) {
     if (_lookAt.type == VialookLookAt::Type::Position) {
         const Vector3d towards = _lookAt.position - position;
         float angle = static_cast<float>(towards.radianBetween({0, 1, 0}));
-        if (towards.x > 0) angle = panorama::AbsRadian(static_cast<float>(2 * std::numbers::pi - angle));
+        if (towards.x > 0)
+            angle = panorama::AbsRadian(static_cast<float>(2 * std::numbers::pi - angle));
         yaw = panorama::AbsRadian(angle);
     } else if (_lookAt.type == VialookLookAt::Type::PanTilt) {
         yaw = panorama::AbsRadian(static_cast<float>(2 * std::numbers::pi - _lookAt.pan));

@@ -46,8 +46,7 @@ struct VialookLookAt {
 };
 
 /// Builds the address of a request, from the id, an EPSG:5181 position, a radius and a page size.
-using VialookUriFunc =
-    std::function<base::io::Uri(const std::string&, const Vector2d&, int, int)>;
+using VialookUriFunc = std::function<base::io::Uri(const std::string&, const Vector2d&, int, int)>;
 
 /// The address of a request by id, and that of a search around a position, on the first template.
 /// Without a template, an address that loads nothing.
@@ -80,7 +79,8 @@ public:
     VialookSceneManager(IAppEngine* engine, view::IRenderView* view);
     ~VialookSceneManager() override;
 
-    void setUri(const config::uri::RequestUri& requestUri, const config::uri::RequestUri& searchUri);
+    void setUri(const config::uri::RequestUri& requestUri,
+                const config::uri::RequestUri& searchUri);
     void setSearchRange(int defaultRange, int extendedRange);
 
     /// The host's request: by id, or around the position when the id is empty or "0". The markers
@@ -125,7 +125,8 @@ private:
     [[nodiscard]] bool _check() const;
     void _load(const std::string& panoramaId, const Vector3d& position);
     void _retryLargerArea(const Position5181& position);
-    [[nodiscard]] bool _handleResultData(const std::shared_ptr<content::data::VialookResult>& result);
+    [[nodiscard]] bool _handleResultData(
+        const std::shared_ptr<content::data::VialookResult>& result);
     [[nodiscard]] bool _handlePastData(const std::shared_ptr<content::data::VialookPast>& past);
     [[nodiscard]] bool _switchTo(const std::shared_ptr<scene::panorama::PanoramaInfo>& info,
                                  double angle);

@@ -9,11 +9,10 @@
 #include "zarvo/app/config/builder/SceneInfoMaker.h"
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/app/config/uri/TileUri.h"
-#include "zarvo/app/input/touch/GestureType.h"
 #include "zarvo/app/event/AppEventManagers.h"
 #include "zarvo/app/factory/ApiManagerFactory.h"
+#include "zarvo/app/input/touch/GestureType.h"
 #include "zarvo/common/Log.h"
-#include "zarvo/panorama/content/factory/PanoramaReaderFactory.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
 #include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
@@ -22,6 +21,7 @@
 #include "zarvo/panorama/app/config/VialookConfig.h"
 #include "zarvo/panorama/app/config/VialookViewInfo.h"
 #include "zarvo/panorama/app/config/builder/PanoramaViewResult.h"
+#include "zarvo/panorama/content/factory/PanoramaReaderFactory.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/view/IRenderView.h"
@@ -66,13 +66,12 @@ void VialookViewManager::initialize() {
     _searchRequestUri = std::make_shared<uri::RequestUri>();
     _depthMapUri = std::make_shared<uri::TileUri>();
     // TODO(metal): a Metal device takes CreateJsonTypeReaderToMetalPanoramaViewResult.
-    auto reader =
-        content::factory::PanoramaReaderFactory::CreateJsonTypeReaderToPanoramaViewResult(
-            *_view, kReaderName);
-    _initializeView(
-        std::move(reader), std::make_shared<event::PanoramaApplicationEventManager>(_engine, _view),
-        {EventCategory::CameraMove, EventCategory::Camera, EventCategory::RenderView,
-         EventCategory::Shape, EventCategory::Panorama, EventCategory::Gui});
+    auto reader = content::factory::PanoramaReaderFactory::CreateJsonTypeReaderToPanoramaViewResult(
+        *_view, kReaderName);
+    _initializeView(std::move(reader),
+                    std::make_shared<event::PanoramaApplicationEventManager>(_engine, _view),
+                    {EventCategory::CameraMove, EventCategory::Camera, EventCategory::RenderView,
+                     EventCategory::Shape, EventCategory::Panorama, EventCategory::Gui});
     _buildInteration();
 }
 
@@ -82,11 +81,13 @@ void VialookViewManager::_buildInteration() {
     _startManager(std::make_shared<api::DepthMapManager>(_engine, _view));
     _startTouchListener(factory::CreateTouchInteractionManager(_engine, _view));
     _startTouchListener(factory::CreateGesturesManager(_engine, _view));
-    _startManager(std::make_shared<api::PanoramaMultitouchNavigationManager>(_engine, _view,
-                                                                             /*withDoubleTap=*/true));
+    _startManager(
+        std::make_shared<api::PanoramaMultitouchNavigationManager>(_engine, _view,
+                                                                   /*withDoubleTap=*/true));
     const auto selection = factory::CreateObjectSelectionManager(_engine, _view);
     if (const auto selector = std::dynamic_pointer_cast<api::ObjectSelectionManager>(selection)) {
-        selector->setGestureAndLayers(input::touch::GestureType::OneFingerSingleTap, {"preview", "tile"});
+        selector->setGestureAndLayers(input::touch::GestureType::OneFingerSingleTap,
+                                      {"preview", "tile"});
         selector->setGestureOrder({input::touch::GestureType::OneFingerSingleTap});
     }
     _startManager(selection);
@@ -109,7 +110,8 @@ void VialookViewManager::release() {
 }
 
 void VialookViewManager::createView(const std::shared_ptr<IViewInfo>& viewInfo) {
-    const auto result = builder::PanoramaViewResult::ToViewResult(_fetch(*viewInfo, kConfigTimeout));
+    const auto result =
+        builder::PanoramaViewResult::ToViewResult(_fetch(*viewInfo, kConfigTimeout));
     if (!result) {
         _view->dispatch({_view, view::ViewEvent::ConfigFailed});
         return;

@@ -175,7 +175,6 @@ void VialookDoubleTapCameraController::_doUpdate() {
     content::data::DepthInfo depth;
     if (!depthMap->getDepthInfo(*_view, depth, {angles.yaw, angles.pitch})) return;
 
-
     const double across = 2 * std::numbers::pi - angles.yaw;
     const Vector3d direction =
         Vector3d(std::sin(across), std::cos(across), std::sin(angles.pitch)).normalizedCopy();

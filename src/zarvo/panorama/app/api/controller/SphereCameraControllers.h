@@ -41,7 +41,8 @@ public:
     static constexpr double kMinFov = 30 * std::numbers::pi / 180;
     static constexpr double kMaxFov = 90 * std::numbers::pi / 180;
 
-    SphereZoomCameraController(IAppEngine* engine, view::IRenderView* view, GestureType gestureType);
+    SphereZoomCameraController(IAppEngine* engine, view::IRenderView* view,
+                               GestureType gestureType);
 
 private:
     void _initCenterPosition() override;
