@@ -190,8 +190,11 @@ TEST_F(PanoramaNavigation, DoubleTapOnTheStreetWalksToTheNextPanorama) {
     auto& scene = manager<VialookSceneManager>();
     scene.requestVialook(panorama(1).id, positionOf(1), {});
     ASSERT_TRUE(finishMove());
-    ASSERT_TRUE(
-        runUntil([&] { return manager<app::api::DepthMapManager>().hasDepthmap(panorama(1).id); }));
+    // With the clock held back, as finishMove does, while the server draws the depth image.
+    ASSERT_TRUE(waitUntil([&] {
+        frame(1ms);
+        return manager<app::api::DepthMapManager>().hasDepthmap(panorama(1).id);
+    }));
     // Look along the street towards panorama 2, a little down, at the road some way ahead.
     const Vector3d ahead = positionOf(2) - positionOf(1);
     const double pan = std::atan2(ahead.x, ahead.y);

@@ -90,6 +90,8 @@ TEST_F(HostPanorama, RequestShowsThePanoramaTurnedAsAskedAndTellsTheHost) {
     EXPECT_NEAR(vialook().tilt(), 0.1, 1e-3);
     EXPECT_TRUE(vialook().isEnabled());
 
+    // Without moving the clock, so that no download of the server's pictures times out.
+    finishWork();
     const Picture& picture = settle();
     savePicture(picture);
     // Towards the east, across the street: the facade fills the top, the road the bottom.
