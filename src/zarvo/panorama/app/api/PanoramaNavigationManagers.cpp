@@ -225,6 +225,12 @@ void PanoramaCameraManager::setStopOnGesture(bool stopOnGesture) {
 void PanoramaCameraManager::_play(const Move& move) {
     if (std::exchange(_wanted, false)) stop();
     _announce(static_cast<std::uint32_t>(CameraMoveEventType::MoveStart));
+    _setKey(move);
+    _wanted = true;
+    start();
+}
+
+void PanoramaCameraManager::_setKey(const Move& move) {
     const auto& camera = _view->getSceneManager()->getCamera();
     auto key = std::make_shared<animation::KeyTransform>();
     key->setNode(camera);
@@ -235,8 +241,6 @@ void PanoramaCameraManager::_play(const Move& move) {
                                 math::interpolation::InterpolationMethod::Linear);
     _animator->clearKeyTransform();
     _animator->addKeyTransform(key);
-    _wanted = true;
-    start();
 }
 
 void PanoramaCameraManager::start() {
@@ -262,14 +266,7 @@ void PanoramaCameraManager::_onEndAnimation() {
     }
     const Move next = _queue.front();
     _queue.pop_front();
-    const auto& camera = _view->getSceneManager()->getCamera();
-    auto key = std::make_shared<animation::KeyTransform>();
-    key->setNode(camera);
-    key->setPosition(next.position.value_or(camera->getPosition()));
-    key->setOrientation(CommonSphereNodeControlFunc::GetQuaternion(next.angles));
-    key->setDuration(animation::InterpolationType::All, next.duration);
-    _animator->clearKeyTransform();
-    _animator->addKeyTransform(key);
+    _setKey(next);
     _animator->start();
 }
 

@@ -108,6 +108,8 @@ private:
     void _doRelease() override;
 
     void _play(const Move& move);
+    /// The animator's one key, which takes the camera there.
+    void _setKey(const Move& move);
     void _onBeginCamera(const base::event::Event& event);
     void _onEndAnimation();
     void _announce(std::uint32_t type);
