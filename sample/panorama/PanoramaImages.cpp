@@ -241,25 +241,10 @@ void put(image::ImageData& image, int x, int y, Rgb color) {
     pixel[2] = static_cast<std::uint8_t>(color);
 }
 
-/// Four rays a pixel, so that the far facades do not shimmer.
-Rgb sample(const Scene& scene, double u, double v, double du, double dv) {
-    double red = 0, green = 0, blue = 0;
-    for (const double a : {-0.25, 0.25}) {
-        for (const double b : {-0.25, 0.25}) {
-            const Rgb color = scene.lookAt(u + a * du, v + b * dv).color;
-            red += (color >> 16) & 0xFF;
-            green += (color >> 8) & 0xFF;
-            blue += color & 0xFF;
-        }
-    }
-    const auto channel = [](double sum) { return static_cast<Rgb>(sum / 4 + 0.5); };
-    return channel(red) << 16 | channel(green) << 8 | channel(blue);
-}
-
-/// The part of the sphere from (u0, v0) across (du, dv), `width` by `height` pixels. The coarse
-/// preview takes four rays a pixel, the sharper tiles one.
+/// The part of the sphere from (u0, v0) across (du, dv), `width` by `height` pixels, one ray a
+/// pixel.
 Bytes render(const StreetPanorama& panorama, int width, int height, double u0, double v0, double du,
-             double dv, bool smooth) {
+             double dv) {
     const Scene scene(panorama);
     image::ImageData image(width, height, image::PixelFormat::RGB);
     const double pixelU = du / width;
@@ -268,8 +253,7 @@ Bytes render(const StreetPanorama& panorama, int width, int height, double u0, d
         for (int x = 0; x < width; ++x) {
             const double u = u0 + (x + 0.5) * pixelU;
             const double v = v0 + (y + 0.5) * pixelV;
-            put(image, x, y,
-                smooth ? sample(scene, u, v, pixelU, pixelV) : scene.lookAt(u, v).color);
+            put(image, x, y, scene.lookAt(u, v).color);
         }
     }
     return encode(image, image::ImageFormat::JPEG);
@@ -298,7 +282,7 @@ std::uint32_t normalCode(double component) {
 }  // namespace
 
 Bytes PanoramaImages::preview(const StreetPanorama& panorama) {
-    return render(panorama, kPreviewWidth, kPreviewWidth / 2, 0, 0, 1, 1, /*smooth=*/true);
+    return render(panorama, kPreviewWidth, kPreviewWidth / 2, 0, 0, 1, 1);
 }
 
 std::optional<Bytes> PanoramaImages::tile(const StreetPanorama& panorama, int level, int number) {
@@ -309,8 +293,7 @@ std::optional<Bytes> PanoramaImages::tile(const StreetPanorama& panorama, int le
     const int rowFromTop = (number - 1) / columns;
     const int column = (number - 1) % columns;
     return render(panorama, kTileSize, kTileSize, static_cast<double>(column) / columns,
-                  static_cast<double>(rowFromTop) / rows, 1.0 / columns, 1.0 / rows,
-                  /*smooth=*/false);
+                  static_cast<double>(rowFromTop) / rows, 1.0 / columns, 1.0 / rows);
 }
 
 Bytes PanoramaImages::depth(const StreetPanorama& panorama) {

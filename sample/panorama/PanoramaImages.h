@@ -22,7 +22,7 @@ public:
     /// header row.
     [[nodiscard]] static Bytes depth(const StreetPanorama& panorama);
 
-    static constexpr int kTileSize = 256;
+    static constexpr int kTileSize = 128;
     static constexpr int kPreviewWidth = 512;
     static constexpr int kDepthWidth = 512;
     static constexpr int kDepthHeight = 256;
