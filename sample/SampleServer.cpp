@@ -13,6 +13,7 @@
 #include "sample/map/RasterTiles.h"
 #include "sample/map/Styles.h"
 #include "sample/map/VectorTiles.h"
+#include "sample/panorama/PanoramaService.h"
 #include "zarvo/base/LibName.h"
 #include "zarvo/base/toolkit/BlowFish.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 const std::string kConfigPath = "/v1/view/XFWv2/";
 const std::string kApplicationPath = kConfigPath + "zarvomap/";
+const std::string kPanoramaApplicationPath = kConfigPath + "vialook/";
 const std::string kFontPath = "/mapstyle/z/font";
 const std::string kStylePath = "/styles/";
 const std::string kTilePath = "/tiles/";
@@ -60,9 +62,13 @@ bool isFromAnApplication(const Request& request) {
     return identity.starts_with("id=") && identity.find("&key=") != std::string::npos;
 }
 
-Response answerConfiguration(const Request& request, const std::string& origin) {
+Response answerConfiguration(const Request& request, const std::string& origin,
+                             const std::string& applicationPath = kApplicationPath) {
     if (!isFromAnApplication(request)) return kUnauthorized;
-    const auto document = makeConfiguration(request.path.substr(kApplicationPath.size()), origin);
+    const auto name = request.path.substr(applicationPath.size());
+    const auto document = name == PanoramaService::kConfigurationName
+                              ? std::optional(PanoramaService::configuration(origin))
+                              : makeConfiguration(name, origin);
     // It names this server's port, so no copy of it may outlast the server.
     return document ? Response{.body = *document, .maxAge = 0, .lastModified = ""} : kNotFound;
 }
@@ -176,6 +182,11 @@ SampleServer::SampleServer() {
     _server.route(kFontPath, answerFont);
     _server.route(kStylePath, answerStyle);
     _server.route(kTilePath, answerTile);
+    _server.route(PanoramaService::kPath, PanoramaService::answer);
+    // Panorama views ask as the application of that name.
+    _server.route(kPanoramaApplicationPath, [origin = _server.url()](const Request& request) {
+        return answerConfiguration(request, origin, kPanoramaApplicationPath);
+    });
 }
 
 std::string SampleServer::configAddress() const {

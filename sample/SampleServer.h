@@ -18,6 +18,7 @@ namespace zarvo::sample {
 /// | "models"          | the vector map with facades, trees and a monument            |
 /// | "regional"        | "map" on the regional grid                                   |
 /// | "regional_relief" | "relief" on the regional grid                                |
+/// | "zarvo_vialook"   | a panorama view of the street of panoramas by City Hall      |
 ///
 /// The vector maps have the styles "default" and "night". Each configuration has the overlays
 /// "traffic" and "hill_shading", and labels in every language and scale. Any application key is
@@ -32,7 +33,8 @@ public:
     [[nodiscard]] std::string fontAddress() const;
 
     /// To see the requests, or to answer some differently. Tiles lie at
-    /// "/tiles/<source>/<tiling>/<level>/<row>/<column>", styles at "/styles/<look>/<source>.json".
+    /// "/tiles/<source>/<tiling>/<level>/<row>/<column>", styles at "/styles/<look>/<source>.json",
+    /// panoramas below "/vialook/".
     [[nodiscard]] LoopbackServer& server() { return _server; }
 
 private:

@@ -7,16 +7,19 @@
 #include "bridge/container/MapContainer.h"
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/event/AppPlatformInterfaceIos.h"
+#include "bridge/event/EventMediator.h"
 #include "interface/view/LanInterface.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/ViewData.h"
 #include "zarvo/app/api/dev/MapTileGridManager.h"
 #include "zarvo/app/config/IViewManager.h"
+#include "zarvo/app/event/IAppEventManager.h"
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/bridge/BundleKeys.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/math/Scalar.h"
+#include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/platform/UIScreen.h"
 #include "zarvo/view/IRenderView.h"
 
@@ -104,8 +107,13 @@ void ViewDirectory::_createView(const std::shared_ptr<Creation>& creation, platf
         data.mapViewData.viewInfoName = creation->info.viewInfoName;
         data.mapViewData.appName = creation->info.appName;
         api::MapViewInfoManager::CreateMapView(_container->getEngine().get(), data);
+    } else {
+        api::ViewCreateData data;
+        describe(data);
+        data.panoramaViewData.viewInfoName = creation->info.viewInfoName;
+        data.panoramaViewData.appName = creation->info.appName;
+        api::PanoramaViewInfoManager::CreatePanoramaView(_container->getEngine().get(), data);
     }
-    // TODO(panorama): otherwise describe a ViewCreateData and call CreatePanoramaView
 }
 
 void ViewDirectory::_onConfigApplied(Creation& creation) {
@@ -114,8 +122,14 @@ void ViewDirectory::_onConfigApplied(Creation& creation) {
     const auto view = find(info.viewName);
     if (!view) {
         common::log2Info(kApiTag, "Initialize Map");
-        if (info.viewInfoType == ViewInfoType::map) _initializeMapView(creation);
-        // TODO(panorama): otherwise PanoramaViewInfoManager::setVisible(info.enabledInitially)
+        if (info.viewInfoType == ViewInfoType::map) {
+            _initializeMapView(creation);
+        } else {
+            app::IAppEngine* engine = _container->getEngine().get();
+            const auto panorama = engine->getRenderView(info.viewName);
+            api::PanoramaViewInfoManager::Get(engine, panorama.get())
+                ->setVisible(info.enabledInitially);
+        }
     } else if (info.viewInfoType == ViewInfoType::map) {
         // The new configuration has brought a new dispatcher of ground taps.
         _module->removeEventMediator(info.viewName);
@@ -160,8 +174,19 @@ void ViewDirectory::_addViewBase(const openapi::ViewInfo& info) {
     const platform::CGRect rect = viewRectOf(*_container->getEngine()->getRenderView(name));
     _module->addEventMediator(name);
 
-    // TODO(panorama): createVialookWithName, and the mediator's setPanoramaEventDispatcher
-    const auto view = openapi::LanInterface::createMapviewWithName(name, rect, _engineInterface);
+    std::shared_ptr<openapi::ViewBase> view;
+    if (info.viewInfoType == ViewInfoType::map) {
+        view = openapi::LanInterface::createMapviewWithName(name, rect, _engineInterface);
+    } else {
+        view = openapi::LanInterface::createVialookWithName(name, rect, _engineInterface);
+        const auto& engine = *_container->getEngine();
+        const auto& events =
+            engine.getViewManager(*engine.getRenderView(name))->getAppEventManager();
+        if (const auto panoramas =
+                events->getEventDispatcher(app::event::EventCategory::Panorama)) {
+            _module->getEventMediator(name)->setPanoramaEventDispatcher(*panoramas);
+        }
+    }
 
     _views.insert_or_assign(name, view);
     _module->addAppShareBoard(name);

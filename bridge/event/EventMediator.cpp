@@ -9,6 +9,7 @@
 #include "zarvo/app/event/PanoramaEvent.h"
 #include "zarvo/app/event/PickEvents.h"
 #include "zarvo/openapi/view/ViewTypes.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/view/IRenderViewTouchManager.h"
 #include "zarvo/view/event/RenderViewEvents.h"
 
@@ -108,6 +109,13 @@ void onPanoramaviewParsed(const Report& to, const Event& event) {
         result.getPanoramaId(), result.getMenus(), result.getAddressList(), result.getPosition());
 }
 
+/// The view's panorama, whether it has just changed or a move was refused.
+void onPanoramaChanged(const Report& to, const Event&) {
+    const auto view = to.engine.getRenderView(to.view);
+    const auto terrain = view ? scene::terrain::PanoramaSphereTerrain::Of(*view) : nullptr;
+    if (terrain) to.platform.onPanoramaUpdated(to.view, terrain->getPanoramaId());
+}
+
 }  // namespace
 
 auto EventMediator::_reporting(Handler handler) const {
@@ -157,7 +165,8 @@ void EventMediator::setPanoramaEventDispatcher(base::event::IEventDispatcher& di
     _panoramaSubscriptions.clear();
     _panoramaSubscriptions.push_back(
         dispatcher.subscribe(PanoramaEventType::RequestResult, _reporting(onPanoramaviewParsed)));
-    // TODO(panorama): on PanoramaChanged, report the sphere terrain's id through onPanoramaUpdated
+    _panoramaSubscriptions.push_back(
+        dispatcher.subscribe(PanoramaEventType::PanoramaChanged, _reporting(onPanoramaChanged)));
 }
 
 void EventMediator::release() {

@@ -10,6 +10,7 @@
 #include "bridge/manager/MapRouteManager.h"
 #include "bridge/manager/MapSettingsManagers.h"
 #include "bridge/manager/MapViewInfoManager.h"
+#include "bridge/manager/PanoramaManagers.h"
 #include "bridge/manager/ShapeManagers.h"
 #include "bridge/module/MapAppModule.h"
 #include "zarvo/app/IAppEngine.h"
@@ -34,15 +35,20 @@ constexpr ManagerKind kindOf() {
 }
 
 constexpr std::array kManagerKinds{
-    kindOf<MapCameraManager>(), kindOf<MapViewInfoManager>(),
-    kindOf<MapMultitouchNavigationManager>(), kindOf<MapGlobalAttributeManager>(),
+    kindOf<MapCameraManager>(),
+    kindOf<MapViewInfoManager>(),
+    kindOf<MapMultitouchNavigationManager>(),
+    kindOf<MapGlobalAttributeManager>(),
     kindOf<MapSystemLayerManager>(),
 
-    // TODO(panorama): kindOf<PanoramaManager>(), PanoramaViewInfoManager
+    kindOf<PanoramaManager>(),
+    kindOf<PanoramaViewInfoManager>(),
 
-    kindOf<MapLabelManager>(), kindOf<MapTrackingManager>(),
+    kindOf<MapLabelManager>(),
+    kindOf<MapTrackingManager>(),
 
-    kindOf<MapVectorShapeManager>(), kindOf<MapDimScreenManager>(),
+    kindOf<MapVectorShapeManager>(),
+    kindOf<MapDimScreenManager>(),
 
     kindOf<MapRouteManager>(),
 

@@ -55,5 +55,6 @@ SceneKind poisScene();
 SceneKind routeScene();
 SceneKind shapesScene();
 SceneKind dimScene();
+SceneKind panoramaScene();
 
 }  // namespace demo

@@ -16,7 +16,9 @@ public:
         std::string viewName, CGRect rect,
         const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
 
-    // TODO(panorama): createVialookWithName
+    static std::shared_ptr<ViewBase> createVialookWithName(
+        std::string viewName, CGRect rect,
+        const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
 };
 
 }  // namespace zarvo::openapi

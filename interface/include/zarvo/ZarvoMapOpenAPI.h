@@ -16,6 +16,7 @@
 #include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/shape/DimScreen.h"
 #include "zarvo/openapi/shape/ShapeManager.h"
+#include "zarvo/openapi/view/Vialook.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 #include "zarvo/platform/Bundle.h"
 #include "zarvo/platform/FileManager.h"

@@ -1,0 +1,69 @@
+#include "zarvo/panorama/app/api/controller/CommonSphereNodeControlFunc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "zarvo/math/intersection/Ray.h"
+#include "zarvo/panorama/Angles.h"
+#include "zarvo/view/IRenderView.h"
+
+namespace zarvo::app::api::controller {
+namespace {
+
+constexpr double kLowestPoint = -2.5;  ///< Metres below the camera: about the ground.
+
+}  // namespace
+
+Quaterniond CommonSphereNodeControlFunc::MakeQuaternion(const Vector3d& axis, double angle) {
+    const double half = angle / 2;
+    return {axis.x * std::sin(half), axis.y * std::sin(half), axis.z * std::sin(half),
+            std::cos(half)};
+}
+
+EulerAngled CommonSphereNodeControlFunc::GetScreenPointPanTiltAngle(const view::IRenderView& view,
+                                                                    const Vector2d& point) {
+    Rayd ray;
+    view.unproject(ray, point);
+    const Vector3d direction = ray.direction.normalizedCopy();
+    Vector3d horizontal(direction.x, direction.y, 0);
+    if (horizontal.length() == 0) horizontal = {0, 1, 0};
+    horizontal.normalize();
+    double pan = horizontal.radianBetween({0, 1, 0});
+    if (horizontal.x > 0) pan = panorama::AbsRadian(static_cast<float>(2 * std::numbers::pi - pan));
+    double tilt = horizontal.radianBetween(direction);
+    if (direction.z < 0) tilt = -tilt;
+    return {pan, tilt, 0};
+}
+
+EulerAngled CommonSphereNodeControlFunc::GetCameraPanTiltAngle(const view::IRenderView& view) {
+    // A point of the view, so the middle is half its size from its own origin.
+    const auto& viewport = view.getViewport().getRectangle();
+    return GetScreenPointPanTiltAngle(view, {viewport.width / 2.0, viewport.height / 2.0});
+}
+
+EulerAngled CommonSphereNodeControlFunc::GetEulerAngle(const Quaterniond& orientation) {
+    // The camera looks along -z; a panorama camera does not roll.
+    const Vector3d forwards = orientation * Vector3d(0, 0, -1);
+    const double pitch = std::acos(std::clamp(-forwards.z, -1.0, 1.0));
+    const double heading = std::atan2(-forwards.x, forwards.y);
+    return {0, pitch, heading < 0 ? heading + 2 * std::numbers::pi : heading};
+}
+
+Quaterniond CommonSphereNodeControlFunc::GetQuaternion(const EulerAngled& angles) {
+    return EulerAngled(0, 0, angles.roll).toQuaternion() *
+           EulerAngled(0, angles.pitch, 0).toQuaternion() *
+           EulerAngled(angles.yaw, 0, 0).toQuaternion();
+}
+
+Vector3d CommonSphereNodeControlFunc::GetWtmCoordWithMetersAndPanTilt(const Vector3d& position,
+                                                                      const EulerAngled& angles,
+                                                                      double meters) {
+    const double pan = angles.yaw;
+    const double tilt = angles.pitch;
+    const double height = std::copysign(std::sin(std::abs(tilt)) * meters, tilt);
+    return {position.x - std::sin(pan) * meters, position.y + std::cos(pan) * meters,
+            std::max(height, kLowestPoint)};
+}
+
+}  // namespace zarvo::app::api::controller

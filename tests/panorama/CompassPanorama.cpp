@@ -1,0 +1,76 @@
+#include "tests/panorama/CompassPanorama.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "sample/panorama/Street.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/image/ImageData.h"
+#include "zarvo/image/ImageEncoder.h"
+
+namespace zarvo::test {
+namespace {
+
+constexpr int kPreviewWidth = 128;
+constexpr int kTileSize = 32;
+constexpr const char* kFolder = "compass/";
+
+std::string picture(int width, int height, double angle, double u0, double du) {
+    image::ImageData image(width, height, image::PixelFormat::RGB);
+    for (int x = 0; x < width; ++x) {
+        const double u = u0 + (x + 0.5) / width * du;
+        const image::Color color = CompassPanorama::colorTowards(angle + 360 * u);
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* pixel = image.getPixel(x, y);
+            pixel[0] = color.getRed();
+            pixel[1] = color.getGreen();
+            pixel[2] = color.getBlue();
+        }
+    }
+    const auto file = image::ImageEncoder().encode(image, image::ImageFormat::PNG, false);
+    return {file->bytes().begin(), file->bytes().end()};
+}
+
+}  // namespace
+
+image::Color CompassPanorama::colorTowards(double heading) {
+    const double degrees = std::fmod(std::fmod(heading, 360) + 360, 360);
+    if (degrees < 45 || degrees >= 315) return kNorth;
+    if (degrees < 135) return kEast;
+    if (degrees < 225) return kSouth;
+    return kWest;
+}
+
+std::string CompassPanorama::document() const {
+    const auto place = sample::to5181({position.x, position.y});
+    return R"({"street_view": {"cnt": 1, "street": {"id": ")" + id + R"(", "wtmx": )" +
+           std::to_string(place.x) + R"(, "wtmy": )" + std::to_string(place.y) + R"(, "angle": )" +
+           std::to_string(angle) + R"(, "img_path": "/)" + kFolder + id + "/" + id +
+           R"(", "shot_date": "2024-01-02 03:04:05"}}})";
+}
+
+void CompassPanorama::serveOn(sample::LoopbackServer& server) const {
+    server.serve("/vialook/info/" + id, {.body = document(), .maxAge = 0});
+    const std::string folder = std::string("/vialook/images/") + kFolder + id + "/";
+    server.route(folder, [*this, folder](const sample::Request& request) -> sample::Response {
+        std::string_view name = request.path;
+        name.remove_prefix(name.rfind('/') + 1);
+        if (!name.ends_with(".jpg")) return {.status = 404};
+        name.remove_suffix(4);
+        if (name == id) {
+            if (!withPreview) return {.status = 404};
+            return {.body = picture(kPreviewWidth, kPreviewWidth / 2, angle, 0, 1)};
+        }
+        if (!withTiles) return {.status = 404};
+        const bool fine = name.starts_with(id + "_HD1_");
+        const auto digits = name.substr(name.rfind('_') + 1);
+        int number = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        const int columns = fine ? 16 : 8;
+        const int column = (number - 1) % columns;
+        return {.body = picture(kTileSize, kTileSize, angle, static_cast<double>(column) / columns,
+                                1.0 / columns)};
+    });
+}
+
+}  // namespace zarvo::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "sample/server/LoopbackServer.h"
+#include "zarvo/image/Color.h"
+#include "zarvo/math/algebra/Vector.h"
+
+namespace zarvo::test {
+
+/// A panorama whose pictures are red towards the north, green towards the east, blue towards the
+/// south and yellow towards the west, whatever the heading of their left edge ("angle").
+struct CompassPanorama {
+    static constexpr image::Color kNorth{220, 30, 30, 255};
+    static constexpr image::Color kEast{30, 200, 60, 255};
+    static constexpr image::Color kSouth{40, 60, 220, 255};
+    static constexpr image::Color kWest{230, 210, 40, 255};
+
+    std::string id = "77";
+    /// In degrees.
+    double angle = 30;
+    /// EPSG:3857 metres.
+    Vector3d position{};
+    bool withPreview = true;
+    bool withTiles = true;
+
+    /// The colour that a heading in degrees, clockwise from north, shows.
+    [[nodiscard]] static image::Color colorTowards(double heading);
+
+    /// Answers the request by id and serves the pictures, on the panorama service's paths.
+    void serveOn(sample::LoopbackServer& server) const;
+    [[nodiscard]] std::string document() const;
+};
+
+}  // namespace zarvo::test

@@ -1,0 +1,297 @@
+#include <atomic>
+#include <chrono>
+#include <numbers>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/panorama/CompassPanorama.h"
+#include "tests/panorama/StreetPanoramaTest.h"
+#include "zarvo/app/config/uri/RequestUri.h"
+#include "zarvo/base/toolkit/SteadyClock.h"
+#include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
+#include "zarvo/panorama/app/api/VialookSceneManager.h"
+#include "zarvo/panorama/scene/layer/PanoramaLayers.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
+
+namespace zarvo::test {
+namespace {
+
+using app::api::VialookLookAt;
+using app::api::VialookSceneManager;
+
+using namespace std::chrono_literals;
+
+class VialookScene : public StreetPanoramaTest {
+protected:
+    VialookSceneManager& scene() { return manager<VialookSceneManager>(); }
+    [[nodiscard]] std::string shownId() {
+        return scene::terrain::PanoramaSphereTerrain::Of(view())->getPanoramaId();
+    }
+    /// The requests of the panorama service that name `part`.
+    [[nodiscard]] std::vector<std::string> requestsNaming(const std::string& part) {
+        std::vector<std::string> found;
+        for (const auto& request : sampleServer.server().requests()) {
+            if (request.target.find(part) != std::string::npos) found.push_back(request.target);
+        }
+        return found;
+    }
+    /// Sideways from panorama 2, across the street.
+    [[nodiscard]] static Vector3d besideTheStreet(double distance) {
+        const Vector3d along = (positionOf(3) - positionOf(2)).normalizedCopy();
+        return positionOf(2) + Vector3d(along.y, -along.x, 0) * distance;
+    }
+    [[nodiscard]] Vector3d cameraPosition() {
+        return view().getSceneManager()->getCamera()->getPosition();
+    }
+};
+
+constexpr VialookLookAt kLevelNorth{.type = VialookLookAt::Type::PanTilt, .pan = 0, .tilt = 0};
+
+TEST_F(VialookScene, RequestByIdShowsThePanoramaAndReportsEachStep) {
+    scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    const std::vector<HeardEvent> expected{{0, 0, panorama(2).id}, {2, 0, ""}, {2, 4, ""}};
+    EXPECT_EQ(events, expected);
+    // The documents give centimetres.
+    EXPECT_NEAR((cameraPosition() - positionOf(2)).length(), 0, 0.02);
+    EXPECT_TRUE(scene().isReady());
+
+    const Picture picture = settle();
+    savePicture(picture);
+}
+
+/// Turns the camera to look level towards `heading`, in degrees clockwise from north.
+void lookTowards(view::IRenderView& view, double heading) {
+    const double yaw = (360 - heading) * std::numbers::pi / 180;
+    constexpr double kLevel = std::numbers::pi / 2;
+    auto& camera = *view.getSceneManager()->getCamera();
+    camera.setOrientation(Quaterniond(0, 0, std::sin(yaw / 2), std::cos(yaw / 2)) *
+                          Quaterniond(std::sin(kLevel / 2), 0, 0, std::cos(kLevel / 2)));
+    camera.updateTransform();
+}
+
+TEST_F(VialookScene, PanoramaTurnedByItsAngleShowsEachHeadingsColour) {
+    const CompassPanorama compass{.angle = 30, .position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    scene().requestVialook(compass.id, compass.position, kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    ASSERT_TRUE(settle().at(0, 0) != image::Color());
+
+    const int middle = surface().bounds().width / 2;
+    const int row = surface().bounds().height / 2;
+    for (const double heading : {0.0, 90.0, 180.0, 270.0, 20.0, 250.0}) {
+        lookTowards(view(), heading);
+        const Picture picture = settle();
+        // The sphere's shader shades a little.
+        constexpr int kShading = 8;
+        EXPECT_TRUE(pixelIs(picture, middle, row, CompassPanorama::colorTowards(heading), kShading))
+            << heading;
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::test
+
+namespace zarvo::test {
+namespace {
+
+TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
+    const auto data = std::make_shared<app::config::uri::RequestUriFuncData>(
+        app::config::uri::RequestUriFuncData{.uris = {"https://a/info/", "https://b/info/"}});
+    const auto request = app::api::MakeVialookRequestUriFunc(data);
+    const auto search = app::api::MakeVialookSearchUriFunc(data);
+    EXPECT_EQ(request("1234", {512.7, -20.5}, 100, 1).getText(),
+              "https://a/info/1234?PX=512&PY=-20&RAD=100&INPUT=wtm&SERVICE=app");
+    EXPECT_EQ(search("", {-0.5, 7.9}, 400, 1).getText(),
+              "https://a/info/?&PX=0&PY=7&RAD=400&PAGE_SIZE=1&INPUT=wtm&SERVICE=app");
+    // An id cannot reach into the rest of the address.
+    EXPECT_EQ(request("../x?y#", {}, 1, 1).getText(),
+              "https://a/info/..%2Fx%3Fy%23?PX=0&PY=0&RAD=1&INPUT=wtm&SERVICE=app");
+
+    const auto none = std::make_shared<app::config::uri::RequestUriFuncData>();
+    EXPECT_TRUE(
+        app::api::MakeVialookRequestUriFunc(none)("1", {}, 1, 1).getText().ends_with("/0/0/0.jpg"));
+}
+
+TEST_F(VialookScene, SearchWidensOnceThenLoadsTheNearestById) {
+    scene().requestVialook("0", besideTheStreet(60), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events.front(), (HeardEvent{0, 0, panorama(2).id}));
+    EXPECT_EQ(shownId(), panorama(2).id);
+    const auto searches = requestsNaming("/vialook/search");
+    ASSERT_EQ(searches.size(), 2U);
+    EXPECT_NE(searches[0].find("RAD=30&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_NE(searches[1].find("RAD=120&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(2).id).size(), 1U);
+}
+
+TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {
+    scene().requestVialook("", besideTheStreet(2000), {});
+    ASSERT_TRUE(finishMove());
+    runFor(200ms);
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 2, ""}}));
+    EXPECT_EQ(requestsNaming("/vialook/search").size(), 2U);
+    EXPECT_TRUE(scene().isReady());
+
+    events.clear();
+    scene().requestVialook(panorama(1).id, positionOf(1), {});
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events.back(), (HeardEvent{2, 4, ""}));
+}
+
+TEST_F(VialookScene, BrokenAnswersEndInOneEventEach) {
+    auto& server = sampleServer.server();
+    server.serve("/vialook/info/88", {.body = "{\"street_view\": {\"cnt\": ", .maxAge = 0});
+    server.serve("/vialook/info/89", {.status = 500});
+    // The search answers with an entry that has no id, and the by-id request of 55 is empty:
+    // neither may lead to another search for ever.
+    server.serve("/vialook/info/55", {.body = R"({"street_view": {"cnt": "0"}})", .maxAge = 0});
+    server.serve(
+        "/vialook/search",
+        {.body = R"({"street_view": {"cnt": "1", "streetList": [{"id": "0"}]}})", .maxAge = 0});
+
+    // The outcome is read from the delivered record: a document that does not parse and a failed
+    // download both deliver the null record.
+    const std::pair<const char*, std::int32_t> cases[] = {{"88", 3}, {"89", 3}, {"55", 2}};
+    for (const auto& [id, code] : cases) {
+        events.clear();
+        scene().requestVialook(id, positionOf(0), {});
+        ASSERT_TRUE(finishMove()) << id;
+        runFor(200ms);
+        EXPECT_EQ(events, (std::vector<HeardEvent>{{0, code, ""}})) << id;
+        EXPECT_TRUE(scene().isReady()) << id;
+    }
+    EXPECT_EQ(requestsNaming("/vialook/search").size(), 1U);
+    EXPECT_EQ(requestsNaming("/vialook/info/55").size(), 1U);
+    EXPECT_EQ(shownId(), INVALID_PANOID);
+}
+
+TEST_F(VialookScene, RecordFromTheMemoryCacheCountsAsRead) {
+    sampleServer.server().serve("/vialook/info/88", {.body = "not json", .maxAge = 0});
+    scene().requestVialook(panorama(1).id, positionOf(1), {});
+    ASSERT_TRUE(finishMove());
+    events.clear();
+    scene().requestVialook("88", positionOf(1), {});
+    ASSERT_TRUE(finishMove());
+    events.clear();
+
+    // The reader last read the broken document; the record of 1002 comes from the memory cache.
+    scene().requestVialook(panorama(1).id, positionOf(1), {});
+    ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 0, panorama(1).id}, {2, 3, ""}}));
+    EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(1).id).size(), 1U);
+    EXPECT_TRUE(scene().isReady());
+}
+
+TEST_F(VialookScene, MovesToTheEarlierPanoramaAndBack) {
+    scene().moveTo(0);
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 2, ""}}));
+    events.clear();
+
+    scene().requestVialook(panorama(2).id, positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    events.clear();
+    scene().moveTo(1);
+    scene().moveTo(0);  // While moving.
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}, {2, 1, ""}, {2, 4, ""}}));
+    EXPECT_EQ(shownId(), panorama(2).pasts.front());
+    EXPECT_FALSE(requestsNaming("/vialook/images/street/901/901.jpg").empty());
+
+    events.clear();
+    scene().moveTo(2);
+    scene().moveTo(0);
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 2, ""}, {2, 0, ""}, {2, 4, ""}}));
+    EXPECT_EQ(shownId(), panorama(2).id);
+
+    events.clear();
+    scene().moveTo(0);
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}}));
+}
+
+/// Holds back the answers to a path until released.
+class Gate {
+public:
+    void hold(sample::LoopbackServer& server, const std::string& path) {
+        server.route(path, [open = _open](const sample::Request&) {
+            const auto until = std::chrono::steady_clock::now() + 20s;
+            while (!*open && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(5ms);
+            }
+            return sample::Response{.status = 404};
+        });
+    }
+    void open() { *_open = true; }
+    ~Gate() { open(); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> _open = std::make_shared<std::atomic<bool>>(false);
+};
+
+TEST_F(VialookScene, MoveWithoutItsPreviewEndsAfterSixSeconds) {
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    Gate gate;
+    gate.hold(sampleServer.server(), "/vialook/images/compass/77/77.jpg");
+
+    scene().requestVialook(compass.id, compass.position, {});
+    ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+    const auto shown = base::toolkit::SteadyClock::now();
+    ASSERT_TRUE(finishMove(16ms));
+    const auto waited = base::toolkit::SteadyClock::now() - shown;
+    EXPECT_GE(waited, 6000ms);
+    EXPECT_LT(waited, 6100ms);
+    EXPECT_TRUE(scene().isReady());
+    EXPECT_NEAR((cameraPosition() - compass.position).length(), 0, 0.02);
+}
+
+TEST_F(VialookScene, MoveGoesOnAcrossHidingTheView) {
+    const CompassPanorama compass{.position = positionOf(4)};
+    compass.serveOn(sampleServer.server());
+    Gate gate;
+    gate.hold(sampleServer.server(), "/vialook/images/compass/77/77.jpg");
+
+    scene().requestVialook(compass.id, compass.position, {});
+    ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+    view().setVisible(false);
+    frame();
+    view().setVisible(true);
+    gate.open();
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events.back(), (HeardEvent{2, 4, ""}));
+    EXPECT_NEAR((cameraPosition() - compass.position).length(), 0, 0.02);
+}
+
+TEST_F(VialookScene, RefreshLeavesThePictureWhole) {
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    scene().requestVialook(compass.id, compass.position, kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    const Picture before = settle();
+    const auto& tiles = dynamic_cast<scene::layer::PanoramaSphereTileLayer&>(
+        *view().getSceneManager()->getLayer("tile"));
+    ASSERT_FALSE(tiles.getContentTiles().empty());
+
+    manager<app::api::PanoramaViewInfoManager>().resetAllLayers();
+    const Picture after = settle();
+    EXPECT_FALSE(tiles.getContentTiles().empty());
+    EXPECT_TRUE(picturesMatch(after, before, 0.99, 8));
+}
+
+TEST_F(VialookScene, ReleasingTheViewCancelsItsLoads) {
+    Gate gate;
+    gate.hold(sampleServer.server(), "/vialook/info/");
+    scene().requestVialook(panorama(0).id, positionOf(0), {});
+    frame();
+    engine()->removeRenderView(view().getName());
+    gate.open();
+    runFor(300ms);
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+}  // namespace zarvo::test
