@@ -6,6 +6,7 @@
 
 #include "bridge/event/NativeConnector.h"
 #include "bridge/manager/MapCameraManager.h"
+#include "bridge/manager/MapGuiManager.h"
 #include "bridge/manager/MapLabelManager.h"
 #include "bridge/manager/MapRouteManager.h"
 #include "bridge/manager/MapSettingsManagers.h"
@@ -34,19 +35,23 @@ constexpr ManagerKind kindOf() {
 }
 
 constexpr std::array kManagerKinds{
-    kindOf<MapCameraManager>(), kindOf<MapViewInfoManager>(),
-    kindOf<MapMultitouchNavigationManager>(), kindOf<MapGlobalAttributeManager>(),
+    kindOf<MapCameraManager>(),
+    kindOf<MapViewInfoManager>(),
+    kindOf<MapMultitouchNavigationManager>(),
+    kindOf<MapGlobalAttributeManager>(),
     kindOf<MapSystemLayerManager>(),
 
     // TODO(panorama): kindOf<PanoramaManager>(), PanoramaViewInfoManager
 
-    kindOf<MapLabelManager>(), kindOf<MapTrackingManager>(),
+    kindOf<MapLabelManager>(),
+    kindOf<MapTrackingManager>(),
 
-    kindOf<MapVectorShapeManager>(), kindOf<MapDimScreenManager>(),
+    kindOf<MapVectorShapeManager>(),
+    kindOf<MapDimScreenManager>(),
 
     kindOf<MapRouteManager>(),
 
-    // TODO(widget): kindOf<MapGuiManager>()
+    kindOf<MapGuiManager>(),
 };
 
 }  // namespace

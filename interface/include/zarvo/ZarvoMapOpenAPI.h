@@ -13,6 +13,7 @@
 #include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/label/TextStyle.h"
 #include "zarvo/openapi/label/TrackingManager.h"
+#include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/shape/DimScreen.h"
 #include "zarvo/openapi/shape/ShapeManager.h"

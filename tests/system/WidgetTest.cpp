@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/HostTest.h"
+
+using namespace zarvo::openapi;
+using testing::ElementsAre;
+
+namespace zarvo::test {
+namespace {
+
+constexpr MapPoint kPlace{127.0, 37.5};
+/// Widget sizes are pixels at 2 pixels a point, which the test's screen has.
+constexpr int kSide = 40;
+
+UIImage solid(int side, image::Color color) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < side * side; ++i) {
+        rgba.insert(rgba.end(),
+                    {color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()});
+    }
+    return *UIImage::fromRGBA(side, side, rgba);
+}
+
+std::string text(const Picture::Rect& rect) {
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+           std::to_string(rect.width) + "x" + std::to_string(rect.height);
+}
+
+class HostWidgets : public HostTest {
+protected:
+    HostWidgets() {
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        settle();
+        guis = map().getGuiManager();
+    }
+
+    std::optional<Picture::Rect> drawn(image::Color color) {
+        const auto& frame = settle();
+        const auto bounds = frame.boundsOf(color);
+        if (!bounds) frame.writePng("/tmp/w13_widget.png");
+        return bounds;
+    }
+
+    std::shared_ptr<GuiManager> guis;
+};
+
+TEST_F(HostWidgets, SpriteButtonLandsAtItsCornerAndItsTapsReachTheHostWhileShown) {
+    const auto sprite = SpriteGui::create("zoom");
+    const auto button = GuiButton::create("plus");
+    button->setImage(solid(kSide, kRed));
+    button->setImageSize({kSide, kSide});
+    sprite->addChild(button);
+    sprite->setOrigin({VerticalAlign::bottom, HorizontalAlign::right});
+    sprite->setPosition({10, 20});
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+
+    // 10 by 20 points in from the bottom right corner of a 512-pixel picture.
+    const auto bounds = drawn(kRed);
+    ASSERT_TRUE(bounds);
+    // Columns land exactly; rows may sit half a pixel low, which blends the first and last.
+    EXPECT_EQ(bounds->x, 512 - 20 - kSide) << text(*bounds);
+    EXPECT_EQ(bounds->width, kSide) << text(*bounds);
+    EXPECT_NEAR(bounds->y, 512 - 40 - kSide, 1) << text(*bounds);
+    EXPECT_NEAR(bounds->y + bounds->height, 512 - 40, 1) << text(*bounds);
+    EXPECT_TRUE(sprite->isShow());
+
+    std::vector<std::string> taps;
+    const auto owner = std::make_shared<int>();
+    sprite->addTapEventHandler(owner, [&](const GuiInteractionEventParam& param) {
+        EXPECT_EQ(param.gui, sprite);
+        taps.push_back(param.guiComponentName.value_or("?"));
+    });
+    const CGPoint middle{(bounds->x + kSide / 2) / 2.0, (bounds->y + kSide / 2) / 2.0};
+    // Apart, so that no two taps make a double tap.
+    const auto apart = [&] { runFor(std::chrono::milliseconds(1000)); };
+    tap(middle);
+    apart();
+    sprite->hide();
+    settle();
+    EXPECT_FALSE(sprite->isShow());
+    tap(middle);
+    apart();
+    sprite->show();
+    settle();
+    tap(middle);
+
+    // The hidden sprite heard nothing; shown again, it hears its taps.
+    EXPECT_THAT(taps, ElementsAre("plus", "plus"));
+}
+
+TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
+    const auto window = InfoWindow::create("shop");
+    const auto body = GuiImage::create("body");
+    body->setImage(solid(kSide, kBlue));
+    body->setImageSize({kSide, kSide});
+    body->setImageStretch({4, 4, 4, 4});
+    window->setBody(body);
+    window->setPosition(kPlace);
+    guis->infoWindowLayer()->addInfoWindow(window);
+
+    const auto standsOn = [&](const MapPoint& place) {
+        const auto bounds = drawn(kBlue);
+        ASSERT_TRUE(bounds);
+        const auto point = pixelOf(place);
+        EXPECT_EQ(bounds->width, kSide) << text(*bounds);
+        EXPECT_NEAR(bounds->height, kSide, 2) << text(*bounds);
+        // Its body stands centred above the point.
+        EXPECT_NEAR(bounds->x + bounds->width / 2.0, point.x, 1.5) << text(*bounds);
+        EXPECT_NEAR(bounds->y + bounds->height, point.y, 2.5) << text(*bounds);
+    };
+    standsOn(kPlace);
+
+    map().moveCamera(CameraUpdate::makeWithTarget(map().getPosition({100, 90}), 16, 0, 0, map()));
+    standsOn(kPlace);
+
+    // A window that the host moves is reported at the end of its glide.
+    std::vector<double> ends;
+    const auto owner = std::make_shared<int>();
+    window->addMoveEndEventHandler(owner, [&](const GuiMoveEventParam& param) {
+        ends.push_back(param.position.wgsCoord().longitude);
+    });
+    const MapPoint next = map().getPosition({150, 150});
+    window->moveAt(next, 200);
+    runFor(std::chrono::milliseconds(400));
+    standsOn(next);
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_NEAR(ends.front(), next.wgsCoord().longitude, 1e-6);
+}
+
+}  // namespace
+}  // namespace zarvo::test
