@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/HostTest.h"
@@ -125,6 +128,39 @@ TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
     standsOn(next);
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_NEAR(ends.front(), next.wgsCoord().longitude, 1e-6);
+}
+
+/// Pixels of the square that differ between two pictures.
+int changedIn(const Picture& before, const Picture& after, const Picture::Rect& area) {
+    int changed = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (before.at(x, y) != after.at(x, y)) ++changed;
+        }
+    }
+    return changed;
+}
+
+TEST_F(HostWidgets, CompassStandsWhereItIsPlacedAndATapTurnsTheMapNorth) {
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 1.0, 0, map()));
+    const Picture before = settle();
+
+    // 10 points in from the top left; the compass is 80 pixels across at 2 pixels a point.
+    map().setCompassPosition({VerticalAlign::top, HorizontalAlign::left}, {10, 10});
+    map().showCompass();
+    const Picture& after = settle();
+    EXPECT_GT(changedIn(before, after, {20, 20, 80, 80}), 80 * 80 / 4);
+    EXPECT_EQ(changedIn(before, after, {120, 120, 200, 200}), 0);
+    EXPECT_NEAR(map().rotationAngle(), 1.0, 1e-3);
+
+    int taps = 0;
+    const auto owner = std::make_shared<int>();
+    map().addCompassTappedEventHandler(owner, [&](const auto&) { ++taps; });
+    tap({30, 30});
+    runFor(std::chrono::milliseconds(2000));
+    settle();
+    EXPECT_EQ(taps, 1);
+    EXPECT_NEAR(std::remainder(map().rotationAngle(), 2 * std::numbers::pi), 0, 1e-3);
 }
 
 }  // namespace
