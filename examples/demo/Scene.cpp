@@ -7,7 +7,7 @@ namespace demo {
 
 std::span<const SceneKind> sceneKinds() {
     static const std::array kinds{
-        mapScene(), poisScene(), shapesScene(), routeScene(), dimScene(),
+        mapScene(), poisScene(), shapesScene(), routeScene(), dimScene(), widgetsScene(),
     };
     return kinds;
 }

@@ -55,5 +55,6 @@ SceneKind poisScene();
 SceneKind routeScene();
 SceneKind shapesScene();
 SceneKind dimScene();
+SceneKind widgetsScene();
 
 }  // namespace demo
