@@ -44,6 +44,14 @@ protected:
         return bounds;
     }
 
+    /// A place half a view to the right of the view's right edge.
+    MapPoint placeFar() {
+        const CGPoint centre = pointOf(kPlace);
+        const MapPoint edge = map().getPosition({255, centre.y});
+        const auto step = edge.wgsCoord().longitude - kPlace.wgsCoord().longitude;
+        return MapPoint{kPlace.wgsCoord().longitude + 2 * step, kPlace.wgsCoord().latitude};
+    }
+
     std::shared_ptr<GuiManager> guis;
 };
 
@@ -128,6 +136,38 @@ TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
     standsOn(next);
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_NEAR(ends.front(), next.wgsCoord().longitude, 1e-6);
+}
+
+TEST_F(HostWidgets, ShowingWithAutoMoveBringsAWindowIntoViewAndReportsOnce) {
+    const auto window = InfoWindow::create("far");
+    const auto body = GuiImage::create("body");
+    body->setImage(solid(kSide, kBlue));
+    body->setImageSize({kSide, kSide});
+    body->setImageStretch({4, 4, 4, 4});
+    window->setBody(body);
+    // Well beyond the right edge of the 256-point view.
+    const MapPoint far = placeFar();
+    window->setPosition(far);
+    guis->infoWindowLayer()->addInfoWindow(window);
+    window->hide();
+    EXPECT_FALSE(drawn(kBlue));
+
+    int calls = 0;
+    window->showWithAutoMove([&] { ++calls; });
+    runFor(std::chrono::milliseconds(1000));
+    const auto bounds = drawn(kBlue);
+    ASSERT_TRUE(bounds);
+    EXPECT_GE(bounds->x, 0) << text(*bounds);
+    EXPECT_LE(bounds->x + bounds->width, 512) << text(*bounds);
+    EXPECT_EQ(calls, 1);
+
+    // Already in view: no move, and the callback comes at once.
+    const double height = map().cameraHeight();
+    window->showWithAutoMove([&] { ++calls; });
+    frame();
+    frame();
+    EXPECT_EQ(calls, 2);
+    EXPECT_DOUBLE_EQ(map().cameraHeight(), height);
 }
 
 /// Pixels of the square that differ between two pictures.
