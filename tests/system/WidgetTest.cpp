@@ -170,6 +170,46 @@ TEST_F(HostWidgets, ShowingWithAutoMoveBringsAWindowIntoViewAndReportsOnce) {
     EXPECT_DOUBLE_EQ(map().cameraHeight(), height);
 }
 
+TEST_F(HostWidgets, AnimatedImagePlaysPausesResumesAndReportsItsStates) {
+    const auto sprite = SpriteGui::create("spinner");
+    const auto frames = GuiAnimatedImage::create("frames");
+    frames->addImages({solid(kSide, kRed), solid(kSide, kBlue)});
+    frames->setImageSize({kSide, kSide});
+    frames->setDuration(100);
+    sprite->addChild(frames);
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    EXPECT_TRUE(drawn(kRed));
+
+    std::vector<AnimationState> states;
+    const auto owner = std::make_shared<int>();
+    sprite->addAnimationEventHandler(owner, [&](const GuiAnimationEventParam& param) {
+        EXPECT_EQ(param.guiComponentName, "frames");
+        states.push_back(param.state);
+    });
+    // Whether some frame of the next half second shows the colour.
+    const auto appears = [&](image::Color color) {
+        for (int i = 0; i < 30; ++i) {
+            if (frame() && picture().boundsOf(color)) return true;
+        }
+        return false;
+    };
+
+    frames->start();
+    EXPECT_TRUE(appears(kBlue));
+    EXPECT_TRUE(appears(kRed));
+    frames->pause();
+    frame();
+    const bool pausedOnRed = picture().boundsOf(kRed).has_value();
+    EXPECT_FALSE(appears(pausedOnRed ? kBlue : kRed));
+    frames->resume();
+    EXPECT_TRUE(appears(pausedOnRed ? kBlue : kRed));
+    frames->stop();
+    frame();
+
+    EXPECT_THAT(states, ElementsAre(AnimationState::started, AnimationState::paused,
+                                    AnimationState::resumed, AnimationState::stopped));
+}
+
 /// Pixels of the square that differ between two pictures.
 int changedIn(const Picture& before, const Picture& after, const Picture::Rect& area) {
     int changed = 0;
