@@ -210,6 +210,48 @@ TEST_F(HostWidgets, AnimatedImagePlaysPausesResumesAndReportsItsStates) {
                                     AnimationState::resumed, AnimationState::stopped));
 }
 
+class DenseHostWidgets : public HostTest {
+protected:
+    DenseHostWidgets() : HostTest({.screenScale = 3}) {}
+};
+
+TEST_F(DenseHostWidgets, SpriteKeepsItsPlaceInPointsAndItsSizeInDensityAtScreenScaleThree) {
+    const auto sprite = SpriteGui::create("panel");
+    const auto panel = GuiImage::create("panel");
+    // A red frame 4 pixels wide around blue.
+    panel->setImage(UIImage::fromRGBA(kSide, kSide, [] {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const bool border = x < 4 || y < 4 || x >= kSide - 4 || y >= kSide - 4;
+                rgba.insert(rgba.end(), {std::uint8_t(border ? 255 : 0), 0,
+                                         std::uint8_t(border ? 0 : 255), 255});
+            }
+        }
+        return rgba;
+    }()));
+    panel->setImageSize({kSide, kSide});
+    panel->setImageStretch({8, 8, 8, 8});
+    sprite->addChild(panel);
+    sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    sprite->setPosition({10, 20});
+    map().getGuiManager()->spriteGuiLayer()->addSpriteGui(sprite);
+
+    const auto& frame = settle();
+    const auto outer = frame.boundsOf(kRed);
+    ASSERT_TRUE(outer);
+    // 10 by 20 points in, and 40 pixels at 2 pixels a point make 60 at 3.
+    EXPECT_EQ(outer->x, 30) << text(*outer);
+    EXPECT_NEAR(outer->y, 60, 1) << text(*outer);
+    EXPECT_EQ(outer->width, 60) << text(*outer);
+    EXPECT_NEAR(outer->height, 60, 2) << text(*outer);
+    // The 4-pixel border is 6 pixels wide on either side, its inner edge blended.
+    EXPECT_EQ(frame.at(outer->x + 3, outer->y + 30), kRed);
+    EXPECT_EQ(frame.at(outer->x + 8, outer->y + 30), kBlue);
+    EXPECT_EQ(frame.at(outer->x + 59 - 8, outer->y + 30), kBlue);
+    EXPECT_EQ(frame.at(outer->x + 59 - 3, outer->y + 30), kRed);
+}
+
 /// Pixels of the square that differ between two pictures.
 int changedIn(const Picture& before, const Picture& after, const Picture::Rect& area) {
     int changed = 0;
