@@ -210,6 +210,54 @@ TEST_F(HostWidgets, AnimatedImagePlaysPausesResumesAndReportsItsStates) {
                                     AnimationState::resumed, AnimationState::stopped));
 }
 
+TEST_F(HostWidgets, LayerTakesANameOnceAndClearRemovesWhatRemoveAllItemsLeaves) {
+    const auto squareSprite = [](const std::string& name, image::Color color, double dx) {
+        auto sprite = SpriteGui::create(name);
+        auto image = GuiImage::create("square");
+        image->setImage(solid(kSide, color));
+        image->setImageSize({kSide, kSide});
+        sprite->addChild(image);
+        sprite->setPosition({dx, 0});
+        return sprite;
+    };
+    const auto layer = guis->spriteGuiLayer();
+    const auto red = squareSprite("a", kRed, -40);
+    const auto twin = squareSprite("a", kGreen, 0);
+    const auto blue = squareSprite("b", kBlue, 40);
+    layer->addSpriteGui(red);
+    layer->addSpriteGui(twin);
+    layer->addSpriteGui(blue);
+    EXPECT_TRUE(drawn(kRed));
+    EXPECT_FALSE(drawn(kGreen));
+    EXPECT_FALSE(twin->isShow());
+    EXPECT_EQ(layer->getSpriteGui("a"), red);
+    EXPECT_EQ(layer->getAllSpriteGuis().size(), 2U);
+
+    // A rebuild keeps the sprite's place and z-order: the blue one stays over the red one.
+    red->setZOrder(1);
+    blue->setZOrder(2);
+    blue->setPosition({-30, 0});
+    blue->updateGui();
+    const auto overlap = drawn(kBlue);
+    ASSERT_TRUE(overlap);
+    EXPECT_EQ(overlap->width, kSide) << text(*overlap);
+
+    // Removing by another object of the name removes the registered one.
+    layer->removeSpriteGui(twin);
+    EXPECT_FALSE(layer->isSpriteGuiExist("a"));
+    EXPECT_FALSE(red->isShow());
+    EXPECT_FALSE(drawn(kRed));
+
+    layer->removeAllItems();
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_TRUE(layer->getAllSpriteGuis().empty());
+    layer->addSpriteGui(red);
+    EXPECT_TRUE(drawn(kRed));
+    layer->clear();
+    EXPECT_FALSE(drawn(kRed));
+    EXPECT_FALSE(drawn(kBlue));
+}
+
 class DenseHostWidgets : public HostTest {
 protected:
     DenseHostWidgets() : HostTest({.screenScale = 3}) {}
