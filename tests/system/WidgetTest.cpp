@@ -138,6 +138,43 @@ TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
     EXPECT_NEAR(ends.front(), next.wgsCoord().longitude, 1e-6);
 }
 
+TEST_F(HostWidgets, DropAnimatorLetsAWindowFallOntoItsPoint) {
+    const auto window = InfoWindow::create("drop");
+    const auto body = GuiImage::create("body");
+    body->setImage(solid(kSide, kBlue));
+    body->setImageSize({kSide, kSide});
+    body->setImageStretch({4, 4, 4, 4});
+    window->setBody(body);
+    window->setPosition(kPlace);
+    guis->infoWindowLayer()->addInfoWindow(window);
+    const auto resting = drawn(kBlue);
+    ASSERT_TRUE(resting);
+
+    const auto animator = guis->addInfoWindowAnimator(
+        "fall", {.pixelHeight = 100, .interpolation = {.duration = 1000}});
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(guis->addInfoWindowAnimator("fall", {.pixelHeight = 5}), animator);
+    animator->addInfoWindow(window);
+    animator->start();
+    frame();
+    EXPECT_TRUE(animator->isStart());
+    runFor(std::chrono::milliseconds(200));
+    const auto falling = picture().boundsOf(kBlue);
+    ASSERT_TRUE(falling);
+    // 100 points at 2 pixels a point, most of it still to fall.
+    EXPECT_LT(falling->y, resting->y - 40) << text(*falling);
+
+    runFor(std::chrono::milliseconds(1000));
+    EXPECT_FALSE(animator->isStart());
+    const auto landed = drawn(kBlue);
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(landed->y, resting->y);
+
+    guis->removeInfoWindowAnimator("fall");
+    EXPECT_FALSE(guis->getInfoWindowAnimator("fall"));
+    EXPECT_FALSE(animator->isStart());
+}
+
 TEST_F(HostWidgets, ShowingWithAutoMoveBringsAWindowIntoViewAndReportsOnce) {
     const auto window = InfoWindow::create("far");
     const auto body = GuiImage::create("body");
