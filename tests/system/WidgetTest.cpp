@@ -370,5 +370,20 @@ TEST_F(HostWidgets, CompassStandsWhereItIsPlacedAndATapTurnsTheMapNorth) {
     EXPECT_NEAR(std::remainder(map().rotationAngle(), 2 * std::numbers::pi), 0, 1e-3);
 }
 
+TEST_F(HostWidgets, ScaleBarShowsWherePlacedWithoutFadingAndHides) {
+    const Picture before = settle();
+    map().setScaleBarPosition({VerticalAlign::bottom, HorizontalAlign::left}, {10, 10});
+    map().setScaleBarAutoDisappear(false);
+    map().showScaleBar();
+    runFor(std::chrono::milliseconds(10000));
+    const Picture shown = settle();
+    // Its bar and label stand in the bottom left corner, 10 points in.
+    EXPECT_GT(changedIn(before, shown, {20, 412, 236, 80}), 100);
+    EXPECT_EQ(changedIn(before, shown, {0, 0, 512, 300}), 0);
+
+    map().hideScaleBar();
+    EXPECT_EQ(changedIn(before, settle(), {0, 0, 512, 512}), 0);
+}
+
 }  // namespace
 }  // namespace zarvo::test
