@@ -6,6 +6,7 @@
 
 #include "bridge/event/NativeConnector.h"
 #include "bridge/manager/MapCameraManager.h"
+#include "bridge/manager/MapGuiManager.h"
 #include "bridge/manager/MapLabelManager.h"
 #include "bridge/manager/MapRouteManager.h"
 #include "bridge/manager/MapSettingsManagers.h"
@@ -52,7 +53,7 @@ constexpr std::array kManagerKinds{
 
     kindOf<MapRouteManager>(),
 
-    // TODO(widget): kindOf<MapGuiManager>()
+    kindOf<MapGuiManager>(),
 };
 
 }  // namespace

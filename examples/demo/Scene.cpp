@@ -7,7 +7,8 @@ namespace demo {
 
 std::span<const SceneKind> sceneKinds() {
     static const std::array kinds{
-        mapScene(), poisScene(), shapesScene(), routeScene(), dimScene(), panoramaScene(),
+        mapScene(), poisScene(),    shapesScene(),   routeScene(),
+        dimScene(), widgetsScene(), panoramaScene(),
     };
     return kinds;
 }

@@ -56,5 +56,6 @@ SceneKind routeScene();
 SceneKind shapesScene();
 SceneKind dimScene();
 SceneKind panoramaScene();
+SceneKind widgetsScene();
 
 }  // namespace demo

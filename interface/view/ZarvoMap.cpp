@@ -6,6 +6,7 @@
 #include "bridge/protocol/MapCameraManagerProtocol.h"
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/label/TrackingManager.h"
 #include "zarvo/openapi/route/RouteManager.h"
@@ -43,7 +44,7 @@ void ZarvoMap::_createManagers() {
 
     _routeManager.reset(new RouteManager(weak_from_this()));
 
-    // TODO(widget): make the widget manager
+    _guiManager.reset(new GuiManager(weak_from_this()));
 }
 
 ZarvoMap::~ZarvoMap() {
@@ -57,7 +58,7 @@ ZarvoMap::~ZarvoMap() {
 
     if (_routeManager) _routeManager->dispose();
 
-    // TODO(widget): dispose of the widget manager
+    if (_guiManager) _guiManager->dispose();
 }
 
 std::shared_ptr<ZarvoMap> ZarvoMap::_self() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
@@ -67,12 +68,28 @@ void ZarvoMap::onLabelItem(const std::string& itemID, const std::string& layerID
     _tellDelegate(&Delegate::poiDidTapped, layerID, poiID, position);
 }
 
-void ZarvoMap::onGuiClicked(const std::string& guiName, const std::string& /*componentName*/) {
+void ZarvoMap::onGuiClicked(const std::string& guiName, const std::string& componentName) {
     if (guiName == kCompassName) {
         _compassTappedEvent.raise(_self());
         _tellDelegate(&Delegate::compassDidTapped);
+        return;
     }
-    // TODO(widget): pass other taps to their widget; answer onGui and onGuiMoveEvent
+    if (const auto gui = _guiManager ? _guiManager->getGuiWithGuiName(guiName) : nullptr) {
+        gui->onGuiClicked(componentName);
+    }
+}
+
+void ZarvoMap::onGui(const std::string& guiName, const std::string& componentName,
+                     AnimationState state) {
+    if (const auto gui = _guiManager ? _guiManager->getGuiWithGuiName(guiName) : nullptr) {
+        gui->onGuiAnimationStateChanged(componentName, state);
+    }
+}
+
+void ZarvoMap::onGuiMoveEvent(const std::string& guiName, const MapPoint& position) {
+    if (const auto gui = _guiManager ? _guiManager->getGuiWithGuiName(guiName) : nullptr) {
+        gui->onGuiMoveEvent(position);
+    }
 }
 
 void ZarvoMap::onFocusChanged(bool focus, const MapPoint& /*point*/) {

@@ -10,6 +10,7 @@
 #include "zarvo/openapi/animation/AnimationEffects.h"
 #include "zarvo/openapi/animation/Animator.h"
 #include "zarvo/openapi/geo/MapCoordConverter.h"
+#include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/label/TextStyle.h"
 #include "zarvo/openapi/label/TrackingManager.h"

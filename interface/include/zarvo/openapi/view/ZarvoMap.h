@@ -11,6 +11,7 @@
 #include "zarvo/openapi/event/EventParams.h"
 #include "zarvo/openapi/event/ZVEvent.h"
 #include "zarvo/openapi/event/ZarvoMapEventDelegate.h"
+#include "zarvo/openapi/gui/GuiTypes.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
 namespace zarvo::bridge {
@@ -54,7 +55,20 @@ public:
         return _routeManager;
     }
 
-    // TODO(widget): getGuiManager, and the compass and scale-bar operations
+    [[nodiscard]] const std::shared_ptr<GuiManager>& getGuiManager() const { return _guiManager; }
+
+    // The built-in widgets. Offsets are in points, inward from the aligned edge.
+
+    void showScaleBar();
+    void hideScaleBar();
+    void setScaleBarPosition(GuiAlignment origin, CGPoint position);
+    /// On by default: the bar shows while the camera's height changes, then fades.
+    void setScaleBarAutoDisappear(bool autoDisappear);
+    void setScaleBarFadeInOutOption(FadeInOutOptions options);
+    /// A tap on the compass turns the map back to north and raises the compass event.
+    void showCompass();
+    void hideCompass();
+    void setCompassPosition(GuiAlignment origin, CGPoint position);
 
     // The camera.
 
@@ -200,6 +214,7 @@ public:
 
 private:
     friend class BasicPoi;
+    friend class InfoWindow;
     friend class LanInterface;
 
     ZarvoMap(std::string viewName, CGRect viewRect,
@@ -222,6 +237,9 @@ private:
     void onLabelItem(const std::string& itemID, const std::string& layerID, ClickType click,
                      const MapPoint& position) override;
     void onGuiClicked(const std::string& guiName, const std::string& componentName) override;
+    void onGui(const std::string& guiName, const std::string& componentName,
+               AnimationState state) override;
+    void onGuiMoveEvent(const std::string& guiName, const MapPoint& position) override;
     void onFocusChanged(bool focus, const MapPoint& point) override;
     void onMoveStarted(MoveBy by) override;
     void onMoveEnded(MoveBy by) override;
@@ -241,6 +259,7 @@ private:
     std::shared_ptr<ShapeManager> _shapeManager;
     std::shared_ptr<TrackingManager> _trackingManager;
     std::shared_ptr<RouteManager> _routeManager;
+    bool _showCompass = false;
     std::shared_ptr<GuiManager> _guiManager;
     std::shared_ptr<DimScreen> _dimScreen;
 

@@ -1,0 +1,195 @@
+#include "zarvo/openapi/gui/GuiWidgets.h"
+
+#include "bridge/protocol/MapGuiManagerProtocol.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
+
+namespace zarvo::openapi {
+
+GuiBase::~GuiBase() {
+    _guiTappedEvent.removeAllHandlers();
+    _guiAnimationEvent.removeAllHandlers();
+    _guiMoveEvent.removeAllHandlers();
+}
+
+void GuiBase::setZOrder(std::int64_t zOrder) {
+    if (zOrder == _zOrder) return;
+    _zOrder = zOrder;
+    if (const auto sender = manager()) _sendZOrder(*sender);
+}
+
+bool GuiBase::isShow() const {
+    const auto sender = manager();
+    return sender && _isShow(*sender);
+}
+
+void GuiBase::show() {
+    if (const auto sender = manager()) _doShow(*sender);
+}
+
+void GuiBase::hide() {
+    if (const auto sender = manager()) _doHide(*sender);
+}
+
+void GuiBase::updateGui() {
+    if (const auto sender = manager()) _update(*sender);
+}
+
+void GuiBase::onGuiClicked(const std::string& componentName) {
+    const auto self = shared_from_this();
+    _guiTappedEvent.raise({self, componentName});
+    if (const auto listener = delegate()) listener->guiDidTapped(*self, componentName);
+}
+
+void GuiBase::onGuiAnimationStateChanged(const std::string& componentName, AnimationState state) {
+    const auto self = shared_from_this();
+    _guiAnimationEvent.raise({self, state, componentName});
+    if (const auto listener = delegate()) {
+        listener->guiAnimationStateDidChanged(*self, componentName, state);
+    }
+}
+
+void GuiBase::onGuiMoveEvent(const MapPoint& position) {
+    const auto self = shared_from_this();
+    _guiMoveEvent.raise({self, position});
+    if (const auto listener = delegate()) listener->guiMoveDidStopped(*self, position);
+}
+
+void GuiBase::attach(const std::shared_ptr<ViewBase>& view,
+                     const std::shared_ptr<bridge::MapGuiManagerProtocol>& manager) {
+    _view = view;
+    _viewName = view ? std::optional(view->viewName()) : std::nullopt;
+    _manager = manager;
+}
+
+void GuiBase::detach() {
+    _view.reset();
+    _viewName.reset();
+    _manager.reset();
+}
+
+// Sprites
+
+std::shared_ptr<SpriteGui> SpriteGui::create(std::string name) {
+    std::shared_ptr<SpriteGui> sprite(new SpriteGui(std::move(name)));
+    sprite->_main->setRootGui(sprite);
+    return sprite;
+}
+
+SpriteGui::SpriteGui(std::string name)
+    : GuiBase(std::move(name)), _main(GuiLayout::create("main")) {
+    _main->setOrigin({VerticalAlign::bottom, HorizontalAlign::right});
+}
+
+void SpriteGui::setOrigin(GuiAlignment origin) {
+    _origin = origin;
+    if (const auto sender = manager()) sender->setSpriteGuiOrigin(name(), origin, *viewName());
+}
+
+void SpriteGui::setPosition(CGPoint position) {
+    _position = position;
+    if (const auto sender = manager()) sender->setSpriteGuiPosition(name(), position, *viewName());
+}
+
+void SpriteGui::setOrientation(double radians) {
+    _orientation = radians;
+    if (const auto sender = manager()) {
+        sender->setSpriteGuiOrientation(name(), radians, *viewName());
+    }
+}
+
+void SpriteGui::_doShow(bridge::MapGuiManagerProtocol& manager) {
+    manager.showSpriteGui(name(), *viewName());
+}
+
+void SpriteGui::_doHide(bridge::MapGuiManagerProtocol& manager) {
+    manager.hideSpriteGui(name(), *viewName());
+}
+
+void SpriteGui::_update(bridge::MapGuiManagerProtocol& manager) {
+    manager.updateSpriteGui(std::static_pointer_cast<SpriteGui>(shared_from_this()), *viewName());
+}
+
+bool SpriteGui::_isShow(const bridge::MapGuiManagerProtocol& manager) const {
+    return manager.getSpriteGuiIsShow(name(), *viewName());
+}
+
+void SpriteGui::_sendZOrder(bridge::MapGuiManagerProtocol& manager) {
+    manager.setSpriteGuiZOrder(name(), static_cast<std::int32_t>(zOrder()), *viewName());
+}
+
+// Info windows
+
+std::shared_ptr<InfoWindow> InfoWindow::create(std::string name) {
+    return std::shared_ptr<InfoWindow>(new InfoWindow(std::move(name)));
+}
+
+void InfoWindow::setBody(std::shared_ptr<GuiImage> body) {
+    _body = std::move(body);
+    if (!_body) return;
+    _body->setOrigin({VerticalAlign::bottom, HorizontalAlign::center});
+    _body->setAlign({VerticalAlign::top, HorizontalAlign::left});
+    _body->setRootGui(weak_from_this());
+}
+
+void InfoWindow::setTail(std::shared_ptr<GuiImage> tail) {
+    _tail = std::move(tail);
+    if (!_tail) return;
+    _tail->setOrigin({VerticalAlign::bottom, HorizontalAlign::center});
+    _tail->setRootGui(weak_from_this());
+}
+
+void InfoWindow::setPosition(std::optional<MapPoint> position) {
+    if (!position) return;
+    _position = position;
+    if (const auto sender = manager())
+        sender->setInfoWindowPosition(name(), *position, *viewName());
+}
+
+void InfoWindow::showWithAutoMove(std::function<void()> callback) {
+    const auto sender = manager();
+    if (!sender) return;
+    bool queued = false;
+    if (callback) {
+        if (const auto map = std::dynamic_pointer_cast<ZarvoMap>(view())) {
+            queued = map->_queueCameraCallback(std::move(callback));
+        }
+    }
+    sender->showInfoWindow(name(), true, queued, *viewName());
+}
+
+void InfoWindow::moveAt(const MapPoint& target, std::uint64_t duration) {
+    if (const auto sender = manager())
+        sender->moveInfoWindow(name(), target, duration, *viewName());
+}
+
+std::shared_ptr<GuiComponentBase> InfoWindow::getChild(const std::string& name) const {
+    for (const auto* part : {&_body, &_tail}) {
+        if (!*part || !(*part)->child()) continue;
+        const auto& child = (*part)->child();
+        if (auto found = child->getChild(name)) return found;
+        if (child->componentId() == name) return child;
+    }
+    return nullptr;
+}
+
+void InfoWindow::_doShow(bridge::MapGuiManagerProtocol& manager) {
+    manager.showInfoWindow(name(), false, false, *viewName());
+}
+
+void InfoWindow::_doHide(bridge::MapGuiManagerProtocol& manager) {
+    manager.hideInfoWindow(name(), *viewName());
+}
+
+void InfoWindow::_update(bridge::MapGuiManagerProtocol& manager) {
+    manager.updateInfoWindow(std::static_pointer_cast<InfoWindow>(shared_from_this()), *viewName());
+}
+
+bool InfoWindow::_isShow(const bridge::MapGuiManagerProtocol& manager) const {
+    return manager.getInfoWindowIsShow(name(), *viewName());
+}
+
+void InfoWindow::_sendZOrder(bridge::MapGuiManagerProtocol& manager) {
+    manager.setInfoWindowZOrder(name(), static_cast<std::int32_t>(zOrder()), *viewName());
+}
+
+}  // namespace zarvo::openapi

@@ -1,0 +1,389 @@
+#include <cmath>
+#include <numbers>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/HostTest.h"
+
+using namespace zarvo::openapi;
+using testing::ElementsAre;
+
+namespace zarvo::test {
+namespace {
+
+constexpr MapPoint kPlace{127.0, 37.5};
+/// Widget sizes are pixels at 2 pixels a point, which the test's screen has.
+constexpr int kSide = 40;
+
+UIImage solid(int side, image::Color color) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < side * side; ++i) {
+        rgba.insert(rgba.end(),
+                    {color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()});
+    }
+    return *UIImage::fromRGBA(side, side, rgba);
+}
+
+std::string text(const Picture::Rect& rect) {
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+           std::to_string(rect.width) + "x" + std::to_string(rect.height);
+}
+
+class HostWidgets : public HostTest {
+protected:
+    HostWidgets() {
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        settle();
+        guis = map().getGuiManager();
+    }
+
+    std::optional<Picture::Rect> drawn(image::Color color) {
+        const auto& frame = settle();
+        const auto bounds = frame.boundsOf(color);
+        if (!bounds) frame.writePng("/tmp/w13_widget.png");
+        return bounds;
+    }
+
+    /// A place half a view to the right of the view's right edge.
+    MapPoint placeFar() {
+        const CGPoint centre = pointOf(kPlace);
+        const MapPoint edge = map().getPosition({255, centre.y});
+        const auto step = edge.wgsCoord().longitude - kPlace.wgsCoord().longitude;
+        return MapPoint{kPlace.wgsCoord().longitude + 2 * step, kPlace.wgsCoord().latitude};
+    }
+
+    std::shared_ptr<GuiManager> guis;
+};
+
+TEST_F(HostWidgets, SpriteButtonLandsAtItsCornerAndItsTapsReachTheHostWhileShown) {
+    const auto sprite = SpriteGui::create("zoom");
+    const auto button = GuiButton::create("plus");
+    button->setImage(solid(kSide, kRed));
+    button->setImageSize({kSide, kSide});
+    sprite->addChild(button);
+    sprite->setOrigin({VerticalAlign::bottom, HorizontalAlign::right});
+    sprite->setPosition({10, 20});
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+
+    // 10 by 20 points in from the bottom right corner of a 512-pixel picture.
+    const auto bounds = drawn(kRed);
+    ASSERT_TRUE(bounds);
+    // Columns land exactly; rows may sit half a pixel low, which blends the first and last.
+    EXPECT_EQ(bounds->x, 512 - 20 - kSide) << text(*bounds);
+    EXPECT_EQ(bounds->width, kSide) << text(*bounds);
+    EXPECT_NEAR(bounds->y, 512 - 40 - kSide, 1) << text(*bounds);
+    EXPECT_NEAR(bounds->y + bounds->height, 512 - 40, 1) << text(*bounds);
+    EXPECT_TRUE(sprite->isShow());
+
+    std::vector<std::string> taps;
+    const auto owner = std::make_shared<int>();
+    sprite->addTapEventHandler(owner, [&](const GuiInteractionEventParam& param) {
+        EXPECT_EQ(param.gui, sprite);
+        taps.push_back(param.guiComponentName.value_or("?"));
+    });
+    const CGPoint middle{(bounds->x + kSide / 2) / 2.0, (bounds->y + kSide / 2) / 2.0};
+    // Apart, so that no two taps make a double tap.
+    const auto apart = [&] { runFor(std::chrono::milliseconds(1000)); };
+    tap(middle);
+    apart();
+    sprite->hide();
+    settle();
+    EXPECT_FALSE(sprite->isShow());
+    tap(middle);
+    apart();
+    sprite->show();
+    settle();
+    tap(middle);
+
+    // The hidden sprite heard nothing; shown again, it hears its taps.
+    EXPECT_THAT(taps, ElementsAre("plus", "plus"));
+}
+
+TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
+    const auto window = InfoWindow::create("shop");
+    const auto body = GuiImage::create("body");
+    body->setImage(solid(kSide, kBlue));
+    body->setImageSize({kSide, kSide});
+    body->setImageStretch({4, 4, 4, 4});
+    window->setBody(body);
+    window->setPosition(kPlace);
+    guis->infoWindowLayer()->addInfoWindow(window);
+
+    const auto standsOn = [&](const MapPoint& place) {
+        const auto bounds = drawn(kBlue);
+        ASSERT_TRUE(bounds);
+        const auto point = pixelOf(place);
+        EXPECT_EQ(bounds->width, kSide) << text(*bounds);
+        EXPECT_NEAR(bounds->height, kSide, 2) << text(*bounds);
+        // Its body stands centred above the point.
+        EXPECT_NEAR(bounds->x + bounds->width / 2.0, point.x, 1.5) << text(*bounds);
+        EXPECT_NEAR(bounds->y + bounds->height, point.y, 2.5) << text(*bounds);
+    };
+    standsOn(kPlace);
+
+    map().moveCamera(CameraUpdate::makeWithTarget(map().getPosition({100, 90}), 16, 0, 0, map()));
+    standsOn(kPlace);
+
+    // A window that the host moves is reported at the end of its glide.
+    std::vector<double> ends;
+    const auto owner = std::make_shared<int>();
+    window->addMoveEndEventHandler(owner, [&](const GuiMoveEventParam& param) {
+        ends.push_back(param.position.wgsCoord().longitude);
+    });
+    const MapPoint next = map().getPosition({150, 150});
+    window->moveAt(next, 200);
+    runFor(std::chrono::milliseconds(400));
+    standsOn(next);
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_NEAR(ends.front(), next.wgsCoord().longitude, 1e-6);
+}
+
+TEST_F(HostWidgets, DropAnimatorLetsAWindowFallOntoItsPoint) {
+    const auto window = InfoWindow::create("drop");
+    const auto body = GuiImage::create("body");
+    body->setImage(solid(kSide, kBlue));
+    body->setImageSize({kSide, kSide});
+    body->setImageStretch({4, 4, 4, 4});
+    window->setBody(body);
+    window->setPosition(kPlace);
+    guis->infoWindowLayer()->addInfoWindow(window);
+    const auto resting = drawn(kBlue);
+    ASSERT_TRUE(resting);
+
+    const auto animator = guis->addInfoWindowAnimator(
+        "fall", {.pixelHeight = 100, .interpolation = {.duration = 1000}});
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(guis->addInfoWindowAnimator("fall", {.pixelHeight = 5}), animator);
+    animator->addInfoWindow(window);
+    animator->start();
+    frame();
+    EXPECT_TRUE(animator->isStart());
+    runFor(std::chrono::milliseconds(200));
+    const auto falling = picture().boundsOf(kBlue);
+    ASSERT_TRUE(falling);
+    // 100 points at 2 pixels a point, most of it still to fall.
+    EXPECT_LT(falling->y, resting->y - 40) << text(*falling);
+
+    runFor(std::chrono::milliseconds(1000));
+    EXPECT_FALSE(animator->isStart());
+    const auto landed = drawn(kBlue);
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(landed->y, resting->y);
+
+    guis->removeInfoWindowAnimator("fall");
+    EXPECT_FALSE(guis->getInfoWindowAnimator("fall"));
+    EXPECT_FALSE(animator->isStart());
+}
+
+TEST_F(HostWidgets, ShowingWithAutoMoveBringsAWindowIntoViewAndReportsOnce) {
+    const auto window = InfoWindow::create("far");
+    const auto body = GuiImage::create("body");
+    body->setImage(solid(kSide, kBlue));
+    body->setImageSize({kSide, kSide});
+    body->setImageStretch({4, 4, 4, 4});
+    window->setBody(body);
+    // Well beyond the right edge of the 256-point view.
+    const MapPoint far = placeFar();
+    window->setPosition(far);
+    guis->infoWindowLayer()->addInfoWindow(window);
+    window->hide();
+    EXPECT_FALSE(drawn(kBlue));
+
+    int calls = 0;
+    window->showWithAutoMove([&] { ++calls; });
+    runFor(std::chrono::milliseconds(1000));
+    const auto bounds = drawn(kBlue);
+    ASSERT_TRUE(bounds);
+    EXPECT_GE(bounds->x, 0) << text(*bounds);
+    EXPECT_LE(bounds->x + bounds->width, 512) << text(*bounds);
+    EXPECT_EQ(calls, 1);
+
+    // Already in view: no move, and the callback comes at once.
+    const double height = map().cameraHeight();
+    window->showWithAutoMove([&] { ++calls; });
+    frame();
+    frame();
+    EXPECT_EQ(calls, 2);
+    EXPECT_DOUBLE_EQ(map().cameraHeight(), height);
+}
+
+TEST_F(HostWidgets, AnimatedImagePlaysPausesResumesAndReportsItsStates) {
+    const auto sprite = SpriteGui::create("spinner");
+    const auto frames = GuiAnimatedImage::create("frames");
+    frames->addImages({solid(kSide, kRed), solid(kSide, kBlue)});
+    frames->setImageSize({kSide, kSide});
+    frames->setDuration(100);
+    sprite->addChild(frames);
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    EXPECT_TRUE(drawn(kRed));
+
+    std::vector<AnimationState> states;
+    const auto owner = std::make_shared<int>();
+    sprite->addAnimationEventHandler(owner, [&](const GuiAnimationEventParam& param) {
+        EXPECT_EQ(param.guiComponentName, "frames");
+        states.push_back(param.state);
+    });
+    // Whether some frame of the next half second shows the colour.
+    const auto appears = [&](image::Color color) {
+        for (int i = 0; i < 30; ++i) {
+            if (frame() && picture().boundsOf(color)) return true;
+        }
+        return false;
+    };
+
+    frames->start();
+    EXPECT_TRUE(appears(kBlue));
+    EXPECT_TRUE(appears(kRed));
+    frames->pause();
+    frame();
+    const bool pausedOnRed = picture().boundsOf(kRed).has_value();
+    EXPECT_FALSE(appears(pausedOnRed ? kBlue : kRed));
+    frames->resume();
+    EXPECT_TRUE(appears(pausedOnRed ? kBlue : kRed));
+    frames->stop();
+    frame();
+
+    EXPECT_THAT(states, ElementsAre(AnimationState::started, AnimationState::paused,
+                                    AnimationState::resumed, AnimationState::stopped));
+}
+
+TEST_F(HostWidgets, LayerTakesANameOnceAndClearRemovesWhatRemoveAllItemsLeaves) {
+    const auto squareSprite = [](const std::string& name, image::Color color, double dx) {
+        auto sprite = SpriteGui::create(name);
+        auto image = GuiImage::create("square");
+        image->setImage(solid(kSide, color));
+        image->setImageSize({kSide, kSide});
+        sprite->addChild(image);
+        sprite->setPosition({dx, 0});
+        return sprite;
+    };
+    const auto layer = guis->spriteGuiLayer();
+    const auto red = squareSprite("a", kRed, -40);
+    const auto twin = squareSprite("a", kGreen, 0);
+    const auto blue = squareSprite("b", kBlue, 40);
+    layer->addSpriteGui(red);
+    layer->addSpriteGui(twin);
+    layer->addSpriteGui(blue);
+    EXPECT_TRUE(drawn(kRed));
+    EXPECT_FALSE(drawn(kGreen));
+    EXPECT_FALSE(twin->isShow());
+    EXPECT_EQ(layer->getSpriteGui("a"), red);
+    EXPECT_EQ(layer->getAllSpriteGuis().size(), 2U);
+
+    // A rebuild keeps the sprite's place and z-order: the blue one stays over the red one.
+    red->setZOrder(1);
+    blue->setZOrder(2);
+    blue->setPosition({-30, 0});
+    blue->updateGui();
+    const auto overlap = drawn(kBlue);
+    ASSERT_TRUE(overlap);
+    EXPECT_EQ(overlap->width, kSide) << text(*overlap);
+
+    // Removing by another object of the name removes the registered one.
+    layer->removeSpriteGui(twin);
+    EXPECT_FALSE(layer->isSpriteGuiExist("a"));
+    EXPECT_FALSE(red->isShow());
+    EXPECT_FALSE(drawn(kRed));
+
+    layer->removeAllItems();
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_TRUE(layer->getAllSpriteGuis().empty());
+    layer->addSpriteGui(red);
+    EXPECT_TRUE(drawn(kRed));
+    layer->clear();
+    EXPECT_FALSE(drawn(kRed));
+    EXPECT_FALSE(drawn(kBlue));
+}
+
+class DenseHostWidgets : public HostTest {
+protected:
+    DenseHostWidgets() : HostTest({.screenScale = 3}) {}
+};
+
+TEST_F(DenseHostWidgets, SpriteKeepsItsPlaceInPointsAndItsSizeInDensityAtScreenScaleThree) {
+    const auto sprite = SpriteGui::create("panel");
+    const auto panel = GuiImage::create("panel");
+    // A red frame 4 pixels wide around blue.
+    panel->setImage(UIImage::fromRGBA(kSide, kSide, [] {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const bool border = x < 4 || y < 4 || x >= kSide - 4 || y >= kSide - 4;
+                rgba.insert(rgba.end(), {std::uint8_t(border ? 255 : 0), 0,
+                                         std::uint8_t(border ? 0 : 255), 255});
+            }
+        }
+        return rgba;
+    }()));
+    panel->setImageSize({kSide, kSide});
+    panel->setImageStretch({8, 8, 8, 8});
+    sprite->addChild(panel);
+    sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    sprite->setPosition({10, 20});
+    map().getGuiManager()->spriteGuiLayer()->addSpriteGui(sprite);
+
+    const auto& frame = settle();
+    const auto outer = frame.boundsOf(kRed);
+    ASSERT_TRUE(outer);
+    // 10 by 20 points in, and 40 pixels at 2 pixels a point make 60 at 3.
+    EXPECT_EQ(outer->x, 30) << text(*outer);
+    EXPECT_NEAR(outer->y, 60, 1) << text(*outer);
+    EXPECT_EQ(outer->width, 60) << text(*outer);
+    EXPECT_NEAR(outer->height, 60, 2) << text(*outer);
+    // The 4-pixel border is 6 pixels wide on either side, its inner edge blended.
+    EXPECT_EQ(frame.at(outer->x + 3, outer->y + 30), kRed);
+    EXPECT_EQ(frame.at(outer->x + 8, outer->y + 30), kBlue);
+    EXPECT_EQ(frame.at(outer->x + 59 - 8, outer->y + 30), kBlue);
+    EXPECT_EQ(frame.at(outer->x + 59 - 3, outer->y + 30), kRed);
+}
+
+/// Pixels of the square that differ between two pictures.
+int changedIn(const Picture& before, const Picture& after, const Picture::Rect& area) {
+    int changed = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (before.at(x, y) != after.at(x, y)) ++changed;
+        }
+    }
+    return changed;
+}
+
+TEST_F(HostWidgets, CompassStandsWhereItIsPlacedAndATapTurnsTheMapNorth) {
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 1.0, 0, map()));
+    const Picture before = settle();
+
+    // 10 points in from the top left; the compass is 80 pixels across at 2 pixels a point.
+    map().setCompassPosition({VerticalAlign::top, HorizontalAlign::left}, {10, 10});
+    map().showCompass();
+    const Picture& after = settle();
+    EXPECT_GT(changedIn(before, after, {20, 20, 80, 80}), 80 * 80 / 4);
+    EXPECT_EQ(changedIn(before, after, {120, 120, 200, 200}), 0);
+    EXPECT_NEAR(map().rotationAngle(), 1.0, 1e-3);
+
+    int taps = 0;
+    const auto owner = std::make_shared<int>();
+    map().addCompassTappedEventHandler(owner, [&](const auto&) { ++taps; });
+    tap({30, 30});
+    runFor(std::chrono::milliseconds(2000));
+    settle();
+    EXPECT_EQ(taps, 1);
+    EXPECT_NEAR(std::remainder(map().rotationAngle(), 2 * std::numbers::pi), 0, 1e-3);
+}
+
+TEST_F(HostWidgets, ScaleBarShowsWherePlacedWithoutFadingAndHides) {
+    const Picture before = settle();
+    map().setScaleBarPosition({VerticalAlign::bottom, HorizontalAlign::left}, {10, 10});
+    map().setScaleBarAutoDisappear(false);
+    map().showScaleBar();
+    runFor(std::chrono::milliseconds(10000));
+    const Picture shown = settle();
+    // Its bar and label stand in the bottom left corner, 10 points in.
+    EXPECT_GT(changedIn(before, shown, {20, 412, 236, 80}), 100);
+    EXPECT_EQ(changedIn(before, shown, {0, 0, 512, 300}), 0);
+
+    map().hideScaleBar();
+    EXPECT_EQ(changedIn(before, settle(), {0, 0, 512, 512}), 0);
+}
+
+}  // namespace
+}  // namespace zarvo::test
