@@ -11,10 +11,10 @@ namespace zarvo::test {
 /// A panorama whose pictures are red towards the north, green towards the east, blue towards the
 /// south and yellow towards the west, whatever the heading of their left edge ("angle").
 struct CompassPanorama {
-    static constexpr image::Color kNorth{220, 30, 30, 255};
-    static constexpr image::Color kEast{30, 200, 60, 255};
-    static constexpr image::Color kSouth{40, 60, 220, 255};
-    static constexpr image::Color kWest{230, 210, 40, 255};
+    static constexpr image::Color kNorth{0xDC1E1EFF};
+    static constexpr image::Color kEast{0x1EC83CFF};
+    static constexpr image::Color kSouth{0x283CDCFF};
+    static constexpr image::Color kWest{0xE6D228FF};
 
     std::string id = "77";
     /// In degrees.
