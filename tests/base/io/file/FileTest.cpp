@@ -87,7 +87,8 @@ TEST_F(Files, ShortReadThrows) {
 }
 
 TEST_F(Files, FullDiskIsNoticed) {
-    if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    // Linux's device that is always full stands in for a full disk.
+    ASSERT_TRUE(fs::is_character_file("/dev/full"));
     openToWrite("/dev/full", false);
     file.write(*ByteArray::CopyOf("x"));
     EXPECT_FALSE(file.isOK());
