@@ -1,9 +1,11 @@
 #include "sample/panorama/PanoramaService.h"
 
 #include <charconv>
+#include <future>
 #include <map>
 #include <mutex>
 
+#include "sample/city/City.h"
 #include "sample/map/JsonText.h"
 #include "sample/panorama/PanoramaImages.h"
 #include "sample/panorama/Street.h"
@@ -41,26 +43,42 @@ std::optional<int> toNumber(std::string_view text) {
                                                                     : std::nullopt;
 }
 
-/// Made once: the street's pictures take a while.
+/// Each picture is drawn once, however many ask for it at the same time: a client that gives up
+/// waiting asks again, and a second drawing would only slow the first.
 class ImageStore {
 public:
+    using Picture = std::optional<Bytes>;
+
+    /// The picture of that key, waiting for it if it is being drawn.
     template <class Make>
-    std::optional<Bytes> get(const std::string& key, Make make) {
-        {
-            const std::lock_guard lock(_mutex);
-            if (const auto found = _images.find(key); found != _images.end()) return found->second;
-        }
-        std::optional<Bytes> made = make();
-        const std::lock_guard lock(_mutex);
-        return _images.emplace(key, std::move(made)).first->second;
+    Picture get(const std::string& key, Make make) {
+        return _find(key, std::launch::deferred, std::move(make)).get();
+    }
+
+    /// Starts drawing a picture in the background, unless it is there or under way.
+    template <class Make>
+    void prepare(const std::string& key, Make make) {
+        (void)_find(key, std::launch::async, std::move(make));
     }
 
 private:
+    template <class Make>
+    std::shared_future<Picture> _find(const std::string& key, std::launch policy, Make make) {
+        const std::lock_guard lock(_mutex);
+        auto& picture = _images[key];
+        if (!picture.valid()) picture = std::async(policy, std::move(make)).share();
+        return picture;
+    }
+
     std::mutex _mutex;
-    std::map<std::string, std::optional<Bytes>> _images;
+    std::map<std::string, std::shared_future<Picture>> _images;
 };
 
 ImageStore& store() {
+    // The drawings read the street and the city, so those must outlive the store, which waits for
+    // the drawings that are still under way when the process ends.
+    (void)Street::Get();
+    (void)City::Get();
     static ImageStore images;
     return images;
 }
@@ -105,15 +123,31 @@ Response answerImage(std::string_view path) {
     return imageResponse(store().get(key, [key] { return pictureAt(key); }));
 }
 
+std::string depthKey(const StreetPanorama& panorama) {
+    return "depth:" + panorama.id;
+}
+
+auto drawDepth(const StreetPanorama& panorama) {
+    return [&panorama] { return std::optional(PanoramaImages::depth(panorama)); };
+}
+
 Response answerDepth(std::string_view path) {
     constexpr std::string_view kSuffix = "_W.png";
     if (!path.ends_with(kSuffix)) return kNotFound;
     path.remove_suffix(kSuffix.size());
     const StreetPanorama* panorama = Street::Get().findByPath(path);
     if (!panorama) return kNotFound;
-    return imageResponse(store().get("depth:" + panorama->id, [panorama] {
-        return std::optional(PanoramaImages::depth(*panorama));
-    }));
+    return imageResponse(store().get(depthKey(*panorama), drawDepth(*panorama)));
+}
+
+/// A client that has a panorama's document asks for its preview and its depth image next, each
+/// within a time-out, so they are drawn from then on.
+void prepareImagesOf(std::string_view id) {
+    const StreetPanorama* panorama = Street::Get().find(id);
+    if (!panorama) return;
+    const std::string& preview = panorama->imagePath;
+    store().prepare(preview, [preview] { return pictureAt(preview); });
+    store().prepare(depthKey(*panorama), drawDepth(*panorama));
 }
 
 }  // namespace
@@ -121,7 +155,9 @@ Response answerDepth(std::string_view path) {
 Response PanoramaService::answer(const Request& request) {
     const std::string_view path = request.path;
     if (path.starts_with(kInfo)) {
-        return {.body = Street::Get().requestDocument(path.substr(kInfo.size())), .maxAge = 0};
+        const std::string_view id = path.substr(kInfo.size());
+        prepareImagesOf(id);
+        return {.body = Street::Get().requestDocument(id), .maxAge = 0};
     }
     if (path == kSearch) {
         const Point place{numberOf(request, "PX", 0), numberOf(request, "PY", 0)};
