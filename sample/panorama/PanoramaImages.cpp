@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
+#include <optional>
 
 #include "sample/city/City.h"
 #include "sample/map/Palette.h"
@@ -65,6 +67,98 @@ struct Hit {
     bool isSky = true;
 };
 
+/// The roads around a place, cut into their straight pieces and filed by the ground cells that
+/// each piece covers, so that a point of the ground is measured against the few pieces near it.
+class RoadIndex {
+public:
+    RoadIndex(const std::vector<const Road*>& roads, const Point& center, double reach)
+        : _origin(center.x - reach, center.y - reach),
+          _cellsAcross(static_cast<int>(std::ceil(2 * reach / kCellSize))),
+          _cells(static_cast<std::size_t>(_cellsAcross) * _cellsAcross) {
+        for (std::size_t road = 0; road < roads.size(); ++road) {
+            const Path& line = roads[road]->line;
+            const double half = widthOf(roads[road]->roadClass) / 2;
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                _pieces.push_back({line[i - 1], line[i],
+                                   Bounds::Of({line[i - 1], line[i]}).grownBy(half), half, road});
+            }
+        }
+        for (std::size_t piece = 0; piece < _pieces.size(); ++piece) {
+            const Bounds& box = _pieces[piece].box;
+            const auto [fromX, fromY] = _cellOf(box.min);
+            const auto [toX, toY] = _cellOf(box.max);
+            for (int y = fromY; y <= toY; ++y) {
+                for (int x = fromX; x <= toX; ++x) {
+                    _cells[static_cast<std::size_t>(y) * _cellsAcross + x].push_back(piece);
+                }
+            }
+        }
+        _everyPiece.resize(_pieces.size());
+        std::iota(_everyPiece.begin(), _everyPiece.end(), std::size_t{0});
+    }
+
+    /// The colour of the ground at a point: the first road, in the city's order, whose asphalt
+    /// holds it, else a kerb that it lies on, else `ground`.
+    [[nodiscard]] Rgb colourAt(const Point& at, Rgb ground) const {
+        const std::vector<std::size_t>& near = _piecesNear(at);
+        Rgb color = ground;
+        for (std::size_t i = 0; i < near.size();) {
+            const Piece& first = _pieces[near[i]];
+            double distance = Bounds::kFar;
+            for (; i < near.size() && _pieces[near[i]].road == first.road; ++i) {
+                const Piece& piece = _pieces[near[i]];
+                if (piece.box.contains(at)) {
+                    distance = std::min(distance, distanceToSegment(at, piece.from, piece.to));
+                }
+            }
+            if (distance < first.half - kKerbWidth) {
+                return distance < kCentreLineHalfWidth ? kCentreLine : kAsphalt;
+            }
+            if (distance < first.half) color = kKerbLine;
+        }
+        return color;
+    }
+
+private:
+    static constexpr double kCellSize = 6;
+    static constexpr double kKerbWidth = 0.25;
+    static constexpr double kCentreLineHalfWidth = 0.12;
+
+    struct Piece {
+        Point from;
+        Point to;
+        /// Around the piece, as wide as its road.
+        Bounds box;
+        double half;
+        std::size_t road;
+    };
+
+    [[nodiscard]] std::pair<int, int> _cellOf(const Point& point) const {
+        const auto along = [&](double offset) {
+            return std::clamp(static_cast<int>(std::floor(offset / kCellSize)), 0,
+                              _cellsAcross - 1);
+        };
+        return {along(point.x - _origin.x), along(point.y - _origin.y)};
+    }
+
+    /// In the order of the roads, as the pieces were filed.
+    [[nodiscard]] const std::vector<std::size_t>& _piecesNear(const Point& at) const {
+        const double across = _cellsAcross * kCellSize;
+        if (at.x < _origin.x || at.y < _origin.y || at.x >= _origin.x + across ||
+            at.y >= _origin.y + across) {
+            return _everyPiece;
+        }
+        const auto [x, y] = _cellOf(at);
+        return _cells[static_cast<std::size_t>(y) * _cellsAcross + x];
+    }
+
+    Point _origin;
+    int _cellsAcross;
+    std::vector<Piece> _pieces;
+    std::vector<std::vector<std::size_t>> _cells;
+    std::vector<std::size_t> _everyPiece;
+};
+
 /// What the camera of one panorama sees.
 class Scene {
 public:
@@ -82,9 +176,7 @@ public:
             }
             _buildings.push_back({std::move(building), center, radius});
         }
-        for (const Road* road : city.roadsIn(around)) {
-            _roads.push_back(road);
-        }
+        _roads.emplace(city.roadsIn(around), Point{_eye.x, _eye.y}, kReach);
     }
 
     /// Clockwise from north and up from the horizon, in degrees.
@@ -144,16 +236,10 @@ private:
             0) {
             color = shade(color, 0.94);
         }
-        for (const Road* road : _roads) {
-            const double half = widthOf(road->roadClass) / 2;
-            const double distance = distanceToLine(at, road->line);
-            if (distance < half - 0.25) {
-                color = distance < 0.12 ? kCentreLine : kAsphalt;
-                break;
-            }
-            if (distance < half) color = kKerbLine;
-        }
-        hit = {.distance = t, .normal = {0, 0, 1}, .color = color, .isSky = false};
+        hit = {.distance = t,
+               .normal = {0, 0, 1},
+               .color = _roads->colourAt(at, color),
+               .isSky = false};
     }
 
     void _building(const Building& building, const Vector3& ray, Hit& hit) const {
@@ -224,7 +310,7 @@ private:
     double _angle;
     Look _look;
     std::vector<Placed> _buildings;
-    std::vector<const Road*> _roads;
+    std::optional<RoadIndex> _roads;
 };
 
 Bytes encode(const image::ImageData& image, image::ImageFormat format) {
