@@ -20,6 +20,10 @@ namespace {
 constexpr double kReach = 180;  ///< How far buildings and roads are looked for, in metres.
 constexpr double kFloorHeight = 3.2;
 constexpr double kWindowPitch = 2.6;
+// Of a storey, where its windows begin and end. The heads stay well below the camera's height, or
+// every window of the street would end on the horizon and draw a line along it.
+constexpr double kWindowSill = 0.3;
+constexpr double kWindowHead = 0.65;
 constexpr double kHazeDistance = 450;
 constexpr int kJpegQuality = 88;
 constexpr int kRootColumns = 8;
@@ -299,7 +303,8 @@ private:
             const double side = std::hypot(at.x - a.x, at.y - a.y);
             const double storey = std::fmod(at.z - building.bottom, kFloorHeight) / kFloorHeight;
             const double bay = std::fmod(side, kWindowPitch) / kWindowPitch;
-            const bool isWindow = storey > 0.3 && storey < 0.8 && bay > 0.2 && bay < 0.8 &&
+            const bool isWindow = storey > kWindowSill && storey < kWindowHead && bay > 0.2 &&
+                                  bay < 0.8 &&
                                   at.z - building.bottom < building.top - building.bottom - 0.5;
             color = isWindow ? blend(kGlass, _look.horizon, 0.25) : wall;
         }
