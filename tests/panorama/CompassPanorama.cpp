@@ -46,7 +46,8 @@ std::string CompassPanorama::document() const {
     return R"({"street_view": {"cnt": 1, "street": {"id": ")" + id + R"(", "wtmx": )" +
            std::to_string(place.x) + R"(, "wtmy": )" + std::to_string(place.y) + R"(, "angle": )" +
            std::to_string(angle) + R"(, "img_path": "/)" + kFolder + id + "/" + id +
-           R"(", "shot_date": "2024-01-02 03:04:05"}}})";
+           R"(", "shot_date": "2024-01-02 03:04:05")" +
+           (shotTool.empty() ? "" : R"(, "shot_tool": ")" + shotTool + '"') + "}}}";
 }
 
 void CompassPanorama::serveOn(sample::LoopbackServer& server) const {

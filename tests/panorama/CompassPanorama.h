@@ -23,6 +23,8 @@ struct CompassPanorama {
     Vector3d position{};
     bool withPreview = true;
     bool withTiles = true;
+    /// The document's "shot_tool"; none when empty.
+    std::string shotTool{};
 
     /// The colour that a heading in degrees, clockwise from north, shows.
     [[nodiscard]] static image::Color colorTowards(double heading);
