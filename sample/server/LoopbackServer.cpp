@@ -212,6 +212,11 @@ std::vector<Request> LoopbackServer::requests() const {
     return _service->requests;
 }
 
+void LoopbackServer::forgetRequests() {
+    const std::scoped_lock lock(_service->mutex);
+    _service->requests = {};
+}
+
 std::size_t LoopbackServer::connectionCount() const {
     const std::scoped_lock lock(_service->mutex);
     return _service->connectionCount;

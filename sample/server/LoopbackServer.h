@@ -57,6 +57,8 @@ public:
 
     /// Every request so far, in order of arrival.
     [[nodiscard]] std::vector<Request> requests() const;
+    /// Empties that list, which otherwise grows for as long as the server runs.
+    void forgetRequests();
     /// How many connections have been accepted so far.
     [[nodiscard]] std::size_t connectionCount() const;
 
