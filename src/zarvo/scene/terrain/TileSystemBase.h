@@ -48,11 +48,13 @@ protected:
     /// Ends an update: dispatches the TileSystemEvents that are due, then empties the lists.
     void _announceChanges(traverser::ITileTraverser& traverser);
 
+    /// Empties the lists of changes without announcing them.
+    void _forgetChanges();
+
     /// What `getNodeBound` fills and returns.
     Box3d _nodeBound;
 
 private:
-    void _forgetChanges();
 
     ITerrain* _terrain;
     NodeList _created;

@@ -65,6 +65,8 @@ void PanoramaSphereTileSystem::reset(const std::shared_ptr<panorama::PanoramaInf
 
     _info = info;
     _tileCenter = info->getNodeCoord();
+    // What the old tree did since the last update concerns nodes that are gone.
+    _forgetChanges();
     _dropTree();
 
     _previewNode = getNode({}, 0);
