@@ -1,0 +1,100 @@
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "zarvo/image/ImageData.h"
+#include "zarvo/panorama/content/data/DepthMap.h"
+
+namespace zarvo::content::data {
+namespace {
+
+using image::ImageData;
+using image::PixelFormat;
+
+struct Header {
+    std::uint32_t width = 512;
+    std::uint32_t height = 256;
+    PixelFormat format = PixelFormat::RGB;
+    std::uint32_t headerRows = 1;
+    std::uint32_t depthBits = 12;
+    std::uint32_t normalBits = 4;
+    std::uint32_t maxDistance = 100;
+};
+
+void put(ImageData& image, std::uint32_t x, std::uint32_t y, std::uint32_t value) {
+    std::uint8_t* pixel = image.getPixel(x, y);
+    pixel[0] = static_cast<std::uint8_t>(value >> 16);
+    pixel[1] = static_cast<std::uint8_t>(value >> 8);
+    pixel[2] = static_cast<std::uint8_t>(value);
+}
+
+std::shared_ptr<ImageData> depthImage(const Header& header) {
+    auto image = std::make_shared<ImageData>(header.width, header.height, header.format);
+    image->clear();
+    if (header.width < 9) return image;
+    const std::uint32_t last = header.height - 1;
+    put(*image, 4, last, header.headerRows);
+    put(*image, 5, last, header.depthBits);
+    put(*image, 6, last, header.normalBits);
+    put(*image, 8, last, header.maxDistance);
+    return image;
+}
+
+DepthMap mapOf(const std::shared_ptr<ImageData>& image) {
+    DepthMap map;
+    map.initialize(image, "7");
+    return map;
+}
+
+TEST(DepthMap, HeaderMustDescribeTheImage) {
+    struct Case {
+        const char* what;
+        Header header;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"the usual", {}, true},
+        {"samples and normals filling 24 bits", {.depthBits = 9, .normalBits = 5}, true},
+        {"more than 24 bits a sample", {.depthBits = 13, .normalBits = 4}, false},
+        {"no depth bits", {.depthBits = 0}, false},
+        {"as many header rows as the image has", {.headerRows = 256}, false},
+        {"narrower than the header", {.width = 9}, false},
+        {"one pixel", {.width = 1, .height = 1}, false},
+        {"with alpha", {.format = PixelFormat::RGBA}, false},
+    };
+    for (const auto& [what, header, valid] : cases) {
+        const DepthMap map = mapOf(depthImage(header));
+        EXPECT_EQ(map.isValid(), valid) << what;
+        EXPECT_EQ(map.getMaxDistance(), valid ? header.maxDistance : 0) << what;
+        DepthInfo info{.depth = -1};
+        EXPECT_EQ(map.getDepthInfo(info, 0.5F, 0.5F), valid) << what;
+    }
+    DepthMap empty;
+    empty.initialize(nullptr, "7");
+    EXPECT_FALSE(empty.isValid());
+}
+
+TEST(DepthMap, CodesGiveLogarithmicDepthsAndSignedNormals) {
+    const auto image = depthImage({});
+    // x = -1 (15 of 4 bits), y = 0, z = 7.
+    constexpr std::uint32_t kNormal = 15U << 12 | 7U << 20;
+    const std::uint32_t codes[] = {2048, 1000, 1, 4095};
+    for (std::uint32_t i = 0; i < 4; ++i)
+        put(*image, 100 + i, 50, codes[i] | kNormal);
+    const DepthMap map = mapOf(image);
+    ASSERT_TRUE(map.isValid());
+
+    const double expected[] = {9, 2, 0, 100};
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        DepthInfo info;
+        ASSERT_TRUE(map.getDepthInfo(info, (100.0F + i) / 512, 50.0F / 256));
+        EXPECT_EQ(info.depth, expected[i]) << codes[i];
+        EXPECT_NEAR(info.normal.x, -1 / std::sqrt(50.0), 1e-9);
+        EXPECT_NEAR(info.normal.y, 0, 1e-9);
+        EXPECT_NEAR(info.normal.z, 7 / std::sqrt(50.0), 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::content::data
