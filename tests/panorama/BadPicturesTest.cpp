@@ -1,0 +1,112 @@
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/panorama/CompassPanorama.h"
+#include "tests/panorama/StreetPanoramaTest.h"
+#include "tests/support/Fingers.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/image/ImageData.h"
+#include "zarvo/image/ImageEncoder.h"
+#include "zarvo/panorama/app/api/DepthMapManager.h"
+#include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
+#include "zarvo/panorama/app/api/VialookSceneManager.h"
+#include "zarvo/panorama/app/api/controller/CommonSphereNodeControlFunc.h"
+#include "zarvo/panorama/content/data/DepthMap.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
+
+namespace zarvo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using app::api::VialookLookAt;
+using app::api::VialookSceneManager;
+
+class BadPictures : public StreetPanoramaTest {
+protected:
+    VialookSceneManager& scene() { return manager<VialookSceneManager>(); }
+    [[nodiscard]] std::string shownId() {
+        return scene::terrain::PanoramaSphereTerrain::Of(view())->getPanoramaId();
+    }
+    /// Walks to panorama `index` of the street; true if that took the usual three events.
+    [[nodiscard]] bool walkTo(int index) {
+        events.clear();
+        scene().requestVialook(panorama(index).id, positionOf(index), {});
+        if (!finishMove()) return false;
+        runFor(100ms);
+        return events ==
+               std::vector<HeardEvent>{{0, 0, panorama(index).id}, {2, 0, ""}, {2, 4, ""}};
+    }
+};
+
+TEST_F(BadPictures, MissingTilesEndInOneOutcomeAndAreAskedForAgainOnTheNextVisit) {
+    const CompassPanorama compass{.position = positionOf(0), .withTiles = false};
+    compass.serveOn(sampleServer.server());
+    const auto tileRequests = [&] {
+        int count = 0;
+        for (const auto& request : sampleServer.server().requests()) {
+            count += request.path.find("/compass/" + compass.id + "/" + compass.id + "_") !=
+                     std::string::npos;
+        }
+        return count;
+    };
+    const auto visit = [&] {
+        events.clear();
+        scene().requestVialook(compass.id, compass.position, {});
+        ASSERT_TRUE(finishMove());
+        (void)settle();
+        EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 0, compass.id}, {2, 0, ""}, {2, 4, ""}}));
+    };
+    visit();
+    const int asked = tileRequests();
+    EXPECT_GT(asked, 0);
+
+    // The failures were not kept, in memory or on disk.
+    EXPECT_TRUE(walkTo(1));
+    visit();
+    EXPECT_GT(tileRequests(), asked);
+    EXPECT_EQ(shownId(), compass.id);
+}
+
+/// A depth image that decodes, but whose header says nothing.
+std::string blankDepthImage() {
+    image::ImageData image(512, 256, image::PixelFormat::RGB);
+    image.clear();
+    const auto file = image::ImageEncoder().encode(image, image::ImageFormat::PNG, false);
+    return {file->bytes().begin(), file->bytes().end()};
+}
+
+TEST_F(BadPictures, BadDepthImageMakesADoubleTapDoNothing) {
+    const std::string bodies[] = {"not a picture", blankDepthImage()};
+    for (const auto& body : bodies) {
+        const int index = &body == bodies ? 1 : 3;
+        const auto& shown = panorama(index);
+        sampleServer.server().serve("/vialook/depth/" + shown.imagePath + "_W.png", {.body = body});
+        ASSERT_TRUE(walkTo(index)) << index;
+        auto& depthMaps = manager<app::api::DepthMapManager>();
+        ASSERT_TRUE(waitUntil([&] {
+            frame(1ms);
+            return depthMaps.getDepthMap(shown.id) != nullptr;
+        }));
+        EXPECT_FALSE(depthMaps.hasDepthmap(shown.id));
+
+        // Down the street, at the road, where a good depth map would lead to the next panorama.
+        const Vector3d ahead = positionOf(index + 1) - positionOf(index);
+        manager<app::api::PanoramaCameraManager>().jumpAt(
+            positionOf(index), app::api::controller::CommonSphereNodeControlFunc::GetQuaternion(
+                                   {0, std::numbers::pi / 2 - 0.2, -std::atan2(ahead.x, ahead.y)}));
+        events.clear();
+        Fingers(*this).doubleTap({128, 96});
+        runFor(500ms);
+        EXPECT_TRUE(events.empty()) << index;
+        EXPECT_EQ(shownId(), shown.id);
+    }
+    EXPECT_TRUE(walkTo(2));
+}
+
+}  // namespace
+}  // namespace zarvo::test
