@@ -55,7 +55,6 @@ protected:
     Box3d _nodeBound;
 
 private:
-
     ITerrain* _terrain;
     NodeList _created;
     NodeList _removed;
