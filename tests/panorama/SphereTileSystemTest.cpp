@@ -158,6 +158,12 @@ TEST_F(SphereTileSystem, AnglesMapIntoTheGridAndKeysToTheirNearestAncestor) {
     EXPECT_EQ(tiles().getColumn(2, pi + 0.01), 8);
     EXPECT_EQ(tiles().findNodeOrParent({2, 5, 9})->getKey(), (TileKey{1, 2, 4}));
     EXPECT_EQ(tiles().toString({2, 5, 9}), "2, 5, 9");
+
+    // Only for the panorama whose tree it is.
+    tiles().removeRegisteredNode({1, 2, 4}, "2");
+    EXPECT_NE(tiles().findNode({1, 2, 4}), nullptr);
+    tiles().removeRegisteredNode({1, 2, 4}, "1");
+    EXPECT_EQ(tiles().findNode({1, 2, 4}), nullptr);
 }
 
 }  // namespace

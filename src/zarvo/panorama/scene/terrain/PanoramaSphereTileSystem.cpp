@@ -94,6 +94,11 @@ PanoramaSphereTileSystem::Node PanoramaSphereTileSystem::getNode(const TileKey& 
     return node;
 }
 
+void PanoramaSphereTileSystem::removeRegisteredNode(const TileKey& key,
+                                                    const std::string& panoramaId) {
+    if (panoramaId == getPanoramaId()) _nodes.erase(key);
+}
+
 void PanoramaSphereTileSystem::correctNodePositions() {
     _tileCenter = _info->getPanoCoord();
     if (_previewNode) _previewNode->correctPosition(_tileCenter);

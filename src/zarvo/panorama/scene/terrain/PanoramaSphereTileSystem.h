@@ -67,6 +67,8 @@ public:
     void correctNodePositions();
     /// The node of the key, made if need be, as a fresh leaf.
     Node getNode(const TileKey& key, int slot);
+    /// Forgets the key's node, unless the tree is that of another panorama by now.
+    void removeRegisteredNode(const TileKey& key, const std::string& panoramaId);
 
     /// The tiles that are in the tree now, parents first. The preview node is not among them.
     [[nodiscard]] NodeList getLiveNodes() const;
