@@ -105,6 +105,49 @@ TEST(PatchMargins, DefaultToAThirdUntilSet) {
 
 class Images : public PanelTest {};
 
+/// An image whose top row is red, bottom row green, left column white and the rest blue.
+std::shared_ptr<image::ImageData> edged(unsigned int width, unsigned int height) {
+    auto image = component::MakeFilledBitmap(width, height, kBlue);
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    image->fillColor(kRed, {0, 0, w, 1});
+    image->fillColor(kGreen, {0, h - 1, w, 1});
+    image->fillColor(test::kWhite, {0, 1, 1, h - 2});
+    return image;
+}
+
+TEST_F(Images, APlainImageMapsEachOfItsPixelsOntoOneScreenPixel) {
+    // Odd and even sizes, at both kinds of origin.
+    for (const auto& [width, height] : {std::pair{9U, 7U}, std::pair{12U, 10U}}) {
+        auto panel = addPanel(
+            [&](TestPanel& panel) {
+                auto image = std::make_shared<Bitmap>(&panel, "edged");
+                image->setImage(edged(width, height));
+                panel.addRootComponent(image);
+                auto centred = std::make_shared<Bitmap>(&panel, "centred");
+                centred->setImage(edged(width, height));
+                centred->setOrigin({Vertical::Middle, Horizontal::Center});
+                centred->setStartPoint({100, 0});
+                panel.addRootComponent(centred);
+            },
+            {.position = {10, 20}});
+        const auto picture = draw();
+        const int w = static_cast<int>(width);
+        const int h = static_cast<int>(height);
+        for (const int left : {10, 110 - w / 2}) {
+            const int top = left == 10 ? 20 : 20 - h / 2;
+            EXPECT_TRUE(areaIs(picture, {left, top, w, 1}, kRed, 8)) << width << " " << left;
+            EXPECT_TRUE(areaIs(picture, {left, top + h - 1, w, 1}, kGreen, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left, top + 1, 1, h - 2}, test::kWhite, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left + 1, top + 1, w - 1, h - 2}, kBlue, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left, top - 1, w, 1}, kBackground, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left, top + h, w, 1}, kBackground, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left + w, top, 1, h}, kBackground, 8)) << width;
+        }
+        panel->hide();
+    }
+}
+
 TEST_F(Images, AnRgbOrGreyImageIsDrawnAsRgba) {
     auto rgb = std::make_shared<image::ImageData>(20, 20, image::PixelFormat::RGB);
     rgb->fillColor(kGreen);

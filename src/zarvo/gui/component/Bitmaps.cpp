@@ -54,11 +54,11 @@ void Bitmap::_doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>
     _childrenStartPoint = min;
     const Vector2f max = min + size * _dpScale;
 
-    const double aw = _atlasSize.x - 1.0;
-    const double ah = _atlasSize.y - 1.0;
+    // The quad's edges meet the image's edges, so that at its own size each screen pixel samples
+    // the centre of one image pixel: no row or column is lost, shifted or blended with padding.
     const Rect& r = _atlasRect;
-    Vector2f uvMin{ratio(r.x + 0.5, aw), ratio(r.y - 0.5, ah)};
-    Vector2f uvMax{ratio(r.x + r.width - 1.5, aw), ratio(r.y + r.height, ah)};
+    Vector2f uvMin{ratio(r.x, _atlasSize.x), ratio(r.y, _atlasSize.y)};
+    Vector2f uvMax{ratio(r.x + r.width, _atlasSize.x), ratio(r.y + r.height, _atlasSize.y)};
     if (_flipY) std::swap(uvMin.y, uvMax.y);
     PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, uvMin, uvMax});
     _finishQuads(min, max);
