@@ -61,10 +61,13 @@ TEST_F(PatchImage, ThreePatchStretchesOnlyItsMiddleColumn) {
         patch->setMinSize({90, 10});
         panel.addRootComponent(patch);
     });
+    // Magnified twice, only the outermost rows and columns blend with what lies beyond the
+    // image.
     const auto picture = draw();
-    EXPECT_TRUE(areaIs(picture, {2, 4, 16, 12}, kRed));
-    EXPECT_TRUE(areaIs(picture, {40, 4, 100, 12}, kBlue));
-    EXPECT_TRUE(areaIs(picture, {162, 4, 16, 12}, kRed));
+    EXPECT_TRUE(areaIs(picture, {1, 1, 18, 18}, kRed));
+    EXPECT_TRUE(areaIs(picture, {40, 1, 100, 18}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {161, 1, 18, 18}, kRed));
+    EXPECT_TRUE(pixelIs(picture, 90, 20, kBackground));
 }
 
 class PatchImageAtScreenScale3 : public PanelTest {

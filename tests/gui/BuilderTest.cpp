@@ -16,6 +16,8 @@ using test::areaIs;
 using test::kBlue;
 using test::kRed;
 
+const image::Color kBackground{0xF3F0EAFF};
+
 Json::Value parse(const std::string& text) {
     Json::Value value;
     Json::Reader().parse(text, value);
@@ -102,6 +104,56 @@ TEST_F(Building, AButtonWithoutAPressedImageUsesItsOwn) {
     ASSERT_TRUE(button);
     EXPECT_EQ(button->getClickImage(), data.image);
     EXPECT_EQ(button->getOnImage(), data.image);
+}
+
+TEST_F(Building, AStretchableImageOrButtonGivenASizeIsDrawnAtItAndGrowsWithItsChild) {
+    // A 30 by 30 image with a red border of 10 around a blue middle.
+    auto framed = filled(30, 30, kRed);
+    framed->fillColor(kBlue, {10, 10, 10, 10});
+    const auto stretchable = [&](std::uint32_t width, std::uint32_t height) {
+        auto data = std::make_shared<builder::NinePatchBitmapData>();
+        data->image = framed;
+        data->width = width;
+        data->height = height;
+        return data;
+    };
+    const auto place = [&](const builder::GuiComponentData& data, float x, float y) {
+        addPanel([&](TestPanel& panel) { panel.addRootComponent(data.build(&panel, nullptr)); },
+                 {.position = {x, y}});
+    };
+    place(*stretchable(100, 40), 0, 0);
+    const auto withChild = stretchable(60, 40);
+    auto child = std::make_shared<builder::BitmapData>();
+    child->image = filled(150, 20, test::kGreen);
+    withChild->child = child;
+    place(*withChild, 0, 60);
+    // Smaller than the image, but not than its borders.
+    place(*stretchable(24, 8), 200, 0);
+    builder::ButtonData button;
+    button.image = filled(20, 20, kRed);
+    button.width = 40;
+    button.height = 30;
+    place(button, 200, 60);
+
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {0, 0, 100, 9}, kRed));
+    EXPECT_TRUE(areaIs(picture, {0, 31, 100, 9}, kRed));
+    EXPECT_TRUE(areaIs(picture, {0, 0, 9, 40}, kRed));
+    EXPECT_TRUE(areaIs(picture, {91, 0, 9, 40}, kRed));
+    // The stretched middle blends into the border over half of one of its texels.
+    EXPECT_TRUE(areaIs(picture, {14, 14, 72, 12}, kBlue));
+    EXPECT_TRUE(test::pixelIs(picture, 101, 20, kBackground));
+    EXPECT_TRUE(test::pixelIs(picture, 50, 41, kBackground));
+    // The child of 150 by 20 widens the image to 170 by 40 and stands inside its borders.
+    EXPECT_TRUE(areaIs(picture, {10, 70, 150, 20}, test::kGreen));
+    EXPECT_TRUE(areaIs(picture, {161, 60, 9, 40}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 171, 80, kBackground));
+    EXPECT_TRUE(areaIs(picture, {200, 0, 24, 20}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 225, 10, kBackground));
+    EXPECT_TRUE(test::pixelIs(picture, 210, 21, kBackground));
+    EXPECT_TRUE(areaIs(picture, {201, 61, 38, 28}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 241, 75, kBackground));
+    EXPECT_TRUE(test::pixelIs(picture, 220, 91, kBackground));
 }
 
 TEST_F(Building, EmptyChildrenAndImagesDrawNothingAndDisturbNoNeighbour) {

@@ -1,5 +1,7 @@
 #include "zarvo/gui/builder/GuiComponentData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <json/value.h>
@@ -47,6 +49,17 @@ std::shared_ptr<GuiComponentData> childOf(const Json::Value& json) {
     return child == GetNullData() ? nullptr : child;
 }
 
+/// A stretchable image given a size is drawn at that size, still growing with its child and never
+/// narrower than its fixed borders.
+void drawStretchedAt(component::Bitmap& bitmap, std::uint32_t width, std::uint32_t height,
+                     float bordersWidth, float bordersHeight) {
+    if (width == 0 || height == 0) return;
+    bitmap.setFixedSize(component::GuiComponentBase::Size{
+        std::max(width, static_cast<std::uint32_t>(std::ceil(bordersWidth))),
+        std::max(height, static_cast<std::uint32_t>(std::ceil(bordersHeight)))});
+    bitmap.setUsingFixedSize(true);
+}
+
 }  // namespace
 
 LayoutInfo LayoutInfoFromJson(const Json::Value& json) {
@@ -87,6 +100,7 @@ void GuiComponentData::_fillGuiComponentBase(Component& component) const {
          static_cast<float>(padding.marginTop), static_cast<float>(padding.marginBottom)});
     component.enableLayoutExpanding(layoutExpanding);
 }
+
 
 void BitmapData::fromJson(const Json::Value& json) {
     GuiComponentData::fromJson(json);
@@ -132,6 +146,13 @@ void NinePatchBitmapData::_fillNinePatchBitmap(component::NinePatchBitmap& bitma
         size,
         {static_cast<float>(staticArea.staticLeft), static_cast<float>(staticArea.staticRight),
          static_cast<float>(staticArea.staticTop), static_cast<float>(staticArea.staticBottom)});
+    // A button draws its image plainly, so only a patch image keeps its borders.
+    const bool patched = dynamic_cast<component::ButtonBase*>(&bitmap) == nullptr;
+    drawStretchedAt(bitmap, width, height,
+                    patched ? static_cast<float>(staticArea.staticLeft + staticArea.staticRight)
+                            : 0.0F,
+                    patched ? static_cast<float>(staticArea.staticTop + staticArea.staticBottom)
+                            : 0.0F);
 }
 
 std::shared_ptr<Component> NinePatchBitmapData::build(GuiBase* panel,
@@ -156,6 +177,7 @@ std::shared_ptr<Component> ThreePatchBitmapData::build(GuiBase* panel,
         current ? current->getSize() : component::GuiComponentBase::Size{0U, 0U};
     bitmap->setImageStaticMargin(
         size, {static_cast<float>(staticLeft), static_cast<float>(staticRight), 0.0F, 0.0F});
+    drawStretchedAt(*bitmap, width, height, static_cast<float>(staticLeft + staticRight), 0.0F);
     return bitmap;
 }
 

@@ -116,21 +116,25 @@ void NinePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::B
     const auto y = static_cast<float>(_atlasRect.y);
     const auto w = static_cast<float>(_atlasRect.width);
     const auto h = static_cast<float>(_atlasRect.height);
-    const std::array<float, 6> us{(x + 0.25F) * tu, (x + l) * tu,     (x + l) * tu,
-                                  (x + w - r) * tu, (x + w - r) * tu, (x + w - 0.25F) * tu};
-    const std::array<float, 6> vs{(y - 0.25F) * tv, (y + t) * tv,     (y + t) * tv,
-                                  (y + h - b) * tv, (y + h - b) * tv, (y + h + 0.25F) * tv};
+    // The outer edges are the image's own: inside them the borders would lose part of a texel,
+    // outside them they would blend with the atlas padding. The side patches sample the centre
+    // of the middle band's first row, which they repeat over their height; its edge would blend
+    // it with the corners' last row.
+    const std::array<float, 6> us{x * tu,           (x + l) * tu,     (x + l) * tu,
+                                  (x + w - r) * tu, (x + w - r) * tu, (x + w) * tu};
+    const std::array<float, 7> vs{y * tv,           (y + t) * tv,     (y + t) * tv,
+                                  (y + h - b) * tv, (y + h - b) * tv, (y + h) * tv,
+                                  (y + t + 0.5F) * tv};
 
     struct Patch {
         int x0, y0, x1, y1, u0, v0, u1, v1;
     };
-    // The side patches repeat the first row of the middle band over their height.
     constexpr std::array<Patch, 9> kPatches{{{0, 0, 1, 1, 0, 0, 1, 1},
                                              {1, 0, 2, 1, 2, 0, 3, 1},
                                              {2, 0, 3, 1, 4, 0, 5, 1},
-                                             {0, 1, 1, 2, 0, 2, 1, 2},
+                                             {0, 1, 1, 2, 0, 6, 1, 6},
                                              {1, 1, 2, 2, 2, 2, 3, 3},
-                                             {2, 1, 3, 2, 4, 2, 5, 2},
+                                             {2, 1, 3, 2, 4, 6, 5, 6},
                                              {0, 2, 1, 3, 0, 4, 1, 5},
                                              {1, 2, 2, 3, 2, 4, 3, 5},
                                              {2, 2, 3, 3, 4, 4, 5, 5}}};
@@ -196,10 +200,10 @@ void ThreePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::
     const auto h = static_cast<float>(_atlasRect.height);
     const float l = _staticLeft;
     const float r = _staticRight;
-    const std::array<float, 6> us{(x + 0.25F) * tu, (x + l) * tu,     (x + l) * tu,
-                                  (x + w - r) * tu, (x + w - r) * tu, (x + w - 0.25F) * tu};
-    const float v0 = (y - 0.25F) * tv;
-    const float v1 = (y + h + 0.25F) * tv;
+    const std::array<float, 6> us{x * tu,           (x + l) * tu,     (x + l) * tu,
+                                  (x + w - r) * tu, (x + w - r) * tu, (x + w) * tu};
+    const float v0 = y * tv;
+    const float v1 = (y + h) * tv;
     for (int part = 0; part < 3; ++part) {
         PrimitiveData::FillSpriteQuadVertices(
             *bytes, _vertexColor(),
