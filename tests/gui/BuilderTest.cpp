@@ -156,6 +156,27 @@ TEST_F(Building, AStretchableImageOrButtonGivenASizeIsDrawnAtItAndGrowsWithItsCh
     EXPECT_TRUE(test::pixelIs(picture, 220, 91, kBackground));
 }
 
+TEST_F(Building, AButtonCentresItsChildWhateverItsStateMargins) {
+    builder::ButtonData button;
+    button.image = filled(36, 36, kBlue);
+    button.width = 88;
+    button.height = 88;
+    button.staticArea = {12, 12, 12, 12};
+    auto sign = std::make_shared<builder::BitmapData>();
+    sign->image = filled(28, 28, kRed);
+    sign->width = 56;
+    sign->height = 56;
+    sign->alignment = {Vertical::Middle, Horizontal::Center};
+    button.child = sign;
+    addPanel([&](TestPanel& panel) { panel.addRootComponent(button.build(&panel, nullptr)); },
+             {.position = {10, 10}});
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {27, 27, 54, 54}, kRed));
+    for (const auto& [x, y] : {std::pair{24, 50}, {84, 50}, {50, 24}, {50, 84}}) {
+        EXPECT_TRUE(test::pixelIs(picture, x, y, kBlue)) << x << ", " << y;
+    }
+}
+
 TEST_F(Building, EmptyChildrenAndImagesDrawNothingAndDisturbNoNeighbour) {
     builder::VerticalLayoutData data;
     auto image = std::make_shared<builder::BitmapData>();

@@ -146,8 +146,9 @@ void NinePatchBitmapData::_fillNinePatchBitmap(component::NinePatchBitmap& bitma
         size,
         {static_cast<float>(staticArea.staticLeft), static_cast<float>(staticArea.staticRight),
          static_cast<float>(staticArea.staticTop), static_cast<float>(staticArea.staticBottom)});
-    // A button draws its image plainly, so only a patch image keeps its borders.
-    const bool patched = dynamic_cast<component::ButtonBase*>(&bitmap) == nullptr;
+    // A plain button has no borders to keep.
+    const auto* button = dynamic_cast<const component::ButtonBase*>(&bitmap);
+    const bool patched = !button || button->getImageType() == component::ButtonImageType::NinePatch;
     drawStretchedAt(bitmap, width, height,
                     patched ? static_cast<float>(staticArea.staticLeft + staticArea.staticRight)
                             : 0.0F,

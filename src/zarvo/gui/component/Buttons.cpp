@@ -56,6 +56,13 @@ void ButtonBase::setImage(const std::shared_ptr<image::ImageData>& image) {
     }
 }
 
+void ButtonBase::setImageStaticMargin(const Size& imageSize, const Margin& margin) {
+    NinePatchBitmap::setImageStaticMargin(imageSize, margin);
+    if (_imageType == ButtonImageType::NinePatch) return;
+    _fixedPart = {0.0F, 0.0F};
+    _calculateLayoutSize();
+}
+
 void ButtonBase::release() {
     NinePatchBitmap::release();
     if (_owner) {
