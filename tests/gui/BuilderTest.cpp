@@ -156,9 +156,10 @@ TEST_F(Building, AStretchableImageOrButtonGivenASizeIsDrawnAtItAndGrowsWithItsCh
     EXPECT_TRUE(test::pixelIs(picture, 220, 91, kBackground));
 }
 
-TEST_F(Building, AButtonCentresItsChildWhateverItsStateMargins) {
+TEST_F(Building, AButtonKeepsItsBordersAndCentresItsChild) {
     builder::ButtonData button;
-    button.image = filled(36, 36, kBlue);
+    button.image = filled(36, 36, test::kGreen);
+    button.image->fillColor(kBlue, {12, 12, 12, 12});
     button.width = 88;
     button.height = 88;
     button.staticArea = {12, 12, 12, 12};
@@ -171,9 +172,14 @@ TEST_F(Building, AButtonCentresItsChildWhateverItsStateMargins) {
     addPanel([&](TestPanel& panel) { panel.addRootComponent(button.build(&panel, nullptr)); },
              {.position = {10, 10}});
     const auto picture = draw();
+    // Symmetric: as much of the middle shows on every side of the child.
     EXPECT_TRUE(areaIs(picture, {27, 27, 54, 54}, kRed));
-    for (const auto& [x, y] : {std::pair{24, 50}, {84, 50}, {50, 24}, {50, 84}}) {
-        EXPECT_TRUE(test::pixelIs(picture, x, y, kBlue)) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{24, 50}, {83, 50}, {50, 24}, {50, 83}}) {
+        EXPECT_TRUE(test::pixelIs(picture, x, y, kBlue, 12)) << x << ", " << y;
+    }
+    // Borders of 12 pixels, as in the image, however large the button.
+    for (const auto& [x, y] : {std::pair{11, 50}, {20, 50}, {96, 50}, {50, 20}, {50, 96}}) {
+        EXPECT_TRUE(test::pixelIs(picture, x, y, test::kGreen)) << x << ", " << y;
     }
 }
 

@@ -190,8 +190,17 @@ void ButtonData::fromJson(const Json::Value& json) {
 }
 
 std::shared_ptr<Component> ButtonData::build(GuiBase* panel, Clickables* clickables) const {
-    auto button = std::make_shared<component::Button>(panel, id, component::ButtonImageType::Plain);
+    // Drawn as a nine-patch, so that the borders its insets name keep their size when the button
+    // is larger than its image, in every state.
+    auto button =
+        std::make_shared<component::Button>(panel, id, component::ButtonImageType::NinePatch);
     _fillNinePatchBitmap(*button, panel, clickables);
+    const component::GuiComponentBase::Rect borders{staticArea.staticLeft, staticArea.staticTop,
+                                                    staticArea.staticRight,
+                                                    staticArea.staticBottom};
+    button->setClickImageStaticRectangle(borders);
+    button->setOnClickImageStaticRectangle(borders);
+    button->setDisableImageStaticRectangle(borders);
     button->setClickImage(pressedImage.image ? pressedImage.image : button->getImage());
     button->setOnImage(onImage.image ? onImage.image : button->getImage());
     if (clickables) clickables->push_back(button.get());
