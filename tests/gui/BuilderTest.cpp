@@ -198,5 +198,48 @@ TEST_F(Building, EmptyChildrenAndImagesDrawNothingAndDisturbNoNeighbour) {
     EXPECT_TRUE(areaIs(draw(), {2, 4, 16, 16}, kRed));
 }
 
+TEST_F(Building, BadInputDrawsNothingAndDisturbsNoOtherWidget) {
+    // Every child but the last is broken: missing, of the wrong type, empty, or too large.
+    const auto data = builder::MakeGuiComponentDatasFromJson(parse(R"({
+        "type": "verticalLayout", "id": "column",
+        "children": [
+            {"type": "image", "assetId": "svc/images/gui/bitmap/no_such_image.png"},
+            {"type": "image", "width": "wide", "height": -3},
+            {"type": {"nested": true}},
+            {"type": "text", "text": "not an object"},
+            {"type": "textBox", "texts": {"text": "not a list"}},
+            {"type": "ninepatch", "staticLeft": "x", "staticTop": 1e40},
+            {"type": "animatedImage", "imageArray": [{"name": 1}, 7], "repeat": "often"},
+            {"type": "horizontalLayout", "bgColor": 12, "children": 5},
+            {"type": "button", "bgPressedImage": [1, 2]},
+            {"type": "image", "id": "fine", "assetId": "svc/images/gui/bitmap/scalebar_left.png"}
+        ]})"));
+    ASSERT_NE(data, builder::GetNullData());
+    std::vector<std::shared_ptr<image::ImageData>> broken{
+        std::make_shared<image::ImageData>(0U, 0U, image::PixelFormat::RGBA),
+        std::make_shared<image::ImageData>(40000U, 2U, image::PixelFormat::RGBA),
+        std::make_shared<image::ImageData>(6U, 6U, image::PixelFormat::Gray)};
+    builder::HorizontalLayoutData row;
+    for (const auto& image : broken) {
+        auto record = std::make_shared<builder::NinePatchBitmapData>();
+        record->image = image;
+        row.children.push_back(record);
+    }
+    auto red = std::make_shared<builder::BitmapData>();
+    red->image = filled(20, 20, kRed);
+    row.children.push_back(red);
+
+    addPanel([&](TestPanel& panel) { panel.addRootComponent(data->build(&panel, nullptr)); });
+    addPanel([&](TestPanel& panel) { panel.addRootComponent(row.build(&panel, nullptr)); },
+             {.position = {0, 150}});
+    addPanel([&](TestPanel& panel) { panel.addRootComponent(red->build(&panel, nullptr)); },
+             {.position = {200, 200}});
+    // The unusable images keep the 2 by 2 transparent placeholder; the grey one is drawn.
+    const auto picture = draw();
+    EXPECT_TRUE(areaIs(picture, {10, 150, 20, 20}, kRed));
+    EXPECT_TRUE(areaIs(picture, {200, 200, 20, 20}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 100, 100, kBackground));
+}
+
 }  // namespace
 }  // namespace zarvo::app::api::gui

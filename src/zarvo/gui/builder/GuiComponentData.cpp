@@ -6,6 +6,7 @@
 
 #include <json/value.h>
 
+#include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/gui/component/AnimationBitmap.h"
@@ -20,6 +21,8 @@ namespace zarvo::app::api::gui::builder {
 namespace {
 
 using Type = GuiComponentData::Type;
+
+constexpr const char* kTag = "XfwCore";
 
 std::shared_ptr<image::ImageData> bundleImage(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -378,12 +381,18 @@ std::shared_ptr<GuiComponentData> GetNullData() {
 std::shared_ptr<GuiComponentData> MakeGuiComponentData(Type type, const Json::Value& json) {
     auto data = CreateComponentData(type);
     if (data == GetNullData() || !json.isObject()) return GetNullData();
-    data->fromJson(json);
+    try {
+        data->fromJson(json);
+    } catch (const Json::Exception& error) {
+        // A value of the wrong kind drops its own record only; the rest of the tree stays.
+        common::log2Warn(kTag, "invalid widget layout: %s", error.what());
+        return GetNullData();
+    }
     return data;
 }
 
 std::shared_ptr<GuiComponentData> MakeGuiComponentDatasFromJson(const Json::Value& json) {
-    if (!json.isObject()) return GetNullData();
+    if (!json.isObject() || !json["type"].isString()) return GetNullData();
     return MakeGuiComponentData(GetType(json["type"].asString()), json);
 }
 

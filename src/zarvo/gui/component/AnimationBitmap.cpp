@@ -52,7 +52,7 @@ void AnimationBitmap::_initializeEvents() {
 void AnimationBitmap::setAnimation(const std::vector<std::shared_ptr<image::ImageData>>& frames) {
     std::vector<std::shared_ptr<image::ImageData>> kept;
     for (const auto& frame : frames) {
-        if (frame && frame->getWidth() != 0 && frame->getHeight() != 0) kept.push_back(frame);
+        if (IsDrawableImage(frame)) kept.push_back(frame);
     }
     _currentFrame = 0;
     if (!kept.empty()) setImage(kept.front());

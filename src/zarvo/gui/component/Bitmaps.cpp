@@ -31,7 +31,7 @@ Bitmap::Bitmap(GuiBase* owner, std::string id) : GuiComponentBase(owner, std::mo
 }
 
 void Bitmap::setImage(const std::shared_ptr<image::ImageData>& image) {
-    if (!image) return;
+    if (!IsDrawableImage(image)) return;
     _bitmap = image;
     _bitmapDirty = true;
     _contentSize = _usingFixedSize ? _fixedSize
@@ -81,7 +81,7 @@ void NinePatchBitmap::setImageStaticMargin(const Size& imageSize, const Margin& 
 }
 
 void NinePatchBitmap::setImage(const std::shared_ptr<image::ImageData>& image) {
-    if (!image) return;
+    if (!IsDrawableImage(image)) return;
     _bitmap = image;
     const Size size = image->getSize();
     if (_staticSize.width == 0.0F && _staticSize.height == 0.0F) {
@@ -165,7 +165,7 @@ void ThreePatchBitmap::setImageStaticMargin(const Size& imageSize, const Margin&
 }
 
 void ThreePatchBitmap::setImage(const std::shared_ptr<image::ImageData>& image) {
-    if (!image) return;
+    if (!IsDrawableImage(image)) return;
     _bitmap = image;
     const Size size = image->getSize();
     if (_staticWidth == 0.0F) {

@@ -181,7 +181,7 @@ Button::Button(GuiBase* owner, std::string id, ButtonImageType type)
 Button::~Button() = default;
 
 void Button::setImage(const std::shared_ptr<image::ImageData>& image) {
-    if (!image) return;
+    if (!IsDrawableImage(image)) return;
     ButtonBase::setImage(image);
     _clickImage = _onImage = _onClickImage = _disableImage = image;
 }

@@ -49,6 +49,13 @@ std::shared_ptr<const image::ImageData> asRgba(const std::shared_ptr<image::Imag
 
 }  // namespace
 
+bool IsDrawableImage(const std::shared_ptr<image::ImageData>& image) {
+    constexpr unsigned int kLargestSide = 4096;
+    return image && image->getWidth() != 0 && image->getHeight() != 0 &&
+           image->getWidth() <= kLargestSide && image->getHeight() <= kLargestSide &&
+           image->getPixelFormat() != image::PixelFormat::None;
+}
+
 std::shared_ptr<image::ImageData> MakeFilledBitmap(unsigned int width, unsigned int height,
                                                    const image::Color& color) {
     auto bitmap = std::make_shared<image::ImageData>(width, height, image::PixelFormat::RGBA);

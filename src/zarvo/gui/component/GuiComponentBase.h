@@ -247,6 +247,10 @@ protected:
     Vector4f _collisionPadding{20.0F, 20.0F, 20.0F, 20.0F};
 };
 
+/// Whether an image can be a component's bitmap: it has pixels, and it is no larger than one
+/// panel's atlas can take beside the others.
+[[nodiscard]] bool IsDrawableImage(const std::shared_ptr<image::ImageData>& image);
+
 /// A new RGBA bitmap of one colour.
 [[nodiscard]] std::shared_ptr<image::ImageData> MakeFilledBitmap(unsigned int width,
                                                                  unsigned int height,
