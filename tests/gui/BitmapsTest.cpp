@@ -61,12 +61,12 @@ TEST_F(PatchImage, ThreePatchStretchesOnlyItsMiddleColumn) {
         patch->setMinSize({90, 10});
         panel.addRootComponent(patch);
     });
-    // Magnified twice, only the outermost rows and columns blend with what lies beyond the
-    // image.
+    // Magnified twice, the outermost rows and columns still sample nothing beyond the image.
     const auto picture = draw();
-    EXPECT_TRUE(areaIs(picture, {1, 1, 18, 18}, kRed));
-    EXPECT_TRUE(areaIs(picture, {40, 1, 100, 18}, kBlue));
-    EXPECT_TRUE(areaIs(picture, {161, 1, 18, 18}, kRed));
+    EXPECT_TRUE(areaIs(picture, {0, 0, 19, 20}, kRed));
+    EXPECT_TRUE(areaIs(picture, {40, 0, 100, 20}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {161, 0, 19, 20}, kRed));
+    EXPECT_TRUE(pixelIs(picture, 180, 10, kBackground));
     EXPECT_TRUE(pixelIs(picture, 90, 20, kBackground));
 }
 
