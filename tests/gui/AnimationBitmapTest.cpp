@@ -93,8 +93,8 @@ TEST_F(Animation, FramesOfAnotherSizeOrFormatStayInsideTheirRectangle) {
     auto rgb = std::make_shared<image::ImageData>(20, 20, image::PixelFormat::RGB);
     rgb->fillColor(kGreen);
     const image::Color background{0xF3F0EAFF};
-    const auto animation = addAnimation(
-        {filled(20, 20, kRed), filled(60, 60, kBlue), rgb, filled(10, 10, kBlue)});
+    const auto animation =
+        addAnimation({filled(20, 20, kRed), filled(60, 60, kBlue), rgb, filled(10, 10, kBlue)});
     animation->start();
     runFor(milliseconds(210));
     auto picture = draw();

@@ -34,23 +34,39 @@ protected:
     PatchImage() : PanelTest(2.0F) {}
 };
 
-TEST_F(PatchImage, NinePatchStretchesItsMiddleAndKeepsItsBorders) {
+/// At the screen scales 4 and 3.
+class NinePatchAtScale : public PanelTest, public testing::WithParamInterface<float> {
+protected:
+    NinePatchAtScale() : PanelTest(GetParam()) {}
+};
+
+TEST_P(NinePatchAtScale, StretchesItsMiddleAndKeepsItsBordersUpToTheirEdges) {
     addPanel([](TestPanel& panel) {
         auto patch = std::make_shared<NinePatchBitmap>(&panel, "patch");
         patch->setImage(framed(30, 10));
         patch->setMinSize({100, 60});
         panel.addRootComponent(patch);
     });
-    // 200 by 120 pixels at dp 2, with borders of 10 image pixels, 20 screen pixels.
+    // 100 by 60 times the scale, with borders of 10 image pixels times the scale; the innermost
+    // pixel of a border blends with the middle.
+    const auto at = [](int value) {
+        return static_cast<int>(static_cast<float>(value) * GetParam());
+    };
+    const int w = at(100);
+    const int h = at(60);
+    const int b = at(10);
     const auto picture = draw();
-    EXPECT_TRUE(areaIs(picture, {2, 2, 16, 116}, kRed));
-    EXPECT_TRUE(areaIs(picture, {182, 2, 16, 116}, kRed));
-    EXPECT_TRUE(areaIs(picture, {22, 2, 156, 16}, kRed));
-    EXPECT_TRUE(areaIs(picture, {22, 102, 156, 16}, kRed));
+    EXPECT_TRUE(areaIs(picture, {0, 0, b - 1, h}, kRed));
+    EXPECT_TRUE(areaIs(picture, {w - b + 1, 0, b - 1, h}, kRed));
+    EXPECT_TRUE(areaIs(picture, {b + 1, 0, w - 2 * b - 2, b - 1}, kRed));
+    EXPECT_TRUE(areaIs(picture, {b + 1, h - b + 1, w - 2 * b - 2, b - 1}, kRed));
     // The stretched middle blends into the border over half of one of its texels.
-    EXPECT_TRUE(areaIs(picture, {40, 40, 120, 40}, kBlue));
-    EXPECT_TRUE(pixelIs(picture, 202, 60, kBackground));
+    EXPECT_TRUE(areaIs(picture, {2 * b, 2 * b, w - 4 * b, h - 4 * b}, kBlue));
+    EXPECT_TRUE(pixelIs(picture, w, h / 2, kBackground));
+    EXPECT_TRUE(pixelIs(picture, w / 2, h, kBackground));
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenScales, NinePatchAtScale, testing::Values(2.0F, 1.5F));
 
 TEST_F(PatchImage, ThreePatchStretchesOnlyItsMiddleColumn) {
     addPanel([](TestPanel& panel) {
@@ -68,26 +84,6 @@ TEST_F(PatchImage, ThreePatchStretchesOnlyItsMiddleColumn) {
     EXPECT_TRUE(areaIs(picture, {161, 0, 19, 20}, kRed));
     EXPECT_TRUE(pixelIs(picture, 180, 10, kBackground));
     EXPECT_TRUE(pixelIs(picture, 90, 20, kBackground));
-}
-
-class PatchImageAtScreenScale3 : public PanelTest {
-protected:
-    PatchImageAtScreenScale3() : PanelTest(1.5F) {}
-};
-
-TEST_F(PatchImageAtScreenScale3, NinePatchBordersKeepTheirSize) {
-    addPanel([](TestPanel& panel) {
-        auto patch = std::make_shared<NinePatchBitmap>(&panel, "patch");
-        patch->setImage(framed(30, 10));
-        patch->setMinSize({100, 60});
-        panel.addRootComponent(patch);
-    });
-    // 150 by 90 pixels at dp 1.5, with borders of 15 pixels.
-    const auto picture = draw();
-    EXPECT_TRUE(areaIs(picture, {2, 2, 11, 86}, kRed));
-    EXPECT_TRUE(areaIs(picture, {137, 2, 11, 86}, kRed));
-    EXPECT_TRUE(areaIs(picture, {30, 30, 90, 30}, kBlue));
-    EXPECT_TRUE(pixelIs(picture, 152, 45, kBackground));
 }
 
 TEST(PatchMargins, DefaultToAThirdUntilSet) {

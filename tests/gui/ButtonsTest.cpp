@@ -24,8 +24,8 @@ protected:
 
     /// A 40 by 40 red button at (20, 20), unless `at` says otherwise, whose events are noted.
     std::shared_ptr<TestPanel> addButtonPanel(std::shared_ptr<Button>& button, bool show = true,
-                                              const IGui::ViewTransform& at = {.position = {20,
-                                                                                            20}}) {
+                                              const IGui::ViewTransform& at = {
+                                                  .position = {20, 20}}) {
         auto panel = addPanel(
             [&](TestPanel& panel) {
                 button = std::make_shared<Button>(&panel, "ok");

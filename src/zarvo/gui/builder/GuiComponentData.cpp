@@ -104,7 +104,6 @@ void GuiComponentData::_fillGuiComponentBase(Component& component) const {
     component.enableLayoutExpanding(layoutExpanding);
 }
 
-
 void BitmapData::fromJson(const Json::Value& json) {
     GuiComponentData::fromJson(json);
     image = bundleImage(json["assetId"].asString());
@@ -152,11 +151,10 @@ void NinePatchBitmapData::_fillNinePatchBitmap(component::NinePatchBitmap& bitma
     // A plain button has no borders to keep.
     const auto* button = dynamic_cast<const component::ButtonBase*>(&bitmap);
     const bool patched = !button || button->getImageType() == component::ButtonImageType::NinePatch;
-    drawStretchedAt(bitmap, width, height,
-                    patched ? static_cast<float>(staticArea.staticLeft + staticArea.staticRight)
-                            : 0.0F,
-                    patched ? static_cast<float>(staticArea.staticTop + staticArea.staticBottom)
-                            : 0.0F);
+    drawStretchedAt(
+        bitmap, width, height,
+        patched ? static_cast<float>(staticArea.staticLeft + staticArea.staticRight) : 0.0F,
+        patched ? static_cast<float>(staticArea.staticTop + staticArea.staticBottom) : 0.0F);
 }
 
 std::shared_ptr<Component> NinePatchBitmapData::build(GuiBase* panel,
