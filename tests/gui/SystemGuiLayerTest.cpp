@@ -133,6 +133,16 @@ TEST_F(SystemWidgets, TheScaleBarSpansItsLabelledLength) {
                     panel.getLength() * 0.02)
             << unitsPerPixel << " " << panel.getLabelText();
         EXPECT_EQ(bar->getAlpha(), 1.0F);
+        // The bar's line runs unbroken from end to end, 25 pixels from the bottom right, however
+        // far its body stretches.
+        const auto picture = draw();
+        const int right = 256 - 25;
+        const int left = right - static_cast<int>(std::lround(panel.getPixelLength()));
+        for (int x = left + 2; x < right - 1; ++x) {
+            ASSERT_TRUE(test::pixelIs(picture, x, right - 4, image::Color{0x121212FF}, 12))
+                << unitsPerPixel << " " << x << " of " << left << " to " << right;
+        }
+        EXPECT_FALSE(test::pixelIs(picture, left - 2, right - 4, image::Color{0x121212FF}, 12));
     }
 }
 

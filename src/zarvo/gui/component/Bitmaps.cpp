@@ -1,6 +1,7 @@
 #include "zarvo/gui/component/Bitmaps.h"
 
 #include <array>
+#include <cmath>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/serialization/PrimitiveData.h"
@@ -67,8 +68,9 @@ void Bitmap::_doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>
     // The quad's edges meet the image's edges, so that at its own size each screen pixel samples
     // the centre of one image pixel: no row or column is lost, shifted or blended with padding.
     const Rect& r = _atlasRect;
-    const double ex = edgeInset(max.x - min.x, r.width, true);
-    const double ey = edgeInset(max.y - min.y, r.height, true);
+    const Vector2f scale = _panelScale();
+    const double ex = edgeInset((max.x - min.x) * std::fabs(scale.x), r.width, true);
+    const double ey = edgeInset((max.y - min.y) * std::fabs(scale.y), r.height, true);
     Vector2f uvMin{ratio(r.x + ex, _atlasSize.x), ratio(r.y + ey, _atlasSize.y)};
     Vector2f uvMax{ratio(r.x + r.width - ex, _atlasSize.x),
                    ratio(r.y + r.height - ey, _atlasSize.y)};

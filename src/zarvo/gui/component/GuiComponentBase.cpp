@@ -376,8 +376,7 @@ void GuiComponentBase::_updateBbox(const physics::bound::IBoundingVolume& bound)
     if (_parent) _parent->_updateBbox(bound);
 }
 
-void GuiComponentBase::_updateChunk(const Vector2f& p0, const Vector2f& p1) {
-    if (!_chunk) return;
+Vector2f GuiComponentBase::_panelScale() const {
     Vector4f placement{0.0F, 0.0F, 1.0F, 1.0F};
     if (_owner && _owner->getPanelShape() && !_owner->getPanelShape()->getMeshes().empty()) {
         const auto& renderables = _owner->getPanelShape()->getMeshes().front()->getRenderables();
@@ -385,8 +384,12 @@ void GuiComponentBase::_updateChunk(const Vector2f& p0, const Vector2f& p1) {
             placement = renderables[_index]->getParameter(ParameterType::PixelTranslationScale);
         }
     }
-    const float sx = placement.z != 0.0F ? placement.z : 1.0F;
-    const float sy = placement.w != 0.0F ? placement.w : 1.0F;
+    return {placement.z != 0.0F ? placement.z : 1.0F, placement.w != 0.0F ? placement.w : 1.0F};
+}
+
+void GuiComponentBase::_updateChunk(const Vector2f& p0, const Vector2f& p1) {
+    if (!_chunk) return;
+    const auto [sx, sy] = _panelScale();
     const float dp = _dpScale;
     _chunk->getBound()->fromExtremes(
         {p0.x - dp * _collisionPadding.x / sx, p0.y - dp * _collisionPadding.y / sy, -0.5},
