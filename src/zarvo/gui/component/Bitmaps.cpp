@@ -131,10 +131,10 @@ void NinePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::B
     const auto y = static_cast<float>(_atlasRect.y);
     const auto w = static_cast<float>(_atlasRect.width);
     const auto h = static_cast<float>(_atlasRect.height);
-    // The outer edges are the image's own: inside them the borders would lose part of a texel,
-    // outside them they would blend with the atlas padding. The side patches sample the centre
-    // of the middle band's first row, which they repeat over their height; its edge would blend
-    // it with the corners' last row.
+    // The outer edges are the image's own, moved inwards only as far as a magnified border needs
+    // (edgeInset): further in the borders would lose part of a texel, further out they would blend
+    // with the atlas padding. The side patches sample the centre of the middle band's first row,
+    // which they repeat over their height; its edge would blend it with the corners' last row.
     const auto inset = [s](float border) {
         return static_cast<float>(edgeInset(border * s, border, false));
     };
