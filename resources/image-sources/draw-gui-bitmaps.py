@@ -93,17 +93,18 @@ def bar_body(x, y):
     return CLEAR
 
 
-def bar_end(tick_x):
-    """An end of the bar: the bar and a tick that rises above it, framed in white."""
+def bar_end(tick_x, bar_to_the_right):
+    """An end of the bar: the bar, running on to the body's side, and a tick that rises above
+    it, framed in white."""
 
     def paint(x, y):
         tick = tick_x <= x < tick_x + 3 and 3 <= y < BAR_BOTTOM
-        bar = BAR_TOP <= y < BAR_BOTTOM and (x >= tick_x if tick_x < 3 else x < tick_x + 3)
+        bar = BAR_TOP <= y < BAR_BOTTOM and (x >= tick_x if bar_to_the_right else x < tick_x + 3)
         if tick or bar:
             return INK
         near_tick = tick_x - 1 <= x < tick_x + 4 and 2 <= y < BAR_BOTTOM + 1
         near_bar = BAR_TOP - 1 <= y < BAR_BOTTOM + 1 and (
-            x >= tick_x - 1 if tick_x < 3 else x < tick_x + 4)
+            x >= tick_x - 1 if bar_to_the_right else x < tick_x + 4)
         return WHITE if near_tick or near_bar else CLEAR
 
     return paint
@@ -113,8 +114,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "map_ico_compass.png"), 80, 80, render(80, 80, compass))
     write_png(os.path.join(OUT, "scalebar_body.png"), 4, 16, render(4, 16, bar_body))
-    write_png(os.path.join(OUT, "scalebar_left.png"), 6, 16, render(6, 16, bar_end(1)))
-    write_png(os.path.join(OUT, "scalebar_right.png"), 6, 16, render(6, 16, bar_end(2)))
+    write_png(os.path.join(OUT, "scalebar_left.png"), 6, 16, render(6, 16, bar_end(1, True)))
+    write_png(os.path.join(OUT, "scalebar_right.png"), 6, 16, render(6, 16, bar_end(2, False)))
 
 
 if __name__ == "__main__":

@@ -92,14 +92,21 @@ TEST_F(Animation, WithFewerThanTwoFramesDoesNothing) {
 TEST_F(Animation, FramesOfAnotherSizeOrFormatStayInsideTheirRectangle) {
     auto rgb = std::make_shared<image::ImageData>(20, 20, image::PixelFormat::RGB);
     rgb->fillColor(kGreen);
-    const auto animation = addAnimation({filled(20, 20, kRed), filled(60, 60, kBlue), rgb});
+    const image::Color background{0xF3F0EAFF};
+    const auto animation =
+        addAnimation({filled(20, 20, kRed), filled(60, 60, kBlue), rgb, filled(10, 10, kBlue)});
     animation->start();
     runFor(milliseconds(210));
     auto picture = draw();
     EXPECT_TRUE(areaIs(picture, {2, 2, 16, 16}, kBlue));
-    EXPECT_TRUE(areaIs(picture, {24, 2, 30, 30}, image::Color{0xF3F0EAFF}));
+    EXPECT_TRUE(areaIs(picture, {24, 2, 30, 30}, background));
     runFor(milliseconds(100));
     EXPECT_TRUE(areaIs(draw(), {2, 2, 16, 16}, kGreen));
+    // A smaller frame leaves nothing of the last one around it.
+    runFor(milliseconds(100));
+    picture = draw();
+    EXPECT_TRUE(areaIs(picture, {1, 1, 8, 8}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {12, 12, 7, 7}, background));
 }
 
 }  // namespace

@@ -34,23 +34,39 @@ protected:
     PatchImage() : PanelTest(2.0F) {}
 };
 
-TEST_F(PatchImage, NinePatchStretchesItsMiddleAndKeepsItsBorders) {
+/// At the screen scales 4 and 3.
+class NinePatchAtScale : public PanelTest, public testing::WithParamInterface<float> {
+protected:
+    NinePatchAtScale() : PanelTest(GetParam()) {}
+};
+
+TEST_P(NinePatchAtScale, StretchesItsMiddleAndKeepsItsBordersUpToTheirEdges) {
     addPanel([](TestPanel& panel) {
         auto patch = std::make_shared<NinePatchBitmap>(&panel, "patch");
         patch->setImage(framed(30, 10));
         patch->setMinSize({100, 60});
         panel.addRootComponent(patch);
     });
-    // 200 by 120 pixels at dp 2, with borders of 10 image pixels, 20 screen pixels.
+    // 100 by 60 times the scale, with borders of 10 image pixels times the scale; the innermost
+    // pixel of a border blends with the middle.
+    const auto at = [](int value) {
+        return static_cast<int>(static_cast<float>(value) * GetParam());
+    };
+    const int w = at(100);
+    const int h = at(60);
+    const int b = at(10);
     const auto picture = draw();
-    EXPECT_TRUE(areaIs(picture, {2, 2, 16, 116}, kRed));
-    EXPECT_TRUE(areaIs(picture, {182, 2, 16, 116}, kRed));
-    EXPECT_TRUE(areaIs(picture, {22, 2, 156, 16}, kRed));
-    EXPECT_TRUE(areaIs(picture, {22, 102, 156, 16}, kRed));
+    EXPECT_TRUE(areaIs(picture, {0, 0, b - 1, h}, kRed));
+    EXPECT_TRUE(areaIs(picture, {w - b + 1, 0, b - 1, h}, kRed));
+    EXPECT_TRUE(areaIs(picture, {b + 1, 0, w - 2 * b - 2, b - 1}, kRed));
+    EXPECT_TRUE(areaIs(picture, {b + 1, h - b + 1, w - 2 * b - 2, b - 1}, kRed));
     // The stretched middle blends into the border over half of one of its texels.
-    EXPECT_TRUE(areaIs(picture, {40, 40, 120, 40}, kBlue));
-    EXPECT_TRUE(pixelIs(picture, 202, 60, kBackground));
+    EXPECT_TRUE(areaIs(picture, {2 * b, 2 * b, w - 4 * b, h - 4 * b}, kBlue));
+    EXPECT_TRUE(pixelIs(picture, w, h / 2, kBackground));
+    EXPECT_TRUE(pixelIs(picture, w / 2, h, kBackground));
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenScales, NinePatchAtScale, testing::Values(2.0F, 1.5F));
 
 TEST_F(PatchImage, ThreePatchStretchesOnlyItsMiddleColumn) {
     addPanel([](TestPanel& panel) {
@@ -61,30 +77,13 @@ TEST_F(PatchImage, ThreePatchStretchesOnlyItsMiddleColumn) {
         patch->setMinSize({90, 10});
         panel.addRootComponent(patch);
     });
+    // Magnified twice, the outermost rows and columns still sample nothing beyond the image.
     const auto picture = draw();
-    EXPECT_TRUE(areaIs(picture, {2, 4, 16, 12}, kRed));
-    EXPECT_TRUE(areaIs(picture, {40, 4, 100, 12}, kBlue));
-    EXPECT_TRUE(areaIs(picture, {162, 4, 16, 12}, kRed));
-}
-
-class PatchImageAtScreenScale3 : public PanelTest {
-protected:
-    PatchImageAtScreenScale3() : PanelTest(1.5F) {}
-};
-
-TEST_F(PatchImageAtScreenScale3, NinePatchBordersKeepTheirSize) {
-    addPanel([](TestPanel& panel) {
-        auto patch = std::make_shared<NinePatchBitmap>(&panel, "patch");
-        patch->setImage(framed(30, 10));
-        patch->setMinSize({100, 60});
-        panel.addRootComponent(patch);
-    });
-    // 150 by 90 pixels at dp 1.5, with borders of 15 pixels.
-    const auto picture = draw();
-    EXPECT_TRUE(areaIs(picture, {2, 2, 11, 86}, kRed));
-    EXPECT_TRUE(areaIs(picture, {137, 2, 11, 86}, kRed));
-    EXPECT_TRUE(areaIs(picture, {30, 30, 90, 30}, kBlue));
-    EXPECT_TRUE(pixelIs(picture, 152, 45, kBackground));
+    EXPECT_TRUE(areaIs(picture, {0, 0, 19, 20}, kRed));
+    EXPECT_TRUE(areaIs(picture, {40, 0, 100, 20}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {161, 0, 19, 20}, kRed));
+    EXPECT_TRUE(pixelIs(picture, 180, 10, kBackground));
+    EXPECT_TRUE(pixelIs(picture, 90, 20, kBackground));
 }
 
 TEST(PatchMargins, DefaultToAThirdUntilSet) {
@@ -104,6 +103,49 @@ TEST(PatchMargins, DefaultToAThirdUntilSet) {
 }
 
 class Images : public PanelTest {};
+
+/// An image whose top row is red, bottom row green, left column white and the rest blue.
+std::shared_ptr<image::ImageData> edged(unsigned int width, unsigned int height) {
+    auto image = component::MakeFilledBitmap(width, height, kBlue);
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    image->fillColor(kRed, {0, 0, w, 1});
+    image->fillColor(kGreen, {0, h - 1, w, 1});
+    image->fillColor(test::kWhite, {0, 1, 1, h - 2});
+    return image;
+}
+
+TEST_F(Images, APlainImageMapsEachOfItsPixelsOntoOneScreenPixel) {
+    // Odd and even sizes, at both kinds of origin.
+    for (const auto& [width, height] : {std::pair{9U, 7U}, std::pair{12U, 10U}}) {
+        auto panel = addPanel(
+            [&](TestPanel& panel) {
+                auto image = std::make_shared<Bitmap>(&panel, "edged");
+                image->setImage(edged(width, height));
+                panel.addRootComponent(image);
+                auto centred = std::make_shared<Bitmap>(&panel, "centred");
+                centred->setImage(edged(width, height));
+                centred->setOrigin({Vertical::Middle, Horizontal::Center});
+                centred->setStartPoint({100, 0});
+                panel.addRootComponent(centred);
+            },
+            {.position = {10, 20}});
+        const auto picture = draw();
+        const int w = static_cast<int>(width);
+        const int h = static_cast<int>(height);
+        for (const int left : {10, 110 - w / 2}) {
+            const int top = left == 10 ? 20 : 20 - h / 2;
+            EXPECT_TRUE(areaIs(picture, {left, top, w, 1}, kRed, 8)) << width << " " << left;
+            EXPECT_TRUE(areaIs(picture, {left, top + h - 1, w, 1}, kGreen, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left, top + 1, 1, h - 2}, test::kWhite, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left + 1, top + 1, w - 1, h - 2}, kBlue, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left, top - 1, w, 1}, kBackground, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left, top + h, w, 1}, kBackground, 8)) << width;
+            EXPECT_TRUE(areaIs(picture, {left + w, top, 1, h}, kBackground, 8)) << width;
+        }
+        panel->hide();
+    }
+}
 
 TEST_F(Images, AnRgbOrGreyImageIsDrawnAsRgba) {
     auto rgb = std::make_shared<image::ImageData>(20, 20, image::PixelFormat::RGB);

@@ -22,8 +22,10 @@ class Buttons : public PanelTest {
 protected:
     Buttons() { manager<MapMultitouchNavigationManager>().disableAllGestures(); }
 
-    /// A 40 by 40 red button at (20, 20) whose events are noted.
-    std::shared_ptr<TestPanel> addButtonPanel(std::shared_ptr<Button>& button, bool show = true) {
+    /// A 40 by 40 red button at (20, 20), unless `at` says otherwise, whose events are noted.
+    std::shared_ptr<TestPanel> addButtonPanel(std::shared_ptr<Button>& button, bool show = true,
+                                              const IGui::ViewTransform& at = {
+                                                  .position = {20, 20}}) {
         auto panel = addPanel(
             [&](TestPanel& panel) {
                 button = std::make_shared<Button>(&panel, "ok");
@@ -36,7 +38,7 @@ protected:
                 }
                 panel.addRootComponent(button);
             },
-            {.position = {20, 20}}, show);
+            at, show);
         (void)draw();
         return panel;
     }
@@ -79,6 +81,24 @@ TEST_F(Buttons, LeavingTheButtonCancelsThePress) {
     fingers.drag({40, 40}, {200, 200}, {.steps = 2});
     EXPECT_THAT(told(), ElementsAre(2U, 1U));
     EXPECT_EQ(button->getButtonState(), ButtonState::Normal);
+}
+
+TEST_F(Buttons, AreHitWhereAnAnchoredScaledPanelDrawsThem) {
+    // Drawn at anchor + position + scale x point: from (50, 30) to (130, 110).
+    std::shared_ptr<Button> button;
+    const auto panel =
+        addButtonPanel(button, true, {.position = {20, 20}, .anchor = {30, 10}, .scale = {2, 2}});
+    const auto picture = draw();
+    ASSERT_TRUE(areaIs(picture, {52, 32, 76, 76}, kRed));
+    ASSERT_FALSE(areaIs(picture, {131, 50, 1, 1}, kRed));
+
+    fingers.tap({55, 35});
+    EXPECT_THAT(told(), ElementsAre(2U, 0U));
+    fingers.tap({125, 105});
+    EXPECT_THAT(told(), ElementsAre(2U, 0U));
+    // Beyond the drawn button, though the anchor scaled with the panel would reach there.
+    fingers.tap({150, 115});
+    EXPECT_THAT(told(), IsEmpty());
 }
 
 TEST_F(Buttons, ATapElsewhereReportsNothing) {

@@ -7,6 +7,7 @@
 #include "zarvo/gui/InfoWindowLayer.h"
 #include "zarvo/gui/builder/GuiComponentData.h"
 #include "zarvo/gui/component/GuiComponentBase.h"
+#include "zarvo/image/ImageData.h"
 
 namespace zarvo::app::api::gui {
 namespace {
@@ -49,6 +50,26 @@ TEST_F(InfoWindows, KeepTheirSizeAndTheirMapPointThroughPanAndZoom) {
     EXPECT_TRUE(test::pixelIs(picture, 122, 110, kBackground));
     EXPECT_TRUE(test::pixelIs(picture, 166, 110, kBackground));
     EXPECT_EQ(window->getViewSize(), (base::toolkit::SizeT<unsigned int>{40U, 20U}));
+}
+
+TEST_F(InfoWindows, LandOnWholePixelsWhereverTheirPointProjects) {
+    // A 9 by 7 body with a red top row, a green bottom row and a white left column.
+    auto image = component::MakeFilledBitmap(9, 7, test::kBlue);
+    image->fillColor(kRed, {0, 0, 9, 1});
+    image->fillColor(test::kGreen, {0, 6, 9, 1});
+    image->fillColor(test::kWhite, {0, 1, 1, 5});
+    InfoWindowData data = bubble("shop", {30.4, -0.3, 0});
+    std::static_pointer_cast<builder::BitmapData>(data.body)->image = image;
+    layer->addInfoWindow(data)->show();
+    // Blended with its neighbours, no pixel would keep the colour of its row or column.
+    const auto picture = draw();
+    for (const auto& [color, width, height] :
+         {std::tuple{kRed, 9, 1}, {test::kGreen, 9, 1}, {test::kWhite, 1, 5}}) {
+        const auto bounds = picture.boundsOf(color, 8);
+        ASSERT_TRUE(bounds) << test::savePicture(picture);
+        EXPECT_EQ(bounds->width, width) << test::savePicture(picture);
+        EXPECT_EQ(bounds->height, height) << test::savePicture(picture);
+    }
 }
 
 TEST_F(InfoWindows, MoveLinearlyAndReportTheEnd) {

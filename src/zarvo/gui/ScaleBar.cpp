@@ -162,6 +162,7 @@ void ScaleBarGui::updateScaleBar() {
         _pixelLength = static_cast<float>(getViewPosition().x - projected.x);
     }
     const float bodyWidth = _body->getViewSize().x;
+    const float lastScale = getViewScale().x;
     if (bodyWidth > 0.0F) {
         const float scale =
             (_pixelLength - _leftEnd->getViewSize().x - _rightEnd->getViewSize().x) / bodyWidth;
@@ -170,9 +171,15 @@ void ScaleBarGui::updateScaleBar() {
     _lastHeight = h;
     _length = _levelLengths[level];
     _labelText = _labelTexts[level];
-    if (level != _lastLevel) {
+    const bool relabelled = level != _lastLevel;
+    if (relabelled) {
         _lastLevel = level;
         _label->setImage(_labelImages[level]);
+    }
+    // The body's texture coordinates follow its stretch, or its ends would sample the atlas
+    // beyond its image.
+    if (relabelled || getViewScale().x != lastScale) {
+        updateViewTransform();
         invalidate();
     }
     updateViewTransform();

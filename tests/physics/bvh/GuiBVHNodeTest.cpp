@@ -102,9 +102,12 @@ TEST_F(GuiPicking, FollowsTheGroupsPixelTransform) {
     EXPECT_EQ(touch(302, 198), "needle");
     EXPECT_EQ(touch(340, 205), "nothing");
 
+    // The anchor moves the drawn needle by itself, not scaled with it.
     group.setParameter(EffectParameterType::PixelAnchor, {50, 0, 0, 0});
     EXPECT_EQ(touch(318, 122), "nothing");
-    EXPECT_EQ(touch(418, 122), "needle");
+    EXPECT_EQ(touch(368, 122), "needle");
+    EXPECT_EQ(touch(352, 198), "needle");
+    EXPECT_EQ(touch(418, 122), "nothing");
 }
 
 TEST_F(GuiPicking, ComponentsStayInTheirOwnGroup) {

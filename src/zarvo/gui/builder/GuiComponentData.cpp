@@ -1,9 +1,12 @@
 #include "zarvo/gui/builder/GuiComponentData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <json/value.h>
 
+#include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/gui/component/AnimationBitmap.h"
@@ -18,6 +21,8 @@ namespace zarvo::app::api::gui::builder {
 namespace {
 
 using Type = GuiComponentData::Type;
+
+constexpr const char* kTag = "XfwCore";
 
 std::shared_ptr<image::ImageData> bundleImage(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -45,6 +50,17 @@ std::shared_ptr<GuiComponentData> childOf(const Json::Value& json) {
     if (!json["child"].isObject()) return nullptr;
     auto child = MakeGuiComponentDatasFromJson(json["child"]);
     return child == GetNullData() ? nullptr : child;
+}
+
+/// A stretchable image given a size is drawn at that size, still growing with its child and never
+/// narrower than its fixed borders.
+void drawStretchedAt(component::Bitmap& bitmap, std::uint32_t width, std::uint32_t height,
+                     float bordersWidth, float bordersHeight) {
+    if (width == 0 || height == 0) return;
+    bitmap.setFixedSize(component::GuiComponentBase::Size{
+        std::max(width, static_cast<std::uint32_t>(std::ceil(bordersWidth))),
+        std::max(height, static_cast<std::uint32_t>(std::ceil(bordersHeight)))});
+    bitmap.setUsingFixedSize(true);
 }
 
 }  // namespace
@@ -132,6 +148,13 @@ void NinePatchBitmapData::_fillNinePatchBitmap(component::NinePatchBitmap& bitma
         size,
         {static_cast<float>(staticArea.staticLeft), static_cast<float>(staticArea.staticRight),
          static_cast<float>(staticArea.staticTop), static_cast<float>(staticArea.staticBottom)});
+    // A plain button has no borders to keep.
+    const auto* button = dynamic_cast<const component::ButtonBase*>(&bitmap);
+    const bool patched = !button || button->getImageType() == component::ButtonImageType::NinePatch;
+    drawStretchedAt(
+        bitmap, width, height,
+        patched ? static_cast<float>(staticArea.staticLeft + staticArea.staticRight) : 0.0F,
+        patched ? static_cast<float>(staticArea.staticTop + staticArea.staticBottom) : 0.0F);
 }
 
 std::shared_ptr<Component> NinePatchBitmapData::build(GuiBase* panel,
@@ -156,6 +179,7 @@ std::shared_ptr<Component> ThreePatchBitmapData::build(GuiBase* panel,
         current ? current->getSize() : component::GuiComponentBase::Size{0U, 0U};
     bitmap->setImageStaticMargin(
         size, {static_cast<float>(staticLeft), static_cast<float>(staticRight), 0.0F, 0.0F});
+    drawStretchedAt(*bitmap, width, height, static_cast<float>(staticLeft + staticRight), 0.0F);
     return bitmap;
 }
 
@@ -167,8 +191,17 @@ void ButtonData::fromJson(const Json::Value& json) {
 }
 
 std::shared_ptr<Component> ButtonData::build(GuiBase* panel, Clickables* clickables) const {
-    auto button = std::make_shared<component::Button>(panel, id, component::ButtonImageType::Plain);
+    // Drawn as a nine-patch, so that the borders its insets name keep their size when the button
+    // is larger than its image, in every state.
+    auto button =
+        std::make_shared<component::Button>(panel, id, component::ButtonImageType::NinePatch);
     _fillNinePatchBitmap(*button, panel, clickables);
+    const component::GuiComponentBase::Rect borders{staticArea.staticLeft, staticArea.staticTop,
+                                                    staticArea.staticRight,
+                                                    staticArea.staticBottom};
+    button->setClickImageStaticRectangle(borders);
+    button->setOnClickImageStaticRectangle(borders);
+    button->setDisableImageStaticRectangle(borders);
     button->setClickImage(pressedImage.image ? pressedImage.image : button->getImage());
     button->setOnImage(onImage.image ? onImage.image : button->getImage());
     if (clickables) clickables->push_back(button.get());
@@ -346,12 +379,18 @@ std::shared_ptr<GuiComponentData> GetNullData() {
 std::shared_ptr<GuiComponentData> MakeGuiComponentData(Type type, const Json::Value& json) {
     auto data = CreateComponentData(type);
     if (data == GetNullData() || !json.isObject()) return GetNullData();
-    data->fromJson(json);
+    try {
+        data->fromJson(json);
+    } catch (const Json::Exception& error) {
+        // A value of the wrong kind drops its own record only; the rest of the tree stays.
+        common::log2Warn(kTag, "invalid widget layout: %s", error.what());
+        return GetNullData();
+    }
     return data;
 }
 
 std::shared_ptr<GuiComponentData> MakeGuiComponentDatasFromJson(const Json::Value& json) {
-    if (!json.isObject()) return GetNullData();
+    if (!json.isObject() || !json["type"].isString()) return GetNullData();
     return MakeGuiComponentData(GetType(json["type"].asString()), json);
 }
 

@@ -52,7 +52,7 @@ void AnimationBitmap::_initializeEvents() {
 void AnimationBitmap::setAnimation(const std::vector<std::shared_ptr<image::ImageData>>& frames) {
     std::vector<std::shared_ptr<image::ImageData>> kept;
     for (const auto& frame : frames) {
-        if (frame && frame->getWidth() != 0 && frame->getHeight() != 0) kept.push_back(frame);
+        if (IsDrawableImage(frame)) kept.push_back(frame);
     }
     _currentFrame = 0;
     if (!kept.empty()) setImage(kept.front());
@@ -134,12 +134,13 @@ std::shared_ptr<image::ImageData> AnimationBitmap::_fitted(
     const auto width = static_cast<unsigned int>(std::max(_atlasRect.width, 0));
     const auto height = static_cast<unsigned int>(std::max(_atlasRect.height, 0));
     if (width == 0 || height == 0) return nullptr;
-    if (rgba->getWidth() <= width && rgba->getHeight() <= height) return rgba;
-    // A larger frame would overwrite the neighbours in the atlas.
-    auto clipped = std::make_shared<image::ImageData>(
-        std::min(rgba->getWidth(), width), std::min(rgba->getHeight(), height), PixelFormat::RGBA);
-    clipped->fillBitmap(*rgba, clipped->getBounds(), {0, 0});
-    return clipped;
+    if (rgba->getWidth() == width && rgba->getHeight() == height) return rgba;
+    // A larger frame would overwrite the neighbours in the atlas, and a smaller one would leave
+    // the last frame showing around it.
+    auto fitted = std::make_shared<image::ImageData>(width, height, PixelFormat::RGBA);
+    fitted->fillColor(image::Color(0));
+    fitted->fillBitmap(*rgba, fitted->getBounds(), {0, 0});
+    return fitted;
 }
 
 void AnimationBitmap::onUpdate(const base::event::Event&) {

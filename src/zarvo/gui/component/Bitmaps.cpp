@@ -1,6 +1,7 @@
 #include "zarvo/gui/component/Bitmaps.h"
 
 #include <array>
+#include <cmath>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/serialization/PrimitiveData.h"
@@ -14,6 +15,16 @@ namespace {
 
 float ratio(double value, double total) {
     return total != 0.0 ? static_cast<float>(value / total) : 0.0F;
+}
+
+/// How far inside an image's edge, in texels, a quad that magnifies `texels` to `pixels` must
+/// start so that its outermost pixel samples the edge texel's centre and nothing beyond it:
+/// nothing at the image's own size, up to half a texel when magnified. `bothEnds` when the quad
+/// spans the image from edge to edge, else it ends inside the image, at a patch's border.
+double edgeInset(double pixels, double texels, bool bothEnds) {
+    if (texels <= 0.0 || pixels <= texels || pixels <= 1.0) return 0.0;
+    return bothEnds ? 0.5 * (pixels - texels) / (pixels - 1.0)
+                    : (pixels - texels) / (2.0 * pixels - 1.0);
 }
 
 }  // namespace
@@ -31,7 +42,7 @@ Bitmap::Bitmap(GuiBase* owner, std::string id) : GuiComponentBase(owner, std::mo
 }
 
 void Bitmap::setImage(const std::shared_ptr<image::ImageData>& image) {
-    if (!image) return;
+    if (!IsDrawableImage(image)) return;
     _bitmap = image;
     _bitmapDirty = true;
     _contentSize = _usingFixedSize ? _fixedSize
@@ -54,11 +65,15 @@ void Bitmap::_doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>
     _childrenStartPoint = min;
     const Vector2f max = min + size * _dpScale;
 
-    const double aw = _atlasSize.x - 1.0;
-    const double ah = _atlasSize.y - 1.0;
+    // The quad's edges meet the image's edges, so that at its own size each screen pixel samples
+    // the centre of one image pixel: no row or column is lost, shifted or blended with padding.
     const Rect& r = _atlasRect;
-    Vector2f uvMin{ratio(r.x + 0.5, aw), ratio(r.y - 0.5, ah)};
-    Vector2f uvMax{ratio(r.x + r.width - 1.5, aw), ratio(r.y + r.height, ah)};
+    const Vector2f scale = _panelScale();
+    const double ex = edgeInset((max.x - min.x) * std::fabs(scale.x), r.width, true);
+    const double ey = edgeInset((max.y - min.y) * std::fabs(scale.y), r.height, true);
+    Vector2f uvMin{ratio(r.x + ex, _atlasSize.x), ratio(r.y + ey, _atlasSize.y)};
+    Vector2f uvMax{ratio(r.x + r.width - ex, _atlasSize.x),
+                   ratio(r.y + r.height - ey, _atlasSize.y)};
     if (_flipY) std::swap(uvMin.y, uvMax.y);
     PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, uvMin, uvMax});
     _finishQuads(min, max);
@@ -81,7 +96,7 @@ void NinePatchBitmap::setImageStaticMargin(const Size& imageSize, const Margin& 
 }
 
 void NinePatchBitmap::setImage(const std::shared_ptr<image::ImageData>& image) {
-    if (!image) return;
+    if (!IsDrawableImage(image)) return;
     _bitmap = image;
     const Size size = image->getSize();
     if (_staticSize.width == 0.0F && _staticSize.height == 0.0F) {
@@ -116,21 +131,28 @@ void NinePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::B
     const auto y = static_cast<float>(_atlasRect.y);
     const auto w = static_cast<float>(_atlasRect.width);
     const auto h = static_cast<float>(_atlasRect.height);
-    const std::array<float, 6> us{(x + 0.25F) * tu, (x + l) * tu,     (x + l) * tu,
-                                  (x + w - r) * tu, (x + w - r) * tu, (x + w - 0.25F) * tu};
-    const std::array<float, 6> vs{(y - 0.25F) * tv, (y + t) * tv,     (y + t) * tv,
-                                  (y + h - b) * tv, (y + h - b) * tv, (y + h + 0.25F) * tv};
+    // The outer edges are the image's own, moved inwards only as far as a magnified border needs
+    // (edgeInset): further in the borders would lose part of a texel, further out they would blend
+    // with the atlas padding. The side patches sample the centre of the middle band's first row,
+    // which they repeat over their height; its edge would blend it with the corners' last row.
+    const auto inset = [s](float border) {
+        return static_cast<float>(edgeInset(border * s, border, false));
+    };
+    const std::array<float, 6> us{(x + inset(l)) * tu, (x + l) * tu,     (x + l) * tu,
+                                  (x + w - r) * tu,    (x + w - r) * tu, (x + w - inset(r)) * tu};
+    const std::array<float, 7> vs{(y + inset(t)) * tv, (y + t) * tv,     (y + t) * tv,
+                                  (y + h - b) * tv,    (y + h - b) * tv, (y + h - inset(b)) * tv,
+                                  (y + t + 0.5F) * tv};
 
     struct Patch {
         int x0, y0, x1, y1, u0, v0, u1, v1;
     };
-    // The side patches repeat the first row of the middle band over their height.
     constexpr std::array<Patch, 9> kPatches{{{0, 0, 1, 1, 0, 0, 1, 1},
                                              {1, 0, 2, 1, 2, 0, 3, 1},
                                              {2, 0, 3, 1, 4, 0, 5, 1},
-                                             {0, 1, 1, 2, 0, 2, 1, 2},
+                                             {0, 1, 1, 2, 0, 6, 1, 6},
                                              {1, 1, 2, 2, 2, 2, 3, 3},
-                                             {2, 1, 3, 2, 4, 2, 5, 2},
+                                             {2, 1, 3, 2, 4, 6, 5, 6},
                                              {0, 2, 1, 3, 0, 4, 1, 5},
                                              {1, 2, 2, 3, 2, 4, 3, 5},
                                              {2, 2, 3, 3, 4, 4, 5, 5}}};
@@ -161,7 +183,7 @@ void ThreePatchBitmap::setImageStaticMargin(const Size& imageSize, const Margin&
 }
 
 void ThreePatchBitmap::setImage(const std::shared_ptr<image::ImageData>& image) {
-    if (!image) return;
+    if (!IsDrawableImage(image)) return;
     _bitmap = image;
     const Size size = image->getSize();
     if (_staticWidth == 0.0F) {
@@ -196,10 +218,14 @@ void ThreePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::
     const auto h = static_cast<float>(_atlasRect.height);
     const float l = _staticLeft;
     const float r = _staticRight;
-    const std::array<float, 6> us{(x + 0.25F) * tu, (x + l) * tu,     (x + l) * tu,
-                                  (x + w - r) * tu, (x + w - r) * tu, (x + w - 0.25F) * tu};
-    const float v0 = (y - 0.25F) * tv;
-    const float v1 = (y + h + 0.25F) * tv;
+    const auto inset = [s](float border) {
+        return static_cast<float>(edgeInset(border * s, border, false));
+    };
+    const auto ey = static_cast<float>(edgeInset(y1 - y0, h, true));
+    const std::array<float, 6> us{(x + inset(l)) * tu, (x + l) * tu,     (x + l) * tu,
+                                  (x + w - r) * tu,    (x + w - r) * tu, (x + w - inset(r)) * tu};
+    const float v0 = (y + ey) * tv;
+    const float v1 = (y + h - ey) * tv;
     for (int part = 0; part < 3; ++part) {
         PrimitiveData::FillSpriteQuadVertices(
             *bytes, _vertexColor(),

@@ -56,6 +56,13 @@ void ButtonBase::setImage(const std::shared_ptr<image::ImageData>& image) {
     }
 }
 
+void ButtonBase::setImageStaticMargin(const Size& imageSize, const Margin& margin) {
+    NinePatchBitmap::setImageStaticMargin(imageSize, margin);
+    if (_imageType == ButtonImageType::NinePatch) return;
+    _fixedPart = {0.0F, 0.0F};
+    _calculateLayoutSize();
+}
+
 void ButtonBase::release() {
     NinePatchBitmap::release();
     if (_owner) {
@@ -174,7 +181,7 @@ Button::Button(GuiBase* owner, std::string id, ButtonImageType type)
 Button::~Button() = default;
 
 void Button::setImage(const std::shared_ptr<image::ImageData>& image) {
-    if (!image) return;
+    if (!IsDrawableImage(image)) return;
     ButtonBase::setImage(image);
     _clickImage = _onImage = _onClickImage = _disableImage = image;
 }

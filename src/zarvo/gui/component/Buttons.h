@@ -32,7 +32,12 @@ public:
     ~ButtonBase() override;
 
     void setImage(const std::shared_ptr<image::ImageData>& image) override;
+    /// A plain button keeps the margins for its states but has no fixed borders: its child is
+    /// aligned within its whole image.
+    void setImageStaticMargin(const Size& imageSize, const Margin& margin) override;
     void release() override;
+
+    [[nodiscard]] ButtonImageType getImageType() const { return _imageType; }
 
     virtual void setButtonState(ButtonState state) = 0;
     [[nodiscard]] virtual ButtonState getButtonState() const { return _state; }

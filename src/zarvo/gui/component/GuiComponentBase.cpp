@@ -49,6 +49,13 @@ std::shared_ptr<const image::ImageData> asRgba(const std::shared_ptr<image::Imag
 
 }  // namespace
 
+bool IsDrawableImage(const std::shared_ptr<image::ImageData>& image) {
+    constexpr unsigned int kLargestSide = 4096;
+    return image && image->getWidth() != 0 && image->getHeight() != 0 &&
+           image->getWidth() <= kLargestSide && image->getHeight() <= kLargestSide &&
+           image->getPixelFormat() != image::PixelFormat::None;
+}
+
 std::shared_ptr<image::ImageData> MakeFilledBitmap(unsigned int width, unsigned int height,
                                                    const image::Color& color) {
     auto bitmap = std::make_shared<image::ImageData>(width, height, image::PixelFormat::RGBA);
@@ -369,8 +376,7 @@ void GuiComponentBase::_updateBbox(const physics::bound::IBoundingVolume& bound)
     if (_parent) _parent->_updateBbox(bound);
 }
 
-void GuiComponentBase::_updateChunk(const Vector2f& p0, const Vector2f& p1) {
-    if (!_chunk) return;
+Vector2f GuiComponentBase::_panelScale() const {
     Vector4f placement{0.0F, 0.0F, 1.0F, 1.0F};
     if (_owner && _owner->getPanelShape() && !_owner->getPanelShape()->getMeshes().empty()) {
         const auto& renderables = _owner->getPanelShape()->getMeshes().front()->getRenderables();
@@ -378,8 +384,12 @@ void GuiComponentBase::_updateChunk(const Vector2f& p0, const Vector2f& p1) {
             placement = renderables[_index]->getParameter(ParameterType::PixelTranslationScale);
         }
     }
-    const float sx = placement.z != 0.0F ? placement.z : 1.0F;
-    const float sy = placement.w != 0.0F ? placement.w : 1.0F;
+    return {placement.z != 0.0F ? placement.z : 1.0F, placement.w != 0.0F ? placement.w : 1.0F};
+}
+
+void GuiComponentBase::_updateChunk(const Vector2f& p0, const Vector2f& p1) {
+    if (!_chunk) return;
+    const auto [sx, sy] = _panelScale();
     const float dp = _dpScale;
     _chunk->getBound()->fromExtremes(
         {p0.x - dp * _collisionPadding.x / sx, p0.y - dp * _collisionPadding.y / sy, -0.5},

@@ -181,6 +181,9 @@ protected:
     void _updateTexture(const std::shared_ptr<image::ImageData>& image);
     void _updateBbox(const physics::bound::IBoundingVolume& bound);
     void _updateChunk(const Vector2f& p0, const Vector2f& p1);
+    /// The scale with which the panel draws this component's root: its renderable's
+    /// "u_pixel_translation_scale" z and w, (1, 1) before there is one and for a zero scale.
+    [[nodiscard]] Vector2f _panelScale() const;
     void _setChildrenStartPoint(const Vector2f& point) { _childrenStartPoint = point; }
     [[nodiscard]] const Vector2f& _getChildrenStartPoint() const { return _childrenStartPoint; }
 
@@ -246,6 +249,10 @@ protected:
     /// Left, top, right and bottom.
     Vector4f _collisionPadding{20.0F, 20.0F, 20.0F, 20.0F};
 };
+
+/// Whether an image can be a component's bitmap: it has pixels, and it is no larger than one
+/// panel's atlas can take beside the others.
+[[nodiscard]] bool IsDrawableImage(const std::shared_ptr<image::ImageData>& image);
 
 /// A new RGBA bitmap of one colour.
 [[nodiscard]] std::shared_ptr<image::ImageData> MakeFilledBitmap(unsigned int width,

@@ -44,9 +44,10 @@ std::optional<Vector2d> toGroupSpace(const Vector2d& point, const IRenderable& r
     const Vector2d scale(placement.z, placement.w);
     if (scale.x == 0.0 || scale.y == 0.0) return std::nullopt;
 
-    // The shader turns by the inverse of this quaternion, so it is applied here as it is.
+    // The shader places a local point p at anchor + translation + scale x (p turned by the
+    // inverse of this quaternion), so the quaternion as it is turns the point back.
     const Quaterniond turn(rotation.x, rotation.y, rotation.z, rotation.w);
-    return turn * (point / scale - Vector2d(anchor.x, anchor.y)) - (turn * translation) / scale;
+    return turn * ((point - Vector2d(anchor.x, anchor.y) - translation) / scale);
 }
 
 }  // namespace
