@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/HostTest.h"
+#include "tests/support/ImageFiles.h"
 
 using namespace zarvo::openapi;
 using testing::ElementsAre;
@@ -15,11 +16,29 @@ constexpr MapPoint kPlace{127.0, 37.5};
 /// Widget sizes are pixels at 2 pixels a point, which the test's screen has.
 constexpr int kSide = 40;
 
-UIImage solid(int side, image::Color color) {
+UIImage solid(int width, int height, image::Color color) {
     std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < side * side; ++i) {
+    for (int i = 0; i < width * height; ++i) {
         rgba.insert(rgba.end(),
                     {color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()});
+    }
+    return *UIImage::fromRGBA(width, height, rgba);
+}
+
+UIImage solid(int side, image::Color color) {
+    return solid(side, side, color);
+}
+
+/// A square of `fill` inside a `border` pixels wide frame of `frame`.
+UIImage framed(int side, int border, image::Color frame, image::Color fill) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool edge = x < border || y < border || x >= side - border || y >= side - border;
+            const auto color = edge ? frame : fill;
+            rgba.insert(rgba.end(),
+                        {color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()});
+        }
     }
     return *UIImage::fromRGBA(side, side, rgba);
 }
@@ -384,6 +403,121 @@ TEST_F(HostWidgets, ScaleBarShowsWherePlacedWithoutFadingAndHides) {
     map().hideScaleBar();
     EXPECT_EQ(changedIn(before, settle(), {0, 0, 512, 512}), 0);
 }
+
+TEST_F(HostWidgets, AButtonTakesItsTapsFromTheMapAndThePoiBeneathIt) {
+    const auto labels = map().getLabelManager();
+    labels->addPoiStyle(
+        {.styleID = "green", .styles = {{.iconStyle = {.symbol = solid(20, kGreen)}}}});
+    const auto poi =
+        labels->addLabelLayer({.layerID = "places"})
+            ->addPoi({.itemID = "cafe", .styleID = "green", .clickable = true}, kPlace);
+    poi->show();
+
+    const auto sprite = SpriteGui::create("over");
+    const auto button = GuiButton::create("press");
+    button->setImage(solid(kSide, kRed));
+    button->setImageSize({kSide, kSide});
+    sprite->addChild(button);
+    // The sprite's middle is the view's, where the POI stands.
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    ASSERT_TRUE(drawn(kRed));
+    EXPECT_FALSE(picture().boundsOf(kGreen));
+
+    std::vector<std::string> heard;
+    const auto owner = std::make_shared<int>();
+    sprite->addTapEventHandler(owner, [&](const GuiInteractionEventParam& param) {
+        heard.push_back("button " + param.guiComponentName.value_or("?"));
+    });
+    map().addPoisTappedEventHandler(owner, [&](const PoisInteractionEventParam& param) {
+        heard.push_back("poi " + param.poiID);
+    });
+    map().addTerrainTappedEventHandler(
+        owner, [&](const TerrainInteractionEventParam&) { heard.emplace_back("ground"); });
+
+    const CGPoint middle = pointOf(kPlace);
+    tap(middle);
+    runFor(std::chrono::milliseconds(1000));
+    EXPECT_THAT(heard, ElementsAre("button press"));
+
+    // With the sprite hidden, the POI hears its taps again.
+    heard.clear();
+    sprite->hide();
+    settle();
+    tap(middle);
+    EXPECT_THAT(heard, ElementsAre("poi cafe"));
+}
+
+/// A host at a screen scale of 2 or 3.
+class ScaledHostWidgets : public HostTest, public testing::WithParamInterface<double> {
+protected:
+    ScaledHostWidgets() : HostTest({.screenScale = GetParam()}) {}
+
+    /// Pixels on the screen for pixels of a widget image.
+    [[nodiscard]] static int scaled(int pixels) {
+        return static_cast<int>(std::lround(pixels * GetParam() / 2));
+    }
+};
+
+TEST_P(ScaledHostWidgets, StretchedImagesAndButtonsKeepTheirBordersAndHoldTheirChildInside) {
+    constexpr int kImage = 24;
+    constexpr int kBorder = 4;
+    constexpr int kInset = 8;
+    const std::vector<std::shared_ptr<GuiImage>> cards{GuiImage::create("card"),
+                                                       GuiButton::create("card")};
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card->type() == GuiComponentType::button ? "button" : "image");
+        card->setImage(framed(kImage, kBorder, kRed, kBlue));
+        card->setImageStretch({kInset, kInset, kInset, kInset});
+        // The green content stretches the card to its own size and the insets around it.
+        const auto content = GuiImage::create("content");
+        content->setImage(solid(80, 40, kGreen));
+        content->setAlign({VerticalAlign::middle, HorizontalAlign::center});
+        card->setChild(content);
+        const auto sprite = SpriteGui::create("card");
+        sprite->addChild(card);
+        sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+        sprite->setPosition({10, 20});
+        const auto layer = map().getGuiManager()->spriteGuiLayer();
+        layer->addSpriteGui(sprite);
+
+        const Picture& frame = settle();
+        const auto outer = frame.boundsOf(kRed);
+        const auto inner = frame.boundsOf(kGreen);
+        ASSERT_TRUE(outer && inner) << (frame.writePng("/tmp/w13_stretched.png"), "");
+        // Columns land exactly; rows may sit half a pixel low, which blends the first and last.
+        EXPECT_EQ(outer->x, static_cast<int>(10 * GetParam())) << text(*outer);
+        EXPECT_NEAR(outer->y, 20 * GetParam(), 1) << text(*outer);
+        EXPECT_EQ(outer->width, scaled(80 + 2 * kInset)) << text(*outer);
+        EXPECT_NEAR(outer->height, scaled(40 + 2 * kInset), 2) << text(*outer);
+        EXPECT_EQ(inner->width, scaled(80)) << text(*inner);
+        EXPECT_NEAR(inner->height, scaled(40), 3) << text(*inner);
+        EXPECT_EQ(inner->x, outer->x + scaled(kInset)) << text(*inner);
+        EXPECT_NEAR(inner->y, outer->y + scaled(kInset), 1) << text(*inner);
+
+        // The frame keeps its width on every side, however far the card stretches; filtering
+        // may blend the pixel where it meets the fill.
+        const int across = inner->y + inner->height / 2;
+        const int down = inner->x + inner->width / 2;
+        const int wide = scaled(kBorder);
+        const int right = outer->x + outer->width - 1;
+        const int bottom = outer->y + outer->height - 1;
+        for (const auto& [x, y] : {std::pair{outer->x + wide - 2, across},
+                                   {right - wide + 2, across},
+                                   {down, outer->y + wide - 3},
+                                   {down, bottom - wide + 3}}) {
+            EXPECT_EQ(frame.at(x, y), kRed) << x << "," << y;
+        }
+        for (const auto& [x, y] : {std::pair{outer->x + wide + 1, across},
+                                   {right - wide - 1, across},
+                                   {down, outer->y + wide + 2},
+                                   {down, bottom - wide - 2}}) {
+            EXPECT_EQ(frame.at(x, y), kBlue) << x << "," << y;
+        }
+        layer->removeSpriteGui(sprite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenScales, ScaledHostWidgets, testing::Values(2.0, 3.0));
 
 }  // namespace
 }  // namespace zarvo::test

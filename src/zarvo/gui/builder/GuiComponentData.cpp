@@ -167,7 +167,13 @@ void ButtonData::fromJson(const Json::Value& json) {
 }
 
 std::shared_ptr<Component> ButtonData::build(GuiBase* panel, Clickables* clickables) const {
-    auto button = std::make_shared<component::Button>(panel, id, component::ButtonImageType::Plain);
+    // A button with stretch insets keeps its borders as a stretchable image does, and draws its
+    // child inside them.
+    const bool stretchable = staticArea.staticLeft != 0 || staticArea.staticRight != 0 ||
+                             staticArea.staticTop != 0 || staticArea.staticBottom != 0;
+    auto button = std::make_shared<component::Button>(
+        panel, id,
+        stretchable ? component::ButtonImageType::NinePatch : component::ButtonImageType::Plain);
     _fillNinePatchBitmap(*button, panel, clickables);
     button->setClickImage(pressedImage.image ? pressedImage.image : button->getImage());
     button->setOnImage(onImage.image ? onImage.image : button->getImage());
