@@ -519,5 +519,133 @@ TEST_P(ScaledHostWidgets, StretchedImagesAndButtonsKeepTheirBordersAndHoldTheirC
 
 INSTANTIATE_TEST_SUITE_P(ScreenScales, ScaledHostWidgets, testing::Values(2.0, 3.0));
 
+/// The lowest dark row of the scale bar, which runs its whole length below the label.
+std::optional<Picture::Rect> scaleBarOf(const Picture& frame) {
+    constexpr image::Color kInk{0x121212FF};
+    for (int y = frame.height() - 1; y >= 0; --y) {
+        std::optional<Picture::Rect> row;
+        for (int x = 0; x < frame.width(); ++x) {
+            if (!isNear(frame.at(x, y), kInk, 8)) continue;
+            row = row ? Picture::Rect{row->x, y, x - row->x + 1, 1} : Picture::Rect{x, y, 1, 1};
+        }
+        if (row && row->width > 4) return row;
+    }
+    return std::nullopt;
+}
+
+/// EPSG:3857 metres, which the scale bar measures in.
+double mercatorX(const MapPoint& point) {
+    return 6378137.0 * point.wgsCoord().longitude * std::numbers::pi / 180.0;
+}
+
+/// The lengths that the scale bar rounds to, in metres.
+double nearestRoundLength(double metres) {
+    std::vector<double> lengths{1, 5, 10, 20, 30, 50, 100, 200, 250};
+    for (int thousands = 1; thousands <= 200; ++thousands)
+        lengths.push_back(500.0 * thousands);
+    return *std::min_element(lengths.begin(), lengths.end(), [metres](double a, double b) {
+        return std::abs(a - metres) < std::abs(b - metres);
+    });
+}
+
+TEST_F(HostWidgets, ScaleBarSpansTheRoundLengthOfItsLabelAtEveryLevel) {
+    // The bar grows leftwards from its right end.
+    map().setScaleBarPosition({VerticalAlign::bottom, HorizontalAlign::right}, {10, 10});
+    map().setScaleBarAutoDisappear(false);
+    map().showScaleBar();
+    std::map<double, Picture> labels;
+    for (int level = 11; level <= 19; ++level) {
+        SCOPED_TRACE(level);
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, level, 0, 0, map()));
+        const Picture& frame = settle();
+        const auto bar = scaleBarOf(frame);
+        ASSERT_TRUE(bar) << (frame.writePng("/tmp/w13_scalebar.png"), "");
+        const double metresPerPixel =
+            (mercatorX(map().getPosition({200, 128})) - mercatorX(map().getPosition({100, 128}))) /
+            200.0;
+        const double length = nearestRoundLength(bar->width * metresPerPixel);
+        EXPECT_NEAR(bar->width, length / metresPerPixel, 3) << length << " m";
+        EXPECT_EQ(bar->x + bar->width, 512 - 20) << text(*bar);
+        EXPECT_GE(bar->width, 40) << text(*bar);
+
+        // The label above the bar says the length: one picture for each length.
+        const Picture label = frame.cropped({256, bar->y - 44, 256, 28});
+        const auto [known, added] = labels.try_emplace(length, label);
+        for (const auto& [other, picture] : labels) {
+            if (other != length) {
+                EXPECT_NE(changedIn(picture, label, picture.bounds()), 0) << other;
+            }
+        }
+        if (!added) {
+            EXPECT_EQ(changedIn(known->second, label, label.bounds()), 0);
+        }
+    }
+    EXPECT_GE(labels.size(), 5U);
+}
+
+TEST_F(HostWidgets, ScaleBarFadesInWithAZoomStaysAndFadesOutAsItsOptionsSay) {
+    const image::Color ground = background();
+    map().setScaleBarPosition({VerticalAlign::bottom, HorizontalAlign::right}, {10, 10});
+    map().setScaleBarAutoDisappear(false);
+    map().showScaleBar();
+    const auto bar = scaleBarOf(settle());
+    ASSERT_TRUE(bar);
+    // Near the right end, which stays where it is at every level.
+    const int x = bar->x + bar->width - 12;
+    const double ink = picture().at(x, bar->y).getRed();
+    // How much of the bar shows over the ground, from 0 to 1.
+    const auto opacity = [&] {
+        return (ground.getRed() - picture().at(x, bar->y).getRed()) / (ground.getRed() - ink);
+    };
+
+    map().setScaleBarFadeInOutOption(
+        {.fadeInTime = 300, .fadeOutTime = 500, .retentionTime = 2000});
+    map().setScaleBarAutoDisappear(true);
+    map().showScaleBar();
+    settle();
+    EXPECT_NEAR(opacity(), 0, 0.02);
+
+    // A double tap zooms, which brings the bar in.
+    const CGPoint middle{128, 128};
+    for (int i = 0; i < 2; ++i) {
+        input().touchesBegan({{1, middle}});
+        frame();
+        input().touchesEnded({{1, middle}});
+        frame();
+    }
+    struct Moment {
+        std::chrono::milliseconds time;
+        double opacity;
+    };
+    std::vector<Moment> moments;
+    std::chrono::milliseconds time{0};
+    std::chrono::milliseconds lastZoom{0};
+    double height = map().cameraHeight();
+    bool drawing = true;
+    for (; time < std::chrono::milliseconds(4000); time += kFrameTime) {
+        drawing = frame();
+        moments.push_back({time, opacity()});
+        if (map().cameraHeight() != height) lastZoom = time;
+        height = map().cameraHeight();
+    }
+    EXPECT_EQ(map().zoomLevel(), 16);
+    const auto at = [&](std::chrono::milliseconds when) {
+        return std::find_if(moments.begin(), moments.end(),
+                            [&](const Moment& moment) { return moment.time >= when; })
+            ->opacity;
+    };
+    using std::chrono::milliseconds;
+    // In over 300 ms, two seconds in full after the last change of height, out over 500 ms.
+    EXPECT_GT(at(milliseconds(100)), 0.2);
+    EXPECT_LT(at(milliseconds(100)), 0.95);
+    EXPECT_NEAR(at(milliseconds(350)), 1, 0.02);
+    EXPECT_NEAR(at(lastZoom + milliseconds(1950)), 1, 0.02);
+    EXPECT_GT(at(lastZoom + milliseconds(2300)), 0.1);
+    EXPECT_LT(at(lastZoom + milliseconds(2300)), 0.95);
+    EXPECT_NEAR(at(lastZoom + milliseconds(2600)), 0, 0.02);
+    // Gone, it asks for no frames.
+    EXPECT_FALSE(drawing);
+}
+
 }  // namespace
 }  // namespace zarvo::test
