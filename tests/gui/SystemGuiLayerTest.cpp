@@ -54,6 +54,37 @@ TEST_F(SystemWidgets, TheCompassTurnsAgainstTheMapAndATapRestoresNorth) {
     EXPECT_TRUE(test::pixelIs(draw(), 191, 45, kNeedle, 12));
 }
 
+TEST_F(SystemWidgets, TheCompassShowsTheHeadingOfAnAlreadyTurnedCameraAtOnce) {
+    // The needle points to map north on the screen.
+    const auto needleTowardsNorth = [this] {
+        const Vector3d center = view().getSceneManager()->getCamera()->getPosition();
+        const Vector2d from = view().project2d({center.x, center.y, 0});
+        const Vector2d north = view().project2d({center.x, center.y + 100.0, 0});
+        const Vector2d towards = (north - from).normalizedCopy() * 20.0;
+        return Vector2d{191.0 + towards.x, 65.0 + towards.y};
+    };
+    manager<MapCameraManager>().jumpAt(EulerAngled(0, 0, std::numbers::pi / 2), false);
+    runFor(milliseconds(50));
+    const auto compass = layer->getCompass();
+    compass->show();
+    auto needle = needleTowardsNorth();
+    ASSERT_GT(std::abs(needle.x - 191.0), 15.0);
+    auto picture = draw();
+    EXPECT_TRUE(test::pixelIs(picture, static_cast<int>(std::lround(needle.x)),
+                              static_cast<int>(std::lround(needle.y)), kNeedle, 12));
+    EXPECT_FALSE(test::pixelIs(picture, 191, 45, kNeedle, 12));
+
+    // Turned further while hidden.
+    compass->hide();
+    manager<MapCameraManager>().jumpAt(EulerAngled(0, 0, -std::numbers::pi / 2), false);
+    runFor(milliseconds(50));
+    compass->show();
+    needle = needleTowardsNorth();
+    picture = draw();
+    EXPECT_TRUE(test::pixelIs(picture, static_cast<int>(std::lround(needle.x)),
+                              static_cast<int>(std::lround(needle.y)), kNeedle, 12));
+}
+
 TEST_F(SystemWidgets, ACompassThatKeepsTheMapTurnedStillReportsItsTap) {
     const auto compass = layer->getCompass();
     compass->setBackToNorthOnClick(false);

@@ -105,12 +105,17 @@ void Compass::_doRelease() {
 void Compass::_doShow() {
     if (!_panel) return;
     _panel->show();
-    if (_listenedCamera || !_view || !_view->getSceneManager()) return;
-    if (const auto& camera = _view->getSceneManager()->getCamera()) {
+    if (!_view || !_view->getSceneManager()) return;
+    const auto& camera = _view->getSceneManager()->getCamera();
+    if (!camera) return;
+    if (!_listenedCamera) {
         camera->addEventListener(scene::node::camera::CameraEvent::TransformUpdated,
                                  _cameraListener);
         _listenedCamera = camera.get();
     }
+    // The camera may have turned while the compass was hidden, or before it was made; it shows
+    // the heading at once rather than at the next camera change.
+    _panel->updateDirection(static_cast<float>(camera->getEulerOrientation().roll));
 }
 
 void Compass::_doHide() {
