@@ -647,5 +647,49 @@ TEST_F(HostWidgets, ScaleBarFadesInWithAZoomStaysAndFadesOutAsItsOptionsSay) {
     EXPECT_FALSE(drawing);
 }
 
+/// The direction in which the compass's red needle points, in radians clockwise from up, for a
+/// compass that fills `area`.
+std::optional<double> needleOf(const Picture& frame, Picture::Rect area) {
+    constexpr image::Color kNeedle{0xE5483BFF};
+    double x = 0;
+    double y = 0;
+    int count = 0;
+    for (int row = area.y; row < area.y + area.height; ++row) {
+        for (int column = area.x; column < area.x + area.width; ++column) {
+            if (!isNear(frame.at(column, row), kNeedle, 24)) continue;
+            x += column + 0.5 - (area.x + area.width / 2.0);
+            y += row + 0.5 - (area.y + area.height / 2.0);
+            ++count;
+        }
+    }
+    if (count < 20) return std::nullopt;
+    return std::atan2(x, -y);
+}
+
+TEST_F(HostWidgets, CompassPointsNorthAlsoWhenShownOverATurnedCamera) {
+    const Picture::Rect compass{20, 20, 80, 80};
+    map().setCompassPosition({VerticalAlign::top, HorizontalAlign::left}, {10, 10});
+    map().showCompass();
+    const auto upright = needleOf(settle(), compass);
+    ASSERT_TRUE(upright);
+    EXPECT_NEAR(*upright, 0, 0.05);
+
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 1.0, 0, map()));
+    const auto turned = needleOf(settle(), compass);
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(std::abs(*turned), 1.0, 0.05);
+
+    // Shown anew over a camera that is already turned, it points the same way at once.
+    map().hideCompass();
+    settle();
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 2.0, 0, map()));
+    settle();
+    map().showCompass();
+    frame();
+    const auto shown = needleOf(picture(), compass);
+    ASSERT_TRUE(shown) << (picture().writePng("/tmp/w13_compass.png"), "");
+    EXPECT_NEAR(*shown, *turned * 2.0, 0.05);
+}
+
 }  // namespace
 }  // namespace zarvo::test
