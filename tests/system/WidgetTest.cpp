@@ -142,6 +142,11 @@ TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
 
     map().moveCamera(CameraUpdate::makeWithTarget(map().getPosition({100, 90}), 16, 0, 0, map()));
     standsOn(kPlace);
+    // A tilted camera neither shrinks it nor moves it off its point.
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 16, 0.5, 0.6, map()));
+    standsOn(kPlace);
+    EXPECT_NEAR(map().tiltAngle(), 0.6, 1e-3);
+    map().moveCamera(CameraUpdate::makeWithTarget(map().getPosition({100, 90}), 16, 0, 0, map()));
 
     // A window that the host moves is reported at the end of its glide.
     std::vector<double> ends;
@@ -689,6 +694,78 @@ TEST_F(HostWidgets, CompassPointsNorthAlsoWhenShownOverATurnedCamera) {
     const auto shown = needleOf(picture(), compass);
     ASSERT_TRUE(shown) << (picture().writePng("/tmp/w13_compass.png"), "");
     EXPECT_NEAR(*shown, *turned * 2.0, 0.05);
+}
+
+TEST_F(HostWidgets, EmptyAndOddComponentsDrawNothingOrTheirOwnAndDisturbNoOtherWidget) {
+    const auto layer = guis->spriteGuiLayer();
+    const auto good = SpriteGui::create("good");
+    const auto square = GuiImage::create("square");
+    square->setImage(solid(kSide, kBlue));
+    square->setImageSize({kSide, kSide});
+    good->addChild(square);
+    good->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    good->setPosition({10, 10});
+    layer->addSpriteGui(good);
+    const Picture before = settle();
+    const Picture::Rect goodArea{0, 0, 512, 200};
+
+    // An RGB picture of red, green, blue and yellow quarters.
+    const auto quarters = *UIImage::fromData(quarteredImageFile());
+    const auto odd = SpriteGui::create("odd");
+    odd->setArrangement(LayoutArrangement::horizontal);
+    odd->addChild(GuiLayout::create("empty layout"));
+    odd->addChild(GuiImage::create("no image"));
+    odd->addChild(GuiText::create("no lines"));
+    const auto rgb = GuiImage::create("rgb");
+    rgb->setImage(quarters);
+    odd->addChild(rgb);
+    // Frames of other sizes and formats than the first.
+    const auto frames = GuiAnimatedImage::create("frames");
+    frames->addImages({solid(16, kWhite), quarters, solid(4, 64, kGreen)});
+    frames->setImageSize({16, 16});
+    frames->setDuration(50);
+    odd->addChild(frames);
+    odd->setOrigin({VerticalAlign::bottom, HorizontalAlign::left});
+    odd->setPosition({10, 10});
+    layer->addSpriteGui(odd);
+
+    const InfoWindowLayer& windows = *guis->infoWindowLayer();
+    const auto bodiless = InfoWindow::create("bodiless");
+    bodiless->setPosition(kPlace);
+    const auto plain = InfoWindow::create("plain");
+    const auto plainBody = GuiImage::create("body");
+    plainBody->setImage(solid(kSide, kRed));
+    plain->setBody(plainBody);
+    plain->setPosition(kPlace);
+    guis->infoWindowLayer()->addInfoWindow(bodiless);
+    guis->infoWindowLayer()->addInfoWindow(plain);
+
+    const Picture after = settle();
+    EXPECT_EQ(changedIn(before, after, goodArea), 0);
+    // The RGB picture shows its colours, and the plain body is not drawn.
+    const auto red = after.boundsOf(kRed);
+    const auto yellow = after.boundsOf(kYellow);
+    ASSERT_TRUE(red && yellow) << (after.writePng("/tmp/w13_odd.png"), "");
+    // Filtering may blend the column where two quarters meet.
+    EXPECT_NEAR(red->width, 16, 1) << text(*red);
+    EXPECT_NEAR(yellow->x, red->x + 16, 1) << text(*yellow);
+    EXPECT_GT(red->y, 256) << text(*red);
+    EXPECT_EQ(windows.getAllInfoWindows().size(), 2U);
+
+    // Playing, the frames stay in their own place and show the first 16 by 16 pixels of each.
+    const auto white = after.boundsOf(kWhite);
+    ASSERT_TRUE(white);
+    // With the rows and columns that filtering blends.
+    const Picture::Rect still{white->x - 1, white->y - 1, white->width + 2, white->height + 2};
+    frames->start();
+    bool quartered = false;
+    for (int i = 0; i < 20; ++i) {
+        frame();
+        const Picture& now = picture();
+        EXPECT_EQ(changedIn(after, now, after.bounds()), changedIn(after, now, still));
+        quartered = quartered || areaIs(now, *white, kRed);
+    }
+    EXPECT_TRUE(quartered);
 }
 
 }  // namespace
