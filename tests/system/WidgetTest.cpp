@@ -768,5 +768,52 @@ TEST_F(HostWidgets, EmptyAndOddComponentsDrawNothingOrTheirOwnAndDisturbNoOtherW
     EXPECT_TRUE(quartered);
 }
 
+TEST_F(HostWidgets, ASpriteTurnsAboutItsMainLayoutsOriginWhetherTurnedEarlyOrLate) {
+    const auto stripe = [](const std::string& name) {
+        auto sprite = SpriteGui::create(name);
+        auto image = GuiImage::create("stripe");
+        image->setImage(solid(60, 20, kRed));
+        sprite->addChild(image);
+        return sprite;
+    };
+    const auto layer = guis->spriteGuiLayer();
+    const auto late = stripe("late");
+    layer->addSpriteGui(late);
+    const auto flat = drawn(kRed);
+    ASSERT_TRUE(flat);
+    // Placed by its middle on the view's middle.
+    EXPECT_NEAR(flat->width, 60, 1) << text(*flat);
+    EXPECT_NEAR(flat->x + flat->width / 2.0, 256, 1) << text(*flat);
+    EXPECT_NEAR(flat->y + flat->height / 2.0, 256, 1) << text(*flat);
+    late->setOrientation(std::numbers::pi / 2);
+    const auto turned = drawn(kRed);
+    ASSERT_TRUE(turned);
+    const Picture turnedLate = picture();
+    // A quarter turn stands the stripe on its end, about the bottom right corner that the main
+    // layout's origin names.
+    EXPECT_NEAR(turned->width, 20, 2) << text(*turned);
+    EXPECT_NEAR(turned->height, 60, 2) << text(*turned);
+    EXPECT_NEAR(turned->x + turned->width, flat->x + flat->width, 2) << text(*turned);
+    EXPECT_NEAR(turned->y, flat->y + flat->height, 2) << text(*turned);
+    layer->removeSpriteGui(late);
+
+    const auto early = stripe("early");
+    early->setOrientation(std::numbers::pi / 2);
+    layer->addSpriteGui(early);
+    settle();
+    EXPECT_EQ(changedIn(turnedLate, picture(), picture().bounds()), 0);
+    layer->removeSpriteGui(early);
+
+    // With the main layout's origin in its middle, the sprite turns in place.
+    const auto centred = stripe("centred");
+    centred->main()->setOrigin({VerticalAlign::middle, HorizontalAlign::center});
+    centred->setOrientation(std::numbers::pi / 2);
+    layer->addSpriteGui(centred);
+    const auto inPlace = drawn(kRed);
+    ASSERT_TRUE(inPlace);
+    EXPECT_NEAR(inPlace->x + inPlace->width / 2.0, 256, 1) << text(*inPlace);
+    EXPECT_NEAR(inPlace->y + inPlace->height / 2.0, 256, 1) << text(*inPlace);
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -72,7 +72,9 @@ public:
     using GuiLayerBase::GuiLayerBase;
 
     void addSpriteGui(const std::shared_ptr<SpriteGui>& gui) { _add(gui); }
-    void removeSpriteGui(const std::shared_ptr<SpriteGui>& gui) { _remove(gui->name()); }
+    void removeSpriteGui(const std::shared_ptr<SpriteGui>& gui) {
+        if (gui) _remove(gui->name());
+    }
     void removeSpriteGui(const std::string& guiName) { _remove(guiName); }
     [[nodiscard]] std::shared_ptr<SpriteGui> getSpriteGui(const std::string& guiName) const {
         return _get(guiName);
@@ -90,7 +92,9 @@ public:
     using GuiLayerBase::GuiLayerBase;
 
     void addInfoWindow(const std::shared_ptr<InfoWindow>& gui) { _add(gui); }
-    void removeInfoWindow(const std::shared_ptr<InfoWindow>& gui) { _remove(gui->name()); }
+    void removeInfoWindow(const std::shared_ptr<InfoWindow>& gui) {
+        if (gui) _remove(gui->name());
+    }
     void removeInfoWindow(const std::string& guiName) { _remove(guiName); }
     [[nodiscard]] std::shared_ptr<InfoWindow> getInfoWindow(const std::string& guiName) const {
         return _get(guiName);
