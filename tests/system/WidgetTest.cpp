@@ -309,6 +309,14 @@ TEST_F(HostWidgets, LayerTakesANameOnceAndClearRemovesWhatRemoveAllItemsLeaves) 
     EXPECT_FALSE(red->isShow());
     EXPECT_FALSE(drawn(kRed));
 
+    // Hiding the layer keeps its widgets.
+    EXPECT_TRUE(layer->visible());
+    layer->setVisible(false);
+    EXPECT_FALSE(drawn(kBlue));
+    EXPECT_FALSE(layer->visible());
+    layer->setVisible(true);
+    EXPECT_TRUE(drawn(kBlue));
+
     layer->removeAllItems();
     EXPECT_TRUE(drawn(kBlue));
     EXPECT_TRUE(layer->getAllSpriteGuis().empty());
