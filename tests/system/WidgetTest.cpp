@@ -533,8 +533,10 @@ TEST_P(ScaledHostWidgets, StretchedImagesAndButtonsKeepTheirBordersAndHoldTheirC
 INSTANTIATE_TEST_SUITE_P(ScreenScales, ScaledHostWidgets, testing::Values(2.0, 3.0));
 
 /// The lowest dark row of the scale bar, which runs its whole length below the label.
+/// The colour of the scale bar and its label.
+constexpr image::Color kInk{0x121212FF};
+
 std::optional<Picture::Rect> scaleBarOf(const Picture& frame) {
-    constexpr image::Color kInk{0x121212FF};
     for (int y = frame.height() - 1; y >= 0; --y) {
         std::optional<Picture::Rect> row;
         for (int x = 0; x < frame.width(); ++x) {
@@ -658,6 +660,30 @@ TEST_F(HostWidgets, ScaleBarFadesInWithAZoomStaysAndFadesOutAsItsOptionsSay) {
     EXPECT_NEAR(at(lastZoom + milliseconds(2600)), 0, 0.02);
     // Gone, it asks for no frames.
     EXPECT_FALSE(drawing);
+}
+
+TEST_F(HostWidgets, ScaleBarFadesOutOverATiltedCameraAndBackWhenItLevels) {
+    map().setScaleBarPosition({VerticalAlign::bottom, HorizontalAlign::right}, {10, 10});
+    map().showScaleBar();
+    settle();
+    const auto shows = [&] { return scaleBarOf(picture()).has_value(); };
+    // A double tap zooms, which brings the bar in.
+    for (int i = 0; i < 2; ++i) {
+        input().touchesBegan({{1, {128, 128}}});
+        frame();
+        input().touchesEnded({{1, {128, 128}}});
+        frame();
+    }
+    runFor(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(shows());
+
+    map().moveCamera(CameraUpdate::makeWithRotation(0, 0.6, map()));
+    runFor(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(picture().cropped({256, 400, 256, 112}).count(kInk, 40), 0);
+    map().moveCamera(CameraUpdate::makeWithRotation(0, 0, map()));
+    runFor(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(shows());
 }
 
 /// The direction in which the compass's red needle points, in radians clockwise from up, for a
