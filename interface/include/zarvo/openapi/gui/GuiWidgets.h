@@ -49,8 +49,12 @@ public:
     [[nodiscard]] std::int64_t zOrder() const { return _zOrder; }
     void setZOrder(std::int64_t zOrder);
 
-    [[nodiscard]] std::shared_ptr<GuiEventDelegate> delegate() const { return _delegate.lock(); }
-    void setDelegate(const std::shared_ptr<GuiEventDelegate>& delegate) { _delegate = delegate; }
+    [[nodiscard]] std::shared_ptr<GuiEventDelegate> delegate() const {
+        return _eventDelegate.lock();
+    }
+    void setDelegate(const std::shared_ptr<GuiEventDelegate>& delegate) {
+        _eventDelegate = delegate;
+    }
 
     /// False while detached.
     [[nodiscard]] bool isShow() const;
@@ -88,9 +92,9 @@ public:
 protected:
     explicit GuiBase(std::string name) : _name(std::move(name)) {}
 
-    virtual void _doShow(bridge::MapGuiManagerProtocol& manager) = 0;
-    virtual void _doHide(bridge::MapGuiManagerProtocol& manager) = 0;
-    virtual void _update(bridge::MapGuiManagerProtocol& manager) = 0;
+    virtual void doShow(bridge::MapGuiManagerProtocol& manager) = 0;
+    virtual void doHide(bridge::MapGuiManagerProtocol& manager) = 0;
+    virtual void update(bridge::MapGuiManagerProtocol& manager) = 0;
     [[nodiscard]] virtual bool _isShow(const bridge::MapGuiManagerProtocol& manager) const = 0;
     virtual void _sendZOrder(bridge::MapGuiManagerProtocol& manager) = 0;
 
@@ -100,7 +104,7 @@ private:
     std::string _name;
     std::int64_t _zOrder = 0;
     std::weak_ptr<ViewBase> _view;
-    std::weak_ptr<GuiEventDelegate> _delegate;
+    std::weak_ptr<GuiEventDelegate> _eventDelegate;
     ZVEvent<GuiInteractionEventParam> _guiTappedEvent;
     ZVEvent<GuiAnimationEventParam> _guiAnimationEvent;
     ZVEvent<GuiMoveEventParam> _guiMoveEvent;
@@ -147,9 +151,9 @@ public:
 private:
     explicit SpriteGui(std::string name);
 
-    void _doShow(bridge::MapGuiManagerProtocol& manager) override;
-    void _doHide(bridge::MapGuiManagerProtocol& manager) override;
-    void _update(bridge::MapGuiManagerProtocol& manager) override;
+    void doShow(bridge::MapGuiManagerProtocol& manager) override;
+    void doHide(bridge::MapGuiManagerProtocol& manager) override;
+    void update(bridge::MapGuiManagerProtocol& manager) override;
     [[nodiscard]] bool _isShow(const bridge::MapGuiManagerProtocol& manager) const override;
     void _sendZOrder(bridge::MapGuiManagerProtocol& manager) override;
 
@@ -190,9 +194,9 @@ public:
 private:
     explicit InfoWindow(std::string name) : GuiBase(std::move(name)) {}
 
-    void _doShow(bridge::MapGuiManagerProtocol& manager) override;
-    void _doHide(bridge::MapGuiManagerProtocol& manager) override;
-    void _update(bridge::MapGuiManagerProtocol& manager) override;
+    void doShow(bridge::MapGuiManagerProtocol& manager) override;
+    void doHide(bridge::MapGuiManagerProtocol& manager) override;
+    void update(bridge::MapGuiManagerProtocol& manager) override;
     [[nodiscard]] bool _isShow(const bridge::MapGuiManagerProtocol& manager) const override;
     void _sendZOrder(bridge::MapGuiManagerProtocol& manager) override;
 
