@@ -162,6 +162,34 @@ TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
     EXPECT_NEAR(ends.front(), next.wgsCoord().longitude, 1e-6);
 }
 
+TEST_F(HostWidgets, AnInfoWindowKeepsItsZOrderThroughARebuild) {
+    const auto windowOf = [&](const std::string& name, image::Color color) {
+        auto window = InfoWindow::create(name);
+        auto body = GuiImage::create("body");
+        body->setImage(solid(kSide, color));
+        body->setImageStretch({4, 4, 4, 4});
+        window->setBody(body);
+        window->setPosition(kPlace);
+        return window;
+    };
+    const auto red = windowOf("red", kRed);
+    const auto blue = windowOf("blue", kBlue);
+    red->setZOrder(1);
+    blue->setZOrder(2);
+    guis->infoWindowLayer()->addInfoWindow(red);
+    guis->infoWindowLayer()->addInfoWindow(blue);
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_FALSE(picture().boundsOf(kRed));
+
+    // Rebuilt, the upper window stays on top.
+    blue->updateGui();
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_FALSE(picture().boundsOf(kRed));
+    red->setZOrder(3);
+    EXPECT_TRUE(drawn(kRed));
+    EXPECT_FALSE(picture().boundsOf(kBlue));
+}
+
 TEST_F(HostWidgets, DropAnimatorLetsAWindowFallOntoItsPoint) {
     const auto window = InfoWindow::create("drop");
     const auto body = GuiImage::create("body");
