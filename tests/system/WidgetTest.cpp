@@ -445,7 +445,7 @@ TEST_F(HostWidgets, ScaleBarShowsWherePlacedWithoutFadingAndHides) {
     EXPECT_EQ(changedIn(before, settle(), {0, 0, 512, 512}), 0);
 }
 
-TEST_F(HostWidgets, AButtonTakesItsTapsFromTheMapAndThePoiBeneathIt) {
+TEST_F(HostWidgets, AHeldButtonShowsItsPressedImageAndTakesItsTapFromThePoiBeneath) {
     const auto labels = map().getLabelManager();
     labels->addPoiStyle(
         {.styleID = "green", .styles = {{.iconStyle = {.symbol = solid(20, kGreen)}}}});
@@ -457,7 +457,9 @@ TEST_F(HostWidgets, AButtonTakesItsTapsFromTheMapAndThePoiBeneathIt) {
     const auto sprite = SpriteGui::create("over");
     const auto button = GuiButton::create("press");
     button->setImage(solid(kSide, kRed));
+    button->setPressedImage(solid(kSide, kBlue));
     button->setImageSize({kSide, kSide});
+    button->setPressedImageSize({kSide, kSide});
     sprite->addChild(button);
     // The sprite's middle is the view's, where the POI stands.
     guis->spriteGuiLayer()->addSpriteGui(sprite);
@@ -475,9 +477,15 @@ TEST_F(HostWidgets, AButtonTakesItsTapsFromTheMapAndThePoiBeneathIt) {
     map().addTerrainTappedEventHandler(
         owner, [&](const TerrainInteractionEventParam&) { heard.emplace_back("ground"); });
 
+    // Held down, the button shows its pressed image, and lifted, it is tapped.
     const CGPoint middle = pointOf(kPlace);
-    tap(middle);
+    input().touchesBegan({{7, middle}});
+    runFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(picture().boundsOf(kBlue));
+    EXPECT_FALSE(picture().boundsOf(kRed));
+    input().touchesEnded({{7, middle}});
     runFor(std::chrono::milliseconds(1000));
+    EXPECT_TRUE(drawn(kRed));
     EXPECT_THAT(heard, ElementsAre("button press"));
 
     // With the sprite hidden, the POI hears its taps again.
