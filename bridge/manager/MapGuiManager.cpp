@@ -389,30 +389,36 @@ bool MapGuiManager::getIsStartAnimator(const std::string& animatorID,
 
 void MapGuiManager::startAnimationBitmap(const std::string& componentID, const std::string& guiName,
                                          std::int64_t guiType, const std::string& viewName) {
-    post<Guis>(viewName, [=](Guis& guis) {
-        if (const auto image = animationOf(guis, componentID, guiName, guiType)) image->start();
-    });
+    _controlAnimation(componentID, guiName, guiType, viewName,
+                      &gui::component::AnimationBitmap::start);
 }
 
 void MapGuiManager::resumeAnimationBitmap(const std::string& componentID,
                                           const std::string& guiName, std::int64_t guiType,
                                           const std::string& viewName) {
-    post<Guis>(viewName, [=](Guis& guis) {
-        if (const auto image = animationOf(guis, componentID, guiName, guiType)) image->resume();
-    });
+    _controlAnimation(componentID, guiName, guiType, viewName,
+                      &gui::component::AnimationBitmap::resume);
 }
 
 void MapGuiManager::pauseAnimationBitmap(const std::string& componentID, const std::string& guiName,
                                          std::int64_t guiType, const std::string& viewName) {
-    post<Guis>(viewName, [=](Guis& guis) {
-        if (const auto image = animationOf(guis, componentID, guiName, guiType)) image->pause();
-    });
+    _controlAnimation(componentID, guiName, guiType, viewName,
+                      &gui::component::AnimationBitmap::pause);
 }
 
 void MapGuiManager::stopAnimationBitmap(const std::string& componentID, const std::string& guiName,
                                         std::int64_t guiType, const std::string& viewName) {
+    _controlAnimation(componentID, guiName, guiType, viewName,
+                      &gui::component::AnimationBitmap::stop);
+}
+
+void MapGuiManager::_controlAnimation(
+    const std::string& componentID, const std::string& guiName, std::int64_t guiType,
+    const std::string& viewName, void (app::api::gui::component::AnimationBitmap::*control)()) {
     post<Guis>(viewName, [=](Guis& guis) {
-        if (const auto image = animationOf(guis, componentID, guiName, guiType)) image->stop();
+        if (const auto image = animationOf(guis, componentID, guiName, guiType)) {
+            ((*image).*control)();
+        }
     });
 }
 

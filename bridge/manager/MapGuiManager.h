@@ -3,6 +3,10 @@
 #include "bridge/module/APIManager.h"
 #include "bridge/protocol/MapGuiManagerProtocol.h"
 
+namespace zarvo::app::api::gui::component {
+class AnimationBitmap;
+}
+
 namespace zarvo::bridge {
 
 /// MapGuiManagerProtocol on the views' engine widget managers. Engine widgets are named "sg_" or
@@ -83,6 +87,12 @@ public:
                               std::int64_t guiType, const std::string& viewName) override;
     void stopAnimationBitmap(const std::string& componentID, const std::string& guiName,
                              std::int64_t guiType, const std::string& viewName) override;
+
+private:
+    /// Makes the call on the widget's animated image of that ID, if it has one.
+    void _controlAnimation(const std::string& componentID, const std::string& guiName,
+                           std::int64_t guiType, const std::string& viewName,
+                           void (app::api::gui::component::AnimationBitmap::*control)());
 };
 
 }  // namespace zarvo::bridge

@@ -23,15 +23,15 @@ bool GuiBase::isShow() const {
 }
 
 void GuiBase::show() {
-    if (const auto sender = manager()) _doShow(*sender);
+    if (const auto sender = manager()) doShow(*sender);
 }
 
 void GuiBase::hide() {
-    if (const auto sender = manager()) _doHide(*sender);
+    if (const auto sender = manager()) doHide(*sender);
 }
 
 void GuiBase::updateGui() {
-    if (const auto sender = manager()) _update(*sender);
+    if (const auto sender = manager()) update(*sender);
 }
 
 void GuiBase::onGuiClicked(const std::string& componentName) {
@@ -97,15 +97,15 @@ void SpriteGui::setOrientation(double radians) {
     }
 }
 
-void SpriteGui::_doShow(bridge::MapGuiManagerProtocol& manager) {
+void SpriteGui::doShow(bridge::MapGuiManagerProtocol& manager) {
     manager.showSpriteGui(name(), *viewName());
 }
 
-void SpriteGui::_doHide(bridge::MapGuiManagerProtocol& manager) {
+void SpriteGui::doHide(bridge::MapGuiManagerProtocol& manager) {
     manager.hideSpriteGui(name(), *viewName());
 }
 
-void SpriteGui::_update(bridge::MapGuiManagerProtocol& manager) {
+void SpriteGui::update(bridge::MapGuiManagerProtocol& manager) {
     manager.updateSpriteGui(std::static_pointer_cast<SpriteGui>(shared_from_this()), *viewName());
 }
 
@@ -172,15 +172,15 @@ std::shared_ptr<GuiComponentBase> InfoWindow::getChild(const std::string& name) 
     return nullptr;
 }
 
-void InfoWindow::_doShow(bridge::MapGuiManagerProtocol& manager) {
+void InfoWindow::doShow(bridge::MapGuiManagerProtocol& manager) {
     manager.showInfoWindow(name(), false, false, *viewName());
 }
 
-void InfoWindow::_doHide(bridge::MapGuiManagerProtocol& manager) {
+void InfoWindow::doHide(bridge::MapGuiManagerProtocol& manager) {
     manager.hideInfoWindow(name(), *viewName());
 }
 
-void InfoWindow::_update(bridge::MapGuiManagerProtocol& manager) {
+void InfoWindow::update(bridge::MapGuiManagerProtocol& manager) {
     manager.updateInfoWindow(std::static_pointer_cast<InfoWindow>(shared_from_this()), *viewName());
 }
 

@@ -24,15 +24,15 @@ void ZarvoMap::setScaleBarFadeInOutOption(FadeInOutOptions options) {
 }
 
 void ZarvoMap::showCompass() {
-    if (_showCompass || !_guiManager) return;
+    if (_showCompass) return;
     _showCompass = true;
-    _guiManager->showCompass();
+    if (_guiManager) _guiManager->showCompass();
 }
 
 void ZarvoMap::hideCompass() {
-    if (!_showCompass || !_guiManager) return;
+    if (!_showCompass) return;
     _showCompass = false;
-    _guiManager->hideCompass();
+    if (_guiManager) _guiManager->hideCompass();
 }
 
 void ZarvoMap::setCompassPosition(GuiAlignment origin, CGPoint position) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/HostTest.h"
+#include "tests/support/ImageFiles.h"
 
 using namespace zarvo::openapi;
 using testing::ElementsAre;
@@ -15,11 +16,29 @@ constexpr MapPoint kPlace{127.0, 37.5};
 /// Widget sizes are pixels at 2 pixels a point, which the test's screen has.
 constexpr int kSide = 40;
 
-UIImage solid(int side, image::Color color) {
+UIImage solid(int width, int height, image::Color color) {
     std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < side * side; ++i) {
+    for (int i = 0; i < width * height; ++i) {
         rgba.insert(rgba.end(),
                     {color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()});
+    }
+    return *UIImage::fromRGBA(width, height, rgba);
+}
+
+UIImage solid(int side, image::Color color) {
+    return solid(side, side, color);
+}
+
+/// A square of `fill` inside a `border` pixels wide frame of `frame`.
+UIImage framed(int side, int border, image::Color frame, image::Color fill) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool edge = x < border || y < border || x >= side - border || y >= side - border;
+            const auto color = edge ? frame : fill;
+            rgba.insert(rgba.end(),
+                        {color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()});
+        }
     }
     return *UIImage::fromRGBA(side, side, rgba);
 }
@@ -123,6 +142,11 @@ TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
 
     map().moveCamera(CameraUpdate::makeWithTarget(map().getPosition({100, 90}), 16, 0, 0, map()));
     standsOn(kPlace);
+    // A tilted camera neither shrinks it nor moves it off its point.
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 16, 0.5, 0.6, map()));
+    standsOn(kPlace);
+    EXPECT_NEAR(map().tiltAngle(), 0.6, 1e-3);
+    map().moveCamera(CameraUpdate::makeWithTarget(map().getPosition({100, 90}), 16, 0, 0, map()));
 
     // A window that the host moves is reported at the end of its glide.
     std::vector<double> ends;
@@ -136,6 +160,34 @@ TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
     standsOn(next);
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_NEAR(ends.front(), next.wgsCoord().longitude, 1e-6);
+}
+
+TEST_F(HostWidgets, AnInfoWindowKeepsItsZOrderThroughARebuild) {
+    const auto windowOf = [&](const std::string& name, image::Color color) {
+        auto window = InfoWindow::create(name);
+        auto body = GuiImage::create("body");
+        body->setImage(solid(kSide, color));
+        body->setImageStretch({4, 4, 4, 4});
+        window->setBody(body);
+        window->setPosition(kPlace);
+        return window;
+    };
+    const auto red = windowOf("red", kRed);
+    const auto blue = windowOf("blue", kBlue);
+    red->setZOrder(1);
+    blue->setZOrder(2);
+    guis->infoWindowLayer()->addInfoWindow(red);
+    guis->infoWindowLayer()->addInfoWindow(blue);
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_FALSE(picture().boundsOf(kRed));
+
+    // Rebuilt, the upper window stays on top.
+    blue->updateGui();
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_FALSE(picture().boundsOf(kRed));
+    red->setZOrder(3);
+    EXPECT_TRUE(drawn(kRed));
+    EXPECT_FALSE(picture().boundsOf(kBlue));
 }
 
 TEST_F(HostWidgets, DropAnimatorLetsAWindowFallOntoItsPoint) {
@@ -285,6 +337,14 @@ TEST_F(HostWidgets, LayerTakesANameOnceAndClearRemovesWhatRemoveAllItemsLeaves) 
     EXPECT_FALSE(red->isShow());
     EXPECT_FALSE(drawn(kRed));
 
+    // Hiding the layer keeps its widgets.
+    EXPECT_TRUE(layer->visible());
+    layer->setVisible(false);
+    EXPECT_FALSE(drawn(kBlue));
+    EXPECT_FALSE(layer->visible());
+    layer->setVisible(true);
+    EXPECT_TRUE(drawn(kBlue));
+
     layer->removeAllItems();
     EXPECT_TRUE(drawn(kBlue));
     EXPECT_TRUE(layer->getAllSpriteGuis().empty());
@@ -383,6 +443,446 @@ TEST_F(HostWidgets, ScaleBarShowsWherePlacedWithoutFadingAndHides) {
 
     map().hideScaleBar();
     EXPECT_EQ(changedIn(before, settle(), {0, 0, 512, 512}), 0);
+}
+
+TEST_F(HostWidgets, AHeldButtonShowsItsPressedImageAndTakesItsTapFromThePoiBeneath) {
+    const auto labels = map().getLabelManager();
+    labels->addPoiStyle(
+        {.styleID = "green", .styles = {{.iconStyle = {.symbol = solid(20, kGreen)}}}});
+    const auto poi =
+        labels->addLabelLayer({.layerID = "places"})
+            ->addPoi({.itemID = "cafe", .styleID = "green", .clickable = true}, kPlace);
+    poi->show();
+
+    const auto sprite = SpriteGui::create("over");
+    const auto button = GuiButton::create("press");
+    button->setImage(solid(kSide, kRed));
+    button->setPressedImage(solid(kSide, kBlue));
+    button->setImageSize({kSide, kSide});
+    button->setPressedImageSize({kSide, kSide});
+    sprite->addChild(button);
+    // The sprite's middle is the view's, where the POI stands.
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    ASSERT_TRUE(drawn(kRed));
+    EXPECT_FALSE(picture().boundsOf(kGreen));
+
+    std::vector<std::string> heard;
+    const auto owner = std::make_shared<int>();
+    sprite->addTapEventHandler(owner, [&](const GuiInteractionEventParam& param) {
+        heard.push_back("button " + param.guiComponentName.value_or("?"));
+    });
+    map().addPoisTappedEventHandler(owner, [&](const PoisInteractionEventParam& param) {
+        heard.push_back("poi " + param.poiID);
+    });
+    map().addTerrainTappedEventHandler(
+        owner, [&](const TerrainInteractionEventParam&) { heard.emplace_back("ground"); });
+
+    // Held down, the button shows its pressed image, and lifted, it is tapped.
+    const CGPoint middle = pointOf(kPlace);
+    input().touchesBegan({{7, middle}});
+    runFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(picture().boundsOf(kBlue));
+    EXPECT_FALSE(picture().boundsOf(kRed));
+    input().touchesEnded({{7, middle}});
+    runFor(std::chrono::milliseconds(1000));
+    EXPECT_TRUE(drawn(kRed));
+    EXPECT_THAT(heard, ElementsAre("button press"));
+
+    // With the sprite hidden, the POI hears its taps again.
+    heard.clear();
+    sprite->hide();
+    settle();
+    tap(middle);
+    EXPECT_THAT(heard, ElementsAre("poi cafe"));
+}
+
+/// A host at a screen scale of 2 or 3.
+class ScaledHostWidgets : public HostTest, public testing::WithParamInterface<double> {
+protected:
+    ScaledHostWidgets() : HostTest({.screenScale = GetParam()}) {}
+
+    /// Pixels on the screen for pixels of a widget image.
+    [[nodiscard]] static int scaled(int pixels) {
+        return static_cast<int>(std::lround(pixels * GetParam() / 2));
+    }
+};
+
+TEST_P(ScaledHostWidgets, StretchedImagesAndButtonsKeepTheirBordersAndHoldTheirChildInside) {
+    constexpr int kImage = 24;
+    constexpr int kBorder = 4;
+    constexpr int kInset = 8;
+    const std::vector<std::shared_ptr<GuiImage>> cards{GuiImage::create("card"),
+                                                       GuiButton::create("card")};
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card->type() == GuiComponentType::button ? "button" : "image");
+        card->setImage(framed(kImage, kBorder, kRed, kBlue));
+        card->setImageStretch({kInset, kInset, kInset, kInset});
+        // The green content stretches the card to its own size and the insets around it.
+        const auto content = GuiImage::create("content");
+        content->setImage(solid(80, 40, kGreen));
+        content->setAlign({VerticalAlign::middle, HorizontalAlign::center});
+        card->setChild(content);
+        const auto sprite = SpriteGui::create("card");
+        sprite->addChild(card);
+        sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+        sprite->setPosition({10, 20});
+        const auto layer = map().getGuiManager()->spriteGuiLayer();
+        layer->addSpriteGui(sprite);
+
+        const Picture& frame = settle();
+        const auto outer = frame.boundsOf(kRed);
+        const auto inner = frame.boundsOf(kGreen);
+        ASSERT_TRUE(outer && inner) << (frame.writePng("/tmp/w13_stretched.png"), "");
+        // Columns land exactly; rows may sit half a pixel low, which blends the first and last.
+        EXPECT_EQ(outer->x, static_cast<int>(10 * GetParam())) << text(*outer);
+        EXPECT_NEAR(outer->y, 20 * GetParam(), 1) << text(*outer);
+        EXPECT_EQ(outer->width, scaled(80 + 2 * kInset)) << text(*outer);
+        EXPECT_NEAR(outer->height, scaled(40 + 2 * kInset), 2) << text(*outer);
+        EXPECT_EQ(inner->width, scaled(80)) << text(*inner);
+        EXPECT_NEAR(inner->height, scaled(40), 3) << text(*inner);
+        EXPECT_EQ(inner->x, outer->x + scaled(kInset)) << text(*inner);
+        EXPECT_NEAR(inner->y, outer->y + scaled(kInset), 1) << text(*inner);
+
+        // The frame keeps its width on every side, however far the card stretches; filtering
+        // may blend the pixel where it meets the fill.
+        const int across = inner->y + inner->height / 2;
+        const int down = inner->x + inner->width / 2;
+        const int wide = scaled(kBorder);
+        const int right = outer->x + outer->width - 1;
+        const int bottom = outer->y + outer->height - 1;
+        for (const auto& [x, y] : {std::pair{outer->x + wide - 2, across},
+                                   {right - wide + 2, across},
+                                   {down, outer->y + wide - 3},
+                                   {down, bottom - wide + 3}}) {
+            EXPECT_EQ(frame.at(x, y), kRed) << x << "," << y;
+        }
+        for (const auto& [x, y] : {std::pair{outer->x + wide + 1, across},
+                                   {right - wide - 1, across},
+                                   {down, outer->y + wide + 2},
+                                   {down, bottom - wide - 2}}) {
+            EXPECT_EQ(frame.at(x, y), kBlue) << x << "," << y;
+        }
+        layer->removeSpriteGui(sprite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenScales, ScaledHostWidgets, testing::Values(2.0, 3.0));
+
+/// The lowest dark row of the scale bar, which runs its whole length below the label.
+/// The colour of the scale bar and its label.
+constexpr image::Color kInk{0x121212FF};
+
+std::optional<Picture::Rect> scaleBarOf(const Picture& frame) {
+    for (int y = frame.height() - 1; y >= 0; --y) {
+        std::optional<Picture::Rect> row;
+        for (int x = 0; x < frame.width(); ++x) {
+            if (!isNear(frame.at(x, y), kInk, 8)) continue;
+            row = row ? Picture::Rect{row->x, y, x - row->x + 1, 1} : Picture::Rect{x, y, 1, 1};
+        }
+        if (row && row->width > 4) return row;
+    }
+    return std::nullopt;
+}
+
+/// EPSG:3857 metres, which the scale bar measures in.
+double mercatorX(const MapPoint& point) {
+    return 6378137.0 * point.wgsCoord().longitude * std::numbers::pi / 180.0;
+}
+
+/// The lengths that the scale bar rounds to, in metres.
+double nearestRoundLength(double metres) {
+    std::vector<double> lengths{1, 5, 10, 20, 30, 50, 100, 200, 250};
+    for (int thousands = 1; thousands <= 200; ++thousands)
+        lengths.push_back(500.0 * thousands);
+    return *std::min_element(lengths.begin(), lengths.end(), [metres](double a, double b) {
+        return std::abs(a - metres) < std::abs(b - metres);
+    });
+}
+
+TEST_F(HostWidgets, ScaleBarSpansTheRoundLengthOfItsLabelAtEveryLevel) {
+    // The bar grows leftwards from its right end.
+    map().setScaleBarPosition({VerticalAlign::bottom, HorizontalAlign::right}, {10, 10});
+    map().setScaleBarAutoDisappear(false);
+    map().showScaleBar();
+    std::map<double, Picture> labels;
+    for (int level = 11; level <= 19; ++level) {
+        SCOPED_TRACE(level);
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, level, 0, 0, map()));
+        const Picture& frame = settle();
+        const auto bar = scaleBarOf(frame);
+        ASSERT_TRUE(bar) << (frame.writePng("/tmp/w13_scalebar.png"), "");
+        const double metresPerPixel =
+            (mercatorX(map().getPosition({200, 128})) - mercatorX(map().getPosition({100, 128}))) /
+            200.0;
+        const double length = nearestRoundLength(bar->width * metresPerPixel);
+        EXPECT_NEAR(bar->width, length / metresPerPixel, 3) << length << " m";
+        EXPECT_EQ(bar->x + bar->width, 512 - 20) << text(*bar);
+        EXPECT_GE(bar->width, 40) << text(*bar);
+
+        // The label above the bar says the length: one picture for each length.
+        const Picture label = frame.cropped({256, bar->y - 44, 256, 28});
+        const auto [known, added] = labels.try_emplace(length, label);
+        for (const auto& [other, picture] : labels) {
+            if (other != length) {
+                EXPECT_NE(changedIn(picture, label, picture.bounds()), 0) << other;
+            }
+        }
+        if (!added) {
+            EXPECT_EQ(changedIn(known->second, label, label.bounds()), 0);
+        }
+    }
+    EXPECT_GE(labels.size(), 5U);
+}
+
+TEST_F(HostWidgets, ScaleBarFadesInWithAZoomStaysAndFadesOutAsItsOptionsSay) {
+    const image::Color ground = background();
+    map().setScaleBarPosition({VerticalAlign::bottom, HorizontalAlign::right}, {10, 10});
+    map().setScaleBarAutoDisappear(false);
+    map().showScaleBar();
+    const auto bar = scaleBarOf(settle());
+    ASSERT_TRUE(bar);
+    // Near the right end, which stays where it is at every level.
+    const int x = bar->x + bar->width - 12;
+    const double ink = picture().at(x, bar->y).getRed();
+    // How much of the bar shows over the ground, from 0 to 1.
+    const auto opacity = [&] {
+        return (ground.getRed() - picture().at(x, bar->y).getRed()) / (ground.getRed() - ink);
+    };
+
+    map().setScaleBarFadeInOutOption(
+        {.fadeInTime = 300, .fadeOutTime = 500, .retentionTime = 2000});
+    map().setScaleBarAutoDisappear(true);
+    map().showScaleBar();
+    settle();
+    EXPECT_NEAR(opacity(), 0, 0.02);
+
+    // A double tap zooms, which brings the bar in.
+    const CGPoint middle{128, 128};
+    for (int i = 0; i < 2; ++i) {
+        input().touchesBegan({{1, middle}});
+        frame();
+        input().touchesEnded({{1, middle}});
+        frame();
+    }
+    struct Moment {
+        std::chrono::milliseconds time;
+        double opacity;
+    };
+    std::vector<Moment> moments;
+    std::chrono::milliseconds time{0};
+    std::chrono::milliseconds lastZoom{0};
+    double height = map().cameraHeight();
+    bool drawing = true;
+    for (; time < std::chrono::milliseconds(4000); time += kFrameTime) {
+        drawing = frame();
+        moments.push_back({time, opacity()});
+        if (map().cameraHeight() != height) lastZoom = time;
+        height = map().cameraHeight();
+    }
+    EXPECT_EQ(map().zoomLevel(), 16);
+    const auto at = [&](std::chrono::milliseconds when) {
+        return std::find_if(moments.begin(), moments.end(),
+                            [&](const Moment& moment) { return moment.time >= when; })
+            ->opacity;
+    };
+    using std::chrono::milliseconds;
+    // In over 300 ms, two seconds in full after the last change of height, out over 500 ms.
+    EXPECT_GT(at(milliseconds(100)), 0.2);
+    EXPECT_LT(at(milliseconds(100)), 0.95);
+    EXPECT_NEAR(at(milliseconds(350)), 1, 0.02);
+    EXPECT_NEAR(at(lastZoom + milliseconds(1950)), 1, 0.02);
+    EXPECT_GT(at(lastZoom + milliseconds(2300)), 0.1);
+    EXPECT_LT(at(lastZoom + milliseconds(2300)), 0.95);
+    EXPECT_NEAR(at(lastZoom + milliseconds(2600)), 0, 0.02);
+    // Gone, it asks for no frames.
+    EXPECT_FALSE(drawing);
+}
+
+TEST_F(HostWidgets, ScaleBarFadesOutOverATiltedCameraAndBackWhenItLevels) {
+    map().setScaleBarPosition({VerticalAlign::bottom, HorizontalAlign::right}, {10, 10});
+    map().showScaleBar();
+    settle();
+    const auto shows = [&] { return scaleBarOf(picture()).has_value(); };
+    // A double tap zooms, which brings the bar in.
+    for (int i = 0; i < 2; ++i) {
+        input().touchesBegan({{1, {128, 128}}});
+        frame();
+        input().touchesEnded({{1, {128, 128}}});
+        frame();
+    }
+    runFor(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(shows());
+
+    map().moveCamera(CameraUpdate::makeWithRotation(0, 0.6, map()));
+    runFor(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(shows());
+    EXPECT_EQ(picture().cropped({256, 400, 256, 112}).count(kInk, 40), 0);
+    map().moveCamera(CameraUpdate::makeWithRotation(0, 0, map()));
+    runFor(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(shows());
+}
+
+/// The direction in which the compass's red needle points, in radians clockwise from up, for a
+/// compass that fills `area`.
+std::optional<double> needleOf(const Picture& frame, Picture::Rect area) {
+    constexpr image::Color kNeedle{0xE5483BFF};
+    double x = 0;
+    double y = 0;
+    int count = 0;
+    for (int row = area.y; row < area.y + area.height; ++row) {
+        for (int column = area.x; column < area.x + area.width; ++column) {
+            if (!isNear(frame.at(column, row), kNeedle, 24)) continue;
+            x += column + 0.5 - (area.x + area.width / 2.0);
+            y += row + 0.5 - (area.y + area.height / 2.0);
+            ++count;
+        }
+    }
+    if (count < 20) return std::nullopt;
+    return std::atan2(x, -y);
+}
+
+TEST_F(HostWidgets, CompassPointsNorthAlsoWhenShownOverATurnedCamera) {
+    const Picture::Rect compass{20, 20, 80, 80};
+    map().setCompassPosition({VerticalAlign::top, HorizontalAlign::left}, {10, 10});
+    map().showCompass();
+    const auto upright = needleOf(settle(), compass);
+    ASSERT_TRUE(upright);
+    EXPECT_NEAR(*upright, 0, 0.05);
+
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 1.0, 0, map()));
+    const auto turned = needleOf(settle(), compass);
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(std::abs(*turned), 1.0, 0.05);
+
+    // Shown anew over a camera that is already turned, it points the same way at once.
+    map().hideCompass();
+    settle();
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 2.0, 0, map()));
+    settle();
+    map().showCompass();
+    frame();
+    const auto shown = needleOf(picture(), compass);
+    ASSERT_TRUE(shown) << (picture().writePng("/tmp/w13_compass.png"), "");
+    EXPECT_NEAR(*shown, *turned * 2.0, 0.05);
+}
+
+TEST_F(HostWidgets, EmptyAndOddComponentsDrawNothingOrTheirOwnAndDisturbNoOtherWidget) {
+    const auto layer = guis->spriteGuiLayer();
+    const auto good = SpriteGui::create("good");
+    const auto square = GuiImage::create("square");
+    square->setImage(solid(kSide, kBlue));
+    square->setImageSize({kSide, kSide});
+    good->addChild(square);
+    good->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    good->setPosition({10, 10});
+    layer->addSpriteGui(good);
+    const Picture before = settle();
+    const Picture::Rect goodArea{0, 0, 512, 200};
+
+    // An RGB picture of red, green, blue and yellow quarters.
+    const auto quarters = *UIImage::fromData(quarteredImageFile());
+    const auto odd = SpriteGui::create("odd");
+    odd->setArrangement(LayoutArrangement::horizontal);
+    odd->addChild(GuiLayout::create("empty layout"));
+    odd->addChild(GuiImage::create("no image"));
+    odd->addChild(GuiText::create("no lines"));
+    const auto rgb = GuiImage::create("rgb");
+    rgb->setImage(quarters);
+    odd->addChild(rgb);
+    // Frames of other sizes and formats than the first.
+    const auto frames = GuiAnimatedImage::create("frames");
+    frames->addImages({solid(16, kWhite), quarters, solid(4, 64, kGreen)});
+    frames->setImageSize({16, 16});
+    frames->setDuration(50);
+    odd->addChild(frames);
+    odd->setOrigin({VerticalAlign::bottom, HorizontalAlign::left});
+    odd->setPosition({10, 10});
+    layer->addSpriteGui(odd);
+
+    const InfoWindowLayer& windows = *guis->infoWindowLayer();
+    const auto bodiless = InfoWindow::create("bodiless");
+    bodiless->setPosition(kPlace);
+    const auto plain = InfoWindow::create("plain");
+    const auto plainBody = GuiImage::create("body");
+    plainBody->setImage(solid(kSide, kRed));
+    plain->setBody(plainBody);
+    plain->setPosition(kPlace);
+    guis->infoWindowLayer()->addInfoWindow(bodiless);
+    guis->infoWindowLayer()->addInfoWindow(plain);
+
+    const Picture after = settle();
+    EXPECT_EQ(changedIn(before, after, goodArea), 0);
+    // The RGB picture shows its colours, and the plain body is not drawn.
+    const auto red = after.boundsOf(kRed);
+    const auto yellow = after.boundsOf(kYellow);
+    ASSERT_TRUE(red && yellow) << (after.writePng("/tmp/w13_odd.png"), "");
+    // Filtering may blend the column where two quarters meet.
+    EXPECT_NEAR(red->width, 16, 1) << text(*red);
+    EXPECT_NEAR(yellow->x, red->x + 16, 1) << text(*yellow);
+    EXPECT_GT(red->y, 256) << text(*red);
+    EXPECT_EQ(windows.getAllInfoWindows().size(), 2U);
+
+    // Playing, the frames stay in their own place and show the first 16 by 16 pixels of each.
+    const auto white = after.boundsOf(kWhite);
+    ASSERT_TRUE(white);
+    // With the rows and columns that filtering blends.
+    const Picture::Rect still{white->x - 1, white->y - 1, white->width + 2, white->height + 2};
+    frames->start();
+    bool quartered = false;
+    for (int i = 0; i < 20; ++i) {
+        frame();
+        const Picture& now = picture();
+        EXPECT_EQ(changedIn(after, now, after.bounds()), changedIn(after, now, still));
+        quartered = quartered || areaIs(now, *white, kRed);
+    }
+    EXPECT_TRUE(quartered);
+}
+
+TEST_F(HostWidgets, ASpriteTurnsAboutItsMainLayoutsOriginWhetherTurnedEarlyOrLate) {
+    const auto stripe = [](const std::string& name) {
+        auto sprite = SpriteGui::create(name);
+        auto image = GuiImage::create("stripe");
+        image->setImage(solid(60, 20, kRed));
+        sprite->addChild(image);
+        return sprite;
+    };
+    const auto layer = guis->spriteGuiLayer();
+    const auto late = stripe("late");
+    layer->addSpriteGui(late);
+    const auto flat = drawn(kRed);
+    ASSERT_TRUE(flat);
+    // Placed by its middle on the view's middle.
+    EXPECT_NEAR(flat->width, 60, 1) << text(*flat);
+    EXPECT_NEAR(flat->x + flat->width / 2.0, 256, 1) << text(*flat);
+    EXPECT_NEAR(flat->y + flat->height / 2.0, 256, 1) << text(*flat);
+    late->setOrientation(std::numbers::pi / 2);
+    const auto turned = drawn(kRed);
+    ASSERT_TRUE(turned);
+    const Picture turnedLate = picture();
+    // A quarter turn stands the stripe on its end, about the bottom right corner that the main
+    // layout's origin names.
+    EXPECT_NEAR(turned->width, 20, 2) << text(*turned);
+    EXPECT_NEAR(turned->height, 60, 2) << text(*turned);
+    EXPECT_NEAR(turned->x + turned->width, flat->x + flat->width, 2) << text(*turned);
+    EXPECT_NEAR(turned->y, flat->y + flat->height, 2) << text(*turned);
+    layer->removeSpriteGui(late);
+
+    const auto early = stripe("early");
+    early->setOrientation(std::numbers::pi / 2);
+    layer->addSpriteGui(early);
+    settle();
+    EXPECT_EQ(changedIn(turnedLate, picture(), picture().bounds()), 0);
+    layer->removeSpriteGui(early);
+
+    // With the main layout's origin in its middle, the sprite turns in place.
+    const auto centred = stripe("centred");
+    centred->main()->setOrigin({VerticalAlign::middle, HorizontalAlign::center});
+    centred->setOrientation(std::numbers::pi / 2);
+    layer->addSpriteGui(centred);
+    const auto inPlace = drawn(kRed);
+    ASSERT_TRUE(inPlace);
+    EXPECT_NEAR(inPlace->x + inPlace->width / 2.0, 256, 1) << text(*inPlace);
+    EXPECT_NEAR(inPlace->y + inPlace->height / 2.0, 256, 1) << text(*inPlace);
 }
 
 }  // namespace

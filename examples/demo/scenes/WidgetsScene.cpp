@@ -15,8 +15,11 @@ constexpr std::uint32_t kBlue = 0x2F7DF6FF;
 constexpr std::uint32_t kDarkBlue = 0x1B4FA0FF;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kInk = 0x2B2F36FF;
+constexpr std::uint32_t kEdge = 0xD5DAE1FF;
 constexpr int kCorner = 12;
 constexpr int kPatch = 3 * kCorner;
+/// Of the info window's tail, in pixels at 2 pixels a point.
+constexpr int kTailHeight = 28;
 
 /// `rgba` with its alpha scaled by `coverage` (0 to 1), for smooth edges.
 std::uint32_t covered(std::uint32_t rgba, double coverage) {
@@ -43,10 +46,12 @@ UIImage sign(bool plus) {
     });
 }
 
-/// The tail under an info window: a white triangle pointing down.
+/// The tail under an info window: a white triangle pointing down, edged like the window.
 UIImage tail() {
     return paintImage(24, 14, [](int x, int y) {
-        return std::abs(x + 0.5 - 12) < 12 - (y + 0.5) * 12 / 14.0 ? kWhite : kClear;
+        // How far inside the slanted sides the pixel lies, in pixels.
+        const double inside = 12 - (y + 0.5) * 12 / 14.0 - std::abs(x + 0.5 - 12);
+        return covered(inside < 1.5 ? kEdge : kWhite, inside + 0.5);
     });
 }
 
@@ -111,7 +116,7 @@ public:
         card->setOrigin({VerticalAlign::top, HorizontalAlign::left});
         card->setPosition({20, 20});
         auto background = GuiImage::create("card_bg");
-        background->setImage(roundedPatch(kWhite, 0xD5DAE1FF));
+        background->setImage(roundedPatch(kWhite, kEdge));
         background->setImageStretch({kCorner, kCorner, kCorner, kCorner});
         background->setImageSize({420, 120});
         auto row = GuiLayout::create("card_row", LayoutArrangement::horizontal);
@@ -134,7 +139,7 @@ public:
 
         auto window = InfoWindow::create("here");
         auto body = GuiImage::create("window_body");
-        body->setImage(roundedPatch(kWhite, 0xD5DAE1FF));
+        body->setImage(roundedPatch(kWhite, kEdge));
         body->setImageStretch({kCorner, kCorner, kCorner, kCorner});
         auto words = textOf("window_text", {"Info window", "on the map's centre"}, 24);
         words->setPadding({.left = 24, .right = 24, .top = 18, .bottom = 18});
@@ -142,8 +147,10 @@ public:
         window->setBody(body);
         auto point = GuiImage::create("window_tail");
         point->setImage(tail());
-        point->setImageSize({48, 28});
+        point->setImageSize({48, kTailHeight});
         window->setTail(point);
+        // The body stands on the tail, overlapping it by its border.
+        window->setBodyOffset({0, -(kTailHeight - 2)});
         window->setPosition(stage.map->getPosition({stage.size.width / 2, stage.size.height / 2}));
         guis->infoWindowLayer()->addInfoWindow(window);
 

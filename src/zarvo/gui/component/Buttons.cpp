@@ -206,7 +206,10 @@ void Button::setButtonState(ButtonState state) {
         case ButtonState::Disabled: _useStatic(_disableImage, _disableStatic); break;
         default: break;
     }
-    if (_owner) _owner->invalidate();
+    if (!_owner) return;
+    _owner->invalidate();
+    // A press shows while the finger rests, when nothing else asks for a frame.
+    if (auto* engine = _owner->getEngine()) engine->needDrawing();
 }
 
 void Button::_useMargin(const Margin& margin) {

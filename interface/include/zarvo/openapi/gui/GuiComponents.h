@@ -18,6 +18,11 @@ class GuiBase;
 
 /// The content of a widget: a tree of records that the host builds freely. Changes reach the engine
 /// when the widget's `updateGui` is called; only animated images act at once. Main thread only.
+///
+/// The host makes components with `create` and holds them, or hands them to a container, which
+/// holds its children. The bridge reads a widget's whole tree in a later frame, when it builds the
+/// engine widget, so a tree must not change from another thread. A component knows the widget at
+/// the root of its tree weakly, to name it; it follows the last container that took it.
 class GuiComponentBase : public std::enable_shared_from_this<GuiComponentBase> {
 public:
     GuiComponentBase(const GuiComponentBase&) = delete;
@@ -60,7 +65,8 @@ private:
     std::weak_ptr<GuiBase> _rootGui;
 };
 
-/// Components with children, laid out in their order.
+/// Components with children, laid out in their order. It holds its children; looking one up by ID
+/// reaches the last one added with that ID.
 class GuiComponentGroup : public GuiComponentBase {
 public:
     void addChild(const std::shared_ptr<GuiComponentBase>& component);
@@ -82,7 +88,9 @@ private:
     std::map<std::string, std::shared_ptr<GuiComponentBase>> _children;
 };
 
-/// Stacks its children vertically or horizontally, optionally with lines between them.
+/// Stacks its children vertically (the default) or horizontally, optionally with lines between
+/// them. Defaults: a clear background, no split lines; when shown, they are red and 2 pixels wide
+/// at 2 pixels a point.
 class GuiLayout final : public GuiComponentGroup {
 public:
     static std::shared_ptr<GuiLayout> create(std::string componentId,
@@ -120,7 +128,9 @@ private:
     std::int64_t _lineWidth = 2;
 };
 
-/// An image, stretchable once it has stretch insets, that may hold one component over it.
+/// An image, stretchable once it has stretch insets, that may hold one component over it. A
+/// stretchable image keeps its borders at their size and grows to hold its child inside them;
+/// without an image it draws nothing.
 class GuiImage : public GuiComponentBase {
 public:
     static std::shared_ptr<GuiImage> create(std::string componentId) {
@@ -153,7 +163,9 @@ private:
     std::shared_ptr<GuiComponentBase> _child;
 };
 
-/// A stretchable image that reports taps, and shows its pressed image while it is held.
+/// An image that reports taps to its widget's tap event with its ID, and takes them from the map
+/// beneath it. With stretch insets it keeps its borders as a stretchable image does. Without a
+/// pressed image it shows its own image when pressed; sizes are pixels at 2 pixels a point.
 class GuiButton final : public GuiImage {
 public:
     static std::shared_ptr<GuiButton> create(std::string componentId) {
@@ -173,7 +185,8 @@ private:
     GuiSize _pressedImageSize{};
 };
 
-/// Lines of text, each in its own style.
+/// Lines of text, one below the other, each in its own style (font size in pixels at 2 pixels a
+/// point, colours, stroke); the font is the map's. Without lines it draws nothing.
 class GuiText final : public GuiComponentBase {
 public:
     static std::shared_ptr<GuiText> create(std::string componentId) {
@@ -197,8 +210,9 @@ private:
     std::vector<std::pair<std::string, TextStyle>> _texts;
 };
 
-/// Frames shown one after the other. Needs two frames or more to play; the widget's animation
-/// event reports its states.
+/// Frames shown one after the other in the place of the first, which gives the size unless
+/// `imageSize` does; later frames of another size show their top left part. Needs two frames or
+/// more to play; the widget's animation event reports its states. Not playing until `start`.
 class GuiAnimatedImage final : public GuiComponentBase {
 public:
     static std::shared_ptr<GuiAnimatedImage> create(std::string componentId) {

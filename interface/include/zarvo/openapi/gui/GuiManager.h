@@ -11,7 +11,12 @@
 
 namespace zarvo::openapi {
 
-/// One drop-in animation of info windows; the windows and the running state live in the engine.
+/// One drop-in animation of info windows: started, each window falls from its effect's height
+/// (in points) onto its place along the effect's curve, as often as it repeats, then the animator
+/// stops by itself and forgets its windows. The windows and the running state live in the engine;
+/// `start` and the rest take effect in a later frame, `isStart` reads the engine at once.
+/// GuiManager makes and holds it; once removed there, or once the view is gone, it does nothing.
+/// Main thread only.
 class InfoWindowAnimator final {
 public:
     InfoWindowAnimator(std::weak_ptr<ViewBase> view, std::string animatorID)
@@ -22,6 +27,7 @@ public:
     [[nodiscard]] const std::string& animatorID() const { return _animatorID; }
     void start();
     void stop();
+    /// By name; the engine ignores additions while the animator runs.
     void addInfoWindow(const std::shared_ptr<InfoWindow>& window);
     void addInfoWindows(const std::vector<std::shared_ptr<InfoWindow>>& windows);
     void clearAllInfoWindows();
@@ -36,7 +42,8 @@ private:
 };
 
 /// What the two widget layers share: the widgets by name, each name taken once (a second widget of
-/// that name stays detached), attached while they are held.
+/// that name stays detached), attached while they are held. GuiManager makes and holds the two
+/// layers of its view; the host cannot make one. Main thread only.
 template <class Widget>
 class GuiLayerBase : public Layer {
 public:
@@ -44,7 +51,7 @@ public:
                  std::weak_ptr<ViewBase> view)
         : _manager(std::move(manager)), _view(std::move(view)) {}
 
-    /// Read from the engine at once.
+    /// Read from the engine at once; visible by default. Hiding keeps the widgets.
     [[nodiscard]] bool visible() const override;
     void setVisible(bool visible) override;
     /// Also removes the widgets from the engine.
@@ -67,12 +74,15 @@ private:
     std::weak_ptr<ViewBase> _view;
 };
 
+/// The widgets fixed on the screen.
 class SpriteGuiLayer final : public GuiLayerBase<SpriteGui> {
 public:
     using GuiLayerBase::GuiLayerBase;
 
     void addSpriteGui(const std::shared_ptr<SpriteGui>& gui) { _add(gui); }
-    void removeSpriteGui(const std::shared_ptr<SpriteGui>& gui) { _remove(gui->name()); }
+    void removeSpriteGui(const std::shared_ptr<SpriteGui>& gui) {
+        if (gui) _remove(gui->name());
+    }
     void removeSpriteGui(const std::string& guiName) { _remove(guiName); }
     [[nodiscard]] std::shared_ptr<SpriteGui> getSpriteGui(const std::string& guiName) const {
         return _get(guiName);
@@ -85,12 +95,15 @@ public:
     }
 };
 
+/// The widgets that stand on map points.
 class InfoWindowLayer final : public GuiLayerBase<InfoWindow> {
 public:
     using GuiLayerBase::GuiLayerBase;
 
     void addInfoWindow(const std::shared_ptr<InfoWindow>& gui) { _add(gui); }
-    void removeInfoWindow(const std::shared_ptr<InfoWindow>& gui) { _remove(gui->name()); }
+    void removeInfoWindow(const std::shared_ptr<InfoWindow>& gui) {
+        if (gui) _remove(gui->name());
+    }
     void removeInfoWindow(const std::string& guiName) { _remove(guiName); }
     [[nodiscard]] std::shared_ptr<InfoWindow> getInfoWindow(const std::string& guiName) const {
         return _get(guiName);
@@ -104,7 +117,7 @@ public:
 };
 
 /// The host's widgets of one map view: the sprite layer, the info-window layer and the info-window
-/// animators. ZarvoMap makes it; main thread only.
+/// animators. ZarvoMap makes it and holds it as long as the view lives; main thread only.
 ///
 ///     auto sprite = SpriteGui::create("zoom");
 ///     auto plus = GuiButton::create("plus");
@@ -125,7 +138,7 @@ public:
         return _infoWindowLayer;
     }
 
-    /// An ID that is taken gives the animator that has it.
+    /// An ID that is taken gives the animator that has it, whatever the effect.
     std::shared_ptr<InfoWindowAnimator> addInfoWindowAnimator(
         const std::string& animatorID, const InfoWindowAnimationEffect& effect);
     void removeInfoWindowAnimator(const std::string& animatorID);

@@ -19,7 +19,8 @@ namespace zarvo::openapi {
 
 class ViewBase;
 
-/// Hears what happens to a widget. Held weakly.
+/// Hears what happens to a widget, after the widget's own event handlers. Held weakly by the
+/// widget; called on the main thread.
 class GuiEventDelegate {
 public:
     virtual ~GuiEventDelegate() = default;
@@ -32,6 +33,11 @@ public:
 /// A panel of components that the engine draws over the map. Made by the host, it talks to the
 /// engine while a layer of the GuiManager holds it (it is attached). Placement and visibility go
 /// at once; content changes go with `updateGui`. Main thread only.
+///
+/// The host and the layer share it; it knows its view and the bridge only weakly. While detached
+/// it only stores what it is given, and the engine widget is built from what it holds when the
+/// layer's add is carried out, in a later frame; a new engine widget is shown. Queries answer from
+/// what the engine has carried out so far. Z-order 0 by default; higher is drawn over lower.
 class GuiBase : public std::enable_shared_from_this<GuiBase> {
 public:
     GuiBase(const GuiBase&) = delete;
@@ -43,8 +49,12 @@ public:
     [[nodiscard]] std::int64_t zOrder() const { return _zOrder; }
     void setZOrder(std::int64_t zOrder);
 
-    [[nodiscard]] std::shared_ptr<GuiEventDelegate> delegate() const { return _delegate.lock(); }
-    void setDelegate(const std::shared_ptr<GuiEventDelegate>& delegate) { _delegate = delegate; }
+    [[nodiscard]] std::shared_ptr<GuiEventDelegate> delegate() const {
+        return _eventDelegate.lock();
+    }
+    void setDelegate(const std::shared_ptr<GuiEventDelegate>& delegate) {
+        _eventDelegate = delegate;
+    }
 
     /// False while detached.
     [[nodiscard]] bool isShow() const;
@@ -82,9 +92,9 @@ public:
 protected:
     explicit GuiBase(std::string name) : _name(std::move(name)) {}
 
-    virtual void _doShow(bridge::MapGuiManagerProtocol& manager) = 0;
-    virtual void _doHide(bridge::MapGuiManagerProtocol& manager) = 0;
-    virtual void _update(bridge::MapGuiManagerProtocol& manager) = 0;
+    virtual void doShow(bridge::MapGuiManagerProtocol& manager) = 0;
+    virtual void doHide(bridge::MapGuiManagerProtocol& manager) = 0;
+    virtual void update(bridge::MapGuiManagerProtocol& manager) = 0;
     [[nodiscard]] virtual bool _isShow(const bridge::MapGuiManagerProtocol& manager) const = 0;
     virtual void _sendZOrder(bridge::MapGuiManagerProtocol& manager) = 0;
 
@@ -94,14 +104,15 @@ private:
     std::string _name;
     std::int64_t _zOrder = 0;
     std::weak_ptr<ViewBase> _view;
-    std::weak_ptr<GuiEventDelegate> _delegate;
+    std::weak_ptr<GuiEventDelegate> _eventDelegate;
     ZVEvent<GuiInteractionEventParam> _guiTappedEvent;
     ZVEvent<GuiAnimationEventParam> _guiAnimationEvent;
     ZVEvent<GuiMoveEventParam> _guiMoveEvent;
 };
 
 /// A widget fixed on the screen: a main layout placed at an alignment point of the view, offset
-/// inward from it by `position` points and turned by `orientation` radians.
+/// inward from it by `position` points and turned by `orientation` radians. The main layout is
+/// vertical, and its origin, the bottom right corner by default, is the point it turns about.
 class SpriteGui final : public GuiBase {
 public:
     static std::shared_ptr<SpriteGui> create(std::string name);
@@ -118,9 +129,10 @@ public:
     /// Middle and centre at first.
     [[nodiscard]] GuiAlignment origin() const { return _origin; }
     void setOrigin(GuiAlignment origin);
-    /// In points.
+    /// In points, inward from the aligned edges (added from a middle); (0, 0) at first.
     [[nodiscard]] CGPoint position() const { return _position; }
     void setPosition(CGPoint position);
+    /// Radians in the screen's plane; 0 at first.
     [[nodiscard]] double orientation() const { return _orientation; }
     void setOrientation(double radians);
 
@@ -139,9 +151,9 @@ public:
 private:
     explicit SpriteGui(std::string name);
 
-    void _doShow(bridge::MapGuiManagerProtocol& manager) override;
-    void _doHide(bridge::MapGuiManagerProtocol& manager) override;
-    void _update(bridge::MapGuiManagerProtocol& manager) override;
+    void doShow(bridge::MapGuiManagerProtocol& manager) override;
+    void doHide(bridge::MapGuiManagerProtocol& manager) override;
+    void update(bridge::MapGuiManagerProtocol& manager) override;
     [[nodiscard]] bool _isShow(const bridge::MapGuiManagerProtocol& manager) const override;
     void _sendZOrder(bridge::MapGuiManagerProtocol& manager) override;
 
@@ -151,8 +163,9 @@ private:
     double _orientation = 0;
 };
 
-/// A widget standing on a map point: a body above an optional tail. The engine takes the body only
-/// when it is stretchable (has stretch insets) or a button.
+/// A widget standing on a map point: a body above an optional tail, centred over the point. It
+/// keeps its size through pans, zooms and tilts. The engine takes the body only when it is
+/// stretchable (has stretch insets) or a button; another body draws nothing.
 class InfoWindow final : public GuiBase {
 public:
     static std::shared_ptr<InfoWindow> create(std::string name);
@@ -168,10 +181,11 @@ public:
     /// None keeps the old point.
     void setPosition(std::optional<MapPoint> position);
 
-    /// Brings the window into view over 300 ms and shows it; the callback runs when the camera is
-    /// there.
+    /// Brings the window into view over 300 ms and shows it; the callback runs once, when the
+    /// camera is there, or at once when it already was. Does nothing while detached.
     void showWithAutoMove(std::function<void()> callback = {});
-    /// Glides there; `position` stays the last one set.
+    /// Glides there over `duration` milliseconds and raises the move-end event there; `position`
+    /// stays the last one set.
     void moveAt(const MapPoint& target, std::uint64_t duration);
 
     [[nodiscard]] std::shared_ptr<GuiComponentBase> getChild(
@@ -180,9 +194,9 @@ public:
 private:
     explicit InfoWindow(std::string name) : GuiBase(std::move(name)) {}
 
-    void _doShow(bridge::MapGuiManagerProtocol& manager) override;
-    void _doHide(bridge::MapGuiManagerProtocol& manager) override;
-    void _update(bridge::MapGuiManagerProtocol& manager) override;
+    void doShow(bridge::MapGuiManagerProtocol& manager) override;
+    void doHide(bridge::MapGuiManagerProtocol& manager) override;
+    void update(bridge::MapGuiManagerProtocol& manager) override;
     [[nodiscard]] bool _isShow(const bridge::MapGuiManagerProtocol& manager) const override;
     void _sendZOrder(bridge::MapGuiManagerProtocol& manager) override;
 

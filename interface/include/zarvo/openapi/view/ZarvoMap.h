@@ -32,7 +32,9 @@ class ShapeManager;
 class TrackingManager;
 
 /// One map view: its camera, its settings, its events, and the managers of what the host puts on
-/// it. ZVController::addView makes it. ViewBase gives the rules on threads and timing.
+/// it. ZVController::addView makes it and shares it with the host; the view owns its managers and
+/// disposes of them when it goes. ViewBase gives the rules on threads and timing: main thread
+/// only, and changes take effect in a later frame.
 class ZarvoMap final : public ViewBase {
 public:
     ~ZarvoMap() override;
@@ -55,17 +57,25 @@ public:
         return _routeManager;
     }
 
+    /// The host's sprites, info windows and info-window animators.
     [[nodiscard]] const std::shared_ptr<GuiManager>& getGuiManager() const { return _guiManager; }
 
-    // The built-in widgets. Offsets are in points, inward from the aligned edge.
+    // The built-in widgets. Offsets are in points, inward from the aligned edge (added from a
+    // middle). Both start hidden.
 
+    /// A bar in a corner with a round length above it (such as 50m or 1.5km), as long on the
+    /// screen as that length on the map; at the bottom right, 12.5 points in, until placed.
     void showScaleBar();
     void hideScaleBar();
     void setScaleBarPosition(GuiAlignment origin, CGPoint position);
-    /// On by default: the bar shows while the camera's height changes, then fades.
+    /// On by default: a shown bar is clear until a zoom gesture or a change of the camera's height,
+    /// then fades in, stays while the height changes and `retentionTime` after, and fades out; a
+    /// tilted camera fades it out too. Off, a shown bar stays in full.
     void setScaleBarAutoDisappear(bool autoDisappear);
     void setScaleBarFadeInOutOption(FadeInOutOptions options);
-    /// A tap on the compass turns the map back to north and raises the compass event.
+    /// Turns against the camera to point north; 40 points across, at the top right, 12.5 points
+    /// in, until placed.
+    /// A tap on it turns the map back to north and raises the compass event.
     void showCompass();
     void hideCompass();
     void setCompassPosition(GuiAlignment origin, CGPoint position);
