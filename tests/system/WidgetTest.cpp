@@ -616,7 +616,8 @@ TEST_F(HostWidgets, ScaleBarSpansTheRoundLengthOfItsLabelAtEveryLevel) {
             200.0;
         const double length = nearestRoundLength(bar->width * metresPerPixel);
         EXPECT_NEAR(bar->width, length / metresPerPixel, 3) << length << " m";
-        EXPECT_EQ(bar->x + bar->width, 512 - 20) << text(*bar);
+        // The right end's white frame takes the outermost pixel column.
+        EXPECT_EQ(bar->x + bar->width, 512 - 20 - 1) << text(*bar);
         EXPECT_GE(bar->width, 40) << text(*bar);
 
         // The label above the bar says the length: one picture for each length.
