@@ -1,6 +1,7 @@
 #include "zarvo/geometry/label/LabelManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/label/ILabelLayer.h"
@@ -74,7 +75,7 @@ LabelManager::LabelManager(view::IRenderView& view)
 
 LabelManager::DrawGroup LabelManager::_makeGroup(std::string name) {
     const auto makeComponent = [this] {
-        return std::make_shared<LabelShapeDataComponent>(_view, _competition.labelTree,
+        return std::make_shared<LabelShapeDataComponent>(_view, _atlases, _competition.labelTree,
                                                          _quadIndices, kQuadsPerComponent);
     };
     return {std::move(name), {kQuadsPerComponent, makeComponent}};
@@ -84,6 +85,7 @@ void LabelManager::initialize() {
     _initializeGroup(_front);
     _initializeGroup(_background);
     _quadIndices = makeQuadIndices(*_view.getGraphicsDevice());
+    _atlases = std::make_shared<LabelAtlasSet>(*_view.getGraphicsDevice());
     _competition.labelTree =
         std::make_shared<physics::bvh::LabelBVHNode>(&_view, _competition.clickableIds);
     _initializeAnimators();
@@ -116,6 +118,7 @@ void LabelManager::release() {
     _labelLayers.clear();
     _competition.labelTree->reset();
     _quadIndices.reset();
+    if (const auto atlases = std::exchange(_atlases, nullptr)) atlases->release();
 }
 
 void LabelManager::_releaseGroup(DrawGroup& group) {
@@ -157,6 +160,7 @@ void LabelManager::extractShape(scene::CollectorTable& collectors) {
 
     const float step =
         static_cast<float>(_view.getTickMilliseconds()) / kMillisecondsPerFrame / kFramesPerSecond;
+    _atlases->beginFrame();
     bool running = _makePoieVertex(_front, Policies(_order).first(_frontCount), step);
     running |= _makePoieVertex(_background, Policies(_order).subspan(_frontCount), step);
     if (running) _view.needDrawingAtNextFrame();

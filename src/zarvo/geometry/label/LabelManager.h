@@ -19,6 +19,8 @@ class IRenderView;
 
 namespace zarvo::geometry::label {
 
+class LabelAtlasSet;
+
 /// The label system of a render view, whose geometry manager owns it. The labels are drawn in two
 /// groups, "label_manager_bg" and "label_manager", between which a technique may draw other things.
 class LabelManager final : public base::object::ObjectBase<ILabelManager> {
@@ -96,6 +98,8 @@ private:
 
     CompetitionInformation _competition;
     std::shared_ptr<graphics::buffer::IIndexBuffer> _quadIndices;
+    /// Shared by the components of both groups.
+    std::shared_ptr<LabelAtlasSet> _atlases;
     DrawGroup _front;
     DrawGroup _background;
 

@@ -38,4 +38,13 @@ std::shared_ptr<base::object::IObject> PolygonOffsetCommand::memberwiseClone() c
     return std::make_shared<PolygonOffsetCommand>(_getView(), _factor, _units);
 }
 
+int FlushCommand::execute() {
+    _getView().getGraphicsDevice()->flush();
+    return 0;
+}
+
+std::shared_ptr<base::object::IObject> FlushCommand::memberwiseClone() const {
+    return std::make_shared<FlushCommand>(_getView());
+}
+
 }  // namespace zarvo::graphics::effect

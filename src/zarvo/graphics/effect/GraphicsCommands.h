@@ -76,4 +76,14 @@ private:
     float _units;
 };
 
+/// Hands what the passes before it drew to the device, so that a driver that draws on other
+/// threads, as software drawing does, can start on it while the later passes are still recorded.
+class FlushCommand final : public GraphicsCommandBase {
+public:
+    explicit FlushCommand(const view::IRenderView& view) : GraphicsCommandBase(view, "flush") {}
+
+    int execute() override;
+    std::shared_ptr<IObject> memberwiseClone() const override;
+};
+
 }  // namespace zarvo::graphics::effect

@@ -73,4 +73,9 @@ std::shared_ptr<effect::IGraphicsCommand> EffectFactory::CreatePolygonOffsetComm
     return std::make_shared<effect::PolygonOffsetCommand>(view, factor, units);
 }
 
+std::shared_ptr<effect::IGraphicsCommand> EffectFactory::CreateFlushCommand(
+    const view::IRenderView& view) {
+    return std::make_shared<effect::FlushCommand>(view);
+}
+
 }  // namespace zarvo::graphics::factory

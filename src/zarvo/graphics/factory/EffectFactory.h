@@ -44,6 +44,8 @@ public:
         const view::IRenderView& view, float depth, std::uint32_t stencil);
     static std::shared_ptr<effect::IGraphicsCommand> CreatePolygonOffsetCommand(
         const view::IRenderView& view, float factor, float units);
+    static std::shared_ptr<effect::IGraphicsCommand> CreateFlushCommand(
+        const view::IRenderView& view);
 };
 
 }  // namespace zarvo::graphics::factory

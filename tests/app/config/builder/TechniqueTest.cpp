@@ -128,6 +128,26 @@ TEST_F(Technique, TestsDepthUntilItIsClearedOrBiased) {
     EXPECT_TRUE(onlyAreaIs(picture, {30, 30, 4, 4}, kBlue));
 }
 
+TEST_F(Technique, AFlushBetweenPassesKeepsWhatTheyDrewForTheLaterOnes) {
+    for (const char* name : {"first", "second"}) {
+        writePass(name, kTextured, R"("depth": {"write": true, "compare": "less"})");
+    }
+    run(effect("first") + R"(, {"type": "command", "command": "flush"}, )" + effect("second"),
+        {"first", "second"});
+    addQuad(view(), "first", {.center = {0, 0, 0.25}, .size = {16, 16}, .stripes = {kRed}});
+    addQuad(view(), "second", {.size = {32, 32}, .stripes = {kGreen}});
+
+    std::vector<std::string> operations;
+    for (const auto& operation : view().getEffectTechnique()->getOperations(0)) {
+        operations.push_back(operation->getName());
+    }
+    EXPECT_THAT(operations, ElementsAre("clear_all_buffer", "first", "flush", "second"));
+
+    const auto picture = draw();
+    EXPECT_TRUE(onlyAreaIs(picture, {24, 24, 16, 16}, kRed));
+    EXPECT_EQ(picture.boundsOf(kGreen), Picture::Rect(16, 16, 32, 32));
+}
+
 TEST_F(Technique, MasksByStencil) {
     writePass("mask", kTextured, R"("stencil": {"enable": true, "compare": "always", "ref": 5,
         "write": 4294967295, "mask": 255, "z_pass": "set"})");

@@ -207,6 +207,7 @@ std::shared_ptr<IGraphicsCommand> RenderingInfoMaker::MakeGraphicsCommand(
     if (command == "clear_all_buffer") {
         return EffectFactory::CreateClearAllBufferCommand(view, color(), depth(), stencil());
     }
+    if (command == "flush") return EffectFactory::CreateFlushCommand(view);
     return nullptr;
 }
 

@@ -7,7 +7,8 @@
 
 namespace zarvo::geometry::label {
 
-/// The atlases of one shape-data component, kept from frame to frame.
+/// The atlases of a label manager's shape-data components, kept from frame to frame. Labels in
+/// front and behind share them, since each atlas is a texture's worth of memory.
 ///
 /// A frame that starts with empty atlases fills one after the other, and so needs one draw call
 /// for each. Later frames find most images where they are, and add the new ones to the last atlas.

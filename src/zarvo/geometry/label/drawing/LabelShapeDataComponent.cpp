@@ -45,11 +45,11 @@ void setTexture(graphics::material::IMaterial& material,
 }  // namespace
 
 LabelShapeDataComponent::LabelShapeDataComponent(
-    view::IRenderView& view,
+    view::IRenderView& view, std::shared_ptr<LabelAtlasSet> atlases,
     const std::shared_ptr<physics::bvh::IBoundingVolumeHierachy>& labelHierarchy,
     const std::shared_ptr<graphics::buffer::IIndexBuffer>& indexBuffer, std::uint32_t maxCount)
     : _view(view),
-      _atlases(*view.getGraphicsDevice()),
+      _atlases(std::move(atlases)),
       _shape(ShapeFactory::CreateShape()),
       _mesh(ShapeFactory::CreateMesh()),
       _vertexBuffer(view.getGraphicsDevice()->createVertexBuffer(
@@ -67,7 +67,6 @@ LabelShapeDataComponent::LabelShapeDataComponent(
 }
 
 void LabelShapeDataComponent::reset() {
-    _atlases.beginFrame();
     _vertices->reset();
     _runs.clear();
 }
@@ -78,7 +77,7 @@ bool LabelShapeDataComponent::_add(const Part& part, AtlasItem item, const auto&
     if (item.images.empty() || part.getCount() > room / sizeof(LabelQuad)) return false;
 
     item.draw = [&part](auto& target, const auto& position) { part.draw(target, position); };
-    const auto slot = _atlases.place(item);
+    const auto slot = _atlases->place(item);
     if (!slot) return false;
 
     const std::uint32_t quads =
@@ -104,7 +103,7 @@ void LabelShapeDataComponent::makeText(const IText& text) {
 }
 
 void LabelShapeDataComponent::extractVisibleShape(scene::traverser::IShapeCollector& collector) {
-    if (_atlases.needsAnotherFrame()) _view.needDrawingAtNextFrame();
+    if (_atlases->needsAnotherFrame()) _view.needDrawingAtNextFrame();
     if (_runs.empty()) return;
 
     _shape->setPosition({_view.getSceneManager()->getCamera()->getAbsolutePosition().xy(), 0.0});
@@ -133,7 +132,7 @@ const std::shared_ptr<graphics::renderable::IRenderable>& LabelShapeDataComponen
 
 void LabelShapeDataComponent::release() {
     _runs.clear();
-    _atlases.release();
+    _atlases.reset();
     _shape.reset();
     _mesh.reset();
     _vertexBuffer.reset();

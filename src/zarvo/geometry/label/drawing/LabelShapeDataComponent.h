@@ -18,14 +18,15 @@ class IRenderView;
 
 namespace zarvo::geometry::label {
 
-/// One shape whose vertex buffer holds label quads, with the atlases of their images. A part that
-/// fits neither is left out.
+/// One shape whose vertex buffer holds label quads. Their images lie in atlases that the components
+/// of a label manager share, and that the manager starts each frame. A part that fits neither is
+/// left out.
 class LabelShapeDataComponent final : public base::object::ObjectBase<ILabelShapeDataComponent> {
 public:
     /// Picks of the shape go to `labelHierarchy`. `indexBuffer` has the indices of `maxCount`
     /// quads.
     LabelShapeDataComponent(
-        view::IRenderView& view,
+        view::IRenderView& view, std::shared_ptr<LabelAtlasSet> atlases,
         const std::shared_ptr<physics::bvh::IBoundingVolumeHierachy>& labelHierarchy,
         const std::shared_ptr<graphics::buffer::IIndexBuffer>& indexBuffer, std::uint32_t maxCount);
 
@@ -49,7 +50,7 @@ private:
         std::size_t index);
 
     view::IRenderView& _view;
-    LabelAtlasSet _atlases;
+    std::shared_ptr<LabelAtlasSet> _atlases;
     std::shared_ptr<scene::node::shape::IShape> _shape;
     std::shared_ptr<scene::mesh::IMesh> _mesh;
     std::shared_ptr<graphics::buffer::IVertexBuffer> _vertexBuffer;
