@@ -24,6 +24,7 @@
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/platform/MetalSupport.h"
 #include "zarvo/platform/RunLoop.h"
+#include "zarvo/scene/traverser/IShapeCollector.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::test {
@@ -212,6 +213,20 @@ TEST_F(MetalEngine, FeedsEachRenderableItsOwnBlockAndAllOfThemTheViews) {
         const auto& picture = draw();
         EXPECT_TRUE(areaIs(picture, kLeft, Color(255, 0, blue, 255))) << blue;
         EXPECT_TRUE(areaIs(picture, kRight, Color(0, 255, blue, 255))) << blue;
+    }
+}
+
+TEST_F(MetalEngine, LayerThatEmptiedDrawsNothingMore) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlue);
+    addQuad(view, {}, kRed);
+    // Every slot has had its block for the quad.
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed)) << frame;
+    }
+
+    view.getShapeCollector("quads")->reset();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kBlue)) << frame;
     }
 }
 

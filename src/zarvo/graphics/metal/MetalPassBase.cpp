@@ -173,10 +173,13 @@ platform::MTLRenderCommandEncoder* MetalPassBase::_getEncoder() const {
 }
 
 int MetalPassBase::_doExecute() {
-    if (_prepared.empty()) return 0;
-    for (std::uint32_t i = 0; i < _prepared.size(); ++i)
+    // A pass is prepared only in frames in which it has renderables: what an earlier frame
+    // prepared must not be drawn again once its layer has emptied.
+    const auto drawn = static_cast<std::uint32_t>(_prepared.size());
+    for (std::uint32_t i = 0; i < drawn; ++i)
         _draw(*_prepared[i], i);
-    return static_cast<int>(_prepared.size());
+    _prepared.clear();
+    return static_cast<int>(drawn);
 }
 
 void MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32_t index) {
