@@ -1,6 +1,8 @@
 // Every scene of the demo, played as the demo plays it, on both back ends: what Metal draws must be
 // what OpenGL ES draws, and both must show what the scene put there.
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ using Rect = Picture::Rect;
 
 /// "RRGGBBAA" and its end.
 constexpr std::size_t kHexColourLength = 9;
+
+/// How long a scene may take to show what it shows.
+constexpr std::chrono::seconds kLongestWait{60};
 
 /// The size that the scenes are drawn for, at scale 1.
 constexpr CGSize kStageSize{1280, 720};
@@ -81,17 +86,31 @@ const std::vector<SceneCase> kScenes{
       {{832, 560, 448, 160}, opaque(sample::kDay.water), 2000}}},
 };
 
+Picture pictureOf(const demo::Host& host) {
+    const demo::Frame& frame = host.frame();
+    return {frame.width, frame.height, frame.pixels};
+}
+
+int countOf(const Picture& picture, const KnownColour& known) {
+    return picture.cropped(known.area).count(known.colour, known.tolerance);
+}
+
+bool showsAll(const Picture& picture, const std::vector<KnownColour>& known) {
+    return std::ranges::all_of(
+        known, [&](const auto& each) { return countOf(picture, each) >= each.least; });
+}
+
 class DemoScenes : public testing::TestWithParam<SceneCase> {
 protected:
     static void SetUpTestSuite() { _server = std::make_unique<sample::SampleServer>(); }
     static void TearDownTestSuite() { _server.reset(); }
 
     /// The picture once the scene has come to rest, as `zarvo-demo --screenshot` takes it.
-    static Picture settledScene(std::string_view scene, std::string_view backEnd) {
+    static Picture settledScene(const SceneCase& scene, std::string_view backEnd) {
         const TempFolder folder;
         describeApplication(folder);
         demo::Options options;
-        options.scene = scene;
+        options.scene = scene.scene;
         options.size = kStageSize;
         options.backend = backEnd;
         options.screenshot = "";
@@ -99,8 +118,14 @@ protected:
         {
             demo::Host host(options, /*live=*/false);
             demo::settle(host);
-            const demo::Frame& frame = host.frame();
-            picture = Picture(frame.width, frame.height, frame.pixels);
+            picture = pictureOf(host);
+            // Under the sanitizers the sample server paints a panorama more slowly than the quiet
+            // time that the demo waits for, so a scene may come to rest before all of it came.
+            const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+            while (!showsAll(picture, scene.known) && std::chrono::steady_clock::now() < deadline) {
+                demo::settle(host);
+                picture = pictureOf(host);
+            }
         }
         content::asset::AssetManager::ReleaseInstance();
         platform::setMetalDeviceEnabled(false);
@@ -126,7 +151,7 @@ protected:
 std::unique_ptr<sample::SampleServer> DemoScenes::_server;
 
 testing::AssertionResult showsKnownColour(const Picture& picture, const KnownColour& known) {
-    const int found = picture.cropped(known.area).count(known.colour, known.tolerance);
+    const int found = countOf(picture, known);
     if (found >= known.least) return testing::AssertionSuccess();
     std::array<char, kHexColourLength> colour{};
     std::snprintf(colour.data(), colour.size(), "%08X", known.colour.getRGBAColor());
@@ -137,8 +162,8 @@ testing::AssertionResult showsKnownColour(const Picture& picture, const KnownCol
 
 TEST_P(DemoScenes, MetalDrawsTheSettledSceneAsOpenGLESDoes) {
     const SceneCase& scene = GetParam();
-    const Picture gl = settledScene(scene.scene, "gl");
-    const Picture metal = settledScene(scene.scene, "metal");
+    const Picture gl = settledScene(scene, "gl");
+    const Picture metal = settledScene(scene, "metal");
 
     ASSERT_EQ(gl.width(), static_cast<int>(kStageSize.width));
     for (const KnownColour& known : scene.known) {
