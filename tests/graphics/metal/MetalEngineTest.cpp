@@ -306,6 +306,36 @@ TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetThatAResizeMadeAnew) {
     EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth * 2, kHeight}, kGreen));
 }
 
+// The target holds its top row first, as Metal's do; the quad shows it as it was drawn, in the
+// part of the view that its layout covers.
+TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetTheRightWayUp) {
+    using graphics::effect::ScreenLayout;
+    for (const auto layout : {ScreenLayout::Full, ScreenLayout::Left}) {
+        auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+        _engine->getRenderingManager()->createTextureRenderTarget(
+            &view, {.size = {kWidth, kHeight}}, true);
+        auto& technique =
+            dynamic_cast<graphics::effect::EffectTechniqueBase&>(*view.getEffectTechnique());
+        technique.getRenderPass(0)->setRenderTargetIndex(1);
+        auto shown = std::make_shared<graphics::effect::RenderPass>();
+        shown->setClearBufferElements({.color = kBlue});
+        technique.addRenderPass(shown);
+        auto show = std::make_shared<graphics::metal::MetalScreenQuadPass>("show", view, 1, layout);
+        show->setPipeline(pipelineOf(kShowSource));
+        technique.addPass(show, 1);
+        addQuad(view, {.bottom = 0}, kRed);
+        addQuad(view, {.top = 0}, kGreen);
+
+        const int width = layout == ScreenLayout::Full ? kWidth : kWidth / 2;
+        const auto& picture = draw();
+        EXPECT_TRUE(areaIs(picture, {0, 0, width, kHeight / 2}, kRed));
+        EXPECT_TRUE(areaIs(picture, {0, kHeight / 2, width, kHeight / 2}, kGreen));
+        EXPECT_EQ(picture.count(kBlue), (kWidth - width) * kHeight);
+        _engine->removeRenderView("map");
+        _views.clear();
+    }
+}
+
 TEST_F(MetalEngine, PolygonOffsetHoldsForLaterPassesAndFrames) {
     auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
     addQuad(view, {}, kRed);

@@ -268,7 +268,9 @@ void MetalScreenPass::_collectRenderables(Renderables& renderables) const {
 MetalScreenQuadPass::MetalScreenQuadPass(std::string name, const view::IRenderView& view,
                                          std::uint32_t renderPassIndex, effect::ScreenLayout layout)
     : MetalPassBase(std::move(name), &view, renderPassIndex),
-      _quad(effect::ScreenQuad(layout).makeRenderable(*view.getGraphicsDevice())) {}
+      // Metal's texture targets hold their top row first.
+      _quad(effect::ScreenQuad(layout, effect::ScreenQuad::TextureRows::TopDown)
+                .makeRenderable(*view.getGraphicsDevice())) {}
 
 void MetalScreenQuadPass::prepareExecute() {
     // A resize replaces the target's texture, so it is fetched anew for every frame.
