@@ -117,15 +117,17 @@ protected:
         Picture picture;
         {
             demo::Host host(options, /*live=*/false);
-            demo::settle(host);
-            picture = pictureOf(host);
-            // Under the sanitizers the sample server paints a panorama more slowly than the quiet
-            // time that the demo waits for, so a scene may come to rest before all of it came.
+            // Under the sanitizers tiles and panoramas can take longer than the quiet time that
+            // the demo waits for, so the scene rests until a further quiet time changes nothing
+            // and what it shows has come.
             const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-            while (!showsAll(picture, scene.known) && std::chrono::steady_clock::now() < deadline) {
+            std::vector<std::uint8_t> before;
+            do {
+                before = host.frame().pixels;
                 demo::settle(host);
                 picture = pictureOf(host);
-            }
+            } while ((host.frame().pixels != before || !showsAll(picture, scene.known)) &&
+                     std::chrono::steady_clock::now() < deadline);
         }
         content::asset::AssetManager::ReleaseInstance();
         platform::setMetalDeviceEnabled(false);
