@@ -32,13 +32,17 @@ double peakMemoryMegabytes() {
 
 void settle(Host& host) {
     const auto deadline = Clock::now() + kLongestWait;
-    for (auto lastFrame = Clock::now(); Clock::now() - lastFrame < kQuietTime;) {
-        if (Clock::now() > deadline) throw std::runtime_error("the picture did not settle");
+    // The quiet time counts from the first frame: compiling the shaders can take longer.
+    for (auto lastFrame = Clock::now();
+         host.frame().width == 0 || Clock::now() - lastFrame < kQuietTime;) {
+        if (Clock::now() > deadline) {
+            throw std::runtime_error(host.frame().width == 0 ? "the map drew nothing"
+                                                             : "the picture did not settle");
+        }
         const auto nextRefresh = Clock::now() + kRefreshPeriod;
         if (host.turn()) lastFrame = Clock::now();
         std::this_thread::sleep_until(nextRefresh);
     }
-    if (host.frame().width == 0) throw std::runtime_error("the map drew nothing");
 }
 
 void writeScreenshot(const Host& host, const std::string& path) {

@@ -24,6 +24,7 @@
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/platform/MetalSupport.h"
 #include "zarvo/platform/RunLoop.h"
+#include "zarvo/scene/traverser/IShapeCollector.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::test {
@@ -149,12 +150,39 @@ protected:
         return pipeline;
     }
 
-    void addQuad(view::IRenderView& view, const Quad& quad, Color color) {
+    void addQuad(view::IRenderView& view, const Quad& quad, Color color,
+                 const std::string& layer = "quads") {
         const auto renderable = makeQuad(*view.getGraphicsDevice(), quad);
         renderable->getMaterial()->setParameter(
             graphics::material::MaterialType::DiffuseColor,
             {color.getNRed(), color.getNGreen(), color.getNBlue(), 1});
-        addRenderable(view, "quads", renderable);
+        addRenderable(view, layer, renderable);
+    }
+
+    /// A pass that paints the layer of its name at `zOrder`, with its own depth and stencil test.
+    void addPaintPass(view::IRenderView& view, const std::string& layer, int zOrder,
+                      const graphics::metal::DepthStencilOptions& test) {
+        auto& metal = dynamic_cast<MetalGraphicsDevice&>(*view.getGraphicsDevice());
+        auto pipeline = std::make_shared<graphics::metal::MetalPipeline>(
+            metal.getDevice(), std::make_shared<graphics::metal::MetalShaderLibrary>(
+                                   *metal.getDevice(), kPaintSource, true));
+        pipeline->setColorAttachmentOptions({.blendingEnabled = false});
+        pipeline->setDepthStencilOptions(test);
+        pipeline->makePipeline();
+        auto pass = std::make_shared<graphics::metal::MetalScreenPass>(layer, &view, 0);
+        pass->setPipeline(pipeline);
+        pass->addLayerInfo({layer});
+        pass->setZOrder(zOrder);
+        view.getEffectTechnique()->addPass(pass, 0);
+    }
+
+    /// A clear command as the bundle's effect files give it, at `zOrder`.
+    void addClear(view::IRenderView& view, Json::Value element, int zOrder) {
+        const auto clear =
+            app::config::builder::MetalRenderingInfoMaker::MakeGraphicsCommand(view, element, 0);
+        ASSERT_NE(clear, nullptr);
+        clear->setZOrder(zOrder);
+        view.getEffectTechnique()->addCommand(clear, 0);
     }
 
     /// Draws a frame, and gives what the layer presented once the GPU is done.
@@ -185,6 +213,20 @@ TEST_F(MetalEngine, FeedsEachRenderableItsOwnBlockAndAllOfThemTheViews) {
         const auto& picture = draw();
         EXPECT_TRUE(areaIs(picture, kLeft, Color(255, 0, blue, 255))) << blue;
         EXPECT_TRUE(areaIs(picture, kRight, Color(0, 255, blue, 255))) << blue;
+    }
+}
+
+TEST_F(MetalEngine, LayerThatEmptiedDrawsNothingMore) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlue);
+    addQuad(view, {}, kRed);
+    // Every slot has had its block for the quad.
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed)) << frame;
+    }
+
+    view.getShapeCollector("quads")->reset();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kBlue)) << frame;
     }
 }
 
@@ -264,6 +306,36 @@ TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetThatAResizeMadeAnew) {
     EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth * 2, kHeight}, kGreen));
 }
 
+// The target holds its top row first, as Metal's do; the quad shows it as it was drawn, in the
+// part of the view that its layout covers.
+TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetTheRightWayUp) {
+    using graphics::effect::ScreenLayout;
+    for (const auto layout : {ScreenLayout::Full, ScreenLayout::Left}) {
+        auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+        _engine->getRenderingManager()->createTextureRenderTarget(
+            &view, {.size = {kWidth, kHeight}}, true);
+        auto& technique =
+            dynamic_cast<graphics::effect::EffectTechniqueBase&>(*view.getEffectTechnique());
+        technique.getRenderPass(0)->setRenderTargetIndex(1);
+        auto shown = std::make_shared<graphics::effect::RenderPass>();
+        shown->setClearBufferElements({.color = kBlue});
+        technique.addRenderPass(shown);
+        auto show = std::make_shared<graphics::metal::MetalScreenQuadPass>("show", view, 1, layout);
+        show->setPipeline(pipelineOf(kShowSource));
+        technique.addPass(show, 1);
+        addQuad(view, {.bottom = 0}, kRed);
+        addQuad(view, {.top = 0}, kGreen);
+
+        const int width = layout == ScreenLayout::Full ? kWidth : kWidth / 2;
+        const auto& picture = draw();
+        EXPECT_TRUE(areaIs(picture, {0, 0, width, kHeight / 2}, kRed));
+        EXPECT_TRUE(areaIs(picture, {0, kHeight / 2, width, kHeight / 2}, kGreen));
+        EXPECT_EQ(picture.count(kBlue), (kWidth - width) * kHeight);
+        _engine->removeRenderView("map");
+        _views.clear();
+    }
+}
+
 TEST_F(MetalEngine, PolygonOffsetHoldsForLaterPassesAndFrames) {
     auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
     addQuad(view, {}, kRed);
@@ -303,6 +375,71 @@ TEST_F(MetalEngine, ClearCommandHoldsItsColourInEverySlot) {
 
     for (int frame = 0; frame < 4; ++frame) {
         EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed)) << frame;
+    }
+}
+
+// Between two passes that test depth, a depth clear sets what the second one is tested against,
+// and leaves the colour alone.
+TEST_F(MetalEngine, DepthClearSetsTheDepthThatLaterDrawsAreTestedAgainst) {
+    using platform::MTLCompareFunction;
+    const graphics::metal::DepthStencilOptions depthTest{
+        .depthWriteEnabled = true, .depthCompareFunction = MTLCompareFunction::Less};
+    // Clip depth z lies at (z + 1) / 2: 0.5 for the first quad, 0.55 and 0.75 for the later ones.
+    constexpr float kFirst = 0, kNearer = 0.1F, kFarther = 0.5F;
+    struct Case {
+        double clearDepth;
+        Color left, right;
+    };
+    for (const Case& test : {Case{1, kGreen, kBlue}, Case{0.6, kGreen, kRed}}) {
+        auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+        addPaintPass(view, "first", 1, depthTest);
+        addQuad(view, {.z = kFirst}, kRed, "first");
+        Json::Value clear;
+        clear["command"] = "clear_depth_buffer";
+        clear["depth"] = test.clearDepth;
+        clear["metal"] = "common/clear_depth.metal";
+        addClear(view, clear, 2);
+        addPaintPass(view, "later", 3, depthTest);
+        addQuad(view, {.right = 0, .z = kNearer}, kGreen, "later");
+        addQuad(view, {.left = 0, .z = kFarther}, kBlue, "later");
+
+        const auto& picture = draw();
+        EXPECT_TRUE(areaIs(picture, kLeft, test.left)) << test.clearDepth;
+        EXPECT_TRUE(areaIs(picture, kRight, test.right)) << test.clearDepth;
+        _engine->removeRenderView("map");
+        _views.clear();
+    }
+}
+
+// A pass marks the stencil everywhere; a stencil clear in between decides where a later pass,
+// which draws only where the stencil holds the cleared value, shows. The colour stays.
+TEST_F(MetalEngine, StencilClearWritesItsValueForLaterStencilTests) {
+    using platform::MTLCompareFunction;
+    using platform::MTLStencilOperation;
+    constexpr std::uint32_t kMark = 1;
+    for (const std::uint32_t cleared : {0U, 3U}) {
+        auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+        addPaintPass(view, "mark", 1,
+                     {.stencilReferenceValue = kMark,
+                      .stencilWriteMask = 255,
+                      .depthStencilPassOperation = MTLStencilOperation::Replace});
+        addQuad(view, {}, kRed, "mark");
+        Json::Value clear;
+        clear["command"] = "clear_stencil_buffer";
+        clear["stencil"] = cleared;
+        clear["metal"] = "common/clear_stencil.metal";
+        addClear(view, clear, 2);
+        addPaintPass(view, "masked", 3,
+                     {.stencilReferenceValue = cleared,
+                      .stencilReadMask = 255,
+                      .stencilCompareFunction = MTLCompareFunction::Equal});
+        addQuad(view, {.right = 0}, kGreen, "masked");
+
+        const auto& picture = draw();
+        EXPECT_TRUE(areaIs(picture, kLeft, kGreen)) << cleared;
+        EXPECT_TRUE(areaIs(picture, kRight, kRed)) << cleared;
+        _engine->removeRenderView("map");
+        _views.clear();
     }
 }
 

@@ -109,6 +109,22 @@ TEST_F(MetalFrames, DelayedUploadIsInTheFirstFrameThatUsesIt) {
     EXPECT_TRUE(areaIs(finish(), {0, 0, kSide, kSide}, kRed));
 }
 
+TEST_F(MetalFrames, ImageRedrawnAfterItsUploadLeavesTheTextureAsUploaded) {
+    std::latch copying(1);
+    platform::DispatchQueue::global().async([&] { copying.wait(); });
+    const auto image = imageOf(image::PixelFormat::RGBA, 2, {255, 0, 0, 255});
+    const auto texture = textureOf(device(), image);
+    // As widgets do with the image that they draw into.
+    image->fillColor(image::Color(0x0000FFFF));
+    copying.count_down();
+
+    beginFrame();
+    drawQuad(screenEncoder(), tintOf(1, 1, 1), texture->getMTLTexture(),
+             texture->getSamplerState());
+    endFrame();
+    EXPECT_TRUE(areaIs(finish(), {0, 0, kSide, kSide}, kRed));
+}
+
 TEST_F(MetalFrames, OverlappingUploadsOfOneTextureEachKeepTheirBytes) {
     // An atlas: made with its size, filled piece by piece while earlier copies still wait.
     std::latch copying(1);

@@ -32,8 +32,9 @@ constexpr std::array<Area, 9> kAreas{{
 
 constexpr std::array<std::uint16_t, 6> kIndices{0, 1, 2, 0, 2, 3};
 
-ScreenQuad::Vertex cornerAt(float x, float y) {
-    return {x, y, 0, (x + 1) / 2, (y + 1) / 2};
+ScreenQuad::Vertex cornerAt(float x, float y, ScreenQuad::TextureRows rows) {
+    const float v = rows == ScreenQuad::TextureRows::TopDown ? (1 - y) / 2 : (y + 1) / 2;
+    return {x, y, 0, (x + 1) / 2, v};
 }
 
 template <typename T, std::size_t Count>
@@ -45,10 +46,10 @@ std::shared_ptr<base::container::ByteArray> bytesOf(const std::array<T, Count>& 
 
 }  // namespace
 
-ScreenQuad::ScreenQuad(ScreenLayout layout) {
+ScreenQuad::ScreenQuad(ScreenLayout layout, TextureRows rows) {
     const auto& [left, right, bottom, top] = kAreas.at(static_cast<std::size_t>(layout));
-    vertices = {cornerAt(left, bottom), cornerAt(right, bottom), cornerAt(right, top),
-                cornerAt(left, top)};
+    vertices = {cornerAt(left, bottom, rows), cornerAt(right, bottom, rows),
+                cornerAt(right, top, rows), cornerAt(left, top, rows)};
 }
 
 std::shared_ptr<renderable::IRenderable> ScreenQuad::makeRenderable(

@@ -29,8 +29,12 @@ struct ScreenQuad {
         float x, y, z, u, v;
     };
 
+    /// Whether the first row of the texture it shows is its bottom, as in OpenGL ES, or its top,
+    /// as in Metal's texture targets.
+    enum class TextureRows : bool { BottomUp, TopDown };
+
     /// Throws std::out_of_range for a number that is no layout.
-    explicit ScreenQuad(ScreenLayout layout);
+    explicit ScreenQuad(ScreenLayout layout, TextureRows rows = TextureRows::BottomUp);
 
     [[nodiscard]] std::shared_ptr<renderable::IRenderable> makeRenderable(
         device::IGraphicsDevice& device) const;

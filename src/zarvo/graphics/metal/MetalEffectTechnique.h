@@ -19,7 +19,7 @@ public:
     void render(bool firstView) override;
 
 private:
-    /// Null when the view has no such target.
+    /// False when the view has no such target.
     [[nodiscard]] bool _makeEncoder(const effect::RenderPass& renderPass, bool firstView) const;
     void _runOperations(const effect::RenderPass& renderPass);
 

@@ -173,10 +173,13 @@ platform::MTLRenderCommandEncoder* MetalPassBase::_getEncoder() const {
 }
 
 int MetalPassBase::_doExecute() {
-    if (_prepared.empty()) return 0;
-    for (std::uint32_t i = 0; i < _prepared.size(); ++i)
+    // A pass is prepared only in frames in which it has renderables: what an earlier frame
+    // prepared must not be drawn again once its layer has emptied.
+    const auto drawn = static_cast<std::uint32_t>(_prepared.size());
+    for (std::uint32_t i = 0; i < drawn; ++i)
         _draw(*_prepared[i], i);
-    return static_cast<int>(_prepared.size());
+    _prepared.clear();
+    return static_cast<int>(drawn);
 }
 
 void MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32_t index) {
@@ -265,7 +268,9 @@ void MetalScreenPass::_collectRenderables(Renderables& renderables) const {
 MetalScreenQuadPass::MetalScreenQuadPass(std::string name, const view::IRenderView& view,
                                          std::uint32_t renderPassIndex, effect::ScreenLayout layout)
     : MetalPassBase(std::move(name), &view, renderPassIndex),
-      _quad(effect::ScreenQuad(layout).makeRenderable(*view.getGraphicsDevice())) {}
+      // Metal's texture targets hold their top row first.
+      _quad(effect::ScreenQuad(layout, effect::ScreenQuad::TextureRows::TopDown)
+                .makeRenderable(*view.getGraphicsDevice())) {}
 
 void MetalScreenQuadPass::prepareExecute() {
     // A resize replaces the target's texture, so it is fetched anew for every frame.

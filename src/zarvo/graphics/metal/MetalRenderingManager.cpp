@@ -86,6 +86,10 @@ base::toolkit::SizeT<unsigned int> MetalRenderingManager::getLayerSize() const {
             static_cast<unsigned int>(_layer->drawableHeight())};
 }
 
+platform::MTLPixelFormat MetalRenderingManager::getLayerFormat() const {
+    return _layer->pixelFormat();
+}
+
 std::uint32_t MetalRenderingManager::getSwapChainImageCount() const {
     return static_cast<std::uint32_t>(_layer->maximumDrawableCount());
 }

@@ -75,6 +75,7 @@ public:
     [[nodiscard]] bool isReady() const { return _ready; }
     [[nodiscard]] bool isRenderable() const { return _renderable; }
     [[nodiscard]] base::toolkit::SizeT<unsigned int> getLayerSize() const;
+    [[nodiscard]] platform::MTLPixelFormat getLayerFormat() const;
     [[nodiscard]] std::uint32_t getSwapChainImageCount() const;
     [[nodiscard]] std::uint32_t getCurrentSwapchainIndex() const { return _swapIndex; }
     /// The slot of the frame that is being encoded, or of the next one once this is committed.

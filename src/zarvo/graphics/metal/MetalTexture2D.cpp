@@ -128,23 +128,24 @@ void MetalTexture2D::_encodeUpload(std::shared_ptr<const image::ImageData> sourc
         return;
     }
 
-    // The queue's place is taken now, so that uploads land in the order they were made; the
-    // staging memory, one for each upload, is made and filled in the background.
+    // The queue's place is taken now, so that uploads land in the order they were made. Each
+    // upload has staging memory of its own, filled here: callers may redraw their image in place
+    // once the call returns, as they may on OpenGL ES.
     auto commands = manager->getBlitCommandBuffer();
     auto event = std::make_shared<platform::MTLEvent>();
     manager->addEvent(event);
     const platform::MTLRegion region{static_cast<int>(x), static_cast<int>(y),
                                      static_cast<int>(source->getWidth()),
                                      static_cast<int>(source->getHeight())};
-    platform::DispatchQueue::global().async([source = std::move(source), texture = _texture, region,
-                                             commands = std::move(commands),
-                                             event = std::move(event)]() mutable {
-        auto staging = std::make_shared<platform::MTLBuffer>(source->getLength());
-        std::memcpy(staging->contents().data(), source->getBuffer(), source->getLength());
-        // The region was checked against the texture, and the rows are the image's own.
-        commands->copyFromBuffer(staging, source->getLineByteLength(), texture, region);
-        MetalRenderingManager::CommitBlitCommandBuffer(*commands, std::move(event));
-    });
+    auto staging = std::make_shared<platform::MTLBuffer>(source->getLength());
+    std::memcpy(staging->contents().data(), source->getBuffer(), source->getLength());
+    platform::DispatchQueue::global().async(
+        [staging = std::move(staging), rowLength = source->getLineByteLength(), texture = _texture,
+         region, commands = std::move(commands), event = std::move(event)]() mutable {
+            // The region was checked against the texture, and the rows are the image's own.
+            commands->copyFromBuffer(staging, rowLength, texture, region);
+            MetalRenderingManager::CommitBlitCommandBuffer(*commands, std::move(event));
+        });
 }
 
 }  // namespace zarvo::graphics::metal

@@ -15,9 +15,9 @@ namespace zarvo::graphics::metal {
 class MetalGraphicsDevice;
 
 /// A texture on the Metal device, or a wrapper round one that the rendering manager made. The
-/// first upload fixes its size and format. An upload takes its place in the upload queue on the
-/// frame thread; a background queue copies the bytes and encodes the blit, and the first frame
-/// drawn after the upload waits for it on the GPU.
+/// first upload fixes its size and format. An upload takes its place in the upload queue and a
+/// copy of the image's bytes on the frame thread; a background queue encodes the blit, and the
+/// first frame drawn after the upload waits for it on the GPU.
 class MetalTexture2D final : public base::object::ObjectBase<texture::ITexture> {
 public:
     /// A texture of no size takes the size of its first upload. An RGB one holds RGBA.

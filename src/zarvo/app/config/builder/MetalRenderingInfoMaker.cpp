@@ -152,6 +152,7 @@ private:
             &_view,
             {.position = _position++,
              .size = manager.getLayerSize(),
+             .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
              .depthTarget = {}},
             true);

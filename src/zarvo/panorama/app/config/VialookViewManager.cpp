@@ -13,6 +13,7 @@
 #include "zarvo/app/factory/ApiManagerFactory.h"
 #include "zarvo/app/input/touch/GestureType.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
 #include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
@@ -65,9 +66,13 @@ void VialookViewManager::initialize() {
     _infoRequestUri = std::make_shared<uri::RequestUri>();
     _searchRequestUri = std::make_shared<uri::RequestUri>();
     _depthMapUri = std::make_shared<uri::TileUri>();
-    // TODO(metal): a Metal device takes CreateJsonTypeReaderToMetalPanoramaViewResult.
-    auto reader = content::factory::PanoramaReaderFactory::CreateJsonTypeReaderToPanoramaViewResult(
-        *_view, kReaderName);
+    using content::factory::PanoramaReaderFactory;
+    const bool metal =
+        _view->getGraphicsDevice()->getInfo().type == graphics::device::GraphicsDeviceType::Metal;
+    auto reader = metal ? PanoramaReaderFactory::CreateJsonTypeReaderToMetalPanoramaViewResult(
+                              *_view, kReaderName)
+                        : PanoramaReaderFactory::CreateJsonTypeReaderToPanoramaViewResult(
+                              *_view, kReaderName);
     _initializeView(std::move(reader),
                     std::make_shared<event::PanoramaApplicationEventManager>(_engine, _view),
                     {EventCategory::CameraMove, EventCategory::Camera, EventCategory::RenderView,

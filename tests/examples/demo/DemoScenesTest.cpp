@@ -1,0 +1,184 @@
+// Every scene of the demo, played as the demo plays it, on both back ends: what Metal draws must be
+// what OpenGL ES draws, and both must show what the scene put there.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <zarvo/ZarvoMapOpenAPI.h>
+
+#include "examples/demo/Headless.h"
+#include "examples/demo/Host.h"
+#include "sample/SampleServer.h"
+#include "sample/map/Palette.h"
+#include "tests/support/PictureAssertions.h"
+#include "tests/support/TempFolder.h"
+#include "zarvo/content/asset/AssetManager.h"
+
+using namespace zarvo::openapi;
+
+namespace zarvo::test {
+namespace {
+
+using Rect = Picture::Rect;
+
+/// "RRGGBBAA" and its end.
+constexpr std::size_t kHexColourLength = 9;
+
+/// How long a scene may take to show what it shows.
+constexpr std::chrono::seconds kLongestWait{60};
+
+/// The size that the scenes are drawn for, at scale 1.
+constexpr CGSize kStageSize{1280, 720};
+
+constexpr image::Color opaque(std::uint32_t rgb) {
+    return image::Color(rgb << 8 | 0xFF);
+}
+
+/// `rgb` under the dim screen's colour of the dim scene, 0x101828 at 55%.
+constexpr image::Color dimmed(std::uint32_t rgb) {
+    constexpr std::uint32_t kShade = 0x101828;
+    constexpr double kAlpha = 0.55;
+    std::uint32_t mixed = 0;
+    for (int shift = 16; shift >= 0; shift -= 8) {
+        const double under = (rgb >> shift) & 0xFF;
+        const double over = (kShade >> shift) & 0xFF;
+        mixed |= static_cast<std::uint32_t>(under * (1 - kAlpha) + over * kAlpha + 0.5) << shift;
+    }
+    return opaque(mixed);
+}
+
+/// At least `least` pixels of `colour` inside `area`.
+struct KnownColour {
+    Rect area;
+    image::Color colour;
+    int least;
+    int tolerance = kColorTolerance;
+};
+
+struct SceneCase {
+    std::string_view scene;
+    std::vector<KnownColour> known;
+};
+
+// Places and colours come from the scenes' own sources, drawn for 1280 by 720 points.
+const std::vector<SceneCase> kScenes{
+    {"map", {{{0, 480, 640, 240}, opaque(sample::kDay.water), 20000}}},
+    {"pois",
+     {{{0, 0, 1280, 720}, opaque(0x2B2F36), 300},
+      {{0, 480, 640, 240}, opaque(sample::kDay.water), 15000}}},
+    {"shapes",
+     {{{60, 460, 370, 110}, opaque(0x2F7DF6), 1000},
+      {{60, 540, 370, 110}, opaque(0xE8384F), 1000},
+      {{60, 620, 380, 95}, opaque(0x222222), 1000}}},
+    {"route",
+     {{{0, 150, 630, 220}, opaque(0x2F7DF6), 1500}, {{600, 60, 680, 310}, opaque(0xF08C1A), 1500}}},
+    {"dim",
+     {{{0, 480, 640, 240}, dimmed(sample::kDay.water), 15000, 3},
+      {{600, 370, 200, 200}, opaque(0xFFD54A), 200}}},
+    {"widgets", {{{1180, 540, 100, 130}, opaque(0x2F7DF6), 1000}}},
+    {"panorama",
+     {{{300, 450, 500, 270}, opaque(0x3A3D42), 20000, 12},
+      {{832, 560, 448, 160}, opaque(sample::kDay.water), 2000},
+      // The pavement in the lower left is in the last tiles to come.
+      {{0, 480, 240, 240}, opaque(0xB8B2A7), 45000, 12}}},
+};
+
+Picture pictureOf(const demo::Host& host) {
+    const demo::Frame& frame = host.frame();
+    return {frame.width, frame.height, frame.pixels};
+}
+
+int countOf(const Picture& picture, const KnownColour& known) {
+    return picture.cropped(known.area).count(known.colour, known.tolerance);
+}
+
+bool showsAll(const Picture& picture, const std::vector<KnownColour>& known) {
+    return std::ranges::all_of(
+        known, [&](const auto& each) { return countOf(picture, each) >= each.least; });
+}
+
+class DemoScenes : public testing::TestWithParam<SceneCase> {
+protected:
+    static void SetUpTestSuite() { _server = std::make_unique<sample::SampleServer>(); }
+    static void TearDownTestSuite() { _server.reset(); }
+
+    /// The picture once the scene has come to rest, as `zarvo-demo --screenshot` takes it.
+    static Picture settledScene(const SceneCase& scene, std::string_view backEnd) {
+        const TempFolder folder;
+        describeApplication(folder);
+        demo::Options options;
+        options.scene = scene.scene;
+        options.size = kStageSize;
+        options.backend = backEnd;
+        options.screenshot = "";
+        Picture picture;
+        {
+            demo::Host host(options, /*live=*/false);
+            // Under the sanitizers tiles and panoramas can take longer than the quiet time that
+            // the demo waits for, so the scene rests until a further quiet time changes nothing
+            // and what it shows has come.
+            const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+            std::vector<std::uint8_t> before;
+            do {
+                before = host.frame().pixels;
+                demo::settle(host);
+                picture = pictureOf(host);
+            } while ((host.frame().pixels != before || !showsAll(picture, scene.known)) &&
+                     std::chrono::steady_clock::now() < deadline);
+        }
+        content::asset::AssetManager::ReleaseInstance();
+        platform::setMetalDeviceEnabled(false);
+        Bundle::mainBundle() = {};
+        FileManager::defaultManager() = {};
+        UIScreen::mainScreen() = {};
+        return picture;
+    }
+
+    static void describeApplication(const TempFolder& folder) {
+        Bundle& bundle = Bundle::mainBundle();
+        bundle.setValue(Bundle::kIdentifierKey, "zarvo-demo");
+        bundle.setValue(kAppKey, "demo");
+        bundle.setValue(kServiceAddressKey, _server->configAddress());
+        bundle.setValue(kFontAddressKey, _server->fontAddress());
+        FileManager::defaultManager().setCachesDirectory(folder.path("caches"));
+        FileManager::defaultManager().setDocumentsDirectory(folder.path("documents"));
+    }
+
+    static std::unique_ptr<sample::SampleServer> _server;
+};
+
+std::unique_ptr<sample::SampleServer> DemoScenes::_server;
+
+testing::AssertionResult showsKnownColour(const Picture& picture, const KnownColour& known) {
+    const int found = countOf(picture, known);
+    if (found >= known.least) return testing::AssertionSuccess();
+    std::array<char, kHexColourLength> colour{};
+    std::snprintf(colour.data(), colour.size(), "%08X", known.colour.getRGBAColor());
+    return testing::AssertionFailure()
+           << found << " pixels of " << colour.data() << " where " << known.least
+           << " were expected; picture in " << savePicture(picture);
+}
+
+TEST_P(DemoScenes, MetalDrawsTheSettledSceneAsOpenGLESDoes) {
+    const SceneCase& scene = GetParam();
+    const Picture gl = settledScene(scene, "gl");
+    const Picture metal = settledScene(scene, "metal");
+
+    ASSERT_EQ(gl.width(), static_cast<int>(kStageSize.width));
+    for (const KnownColour& known : scene.known) {
+        EXPECT_TRUE(showsKnownColour(gl, known));
+        EXPECT_TRUE(showsKnownColour(metal, known));
+    }
+    EXPECT_TRUE(picturesMatch(metal, gl, 0.995, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, DemoScenes, testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace zarvo::test
