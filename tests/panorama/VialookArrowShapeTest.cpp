@@ -56,10 +56,24 @@ TEST_F(VialookArrow, TakesTheCompassSectorOfTheWholeDegreeAtOrAboveItsHeading) {
         float degrees;
         int sector;
     } cases[] = {
-        {0, 0}, {22.0F, 0}, {22.4F, 1}, {67, 1}, {68, 2}, {180, 4}, {337, 7}, {337.2F, 0},
-        {359.5F, 0}, {360, 0},
+        {0, 0},
+        {22.0F, 0},
+        {22.4F, 1},
+        {67, 1},
+        {68, 2},
+        {180, 4},
+        {337, 7},
+        {337.2F, 0},
+        {359.5F, 0},
+        {360, 0},
         // What a server may send: headings out of the turn, or no number at all (-1: any sector).
-        {-30, 7}, {-90, 6}, {720, 0}, {765, 1}, {kNaN, 0}, {kInfinity, 0}, {1e30F, -1}};
+        {-30, 7},
+        {-90, 6},
+        {720, 0},
+        {765, 1},
+        {kNaN, 0},
+        {kInfinity, 0},
+        {1e30F, -1}};
     for (const auto& [degrees, sector] : cases) {
         const VialookArrowShape arrow(&view, degrees, 0);
         if (sector >= 0) {

@@ -18,8 +18,9 @@ namespace zarvo::test {
 
 /// Writes down what the host hears, one line a call.
 struct RecordingDelegate : openapi::VialookEventDelegate {
-    void vialookResultDidReceived(const std::shared_ptr<openapi::Vialook>&, const std::string& panoID,
-                                  const openapi::MapPoint&, const std::vector<std::string>& prevItems,
+    void vialookResultDidReceived(const std::shared_ptr<openapi::Vialook>&,
+                                  const std::string& panoID, const openapi::MapPoint&,
+                                  const std::vector<std::string>& prevItems,
                                   const std::vector<std::string>& addresses) override {
         calls.push_back("result " + panoID);
         dates = prevItems;
@@ -28,7 +29,9 @@ struct RecordingDelegate : openapi::VialookEventDelegate {
     void panoramaUpdated(const std::string& panoID) override {
         calls.push_back("updated " + panoID);
     }
-    void noVialookResult(const std::shared_ptr<openapi::Vialook>&) override { calls.emplace_back("none"); }
+    void noVialookResult(const std::shared_ptr<openapi::Vialook>&) override {
+        calls.emplace_back("none");
+    }
     void vialookRequestDidFailed(const std::shared_ptr<openapi::Vialook>&) override {
         calls.emplace_back("failed");
     }
@@ -57,7 +60,8 @@ protected:
         if (!controller().getView(kName)) {
             start();
             const openapi::VialookInfo info(kName);
-            if (controller().addView(info, openapi::CGSize{160, 120}) != openapi::AddViewResult::created) {
+            if (controller().addView(info, openapi::CGSize{160, 120}) !=
+                openapi::AddViewResult::created) {
                 throw std::runtime_error("the panorama view could not be added");
             }
             controller().getView<openapi::Vialook>(kName)->setEventDelegate(delegate);

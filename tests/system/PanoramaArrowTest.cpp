@@ -51,8 +51,8 @@ std::vector<Blob> blobsOf(const Picture& picture, const std::function<bool(image
                 ++blob.pixels;
                 blob.x += x;
                 blob.y += y;
-                for (int ny = std::max(0, y - kReach); ny <= std::min(picture.height() - 1, y + kReach);
-                     ++ny) {
+                for (int ny = std::max(0, y - kReach);
+                     ny <= std::min(picture.height() - 1, y + kReach); ++ny) {
                     for (int nx = std::max(0, x - kReach);
                          nx <= std::min(picture.width() - 1, x + kReach); ++nx) {
                         if (visit(nx, ny)) open.emplace_back(nx, ny);

@@ -62,9 +62,8 @@ void VialookTransitionGuiManager::_doEnable() {
     _pickHandler = _shapeLayer->subscribe(scene::layer::LayerEventType::Picked, this,
                                           &VialookTransitionGuiManager::_onPicked);
     if (const auto events = panoramaEventsOf(*_engine, *_view)) {
-        _panoramaUpdateHandler =
-            events->subscribe(event::PanoramaEventType::PanoramaChanged, this,
-                              &VialookTransitionGuiManager::_onVialookUpdated);
+        _panoramaUpdateHandler = events->subscribe(event::PanoramaEventType::PanoramaChanged, this,
+                                                   &VialookTransitionGuiManager::_onVialookUpdated);
     }
 }
 
@@ -110,8 +109,8 @@ void VialookTransitionGuiManager::_makeArrows() {
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const content::data::VialookSpot& spot = *spots[i];
         const auto index = static_cast<std::int32_t>(i);
-        auto arrow = std::make_shared<VialookArrowShape>(
-            _view, static_cast<float>(spot.getAngle()), static_cast<std::uint32_t>(index));
+        auto arrow = std::make_shared<VialookArrowShape>(_view, static_cast<float>(spot.getAngle()),
+                                                         static_cast<std::uint32_t>(index));
         arrow->setSpotData(spot.getPanoId(), spot.getPosition());
         auto keyNode =
             scene::factory::ShapeFactory::CreatePartitionNode(physics::BoundType::Largest);

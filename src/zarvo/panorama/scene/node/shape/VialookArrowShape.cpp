@@ -56,8 +56,8 @@ constexpr double kAhead = 100;
 /// The quad of the heading that the camera looks along sinks by up to this much.
 constexpr double kMaxSink = 4;
 
-constexpr const char* kSectorNames[VialookArrowShape::kSectorCount] = {"n",  "ne", "e", "se",
-                                                                       "s",  "sw", "w", "nw"};
+constexpr const char* kSectorNames[VialookArrowShape::kSectorCount] = {"n", "ne", "e", "se",
+                                                                       "s", "sw", "w", "nw"};
 
 std::shared_ptr<image::ImageData> bundleImage(const char* sector, bool pressed) {
     auto& assets = content::asset::AssetManager::GetInstance();
@@ -97,8 +97,7 @@ std::shared_ptr<graphics::texture::ITexture> makeTexture(
 VialookArrowShape::VialookArrowShape(view::IRenderView* view, float degrees, std::uint32_t index)
     : _index(index), _renderView(view) {
     const double heading = wholeHeading(degrees);
-    _direction =
-        static_cast<int>((heading + kSectorDegrees / 2) / kSectorDegrees) % kSectorCount;
+    _direction = static_cast<int>((heading + kSectorDegrees / 2) / kSectorDegrees) % kSectorCount;
     _angle = static_cast<float>(heading * kDegree);
     _normalImage = _getDirectionOnImageWithAngle(false, _direction);
     _pressedImage = _getDirectionPressedImageWithAngle(false, _direction);
@@ -113,7 +112,7 @@ VialookArrowShape::VialookArrowShape(view::IRenderView* view, float degrees, std
 VialookArrowShape::~VialookArrowShape() = default;
 
 std::shared_ptr<image::ImageData> VialookArrowShape::_getDirectionOnImageWithAngle(bool empty,
-                                                                                  int sector) {
+                                                                                   int sector) {
     return directionImage(empty, sector, false);
 }
 
@@ -179,7 +178,8 @@ void VialookArrowShape::_createVertices() {
         _boundMax = {std::max(_boundMax.x, corner.x), std::max(_boundMax.y, corner.y), _height};
     }
 
-    const auto vertexBytes = std::make_shared<base::container::ByteArray>(vertices->getByteLength());
+    const auto vertexBytes =
+        std::make_shared<base::container::ByteArray>(vertices->getByteLength());
     physics::chunk::IChunk::Vertices pickCorners;
     for (std::uint32_t i = 0; i < kVertexCount; ++i) {
         const Vector3f corner(static_cast<float>(_corners[i].x), static_cast<float>(_corners[i].y),
