@@ -69,9 +69,14 @@ std::vector<Blob> blobsOf(const Picture& picture, const std::function<bool(image
     return blobs;
 }
 
-/// The white of an arrow; the kerb and the pavement are greyer.
+/// The paper of the default texture, which stands in for a picture that came too late, as it may
+/// under a sanitiser.
+constexpr image::Color kStandIn{0xF4F4F0FF};
+
+/// The white of an arrow. The kerb and the pavement are greyer.
 bool isArrow(image::Color color) {
-    return std::min({color.getRed(), color.getGreen(), color.getBlue()}) >= 235;
+    return std::min({color.getRed(), color.getGreen(), color.getBlue()}) >= 235 &&
+           !isNear(color, kStandIn, 1);
 }
 
 /// The blue of a pressed arrow.
