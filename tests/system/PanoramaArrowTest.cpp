@@ -182,6 +182,24 @@ TEST_F(HostPanoramaArrows, FingerThatSlidesOffAnArrowNeitherWalksNorTurnsTheView
     EXPECT_TRUE(blobsOf(picture(), isPressedArrow).empty()) << savePicture(picture());
 }
 
+TEST_F(HostPanoramaArrows, ArrowPressedWhenTheViewIsHiddenIsReleasedWithoutWalking) {
+    showLookingAhead(2);
+    const auto shown = arrows();
+    ASSERT_EQ(shown.size(), 2U) << savePicture(picture());
+    input().touchesBegan({{1, shown[0].point()}});
+    frame();
+    ASSERT_EQ(blobsOf(picture(), isPressedArrow).size(), 1U) << savePicture(picture());
+
+    vialook().setEnabled(false);
+    frame();
+    vialook().setEnabled(true);
+    input().touchesEnded({{1, shown[0].point()}});
+    listen();
+    EXPECT_TRUE(delegate->calls.empty());
+    EXPECT_EQ(arrows().size(), 2U) << savePicture(picture());
+    EXPECT_TRUE(blobsOf(picture(), isPressedArrow).empty()) << savePicture(picture());
+}
+
 TEST_F(HostPanoramaArrows, TapsBesideTheArrowsOrDuringAMoveWalkOnlyOnce) {
     showLookingAhead(2);
     const auto shown = arrows();

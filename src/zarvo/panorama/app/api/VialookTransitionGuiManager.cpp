@@ -72,6 +72,10 @@ void VialookTransitionGuiManager::_doDisable() {
     DisableLayer(*_view, *_guiLayer, kSpritePass);
     _pickHandler.reset();
     _panoramaUpdateHandler.reset();
+    // The touch that pressed an arrow ends unheard, as the touch interaction forgets it too.
+    for (const auto& [index, arrow] : _arrowShapes) {
+        if (arrow.second->isPressed()) arrow.second->setPressed(false);
+    }
 }
 
 void VialookTransitionGuiManager::_doRelease() {
