@@ -3,80 +3,14 @@
 
 #include <gmock/gmock.h>
 
-#include "bridge/convert/ZVCoordConverter.h"
-#include "sample/SampleServer.h"
-#include "sample/panorama/Street.h"
 #include "tests/support/PictureAssertions.h"
-#include "tests/support/TestHost.h"
+#include "tests/system/HostPanorama.h"
 
 using namespace zarvo::openapi;
 using namespace std::chrono_literals;
 
 namespace zarvo::test {
 namespace {
-
-struct RecordingDelegate : VialookEventDelegate {
-    void vialookResultDidReceived(const std::shared_ptr<Vialook>&, const std::string& panoID,
-                                  const MapPoint&, const std::vector<std::string>& prevItems,
-                                  const std::vector<std::string>& addresses) override {
-        calls.push_back("result " + panoID);
-        dates = prevItems;
-        places = addresses;
-    }
-    void panoramaUpdated(const std::string& panoID) override {
-        calls.push_back("updated " + panoID);
-    }
-    void noVialookResult(const std::shared_ptr<Vialook>&) override { calls.emplace_back("none"); }
-    void vialookRequestDidFailed(const std::shared_ptr<Vialook>&) override {
-        calls.emplace_back("failed");
-    }
-
-    std::vector<std::string> calls;
-    std::vector<std::string> dates;
-    std::vector<std::string> places;
-};
-
-/// Holds the sample server, which must come before the host that asks it.
-struct StreetServer {
-    sample::SampleServer sampleServer;
-};
-
-class HostPanorama : public testing::Test, protected StreetServer, protected TestHost {
-protected:
-    static constexpr char kName[] = "vialook";
-
-    HostPanorama()
-        : TestHost({sampleServer.configAddress(), sampleServer.fontAddress()},
-                   {.size = {160, 120}, .screenScale = 2}) {}
-
-    Vialook& vialook() {
-        if (!controller().getView(kName)) {
-            start();
-            const VialookInfo info(kName);
-            if (controller().addView(info, CGSize{160, 120}) != AddViewResult::created) {
-                throw std::runtime_error("the panorama view could not be added");
-            }
-            controller().getView<Vialook>(kName)->setEventDelegate(delegate);
-        }
-        return *controller().getView<Vialook>(kName);
-    }
-
-    static const sample::StreetPanorama& panorama(int index) {
-        return sample::Street::Get().panoramas().at(index);
-    }
-    static MapPoint placeOf(const sample::StreetPanorama& panorama) {
-        return MapPoint(bridge::ZVCoordConverter::to4326(panorama.position));
-    }
-    /// Runs frames until the delegate has heard `count` calls in all.
-    [[nodiscard]] bool hear(std::size_t count) {
-        return waitUntil([&] {
-            frame(1ms);
-            return delegate->calls.size() >= count;
-        });
-    }
-
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
-};
 
 TEST_F(HostPanorama, RequestShowsThePanoramaTurnedAsAskedAndTellsTheHost) {
     const auto& middle = panorama(2);

@@ -15,7 +15,8 @@ constexpr const char* kVialookName = "vialook";
 constexpr double kPanoramaShare = 0.65;
 
 /// The street-level panorama of the sample street, on the left, with the map following it on the
-/// right. Dragging turns it, a double tap on the street walks on. It prints what it is told.
+/// right. Dragging turns it; a tap on one of the arrows on the ground, or a double tap on the
+/// street, walks on. It prints what it is told.
 class PanoramaScene final : public Scene, public VialookEventDelegate {
 public:
     void start(const Stage& stage) override {

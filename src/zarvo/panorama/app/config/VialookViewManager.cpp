@@ -19,6 +19,7 @@
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
+#include "zarvo/panorama/app/api/VialookTransitionGuiManager.h"
 #include "zarvo/panorama/app/config/VialookConfig.h"
 #include "zarvo/panorama/app/config/VialookViewInfo.h"
 #include "zarvo/panorama/app/config/builder/PanoramaViewResult.h"
@@ -99,7 +100,8 @@ void VialookViewManager::_buildInteration() {
     _startManager(
         std::make_shared<api::PanoramaCameraManager>(_engine, _view, /*stopOnGesture=*/true));
     _startManager(std::make_shared<api::VialookMinimapCameraSyncManager>(_engine, _view));
-    // TODO(panorama): the transition and road-name managers.
+    _startManager(std::make_shared<api::VialookTransitionGuiManager>(_engine, _view));
+    // TODO(panorama): the road-name manager.
     // TODO(widget): the marker manager.
     _startManager(std::make_shared<api::PanoramaViewInfoManager>(_engine, _view));
 }
