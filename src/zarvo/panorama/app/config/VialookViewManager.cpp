@@ -16,7 +16,9 @@
 #include "zarvo/panorama/app/api/DepthMapManager.h"
 #include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
+#include "zarvo/panorama/app/api/VialookMarkerManager.h"
 #include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"
+#include "zarvo/panorama/app/api/VialookRoadNameGuiManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/app/config/VialookConfig.h"
 #include "zarvo/panorama/app/config/VialookViewInfo.h"
@@ -94,8 +96,9 @@ void VialookViewManager::_buildInteration() {
     _startManager(
         std::make_shared<api::PanoramaCameraManager>(_engine, _view, /*stopOnGesture=*/true));
     _startManager(std::make_shared<api::VialookMinimapCameraSyncManager>(_engine, _view));
-    // TODO(panorama): the transition and road-name managers.
-    // TODO(widget): the marker manager.
+    // TODO(panorama): the transition manager.
+    _startManager(std::make_shared<api::VialookMarkerManager>(_engine, _view));
+    _startManager(std::make_shared<api::VialookRoadNameGuiManager>(_engine, _view));
     _startManager(std::make_shared<api::PanoramaViewInfoManager>(_engine, _view));
 }
 
