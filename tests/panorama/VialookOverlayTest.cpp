@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -34,6 +35,9 @@ bool isTextColor(image::Color color) {
            std::abs(color.getGreen() - kTextGrey) <= kTolerance &&
            std::abs(color.getBlue() - kTextGrey) <= kTolerance;
 }
+
+/// The solid blue of the marker's pin.
+constexpr image::Color kPinBlue{0x4285F4FF};
 
 class VialookOverlays : public StreetPanoramaTest {
 protected:
@@ -102,6 +106,24 @@ TEST_F(VialookOverlays, NamelessSpotsAndAMissingPinDrawNothing) {
     const Picture picture = settle();
     // The nameless label and the pin stand at the middle; it shows only the south.
     EXPECT_TRUE(areaIs(picture, {32, 32, 192, 128}, CompassPanorama::kSouth, 8));
+}
+
+TEST_F(VialookOverlays, MarkersWithoutAFiniteDirectionDrawNothingAndDisturbNoOther) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    showCompass({.type = VialookLookAt::Type::PanTilt, .pan = kPi, .tilt = 0},
+                {{.type = PanoramaMarkerData::Type::PanTilt, .pan = nan, .tilt = 0},
+                 {.type = PanoramaMarkerData::Type::PanTilt, .pan = kPi, .tilt = inf},
+                 {.type = PanoramaMarkerData::Type::Position, .position = {nan, inf, 0}},
+                 {.type = PanoramaMarkerData::Type::PanTilt, .pan = kPi, .tilt = 0}});
+    const Picture picture = settle();
+    savePicture(picture);
+    // Only the last marker shows, its top left corner at the middle of the picture.
+    const int middleX = surface().bounds().width / 2;
+    const int middleY = surface().bounds().height / 2;
+    EXPECT_TRUE(areaIs(picture, {0, 0, middleX, 192}, CompassPanorama::kSouth, 8));
+    EXPECT_TRUE(areaIs(picture, {0, 0, 256, middleY}, CompassPanorama::kSouth, 8));
+    EXPECT_TRUE(pixelIs(picture, middleX + 28, middleY + 12, kPinBlue, 24));
 }
 
 TEST_F(VialookOverlays, MarkersStandAroundTheirPanoramaOrNearIt) {

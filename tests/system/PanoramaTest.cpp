@@ -185,6 +185,29 @@ TEST_F(HostPanoramaMarkers, MarkersStandInTheirDirectionsClockwiseAndBelowTheHor
     EXPECT_FALSE(pinAt(picture, pixelTowards(right, -below)));
 }
 
+TEST_F(HostPanoramaMarkers, TapOnAMarkerIsATapOnThePanorama) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(0.3, 0)},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(3));
+    finishWork();
+    const auto [x, y] = pixelTowards(0.3, 0);
+    ASSERT_TRUE(pinAt(settle(), {x, y}));
+    delegate->calls.clear();
+    std::vector<CGPoint> taps;
+    auto handle = vialook().addVialookTappedEventHandler(
+        delegate, [&taps](RecordingDelegate&, const ViewInteractionEventParam& event) {
+            taps.push_back(event.point);
+        });
+
+    tap({(x + kPinMiddleX) / 2, (y + kPinBodyY) / 2});
+    runFor(500ms);
+    // The pin takes no part: the host hears an ordinary tap, and the panorama stays.
+    EXPECT_EQ(taps.size(), 1U);
+    EXPECT_TRUE(delegate->calls.empty());
+    EXPECT_TRUE(pinAt(settle(), {x, y}));
+}
+
 TEST_F(HostPanoramaMarkers, RoadNameStandsTowardsTheNextPanoramaBelowTheHorizon) {
     const auto& middle = panorama(2);
     const auto& next = panorama(3);
