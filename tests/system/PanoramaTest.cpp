@@ -185,6 +185,26 @@ TEST_F(HostPanoramaMarkers, MarkersStandInTheirDirectionsClockwiseAndBelowTheHor
     EXPECT_FALSE(pinAt(picture, pixelTowards(right, -below)));
 }
 
+TEST_F(HostPanoramaMarkers, MarkerAtAPlaceShowsOnlyWithinAHundredMetres) {
+    const auto& middle = panorama(2);
+    // Level with the camera, so on the horizon.
+    const auto placeAt = [&](double pan, double distance) {
+        return MapPoint(bridge::ZVCoordConverter::to4326(
+            Vector2d(middle.position.x + distance * std::sin(pan),
+                     middle.position.y + distance * std::cos(pan))));
+    };
+    const double near = 0.2, far = -0.2;
+    vialook().requestVialook(placeOf(middle), middle.id,
+                             {PanoramaMarker(placeAt(near, 60)), PanoramaMarker(placeAt(far, 150))},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(3));
+    finishWork();
+    const Picture& picture = settle();
+    savePicture(picture);
+    EXPECT_TRUE(pinAt(picture, pixelTowards(near, 0)));
+    EXPECT_FALSE(pinAt(picture, pixelTowards(far, 0)));
+}
+
 TEST_F(HostPanoramaMarkers, TapOnAMarkerIsATapOnThePanorama) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(0.3, 0)},
