@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "zarvo/app/api/CommonFunc.h"
-#include "zarvo/app/event/PanoramaEvent.h"
-#include "zarvo/base/event/IEventDispatcher.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/asset/AssetManager.h"
-#include "zarvo/panorama/app/api/PanoramaEvents.h"
+#include "zarvo/panorama/app/api/PanoramaOverlays.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/app/api/gui/VialookMarkerGui.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
@@ -22,7 +19,6 @@ namespace zarvo::app::api {
 namespace {
 
 using content::data::PanoramaMarkerData;
-using event::PanoramaEventType;
 using ChangeCode = VialookSceneManager::ChangeCode;
 
 /// Pan clockwise from north, tilt positive below the horizon. The tilt term is not scaled by the
@@ -55,8 +51,7 @@ VialookMarkerManager::VialookMarkerManager(IAppEngine* engine, view::IRenderView
 VialookMarkerManager::~VialookMarkerManager() = default;
 
 void VialookMarkerManager::_doInitialize() {
-    _layer = MakeBillboardSpriteLayer(*_engine, *_view, std::string(_Name) + "_layer");
-    _layer->setZOrder(kLayerZOrder);
+    _layer = MakeOverlayLayer(*_engine, *_view, _Name, kLayerZOrder);
     _preDrawHandler = base::event::makeListener(this, &VialookMarkerManager::preDraw);
     _panoramaUpdateHandler =
         base::event::makeListener(this, &VialookMarkerManager::onPanoramaUpdate);
@@ -64,19 +59,11 @@ void VialookMarkerManager::_doInitialize() {
 }
 
 void VialookMarkerManager::_doEnable() {
-    EnableBillboardSpriteLayer(*_view, *_layer);
-    if (const auto events = GetPanoramaEventDispatcher(*_engine, *_view)) {
-        events->addEventListener(PanoramaEventType::PanoramaChanged, _panoramaUpdateHandler);
-    }
-    _view->addEventListener(view::ViewEvent::PreRender, _preDrawHandler);
+    EnableOverlay(*_engine, *_view, *_layer, {_panoramaUpdateHandler, _preDrawHandler});
 }
 
 void VialookMarkerManager::_doDisable() {
-    DisableBillboardSpriteLayer(*_view, *_layer);
-    if (const auto events = GetPanoramaEventDispatcher(*_engine, *_view)) {
-        events->removeEventListener(PanoramaEventType::PanoramaChanged, _panoramaUpdateHandler);
-    }
-    _view->removeEventListener(view::ViewEvent::PreRender, _preDrawHandler);
+    DisableOverlay(*_engine, *_view, *_layer, {_panoramaUpdateHandler, _preDrawHandler});
 }
 
 void VialookMarkerManager::_doRelease() {

@@ -3,11 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "zarvo/app/api/CommonFunc.h"
-#include "zarvo/app/event/PanoramaEvent.h"
-#include "zarvo/base/event/IEventDispatcher.h"
 #include "zarvo/common/StringUtils.h"
-#include "zarvo/panorama/app/api/PanoramaEvents.h"
+#include "zarvo/panorama/app/api/PanoramaOverlays.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/app/api/gui/VialookRoadNameGui.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
@@ -21,7 +18,6 @@ namespace zarvo::app::api {
 
 namespace {
 
-using event::PanoramaEventType;
 using ChangeCode = VialookSceneManager::ChangeCode;
 
 }  // namespace
@@ -32,27 +28,18 @@ VialookRoadNameGuiManager::VialookRoadNameGuiManager(IAppEngine* engine, view::I
 VialookRoadNameGuiManager::~VialookRoadNameGuiManager() = default;
 
 void VialookRoadNameGuiManager::_doInitialize() {
-    _layer = MakeBillboardSpriteLayer(*_engine, *_view, std::string(_Name) + "_layer");
-    _layer->setZOrder(kLayerZOrder);
+    _layer = MakeOverlayLayer(*_engine, *_view, _Name, kLayerZOrder);
     _preDrawHandler = base::event::makeListener(this, &VialookRoadNameGuiManager::preDraw);
     _panoramaUpdateHandler =
         base::event::makeListener(this, &VialookRoadNameGuiManager::onPanoramaUpdate);
 }
 
 void VialookRoadNameGuiManager::_doEnable() {
-    EnableBillboardSpriteLayer(*_view, *_layer);
-    if (const auto events = GetPanoramaEventDispatcher(*_engine, *_view)) {
-        events->addEventListener(PanoramaEventType::PanoramaChanged, _panoramaUpdateHandler);
-    }
-    _view->addEventListener(view::ViewEvent::PreRender, _preDrawHandler);
+    EnableOverlay(*_engine, *_view, *_layer, {_panoramaUpdateHandler, _preDrawHandler});
 }
 
 void VialookRoadNameGuiManager::_doDisable() {
-    DisableBillboardSpriteLayer(*_view, *_layer);
-    if (const auto events = GetPanoramaEventDispatcher(*_engine, *_view)) {
-        events->removeEventListener(PanoramaEventType::PanoramaChanged, _panoramaUpdateHandler);
-    }
-    _view->removeEventListener(view::ViewEvent::PreRender, _preDrawHandler);
+    DisableOverlay(*_engine, *_view, *_layer, {_panoramaUpdateHandler, _preDrawHandler});
 }
 
 void VialookRoadNameGuiManager::_doRelease() {

@@ -17,7 +17,7 @@
 #include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/panorama/Angles.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
-#include "zarvo/panorama/app/api/PanoramaEvents.h"
+#include "zarvo/panorama/app/api/PanoramaOverlays.h"
 #include "zarvo/panorama/app/api/VialookMarkerManager.h"
 #include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
