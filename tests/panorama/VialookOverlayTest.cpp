@@ -156,6 +156,23 @@ TEST_F(VialookOverlays, MarkersStandAroundTheirPanoramaOrNearIt) {
     EXPECT_TRUE(markers().getPanoramaMarkers().empty());
 }
 
+TEST_F(VialookOverlays, MarkersWaitForThePanoramaOfTheirRequest) {
+    scene().requestVialook(panorama(2).id, positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    scene().requestVialook(panorama(3).id, positionOf(3),
+                           {{.type = PanoramaMarkerData::Type::PanTilt, .pan = 1, .tilt = 0}}, {});
+    // While that loads, showing the panorama on show again is refused, and places nothing.
+    events.clear();
+    scene().moveTo(0);
+    ASSERT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}}));
+    EXPECT_TRUE(markers().getPanoramaMarkers().empty());
+
+    ASSERT_TRUE(finishMove());
+    const auto& around = markers().getPanoramaMarkers();
+    ASSERT_EQ(around.size(), 1U);
+    EXPECT_TRUE(around.contains(panorama(3).id));
+}
+
 TEST_F(VialookOverlays, AnEarlierPanoramaKeepsTheMarkersAndHasNoRoadNames) {
     scene().requestVialook(panorama(2).id, positionOf(2),
                            {{.type = PanoramaMarkerData::Type::PanTilt, .pan = 1, .tilt = 0}}, {});

@@ -205,6 +205,26 @@ TEST_F(HostPanoramaMarkers, MarkerAtAPlaceShowsOnlyWithinAHundredMetres) {
     EXPECT_FALSE(pinAt(picture, pixelTowards(far, 0)));
 }
 
+TEST_F(HostPanoramaMarkers, MarkersAskedForThePanoramaOnShowGoUpAtOnce) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(-0.3, 0)},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(3));
+    delegate->calls.clear();
+
+    // The same panorama again, with another marker: nothing moves, and the new one replaces the
+    // old one.
+    vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(0.3, 0)},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(2));
+    EXPECT_THAT(delegate->calls,
+                testing::ElementsAre("result " + middle.id, "updated " + middle.id));
+    finishWork();
+    const Picture& picture = settle();
+    EXPECT_TRUE(pinAt(picture, pixelTowards(0.3, 0)));
+    EXPECT_FALSE(pinAt(picture, pixelTowards(-0.3, 0)));
+}
+
 TEST_F(HostPanoramaMarkers, TapOnAMarkerIsATapOnThePanorama) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(0.3, 0)},

@@ -92,6 +92,14 @@ void VialookMarkerManager::onPanoramaUpdate(const base::event::Event& event) {
             _hideGuis();
             break;
         case ChangeCode::MoveFinished: _showGuis(); break;
+        case ChangeCode::Refused:
+            // A request for the panorama on show moves nothing, so its markers go up at once.
+            if (!_pendingMarkers.empty() && _showsSettledResult()) {
+                _createGuis();
+                _pastPanoramaShown = false;
+                _showGuis();
+            }
+            break;
         default: break;
     }
 }
@@ -137,6 +145,14 @@ void VialookMarkerManager::_createGuis() {
         --zOrder;
     }
     _pendingMarkers.clear();
+}
+
+bool VialookMarkerManager::_showsSettledResult() const {
+    const auto scenes = VialookSceneManager::Get(_engine, _view);
+    const auto result = scenes ? scenes->getResultData() : nullptr;
+    const auto terrain = scene::terrain::PanoramaSphereTerrain::Of(*_view);
+    return result && terrain && scenes->isReady() && !scenes->isLoading() &&
+           terrain->getPanoramaId() == result->getPanoId();
 }
 
 void VialookMarkerManager::_showGuis() {

@@ -64,6 +64,8 @@ private:
     void _showGuis();
     void _hideGuis();
     void _removeGuis();
+    /// Whether the sphere shows the current result, with no move or load under way.
+    [[nodiscard]] bool _showsSettledResult() const;
 
     PositionMarkers _positionMarkers;
     PanoramaMarkers _panoramaMarkers;

@@ -108,6 +108,8 @@ public:
     }
     /// Whether a request or a move may start.
     [[nodiscard]] bool isReady() const { return _ready; }
+    /// Whether a document is being loaded for a request or a search.
+    [[nodiscard]] bool isLoading() const { return _pendingRequest || _pendingSearch; }
 
 private:
     using Event = base::event::Event;
