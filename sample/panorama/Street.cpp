@@ -22,6 +22,8 @@ constexpr const char* kPastShotDate = "2019-10-02 15:40:00";
 /// What the service calls a car-mounted camera whose picture needs no mask.
 constexpr const char* kShotTool = "1";
 constexpr const char* kArea = "Jung-gu, Nuri";
+/// What the documents call the street when the city has left its lane unnamed.
+constexpr const char* kLaneName = "누리길";
 /// From the centre line, in metres.
 constexpr double kLaneOffset = 2;
 
@@ -110,7 +112,7 @@ const Street& Street::Get() {
 
 Street::Street() {
     const Road& road = mainRoad();
-    _name = road.name.korean;
+    _name = road.name.korean.empty() ? kLaneName : road.name.korean;
     const double middle = std::clamp(distanceAlong(road.line, City::kCenter), kSpacing * kCount,
                                      lengthOf(road.line) - kSpacing * kCount);
     for (int index = 0; index < kCount; ++index) {

@@ -43,10 +43,16 @@ image::Color CompassPanorama::colorTowards(double heading) {
 
 std::string CompassPanorama::document() const {
     const auto place = sample::to5181({position.x, position.y});
+    std::string neighbours;
+    for (const Spot& spot : spots) {
+        if (!neighbours.empty()) neighbours += ", ";
+        neighbours += R"({"id": ")" + spot.id + R"(", "st_name": ")" + spot.streetName +
+                      R"(", "wtmx": 0, "wtmy": 0, "pan": )" + std::to_string(spot.pan) + "}";
+    }
     return R"({"street_view": {"cnt": 1, "street": {"id": ")" + id + R"(", "wtmx": )" +
            std::to_string(place.x) + R"(, "wtmy": )" + std::to_string(place.y) + R"(, "angle": )" +
            std::to_string(angle) + R"(, "img_path": "/)" + kFolder + id + "/" + id +
-           R"(", "shot_date": "2024-01-02 03:04:05")" +
+           R"(", "shot_date": "2024-01-02 03:04:05", "spot": [)" + neighbours + "]" +
            (shotTool.empty() ? "" : R"(, "shot_tool": ")" + shotTool + '"') + "}}}";
 }
 

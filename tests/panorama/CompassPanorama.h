@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sample/server/LoopbackServer.h"
 #include "zarvo/image/Color.h"
@@ -16,6 +17,13 @@ struct CompassPanorama {
     static constexpr image::Color kSouth{0x283CDCFF};
     static constexpr image::Color kWest{0xE6D228FF};
 
+    /// A neighbour as the document lists it: its street and its direction, in degrees.
+    struct Spot {
+        std::string id{};
+        std::string streetName{};
+        double pan = 0;
+    };
+
     std::string id = "77";
     /// In degrees.
     double angle = 30;
@@ -25,6 +33,7 @@ struct CompassPanorama {
     bool withTiles = true;
     /// The document's "shot_tool"; none when empty.
     std::string shotTool{};
+    std::vector<Spot> spots{};
 
     /// The colour that a heading in degrees, clockwise from north, shows.
     [[nodiscard]] static image::Color colorTowards(double heading);

@@ -75,5 +75,143 @@ TEST_F(HostPanorama, LinkedMapLooksAtThePanorama) {
     EXPECT_FALSE(vialook().linkedMapViewName());
 }
 
+/// The pin's solid blue, and two points of it from its top left corner, which stands at the
+/// marker's anchor.
+bool isPinBlue(image::Color color) {
+    return color.getBlue() > 200 && color.getRed() < 120 && color.getGreen() > 100 &&
+           color.getGreen() < 170;
+}
+constexpr int kPinHeadY = 12;
+constexpr int kPinBodyY = 48;
+constexpr int kPinMiddleX = 28;
+
+class HostPanoramaMarkers : public HostPanorama {
+protected:
+    /// Where a direction lands on the picture while the camera looks level along pan 0, in pixels:
+    /// the lens spans 70 degrees across.
+    static std::pair<double, double> pixelTowards(double pan, double tilt) {
+        const double focal = 160 / std::tan(35 * std::numbers::pi / 180);
+        const double x = std::sin(pan), y = std::cos(pan), z = -std::sin(tilt);
+        return {160 + focal * x / y, 120 - focal * z / y};
+    }
+    [[nodiscard]] static bool pinAt(const Picture& picture, std::pair<double, double> anchor) {
+        const int x = static_cast<int>(std::lround(anchor.first)) + kPinMiddleX;
+        const int y = static_cast<int>(std::lround(anchor.second));
+        return isPinBlue(picture.at(x, y + kPinHeadY)) && isPinBlue(picture.at(x, y + kPinBodyY));
+    }
+};
+
+TEST_F(HostPanoramaMarkers, MarkersStandInTheirDirectionsClockwiseAndBelowTheHorizon) {
+    const auto& middle = panorama(2);
+    const double right = 0.3, left = 2 * std::numbers::pi - 0.3, below = 0.15;
+    vialook().requestVialook(placeOf(middle), middle.id,
+                             {PanoramaMarker(right, 0), PanoramaMarker(left, below),
+                              PanoramaMarker(std::numbers::pi, 0)},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(3));
+    finishWork();
+    const Picture& picture = settle();
+    savePicture(picture);
+    EXPECT_TRUE(pinAt(picture, pixelTowards(right, 0)));
+    EXPECT_TRUE(pinAt(picture, pixelTowards(left, below)));
+    // Mirrored, they would stand elsewhere.
+    EXPECT_FALSE(pinAt(picture, pixelTowards(-right, 0)));
+    EXPECT_FALSE(pinAt(picture, pixelTowards(right, -below)));
+}
+
+TEST_F(HostPanoramaMarkers, MarkerAtAPlaceShowsOnlyWithinAHundredMetres) {
+    const auto& middle = panorama(2);
+    // Level with the camera, so on the horizon.
+    const auto placeAt = [&](double pan, double distance) {
+        return MapPoint(bridge::ZVCoordConverter::to4326(
+            Vector2d(middle.position.x + distance * std::sin(pan),
+                     middle.position.y + distance * std::cos(pan))));
+    };
+    const double near = 0.2, far = -0.2;
+    vialook().requestVialook(placeOf(middle), middle.id,
+                             {PanoramaMarker(placeAt(near, 60)), PanoramaMarker(placeAt(far, 150))},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(3));
+    finishWork();
+    const Picture& picture = settle();
+    savePicture(picture);
+    EXPECT_TRUE(pinAt(picture, pixelTowards(near, 0)));
+    EXPECT_FALSE(pinAt(picture, pixelTowards(far, 0)));
+}
+
+TEST_F(HostPanoramaMarkers, MarkersAskedForThePanoramaOnShowGoUpAtOnce) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(-0.3, 0)},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(3));
+    delegate->calls.clear();
+
+    // The same panorama again, with another marker: nothing moves, and the new one replaces the
+    // old one.
+    vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(0.3, 0)},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(2));
+    EXPECT_THAT(delegate->calls,
+                testing::ElementsAre("result " + middle.id, "updated " + middle.id));
+    finishWork();
+    const Picture& picture = settle();
+    EXPECT_TRUE(pinAt(picture, pixelTowards(0.3, 0)));
+    EXPECT_FALSE(pinAt(picture, pixelTowards(-0.3, 0)));
+}
+
+TEST_F(HostPanoramaMarkers, TapOnAMarkerIsATapOnThePanorama) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(0.3, 0)},
+                             VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(3));
+    finishWork();
+    const auto [x, y] = pixelTowards(0.3, 0);
+    ASSERT_TRUE(pinAt(settle(), {x, y}));
+    delegate->calls.clear();
+    std::vector<CGPoint> taps;
+    auto handle = vialook().addVialookTappedEventHandler(
+        delegate, [&taps](RecordingDelegate&, const ViewInteractionEventParam& event) {
+            taps.push_back(event.point);
+        });
+
+    tap({(x + kPinMiddleX) / 2, (y + kPinBodyY) / 2});
+    runFor(500ms);
+    // The pin takes no part: the host hears an ordinary tap, and the panorama stays.
+    EXPECT_EQ(taps.size(), 1U);
+    EXPECT_TRUE(delegate->calls.empty());
+    EXPECT_TRUE(pinAt(settle(), {x, y}));
+}
+
+TEST_F(HostPanoramaMarkers, RoadNameStandsTowardsTheNextPanoramaBelowTheHorizon) {
+    const auto& middle = panorama(2);
+    const auto& next = panorama(3);
+    const double heading =
+        std::atan2(next.position.x - middle.position.x, next.position.y - middle.position.y);
+    // The name stands 40 metres out and 12 below: the camera looks straight at its anchor.
+    vialook().requestVialook(placeOf(middle), middle.id, {},
+                             VialookLookAt(heading, std::atan(0.3)));
+    ASSERT_TRUE(hear(3));
+    finishWork();
+    const Picture& picture = settle();
+    savePicture(picture);
+    // Its dark grey text begins past the label's margins, right of and below the anchor.
+    const auto isText = [](image::Color color) {
+        constexpr int kGrey = 0x22, kTolerance = 12;
+        return std::abs(color.getRed() - kGrey) <= kTolerance &&
+               std::abs(color.getGreen() - kGrey) <= kTolerance &&
+               std::abs(color.getBlue() - kGrey) <= kTolerance;
+    };
+    int text = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!isText(picture.at(x, y))) continue;
+            ++text;
+            EXPECT_GE(x, 160 + 10) << y;
+            EXPECT_GE(y, 120 + 10) << x;
+        }
+    }
+    EXPECT_GT(text, 100);
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -13,10 +13,17 @@ constexpr const char* kPanoramaId = "1003";
 constexpr const char* kVialookName = "vialook";
 /// Of the width, the rest is the map's.
 constexpr double kPanoramaShare = 0.65;
+/// In radians: clockwise from north, and below the horizon. Along the street, a little down, so
+/// that the name of the street ahead shows.
+constexpr double kLookPan = 0.24;
+constexpr double kLookTilt = 0.12;
+/// A pin on the houses to the right of the street.
+constexpr double kMarkerPan = 0.62;
+constexpr double kMarkerTilt = -0.08;
 
 /// The street-level panorama of the sample street, on the left, with the map following it on the
-/// right. Dragging turns it; a tap on one of the arrows on the ground, or a double tap on the
-/// street, walks on. It prints what it is told.
+/// right, with a pin on the houses and the names of the street. Dragging turns it; a tap on one of
+/// the arrows on the ground, or a double tap on the street, walks on. It prints what it is told.
 class PanoramaScene final : public Scene, public VialookEventDelegate {
 public:
     void start(const Stage& stage) override {
@@ -28,7 +35,9 @@ public:
         _vialook->setEventDelegate(std::static_pointer_cast<PanoramaScene>(shared_from_this()));
         resize(stage);
         _vialook->linkMapView(stage.map->viewName());
-        _vialook->requestVialook(MapviewInfo::standardPosition(), kPanoramaId);
+        _vialook->requestVialook(MapviewInfo::standardPosition(), kPanoramaId,
+                                 {PanoramaMarker(kMarkerPan, kMarkerTilt)},
+                                 VialookLookAt(kLookPan, kLookTilt));
     }
 
     void resize(const Stage& stage) override {

@@ -56,7 +56,10 @@ private:
 
 enum class PanoramaMarkerType { panTilt = 0, position = 1 };
 
-/// A mark to stand in the panorama, in a direction or at a place. Angles as for VialookLookAt.
+/// A pin to stand in the panorama, in a direction or at a place; angles as for VialookLookAt. A pin
+/// in a direction stands 100 metres out from the panorama that the request shows, one at a place
+/// shows while the panorama shown lies within 100 metres of it. The pins of a request stay until
+/// the next request and let taps through to the view.
 class PanoramaMarker {
 public:
     PanoramaMarker(double pan, double tilt)

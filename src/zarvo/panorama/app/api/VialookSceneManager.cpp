@@ -6,9 +6,7 @@
 #include <utility>
 
 #include "zarvo/app/IAppEngine.h"
-#include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/config/uri/RequestUri.h"
-#include "zarvo/app/event/IAppEventManager.h"
 #include "zarvo/base/io/PercentEncoding.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
@@ -19,6 +17,8 @@
 #include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/panorama/Angles.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
+#include "zarvo/panorama/app/api/PanoramaOverlays.h"
+#include "zarvo/panorama/app/api/VialookMarkerManager.h"
 #include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
 #include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
@@ -193,7 +193,9 @@ void VialookSceneManager::requestVialook(const std::string& panoramaId, const Ve
                                          std::vector<content::data::PanoramaMarkerData> markers,
                                          const VialookLookAt& lookAt) {
     if (!_check()) return;
-    _markers = std::move(markers);
+    if (const auto markerManager = VialookMarkerManager::Get(_engine, _view)) {
+        markerManager->addMarkerData(std::move(markers));
+    }
     _lookAt = lookAt;
     _load(panoramaId, position);
 }
@@ -439,10 +441,7 @@ bool VialookSceneManager::_switchTo(const std::shared_ptr<PanoramaInfo>& info, d
 
 void VialookSceneManager::_fireEvent(PanoramaEventType type, std::uint32_t code,
                                      const std::shared_ptr<IObject>& payload) {
-    const auto viewManager = _engine->getViewManager(*_view);
-    const auto events = viewManager ? viewManager->getAppEventManager() : nullptr;
-    const auto dispatcher =
-        events ? events->getEventDispatcher(event::EventCategory::Panorama) : nullptr;
+    const auto dispatcher = GetPanoramaEventDispatcher(*_engine, *_view);
     if (!dispatcher) return;
 
     event::VialookEvent news(dispatcher.get(), type, static_cast<std::int32_t>(code));

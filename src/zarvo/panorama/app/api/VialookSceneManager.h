@@ -92,10 +92,6 @@ public:
                         const VialookLookAt& lookAt) {
         requestVialook(panoramaId, position, {}, lookAt);
     }
-    /// Those of the last request that was not refused for want of an address or for a move.
-    [[nodiscard]] const std::vector<content::data::PanoramaMarkerData>& getMarkers() const {
-        return _markers;
-    }
     /// As requestVialook, keeping the markers and the look direction.
     void requestNextVialook(const std::string& panoramaId, const Vector3d& position);
     /// 0 is the current result, 1 to n its earlier panoramas, newest first.
@@ -112,6 +108,8 @@ public:
     }
     /// Whether a request or a move may start.
     [[nodiscard]] bool isReady() const { return _ready; }
+    /// Whether a document is being loaded for a request or a search.
+    [[nodiscard]] bool isLoading() const { return _pendingRequest || _pendingSearch; }
 
 private:
     using Event = base::event::Event;
@@ -155,8 +153,6 @@ private:
     int _defaultSearchRange = kDefaultSearchRange;
     int _extendedSearchRange = kExtendedSearchRange;
     VialookLookAt _lookAt;
-    // TODO(widget): the marker manager places these.
-    std::vector<content::data::PanoramaMarkerData> _markers;
     /// The panorama handed to the terrain, until it shows it.
     std::string _switchingTo;
 

@@ -17,7 +17,9 @@
 #include "zarvo/panorama/app/api/DepthMapManager.h"
 #include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
+#include "zarvo/panorama/app/api/VialookMarkerManager.h"
 #include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"
+#include "zarvo/panorama/app/api/VialookRoadNameGuiManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/app/api/VialookTransitionGuiManager.h"
 #include "zarvo/panorama/app/config/VialookConfig.h"
@@ -101,8 +103,8 @@ void VialookViewManager::_buildInteration() {
         std::make_shared<api::PanoramaCameraManager>(_engine, _view, /*stopOnGesture=*/true));
     _startManager(std::make_shared<api::VialookMinimapCameraSyncManager>(_engine, _view));
     _startManager(std::make_shared<api::VialookTransitionGuiManager>(_engine, _view));
-    // TODO(panorama): the road-name manager.
-    // TODO(widget): the marker manager.
+    _startManager(std::make_shared<api::VialookMarkerManager>(_engine, _view));
+    _startManager(std::make_shared<api::VialookRoadNameGuiManager>(_engine, _view));
     _startManager(std::make_shared<api::PanoramaViewInfoManager>(_engine, _view));
 }
 
