@@ -13,6 +13,7 @@
 #include "zarvo/panorama/app/api/VialookMarkerManager.h"
 #include "zarvo/panorama/app/api/VialookRoadNameGuiManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
+#include "zarvo/panorama/app/api/VialookTransitionGuiManager.h"
 #include "zarvo/panorama/app/api/gui/VialookMarkerGui.h"
 #include "zarvo/panorama/app/api/gui/VialookRoadNameGui.h"
 #include "zarvo/scene/node/shape/IShape.h"
@@ -48,6 +49,9 @@ protected:
     /// Shows the compass panorama with three neighbours: to the north, to the east and, without a
     /// name, to the south.
     void showCompass(const VialookLookAt& lookAt, std::vector<PanoramaMarkerData> pins = {}) {
+        // The arrows to the same spots lie on the ground below the names; they have tests of
+        // their own and stay out of these pictures.
+        manager<app::api::VialookTransitionGuiManager>().disable();
         compass.serveOn(sampleServer.server());
         scene().requestVialook(compass.id, compass.position, std::move(pins), lookAt);
         ASSERT_TRUE(finishMove());

@@ -85,7 +85,7 @@ const std::vector<SceneCase> kScenes{
      {{{300, 450, 500, 270}, opaque(0x3A3D42), 20000, 12},
       {{832, 560, 448, 160}, opaque(sample::kDay.water), 2000},
       // The pavement in the lower left is in the last tiles to come.
-      {{0, 480, 240, 240}, opaque(0xB8B2A7), 45000, 12}}},
+      {{0, 480, 240, 240}, opaque(0xB8B2A7), 30000, 12}}},
 };
 
 Picture pictureOf(const demo::Host& host) {
