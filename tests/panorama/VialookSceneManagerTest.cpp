@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "sample/panorama/PanoramaService.h"
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
+#include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
+#include "zarvo/panorama/content/data/VialookResult.h"
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -46,6 +49,25 @@ protected:
     [[nodiscard]] Vector3d cameraPosition() {
         return view().getSceneManager()->getCamera()->getPosition();
     }
+};
+
+/// Holds back the answers to a path until released.
+class Gate {
+public:
+    void hold(sample::LoopbackServer& server, const std::string& path) {
+        server.route(path, [open = _open](const sample::Request&) {
+            const auto until = std::chrono::steady_clock::now() + 20s;
+            while (!*open && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(5ms);
+            }
+            return sample::Response{.status = 404};
+        });
+    }
+    void open() { *_open = true; }
+    ~Gate() { open(); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> _open = std::make_shared<std::atomic<bool>>(false);
 };
 
 constexpr VialookLookAt kLevelNorth{.type = VialookLookAt::Type::PanTilt, .pan = 0, .tilt = 0};
@@ -169,6 +191,56 @@ TEST_F(VialookScene, BrokenAnswersEndInOneEventEach) {
     EXPECT_EQ(shownId(), INVALID_PANOID);
 }
 
+/// The place whose search address, scaled as it is sent, names where panorama `index` stands.
+Vector3d searchedFor(int index) {
+    math::coords::GeoCoords2 place;
+    place.from3857(sample::Street::Get().panoramas().at(index).position);
+    place.from5181(place.to5181() / 2.5);
+    return {place.to3857(), 0};
+}
+
+TEST_F(VialookScene, SearchTellsTheHostWhatIsNearAndCancelsTheSearchBefore) {
+    scene().searchVialook(searchedFor(2), 1, 7);
+    scene().searchVialook(searchedFor(2), 1000, 2);
+    ASSERT_TRUE(runUntil([&] { return !events.empty(); }));
+    runFor(200ms);
+    // The host hears the search once, with its record; the first search is never answered.
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{1, 0, ""}}));
+    const auto& found = scene().getSearchResult();
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->getCount(), 2);
+    EXPECT_EQ(found->getResult(0)->getPanoId(), panorama(2).id);
+    // The search changes nothing shown.
+    EXPECT_EQ(shownId(), INVALID_PANOID);
+    EXPECT_TRUE(scene().isReady());
+
+    events.clear();
+    scene().searchVialook(besideTheStreet(2000), 10, 1);
+    ASSERT_TRUE(runUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events.front(), (HeardEvent{1, 2, ""}));
+}
+
+TEST_F(VialookScene, SearchCancellingARequestsWidenedSearchLeavesTheNextOneItsOwn) {
+    sampleServer.server().serve("/vialook/info/55",
+                                {.body = R"({"street_view": {"cnt": "0"}})", .maxAge = 0});
+    {
+        Gate gate;
+        gate.hold(sampleServer.server(), "/vialook/search");
+        scene().requestVialook("55", besideTheStreet(2000), {});
+        ASSERT_TRUE(runUntil([&] { return requestsNaming("/vialook/search").size() == 1; }));
+        scene().searchVialook(besideTheStreet(2000), 10, 1);
+        gate.open();
+        ASSERT_TRUE(runUntil([&] { return !events.empty(); }));
+    }
+    sampleServer.server().route("/vialook/search", [](const sample::Request& request) {
+        return sample::PanoramaService::answer(request);
+    });
+    events.clear();
+    scene().requestVialook("55", positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events.front(), (HeardEvent{0, 0, panorama(2).id}));
+}
+
 TEST_F(VialookScene, RecordFromTheMemoryCacheCountsAsRead) {
     sampleServer.server().serve("/vialook/info/88", {.body = "not json", .maxAge = 0});
     scene().requestVialook(panorama(1).id, positionOf(1), {});
@@ -212,25 +284,6 @@ TEST_F(VialookScene, MovesToTheEarlierPanoramaAndBack) {
     scene().moveTo(0);
     EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}}));
 }
-
-/// Holds back the answers to a path until released.
-class Gate {
-public:
-    void hold(sample::LoopbackServer& server, const std::string& path) {
-        server.route(path, [open = _open](const sample::Request&) {
-            const auto until = std::chrono::steady_clock::now() + 20s;
-            while (!*open && std::chrono::steady_clock::now() < until) {
-                std::this_thread::sleep_for(5ms);
-            }
-            return sample::Response{.status = 404};
-        });
-    }
-    void open() { *_open = true; }
-    ~Gate() { open(); }
-
-private:
-    std::shared_ptr<std::atomic<bool>> _open = std::make_shared<std::atomic<bool>>(false);
-};
 
 TEST_F(VialookScene, MoveWithoutItsPreviewEndsAfterSixSeconds) {
     const CompassPanorama compass{.position = positionOf(0)};
