@@ -348,3 +348,58 @@ TEST_F(VialookScene, ReleasingTheViewCancelsItsLoads) {
 
 }  // namespace
 }  // namespace zarvo::test
+
+namespace zarvo::test {
+namespace {
+
+TEST_F(VialookScene, MoveTurnsTheCameraAsAskedAndTheNextMoveKeepsIt) {
+    const Vector3d place = positionOf(0);
+    struct Case {
+        const char* id;
+        VialookLookAt lookAt;
+        double heading;
+    };
+    const Case cases[] = {
+        {"71", {.type = VialookLookAt::Type::PanTilt, .pan = 0.5 * std::numbers::pi_v<float>}, 90},
+        {"72",
+         {.type = VialookLookAt::Type::Position, .position = place + Vector3d(-40, 3, 0)},
+         270},
+        {"73",
+         {.type = VialookLookAt::Type::Position, .position = place + Vector3d(30, 17.3, 0)},
+         60},
+        {"74", {.type = VialookLookAt::Type::PanTilt, .pan = std::numbers::pi_v<float>}, 180},
+    };
+    for (const auto& [id, lookAt, heading] : cases) {
+        const CompassPanorama compass{.id = id, .angle = 30, .position = place};
+        compass.serveOn(sampleServer.server());
+        events.clear();
+        scene().requestVialook(compass.id, compass.position, lookAt);
+        ASSERT_TRUE(finishMove()) << id;
+        constexpr int kShading = 8;
+        const Picture picture = settle();
+        EXPECT_TRUE(pixelIs(picture, surface().bounds().width / 2, surface().bounds().height / 2,
+                            CompassPanorama::colorTowards(heading), kShading))
+            << id;
+    }
+
+    // Looking down, the view leaves the horizon behind.
+    const CompassPanorama down{.id = "75", .angle = 30, .position = place};
+    down.serveOn(sampleServer.server());
+    events.clear();
+    scene().requestVialook(down.id, down.position,
+                           {.type = VialookLookAt::Type::PanTilt, .tilt = 0.4F});
+    ASSERT_TRUE(finishMove());
+    const auto& camera = *view().getSceneManager()->getCamera();
+    const Vector3d forward = camera.getOrientation() * Vector3d(0, 0, -1);
+    EXPECT_NEAR(forward.z, -std::sin(0.4), 1e-3);
+
+    const CompassPanorama next{.id = "76", .angle = 30, .position = positionOf(1)};
+    next.serveOn(sampleServer.server());
+    events.clear();
+    scene().requestNextVialook(next.id, next.position);
+    ASSERT_TRUE(finishMove());
+    EXPECT_NEAR((camera.getOrientation() * Vector3d(0, 0, -1) - forward).length(), 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace zarvo::test
