@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GLTest.h"
+#include "zarvo/graphics/texture/ITexture.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/panorama/content/data/DepthMap.h"
 
@@ -93,6 +95,60 @@ TEST(DepthMap, CodesGiveLogarithmicDepthsAndSignedNormals) {
         EXPECT_NEAR(info.normal.x, -1 / std::sqrt(50.0), 1e-9);
         EXPECT_NEAR(info.normal.y, 0, 1e-9);
         EXPECT_NEAR(info.normal.z, 7 / std::sqrt(50.0), 1e-9);
+    }
+}
+
+TEST(DepthMap, EmptySamplesAreGroundBelowAndSkyAboveAndQueriesStayOnTheSamples) {
+    const auto image = depthImage({});
+    constexpr std::uint32_t kFarthest = 4095U | 7U << 20;
+    put(*image, 0, 10, kFarthest);
+    // The last row of samples, just above the header.
+    put(*image, 8, 254, kFarthest);
+    const DepthMap map = mapOf(image);
+    ASSERT_TRUE(map.isValid());
+
+    struct Case {
+        float u;
+        float v;
+        double depth;
+    };
+    const Case cases[] = {
+        {0.5F, 0.5F, 100},                             // Sky.
+        {0.5F, 0.69F, 100},         {0.5F, 0.75F, 0},  // Ground.
+        {1.0F, 10.0F / 256, 100},                      // The right edge is the left one.
+        {8.2F / 512, 1.0F, 100},                       // Never the header's row.
+        {0.999F, 10.0F / 256, 100},                    // Rounds onto the last column, not past it.
+        {-0.3F, -0.2F, 100},
+    };
+    for (const auto& [u, v, depth] : cases) {
+        DepthInfo info;
+        ASSERT_TRUE(map.getDepthInfo(info, u, v)) << u << " " << v;
+        EXPECT_EQ(info.depth, depth) << u << " " << v;
+        EXPECT_NEAR(info.normal.z, 1, 1e-9) << u << " " << v;
+    }
+}
+
+class DepthTexture : public zarvo::test::GLTest {};
+
+TEST_F(DepthTexture, IsMadeOnlyFromAFullSizedImageAndLeavesTheHeaderOut) {
+    struct Case {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool made;
+    };
+    const Case cases[] = {{512, 256, true},
+                          {512, 255, true},
+                          {256, 256, false},
+                          {1024, 256, false},
+                          {512, 200, false}};
+    for (const auto& [width, height, made] : cases) {
+        const auto texture =
+            DepthMap::MakeTexture(device(), *depthImage({.width = width, .height = height}));
+        ASSERT_EQ(texture != nullptr, made) << width << " x " << height;
+        if (texture) {
+            EXPECT_EQ(texture->getWidth(), 512U);
+            EXPECT_EQ(texture->getHeight(), 255U);
+        }
     }
 }
 
