@@ -10,6 +10,7 @@
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
+#include "zarvo/content/AsyncContentManager.h"
 #include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
@@ -343,6 +344,22 @@ TEST_F(VialookScene, ReleasingTheViewCancelsItsLoads) {
     engine()->removeRenderView(view().getName());
     gate.open();
     runFor(300ms);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(VialookScene, ReleasingTheManagerAloneCancelsItsLoads) {
+    Gate gate;
+    gate.hold(sampleServer.server(), "/vialook/");
+    scene().requestVialook(panorama(0).id, positionOf(0), {});
+    frame();
+    // The view and its content manager stay; the answers must not reach the manager that went.
+    manager<app::api::PanoramaViewInfoManager>().removeApiManager(VialookSceneManager::_Name);
+    ASSERT_FALSE(VialookSceneManager::Get(engine().get(), &view()));
+    gate.open();
+    const auto& content =
+        dynamic_cast<const content::AsyncContentManager&>(*view().getContentManager());
+    ASSERT_TRUE(runUntil([&] { return !content.hasPendingLoads(); }));
+    runFor(100ms);
     EXPECT_TRUE(events.empty());
 }
 
