@@ -62,6 +62,13 @@ TEST(VialookDocuments, EachReadEndsInOneRecordThatSaysHowItWent) {
         {R"({"street_view": {"cnt": "00", "street": {"id": "5"}}})", Success, Delivered::New,
          Success, Delivered::New},
         {R"({"street_view": {"cnt": 1}})", Empty, Delivered::Empty, Success, Delivered::New},
+        // Members of the wrong kind count as missing.
+        {R"({"street_view": {"cnt": [1], "street": {}}})", Empty, Delivered::Empty, Empty,
+         Delivered::Empty},
+        {R"({"street_view": [1]})", Empty, Delivered::Empty, Empty, Delivered::Empty},
+        {R"({"street_view": {"cnt": 1, "street": {"id": {"a": 1}, "wtmx": [2], "spot": 3,
+            "past": {"id": 1}}, "streetList": {"id": 1}}})",
+         Success, Delivered::New, Success, Delivered::New},
         {"// a comment\n{\"street_view\": {\"cnt\": 1, \"street\": {}}}", Success, Delivered::New,
          Success, Delivered::New},
     };
