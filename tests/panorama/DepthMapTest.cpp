@@ -1,12 +1,18 @@
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineTest.h"
 #include "tests/support/GLTest.h"
 #include "zarvo/graphics/texture/ITexture.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/panorama/content/data/DepthMap.h"
+#include "zarvo/panorama/scene/factory/PanoramaFactories.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphere.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
+#include "zarvo/scene/ISceneManager.h"
 
 namespace zarvo::content::data {
 namespace {
@@ -150,6 +156,50 @@ TEST_F(DepthTexture, IsMadeOnlyFromAFullSizedImageAndLeavesTheHeaderOut) {
             EXPECT_EQ(texture->getHeight(), 255U);
         }
     }
+}
+
+/// A view whose terrain is a panorama sphere, for queries by direction.
+class DepthByDirection : public zarvo::test::EngineTest {
+protected:
+    DepthByDirection() : EngineTest(64, 48) {
+        const auto terrain =
+            scene::factory::PanoramaTerrainFactory::CreatePanoramaSphereTerrain(view());
+        terrain->initialize();
+        view().getSceneManager()->setTerrain(terrain);
+        terrain->getPanoramaSphere()->setNorthAngle("7", kNorth);
+    }
+    static constexpr float kNorth = 0.5F;
+};
+
+TEST_F(DepthByDirection, PanFromTheNorthAngleFindsTheColumnAndWrapsAtTheSeam) {
+    const auto image = depthImage({});
+    constexpr std::uint32_t kNormal = 7U << 20;
+    // Depth codes that tell the samples apart.
+    put(*image, 256, 128, 2048 | kNormal);
+    put(*image, 0, 128, 4095 | kNormal);
+    put(*image, 256, 254, 1000 | kNormal);
+    const DepthMap map = mapOf(image);
+    ASSERT_TRUE(map.isValid());
+
+    struct Case {
+        double pan;
+        double tilt;
+        double depth;
+    };
+    constexpr double kPi = std::numbers::pi;
+    const Case cases[] = {
+        {kNorth + kPi, 0, 9},         // Straight behind the north angle, on the horizon.
+        {kNorth + 1e-4, 0, 100},      // Just short of a full turn: the seam's other side.
+        {kNorth + kPi, -kPi / 2, 2},  // Straight down, on the last row of samples.
+    };
+    for (const auto& [pan, tilt, depth] : cases) {
+        DepthInfo info;
+        ASSERT_TRUE(map.getDepthInfo(view(), info, {pan, tilt})) << pan << " " << tilt;
+        EXPECT_EQ(info.depth, depth) << pan << " " << tilt;
+    }
+    DepthMap other = mapOf(depthImage({.width = 1, .height = 1}));
+    DepthInfo info;
+    EXPECT_FALSE(other.getDepthInfo(view(), info, {0, 0}));
 }
 
 }  // namespace
