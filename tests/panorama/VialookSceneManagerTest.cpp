@@ -420,3 +420,35 @@ TEST_F(VialookScene, MoveTurnsTheCameraAsAskedAndTheNextMoveKeepsIt) {
 
 }  // namespace
 }  // namespace zarvo::test
+
+namespace zarvo::test {
+namespace {
+
+TEST_F(VialookScene, RequestRefusedForALoadInFlightStillSetsTheLookDirection) {
+    const CompassPanorama compass{.angle = 30, .position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    const auto open = std::make_shared<std::atomic<bool>>(false);
+    sampleServer.server().route("/vialook/info/" + compass.id,
+                                [open, body = compass.document()](const sample::Request&) {
+                                    while (!*open)
+                                        std::this_thread::sleep_for(5ms);
+                                    return sample::Response{.body = body, .maxAge = 0};
+                                });
+    scene().requestVialook(
+        compass.id, compass.position,
+        {.type = VialookLookAt::Type::PanTilt, .pan = 0.5F * std::numbers::pi_v<float>});
+    frame();
+    scene().requestVialook(
+        panorama(3).id, positionOf(3),
+        {.type = VialookLookAt::Type::PanTilt, .pan = std::numbers::pi_v<float>});
+    *open = true;
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events.front(), (HeardEvent{0, 0, compass.id}));
+    EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(3).id).size(), 0U);
+    const Picture picture = settle();
+    EXPECT_TRUE(pixelIs(picture, surface().bounds().width / 2, surface().bounds().height / 2,
+                        CompassPanorama::kSouth, 8));
+}
+
+}  // namespace
+}  // namespace zarvo::test
