@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read->read(bytes, nullptr, [&](const auto& record) {
             ++calls;
             const auto result = std::dynamic_pointer_cast<data::IPanoramaResult>(record);
-            if (!result || result->getErrorCode() != read->getResultCode()) std::abort();
+            // The null record, delivered for bytes that are no document, says only that.
+            const auto code = record == read->getNullData() ? data::PanoramaResultCode::NoData
+                                                            : read->getResultCode();
+            if (!result || result->getErrorCode() != code) std::abort();
         });
         if (calls != 1) std::abort();
     }

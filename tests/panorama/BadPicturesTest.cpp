@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,32 +45,44 @@ protected:
 };
 
 TEST_F(BadPictures, MissingTilesEndInOneOutcomeAndAreAskedForAgainOnTheNextVisit) {
-    const CompassPanorama compass{.position = positionOf(0), .withTiles = false};
-    compass.serveOn(sampleServer.server());
-    const auto tileRequests = [&] {
-        int count = 0;
-        for (const auto& request : sampleServer.server().requests()) {
-            count += request.path.find("/compass/" + compass.id + "/" + compass.id + "_") !=
-                     std::string::npos;
+    // Tiles that are not found, and tiles that come but do not decode.
+    for (const bool undecodable : {false, true}) {
+        const CompassPanorama compass{
+            .id = undecodable ? "78" : "77", .position = positionOf(0), .withTiles = false};
+        compass.serveOn(sampleServer.server());
+        const std::string tilePath = "/compass/" + compass.id + "/" + compass.id + "_";
+        if (undecodable) {
+            sampleServer.server().serve("/vialook/images" + tilePath,
+                                        {.body = "not a picture", .maxAge = 3600});
         }
-        return count;
-    };
-    const auto visit = [&] {
-        events.clear();
-        scene().requestVialook(compass.id, compass.position, {});
-        ASSERT_TRUE(finishMove());
-        (void)settle();
-        EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 0, compass.id}, {2, 0, ""}, {2, 4, ""}}));
-    };
-    visit();
-    const int asked = tileRequests();
-    EXPECT_GT(asked, 0);
+        const auto tileRequests = [&] {
+            std::set<std::string> paths;
+            for (const auto& request : sampleServer.server().requests()) {
+                if (request.path.find(tilePath) != std::string::npos) paths.insert(request.path);
+            }
+            return paths;
+        };
+        // Level and north each time, so that each visit sees the same tiles.
+        const auto visit = [&] {
+            events.clear();
+            sampleServer.server().forgetRequests();
+            scene().requestVialook(compass.id, compass.position,
+                                   {.type = VialookLookAt::Type::PanTilt});
+            ASSERT_TRUE(finishMove());
+            (void)settle();
+            EXPECT_EQ(events,
+                      (std::vector<HeardEvent>{{0, 0, compass.id}, {2, 0, ""}, {2, 4, ""}}));
+        };
+        visit();
+        const auto asked = tileRequests();
+        EXPECT_FALSE(asked.empty()) << undecodable;
 
-    // The failures were not kept, in memory or on disk.
-    EXPECT_TRUE(walkTo(1));
-    visit();
-    EXPECT_GT(tileRequests(), asked);
-    EXPECT_EQ(shownId(), compass.id);
+        // The failures were not kept, in memory or on disk.
+        EXPECT_TRUE(walkTo(1));
+        visit();
+        EXPECT_EQ(tileRequests(), asked) << undecodable;
+        EXPECT_EQ(shownId(), compass.id);
+    }
 }
 
 /// A depth image that decodes, but whose header says nothing.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/EngineTest.h"
+#include "zarvo/math/intersection/Ray.h"
 #include "zarvo/panorama/app/api/controller/CommonSphereNodeControlFunc.h"
 #include "zarvo/panorama/scene/factory/PanoramaFactories.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphere.h"
@@ -164,6 +165,54 @@ TEST_F(SphereTileSystem, AnglesMapIntoTheGridAndKeysToTheirNearestAncestor) {
     EXPECT_NE(tiles().findNode({1, 2, 4}), nullptr);
     tiles().removeRegisteredNode({1, 2, 4}, "1");
     EXPECT_EQ(tiles().findNode({1, 2, 4}), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvo::test
+
+namespace zarvo::test {
+namespace {
+
+TEST_F(SphereTileSystem, TerrainKeepsThePreviousPanoramaAndAnnouncesEachSwitchBeforeTheNewTree) {
+    EXPECT_EQ(_terrain->getPanoramaId(), INVALID_PANOID);
+    EXPECT_EQ(_terrain->getPrevPanoramaId(), INVALID_PANOID);
+    std::vector<std::string> heardIds;
+    const auto listener = _terrain->subscribe(
+        scene::terrain::PanoramaTerrainEvent::PanoramaChanged, [&](const base::event::Event&) {
+            heardIds.push_back(_terrain->getPrevPanoramaId() + ">" + _terrain->getPanoramaId() +
+                               " tree " + tiles().getPanoramaId());
+        });
+    show("1");
+    show("2");
+    (void)heard(TileSystemEvent::Created);
+    (void)heard(TileSystemEvent::Removed);
+    // The same panorama again is a switch too, but its tree stands.
+    show("2");
+    EXPECT_EQ(heard(TileSystemEvent::Created), 0);
+    EXPECT_EQ(heard(TileSystemEvent::Removed), 0);
+    const std::vector<std::string> expected{"0>1 tree 0", "1>2 tree 1", "2>2 tree 2"};
+    EXPECT_EQ(heardIds, expected);
+    EXPECT_EQ(_terrain->getCurrentPanoramaInfo()->getPanoId(), "2");
+    EXPECT_EQ(_terrain->getPrevPanoramaInfo()->getPanoId(), "2");
+}
+
+TEST_F(SphereTileSystem, TerrainMeetsRaysOnTheGroundPlaneAheadAndBehind) {
+    struct Case {
+        Vector3d direction;
+        Vector3d expected;
+    };
+    const Case cases[] = {
+        {{1, 0, -1}, {10, 0, 0}},
+        {{0, 2, 1}, {0, -20, 0}},  // Behind the origin.
+        {{1, 1, 0}, {0, 0, 10}},   // Along the plane: the origin.
+    };
+    for (const auto& [direction, expected] : cases) {
+        const Vector3d point =
+            _terrain->getTerrainCoordinate(Rayd({0, 0, 10}, direction.normalizedCopy()));
+        EXPECT_NEAR((point - expected).length(), 0, 1e-9) << direction.x << direction.y;
+    }
+    EXPECT_EQ(_terrain->getHeightAt(3, 4), 0);
+    EXPECT_FALSE(_terrain->hasHeight());
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "sample/panorama/PanoramaService.h"
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
+#include "zarvo/content/AsyncContentManager.h"
+#include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
+#include "zarvo/panorama/content/data/VialookResult.h"
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -46,6 +50,25 @@ protected:
     [[nodiscard]] Vector3d cameraPosition() {
         return view().getSceneManager()->getCamera()->getPosition();
     }
+};
+
+/// Holds back the answers to a path until released.
+class Gate {
+public:
+    void hold(sample::LoopbackServer& server, const std::string& path) {
+        server.route(path, [open = _open](const sample::Request&) {
+            const auto until = std::chrono::steady_clock::now() + 20s;
+            while (!*open && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(5ms);
+            }
+            return sample::Response{.status = 404};
+        });
+    }
+    void open() { *_open = true; }
+    ~Gate() { open(); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> _open = std::make_shared<std::atomic<bool>>(false);
 };
 
 constexpr VialookLookAt kLevelNorth{.type = VialookLookAt::Type::PanTilt, .pan = 0, .tilt = 0};
@@ -169,6 +192,56 @@ TEST_F(VialookScene, BrokenAnswersEndInOneEventEach) {
     EXPECT_EQ(shownId(), INVALID_PANOID);
 }
 
+/// The place whose search address, scaled as it is sent, names where panorama `index` stands.
+Vector3d searchedFor(int index) {
+    math::coords::GeoCoords2 place;
+    place.from3857(sample::Street::Get().panoramas().at(index).position);
+    place.from5181(place.to5181() / 2.5);
+    return {place.to3857(), 0};
+}
+
+TEST_F(VialookScene, SearchTellsTheHostWhatIsNearAndCancelsTheSearchBefore) {
+    scene().searchVialook(searchedFor(2), 1, 7);
+    scene().searchVialook(searchedFor(2), 1000, 2);
+    ASSERT_TRUE(runUntil([&] { return !events.empty(); }));
+    runFor(200ms);
+    // The host hears the search once, with its record; the first search is never answered.
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{1, 0, ""}}));
+    const auto& found = scene().getSearchResult();
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->getCount(), 2);
+    EXPECT_EQ(found->getResult(0)->getPanoId(), panorama(2).id);
+    // The search changes nothing shown.
+    EXPECT_EQ(shownId(), INVALID_PANOID);
+    EXPECT_TRUE(scene().isReady());
+
+    events.clear();
+    scene().searchVialook(besideTheStreet(2000), 10, 1);
+    ASSERT_TRUE(runUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events.front(), (HeardEvent{1, 2, ""}));
+}
+
+TEST_F(VialookScene, SearchCancellingARequestsWidenedSearchLeavesTheNextOneItsOwn) {
+    sampleServer.server().serve("/vialook/info/55",
+                                {.body = R"({"street_view": {"cnt": "0"}})", .maxAge = 0});
+    {
+        Gate gate;
+        gate.hold(sampleServer.server(), "/vialook/search");
+        scene().requestVialook("55", besideTheStreet(2000), {});
+        ASSERT_TRUE(runUntil([&] { return requestsNaming("/vialook/search").size() == 1; }));
+        scene().searchVialook(besideTheStreet(2000), 10, 1);
+        gate.open();
+        ASSERT_TRUE(runUntil([&] { return !events.empty(); }));
+    }
+    sampleServer.server().route("/vialook/search", [](const sample::Request& request) {
+        return sample::PanoramaService::answer(request);
+    });
+    events.clear();
+    scene().requestVialook("55", positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events.front(), (HeardEvent{0, 0, panorama(2).id}));
+}
+
 TEST_F(VialookScene, RecordFromTheMemoryCacheCountsAsRead) {
     sampleServer.server().serve("/vialook/info/88", {.body = "not json", .maxAge = 0});
     scene().requestVialook(panorama(1).id, positionOf(1), {});
@@ -212,25 +285,6 @@ TEST_F(VialookScene, MovesToTheEarlierPanoramaAndBack) {
     scene().moveTo(0);
     EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}}));
 }
-
-/// Holds back the answers to a path until released.
-class Gate {
-public:
-    void hold(sample::LoopbackServer& server, const std::string& path) {
-        server.route(path, [open = _open](const sample::Request&) {
-            const auto until = std::chrono::steady_clock::now() + 20s;
-            while (!*open && std::chrono::steady_clock::now() < until) {
-                std::this_thread::sleep_for(5ms);
-            }
-            return sample::Response{.status = 404};
-        });
-    }
-    void open() { *_open = true; }
-    ~Gate() { open(); }
-
-private:
-    std::shared_ptr<std::atomic<bool>> _open = std::make_shared<std::atomic<bool>>(false);
-};
 
 TEST_F(VialookScene, MoveWithoutItsPreviewEndsAfterSixSeconds) {
     const CompassPanorama compass{.position = positionOf(0)};
@@ -291,6 +345,109 @@ TEST_F(VialookScene, ReleasingTheViewCancelsItsLoads) {
     gate.open();
     runFor(300ms);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(VialookScene, ReleasingTheManagerAloneCancelsItsLoads) {
+    Gate gate;
+    gate.hold(sampleServer.server(), "/vialook/");
+    scene().requestVialook(panorama(0).id, positionOf(0), {});
+    frame();
+    // The view and its content manager stay; the answers must not reach the manager that went.
+    manager<app::api::PanoramaViewInfoManager>().removeApiManager(VialookSceneManager::_Name);
+    ASSERT_FALSE(VialookSceneManager::Get(engine().get(), &view()));
+    gate.open();
+    const auto& content =
+        dynamic_cast<const content::AsyncContentManager&>(*view().getContentManager());
+    ASSERT_TRUE(runUntil([&] { return !content.hasPendingLoads(); }));
+    runFor(100ms);
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+}  // namespace zarvo::test
+
+namespace zarvo::test {
+namespace {
+
+TEST_F(VialookScene, MoveTurnsTheCameraAsAskedAndTheNextMoveKeepsIt) {
+    const Vector3d place = positionOf(0);
+    struct Case {
+        const char* id;
+        VialookLookAt lookAt;
+        double heading;
+    };
+    const Case cases[] = {
+        {"71", {.type = VialookLookAt::Type::PanTilt, .pan = 0.5 * std::numbers::pi_v<float>}, 90},
+        {"72",
+         {.type = VialookLookAt::Type::Position, .position = place + Vector3d(-40, 3, 0)},
+         270},
+        {"73",
+         {.type = VialookLookAt::Type::Position, .position = place + Vector3d(30, 17.3, 0)},
+         60},
+        {"74", {.type = VialookLookAt::Type::PanTilt, .pan = std::numbers::pi_v<float>}, 180},
+    };
+    for (const auto& [id, lookAt, heading] : cases) {
+        const CompassPanorama compass{.id = id, .angle = 30, .position = place};
+        compass.serveOn(sampleServer.server());
+        events.clear();
+        scene().requestVialook(compass.id, compass.position, lookAt);
+        ASSERT_TRUE(finishMove()) << id;
+        constexpr int kShading = 8;
+        const Picture picture = settle();
+        EXPECT_TRUE(pixelIs(picture, surface().bounds().width / 2, surface().bounds().height / 2,
+                            CompassPanorama::colorTowards(heading), kShading))
+            << id;
+    }
+
+    // Looking down, the view leaves the horizon behind.
+    const CompassPanorama down{.id = "75", .angle = 30, .position = place};
+    down.serveOn(sampleServer.server());
+    events.clear();
+    scene().requestVialook(down.id, down.position,
+                           {.type = VialookLookAt::Type::PanTilt, .tilt = 0.4F});
+    ASSERT_TRUE(finishMove());
+    const auto& camera = *view().getSceneManager()->getCamera();
+    const Vector3d forward = camera.getOrientation() * Vector3d(0, 0, -1);
+    EXPECT_NEAR(forward.z, -std::sin(0.4), 1e-3);
+
+    const CompassPanorama next{.id = "76", .angle = 30, .position = positionOf(1)};
+    next.serveOn(sampleServer.server());
+    events.clear();
+    scene().requestNextVialook(next.id, next.position);
+    ASSERT_TRUE(finishMove());
+    EXPECT_NEAR((camera.getOrientation() * Vector3d(0, 0, -1) - forward).length(), 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace zarvo::test
+
+namespace zarvo::test {
+namespace {
+
+TEST_F(VialookScene, RequestRefusedForALoadInFlightStillSetsTheLookDirection) {
+    const CompassPanorama compass{.angle = 30, .position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    const auto open = std::make_shared<std::atomic<bool>>(false);
+    sampleServer.server().route("/vialook/info/" + compass.id,
+                                [open, body = compass.document()](const sample::Request&) {
+                                    while (!*open)
+                                        std::this_thread::sleep_for(5ms);
+                                    return sample::Response{.body = body, .maxAge = 0};
+                                });
+    scene().requestVialook(
+        compass.id, compass.position,
+        {.type = VialookLookAt::Type::PanTilt, .pan = 0.5F * std::numbers::pi_v<float>});
+    frame();
+    scene().requestVialook(
+        panorama(3).id, positionOf(3),
+        {.type = VialookLookAt::Type::PanTilt, .pan = std::numbers::pi_v<float>});
+    *open = true;
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(events.front(), (HeardEvent{0, 0, compass.id}));
+    EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(3).id).size(), 0U);
+    const Picture picture = settle();
+    EXPECT_TRUE(pixelIs(picture, surface().bounds().width / 2, surface().bounds().height / 2,
+                        CompassPanorama::kSouth, 8));
 }
 
 }  // namespace

@@ -326,6 +326,8 @@ void VialookSceneManager::searchVialook(const Vector3d& position, int radius, in
     };
     if (const auto previous = std::exchange(_pendingSearch, nullptr)) {
         previous->cancel();
+        // It may have been a request's widened search, which ends here unanswered.
+        _retried = false;
         common::log2Info(common::kCoreTag, "Previous vialook search cancelled.");
     }
     _pendingSearch = _view->getContentManager()->load(
