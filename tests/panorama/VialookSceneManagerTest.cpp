@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <numbers>
@@ -8,11 +9,17 @@
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "zarvo/app/config/uri/RequestUri.h"
+#include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
+#include "zarvo/image/ImageData.h"
+#include "zarvo/image/ImageEncoder.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTileSystem.h"
+#include "zarvo/scene/node/shape/IShape.h"
+#include "zarvo/scene/terrain/ITileNode.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 
@@ -216,13 +223,15 @@ TEST_F(VialookScene, MovesToTheEarlierPanoramaAndBack) {
 /// Holds back the answers to a path until released.
 class Gate {
 public:
-    void hold(sample::LoopbackServer& server, const std::string& path) {
-        server.route(path, [open = _open](const sample::Request&) {
+    /// Holds the answers to `path` until opened, then gives `answer`.
+    void hold(sample::LoopbackServer& server, const std::string& path,
+              const sample::Response& answer = {.status = 404}) {
+        server.route(path, [open = _open, answer](const sample::Request&) {
             const auto until = std::chrono::steady_clock::now() + 20s;
             while (!*open && std::chrono::steady_clock::now() < until) {
                 std::this_thread::sleep_for(5ms);
             }
-            return sample::Response{.status = 404};
+            return answer;
         });
     }
     void open() { *_open = true; }
@@ -280,6 +289,45 @@ TEST_F(VialookScene, RefreshLeavesThePictureWhole) {
     const Picture after = settle();
     EXPECT_FALSE(tiles.getContentTiles().empty());
     EXPECT_TRUE(picturesMatch(after, before, 0.99, 8));
+}
+
+/// A tile picture of one colour.
+std::string greyPicture() {
+    constexpr int kSize = 32;
+    image::ImageData image(kSize, kSize, image::PixelFormat::RGB);
+    std::fill_n(image.getBuffer(), image.getLength(), std::uint8_t{0x80});
+    const auto file = image::ImageEncoder().encode(image, image::ImageFormat::PNG, false);
+    return {file->bytes().begin(), file->bytes().end()};
+}
+
+TEST_F(VialookScene, RefreshAsksAgainForThePicturesThatWereOnTheirWay) {
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    Gate gate;
+    const sample::Response picture{.body = greyPicture()};
+    for (const char* held : {"77.jpg", "77/", "77_HD1/"}) {
+        gate.hold(sampleServer.server(), std::string("/vialook/images/compass/77/") + held, picture);
+    }
+    scene().requestVialook(compass.id, compass.position, kLevelNorth);
+    ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+    frame();
+
+    manager<app::api::PanoramaViewInfoManager>().resetAllLayers();
+    frame();
+    gate.open();
+    ASSERT_TRUE(finishMove());
+    (void)settle();
+    const auto& layers = *view().getSceneManager();
+    const auto& previews = layers.getLayer("preview")->getContentTiles();
+    ASSERT_EQ(previews.size(), 1U);
+    EXPECT_EQ(previews.begin()->second->getName(), compass.id);
+    const auto live =
+        scene::terrain::PanoramaSphereTerrain::Of(view())->getSphereTileSystem()->getLiveNodes();
+    ASSERT_FALSE(live.empty());
+    for (const auto& node : live) {
+        EXPECT_TRUE(layers.getLayer("tile")->getContentTiles().contains(node->getKey()))
+            << node->getKey().level << "/" << node->getKey().row << "/" << node->getKey().column;
+    }
 }
 
 TEST_F(VialookScene, ReleasingTheViewCancelsItsLoads) {
