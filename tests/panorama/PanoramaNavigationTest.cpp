@@ -8,6 +8,7 @@
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "tests/support/Fingers.h"
 #include "zarvo/app/config/IViewManager.h"
+#include "zarvo/app/api/controller/INodeController.h"
 #include "zarvo/app/event/CameraApplicationEvent.h"
 #include "zarvo/app/event/IAppEventManager.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
@@ -92,6 +93,35 @@ TEST_F(PanoramaNavigation, DragKeepsThePointUnderTheFingerAndFlickCoasts) {
     EXPECT_NEAR(heading(), rested, 1e-9);
     // The view stays level.
     EXPECT_NEAR(CommonSphereNodeControlFunc::GetCameraPanTiltAngle(view()).pitch, 0, 1e-6);
+}
+
+TEST_F(PanoramaNavigation, FingerOnACoastingViewStopsItAtOnceWithOneEnd) {
+    showCompass();
+    int starts = 0;
+    int ends = 0;
+    const auto& moves = engine()->getViewManager(view())->getAppEventManager();
+    moves->addEventListener(app::event::EventCategory::CameraMove, 0,
+                            base::event::makeListener([&] { ++starts; }));
+    moves->addEventListener(app::event::EventCategory::CameraMove, 1,
+                            base::event::makeListener([&] { ++ends; }));
+    const auto& drag = manager<app::api::PanoramaMultitouchNavigationManager>().getGestureController(
+        app::input::touch::GestureType::Pan);
+
+    Fingers fingers(*this);
+    fingers.drag({100, 96}, {160, 96}, Fingers::kFlick);
+    runFor(40ms);
+    ASSERT_TRUE(drag->isBusy());
+    const double coasting = heading();
+    fingers.down(0, {128, 96});
+    frame();
+    EXPECT_FALSE(drag->isBusy());
+    EXPECT_NEAR(heading(), coasting, 1e-9);
+    runFor(200ms);
+    fingers.up(0);
+    runFor(300ms);
+    EXPECT_NEAR(heading(), coasting, 1e-9);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(PanoramaNavigation, DisabledDragTurnsNothing) {
