@@ -63,23 +63,30 @@ TEST_F(PanoramaNavigation, DragKeepsThePointUnderTheFingerAndFlickCoasts) {
     showCompass();
     Fingers fingers(*this);
     // Once the drag has been recognised, the spot under the finger stays there.
-    fingers.down(0, {220, 96});
-    for (float x = 215; x >= 150; x -= 5) {
-        fingers.move(0, {x, 96});
+    const auto slowDrag = [&] {
+        const double start = heading();
+        fingers.down(0, {220, 96});
+        for (float x = 215; x >= 150; x -= 5) {
+            fingers.move(0, {x, 96});
+            frame();
+        }
+        const double underFinger = headingAt({150, 96});
+        const double before = heading();
+        for (float x = 140; x >= 60; x -= 10) {
+            fingers.move(0, {x, 96});
+            frame();
+        }
         frame();
-    }
-    const double underFinger = headingAt({150, 96});
-    const double before = heading();
-    for (float x = 140; x >= 60; x -= 10) {
-        fingers.move(0, {x, 96});
-        frame();
-    }
-    frame();
-    EXPECT_NEAR(turn(headingAt({60, 96}), underFinger), 0, 1.5);
-    EXPECT_GT(turn(before, heading()), 20);
-    runFor(300ms);
-    fingers.up(0);
-    runFor(300ms);
+        EXPECT_NEAR(turn(headingAt({60, 96}), underFinger), 0, 1.5);
+        EXPECT_GT(turn(before, heading()), 20);
+        runFor(300ms);
+        fingers.up(0);
+        runFor(300ms);
+        return turn(start, heading());
+    };
+    const double firstTurn = slowDrag();
+    // A drag that ended at rest leaves nothing to the next one.
+    EXPECT_NEAR(slowDrag(), firstTurn, 0.5);
 
     // A quick one goes on after the lift, and comes to rest.
     fingers.drag({100, 96}, {160, 96}, Fingers::kFlick);
