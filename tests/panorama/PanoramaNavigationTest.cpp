@@ -131,6 +131,17 @@ TEST_F(PanoramaNavigation, FingerOnACoastingViewStopsItAtOnceWithOneEnd) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(PanoramaNavigation, ViewAwayFromTheSurfaceOriginLooksWhereItsCameraLooks) {
+    showCompass();
+    view().setViewport({96, 48, 160, 144});
+    manager<PanoramaCameraManager>().jumpAt(
+        compass.position, CommonSphereNodeControlFunc::GetQuaternion({0, std::numbers::pi / 2, 1}));
+    frame();
+    const auto looking = CommonSphereNodeControlFunc::GetCameraPanTiltAngle(view());
+    EXPECT_NEAR(looking.yaw, 1, 1e-6);
+    EXPECT_NEAR(looking.pitch, 0, 1e-6);
+}
+
 TEST_F(PanoramaNavigation, DisabledDragTurnsNothing) {
     showCompass();
     auto& navigation = manager<app::api::PanoramaMultitouchNavigationManager>();
