@@ -18,6 +18,10 @@
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTileSystem.h"
+#include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/graphics/texture/ITexture.h"
+#include "zarvo/scene/mesh/IMesh.h"
+#include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/terrain/ITileNode.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -292,9 +296,8 @@ TEST_F(VialookScene, RefreshLeavesThePictureWhole) {
 }
 
 /// A tile picture of one colour.
-std::string greyPicture() {
-    constexpr int kSize = 32;
-    image::ImageData image(kSize, kSize, image::PixelFormat::RGB);
+std::string greyPicture(int size = 32) {
+    image::ImageData image(size, size, image::PixelFormat::RGB);
     std::fill_n(image.getBuffer(), image.getLength(), std::uint8_t{0x80});
     const auto file = image::ImageEncoder().encode(image, image::ImageFormat::PNG, false);
     return {file->bytes().begin(), file->bytes().end()};
@@ -327,6 +330,34 @@ TEST_F(VialookScene, RefreshAsksAgainForThePicturesThatWereOnTheirWay) {
     for (const auto& node : live) {
         EXPECT_TRUE(layers.getLayer("tile")->getContentTiles().contains(node->getKey()))
             << node->getKey().level << "/" << node->getKey().row << "/" << node->getKey().column;
+    }
+}
+
+TEST_F(VialookScene, TileOfThePanoramaLeftBehindNeverReachesTheNextOne) {
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    Gate gate;
+    constexpr int kTelltaleWidth = 8;
+    gate.hold(sampleServer.server(), "/vialook/images/compass/77/77/77_27.jpg",
+              {.body = greyPicture(kTelltaleWidth)});
+    scene().requestVialook(compass.id, compass.position, kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    events.clear();
+    scene().requestVialook(panorama(1).id, positionOf(1), kLevelNorth);
+    // Once the sphere has switched, the old tile comes.
+    ASSERT_TRUE(runUntil([&] { return events.size() >= 2; }));
+    gate.open();
+    ASSERT_TRUE(finishMove());
+    (void)settle();
+    runFor(200ms);
+
+    const auto& tiles = view().getSceneManager()->getLayer("tile")->getContentTiles();
+    ASSERT_FALSE(tiles.empty());
+    for (const auto& [key, shape] : tiles) {
+        const auto& material = *shape->getMeshes().front()->getRenderables().front()->getMaterial();
+        EXPECT_NE(material.getTexture(graphics::texture::TextureLayer::Diffuse)->getWidth(),
+                  kTelltaleWidth)
+            << key.level << "/" << key.row << "/" << key.column;
     }
 }
 
