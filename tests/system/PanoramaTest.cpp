@@ -30,6 +30,9 @@ struct RecordingDelegate : VialookEventDelegate {
     void vialookRequestDidFailed(const std::shared_ptr<Vialook>&) override {
         calls.emplace_back("failed");
     }
+    void vialookDidResized(const std::shared_ptr<Vialook>&) override {
+        calls.emplace_back("resized");
+    }
     void vialookDidTapped(const std::shared_ptr<Vialook>&, CGPoint point) override {
         calls.emplace_back("tapped");
         tap = point;
@@ -166,6 +169,34 @@ TEST_F(HostPanorama, TapReachesTheHandlerAndThenTheDelegateInPoints) {
     EXPECT_THAT(heard, testing::ElementsAre("handler"));
     EXPECT_THAT(delegate->calls, testing::ElementsAre("tapped"));
     EXPECT_EQ(delegate->tap, (CGPoint{40, 30}));
+}
+
+TEST_F(HostPanorama, HidingAndResizingReachTheViewAFrameLater) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id);
+    ASSERT_TRUE(hear(3));
+    delegate->calls.clear();
+    const auto handle = vialook().addViewResizedEventHandler(
+        delegate, [](RecordingDelegate& self, const std::shared_ptr<Vialook>&) {
+            self.calls.emplace_back("handler");
+        });
+
+    vialook().setEnabled(false);
+    EXPECT_TRUE(vialook().isEnabled());
+    frame();
+    EXPECT_FALSE(vialook().isEnabled());
+    vialook().setEnabled(true);
+    frame();
+    EXPECT_TRUE(vialook().isEnabled());
+
+    vialook().setViewRect({.size = {80, 60}});
+    EXPECT_TRUE(delegate->calls.empty());
+    frame();
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("handler", "resized"));
+    // The middle of the smaller view looks where the camera looks.
+    vialook().refresh();
+    frame();
+    EXPECT_NEAR(vialook().tilt(), 0, 1e-3);
 }
 
 TEST_F(HostPanorama, LinkedMapLooksAtThePanorama) {
