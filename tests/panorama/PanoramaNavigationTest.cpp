@@ -142,6 +142,32 @@ TEST_F(PanoramaNavigation, ViewAwayFromTheSurfaceOriginLooksWhereItsCameraLooks)
     EXPECT_NEAR(looking.pitch, 0, 1e-6);
 }
 
+TEST_F(PanoramaNavigation, ScreenPointsGiveTheirHeadingAndAngleFromTheZenith) {
+    showCompass();
+    const Vector3d target = compass.position + Vector3d(-30, 40, -2);
+    manager<PanoramaCameraManager>().jumpAt(
+        compass.position,
+        CommonSphereNodeControlFunc::GetOrientationFromWorldCoord(camera(), target));
+    frame();
+    const Vector3d middle = view().project(target);
+    EXPECT_NEAR(middle.x, 128, 0.5);
+    EXPECT_NEAR(middle.y, 96, 0.5);
+
+    for (const Vector2f point : {Vector2f{128, 96}, Vector2f{20, 30}, Vector2f{250, 180}}) {
+        const auto coord = CommonSphereNodeControlFunc::GetViewScreenCoord(view(), point);
+        const auto angles =
+            CommonSphereNodeControlFunc::GetScreenPointPanTiltAngle(view(), {point.x, point.y});
+        EXPECT_NEAR(std::remainder(coord.x - (2 * std::numbers::pi - angles.yaw),
+                                   2 * std::numbers::pi),
+                    0, 1e-5)
+            << point.x;
+        EXPECT_NEAR(coord.y, std::numbers::pi / 2 - angles.pitch, 1e-6) << point.x;
+    }
+    // Thirty metres west and forty north of the camera.
+    EXPECT_NEAR(CommonSphereNodeControlFunc::GetViewScreenCoord(view(), {128, 96}).x,
+                2 * std::numbers::pi - std::atan2(30, 40), 1e-5);
+}
+
 TEST_F(PanoramaNavigation, DisabledDragTurnsNothing) {
     showCompass();
     auto& navigation = manager<app::api::PanoramaMultitouchNavigationManager>();
