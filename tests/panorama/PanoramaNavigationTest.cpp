@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -19,6 +20,9 @@
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/node/shape/IShape.h"
+#include "zarvo/scene/traverser/IShapeCollector.h"
 
 namespace zarvo::test {
 namespace {
@@ -208,6 +212,19 @@ TEST_F(PanoramaNavigation, PinchNarrowsTheViewWithinItsLimitsAndLoadsFinerTilesF
     EXPECT_GT(fine.size(), 0U);
     // Of the 128 fine tiles, only those that split the coarse tiles in view: a quarter at most.
     EXPECT_LE(fine.size(), 32U);
+    // The coarse tiles stay, but only the fine ones are drawn.
+    const auto& tiles = *view().getSceneManager()->getLayer("tile");
+    std::set<int> held;
+    std::set<int> drawn;
+    for (const auto& [key, shape] : tiles.getContentTiles()) {
+        held.insert(key.level);
+        const auto& collected = tiles.getShapeCollector()->getShapes();
+        if (std::find(collected.begin(), collected.end(), shape) != collected.end()) {
+            drawn.insert(key.level);
+        }
+    }
+    EXPECT_EQ(held, (std::set<int>{1, 2}));
+    EXPECT_EQ(drawn, (std::set<int>{2}));
 
     // Pinching further in stops at the narrowest view, and out again at the widest.
     fingers.pinch({128, 96}, 40, 250, {.steps = 30, .lift = true, .rest = 100ms});
