@@ -8,8 +8,8 @@
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "tests/support/Fingers.h"
-#include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/api/controller/INodeController.h"
+#include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/event/CameraApplicationEvent.h"
 #include "zarvo/app/event/IAppEventManager.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
@@ -18,9 +18,9 @@
 #include "zarvo/panorama/app/api/controller/CommonSphereNodeControlFunc.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
-#include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/traverser/IShapeCollector.h"
 
@@ -115,8 +115,9 @@ TEST_F(PanoramaNavigation, FingerOnACoastingViewStopsItAtOnceWithOneEnd) {
                             base::event::makeListener([&] { ++starts; }));
     moves->addEventListener(app::event::EventCategory::CameraMove, 1,
                             base::event::makeListener([&] { ++ends; }));
-    const auto& drag = manager<app::api::PanoramaMultitouchNavigationManager>().getGestureController(
-        app::input::touch::GestureType::Pan);
+    const auto& drag =
+        manager<app::api::PanoramaMultitouchNavigationManager>().getGestureController(
+            app::input::touch::GestureType::Pan);
 
     Fingers fingers(*this);
     fingers.drag({100, 96}, {160, 96}, Fingers::kFlick);
@@ -161,9 +162,9 @@ TEST_F(PanoramaNavigation, ScreenPointsGiveTheirHeadingAndAngleFromTheZenith) {
         const auto coord = CommonSphereNodeControlFunc::GetViewScreenCoord(view(), point);
         const auto angles =
             CommonSphereNodeControlFunc::GetScreenPointPanTiltAngle(view(), {point.x, point.y});
-        EXPECT_NEAR(std::remainder(coord.x - (2 * std::numbers::pi - angles.yaw),
-                                   2 * std::numbers::pi),
-                    0, 1e-5)
+        EXPECT_NEAR(
+            std::remainder(coord.x - (2 * std::numbers::pi - angles.yaw), 2 * std::numbers::pi), 0,
+            1e-5)
             << point.x;
         EXPECT_NEAR(coord.y, std::numbers::pi / 2 - angles.pitch, 1e-6) << point.x;
     }

@@ -11,6 +11,9 @@
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
+#include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/graphics/texture/ITexture.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageEncoder.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
@@ -18,14 +21,11 @@
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTileSystem.h"
-#include "zarvo/graphics/material/IMaterial.h"
-#include "zarvo/graphics/texture/ITexture.h"
+#include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/mesh/IMesh.h"
-#include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/terrain/ITileNode.h"
-#include "zarvo/scene/ISceneManager.h"
-#include "zarvo/scene/node/camera/ICamera.h"
 
 namespace zarvo::test {
 namespace {
@@ -309,7 +309,8 @@ TEST_F(VialookScene, RefreshAsksAgainForThePicturesThatWereOnTheirWay) {
     Gate gate;
     const sample::Response picture{.body = greyPicture()};
     for (const char* held : {"77.jpg", "77/", "77_HD1/"}) {
-        gate.hold(sampleServer.server(), std::string("/vialook/images/compass/77/") + held, picture);
+        gate.hold(sampleServer.server(), std::string("/vialook/images/compass/77/") + held,
+                  picture);
     }
     scene().requestVialook(compass.id, compass.position, kLevelNorth);
     ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));

@@ -144,7 +144,8 @@ TEST_F(HostPanorama, DragsTurnTheViewWhileThePanGestureIsOnAndStrangeKindsChange
         runFor(500ms);
         return std::abs(std::remainder(vialook().pan() - before, 2 * std::numbers::pi));
     };
-    for (const int kind : {-1, 18, 99}) vialook().setGestureEnable(GestureType(kind), false);
+    for (const int kind : {-1, 18, 99})
+        vialook().setGestureEnable(GestureType(kind), false);
     EXPECT_GT(turnOfADrag(), 0.2);
     vialook().setGestureEnable(GestureType::pan, false);
     EXPECT_LT(turnOfADrag(), 1e-9);

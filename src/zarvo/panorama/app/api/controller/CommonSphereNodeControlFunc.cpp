@@ -6,8 +6,8 @@
 
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/panorama/Angles.h"
-#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api::controller {
@@ -59,7 +59,7 @@ Quaterniond CommonSphereNodeControlFunc::GetQuaternion(const EulerAngled& angles
 }
 
 Vector2d CommonSphereNodeControlFunc::GetViewScreenCoord(const view::IRenderView& view,
-                                                        const Vector2f& point) {
+                                                         const Vector2f& point) {
     const auto& viewport = view.getViewport().getRectangle();
     const Vector2d middle(viewport.width / 2.0, viewport.height / 2.0);
     const auto horizontal = [](const Vector3d& direction) {
