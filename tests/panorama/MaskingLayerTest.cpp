@@ -1,6 +1,9 @@
+#include <atomic>
+#include <chrono>
 #include <numbers>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,32 @@ TEST_F(MaskingLayer, MasksFollowTheNextPanoramaWithoutLoadingAgain) {
     }
     lookDownBy(1.0, second.position);
     EXPECT_TRUE(pixelIs(settle(), 128, 96, kMask, 8));
+}
+
+TEST_F(MaskingLayer, MasksThatArriveAfterTheNextPanoramaJoinIt) {
+    const auto open = std::make_shared<std::atomic<bool>>(false);
+    const std::shared_ptr<void> opensAtTheEnd(nullptr, [open](void*) { *open = true; });
+    sampleServer.server().route(kMaskPath, [open](const sample::Request&) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!*open && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return sample::Response{.body = maskImage()};
+    });
+    show({.id = "78", .position = positionOf(0), .shotTool = "202"});
+    ASSERT_TRUE(masks().getShapes().empty());
+
+    const CompassPanorama second{
+        .id = "79", .angle = 120, .position = positionOf(1), .shotTool = "202"};
+    events.clear();
+    show(second);
+    *open = true;
+    (void)settle();
+    EXPECT_EQ(maskRequests().size(), 16U);
+    ASSERT_EQ(masks().getShapes().size(), 16U);
+    for (const auto& [key, shape] : masks().getShapes()) {
+        EXPECT_NEAR((shape->getPosition() - second.position).length(), 0, 0.02) << key.column;
+    }
 }
 
 TEST_F(MaskingLayer, PanoramaWithoutTheShotToolLoadsNoMask) {

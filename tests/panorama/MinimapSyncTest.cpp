@@ -89,7 +89,7 @@ TEST_F(MinimapSync, MapFollowsThePanoramaBothWaysWithoutEcho) {
     EXPECT_NEAR(CommonSphereNodeControlFunc::GetCameraPanTiltAngle(view()).pitch, 0, 1e-6);
 }
 
-TEST_F(MinimapSync, RebindingAndRemovingTheMapLeaveNoListener) {
+TEST_F(MinimapSync, RebindingAndRemovingEitherViewLeaveNoListener) {
     auto& first = addMinimap("first");
     auto& second = addMinimap("second");
     manager<app::api::VialookSceneManager>().requestVialook(panorama(2).id, positionOf(2), {});
@@ -110,6 +110,14 @@ TEST_F(MinimapSync, RebindingAndRemovingTheMapLeaveNoListener) {
     frame();
     sync().unbindMinimap();
     sync().unbindMinimap();
+
+    // The map outlives the panorama view that it was bound to.
+    sync().bindMinimap(&first);
+    engine()->removeRenderView(view().getName());
+    frame();
+    cameraOf(first).setOrientation(EulerAngled(0, 0.2, 0.5).toQuaternion());
+    cameraOf(first).updateTransform();
+    frame();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -7,6 +8,7 @@
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "tests/support/Fingers.h"
+#include "zarvo/app/api/controller/INodeController.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/event/CameraApplicationEvent.h"
 #include "zarvo/app/event/IAppEventManager.h"
@@ -16,8 +18,11 @@
 #include "zarvo/panorama/app/api/controller/CommonSphereNodeControlFunc.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
+#include "zarvo/scene/node/shape/IShape.h"
+#include "zarvo/scene/traverser/IShapeCollector.h"
 
 namespace zarvo::test {
 namespace {
@@ -62,23 +67,30 @@ TEST_F(PanoramaNavigation, DragKeepsThePointUnderTheFingerAndFlickCoasts) {
     showCompass();
     Fingers fingers(*this);
     // Once the drag has been recognised, the spot under the finger stays there.
-    fingers.down(0, {220, 96});
-    for (float x = 215; x >= 150; x -= 5) {
-        fingers.move(0, {x, 96});
+    const auto slowDrag = [&] {
+        const double start = heading();
+        fingers.down(0, {220, 96});
+        for (float x = 215; x >= 150; x -= 5) {
+            fingers.move(0, {x, 96});
+            frame();
+        }
+        const double underFinger = headingAt({150, 96});
+        const double before = heading();
+        for (float x = 140; x >= 60; x -= 10) {
+            fingers.move(0, {x, 96});
+            frame();
+        }
         frame();
-    }
-    const double underFinger = headingAt({150, 96});
-    const double before = heading();
-    for (float x = 140; x >= 60; x -= 10) {
-        fingers.move(0, {x, 96});
-        frame();
-    }
-    frame();
-    EXPECT_NEAR(turn(headingAt({60, 96}), underFinger), 0, 1.5);
-    EXPECT_GT(turn(before, heading()), 20);
-    runFor(300ms);
-    fingers.up(0);
-    runFor(300ms);
+        EXPECT_NEAR(turn(headingAt({60, 96}), underFinger), 0, 1.5);
+        EXPECT_GT(turn(before, heading()), 20);
+        runFor(300ms);
+        fingers.up(0);
+        runFor(300ms);
+        return turn(start, heading());
+    };
+    const double firstTurn = slowDrag();
+    // A drag that ended at rest leaves nothing to the next one.
+    EXPECT_NEAR(slowDrag(), firstTurn, 0.5);
 
     // A quick one goes on after the lift, and comes to rest.
     fingers.drag({100, 96}, {160, 96}, Fingers::kFlick);
@@ -92,6 +104,73 @@ TEST_F(PanoramaNavigation, DragKeepsThePointUnderTheFingerAndFlickCoasts) {
     EXPECT_NEAR(heading(), rested, 1e-9);
     // The view stays level.
     EXPECT_NEAR(CommonSphereNodeControlFunc::GetCameraPanTiltAngle(view()).pitch, 0, 1e-6);
+}
+
+TEST_F(PanoramaNavigation, FingerOnACoastingViewStopsItAtOnceWithOneEnd) {
+    showCompass();
+    int starts = 0;
+    int ends = 0;
+    const auto& moves = engine()->getViewManager(view())->getAppEventManager();
+    moves->addEventListener(app::event::EventCategory::CameraMove, 0,
+                            base::event::makeListener([&] { ++starts; }));
+    moves->addEventListener(app::event::EventCategory::CameraMove, 1,
+                            base::event::makeListener([&] { ++ends; }));
+    const auto& drag =
+        manager<app::api::PanoramaMultitouchNavigationManager>().getGestureController(
+            app::input::touch::GestureType::Pan);
+
+    Fingers fingers(*this);
+    fingers.drag({100, 96}, {160, 96}, Fingers::kFlick);
+    runFor(40ms);
+    ASSERT_TRUE(drag->isBusy());
+    const double coasting = heading();
+    fingers.down(0, {128, 96});
+    frame();
+    EXPECT_FALSE(drag->isBusy());
+    EXPECT_NEAR(heading(), coasting, 1e-9);
+    runFor(200ms);
+    fingers.up(0);
+    runFor(300ms);
+    EXPECT_NEAR(heading(), coasting, 1e-9);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PanoramaNavigation, ViewAwayFromTheSurfaceOriginLooksWhereItsCameraLooks) {
+    showCompass();
+    view().setViewport({96, 48, 160, 144});
+    manager<PanoramaCameraManager>().jumpAt(
+        compass.position, CommonSphereNodeControlFunc::GetQuaternion({0, std::numbers::pi / 2, 1}));
+    frame();
+    const auto looking = CommonSphereNodeControlFunc::GetCameraPanTiltAngle(view());
+    EXPECT_NEAR(looking.yaw, 1, 1e-6);
+    EXPECT_NEAR(looking.pitch, 0, 1e-6);
+}
+
+TEST_F(PanoramaNavigation, ScreenPointsGiveTheirHeadingAndAngleFromTheZenith) {
+    showCompass();
+    const Vector3d target = compass.position + Vector3d(-30, 40, -2);
+    manager<PanoramaCameraManager>().jumpAt(
+        compass.position,
+        CommonSphereNodeControlFunc::GetOrientationFromWorldCoord(camera(), target));
+    frame();
+    const Vector3d middle = view().project(target);
+    EXPECT_NEAR(middle.x, 128, 0.5);
+    EXPECT_NEAR(middle.y, 96, 0.5);
+
+    for (const Vector2f point : {Vector2f{128, 96}, Vector2f{20, 30}, Vector2f{250, 180}}) {
+        const auto coord = CommonSphereNodeControlFunc::GetViewScreenCoord(view(), point);
+        const auto angles =
+            CommonSphereNodeControlFunc::GetScreenPointPanTiltAngle(view(), {point.x, point.y});
+        EXPECT_NEAR(
+            std::remainder(coord.x - (2 * std::numbers::pi - angles.yaw), 2 * std::numbers::pi), 0,
+            1e-5)
+            << point.x;
+        EXPECT_NEAR(coord.y, std::numbers::pi / 2 - angles.pitch, 1e-6) << point.x;
+    }
+    // Thirty metres west and forty north of the camera.
+    EXPECT_NEAR(CommonSphereNodeControlFunc::GetViewScreenCoord(view(), {128, 96}).x,
+                2 * std::numbers::pi - std::atan2(30, 40), 1e-5);
 }
 
 TEST_F(PanoramaNavigation, DisabledDragTurnsNothing) {
@@ -134,6 +213,19 @@ TEST_F(PanoramaNavigation, PinchNarrowsTheViewWithinItsLimitsAndLoadsFinerTilesF
     EXPECT_GT(fine.size(), 0U);
     // Of the 128 fine tiles, only those that split the coarse tiles in view: a quarter at most.
     EXPECT_LE(fine.size(), 32U);
+    // The coarse tiles stay, but only the fine ones are drawn.
+    const auto& tiles = *view().getSceneManager()->getLayer("tile");
+    std::set<int> held;
+    std::set<int> drawn;
+    for (const auto& [key, shape] : tiles.getContentTiles()) {
+        held.insert(key.level);
+        const auto& collected = tiles.getShapeCollector()->getShapes();
+        if (std::find(collected.begin(), collected.end(), shape) != collected.end()) {
+            drawn.insert(key.level);
+        }
+    }
+    EXPECT_EQ(held, (std::set<int>{1, 2}));
+    EXPECT_EQ(drawn, (std::set<int>{2}));
 
     // Pinching further in stops at the narrowest view, and out again at the widest.
     fingers.pinch({128, 96}, 40, 250, {.steps = 30, .lift = true, .rest = 100ms});

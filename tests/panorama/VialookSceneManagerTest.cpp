@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <numbers>
@@ -9,16 +10,26 @@
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "zarvo/app/config/uri/RequestUri.h"
+#include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
 #include "zarvo/content/AsyncContentManager.h"
+#include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/graphics/texture/ITexture.h"
+#include "zarvo/image/ImageData.h"
+#include "zarvo/image/ImageEncoder.h"
 #include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphereTileSystem.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/shape/IShape.h"
+#include "zarvo/scene/terrain/ITileNode.h"
 
 namespace zarvo::test {
 namespace {
@@ -55,13 +66,15 @@ protected:
 /// Holds back the answers to a path until released.
 class Gate {
 public:
-    void hold(sample::LoopbackServer& server, const std::string& path) {
-        server.route(path, [open = _open](const sample::Request&) {
+    /// Holds the answers to `path` until opened, then gives `answer`.
+    void hold(sample::LoopbackServer& server, const std::string& path,
+              const sample::Response& answer = {.status = 404}) {
+        server.route(path, [open = _open, answer](const sample::Request&) {
             const auto until = std::chrono::steady_clock::now() + 20s;
             while (!*open && std::chrono::steady_clock::now() < until) {
                 std::this_thread::sleep_for(5ms);
             }
-            return sample::Response{.status = 404};
+            return answer;
         });
     }
     void open() { *_open = true; }
@@ -334,6 +347,73 @@ TEST_F(VialookScene, RefreshLeavesThePictureWhole) {
     const Picture after = settle();
     EXPECT_FALSE(tiles.getContentTiles().empty());
     EXPECT_TRUE(picturesMatch(after, before, 0.99, 8));
+}
+
+/// A tile picture of one colour.
+std::string greyPicture(int size = 32) {
+    image::ImageData image(size, size, image::PixelFormat::RGB);
+    std::fill_n(image.getBuffer(), image.getLength(), std::uint8_t{0x80});
+    const auto file = image::ImageEncoder().encode(image, image::ImageFormat::PNG, false);
+    return {file->bytes().begin(), file->bytes().end()};
+}
+
+TEST_F(VialookScene, RefreshAsksAgainForThePicturesThatWereOnTheirWay) {
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    Gate gate;
+    const sample::Response picture{.body = greyPicture()};
+    for (const char* held : {"77.jpg", "77/", "77_HD1/"}) {
+        gate.hold(sampleServer.server(), std::string("/vialook/images/compass/77/") + held,
+                  picture);
+    }
+    scene().requestVialook(compass.id, compass.position, kLevelNorth);
+    ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+    frame();
+
+    manager<app::api::PanoramaViewInfoManager>().resetAllLayers();
+    frame();
+    gate.open();
+    ASSERT_TRUE(finishMove());
+    (void)settle();
+    const auto& layers = *view().getSceneManager();
+    const auto& previews = layers.getLayer("preview")->getContentTiles();
+    ASSERT_EQ(previews.size(), 1U);
+    EXPECT_EQ(previews.begin()->second->getName(), compass.id);
+    const auto live =
+        scene::terrain::PanoramaSphereTerrain::Of(view())->getSphereTileSystem()->getLiveNodes();
+    ASSERT_FALSE(live.empty());
+    for (const auto& node : live) {
+        EXPECT_TRUE(layers.getLayer("tile")->getContentTiles().contains(node->getKey()))
+            << node->getKey().level << "/" << node->getKey().row << "/" << node->getKey().column;
+    }
+}
+
+TEST_F(VialookScene, TileOfThePanoramaLeftBehindNeverReachesTheNextOne) {
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    Gate gate;
+    constexpr int kTelltaleWidth = 8;
+    gate.hold(sampleServer.server(), "/vialook/images/compass/77/77/77_27.jpg",
+              {.body = greyPicture(kTelltaleWidth)});
+    scene().requestVialook(compass.id, compass.position, kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    events.clear();
+    scene().requestVialook(panorama(1).id, positionOf(1), kLevelNorth);
+    // Once the sphere has switched, the old tile comes.
+    ASSERT_TRUE(runUntil([&] { return events.size() >= 2; }));
+    gate.open();
+    ASSERT_TRUE(finishMove());
+    (void)settle();
+    runFor(200ms);
+
+    const auto& tiles = view().getSceneManager()->getLayer("tile")->getContentTiles();
+    ASSERT_FALSE(tiles.empty());
+    for (const auto& [key, shape] : tiles) {
+        const auto& material = *shape->getMeshes().front()->getRenderables().front()->getMaterial();
+        EXPECT_NE(material.getTexture(graphics::texture::TextureLayer::Diffuse)->getWidth(),
+                  kTelltaleWidth)
+            << key.level << "/" << key.row << "/" << key.column;
+    }
 }
 
 TEST_F(VialookScene, ReleasingTheViewCancelsItsLoads) {

@@ -35,10 +35,18 @@ struct RecordingDelegate : openapi::VialookEventDelegate {
     void vialookRequestDidFailed(const std::shared_ptr<openapi::Vialook>&) override {
         calls.emplace_back("failed");
     }
+    void vialookDidResized(const std::shared_ptr<openapi::Vialook>&) override {
+        calls.emplace_back("resized");
+    }
+    void vialookDidTapped(const std::shared_ptr<openapi::Vialook>&, openapi::CGPoint point) override {
+        calls.emplace_back("tapped");
+        tap = point;
+    }
 
     std::vector<std::string> calls;
     std::vector<std::string> dates;
     std::vector<std::string> places;
+    openapi::CGPoint tap{};
 };
 
 /// Holds the sample server, which must come before the host that asks it.

@@ -59,6 +59,73 @@ TEST_F(HostPanorama, EarlierPanoramasAndFailuresEachEndInOneCall) {
     EXPECT_THAT(delegate->calls, testing::ElementsAre("none"));
 }
 
+TEST_F(HostPanorama, DragsTurnTheViewWhileThePanGestureIsOnAndStrangeKindsChangeNothing) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id, {}, VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(3));
+    runFor(100ms);
+    const auto turnOfADrag = [&] {
+        const double before = vialook().pan();
+        drag({110, 60}, {50, 60});
+        runFor(500ms);
+        return std::abs(std::remainder(vialook().pan() - before, 2 * std::numbers::pi));
+    };
+    for (const int kind : {-1, 18, 99})
+        vialook().setGestureEnable(GestureType(kind), false);
+    EXPECT_GT(turnOfADrag(), 0.2);
+    vialook().setGestureEnable(GestureType::pan, false);
+    EXPECT_LT(turnOfADrag(), 1e-9);
+    vialook().setGestureEnable(GestureType::pan, true);
+    EXPECT_GT(turnOfADrag(), 0.2);
+}
+
+TEST_F(HostPanorama, TapReachesTheHandlerAndThenTheDelegateInPoints) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id);
+    ASSERT_TRUE(hear(3));
+    delegate->calls.clear();
+    std::vector<std::string> heard;
+    const auto handle = vialook().addVialookTappedEventHandler(
+        delegate, [&](RecordingDelegate& self, const ViewInteractionEventParam& event) {
+            heard.push_back("handler");
+            EXPECT_EQ(event.point, (CGPoint{40, 30}));
+            EXPECT_TRUE(self.calls.empty());
+        });
+
+    tap({40, 30});
+    EXPECT_THAT(heard, testing::ElementsAre("handler"));
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("tapped"));
+    EXPECT_EQ(delegate->tap, (CGPoint{40, 30}));
+}
+
+TEST_F(HostPanorama, HidingAndResizingReachTheViewAFrameLater) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id);
+    ASSERT_TRUE(hear(3));
+    delegate->calls.clear();
+    const auto handle = vialook().addViewResizedEventHandler(
+        delegate, [](RecordingDelegate& self, const std::shared_ptr<Vialook>&) {
+            self.calls.emplace_back("handler");
+        });
+
+    vialook().setEnabled(false);
+    EXPECT_TRUE(vialook().isEnabled());
+    frame();
+    EXPECT_FALSE(vialook().isEnabled());
+    vialook().setEnabled(true);
+    frame();
+    EXPECT_TRUE(vialook().isEnabled());
+
+    vialook().setViewRect({.size = {80, 60}});
+    EXPECT_TRUE(delegate->calls.empty());
+    frame();
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("handler", "resized"));
+    // The middle of the smaller view looks where the camera looks.
+    vialook().refresh();
+    frame();
+    EXPECT_NEAR(vialook().tilt(), 0, 1e-3);
+}
+
 TEST_F(HostPanorama, LinkedMapLooksAtThePanorama) {
     auto& map = this->map();
     vialook().linkMapView(map.viewName());

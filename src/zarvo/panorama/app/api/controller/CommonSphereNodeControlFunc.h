@@ -4,6 +4,9 @@
 #include "zarvo/math/algebra/Quaternion.h"
 #include "zarvo/math/algebra/Vector.h"
 
+namespace zarvo::scene::node::camera {
+class ICamera;
+}
 namespace zarvo::view {
 class IRenderView;
 }
@@ -28,6 +31,13 @@ public:
     [[nodiscard]] static EulerAngled GetEulerAngle(const Quaterniond& orientation);
     /// Rz(heading) Rx(pitch) Ry(first angle) of (first, pitch, heading).
     [[nodiscard]] static Quaterniond GetQuaternion(const EulerAngled& angles);
+    /// Where the view ray through a point of the view, in pixels, goes: its heading clockwise from
+    /// north, from 0 to 2 pi, and its angle from straight up.
+    [[nodiscard]] static Vector2d GetViewScreenCoord(const view::IRenderView& view,
+                                                     const Vector2f& point);
+    /// The level-headed orientation in which the camera looks at a world point.
+    [[nodiscard]] static Quaterniond GetOrientationFromWorldCoord(
+        const scene::node::camera::ICamera& camera, const Vector3d& point);
     /// `meters` from the position in the direction of the angles; never more than 2.5 m below it.
     [[nodiscard]] static Vector3d GetWtmCoordWithMetersAndPanTilt(const Vector3d& position,
                                                                   const EulerAngled& angles,
