@@ -38,15 +38,16 @@ struct RecordingDelegate : openapi::VialookEventDelegate {
     void vialookDidResized(const std::shared_ptr<openapi::Vialook>&) override {
         calls.emplace_back("resized");
     }
-    void vialookDidTapped(const std::shared_ptr<openapi::Vialook>&, openapi::CGPoint point) override {
-        calls.emplace_back("tapped");
-        tap = point;
+    /// Taps are kept apart from the calls, which tell how requests end.
+    void vialookDidTapped(const std::shared_ptr<openapi::Vialook>&,
+                          openapi::CGPoint point) override {
+        taps.push_back(point);
     }
 
     std::vector<std::string> calls;
     std::vector<std::string> dates;
     std::vector<std::string> places;
-    openapi::CGPoint tap{};
+    std::vector<openapi::CGPoint> taps;
 };
 
 /// Holds the sample server, which must come before the host that asks it.

@@ -89,13 +89,13 @@ TEST_F(HostPanorama, TapReachesTheHandlerAndThenTheDelegateInPoints) {
         delegate, [&](RecordingDelegate& self, const ViewInteractionEventParam& event) {
             heard.push_back("handler");
             EXPECT_EQ(event.point, (CGPoint{40, 30}));
-            EXPECT_TRUE(self.calls.empty());
+            EXPECT_TRUE(self.taps.empty());
         });
 
     tap({40, 30});
     EXPECT_THAT(heard, testing::ElementsAre("handler"));
-    EXPECT_THAT(delegate->calls, testing::ElementsAre("tapped"));
-    EXPECT_EQ(delegate->tap, (CGPoint{40, 30}));
+    EXPECT_THAT(delegate->taps, testing::ElementsAre(CGPoint{40, 30}));
+    EXPECT_TRUE(delegate->calls.empty());
 }
 
 TEST_F(HostPanorama, HidingAndResizingReachTheViewAFrameLater) {
