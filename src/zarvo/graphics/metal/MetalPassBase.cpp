@@ -173,10 +173,13 @@ platform::MTLRenderCommandEncoder* MetalPassBase::_getEncoder() const {
 }
 
 int MetalPassBase::_doExecute() {
-    if (_prepared.empty()) return 0;
+    // A pass with nothing to draw is not prepared again, and the renderables of an earlier frame
+    // may name meshes that have gone since.
     for (std::uint32_t i = 0; i < _prepared.size(); ++i)
         _draw(*_prepared[i], i);
-    return static_cast<int>(_prepared.size());
+    const auto drawn = static_cast<int>(_prepared.size());
+    _prepared.clear();
+    return drawn;
 }
 
 void MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32_t index) {
