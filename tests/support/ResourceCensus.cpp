@@ -6,6 +6,7 @@
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace zarvo::test {
@@ -49,6 +50,12 @@ long measureResidentKiB() {
     long resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// Small blocks from the arenas and large ones mapped on their own.
+long measureHeapKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*),
@@ -126,6 +133,7 @@ ResourceCensus ResourceCensus::take() {
     ResourceCensus census{.threads = entriesOf("/proc/self/task"),
                           .openFiles = entriesOf("/proc/self/fd"),
                           .residentKiB = measureResidentKiB(),
+                          .heapKiB = measureHeapKiB(),
                           .threadNames = tally("/proc/self/task", nameOfThread),
                           .fileKinds = tally("/proc/self/fd", kindOfFile)};
     if (eglGetCurrentContext() != EGL_NO_CONTEXT) census.glObjects = countGLObjects();
@@ -135,7 +143,7 @@ ResourceCensus ResourceCensus::take() {
 std::string ResourceCensus::describe() const {
     std::string text = "threads " + std::to_string(threads) + ", files " +
                        std::to_string(openFiles) + ", resident " + std::to_string(residentKiB) +
-                       " KiB";
+                       " KiB, heap " + std::to_string(heapKiB) + " KiB";
     if (glObjects) text += ", GL objects " + std::to_string(*glObjects);
     for (const auto* counts : {&threadNames, &fileKinds}) {
         text += "\n ";

@@ -11,6 +11,9 @@ struct ResourceCensus {
     long threads = 0;
     long openFiles = 0;
     long residentKiB = 0;
+    /// What the allocator has handed out and not had back; a truer measure than resident memory,
+    /// which keeps pages that were freed.
+    long heapKiB = 0;
     /// Textures, buffers, render buffers, frame buffers, shaders and programs that the current
     /// OpenGL ES context can see; empty without a current context.
     std::optional<long> glObjects{};

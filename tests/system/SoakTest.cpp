@@ -41,9 +41,12 @@ constexpr int kWarmUpCycles = 2;
 /// How much a settled picture after a flight may differ from one of a fresh host: labels may
 /// settle in another order.
 constexpr double kSettledShare = 0.97;
-/// Growth of resident memory over the cycles after the warm-up that is not yet a leak: the
-/// allocator keeps freed pages.
-constexpr long kResidentSlackKiB = 24 * 1024;
+/// Growth of the heap in use, over the cycles after the warm-up or the second leg of a flight,
+/// that is not yet a leak. Resident memory is only reported: the allocator and the GL driver keep
+/// pages that were freed, and it grows by about a tenth of a megabyte a cycle while the heap stays.
+constexpr long kHeapSlackKiB = 1024;
+/// After a flight the caches hold what it last saw, which is more or less.
+constexpr long kFlightHeapSlackKiB = 16 * 1024;
 
 const std::vector<std::string> kConfigurations{"map", "aerial", "relief", "models", "regional"};
 const std::vector<std::string> kOverlays{"traffic", "hill_shading"};
@@ -479,7 +482,7 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
         host.map();
         host.settle();
         Flight flight(host, plan.seed);
-        std::vector<long> landedResidentKiB;
+        std::vector<ResourceCensus> landings;
         for (int leg = 0; leg < kLegs; ++leg) {
             server.server().setFaults(kFaultyServer);
             const auto start = std::chrono::steady_clock::now();
@@ -499,14 +502,15 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
             flight.land();
             EXPECT_TRUE(picturesMatch(host.settle(), fresh.picture, kSettledShare))
                 << "leg " << leg;
-            landedResidentKiB.push_back(processCensus().residentKiB);
+            landings.push_back(processCensus());
             std::cout << "leg " << leg << ": " << steps << " steps with seed " << plan.seed
-                      << ", resident " << landedResidentKiB.back() << " KiB\n";
+                      << ", resident " << landings.back().residentKiB << " KiB, heap "
+                      << landings.back().heapKiB << " KiB\n";
         }
         EXPECT_TRUE(flight.ledger().eachRanOnce());
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
         if (plan.duration) {
-            EXPECT_LT(landedResidentKiB.back() - landedResidentKiB.front(), kResidentSlackKiB);
+            EXPECT_LT(landings.back().heapKiB - landings.front().heapKiB, kFlightHeapSlackKiB);
         }
 #endif
     }
@@ -516,10 +520,10 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
 
 TEST_P(Soak, CyclesOfCreateLoadAndDestroyLeakNothing) {
     const long cycles = environmentNumber("ZARVO_SOAK_CYCLES").value_or(kShortCycleCount);
+    const bool trace = std::getenv("ZARVO_SOAK_TRACE") != nullptr;
     sample::SampleServer server;
     std::optional<ResourceCensus> idle;
     std::optional<long> glObjects;
-    long firstResidentKiB = 0;
     for (long cycle = 0; cycle < cycles; ++cycle) {
         {
             TestHost host({server.configAddress(), server.fontAddress()}, options());
@@ -533,22 +537,23 @@ TEST_P(Soak, CyclesOfCreateLoadAndDestroyLeakNothing) {
             }
             server.server().forgetRequests();
         }
+        ASSERT_TRUE(waitUntil([&] { return server.server().openConnectionCount() == 0; }));
         if (cycle + 1 == kWarmUpCycles) {
-            ASSERT_TRUE(waitUntil([&] { return server.server().openConnectionCount() == 0; }));
             idle = processCensus();
-            firstResidentKiB = idle->residentKiB;
         } else if (idle) {
             ASSERT_TRUE(comesBackTo(*idle)) << "cycle " << cycle;
         }
+        if (trace) std::cout << "cycle " << cycle << ": " << processCensus().describe() << "\n";
     }
     if (!idle) return;
-    const long lastResidentKiB = processCensus().residentKiB;
-    std::cout << cycles << " cycles; resident after the warm-up " << firstResidentKiB
-              << " KiB, at the end " << lastResidentKiB << " KiB\n";
-    // Resident memory is only telling over many cycles, and not under a sanitizer.
+    const ResourceCensus last = processCensus();
+    std::cout << cycles << " cycles; after the warm-up resident " << idle->residentKiB
+              << " KiB, heap " << idle->heapKiB << " KiB; at the end resident " << last.residentKiB
+              << " KiB, heap " << last.heapKiB << " KiB\n";
+    // Memory is only telling over many cycles, and not under a sanitizer.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     if (cycles >= 10 * kWarmUpCycles) {
-        EXPECT_LT(lastResidentKiB - firstResidentKiB, kResidentSlackKiB);
+        EXPECT_LT(last.heapKiB - idle->heapKiB, kHeapSlackKiB);
     }
 #endif
 }
