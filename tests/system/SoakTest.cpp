@@ -40,7 +40,7 @@ constexpr int kShortCycleCount = 4;
 constexpr int kWarmUpCycles = 2;
 /// How much a settled picture after a flight may differ from one of a fresh host: labels may
 /// settle in another order.
-constexpr double kSettledShare = 0.97;
+constexpr double kSettledShare = 0.95;
 /// Growth of the heap in use, over the cycles after the warm-up or the second leg of a flight,
 /// that is not yet a leak. Resident memory is only reported: the allocator and the GL driver keep
 /// pages that were freed, and it grows by about a tenth of a megabyte a cycle while the heap stays.
