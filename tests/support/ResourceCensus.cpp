@@ -58,54 +58,17 @@ long measureHeapKiB() {
     return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
-template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*),
-          GLboolean (*Is)(GLuint)>
-long countNamed() {
+/// The live objects of one kind, from GL's glGen..., glDelete... and glIs... functions.
+long countNamed(void (*generate)(GLsizei, GLuint*), void (*remove)(GLsizei, const GLuint*),
+                GLboolean (*is)(GLuint)) {
     GLuint newest = 0;
-    Generate(1, &newest);
-    Delete(1, &newest);
+    generate(1, &newest);
+    remove(1, &newest);
     long count = 0;
     for (GLuint name = 1; name < newest + kNamesBeyondNewest; ++name) {
-        count += Is(name) ? 1 : 0;
+        count += is(name) ? 1 : 0;
     }
     return count;
-}
-
-void generateTextures(GLsizei n, GLuint* names) {
-    glGenTextures(n, names);
-}
-void deleteTextures(GLsizei n, const GLuint* names) {
-    glDeleteTextures(n, names);
-}
-GLboolean isTexture(GLuint name) {
-    return glIsTexture(name);
-}
-void generateBuffers(GLsizei n, GLuint* names) {
-    glGenBuffers(n, names);
-}
-void deleteBuffers(GLsizei n, const GLuint* names) {
-    glDeleteBuffers(n, names);
-}
-GLboolean isBuffer(GLuint name) {
-    return glIsBuffer(name);
-}
-void generateRenderbuffers(GLsizei n, GLuint* names) {
-    glGenRenderbuffers(n, names);
-}
-void deleteRenderbuffers(GLsizei n, const GLuint* names) {
-    glDeleteRenderbuffers(n, names);
-}
-GLboolean isRenderbuffer(GLuint name) {
-    return glIsRenderbuffer(name);
-}
-void generateFramebuffers(GLsizei n, GLuint* names) {
-    glGenFramebuffers(n, names);
-}
-void deleteFramebuffers(GLsizei n, const GLuint* names) {
-    glDeleteFramebuffers(n, names);
-}
-GLboolean isFramebuffer(GLuint name) {
-    return glIsFramebuffer(name);
 }
 
 /// Shaders and programs share their names.
@@ -120,10 +83,10 @@ long countShadersAndPrograms() {
 }
 
 long countGLObjects() {
-    return countNamed<generateTextures, deleteTextures, isTexture>() +
-           countNamed<generateBuffers, deleteBuffers, isBuffer>() +
-           countNamed<generateRenderbuffers, deleteRenderbuffers, isRenderbuffer>() +
-           countNamed<generateFramebuffers, deleteFramebuffers, isFramebuffer>() +
+    return countNamed(glGenTextures, glDeleteTextures, glIsTexture) +
+           countNamed(glGenBuffers, glDeleteBuffers, glIsBuffer) +
+           countNamed(glGenRenderbuffers, glDeleteRenderbuffers, glIsRenderbuffer) +
+           countNamed(glGenFramebuffers, glDeleteFramebuffers, glIsFramebuffer) +
            countShadersAndPrograms();
 }
 
