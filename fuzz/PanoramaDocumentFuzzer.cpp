@@ -6,7 +6,8 @@
 #include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
 
 /// Reads the input as a panorama document by id and as a search document. Each read must end in
-/// one record whose error code tells how it went.
+/// one record whose error code tells how it went; a document that does not parse delivers the null
+/// record, as a failed download does.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zarvo::content;
     static reader::VialookDocumentTypeReader byId;
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read->read(bytes, nullptr, [&](const auto& record) {
             ++calls;
             const auto result = std::dynamic_pointer_cast<data::IPanoramaResult>(record);
-            if (!result || result->getErrorCode() != read->getResultCode()) std::abort();
+            const auto code = read->getResultCode() == data::PanoramaResultCode::NotJson
+                                  ? data::PanoramaResultCode::NoData
+                                  : read->getResultCode();
+            if (!result || result->getErrorCode() != code) std::abort();
         });
         if (calls != 1) std::abort();
     }
