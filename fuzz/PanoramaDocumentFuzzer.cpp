@@ -6,7 +6,8 @@
 #include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
 
 /// Reads the input as a panorama document by id and as a search document. Each read must end in
-/// one record whose error code tells how it went.
+/// one record whose error code tells how it went; a document that does not parse delivers the null
+/// record, as a failed download does.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zarvo::content;
     static reader::VialookDocumentTypeReader byId;

@@ -117,6 +117,8 @@ AddViewResult ZVController::_addView(const openapi::ViewInfo& info,
     const CGSize size =
         viewSize.value_or(CGSize{std::trunc(whole.width), std::trunc(whole.height)});
     const bool created = views->add(info, mapInfo, size);
+    // The name of a view that could not be made is free for the next try.
+    if (!created && viewSize) std::erase(_configNames, info.viewName);
 
     _hasAddedView = true;
     if (std::exchange(_needResize, false)) _reportContainerSize();

@@ -58,6 +58,7 @@ void PanoramaManager::requestVialookWithPanoViewName(
     const openapi::MapPoint& position, const std::vector<openapi::PanoramaMarker>& markers,
     const std::optional<openapi::VialookLookAt>& lookAt) {
     std::vector<PanoramaMarkerData> engineMarkers;
+    engineMarkers.reserve(markers.size());
     for (const auto& marker : markers) {
         engineMarkers.push_back(toMarker(marker));
     }

@@ -101,7 +101,7 @@ std::shared_ptr<BasicLabelLayer> LabelManager::getLayer(const std::string& layer
 
 std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& animatorID,
                                                           const PoiAnimationEffect& effect) {
-    if (const auto existing = getPoiAnimator(animatorID)) {
+    if (auto existing = getPoiAnimator(animatorID)) {
         bridge::ZVLogger::logWarn("PoiAnimator " + animatorID + " already exists.");
         return existing;
     }

@@ -3,6 +3,7 @@
 #include <future>
 #include <list>
 #include <mutex>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -32,6 +33,9 @@ namespace {
 
 constexpr const char* kAddress = "127.0.0.1";
 constexpr long kWriteBufferSize = 64 * 1024;
+
+/// The connection that this thread serves, which a dropped request closes.
+thread_local socket_t tServedSocket = INVALID_SOCKET;
 
 /// A kept connection occupies its thread, so a pool of fixed size would leave clients waiting.
 class ThreadPerConnection final : public httplib::TaskQueue {
@@ -90,6 +94,42 @@ void Fill(httplib::Response& out, Response response) {
     if (!response.lastModified.empty()) out.set_header("Last-Modified", response.lastModified);
 }
 
+/// Plays `Faults` on answers. Any connection's thread may use it.
+class FaultPlayer {
+public:
+    void set(const Faults& faults) {
+        const std::scoped_lock lock(_mutex);
+        _faults = faults;
+        _random.seed(faults.seed);
+    }
+
+    void play(Response& response) {
+        std::unique_lock lock(_mutex);
+        if (_chance(_faults.dropShare)) {
+            ::shutdown(tServedSocket, SHUT_RDWR);
+            return;
+        }
+        const auto delay = _chance(_faults.delayShare)
+                               ? _faults.longestDelay * _fraction()
+                               : std::chrono::duration<double, std::milli>{};
+        if (!response.body.empty() && _chance(_faults.corruptShare)) _corrupt(response.body);
+        lock.unlock();
+        std::this_thread::sleep_for(delay);
+    }
+
+private:
+    double _fraction() { return std::uniform_real_distribution<double>()(_random); }
+    bool _chance(double share) { return share > 0 && _fraction() < share; }
+
+    void _corrupt(std::string& body) {
+        body.resize(std::uniform_int_distribution<std::size_t>(0, body.size() - 1)(_random));
+    }
+
+    std::mutex _mutex;
+    Faults _faults;
+    std::mt19937 _random;
+};
+
 }  // namespace
 
 /// httplib's server with a connection loop of our own: the stock one cannot be interrupted, so
@@ -137,10 +177,17 @@ public:
     std::map<std::string, std::shared_ptr<LoopbackServer::Handler>, std::greater<>> routes;
     std::vector<Request> requests;
     std::size_t connectionCount = 0;
+    FaultPlayer faults;
+
+    std::size_t openConnectionCount() {
+        const std::scoped_lock lock(mutex);
+        return _openSockets.size();
+    }
 
 private:
     bool process_and_close_socket(socket_t socket) override {
         if (_admit(socket)) {
+            tServedSocket = socket;
             BufferedStream stream(socket, tls.get());
             bool closed = false;
             while (process_request(stream, false, closed, nullptr) && stream.flush() && !closed) {
@@ -166,7 +213,9 @@ private:
             if (!request.path.starts_with(prefix)) continue;
             const std::shared_ptr<LoopbackServer::Handler> handler = route;
             lock.unlock();
-            return (*handler)(request);
+            Response response = (*handler)(request);
+            faults.play(response);
+            return response;
         }
         return {.status = 404};
     }
@@ -189,6 +238,10 @@ void LoopbackServer::route(std::string prefix, Handler handler) {
 
 void LoopbackServer::serve(std::string prefix, Response response) {
     route(std::move(prefix), [response = std::move(response)](const Request&) { return response; });
+}
+
+void LoopbackServer::setFaults(const Faults& faults) {
+    _service->faults.set(faults);
 }
 
 void LoopbackServer::stop() {
@@ -220,6 +273,10 @@ void LoopbackServer::forgetRequests() {
 std::size_t LoopbackServer::connectionCount() const {
     const std::scoped_lock lock(_service->mutex);
     return _service->connectionCount;
+}
+
+std::size_t LoopbackServer::openConnectionCount() const {
+    return _service->openConnectionCount();
 }
 
 }  // namespace zarvo::sample

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +31,20 @@ struct Response {
 
 enum class Protocol { Http, Https };
 
+/// Misbehaviour that the server plays on a share of its answers, drawn from a seeded generator.
+/// Shares are from 0 to 1; the default is a sound server.
+struct Faults {
+    std::uint32_t seed = 1;
+    /// Answers that wait up to `longestDelay` before they leave.
+    double delayShare = 0;
+    std::chrono::milliseconds longestDelay{0};
+    /// Requests whose connection is closed instead of answered.
+    double dropShare = 0;
+    /// Bodies that leave cut short, and are sent as if they were whole. Bytes overwritten instead
+    /// could make another sound document, which no client can tell from the right one.
+    double corruptShare = 0;
+};
+
 /// A web server on an ephemeral port of 127.0.0.1, serving from construction until `stop` or
 /// destruction. It has threads of its own, one per connection, on which the handlers run. Routes
 /// may be changed at any time. An HTTPS server makes the process trust the sample certificates.
@@ -46,6 +62,9 @@ public:
     /// Gives one fixed answer to the paths that begin with `prefix`.
     void serve(std::string prefix, Response response);
 
+    /// Takes effect with the next request.
+    void setFaults(const Faults& faults);
+
     /// Closes the port and every connection, and waits for the handlers that are running.
     void stop();
 
@@ -61,6 +80,8 @@ public:
     void forgetRequests();
     /// How many connections have been accepted so far.
     [[nodiscard]] std::size_t connectionCount() const;
+    /// How many of them are still open; each holds a thread and a file.
+    [[nodiscard]] std::size_t openConnectionCount() const;
 
 private:
     class Service;

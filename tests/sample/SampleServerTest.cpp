@@ -40,5 +40,44 @@ TEST(SampleServer, RefusesStrangersAndWhatItDoesNotHave) {
     }
 }
 
+TEST(SampleServer, PlaysItsFaultsOnTheGivenShareOfAnswers) {
+    constexpr int kRequests = 200;
+    const std::string tile = "/tiles/base/quadtree/3/3/6";
+    SampleServer server;
+    httplib::Client client(server.server().url());
+    const auto sound = client.Get(tile);
+    ASSERT_TRUE(sound);
+
+    server.server().setFaults({.dropShare = 0.25, .corruptShare = 0.25});
+    int dropped = 0;
+    int corrupted = 0;
+    for (int request = 0; request < kRequests; ++request) {
+        const auto response = client.Get(tile);
+        if (!response) {
+            ++dropped;
+        } else if (response->body != sound->body) {
+            ++corrupted;
+        }
+    }
+    // The one in four of each, give or take what a seeded draw of two hundred strays.
+    EXPECT_GT(dropped, kRequests / 8);
+    EXPECT_LT(dropped, kRequests * 3 / 8);
+    EXPECT_GT(corrupted, kRequests / 8);
+    EXPECT_LT(corrupted, kRequests * 3 / 8);
+
+    constexpr auto kDelay = std::chrono::milliseconds(100);
+    server.server().setFaults({.delayShare = 1, .longestDelay = kDelay});
+    const auto start = std::chrono::steady_clock::now();
+    for (int request = 0; request < 10; ++request) {
+        ASSERT_TRUE(client.Get(tile));
+    }
+    EXPECT_GT(std::chrono::steady_clock::now() - start, kDelay);
+
+    server.server().setFaults({});
+    const auto healed = client.Get(tile);
+    ASSERT_TRUE(healed);
+    EXPECT_EQ(healed->body, sound->body);
+}
+
 }  // namespace
 }  // namespace zarvo::sample

@@ -102,10 +102,12 @@ TEST_F(LifeCycle, AddingTellsCreatedDuplicateAndFailedApart) {
     EXPECT_EQ(add("first"), AddViewResult::created);
     EXPECT_EQ(add("first"), AddViewResult::duplicate);
     EXPECT_EQ(add("unknown", "no_such_configuration"), AddViewResult::failed);
+    EXPECT_EQ(add("unknown"), AddViewResult::created);
     server().stop();
     EXPECT_EQ(add("unreachable", "other"), AddViewResult::failed);
 
     EXPECT_NE(controller().getView<ZarvoMap>("first"), nullptr);
+    EXPECT_NE(controller().getView<ZarvoMap>("unknown"), nullptr);
     EXPECT_EQ(controller().getView("unreachable"), nullptr);
     EXPECT_TRUE(log.contains("ZARVO_SERVICE_ADDRESS"));
 }

@@ -84,7 +84,7 @@ void AsyncDownloaderManager::excute() {
 std::shared_ptr<ICommand> AsyncDownloaderManager::download(
     const std::shared_ptr<LoadingOption>& option, net::DownloadCallback completion) {
     auto download = std::make_shared<Download>(Download{option, std::move(completion)});
-    const auto token = download->token;
+    auto token = download->token;
 
     if (option->diskCacheType == DiskCacheType::None || !_diskWorker) {
         _enqueue(std::move(download));

@@ -39,7 +39,7 @@ void SceneManagerBase::addLayer(const std::shared_ptr<ILayer>& layer, bool isTer
 
 void SceneManagerBase::removeLayer(const std::shared_ptr<ILayer>& layer) {
     // The argument is often what getLayer() returned: the very entry that is about to go.
-    const auto held = layer;
+    const auto held = layer;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!held) return;
 
     if (const auto drawn = std::ranges::find(_drawList, held); drawn != _drawList.end()) {

@@ -87,6 +87,17 @@ TEST_F(MapSettings, KeepLabelsHiddenAndUnclickableAcrossStyles) {
     EXPECT_TRUE(labels().getLayer(System_Label_Layer)->getEnable());
 }
 
+TEST_F(MapSettings, LabelsShownWhileTheirStyleIsLoadedAgainComeWithIt) {
+    policy("shops");
+    labels().setVisibleLabelLayers(false);
+    labels().setLabelScale(LabelScale::ExtraLarge);
+    labels().setVisibleLabelLayers(true);
+    // Tiles that it loaded now could not be read, and would stay without labels.
+    EXPECT_FALSE(labels().getLayer(System_Label_Layer)->getEnable());
+    EXPECT_TRUE(becomes(test::kGreen));
+    EXPECT_TRUE(labels().getLayer(System_Label_Layer)->getEnable());
+}
+
 TEST_F(MapSettings, HideTiltOnlyLabelsFromTheStart) {
     EXPECT_FALSE(policy("peaks").getVisible());
     EXPECT_TRUE(policy("peaks").getPolicyData().background);

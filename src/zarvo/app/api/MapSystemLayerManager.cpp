@@ -1,5 +1,6 @@
 #include "zarvo/app/api/MapSystemLayerManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -92,9 +93,19 @@ std::shared_ptr<scene::layer::ILayer> MapSystemLayerManager::getLayer(
 void MapSystemLayerManager::_updateVisibleLabelLayersStates() {
     const auto layer = getLayer(System_Label_Layer);
     if (!layer) return;
-    layer->setEnable(_visible);
-    layer->setVisible(_visible);
+    // While its style is being loaded again the layer would load tiles that it cannot read, and
+    // keep them; the style switches it on when it comes.
+    const bool shown = _visible && _hasLabelStyle();
+    layer->setEnable(shown);
+    layer->setVisible(shown);
     _engine->needDrawing();
+}
+
+bool MapSystemLayerManager::_hasLabelStyle() const {
+    const auto manager = _mapViewManager();
+    return manager && std::ranges::any_of(manager->getMapConfigs(), [](const auto& config) {
+               return config->hasLabelStyle(System_Label_Layer);
+           });
 }
 
 void MapSystemLayerManager::_disableClickableLabels() {

@@ -44,6 +44,7 @@ public:
 
 private:
     void _updateVisibleLabelLayersStates();
+    [[nodiscard]] bool _hasLabelStyle() const;
     void _disableClickableLabels();
     void _enableClickableLabels();
     [[nodiscard]] std::shared_ptr<config::MapViewManager> _mapViewManager() const;

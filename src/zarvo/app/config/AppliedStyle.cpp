@@ -75,7 +75,9 @@ void AppliedStyle::loadFonts(const StyleResult& file) {
     }
 }
 
-void AppliedStyle::_onLoadingCompleteFont(std::string fontName) {
+// A copy: the name may be the key of the entry that is erased.
+void AppliedStyle::_onLoadingCompleteFont(
+    std::string fontName) {  // NOLINT(performance-unnecessary-value-param)
     // The labels read so far were set in the default font.
     _view.getContentManager()->clearMemoryCache();
     _layer->reset();

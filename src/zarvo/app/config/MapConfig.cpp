@@ -257,4 +257,9 @@ MapConfigBase::getLabelPolicies() const {
     return policies;
 }
 
+bool MapConfigBase::hasLabelStyle(const std::string& layerId) const {
+    const auto found = _labelLayers.find(layerId);
+    return found != _labelLayers.end() && found->second.style != nullptr;
+}
+
 }  // namespace zarvo::app::config

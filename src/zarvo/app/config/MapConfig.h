@@ -45,6 +45,8 @@ public:
     /// Of the style files that have arrived.
     [[nodiscard]] std::vector<std::shared_ptr<geometry::label::policy::ILabelPolicy>>
     getLabelPolicies() const;
+    /// Whether the label layer of that ID is here and its style has arrived.
+    [[nodiscard]] bool hasLabelStyle(const std::string& layerId) const;
 
 protected:
     /// `passSuffix` is added to the names of the passes that draw flat categories.

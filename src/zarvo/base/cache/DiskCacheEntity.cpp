@@ -15,7 +15,8 @@ std::string StripControls(std::string_view text) {
 std::string DiskCacheEntity::getResponseHeaderString() const {
     std::string text;
     for (const auto& [name, value] : responseHeaders) {
-        if (!name.empty() && !value.empty()) text += name + ": " + value + "\r\n";
+        if (name.empty() || value.empty()) continue;
+        text.append(name).append(": ").append(value).append("\r\n");
     }
     return text;
 }

@@ -44,7 +44,7 @@ public:
         const DispatchScope scope(*this);
         const auto listeners = _listeners;
         // The copy keeps a listener alive through its own call to clear().
-        for (Handle listener : *listeners) {
+        for (const Handle& listener : *listeners) {
             if (!listener) continue;
             if (listener->isConnected()) (*listener)(args...);
             _sawDisconnected |= !listener->isConnected();

@@ -19,8 +19,8 @@ constexpr std::string_view MimeBase64 =
 constexpr auto DecodeMimeBase64 = [] {
     std::array<std::uint8_t, 256> values{};
     values.fill(kDigitMask);
-    for (std::uint8_t value = 0; value < MimeBase64.size(); ++value) {
-        values[static_cast<unsigned char>(MimeBase64[value])] = value;
+    for (std::size_t value = 0; value < MimeBase64.size(); ++value) {
+        values[static_cast<unsigned char>(MimeBase64[value])] = static_cast<std::uint8_t>(value);
     }
     return values;
 }();

@@ -208,7 +208,7 @@ AssetManager::Image AssetManager::getImageDataResourceWithOption(int id, ImageOp
 AssetManager::Binary AssetManager::getBinaryResource(const std::string& name, bool cache) {
     const std::scoped_lock lock(_mutex);
     const auto found = _binaries.find(name);
-    const Binary binary = found != _binaries.end() ? found->second : _loadBinaryData(name);
+    Binary binary = found != _binaries.end() ? found->second : _loadBinaryData(name);
     if (!binary) return _nullBinary;
 
     if (cache) _binaries.try_emplace(name, binary);

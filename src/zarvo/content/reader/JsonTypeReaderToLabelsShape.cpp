@@ -60,7 +60,7 @@ Vector4d readPosition(const Json::Value& json) {
 
 void readText(const Json::Value& json, PointLabelData& data) {
     const Json::Value& names = json["dpNames"];
-    if (names.size() == 0) return;
+    if (names.empty()) return;
 
     for (const Json::Value& name : names) {
         const std::string text = name.asString();

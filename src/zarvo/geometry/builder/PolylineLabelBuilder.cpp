@@ -212,7 +212,7 @@ std::shared_ptr<label::IPolylineLabel> PolylineLabelBuilder::MakeLabel(
 PolylineLabelStyleResult PolylineLabelBuilder::MakeLabelStyle(const view::IRenderView& view,
                                                               const label::PolylineTextData& text,
                                                               const style::LabelStyleData& style) {
-    const auto geometry = view.getGeometryManager();
+    const auto& geometry = view.getGeometryManager();
     PolylineLabelStyleResult result = renderStrips(*geometry, text.text, style);
     result.scale = style.scale;
 

@@ -71,7 +71,7 @@ DFBufferT<T>& addBuffer(std::vector<DFBufferT<T>>& buffers, buffer::GeometrySize
 
 template <class T>
 void appendFill(std::vector<DFBufferT<T>>& buffers, const PolygonDataT<T>& polygon,
-                std::vector<std::uint16_t> triangles) {
+                const std::vector<std::uint16_t>& triangles) {
     DFVertexT<T> vertex;
     vertex.a_uv = buffer::toFixedPoint(polygon.style->getLeftTopUv());
     vertex.a_line.z = 1;
@@ -155,7 +155,7 @@ bool VectorDataBuilder<T>::FillPolygon(Buffers& buffers, const PolygonDataT<T>& 
     polygon::processing::TriangulatorT<T>::EarCut(triangles, polygon.points, polygon.ringSizes);
     if (triangles.empty()) return false;
 
-    appendFill(buffers, polygon, std::move(triangles));
+    appendFill(buffers, polygon, triangles);
     appendOutlines(buffers, polygon);
     return true;
 }

@@ -18,6 +18,7 @@ TextField::TextField(const TextField& other) : TextField(other._fontManager) {
 }
 
 TextField& TextField::operator=(const TextField& other) {
+    if (this == &other) return *this;
     _text = other._text;
     _editLayout() = other._format;
     _renderer = other._renderer;

@@ -277,7 +277,7 @@ void LabelManager::updateTerrainHeight(const scene::TileKey& key) {
 
 void LabelManager::addPolicy(const std::shared_ptr<ILabelPolicy>& policy) {
     // The argument may be the very entry that is about to go.
-    const auto added = policy;
+    const auto added = policy;  // NOLINT(performance-unnecessary-copy-initialization)
     removePolicy(added->getName());
     added->setReferenceData({&_competition});
     _policies.emplace(added->getName(), added);

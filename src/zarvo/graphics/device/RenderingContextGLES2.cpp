@@ -40,7 +40,7 @@ void setEnabled(GLenum capability, bool enabled) {
 
 /// OpenGL ES takes offsets into bound buffers as pointers.
 const void* bufferOffset(std::uintptr_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Rectangle fromBottomLeft(const Rectangle& area, int surfaceHeight) {

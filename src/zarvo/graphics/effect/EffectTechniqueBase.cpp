@@ -37,14 +37,14 @@ void EffectTechniqueBase::addCommand(const std::shared_ptr<IGraphicsCommand>& co
 
 void EffectTechniqueBase::removePass(const std::shared_ptr<IEffectPass>& pass) {
     // The argument is often an element of the very list that it is about to leave.
-    const auto held = pass;
+    const auto held = pass;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& renderPass : _renderPasses) {
         renderPass->removePass(held);
     }
 }
 
 void EffectTechniqueBase::removeCommand(const std::shared_ptr<IGraphicsCommand>& command) {
-    const auto held = command;
+    const auto held = command;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& renderPass : _renderPasses) {
         renderPass->removeCommand(held);
     }

@@ -23,7 +23,9 @@ void RenderPass::removePass(std::shared_ptr<IEffectPass> pass) {
     removeCommand(std::move(pass));
 }
 
-void RenderPass::removeCommand(std::shared_ptr<IGraphicsCommand> command) {
+// A copy: the argument may be the very entry that is erased.
+void RenderPass::removeCommand(
+    std::shared_ptr<IGraphicsCommand> command) {  // NOLINT(performance-unnecessary-value-param)
     std::erase(_operations, command);
     command->release();
 }

@@ -14,7 +14,7 @@ namespace zarvo::graphics::metal {
 namespace {
 
 using platform::MTLPixelFormat;
-using platform::MTLTextureSwizzle;
+using platform::MTLTextureSwizzle;  // NOLINT(misc-unused-using-decls): for the using enum below
 using platform::MTLTextureSwizzleChannels;
 
 MTLPixelFormat toMetal(image::PixelFormat format) {

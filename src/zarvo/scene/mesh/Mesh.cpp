@@ -95,7 +95,7 @@ const std::shared_ptr<IVertexBuffer>& Mesh::getVertices(
 
 void Mesh::setVertices(const std::shared_ptr<IVertexBuffer>& vertices) {
     // The argument may refer into the table that is about to change.
-    const auto buffer = vertices;
+    const auto buffer = vertices;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& attribute : buffer->getVertexComponent()->getVertexAttributes()) {
         _vertices.set(attribute.semantic, buffer);
     }

@@ -49,9 +49,9 @@ bool PolylineQuadRoundTesselator::tesselate(const Vector3d& cameraPosition,
         _halfWidth = piece.width * 0.5f;
         _pointCount += static_cast<std::uint32_t>(piece.points.size());
         const PolylineData& previous =
-            i > 0 ? pieces[static_cast<std::size_t>(i - 1)] : _emptyPiece;
+            i > 0 ? pieces[static_cast<std::size_t>(i) - 1] : _emptyPiece;
         const PolylineData& next =
-            i + 1 < count ? pieces[static_cast<std::size_t>(i + 1)] : _emptyPiece;
+            i + 1 < count ? pieces[static_cast<std::size_t>(i) + 1] : _emptyPiece;
         _makeLine(previous, piece, next);
     }
     return _pointCount != 0;
