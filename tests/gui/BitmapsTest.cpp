@@ -117,7 +117,9 @@ std::shared_ptr<image::ImageData> edged(unsigned int width, unsigned int height)
 
 TEST_F(Images, APlainImageMapsEachOfItsPixelsOntoOneScreenPixel) {
     // Odd and even sizes, at both kinds of origin.
-    for (const auto& [width, height] : {std::pair{9U, 7U}, std::pair{12U, 10U}}) {
+    for (const auto& size : {std::pair{9U, 7U}, std::pair{12U, 10U}}) {
+        const unsigned width = size.first;
+        const unsigned height = size.second;
         auto panel = addPanel(
             [&](TestPanel& panel) {
                 auto image = std::make_shared<Bitmap>(&panel, "edged");
