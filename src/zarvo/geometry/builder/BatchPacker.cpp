@@ -1,8 +1,9 @@
 #include "zarvo/geometry/builder/BatchPacker.h"
 
 #include <algorithm>
-#include <span>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "zarvo/base/container/ByteArray.h"
@@ -11,15 +12,25 @@ namespace zarvo::geometry::builder {
 
 using line::processing::LineType;
 
-namespace {
+static_assert(std::is_trivially_copyable_v<buffer::DFVertexT<float>>);
 
-/// Reserves room for `count` elements without giving up geometric growth.
+template <class T>
 template <class Element>
-void reserveFor(std::vector<Element>& elements, std::size_t count) {
-    if (count > elements.capacity()) elements.reserve(std::max(count, 2 * elements.capacity()));
+Element* BatchPackerT<T>::Scratch<Element>::extend(std::size_t count) {
+    reserveMore(count);
+    _size += count;
+    return data() + _size - count;
 }
 
-}  // namespace
+template <class T>
+template <class Element>
+void BatchPackerT<T>::Scratch<Element>::reserveMore(std::size_t count) {
+    if (count <= _capacity - _size) return;
+    _capacity = std::max(_size + count, 2 * _capacity);
+    auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(_capacity * sizeof(Element));
+    if (_size != 0) std::memcpy(storage.get(), _storage.get(), _size * sizeof(Element));
+    _storage = std::move(storage);
+}
 
 template <class T>
 BatchPackerT<T>::BatchPackerT(serialization::xgm::BufferSet::Layout layout)
@@ -45,8 +56,8 @@ auto BatchPackerT<T>::appendAgain(const Placement& placement, LineType lineType)
         indices = reinterpret_cast<const std::uint16_t*>(source.indices->getBegin()) +
                   placement.firstIndex;
     } else {
-        vertices = _open.vertices.data() + placement.firstVertex;
-        indices = _open.indices.data() + placement.firstIndex;
+        vertices = _openVertices.data() + placement.firstVertex;
+        indices = _openIndices.data() + placement.firstIndex;
     }
     return _copy(vertices, indices, size, static_cast<std::uint16_t>(placement.firstVertex),
                  lineType);
@@ -65,13 +76,14 @@ std::vector<serialization::xgm::BufferSet> BatchPackerT<T>::finish() {
 template <class T>
 void BatchPackerT<T>::_makeRoom(const buffer::GeometrySize& size) {
     if (!size.fitsOneBatch()) throw std::length_error("a buffer is too large for one batch");
-    if (!_hasOpenBatch || !(_open.size() + size).fitsOneBatch()) {
+    const buffer::GeometrySize open{_openVertices.size(), _openIndices.size()};
+    if (!_hasOpenBatch || !(open + size).fitsOneBatch()) {
         _closeBatch();
         _hasOpenBatch = true;
     }
     // Growing now keeps a source in the open batch where it is while it is copied.
-    reserveFor(_open.vertices, _open.vertices.size() + size.vertexCount);
-    reserveFor(_open.indices, _open.indices.size() + size.indexCount);
+    _openVertices.reserveMore(size.vertexCount);
+    _openIndices.reserveMore(size.indexCount);
 }
 
 template <class T>
@@ -80,21 +92,24 @@ auto BatchPackerT<T>::_copy(const Vertex* vertices, const std::uint16_t* indices
                             std::optional<LineType> lineType) -> Placement {
     const Placement placement{
         .batch = _closed.size(),
-        .firstVertex = static_cast<std::uint32_t>(_open.vertices.size()),
+        .firstVertex = static_cast<std::uint32_t>(_openVertices.size()),
         .vertexCount = static_cast<std::uint32_t>(size.vertexCount),
-        .firstIndex = static_cast<std::uint32_t>(_open.indices.size()),
+        .firstIndex = static_cast<std::uint32_t>(_openIndices.size()),
         .indexCount = static_cast<std::uint32_t>(size.indexCount),
     };
 
     // `_makeRoom` has made room, so a source in the open batch stays where it is.
-    for (std::size_t i = 0; i < size.vertexCount; ++i) {
-        Vertex& vertex = _open.vertices.emplace_back(vertices[i]);
-        if (lineType) vertex.a_flag.lineType = *lineType;
+    Vertex* const added = _openVertices.extend(size.vertexCount);
+    if (size.vertexCount != 0) std::memcpy(added, vertices, size.vertexCount * sizeof(Vertex));
+    if (lineType) {
+        for (std::size_t i = 0; i < size.vertexCount; ++i) {
+            added[i].a_flag.lineType = *lineType;
+        }
     }
     const auto shift = static_cast<std::uint16_t>(placement.firstVertex - firstSourceVertex);
-    for (std::size_t i = 0; i < size.indexCount; ++i) {
-        _open.indices.push_back(static_cast<std::uint16_t>(indices[i] + shift));
-    }
+    std::transform(
+        indices, indices + size.indexCount, _openIndices.extend(size.indexCount),
+        [shift](std::uint16_t index) { return static_cast<std::uint16_t>(index + shift); });
     return placement;
 }
 
@@ -103,13 +118,13 @@ void BatchPackerT<T>::_closeBatch() {
     if (!_hasOpenBatch) return;
     _hasOpenBatch = false;
 
-    serialization::xgm::BufferSet batch(_layout, static_cast<std::uint32_t>(_open.vertices.size()),
-                                        static_cast<std::uint32_t>(_open.indices.size()));
-    batch.vertices->writeBuffer(_open.vertices.data(), std::span(_open.vertices).size_bytes());
-    batch.indices->writeBuffer(_open.indices.data(), std::span(_open.indices).size_bytes());
+    serialization::xgm::BufferSet batch(_layout, static_cast<std::uint32_t>(_openVertices.size()),
+                                        static_cast<std::uint32_t>(_openIndices.size()));
+    batch.vertices->writeBuffer(_openVertices.data(), _openVertices.size() * sizeof(Vertex));
+    batch.indices->writeBuffer(_openIndices.data(), _openIndices.size() * sizeof(std::uint16_t));
     _closed.push_back(std::move(batch));
-    _open.vertices.clear();
-    _open.indices.clear();
+    _openVertices.clear();
+    _openIndices.clear();
 }
 
 template class BatchPackerT<float>;

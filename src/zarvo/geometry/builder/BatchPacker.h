@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,10 +51,29 @@ private:
                     std::optional<line::processing::LineType> lineType);
     void _closeBatch();
 
+    /// Storage that grows without writing what it adds, since all of it is written over at once.
+    template <class Element>
+    class Scratch {
+    public:
+        [[nodiscard]] Element* data() { return reinterpret_cast<Element*>(_storage.get()); }
+        [[nodiscard]] std::size_t size() const { return _size; }
+        /// Makes room for `count` more elements and returns the first of them.
+        Element* extend(std::size_t count);
+        /// Makes sure that `count` more elements fit without moving the storage.
+        void reserveMore(std::size_t count);
+        void clear() { _size = 0; }
+
+    private:
+        std::unique_ptr<std::uint8_t[]> _storage;
+        std::size_t _size = 0;
+        std::size_t _capacity = 0;
+    };
+
     serialization::xgm::BufferSet::Layout _layout;
     std::vector<serialization::xgm::BufferSet> _closed;
     bool _hasOpenBatch = false;
-    Buffer _open;
+    Scratch<Vertex> _openVertices;
+    Scratch<std::uint16_t> _openIndices;
 };
 
 extern template class BatchPackerT<float>;
