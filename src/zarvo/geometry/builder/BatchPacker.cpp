@@ -80,6 +80,9 @@ void BatchPackerT<T>::_makeRoom(const buffer::GeometrySize& size) {
     if (!_hasOpenBatch || !(open + size).fitsOneBatch()) {
         _closeBatch();
         _hasOpenBatch = true;
+        // Room for a whole batch spares the copies of growing; only what is written is touched.
+        _openVertices.reserveMore(buffer::kMaxBatchVertices);
+        _openIndices.reserveMore(buffer::kMaxBatchIndices);
     }
     // Growing now keeps a source in the open batch where it is while it is copied.
     _openVertices.reserveMore(size.vertexCount);
