@@ -116,6 +116,17 @@ void appendOutlines(std::vector<DFBufferT<T>>& buffers, const PolygonDataT<T>& p
     }
 }
 
+template <class T>
+TesselatedLineT<T> tesselate(const PolylineDataT<T>& polyline) {
+    const CapEnds ends = polyline.capEnds;
+    TesselatedLineT<T> line{.style = polyline.style.get(),
+                            .isStart = ends == CapEnds::Start || ends == CapEnds::Both,
+                            .isEnd = ends == CapEnds::End || ends == CapEnds::Both};
+    TesselatedLineT<T>::MakeTesselatedLine(line, polyline.startDistance, polyline.distanceScale,
+                                           polyline.width, polyline.points);
+    return line;
+}
+
 }  // namespace
 
 template <class T>
@@ -124,12 +135,7 @@ bool VectorDataBuilder<T>::FillPolyline(Buffers& strokeBuffers, Buffers& bodyBuf
     using Buffering = DfPolylineBufferingT<T>;
     if (polyline.points.size() < 2) return false;
 
-    const CapEnds ends = polyline.capEnds;
-    TesselatedLineT<T> line{.style = polyline.style.get(),
-                            .isStart = ends == CapEnds::Start || ends == CapEnds::Both,
-                            .isEnd = ends == CapEnds::End || ends == CapEnds::Both};
-    TesselatedLineT<T>::MakeTesselatedLine(line, polyline.startDistance, polyline.distanceScale,
-                                           polyline.width, polyline.points);
+    const TesselatedLineT<T> line = tesselate(polyline);
 
     forEachPiece(line, [&](const TesselatedLineT<T>& piece) {
         DFBufferT<T>& body = addBuffer(bodyBuffers, Buffering::GetMaxSize(piece.points.size()));
@@ -156,12 +162,7 @@ std::size_t VectorDataBuilder<T>::FillPolyline(Packer& packer, PendingBodies& bo
     using Buffering = DfPolylineBufferingT<T>;
     if (polyline.points.size() < 2) return 0;
 
-    const CapEnds ends = polyline.capEnds;
-    TesselatedLineT<T> line{.style = polyline.style.get(),
-                            .isStart = ends == CapEnds::Start || ends == CapEnds::Both,
-                            .isEnd = ends == CapEnds::End || ends == CapEnds::Both};
-    TesselatedLineT<T>::MakeTesselatedLine(line, polyline.startDistance, polyline.distanceScale,
-                                           polyline.width, polyline.points);
+    const TesselatedLineT<T> line = tesselate(polyline);
 
     std::size_t bytes = 0;
     forEachPiece(line, [&](const TesselatedLineT<T>& part) {
