@@ -159,5 +159,65 @@ TEST_F(VectorDataBuilderTest, AHugePolygonKeepsAllOfItsFillAndOutline) {
     EXPECT_EQ(outlineCorners, 2u * kPoints);
 }
 
+TEST_F(VectorDataBuilderTest, PackingWhileBuildingGivesTheBytesOfPackingAtTheEnd) {
+    // Areas, lines with and without casing, and lines long enough to be cut, over several batches.
+    std::vector<PolylineDataT<float>> lines;
+    for (int i = 0; i < 300; ++i) {
+        PolylineDataT<float> line{.style = i % 3 ? cased : plain,
+                                  .capEnds = static_cast<CapEnds>(i % 4)};
+        const int pointCount = i % 50 == 7 ? 6000 : 2 + i % 40;
+        for (int k = 0; k < pointCount; ++k) {
+            line.points.emplace_back(3 * k + i, 4 * (k % 2) + 7 * (k % 3) - i);
+        }
+        lines.push_back(std::move(line));
+    }
+    const PolygonDataT<float> square{.points = {{0, 0}, {90, 0}, {90, 90}, {0, 90}, {0, 0}},
+                                     .ringSizes = {5},
+                                     .outlineRanges = {{0, 5}},
+                                     .style = cased};
+
+    VectorDataT<float> built{.stylesSet = data.stylesSet};
+    Builder::Packer& packer = built.packed.try_emplace("road", built.vertexComponent).first->second;
+    Builder::PendingBodies pending;
+    Buffer piece;
+    std::size_t builtBytes = 0;
+    std::size_t lineBytes = 0;
+    for (int round = 0; round < 2; ++round) {
+        Builder::Buffers areas;
+        Builder::FillPolygon(areas, square);
+        Builder::FillPolygon(data.buffers["road"], square);
+        for (const Buffer& area : areas) {
+            packer.append(area);
+        }
+        const std::size_t firstLine = data.buffers["road"].size();
+        for (const auto& line : lines) {
+            builtBytes += Builder::FillPolyline(packer, pending, piece, line);
+            Builder::FillPolyline(data.buffers["road"], bodies, line);
+        }
+        Builder::AppendBodies(packer, pending);
+        Builder::AppendBodies(data.buffers["road"], std::exchange(bodies, {}));
+        for (std::size_t i = firstLine; i < data.buffers["road"].size(); ++i) {
+            lineBytes += data.buffers["road"][i].byteSize();
+        }
+    }
+    EXPECT_EQ(builtBytes, lineBytes);
+
+    const auto atTheEnd = Builder::BuildVectorData(data);
+    const auto whileBuilding = Builder::BuildVectorData(built);
+    const auto& packedAtTheEnd = atTheEnd->vectorData.at("road");
+    const auto& packedWhileBuilding = whileBuilding->vectorData.at("road");
+    ASSERT_GT(packedAtTheEnd.size(), 2u);
+    ASSERT_EQ(packedWhileBuilding.size(), packedAtTheEnd.size());
+    for (std::size_t i = 0; i < packedAtTheEnd.size(); ++i) {
+        const serialization::xgm::BufferSet& expected = packedAtTheEnd[i]->bufferSet;
+        const serialization::xgm::BufferSet& actual = packedWhileBuilding[i]->bufferSet;
+        EXPECT_EQ(actual.vertexCount, expected.vertexCount);
+        EXPECT_EQ(actual.indexCount, expected.indexCount);
+        EXPECT_TRUE(std::ranges::equal(actual.vertices->bytes(), expected.vertices->bytes()));
+        EXPECT_TRUE(std::ranges::equal(actual.indices->bytes(), expected.indices->bytes()));
+        EXPECT_EQ(actual.renderables.at(0).indexLength, expected.renderables.at(0).indexLength);
+    }
+}
+
 }  // namespace
 }  // namespace zarvo::geometry::builder

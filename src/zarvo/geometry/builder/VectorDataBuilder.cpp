@@ -116,6 +116,17 @@ void appendOutlines(std::vector<DFBufferT<T>>& buffers, const PolygonDataT<T>& p
     }
 }
 
+template <class T>
+TesselatedLineT<T> tesselate(const PolylineDataT<T>& polyline) {
+    const CapEnds ends = polyline.capEnds;
+    TesselatedLineT<T> line{.style = polyline.style.get(),
+                            .isStart = ends == CapEnds::Start || ends == CapEnds::Both,
+                            .isEnd = ends == CapEnds::End || ends == CapEnds::Both};
+    TesselatedLineT<T>::MakeTesselatedLine(line, polyline.startDistance, polyline.distanceScale,
+                                           polyline.width, polyline.points);
+    return line;
+}
+
 }  // namespace
 
 template <class T>
@@ -124,12 +135,7 @@ bool VectorDataBuilder<T>::FillPolyline(Buffers& strokeBuffers, Buffers& bodyBuf
     using Buffering = DfPolylineBufferingT<T>;
     if (polyline.points.size() < 2) return false;
 
-    const CapEnds ends = polyline.capEnds;
-    TesselatedLineT<T> line{.style = polyline.style.get(),
-                            .isStart = ends == CapEnds::Start || ends == CapEnds::Both,
-                            .isEnd = ends == CapEnds::End || ends == CapEnds::Both};
-    TesselatedLineT<T>::MakeTesselatedLine(line, polyline.startDistance, polyline.distanceScale,
-                                           polyline.width, polyline.points);
+    const TesselatedLineT<T> line = tesselate(polyline);
 
     forEachPiece(line, [&](const TesselatedLineT<T>& piece) {
         DFBufferT<T>& body = addBuffer(bodyBuffers, Buffering::GetMaxSize(piece.points.size()));
@@ -150,6 +156,45 @@ void VectorDataBuilder<T>::AppendBodies(Buffers& strokeBuffers, Buffers bodyBuff
 }
 
 template <class T>
+std::size_t VectorDataBuilder<T>::FillPolyline(Packer& packer, PendingBodies& bodies,
+                                               DFBufferT<T>& piece,
+                                               const PolylineDataT<T>& polyline) {
+    using Buffering = DfPolylineBufferingT<T>;
+    if (polyline.points.size() < 2) return 0;
+
+    const TesselatedLineT<T> line = tesselate(polyline);
+
+    std::size_t bytes = 0;
+    forEachPiece(line, [&](const TesselatedLineT<T>& part) {
+        piece.vertices.clear();
+        piece.indices.clear();
+        Buffering::MakeVertices({piece.vertices, piece.indices, LineType::Body}, part);
+        if (!polyline.style->hasStroke()) {
+            bytes += piece.byteSize();
+            bodies.push_back({.body = piece});
+            return;
+        }
+        // The casing is the same geometry, which the shader pushes out further; the body is
+        // packed from it later.
+        bytes += 2 * piece.byteSize();
+        bodies.push_back({.casing = packer.append(piece, LineType::Stroke)});
+    });
+    return bytes;
+}
+
+template <class T>
+void VectorDataBuilder<T>::AppendBodies(Packer& packer, PendingBodies& bodies) {
+    for (const PendingBody& pending : bodies) {
+        if (pending.casing) {
+            packer.appendAgain(*pending.casing, LineType::Body);
+        } else {
+            packer.append(pending.body);
+        }
+    }
+    bodies.clear();
+}
+
+template <class T>
 bool VectorDataBuilder<T>::FillPolygon(Buffers& buffers, const PolygonDataT<T>& polygon) {
     std::vector<std::uint16_t> triangles;
     polygon::processing::TriangulatorT<T>::EarCut(triangles, polygon.points, polygon.ringSizes);
@@ -166,6 +211,17 @@ std::shared_ptr<VectorShapeData> VectorDataBuilder<T>::BuildVectorData(VectorDat
     shapeData->tileKey = data.tileKey;
     shapeData->labels = data.labels;
 
+    for (auto& [name, packer] : std::exchange(data.packed, {})) {
+        const auto styles = data.stylesSet->getStyles(name);
+        if (!styles) continue;
+
+        for (serialization::xgm::BufferSet& batch : packer.finish()) {
+            auto packed = std::make_shared<VectorData>(std::move(batch));
+            packed->styles = styles;
+            packed->bufferSet.drawWithPalette(*styles);
+            shapeData->vectorData[name].push_back(std::move(packed));
+        }
+    }
     for (auto& [name, buffers] : std::exchange(data.buffers, {})) {
         const auto styles = data.stylesSet->getStyles(name);
         if (!styles) continue;

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "zarvo/geometry/buffer/DFBuffer.h"
+#include "zarvo/geometry/builder/BatchPacker.h"
 #include "zarvo/geometry/builder/OutlineRange.h"
 #include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
@@ -49,6 +51,9 @@ template <class T>
 struct VectorDataT {
     /// By style collection, each list in drawing order.
     std::map<std::string, std::vector<buffer::DFBufferT<T>>> buffers{};
+    /// By style collection, what was packed while it was built. A collection is built either here
+    /// or in `buffers`; these batches come first.
+    std::map<std::string, BatchPackerT<T>> packed{};
     serialization::xgm::LabelTable labels{};
     std::shared_ptr<style::IStylesSet> stylesSet{};
     std::shared_ptr<const graphics::buffer::VertexComponent> vertexComponent =
@@ -62,6 +67,15 @@ template <class T>
 class VectorDataBuilder {
 public:
     using Buffers = std::vector<buffer::DFBufferT<T>>;
+    using Packer = BatchPackerT<T>;
+
+    /// Line bodies waiting to be packed behind all casings: where a body's casing was packed, or,
+    /// for a line without casing, the body itself.
+    struct PendingBody {
+        std::optional<typename Packer::Placement> casing{};
+        buffer::DFBufferT<T> body{};
+    };
+    using PendingBodies = std::vector<PendingBody>;
 
     /// Appends the line to `bodyBuffers` and its casing, if it has one, to `strokeBuffers`. Callers
     /// draw all casings first, so that lines merge where they meet; see `AppendBodies`. Returns
@@ -71,6 +85,16 @@ public:
 
     /// Moves the bodies behind the strokes.
     static void AppendBodies(Buffers& strokeBuffers, Buffers bodyBuffers);
+
+    /// Packs the same vertices and indices as the other `FillPolyline` would, without keeping a
+    /// copy of the casing: it packs the casing at once and notes its place in `bodies`, for
+    /// `AppendBodies` to pack the body from it later. `piece` is working storage. Returns the bytes
+    /// that the other form would have appended, 0 for fewer than two points.
+    static std::size_t FillPolyline(Packer& packer, PendingBodies& bodies,
+                                    buffer::DFBufferT<T>& piece, const PolylineDataT<T>& polyline);
+
+    /// Packs the bodies behind the casings.
+    static void AppendBodies(Packer& packer, PendingBodies& bodies);
 
     /// Appends the fill and then the outlines. Returns false, having appended nothing, if the rings
     /// enclose no area. Throws `std::out_of_range` for a ring or outline past the points.

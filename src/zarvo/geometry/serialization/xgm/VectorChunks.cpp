@@ -9,6 +9,11 @@ namespace {
 using base::container::ByteArray;
 using Builder = builder::VectorDataBuilder<float>;
 
+/// A tile's lines and areas are packed as they are read, so that they are written once.
+Builder::Packer& packerFor(builder::VectorDataT<float>& data, const std::string& name) {
+    return data.packed.try_emplace(name, data.vertexComponent).first->second;
+}
+
 template <class Coordinate>
 void readPolyline(ByteArray& bytes, const style::IStyles* styles,
                   builder::PolylineDataT<float>& polyline) {
@@ -30,21 +35,18 @@ void PolylineChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                                const style::IStylesSet& stylesSet) {
     const auto header = PlanarChunkHeader::Read(bytes);
     const auto styles = stylesSet.getStyles(header.name);
-    Builder::Buffers& strokes = _data.buffers[header.name];
-    Builder::Buffers bodies;
+    Builder::Packer& packer = packerFor(_data, header.name);
+    Builder::PendingBodies bodies;
+    buffer::DFBufferT<float> piece;
 
     builder::PolylineDataT<float> polyline{.distanceScale = static_cast<float>(_option.scale.x)};
     for (int i = 0; i < header.featureCount; ++i) {
         readPolyline<Coordinate>(bytes, styles.get(), polyline);
         if (!polyline.style) continue;
 
-        const std::size_t firstStroke = strokes.size();
-        const std::size_t firstBody = bodies.size();
-        Builder::FillPolyline(strokes, bodies, polyline);
-        _chargeFor(strokes, firstStroke);
-        _chargeFor(bodies, firstBody);
+        _budget.spend(Builder::FillPolyline(packer, bodies, piece, polyline));
     }
-    Builder::AppendBodies(strokes, std::move(bodies));
+    Builder::AppendBodies(packer, bodies);
 }
 
 template <class Coordinate>
@@ -52,7 +54,8 @@ void PolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                               const style::IStylesSet& stylesSet) {
     const auto header = PlanarChunkHeader::Read(bytes);
     const auto styles = stylesSet.getStyles(header.name);
-    Builder::Buffers& buffers = _data.buffers[header.name];
+    Builder::Packer& packer = packerFor(_data, header.name);
+    Builder::Buffers buffers;
 
     builder::PolygonDataT<float> polygon{.distanceScale = static_cast<float>(_option.scale.x)};
     for (int i = 0; i < header.featureCount; ++i) {
@@ -62,9 +65,12 @@ void PolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
         if (!polygon.style) continue;
 
         _budget.require(Builder::GetMaxOutlineBytes(polygon));
-        const std::size_t first = buffers.size();
+        buffers.clear();
         Builder::FillPolygon(buffers, polygon);
-        _chargeFor(buffers, first);
+        _chargeFor(buffers, 0);
+        for (const auto& buffer : buffers) {
+            packer.append(buffer);
+        }
     }
 }
 

@@ -11,6 +11,7 @@ namespace zarvo::geometry::serialization::xgm {
 struct VectorData {
     VectorData(BufferSet::Layout layout, std::uint32_t vertexCount, std::uint32_t indexCount)
         : bufferSet(std::move(layout), vertexCount, indexCount) {}
+    explicit VectorData(BufferSet packed) : bufferSet(std::move(packed)) {}
 
     std::shared_ptr<style::IStyles> styles;
     BufferSet bufferSet;

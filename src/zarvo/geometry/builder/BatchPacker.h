@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "zarvo/geometry/buffer/DFBuffer.h"
+#include "zarvo/geometry/serialization/xgm/BufferSet.h"
+
+namespace zarvo::geometry::builder {
+
+/// Packs line and fill buffers into batches while they are being built, so that a tile's vertices
+/// reach their final storage in one pass and that storage has its exact size. Buffers join the open
+/// batch in order while it has room, just as `groupIntoBatches` groups a finished list. The open
+/// batch is kept in working storage that the next batch reuses. Used by one thread at a time.
+template <class T>
+class BatchPackerT {
+public:
+    using Buffer = buffer::DFBufferT<T>;
+    using Vertex = buffer::DFVertexT<T>;
+
+    /// Where an appended buffer lies, so that it can be appended again.
+    struct Placement {
+        std::size_t batch = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    explicit BatchPackerT(serialization::xgm::BufferSet::Layout layout);
+
+    /// Appends `buffer`, with every vertex's line type set to `lineType` if one is given. Throws
+    /// `std::length_error` for a buffer too large for one batch.
+    Placement append(const Buffer& buffer,
+                     std::optional<line::processing::LineType> lineType = std::nullopt);
+    /// Appends again what an earlier `append` placed, with every vertex's line type set to
+    /// `lineType`.
+    Placement appendAgain(const Placement& placement, line::processing::LineType lineType);
+
+    /// Closes the open batch and hands over every batch that has vertices. The packer is then
+    /// empty.
+    [[nodiscard]] std::vector<serialization::xgm::BufferSet> finish();
+
+private:
+    /// Opens a batch unless the open one has room for `size`, and makes the room.
+    void _makeRoom(const buffer::GeometrySize& size);
+    Placement _copy(const Vertex* vertices, const std::uint16_t* indices,
+                    const buffer::GeometrySize& size, std::uint16_t firstSourceVertex,
+                    std::optional<line::processing::LineType> lineType);
+    void _closeBatch();
+
+    /// Storage that grows without writing what it adds, since all of it is written over at once.
+    template <class Element>
+    class Scratch {
+    public:
+        [[nodiscard]] Element* data() { return reinterpret_cast<Element*>(_storage.get()); }
+        [[nodiscard]] std::size_t size() const { return _size; }
+        /// Makes room for `count` more elements and returns the first of them.
+        Element* extend(std::size_t count);
+        /// Makes sure that `count` more elements fit without moving the storage.
+        void reserveMore(std::size_t count);
+        void clear() { _size = 0; }
+
+    private:
+        std::unique_ptr<std::uint8_t[]> _storage;
+        std::size_t _size = 0;
+        std::size_t _capacity = 0;
+    };
+
+    serialization::xgm::BufferSet::Layout _layout;
+    std::vector<serialization::xgm::BufferSet> _closed;
+    bool _hasOpenBatch = false;
+    Scratch<Vertex> _openVertices;
+    Scratch<std::uint16_t> _openIndices;
+};
+
+extern template class BatchPackerT<float>;
+
+}  // namespace zarvo::geometry::builder
