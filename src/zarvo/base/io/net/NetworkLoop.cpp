@@ -1,6 +1,7 @@
 #include "zarvo/base/io/net/NetworkLoop.h"
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -250,7 +251,8 @@ struct NetworkLoop::State {
 
     LazyTlsContext tlsContext;
     std::deque<NetworkThread> threads;
-    std::size_t turn = 0;
+    /// Downloaders make their channels on whichever thread first gives them a request.
+    std::atomic<std::size_t> turn = 0;
 };
 
 NetworkLoop::NetworkLoop(std::uint32_t threadCount)
