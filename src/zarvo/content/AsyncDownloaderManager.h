@@ -74,7 +74,7 @@ private:
     std::unique_ptr<base::io::net::NetworkLoop> _network;
     std::unique_ptr<base::invoke::AsyncInvokableWorker> _diskWorker;
 
-    /// Guards the pools, the queues, the active and the unconfirmed downloads, and their downloaders.
+    /// Guards the pools, the queues, the active and unconfirmed downloads and their downloaders.
     std::mutex _lock;
     std::map<std::string, Pool> _pools;
     std::array<std::deque<std::shared_ptr<Download>>, 3> _waiting;  ///< Indexed by priority.
