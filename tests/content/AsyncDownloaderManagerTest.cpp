@@ -84,16 +84,20 @@ TEST_F(DownloaderManager, StartsByPriorityThenByArrival) {
 
 TEST_F(DownloaderManager, CapsDownloadsOverAllServersAndKeepsTheirPortsApart) {
     // Counted where the requests arrive, since the network threads start the waiting downloads.
-    std::atomic<int> inFlight = 0;
-    std::atomic<int> mostInFlight = 0;
-    const auto answer = [&](std::string body) {
-        return [&, body](const sample::Request&) {
-            const int now = ++inFlight;
-            int most = mostInFlight;
-            while (now > most && !mostInFlight.compare_exchange_weak(most, now)) {
+    // The servers' threads may still be leaving the handler when the test ends.
+    struct Count {
+        std::atomic<int> now = 0;
+        std::atomic<int> most = 0;
+    };
+    const auto inFlight = std::make_shared<Count>();
+    const auto answer = [inFlight](std::string body) {
+        return [inFlight, body](const sample::Request&) {
+            const int now = ++inFlight->now;
+            int most = inFlight->most;
+            while (now > most && !inFlight->most.compare_exchange_weak(most, now)) {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            --inFlight;
+            --inFlight->now;
             return sample::Response{.body = body};
         };
     };
@@ -107,7 +111,7 @@ TEST_F(DownloaderManager, CapsDownloadsOverAllServersAndKeepsTheirPortsApart) {
         download({.uri = other.url("/own")});
     }
     ASSERT_TRUE(completes(20));
-    EXPECT_EQ(mostInFlight, 3);
+    EXPECT_EQ(inFlight->most, 3);
     EXPECT_EQ(std::ranges::count(bodies, "other"), 10);
     EXPECT_EQ(std::ranges::count(bodies, "/own"), 10);
 }
