@@ -61,6 +61,8 @@ public:
     void forgetRequests();
     /// How many connections have been accepted so far.
     [[nodiscard]] std::size_t connectionCount() const;
+    /// How many TLS connections resumed an earlier session.
+    [[nodiscard]] std::size_t resumedSessionCount() const;
 
 private:
     class Service;
