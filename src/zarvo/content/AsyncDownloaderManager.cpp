@@ -29,6 +29,8 @@ thread_local const void* tStartingFor = nullptr;
 struct AsyncDownloaderManager::Download {
     std::shared_ptr<LoadingOption> option;
     net::DownloadCallback completion;
+    /// The pool's key, made before any lock is taken.
+    std::string server = net::ServerKey(option->uri);
     std::shared_ptr<ICommand> token = std::make_shared<base::command::Command>();
     base::cache::DiskCacheItem cacheItem{.requestTime = base::toolkit::Timer::GetCurrentTimeT()};
     std::shared_ptr<net::IDownloader> downloader{};  ///< While it is active.
@@ -152,7 +154,7 @@ void AsyncDownloaderManager::_startWaitingDownloads() {
 }
 
 std::shared_ptr<AsyncDownloaderManager::Download> AsyncDownloaderManager::_takeNextDownload() {
-    const std::scoped_lock lock(_lock);
+    std::unique_lock lock(_lock);
     for (auto& queue : _waiting) {
         while (!queue.empty() && _active.size() < _downloaderCount) {
             auto download = std::move(queue.front());
@@ -160,11 +162,13 @@ std::shared_ptr<AsyncDownloaderManager::Download> AsyncDownloaderManager::_takeN
 
             // Running the token marks the load as one that went to the network.
             if (!download->token->excute()) {
+                lock.unlock();
                 _complete(*download, std::make_shared<ByteArray>(),
                           {.message = "canceled _doExcuteCommand"});
+                lock.lock();
                 continue;
             }
-            Pool& pool = _poolFor(download->option->uri);
+            Pool& pool = _poolFor(download->server);
             download->downloader = std::move(pool.front());
             pool.pop_front();
             _active.push_back(download);
@@ -197,7 +201,7 @@ void AsyncDownloaderManager::_endDownload(const std::shared_ptr<Download>& downl
     {
         const std::scoped_lock lock(_lock);
         if (std::erase(_active, download) == 0) return;
-        Pool& pool = _poolFor(download->option->uri);
+        Pool& pool = _poolFor(download->server);
         if (info.code == DownloaderInfo::kSuccess) {
             pool.push_front(std::move(download->downloader));
             if (download->option->diskCacheType != DiskCacheType::None) {
@@ -206,9 +210,9 @@ void AsyncDownloaderManager::_endDownload(const std::shared_ptr<Download>& downl
         } else {
             pool.push_back(std::move(download->downloader));
         }
-        // Only now, or the confirmation could come before anything awaits it.
-        _complete(*download, bytes, info);
     }
+    // Only now, or the confirmation could come before anything awaits it.
+    _complete(*download, bytes, info);
     _startWaitingDownloads();
 }
 
@@ -228,8 +232,8 @@ void AsyncDownloaderManager::_checkIdleConnections() {
     _sinceConnectionCheck.start();
 }
 
-AsyncDownloaderManager::Pool& AsyncDownloaderManager::_poolFor(const base::io::Uri& uri) {
-    const auto [entry, isNew] = _pools.try_emplace(net::ServerKey(uri));
+AsyncDownloaderManager::Pool& AsyncDownloaderManager::_poolFor(const std::string& server) {
+    const auto [entry, isNew] = _pools.try_emplace(server);
     Pool& pool = entry->second;
     while (isNew && pool.size() < _downloaderCount) {
         pool.push_back(std::make_shared<net::AsyncDownloader>(*_network, _diskCache));

@@ -63,7 +63,7 @@ private:
                       const DownloaderInfo& info);
     void _complete(Download& download, const Bytes& bytes, const DownloaderInfo& info);
     void _checkIdleConnections();
-    Pool& _poolFor(const base::io::Uri& uri);
+    Pool& _poolFor(const std::string& server);
 
     const std::shared_ptr<base::cache::DiskCache> _diskCache;
     const std::uint32_t _downloaderCount;
