@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <ranges>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -137,6 +138,17 @@ void FrameWithLoadsPending(benchmark::State& state) {
     };
 
     loadAll(0);
+    // Downloads end faster than the disk cache commits their bodies, and a body that is not yet
+    // committed is fetched again; the rounds from disk wait until every body is there.
+    const auto isOnDisk = [&](int i) {
+        const auto found = manager->loadSyncFromDiskCache(
+            {.uri = server.url(TilePath(i)), .contentType = "byteArray"});
+        const auto* bytes = dynamic_cast<const base::container::ByteArray*>(found.get());
+        return bytes && bytes->getLength() == kBodySize;
+    };
+    while (fromDisk && !std::ranges::all_of(std::views::iota(0, kLoads), isOnDisk)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
     frames.clear();
     int round = 0;
     for (auto _ : state) {

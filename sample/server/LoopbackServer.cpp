@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <httplib.h>
 #include <openssl/ssl.h>
@@ -59,12 +60,19 @@ class BufferedStream final : public httplib::Stream {
 public:
     BufferedStream(socket_t socket, SSL_CTX* tls) : _socket(socket) {
         BIO* transport = BIO_new_socket(socket, BIO_NOCLOSE);
-        if (tls) transport = BIO_push(BIO_new_ssl(tls, /*client=*/0), transport);
+        if (tls) transport = BIO_push(_tls = BIO_new_ssl(tls, /*client=*/0), transport);
         _chain.reset(BIO_push(BIO_new(BIO_f_buffer()), transport), BIO_free_all);
         BIO_set_write_buffer_size(_chain.get(), kWriteBufferSize);
     }
 
     bool flush() { return BIO_flush(_chain.get()) == 1; }
+
+    /// Whether the client resumed an earlier TLS session instead of a full handshake.
+    bool resumedSession() const {
+        SSL* ssl = nullptr;
+        if (_tls) BIO_get_ssl(_tls, &ssl);
+        return ssl && SSL_session_reused(ssl) == 1;
+    }
 
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
@@ -81,6 +89,7 @@ public:
 
 private:
     socket_t _socket;
+    BIO* _tls = nullptr;  ///< Within the chain.
     std::shared_ptr<BIO> _chain;
 };
 
@@ -183,6 +192,7 @@ public:
         const std::scoped_lock lock(mutex);
         return _openSockets.size();
     }
+    std::size_t resumedSessionCount = 0;
 
 private:
     bool process_and_close_socket(socket_t socket) override {
@@ -190,7 +200,14 @@ private:
             tServedSocket = socket;
             BufferedStream stream(socket, tls.get());
             bool closed = false;
-            while (process_request(stream, false, closed, nullptr) && stream.flush() && !closed) {
+            bool firstRequest = true;
+            while (process_request(stream, false, closed, nullptr)) {
+                // Counted before the answer leaves, so that a client that has it sees the count.
+                if (std::exchange(firstRequest, false) && stream.resumedSession()) {
+                    const std::scoped_lock lock(mutex);
+                    ++resumedSessionCount;
+                }
+                if (!stream.flush() || closed) break;
             }
         }
         const std::scoped_lock lock(mutex);
@@ -277,6 +294,11 @@ std::size_t LoopbackServer::connectionCount() const {
 
 std::size_t LoopbackServer::openConnectionCount() const {
     return _service->openConnectionCount();
+}
+
+std::size_t LoopbackServer::resumedSessionCount() const {
+    const std::scoped_lock lock(_service->mutex);
+    return _service->resumedSessionCount;
 }
 
 }  // namespace zarvo::sample

@@ -82,6 +82,8 @@ public:
     [[nodiscard]] std::size_t connectionCount() const;
     /// How many of them are still open; each holds a thread and a file.
     [[nodiscard]] std::size_t openConnectionCount() const;
+    /// How many TLS connections resumed an earlier session.
+    [[nodiscard]] std::size_t resumedSessionCount() const;
 
 private:
     class Service;

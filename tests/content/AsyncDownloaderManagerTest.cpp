@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "sample/server/LoopbackServer.h"
@@ -37,6 +40,8 @@ protected:
     std::shared_ptr<base::command::ICommand> download(const LoadingOption& option) {
         return manager->download(std::make_shared<LoadingOption>(option),
                                  [this](const auto& bytes, const DownloaderInfo& info) {
+                                     // Network threads start downloads, but never complete one.
+                                     EXPECT_EQ(std::this_thread::get_id(), testThread);
                                      bodies.emplace_back(bytes->text());
                                      infos.push_back(info);
                                  });
@@ -64,6 +69,7 @@ protected:
     std::unique_ptr<AsyncDownloaderManager> manager;
     std::vector<std::string> bodies;
     std::vector<DownloaderInfo> infos;
+    const std::thread::id testThread = std::this_thread::get_id();
 };
 
 TEST_F(DownloaderManager, StartsByPriorityThenByArrival) {
@@ -77,25 +83,35 @@ TEST_F(DownloaderManager, StartsByPriorityThenByArrival) {
 }
 
 TEST_F(DownloaderManager, CapsDownloadsOverAllServersAndKeepsTheirPortsApart) {
+    // Counted where the requests arrive, since the network threads start the waiting downloads.
+    // The servers' threads may still be leaving the handler when the test ends.
+    struct Count {
+        std::atomic<int> now = 0;
+        std::atomic<int> most = 0;
+    };
+    const auto inFlight = std::make_shared<Count>();
+    const auto answer = [inFlight](std::string body) {
+        return [inFlight, body](const sample::Request&) {
+            const int now = ++inFlight->now;
+            int most = inFlight->most;
+            while (now > most && !inFlight->most.compare_exchange_weak(most, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            --inFlight->now;
+            return sample::Response{.body = body};
+        };
+    };
     sample::LoopbackServer other(sample::Protocol::Http);
-    other.serve("/", {.body = "other"});
+    server.route("/own", answer("/own"));
+    other.route("/", answer("other"));
     start(3);
 
-    std::vector<std::shared_ptr<base::command::ICommand>> tokens;
     for (int i = 0; i < 10; ++i) {
-        tokens.push_back(download({.uri = server.url("/own")}));
-        tokens.push_back(download({.uri = other.url("/own")}));
+        download({.uri = server.url("/own")});
+        download({.uri = other.url("/own")});
     }
-    std::ptrdiff_t mostInFlight = 0;
-    ASSERT_TRUE(test::waitUntil([&] {
-        manager->excute();
-        invoker->release();
-        const auto started = std::ranges::count(tokens, CommandStatus::Executed,
-                                                &base::command::ICommand::getStatus);
-        mostInFlight = std::max(mostInFlight, started - std::ssize(bodies));
-        return bodies.size() == tokens.size();
-    }));
-    EXPECT_EQ(mostInFlight, 3);
+    ASSERT_TRUE(completes(20));
+    EXPECT_EQ(inFlight->most, 3);
     EXPECT_EQ(std::ranges::count(bodies, "other"), 10);
     EXPECT_EQ(std::ranges::count(bodies, "/own"), 10);
 }
@@ -108,6 +124,19 @@ TEST_F(DownloaderManager, TokenCancelledDuringTheDiskCheckStaysCancelled) {
     EXPECT_THAT(infos, ElementsAre(DownloaderInfo{0, "canceled _doExcuteCommand"}));
     EXPECT_TRUE(token->isCancelled());
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(DownloaderManager, TokenCancelledWhileWaitingForADownloaderEndsOnceUnrequested) {
+    start(1);
+    download({.uri = server.url("/first")});
+    download({.uri = server.url("/cancelled")})->cancel();
+    download({.uri = server.url("/last")});
+    ASSERT_TRUE(completes(3));
+    EXPECT_THAT(bodies, ElementsAre("/first", "", "/last"));
+    EXPECT_EQ(infos[1], (DownloaderInfo{0, "canceled _doExcuteCommand"}));
+    EXPECT_THAT(
+        server.requests(),
+        testing::Not(testing::Contains(testing::Field(&sample::Request::path, "/cancelled"))));
 }
 
 TEST_F(DownloaderManager, OnlyAFreshAndSoundCopySparesTheNetwork) {

@@ -21,11 +21,16 @@ using base::container::ByteArray;
 
 constexpr long long kConnectionCheckMilliseconds = 1000;
 
+/// The manager whose waiting downloads this thread is starting, if any.
+thread_local const void* tStartingFor = nullptr;
+
 }  // namespace
 
 struct AsyncDownloaderManager::Download {
     std::shared_ptr<LoadingOption> option;
     net::DownloadCallback completion;
+    /// The pool's key, made before any lock is taken.
+    std::string server = net::ServerKey(option->uri);
     std::shared_ptr<ICommand> token = std::make_shared<base::command::Command>();
     base::cache::DiskCacheItem cacheItem{.requestTime = base::toolkit::Timer::GetCurrentTimeT()};
     std::shared_ptr<net::IDownloader> downloader{};  ///< While it is active.
@@ -55,7 +60,8 @@ void AsyncDownloaderManager::stop() {
     _diskWorker.reset();
     _network->stop();
 
-    // No other thread is left to post, and the downloaders must go before their event loop.
+    // No other thread is left to post or start, and the downloaders must go before their loop.
+    const std::scoped_lock lock(_lock);
     clear();
     _waiting = {};
     for (const auto& download : std::exchange(_active, {})) {
@@ -99,12 +105,14 @@ std::shared_ptr<ICommand> AsyncDownloaderManager::download(
 
 void AsyncDownloaderManager::confirmDiskCache(const std::shared_ptr<LoadingOption>& option,
                                               bool keep) {
-    if (_awaitingConfirmation.erase(option) > 0) {
-        _diskCache->confirmCache(option->uri.getCacheKey(), keep);
-    }
+    std::unique_lock lock(_lock);
+    if (_awaitingConfirmation.erase(option) == 0) return;
+    lock.unlock();
+    _diskCache->confirmCache(option->uri.getCacheKey(), keep);
 }
 
 void AsyncDownloaderManager::reset() {
+    const std::scoped_lock lock(_lock);
     for (const auto& download : _active) {
         if (download->token->isCancelled()) download->downloader->cancel();
     }
@@ -130,38 +138,52 @@ void AsyncDownloaderManager::_checkDiskCache(std::shared_ptr<Download> download)
 
 void AsyncDownloaderManager::_enqueue(std::shared_ptr<Download> download) {
     const auto priority = static_cast<std::size_t>(download->option->priority);
+    const std::scoped_lock lock(_lock);
     _waiting.at(priority).push_back(std::move(download));
 }
 
 void AsyncDownloaderManager::_startWaitingDownloads() {
+    // A download that fails inside `request` ends on this thread; its slot is refilled by this
+    // loop, not by one nested in it.
+    if (tStartingFor == this) return;
+    tStartingFor = this;
+    while (const auto download = _takeNextDownload()) {
+        _startDownload(download);
+    }
+    tStartingFor = nullptr;
+}
+
+std::shared_ptr<AsyncDownloaderManager::Download> AsyncDownloaderManager::_takeNextDownload() {
+    std::unique_lock lock(_lock);
     for (auto& queue : _waiting) {
         while (!queue.empty() && _active.size() < _downloaderCount) {
-            const auto download = std::move(queue.front());
+            auto download = std::move(queue.front());
             queue.pop_front();
 
             // Running the token marks the load as one that went to the network.
-            if (download->token->excute()) {
-                _startDownload(download);
-            } else {
-                download->completion(std::make_shared<ByteArray>(),
-                                     {.message = "canceled _doExcuteCommand"});
+            if (!download->token->excute()) {
+                lock.unlock();
+                _complete(*download, std::make_shared<ByteArray>(),
+                          {.message = "canceled _doExcuteCommand"});
+                lock.lock();
+                continue;
             }
+            Pool& pool = _poolFor(download->server);
+            download->downloader = std::move(pool.front());
+            pool.pop_front();
+            _active.push_back(download);
+            return download;
         }
     }
+    return nullptr;
 }
 
+/// The download is active, and no other thread touches it but for its downloader's `cancel`.
 void AsyncDownloaderManager::_startDownload(const std::shared_ptr<Download>& download) {
     const LoadingOption& option = *download->option;
-    Pool& pool = _poolFor(option.uri);
-    download->downloader = std::move(pool.front());
-    pool.pop_front();
-    _active.push_back(download);
-
     const auto onEnd = [this, active = std::weak_ptr(download)](const Bytes& bytes,
                                                                 const DownloaderInfo& info) {
-        invoke(makeCommand([this, active, bytes, info] {
-            if (const auto ended = active.lock()) _endDownload(ended, bytes, info);
-        }));
+        if (const auto ended = active.lock()) _endDownload(ended, bytes, info);
     };
     try {
         download->downloader->request({.uri = option.uri,
@@ -176,18 +198,22 @@ void AsyncDownloaderManager::_startDownload(const std::shared_ptr<Download>& dow
 
 void AsyncDownloaderManager::_endDownload(const std::shared_ptr<Download>& download,
                                           const Bytes& bytes, const DownloaderInfo& info) {
-    std::erase(_active, download);
-    Pool& pool = _poolFor(download->option->uri);
-    if (info.code == DownloaderInfo::kSuccess) {
-        pool.push_front(std::move(download->downloader));
-        if (download->option->diskCacheType != DiskCacheType::None) {
-            _awaitingConfirmation.insert(download->option);
+    {
+        const std::scoped_lock lock(_lock);
+        if (std::erase(_active, download) == 0) return;
+        Pool& pool = _poolFor(download->server);
+        if (info.code == DownloaderInfo::kSuccess) {
+            pool.push_front(std::move(download->downloader));
+            if (download->option->diskCacheType != DiskCacheType::None) {
+                _awaitingConfirmation.insert(download->option);
+            }
+        } else {
+            pool.push_back(std::move(download->downloader));
         }
-    } else {
-        pool.push_back(std::move(download->downloader));
     }
     // Only now, or the confirmation could come before anything awaits it.
     _complete(*download, bytes, info);
+    _startWaitingDownloads();
 }
 
 void AsyncDownloaderManager::_complete(Download& download, const Bytes& bytes,
@@ -197,6 +223,7 @@ void AsyncDownloaderManager::_complete(Download& download, const Bytes& bytes,
 
 void AsyncDownloaderManager::_checkIdleConnections() {
     if (_sinceConnectionCheck.getElapsedTime() <= kConnectionCheckMilliseconds) return;
+    const std::scoped_lock lock(_lock);
     for (const auto& [server, pool] : _pools) {
         for (const auto& downloader : pool) {
             downloader->checkConnection();
@@ -205,8 +232,8 @@ void AsyncDownloaderManager::_checkIdleConnections() {
     _sinceConnectionCheck.start();
 }
 
-AsyncDownloaderManager::Pool& AsyncDownloaderManager::_poolFor(const base::io::Uri& uri) {
-    const auto [entry, isNew] = _pools.try_emplace(net::ServerKey(uri));
+AsyncDownloaderManager::Pool& AsyncDownloaderManager::_poolFor(const std::string& server) {
+    const auto [entry, isNew] = _pools.try_emplace(server);
     Pool& pool = entry->second;
     while (isNew && pool.size() < _downloaderCount) {
         pool.push_back(std::make_shared<net::AsyncDownloader>(*_network, _diskCache));

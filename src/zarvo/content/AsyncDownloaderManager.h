@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <unordered_set>
 #include <vector>
 
@@ -22,8 +23,10 @@ class NetworkLoop;
 namespace zarvo::content {
 
 /// Checks the disk cache on a thread of its own, then starts downloads by priority on pooled
-/// downloaders. The other threads report back through the manager's own command queue, so its
-/// tables belong to the engine thread and need no lock.
+/// downloaders. Disk checks report back through the manager's own command queue. A network thread
+/// that ends a download does its bookkeeping and starts the next waiting download itself, so a
+/// free downloader never waits for the engine thread; the tables are shared under `_lock`.
+/// Completions always run on the invoker's thread.
 class AsyncDownloaderManager final : public base::invoke::InvokableBase<IDownloaderManager> {
 public:
     /// At most `downloaderCount` downloads are in flight, over all servers.
@@ -54,12 +57,13 @@ private:
     void _checkDiskCache(std::shared_ptr<Download> download);
     void _enqueue(std::shared_ptr<Download> download);
     void _startWaitingDownloads();
+    std::shared_ptr<Download> _takeNextDownload();
     void _startDownload(const std::shared_ptr<Download>& download);
     void _endDownload(const std::shared_ptr<Download>& download, const Bytes& bytes,
                       const DownloaderInfo& info);
     void _complete(Download& download, const Bytes& bytes, const DownloaderInfo& info);
     void _checkIdleConnections();
-    Pool& _poolFor(const base::io::Uri& uri);
+    Pool& _poolFor(const std::string& server);
 
     const std::shared_ptr<base::cache::DiskCache> _diskCache;
     const std::uint32_t _downloaderCount;
@@ -70,6 +74,8 @@ private:
     std::unique_ptr<base::io::net::NetworkLoop> _network;
     std::unique_ptr<base::invoke::AsyncInvokableWorker> _diskWorker;
 
+    /// Guards the pools, the queues, the active and unconfirmed downloads and their downloaders.
+    std::mutex _lock;
     std::map<std::string, Pool> _pools;
     std::array<std::deque<std::shared_ptr<Download>>, 3> _waiting;  ///< Indexed by priority.
     std::vector<std::shared_ptr<Download>> _active;

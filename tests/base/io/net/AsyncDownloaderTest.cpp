@@ -108,6 +108,17 @@ TEST_F(Downloading, BodiesArriveIntactOverOneConnectionOfEitherScheme) {
     }
 }
 
+TEST_F(Downloading, NewConnectionToTheSameServerResumesTheTlsSession) {
+    LoopbackServer server(Protocol::Https);
+    server.serve("/", {.body = "x"});
+    // A kept connection serves sixty requests; the next one needs a new connection.
+    for (int use = 0; use <= 60; ++use) {
+        ASSERT_EQ(fetch(server.url("/tile")).body, "x");
+    }
+    EXPECT_EQ(server.connectionCount(), 2u);
+    EXPECT_EQ(server.resumedSessionCount(), 1u);
+}
+
 TEST_F(Downloading, EveryFramingArrivesWholeOrByteByByte) {
     const std::string text = CountingText(40);
     const std::string deflated(

@@ -8,25 +8,26 @@ namespace zarvo::base::io::net {
 
 void AsyncDownloader::request(RequestParam param) {
     *_last = {};
-    _current = _clientFor(param.uri.getScheme());
-    if (!_current) {
+    IDownloader* const client = _clientFor(param.uri.getScheme());
+    _current = client;
+    if (!client) {
         return param.callback(std::make_shared<container::ByteArray>(), {.message = "null client"});
     }
 
-    param.callback = [figures = _last, client = _current, callback = std::move(param.callback)](
+    param.callback = [figures = _last, client, callback = std::move(param.callback)](
                          const auto& body, const DownloaderInfo& info) {
         *figures = {info.code, client->getDownloadBodyCount(), client->getDownloadHeaderCount()};
         callback(body, info);
     };
-    _current->request(std::move(param));
+    client->request(std::move(param));
 }
 
 void AsyncDownloader::cancel() {
-    if (_current) _current->cancel();
+    if (IDownloader* const client = _current) client->cancel();
 }
 
 void AsyncDownloader::checkConnection() {
-    if (_current) _current->checkConnection();
+    if (IDownloader* const client = _current) client->checkConnection();
 }
 
 void AsyncDownloader::release() {

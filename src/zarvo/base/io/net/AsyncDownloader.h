@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "zarvo/base/io/net/IDownloader.h"
 
 namespace zarvo::base::cache {
@@ -43,7 +45,8 @@ private:
     std::shared_ptr<cache::DiskCache> _diskCache;
     std::shared_ptr<IDownloader> _httpClient;
     std::shared_ptr<IDownloader> _httpsClient;
-    IDownloader* _current = nullptr;
+    /// Written by whichever thread starts a request, read by the one that cancels it.
+    std::atomic<IDownloader*> _current = nullptr;
     std::shared_ptr<Figures> _last = std::make_shared<Figures>();
 };
 

@@ -1,6 +1,7 @@
 #include "zarvo/base/io/net/NetworkLoop.h"
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -96,6 +97,7 @@ public:
         _host = host;
         _port = port;
         _endpoints = {};
+        _session = nullptr;
         _resolver.async_resolve(host, port, tcp::resolver::address_configured,
                                 _unlessClosed([this, handler = std::move(handler)](
                                                   std::error_code error, const Endpoints& found) {
@@ -120,6 +122,7 @@ public:
         auto& tls = _connection->tls.emplace(_connection->socket, _tlsContext->get());
         tls.set_verify_callback(asio::ssl::host_name_verification(_host));
         SSL_set_tlsext_host_name(tls.native_handle(), _host.c_str());
+        if (_session) SSL_set_session(tls.native_handle(), _session.get());
         tls.async_handshake(asio::ssl::stream_base::client, _unlessClosed(std::move(handler)));
     }
 
@@ -147,6 +150,7 @@ public:
         _resolver.cancel();
         if (!_connection) return;
 
+        _keepSession();
         std::error_code error;
         std::exchange(_connection, nullptr)->socket.close(error);
         if (error) common::log2Error(common::kCoreTag, "unkown network error in socket->close()");
@@ -188,6 +192,15 @@ private:
 
     void _forgetEndpoints() { _endpoints = {}; }
 
+    /// The next connection to the same server resumes this one's TLS session, which spares both
+    /// sides the certificate work. A copy is kept, because a session whose connection ends without
+    /// a closing message is no longer offered.
+    void _keepSession() {
+        if (!_connection->tls) return;
+        const SSL_SESSION* session = SSL_get_session(_connection->tls->native_handle());
+        if (session && SSL_SESSION_is_resumable(session)) _session.reset(SSL_SESSION_dup(session));
+    }
+
     void _tuneSocket() {
         std::error_code ignored;
         _connection->socket.set_option(tcp::no_delay(_tlsContext == nullptr), ignored);
@@ -201,6 +214,8 @@ private:
     std::string _host;
     std::string _port;
     Endpoints _endpoints;
+    /// Belongs to the server of `_host` and `_port`.
+    std::unique_ptr<SSL_SESSION, decltype(&SSL_SESSION_free)> _session{nullptr, SSL_SESSION_free};
     std::shared_ptr<Connection> _connection;
     std::uint32_t _closings = 0;
 };
@@ -250,7 +265,8 @@ struct NetworkLoop::State {
 
     LazyTlsContext tlsContext;
     std::deque<NetworkThread> threads;
-    std::size_t turn = 0;
+    /// Downloaders make their channels on whichever thread first gives them a request.
+    std::atomic<std::size_t> turn = 0;
 };
 
 NetworkLoop::NetworkLoop(std::uint32_t threadCount)
