@@ -2,27 +2,21 @@
 
 #include <string>
 
-#include "zarvo/common/Log.h"
+#include "bridge/protocol/ZVLoggerProtocol.h"
 
 namespace zarvo::bridge {
 
-/// Writes the public interface's messages to the engine's log, as text and never as a format.
-class ZVLogger {
+/// Writes the public interface's messages to the engine's log under the bridge's tag, as text and
+/// never as a format. Debug lines produce nothing. Any thread.
+class ZVLogger final : public ZVLoggerProtocol {
 public:
-    ZVLogger() = delete;
+    /// Registers this logger with the public interface, in place of any earlier one.
+    static void load();
 
-    static void logDebug(const std::string& text) {
-        common::log2Debug(common::kApiTag, "%s", text.c_str());
-    }
-    static void logInfo(const std::string& text) {
-        common::log2Info(common::kApiTag, "%s", text.c_str());
-    }
-    static void logWarn(const std::string& text) {
-        common::log2Warn(common::kApiTag, "%s", text.c_str());
-    }
-    static void logError(const std::string& text) {
-        common::log2Error(common::kApiTag, "%s", text.c_str());
-    }
+    void logDebug(const std::string& text) const override;
+    void logInfo(const std::string& text) const override;
+    void logWarn(const std::string& text) const override;
+    void logError(const std::string& text) const override;
 };
 
 }  // namespace zarvo::bridge

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "bridge/ZVLogger.h"
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ImageConverter.h"
 #include "bridge/convert/ZVCoordConverter.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/image/ImageData.h"
 
 namespace zarvo::bridge {
@@ -15,7 +15,7 @@ namespace route = app::api::route;
 
 std::shared_ptr<image::ImageData> imageOf(const std::optional<platform::UIImage>& image) {
     if (auto converted = convertBitmapObjectToImageData(image, /*pack=*/false)) return converted;
-    ZVLogger::logError("Image is nil");
+    common::log2Error(common::kApiTag, "Image is nil");
     return std::make_shared<image::ImageData>(1, 1, image::PixelFormat::RGBA);
 }
 

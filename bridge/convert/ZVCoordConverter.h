@@ -3,15 +3,18 @@
 #include <span>
 #include <vector>
 
+#include "bridge/protocol/ZVCoordConverterProtocol.h"
 #include "zarvo/math/algebra/Vector.h"
 #include "zarvo/openapi/geo/MapPoint.h"
 
 namespace zarvo::bridge {
 
-/// Takes positions between the host's WGS84 degrees and the engine's planes. Any thread.
-class ZVCoordConverter {
+/// Takes positions between the host's WGS84 degrees and the engine's planes: the class functions
+/// for the bridge's own positions, the members for the public interface's conversions. Any thread.
+class ZVCoordConverter final : public ZVCoordConverterProtocol {
 public:
-    ZVCoordConverter() = delete;
+    /// Registers this converter with the public interface, in place of any earlier one.
+    static void load();
 
     static Vector2d to3857(openapi::GeoCoordinate wgs);
     static Vector2d to5181(openapi::GeoCoordinate wgs);
@@ -33,6 +36,20 @@ public:
     static openapi::MapPoint toMapPoint(const Vector3d& world) {
         return openapi::MapPoint(to4326(world.xy()));
     }
+
+    [[nodiscard]] Cartesian fromQLimToWTM(Cartesian qlim) const override;
+    [[nodiscard]] Cartesian fromWTMToQLim(Cartesian wtm) const override;
+    [[nodiscard]] Geo fromWTMToWGS84(Cartesian wtm) const override;
+    [[nodiscard]] Cartesian fromWTMToZarvo(Cartesian wtm) const override;
+    [[nodiscard]] Cartesian fromZarvoToWTM(Cartesian zarvo) const override;
+    [[nodiscard]] Geo fromZarvoToWGS84(Cartesian zarvo) const override;
+    [[nodiscard]] Cartesian fromWGS84ToZarvo(Geo wgs) const override;
+    [[nodiscard]] Cartesian fromWGS84ToWTM(Geo wgs) const override;
+    [[nodiscard]] Geo fromQLimToWGS84(Cartesian qlim) const override;
+    [[nodiscard]] Cartesian fromQLimToZarvo(Cartesian qlim) const override;
+    [[nodiscard]] Cartesian fromWGS84ToQLim(Geo wgs) const override;
+    /// Through WGS84, so that it agrees with the two steps done one after the other.
+    [[nodiscard]] Cartesian fromZarvoToQLim(Cartesian zarvo) const override;
 };
 
 }  // namespace zarvo::bridge

@@ -1,67 +1,55 @@
 #include "zarvo/openapi/geo/MapCoordConverter.h"
 
-#include "bridge/convert/ZVCoordConverter.h"
+#include "interface/module/CoordConverter.h"
 
 namespace zarvo::openapi {
-namespace {
-
-using bridge::ZVCoordConverter;
-
-constexpr double kQLimPerWTM = 2.5;
-constexpr double kWTMPerQLim = 0.4;
-
-CartesianCoordinate cartesian(const Vector2d& point) {
-    return {point.x, point.y};
-}
-
-}  // namespace
 
 CartesianCoordinate MapCoordConverter::fromWGS84ToZarvo(GeoCoordinate wgs) {
-    return cartesian(ZVCoordConverter::to3857(wgs));
+    return CoordConverter::type()->fromWGS84ToZarvo(wgs);
 }
 
 CartesianCoordinate MapCoordConverter::fromWGS84ToWTM(GeoCoordinate wgs) {
-    return cartesian(ZVCoordConverter::to5181(wgs));
+    return CoordConverter::type()->fromWGS84ToWTM(wgs);
 }
 
 CartesianCoordinate MapCoordConverter::fromWGS84ToQLim(GeoCoordinate wgs) {
-    return fromWTMToQLim(fromWGS84ToWTM(wgs));
+    return CoordConverter::type()->fromWGS84ToQLim(wgs);
 }
 
 GeoCoordinate MapCoordConverter::fromZarvoToWGS84(CartesianCoordinate zarvo) {
-    return ZVCoordConverter::to4326({zarvo.x, zarvo.y});
+    return CoordConverter::type()->fromZarvoToWGS84(zarvo);
 }
 
 CartesianCoordinate MapCoordConverter::fromZarvoToWTM(CartesianCoordinate zarvo) {
-    return cartesian(ZVCoordConverter::from3857To5181({zarvo.x, zarvo.y}));
+    return CoordConverter::type()->fromZarvoToWTM(zarvo);
 }
 
 CartesianCoordinate MapCoordConverter::fromZarvoToQLim(CartesianCoordinate zarvo) {
-    return fromWGS84ToQLim(fromZarvoToWGS84(zarvo));
+    return CoordConverter::type()->fromZarvoToQLim(zarvo);
 }
 
 GeoCoordinate MapCoordConverter::fromWTMToWGS84(CartesianCoordinate wtm) {
-    return ZVCoordConverter::from5181To4326({wtm.x, wtm.y});
+    return CoordConverter::type()->fromWTMToWGS84(wtm);
 }
 
 CartesianCoordinate MapCoordConverter::fromWTMToZarvo(CartesianCoordinate wtm) {
-    return cartesian(ZVCoordConverter::from5181To3857({wtm.x, wtm.y}));
+    return CoordConverter::type()->fromWTMToZarvo(wtm);
 }
 
 CartesianCoordinate MapCoordConverter::fromWTMToQLim(CartesianCoordinate wtm) {
-    return {wtm.x * kQLimPerWTM, wtm.y * kQLimPerWTM};
+    return CoordConverter::type()->fromWTMToQLim(wtm);
 }
 
 GeoCoordinate MapCoordConverter::fromQLimToWGS84(CartesianCoordinate qlim) {
-    return fromWTMToWGS84(fromQLimToWTM(qlim));
+    return CoordConverter::type()->fromQLimToWGS84(qlim);
 }
 
 CartesianCoordinate MapCoordConverter::fromQLimToZarvo(CartesianCoordinate qlim) {
-    return fromWTMToZarvo(fromQLimToWTM(qlim));
+    return CoordConverter::type()->fromQLimToZarvo(qlim);
 }
 
 CartesianCoordinate MapCoordConverter::fromQLimToWTM(CartesianCoordinate qlim) {
-    return {qlim.x * kWTMPerQLim, qlim.y * kWTMPerQLim};
+    return CoordConverter::type()->fromQLimToWTM(qlim);
 }
 
 }  // namespace zarvo::openapi

@@ -1,7 +1,7 @@
 #include "zarvo/openapi/label/LabelManager.h"
 
-#include "bridge/ZVLogger.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Logger.h"
 
 namespace zarvo::openapi {
 
@@ -20,8 +20,7 @@ void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
 template <class Kind, class Options>
 std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char* kindName) {
     if (const auto existing = getLayer(option.layerID)) {
-        bridge::ZVLogger::logWarn(std::string(kindName) + " " + option.layerID +
-                                  " already exists.");
+        Logger::logWarn(std::string(kindName) + " " + option.layerID + " already exists.");
         // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
         return std::dynamic_pointer_cast<Kind>(existing);
     }
@@ -102,7 +101,7 @@ std::shared_ptr<BasicLabelLayer> LabelManager::getLayer(const std::string& layer
 std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& animatorID,
                                                           const PoiAnimationEffect& effect) {
     if (auto existing = getPoiAnimator(animatorID)) {
-        bridge::ZVLogger::logWarn("PoiAnimator " + animatorID + " already exists.");
+        Logger::logWarn("PoiAnimator " + animatorID + " already exists.");
         return existing;
     }
     auto animator = std::make_shared<PoiAnimator>(_link, animatorID);

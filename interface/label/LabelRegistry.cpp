@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bridge/ZVLogger.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Logger.h"
 
 namespace zarvo::openapi {
 namespace {
@@ -68,7 +68,7 @@ template <class P>
 std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoint& position,
                                          LabelCallback<P> callback) {
     if (option.itemID && _isTaken(*option.itemID)) {
-        bridge::ZVLogger::logWarn(classNameOf<P>() + " ID already exists.");
+        Logger::logWarn(classNameOf<P>() + " ID already exists.");
         if (callback) callback(nullptr);
         return nullptr;
     }
@@ -120,7 +120,7 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
 std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& options,
                                                      LabelCallback<WaveText> callback) {
     if (options.itemID && _isTaken(*options.itemID)) {
-        bridge::ZVLogger::logWarn("WaveText ID already exists.");
+        Logger::logWarn("WaveText ID already exists.");
         if (callback) callback(nullptr);
         return nullptr;
     }

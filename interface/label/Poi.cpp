@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bridge/ZVLogger.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Logger.h"
 #include "zarvo/openapi/label/LabelRegistry.h"
 #include "zarvo/openapi/shape/Shape.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
@@ -48,7 +48,7 @@ void BasicPoi::changeTextAndStyle(const std::vector<PoiText>& texts, const std::
 }
 
 void BasicPoi::_warn(const std::string& warning) const {
-    if (_type == LayerType::labelLayer) bridge::ZVLogger::logWarn(warning);
+    if (_type == LayerType::labelLayer) Logger::logWarn(warning);
 }
 
 bool BasicPoi::_hasBadge(const std::string& badgeID) const {

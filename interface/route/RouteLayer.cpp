@@ -1,7 +1,7 @@
 #include "zarvo/openapi/route/RouteLayer.h"
 
-#include "bridge/ZVLogger.h"
 #include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "interface/module/Logger.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -29,12 +29,12 @@ std::string RouteLayer::_newRouteID() {
 
 std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallback callback) {
     if (!option.isValid()) {
-        bridge::ZVLogger::logWarn("Invalid RouteSegment.");
+        Logger::logWarn("Invalid RouteSegment.");
         if (callback) callback(nullptr);
         return nullptr;
     }
     if (option.routeID && _routes.contains(*option.routeID)) {
-        bridge::ZVLogger::logWarn("Route ID already exists.");
+        Logger::logWarn("Route ID already exists.");
         if (callback) callback(nullptr);
         return nullptr;
     }

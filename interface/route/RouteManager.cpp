@@ -1,7 +1,7 @@
 #include "zarvo/openapi/route/RouteManager.h"
 
-#include "bridge/ZVLogger.h"
 #include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "interface/module/Logger.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -20,7 +20,7 @@ void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
 std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layerID,
                                                         std::int64_t zOrder) {
     if (auto existing = getRouteLayer(layerID)) {
-        bridge::ZVLogger::logWarn("RouteLayer " + layerID + " already exists.");
+        Logger::logWarn("RouteLayer " + layerID + " already exists.");
         return existing;
     }
     const auto view = _view.lock();

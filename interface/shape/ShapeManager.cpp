@@ -1,6 +1,6 @@
 #include "zarvo/openapi/shape/ShapeManager.h"
 
-#include "bridge/ZVLogger.h"
+#include "interface/module/Logger.h"
 #include "interface/shape/Sending.h"
 
 namespace zarvo::openapi {
@@ -14,7 +14,7 @@ void ShapeManager::addPolylineStyleSet(const PolylineStyleSet& styleSet) {
 std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layerID, int zOrder,
                                                         ShapeLayerPassType passType) {
     if (auto existing = getShapeLayer(layerID)) {
-        bridge::ZVLogger::logWarn("ShapeLayer " + layerID + " already exists.");
+        Logger::logWarn("ShapeLayer " + layerID + " already exists.");
         return existing;
     }
     _link.send(&Protocol::createShapeLayer, layerID, zOrder, passType);

@@ -1,6 +1,6 @@
 #include "zarvo/openapi/shape/ShapeRegistry.h"
 
-#include "bridge/ZVLogger.h"
+#include "interface/module/Logger.h"
 #include "interface/shape/Sending.h"
 
 namespace zarvo::openapi {
@@ -76,7 +76,7 @@ template <class S>
 std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
                                       ShapeCallback<S> callback) {
     const auto refuse = [&](const std::string& warning) {
-        bridge::ZVLogger::logWarn(warning);
+        Logger::logWarn(warning);
         if (callback) callback(nullptr);
         return nullptr;
     };

@@ -114,7 +114,7 @@ void Vialook::onViewClicked(ClickType type, CGPoint point) {
     if (const auto delegate = eventDelegate()) delegate->vialookDidTapped(self, point);
 }
 
-void Vialook::resizeCallback() {
+void Vialook::onViewResized() {
     const auto self = _self();
     _viewResizedEvent.raise(self);
     if (const auto delegate = eventDelegate()) delegate->vialookDidResized(self);

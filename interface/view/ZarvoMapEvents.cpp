@@ -114,7 +114,7 @@ void ZarvoMap::onCameraCallback(bool /*finished*/) {
     callback();
 }
 
-void ZarvoMap::resizeCallback() {
+void ZarvoMap::onViewResized() {
     _viewResizedEvent.raise(_self());
     _tellDelegate(&Delegate::zarvoMapDidResized);
 }

@@ -46,28 +46,30 @@ public:
                 handler(param);
             }
         };
-        if (!_records) _records = std::make_shared<Records>();
-        return _records->emplace_back(std::make_shared<Record>(std::move(call), _records));
+        if (!_eventHandlers) _eventHandlers = std::make_shared<EventHandlers>();
+        return _eventHandlers->emplace_back(
+            std::make_shared<ZVEventHandlerWrapper>(std::move(call), _eventHandlers));
     }
 
     /// Handlers may add and dispose of handlers, and even destroy the event.
     void raise(const Param& param) const {
-        if (!_records) return;
-        const Records records = *_records;
+        if (!_eventHandlers) return;
+        const EventHandlers records = *_eventHandlers;
         for (const auto& record : records) {
             record->invoke(param);
         }
     }
 
-    void removeAllHandlers() { _records.reset(); }
+    void removeAllHandlers() { _eventHandlers.reset(); }
 
 private:
-    class Record;
-    using Records = std::vector<std::shared_ptr<Record>>;
+    class ZVEventHandlerWrapper;
+    using EventHandlers = std::vector<std::shared_ptr<ZVEventHandlerWrapper>>;
 
-    class Record final : public DisposableEventHandler {
+    class ZVEventHandlerWrapper final : public DisposableEventHandler {
     public:
-        Record(std::function<void(const Param&)> call, std::weak_ptr<Records> owner)
+        ZVEventHandlerWrapper(std::function<void(const Param&)> call,
+                              std::weak_ptr<EventHandlers> owner)
             : _call(std::move(call)), _owner(std::move(owner)) {}
 
         void invoke(const Param& param) const { _call(param); }
@@ -81,11 +83,11 @@ private:
 
     private:
         std::function<void(const Param&)> _call;
-        std::weak_ptr<Records> _owner;
+        std::weak_ptr<EventHandlers> _owner;
     };
 
     // Made by the first handler: a map may hold many thousands of items that never get one.
-    std::shared_ptr<Records> _records;
+    std::shared_ptr<EventHandlers> _eventHandlers;
 };
 
 }  // namespace zarvo::openapi

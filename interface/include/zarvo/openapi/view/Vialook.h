@@ -169,7 +169,7 @@ public:
     void onPanoramaUpdated(const std::string& panoID) override;
     void onFocusChanged(bool focus, const MapPoint& point) override;
     void onViewClicked(ClickType type, CGPoint point) override;
-    void resizeCallback() override;
+    void onViewResized() override;
 
 private:
     friend class LanInterface;

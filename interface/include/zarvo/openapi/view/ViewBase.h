@@ -37,6 +37,11 @@ public:
     /// Every gesture starts out enabled.
     virtual void setGestureEnable(GestureType type, bool enable) = 0;
 
+    /// The bridge's notice that the view's size has changed goes to the view's resize listener.
+    void resizeCallback() final { onViewResized(); }
+    /// The resize listener: the map and panorama views raise their view-resized event.
+    virtual void onViewResized() {}
+
     /// The library's own way down to the engine; of no use to hosts.
     [[nodiscard]] const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface() const {
         return _engineInterface;

@@ -254,7 +254,7 @@ private:
     void onMoveStarted(MoveBy by) override;
     void onMoveEnded(MoveBy by) override;
     void onCameraCallback(bool finished) override;
-    void resizeCallback() override;
+    void onViewResized() override;
     void onMarginUpdated() override;
     void onViewInfoChanged() override;
     void onViewInfoChangeFailure() override;

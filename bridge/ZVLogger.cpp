@@ -1,0 +1,30 @@
+#include "bridge/ZVLogger.h"
+
+#include <memory>
+
+#include "interface/module/Logger.h"
+#include "zarvo/common/Log.h"
+
+namespace zarvo::bridge {
+
+void ZVLogger::load() {
+    openapi::Logger::registerType(std::make_shared<const ZVLogger>());
+}
+
+void ZVLogger::logDebug(const std::string& text) const {
+    common::log2Debug(common::kApiTag, "%s", text.c_str());
+}
+
+void ZVLogger::logInfo(const std::string& text) const {
+    common::log2Info(common::kApiTag, "%s", text.c_str());
+}
+
+void ZVLogger::logWarn(const std::string& text) const {
+    common::log2Warn(common::kApiTag, "%s", text.c_str());
+}
+
+void ZVLogger::logError(const std::string& text) const {
+    common::log2Error(common::kApiTag, "%s", text.c_str());
+}
+
+}  // namespace zarvo::bridge
