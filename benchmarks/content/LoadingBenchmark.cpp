@@ -146,7 +146,13 @@ void FrameWithLoadsPending(benchmark::State& state) {
         const auto* bytes = dynamic_cast<const base::container::ByteArray*>(found.get());
         return bytes && bytes->getLength() == kBodySize;
     };
-    while (fromDisk && !std::ranges::all_of(std::views::iota(0, kLoads), isOnDisk)) {
+    const auto allOnDisk = [&] {
+        for (int i = 0; i < kLoads; ++i) {
+            if (!isOnDisk(i)) return false;
+        }
+        return true;
+    };
+    while (fromDisk && !allOnDisk()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
     frames.clear();
