@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "sample/panorama/Street.h"
 #include "zarvo/base/container/ByteArray.h"
@@ -59,25 +62,39 @@ std::string CompassPanorama::document() const {
 void CompassPanorama::serveOn(sample::LoopbackServer& server) const {
     server.serve("/vialook/info/" + id, {.body = document(), .maxAge = 0});
     const std::string folder = std::string("/vialook/images/") + kFolder + id + "/";
-    server.route(folder, [*this, folder](const sample::Request& request) -> sample::Response {
-        std::string_view name = request.path;
-        name.remove_prefix(name.rfind('/') + 1);
-        if (!name.ends_with(".jpg")) return {.status = 404};
-        name.remove_suffix(4);
-        if (name == id) {
-            if (!withPreview) return {.status = 404};
-            return {.body = picture(kPreviewWidth, kPreviewWidth / 2, angle, 0, 1)};
+    struct Failures {
+        std::mutex mutex;
+        std::map<std::string, int> byPath;
+
+        bool failsAgain(const std::string& path, int most) {
+            const std::lock_guard lock(mutex);
+            return byPath[path]++ < most;
         }
-        if (!withTiles) return {.status = 404};
-        const bool fine = name.starts_with(id + "_HD1_");
-        const auto digits = name.substr(name.rfind('_') + 1);
-        int number = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        const int columns = fine ? 16 : 8;
-        const int column = (number - 1) % columns;
-        return {.body = picture(kTileSize, kTileSize, angle, static_cast<double>(column) / columns,
-                                1.0 / columns)};
-    });
+    };
+    server.route(folder,
+                 [*this, folder, failures = std::make_shared<Failures>()](
+                     const sample::Request& request) -> sample::Response {
+                     std::string_view name = request.path;
+                     name.remove_prefix(name.rfind('/') + 1);
+                     if (!name.ends_with(".jpg")) return {.status = 404};
+                     name.remove_suffix(4);
+                     if (name == id) {
+                         if (!withPreview) return {.status = 404};
+                         return {.body = picture(kPreviewWidth, kPreviewWidth / 2, angle, 0, 1)};
+                     }
+                     if (!withTiles) return {.status = 404};
+                     constexpr int kServerError = 503;
+                     if (failures->failsAgain(request.path, tileFailures))
+                         return {.status = kServerError};
+                     const bool fine = name.starts_with(id + "_HD1_");
+                     const auto digits = name.substr(name.rfind('_') + 1);
+                     int number = 0;
+                     std::from_chars(digits.data(), digits.data() + digits.size(), number);
+                     const int columns = fine ? 16 : 8;
+                     const int column = (number - 1) % columns;
+                     return {.body = picture(kTileSize, kTileSize, angle,
+                                             static_cast<double>(column) / columns, 1.0 / columns)};
+                 });
 }
 
 }  // namespace zarvo::test
