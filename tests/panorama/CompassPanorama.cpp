@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "sample/panorama/Street.h"
 #include "zarvo/base/container/ByteArray.h"
@@ -14,6 +17,21 @@ namespace {
 constexpr int kPreviewWidth = 128;
 constexpr int kTileSize = 32;
 constexpr const char* kFolder = "compass/";
+constexpr int kServerError = 503;
+
+/// How often each path has been answered with an error, across the server's threads.
+class TileFailures {
+public:
+    /// Counts this request; true while there have been no more than `most` before.
+    bool failsAgain(const std::string& path, int most) {
+        const std::lock_guard lock(_mutex);
+        return _byPath[path]++ < most;
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, int> _byPath;
+};
 
 std::string picture(int width, int height, double angle, double u0, double du) {
     image::ImageData image(width, height, image::PixelFormat::RGB);
@@ -59,7 +77,8 @@ std::string CompassPanorama::document() const {
 void CompassPanorama::serveOn(sample::LoopbackServer& server) const {
     server.serve("/vialook/info/" + id, {.body = document(), .maxAge = 0});
     const std::string folder = std::string("/vialook/images/") + kFolder + id + "/";
-    server.route(folder, [*this, folder](const sample::Request& request) -> sample::Response {
+    const auto failures = std::make_shared<TileFailures>();
+    server.route(folder, [*this, failures](const sample::Request& request) -> sample::Response {
         std::string_view name = request.path;
         name.remove_prefix(name.rfind('/') + 1);
         if (!name.ends_with(".jpg")) return {.status = 404};
@@ -69,6 +88,9 @@ void CompassPanorama::serveOn(sample::LoopbackServer& server) const {
             return {.body = picture(kPreviewWidth, kPreviewWidth / 2, angle, 0, 1)};
         }
         if (!withTiles) return {.status = 404};
+        if (failures->failsAgain(request.path, tileFailures)) {
+            return {.status = kServerError};
+        }
         const bool fine = name.starts_with(id + "_HD1_");
         const auto digits = name.substr(name.rfind('_') + 1);
         int number = 0;

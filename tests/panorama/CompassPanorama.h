@@ -31,6 +31,8 @@ struct CompassPanorama {
     Vector3d position{};
     bool withPreview = true;
     bool withTiles = true;
+    /// Each tile is answered with a server error this many times before it comes.
+    int tileFailures = 0;
     /// The document's "shot_tool"; none when empty.
     std::string shotTool{};
     std::vector<Spot> spots{};

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <numbers>
 #include <thread>
 
@@ -150,6 +151,43 @@ TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
     const auto none = std::make_shared<app::config::uri::RequestUriFuncData>();
     EXPECT_TRUE(
         app::api::MakeVialookRequestUriFunc(none)("1", {}, 1, 1).getText().ends_with("/0/0/0.jpg"));
+}
+
+TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
+    // Twice, then they come; or never.
+    for (const bool comeAtLast : {true, false}) {
+        const CompassPanorama compass{.id = comeAtLast ? "77" : "78",
+                                      .position = positionOf(0),
+                                      .tileFailures = comeAtLast ? 2 : 1000};
+        compass.serveOn(sampleServer.server());
+        sampleServer.server().forgetRequests();
+        scene().requestVialook(compass.id, compass.position, kLevelNorth);
+        ASSERT_TRUE(finishMove());
+        (void)settle();
+
+        std::map<std::string, int> asked;
+        for (const auto& request : sampleServer.server().requests()) {
+            const std::string& path = request.path;
+            if (path.starts_with("/vialook/images/") &&
+                path.find("/" + compass.id + "_") != std::string::npos) {
+                ++asked[path];
+            }
+        }
+        ASSERT_FALSE(asked.empty());
+        for (const auto& [path, times] : asked)
+            EXPECT_EQ(times, 3) << path;
+        if (!comeAtLast) continue;
+
+        const int middle = surface().bounds().width / 2;
+        const int row = surface().bounds().height / 2;
+        for (const double heading : {0.0, 90.0, 180.0, 270.0}) {
+            lookTowards(view(), heading);
+            constexpr int kShading = 8;
+            EXPECT_TRUE(
+                pixelIs(settle(), middle, row, CompassPanorama::colorTowards(heading), kShading))
+                << heading;
+        }
+    }
 }
 
 TEST_F(VialookScene, SearchWidensOnceThenLoadsTheNearestById) {

@@ -4,6 +4,7 @@
 
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
+#include "zarvo/content/reader/ITypeReader.h"
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTileSystem.h"
@@ -19,6 +20,10 @@ using terrain::TileSystemEvent;
 
 /// The masking images cover the rows up to the horizon.
 constexpr int kLastMaskedRow = 1;
+
+/// How often an image is asked for while its loads fail. The tiles stay as they are, so without
+/// asking again a server that was too slow once would leave a tile blank for the whole visit.
+constexpr int kMostAttempts = 3;
 
 }  // namespace
 
@@ -64,15 +69,29 @@ void PanoramaLayerPolicyBase::_load(const TileKey& key, const TileKey& addressKe
     auto option = _layer->makeLoadingOption(addressKey);
     option.priority = priority;
     // The load is cancelled before the policy or its layer goes.
-    _loads[key] = _layer->getContentManager()->load(option, [this, key](const auto& result) {
-        _loads.erase(key);
-        if (const auto shape = std::dynamic_pointer_cast<IShape>(result)) {
-            _layer->addShape(key, shape);
-        }
-    });
+    _loads[key] = _layer->getContentManager()->load(
+        option, [this, key, addressKey, priority, type = option.contentType](const auto& result) {
+            _loads.erase(key);
+            const auto shape = std::dynamic_pointer_cast<IShape>(result);
+            // Meanwhile the reader's stand-in shows.
+            if (shape) _layer->addShape(key, shape);
+            if (_isImage(type, result)) {
+                _failures.erase(key);
+            } else if (++_failures[key] < kMostAttempts) {
+                _load(key, addressKey, priority);
+            }
+        });
+}
+
+bool PanoramaLayerPolicyBase::_isImage(const content::ContentType& type,
+                                       const std::shared_ptr<base::object::IObject>& result) const {
+    // For an image that failed, the reader gives a tile with the default texture, which it does
+    // not cache.
+    return result && _layer->getContentManager()->getTypeReader(type)->isCacheable(result);
 }
 
 void PanoramaLayerPolicyBase::_cancelLoads() {
+    _failures.clear();
     for (const auto& [key, load] : std::exchange(_loads, {})) {
         load->cancel();
     }

@@ -6,6 +6,7 @@
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/base/event/EventDispatcherBase.h"
 #include "zarvo/base/invoke/IInvokable.h"
+#include "zarvo/content/ContentType.h"
 #include "zarvo/scene/TileKey.h"
 #include "zarvo/scene/layer/policy/LayerPolicyBase.h"
 #include "zarvo/scene/terrain/ITileSystem.h"
@@ -16,8 +17,9 @@ class PanoramaSphereTerrain;
 
 namespace zarvo::scene::layer::policy {
 
-/// Loads images for a PanoramaLayer, each at most once at a time. When it is enabled or reset, it
-/// catches up on the nodes that are there already. It does nothing over any other terrain.
+/// Loads images for a PanoramaLayer, each at most once at a time, and asks again for one whose load
+/// failed, a few times. When it is enabled or reset, it catches up on the nodes that are there
+/// already. It does nothing over any other terrain.
 class PanoramaLayerPolicyBase : public LayerPolicyBase {
 public:
     using LayerPolicyBase::LayerPolicyBase;
@@ -47,8 +49,13 @@ protected:
 private:
     void _catchUp();
     void _cancelLoads();
+    /// Whether the load brought the image, rather than the reader's stand-in for it.
+    [[nodiscard]] bool _isImage(const content::ContentType& type,
+                                const std::shared_ptr<base::object::IObject>& result) const;
 
     std::map<TileKey, std::shared_ptr<base::command::ICommand>> _loads;
+    /// Failed loads of each tile since the panorama changed.
+    std::map<TileKey, int> _failures;
     base::event::Subscription _nodesCreated;
     base::event::Subscription _panoramaChanged;
     base::event::Subscription _firstUpdate;
