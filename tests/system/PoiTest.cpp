@@ -326,7 +326,7 @@ TEST_F(HostPois, TrackingARemovedPoiSendsNothing) {
     EXPECT_NEAR(pointOf(kPlace).x, map().viewRect().size.width / 2, 0.5);
 }
 
-TEST_F(HostPois, WaveTextIsDrawnAlongItsLine) {
+TEST_F(HostPois, WaveTextIsDrawnAlongItsLineHidesChangesAndGoes) {
     labels->addWaveTextStyle(
         {.styleID = "wave",
          .styles = {{.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kMagenta)}}}});
@@ -343,6 +343,27 @@ TEST_F(HostPois, WaveTextIsDrawnAlongItsLine) {
     ASSERT_TRUE(text);
     EXPECT_NEAR(text->y + text->height / 2.0, pixelOf(kPlace).y, 6);
     EXPECT_GT(text->width, 3 * text->height);
+
+    layer->hideWaveTexts({wave->itemID()});
+    EXPECT_EQ(settle().count(kMagenta, 40), 0);
+    layer->showAllWaveTexts();
+    EXPECT_GT(settle().count(kMagenta, 40), 0);
+
+    labels->addWaveTextStyle(
+        {.styleID = "blue",
+         .styles = {{.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kBlue)}}}});
+    wave->changeTextAndStyle("Bay", "blue");
+    ASSERT_TRUE(runUntil([&] { return this->picture().count(kBlue, 40) > 0; }));
+    const auto shorter = this->picture().boundsOf(kBlue, 40);
+    ASSERT_TRUE(shorter);
+    EXPECT_LT(shorter->width, text->width);
+    EXPECT_EQ(this->picture().count(kMagenta, 40), 0);
+
+    bool removed = false;
+    layer->removeWaveText(wave->itemID(), [&] { removed = true; });
+    EXPECT_EQ(settle().count(kBlue, 40), 0);
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(layer->getAllWaveTexts().empty());
 }
 
 TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {
