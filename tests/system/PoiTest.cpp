@@ -178,6 +178,42 @@ TEST_F(HostPois, RemovedPoiIsCutOffAndItsIdIsFreeAgain) {
     EXPECT_EQ(picture.count(kBlue), kIconPixels);
 }
 
+TEST_F(HostPois, OwnBadgesStartHiddenAndShowHideAndGoApartFromTheStyleBadges) {
+    constexpr image::Color kCyan{0x00FFFFFF};
+    const auto poi = addShown({.styleID = "red"});
+    poi->addBadges({{.badgeID = "left", .image = solid(kBadgeSide, kCyan), .offset = {0, 0.5}},
+                    {.badgeID = "top", .image = solid(kBadgeSide, kCyan), .offset = {0.5, 0}}});
+    const auto cyan = [&] { return settle().count(kCyan); };
+    const auto green = [&] { return settle().count(kGreen); };
+    EXPECT_EQ(cyan(), 0);
+    const int dot = green();
+    EXPECT_GT(dot, 0);
+
+    poi->showBadges({"left", "top"});
+    const int both = cyan();
+    EXPECT_GT(both, 0);
+    const auto centre = pixelOf(kPlace);
+    const auto bounds = settle().boundsOf(kCyan);
+    ASSERT_TRUE(bounds);
+    EXPECT_NEAR(bounds->x + kBadgeSide / 2.0, centre.x - kIconSide / 2, 1);
+    EXPECT_NEAR(bounds->y + kBadgeSide / 2.0, centre.y - kIconSide / 2, 1);
+    poi->hideBadge("top");
+    EXPECT_EQ(cyan() * 2, both);
+    poi->hideAllStyleBadges();
+    EXPECT_EQ(green(), 0);
+    poi->showStyleBadge("dot");
+    EXPECT_EQ(green(), dot);
+    EXPECT_EQ(cyan() * 2, both);
+
+    poi->removeBadge("left");
+    poi->showBadges({"left", "top"});
+    EXPECT_EQ(cyan() * 2, both);
+    poi->removeAllBadge();
+    poi->showBadge("top");
+    EXPECT_EQ(cyan(), 0);
+    EXPECT_EQ(green(), dot);
+}
+
 TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     const LogCapture log;
     auto poi = addShown({.itemID = "cafe", .styleID = "red"});
