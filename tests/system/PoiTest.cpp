@@ -214,6 +214,44 @@ TEST_F(HostPois, OwnBadgesStartHiddenAndShowHideAndGoApartFromTheStyleBadges) {
     EXPECT_EQ(green(), dot);
 }
 
+TEST_F(HostPois, PathIsTravelledInOrderAndAPlacementEndsTheMove) {
+    const auto poi = addShown({.styleID = "red"}, placeAt(-60, 0));
+    settle();
+    const MapPoint corner = placeAt(60, 0);
+    const MapPoint end = placeAt(60, 60);
+    // Without rounding the corner, the path ends on its last point.
+    poi->moveOnPath({placeAt(0, 0), corner, end}, 1000, 0);
+    runFor(300ms);
+    const CGPoint start = pointOf(placeAt(-60, 0));
+    const CGPoint halfway = pointOf(poi->position());
+    EXPECT_GT(halfway.x, start.x + 10);
+    EXPECT_LT(halfway.x, pointOf(corner).x - 10);
+    EXPECT_NEAR(halfway.y, start.y, 2);
+    runFor(1s);
+    const auto drawn = settle().boundsOf(kRed);
+    ASSERT_TRUE(drawn);
+    EXPECT_NEAR(pointOf(poi->position()).x, pointOf(end).x, 0.5);
+    EXPECT_NEAR(pointOf(poi->position()).y, pointOf(end).y, 0.5);
+    EXPECT_NEAR(drawn->x + kIconSide / 2.0, pixelOf(end).x, 1);
+    EXPECT_NEAR(drawn->y + kIconSide / 2.0, pixelOf(end).y, 1);
+
+    const MapPoint put = placeAt(-30, -30);
+    poi->moveOnPath({placeAt(0, 60), placeAt(-60, 60)}, 1000, 4, 1e9);
+    runFor(200ms);
+    poi->setPosition(put);
+    runFor(1s);
+    EXPECT_NEAR(pointOf(poi->position()).x, pointOf(put).x, 0.5);
+    EXPECT_NEAR(pointOf(poi->position()).y, pointOf(put).y, 0.5);
+
+    // The layer hides and shows what it holds.
+    layer->setVisible(false);
+    EXPECT_EQ(settle().count(kRed), 0);
+    EXPECT_FALSE(layer->visible());
+    layer->setVisible(true);
+    EXPECT_EQ(settle().count(kRed), kIconPixels);
+    EXPECT_TRUE(layer->visible());
+}
+
 TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     const LogCapture log;
     auto poi = addShown({.itemID = "cafe", .styleID = "red"});
