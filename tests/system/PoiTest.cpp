@@ -296,7 +296,7 @@ TEST_F(HostPois, BatchIsOneRequestWithGeneratedIdsAndOneCallbackForThoseThatRema
     EXPECT_THAT(reported, ElementsAre(2));
 }
 
-TEST_F(HostPois, LevelOfDetailLayerThinsOutByRankAndRadius) {
+TEST_F(HostPois, LevelOfDetailLayerThinsOutByRankAndRadiusAndLayersGo) {
     auto lods = labels->addLodLabelLayer({.layerID = "many", .radius = 40});
     const MapPoint close = placeAt(15, 0);
     const MapPoint far = placeAt(0, -50);
@@ -314,6 +314,24 @@ TEST_F(HostPois, LevelOfDetailLayerThinsOutByRankAndRadius) {
     picture = settle();
     EXPECT_TRUE(pixelIs(picture, pixelOf(close).x, pixelOf(close).y, kBlue));
     EXPECT_EQ(picture.count(kRed), kIconPixels);
+
+    lods->hideLodPois({"aglpmany1"});
+    EXPECT_EQ(settle().count(kRed), 0);
+    lods->hideAllLodPois();
+    EXPECT_EQ(settle().count(kBlue), 0);
+    lods->showAllLodPois();
+    EXPECT_EQ(settle().count(kRed), kIconPixels);
+
+    // The manager's layers go one by one or all at once.
+    addShown({.styleID = "blue"}, placeAt(-60, 0));
+    labels->removeLodLabelLayer("many");
+    picture = settle();
+    EXPECT_EQ(picture.count(kRed), 0);
+    EXPECT_EQ(picture.count(kBlue), kIconPixels);
+    EXPECT_EQ(labels->getLodLabelLayer("many"), nullptr);
+    labels->clearAllLabelLayers();
+    EXPECT_EQ(settle().count(kBlue), 0);
+    EXPECT_EQ(labels->getLabelLayer("places"), nullptr);
 }
 
 TEST_F(HostPois, HigherLayerWinsWhereLabelsCompete) {
