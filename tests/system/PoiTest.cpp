@@ -252,6 +252,29 @@ TEST_F(HostPois, PathIsTravelledInOrderAndAPlacementEndsTheMove) {
     EXPECT_TRUE(layer->visible());
 }
 
+TEST_F(HostPois, ShowWithAutoMoveBringsAPoiOutsideTheViewWhollyIntoIt) {
+    const MapPoint outside = placeAt(map().viewRect().size.width, 0);
+    const auto poi = layer->addPoi({.styleID = "red"}, outside);
+    settle();
+    int calls = 0;
+    poi->showWithAutoMove([&] { ++calls; });
+    ASSERT_TRUE(runUntil([&] { return calls > 0; }));
+    const Picture& picture = settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(poi->isShow());
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+    const CGPoint shown = pointOf(outside);
+    EXPECT_GT(shown.x, 0);
+    EXPECT_LT(shown.x, map().viewRect().size.width);
+
+    // Already whole in the view, it calls back without a move.
+    const auto near = layer->addPoi({.styleID = "blue"}, outside);
+    near->showWithAutoMove([&] { ++calls; });
+    ASSERT_TRUE(runUntil([&] { return calls > 1; }));
+    EXPECT_NEAR(pointOf(outside).x, shown.x, 0.5);
+    EXPECT_NEAR(pointOf(outside).y, shown.y, 0.5);
+}
+
 TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     const LogCapture log;
     auto poi = addShown({.itemID = "cafe", .styleID = "red"});
