@@ -275,6 +275,27 @@ TEST_F(HostPois, ShowWithAutoMoveBringsAPoiOutsideTheViewWhollyIntoIt) {
     EXPECT_NEAR(pointOf(outside).y, shown.y, 0.5);
 }
 
+TEST_F(HostPois, WaveTextLookFollowsTheLevel) {
+    labels->addWaveTextStyle(
+        {.styleID = "levels",
+         .styles = {{.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kMagenta)}},
+                    {.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kBlue)}, .level = 16}}});
+    bool built = false;
+    const auto wave = layer->addWaveText(
+        {.styleID = "levels", .text = "Harbour", .points = {placeAt(-110, 0), placeAt(110, 0)}},
+        [&](const std::shared_ptr<WaveText>& done) { built = done != nullptr; });
+    wave->show();
+    ASSERT_TRUE(runUntil([&] { return built; }));
+    Picture picture = settle();
+    EXPECT_GT(picture.count(kMagenta, 40), 0);
+    EXPECT_EQ(picture.count(kBlue, 40), 0);
+
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(16, map()));
+    picture = settle();
+    EXPECT_EQ(picture.count(kMagenta, 40), 0);
+    EXPECT_GT(picture.count(kBlue, 40), 0);
+}
+
 TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     const LogCapture log;
     auto poi = addShown({.itemID = "cafe", .styleID = "red"});
