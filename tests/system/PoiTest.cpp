@@ -178,6 +178,124 @@ TEST_F(HostPois, RemovedPoiIsCutOffAndItsIdIsFreeAgain) {
     EXPECT_EQ(picture.count(kBlue), kIconPixels);
 }
 
+TEST_F(HostPois, OwnBadgesStartHiddenAndShowHideAndGoApartFromTheStyleBadges) {
+    constexpr image::Color kCyan{0x00FFFFFF};
+    const auto poi = addShown({.styleID = "red"});
+    poi->addBadges({{.badgeID = "left", .image = solid(kBadgeSide, kCyan), .offset = {0, 0.5}},
+                    {.badgeID = "top", .image = solid(kBadgeSide, kCyan), .offset = {0.5, 0}}});
+    const auto cyan = [&] { return settle().count(kCyan); };
+    const auto green = [&] { return settle().count(kGreen); };
+    EXPECT_EQ(cyan(), 0);
+    const int dot = green();
+    EXPECT_GT(dot, 0);
+
+    poi->showBadges({"left", "top"});
+    const int both = cyan();
+    EXPECT_GT(both, 0);
+    const auto centre = pixelOf(kPlace);
+    const auto bounds = settle().boundsOf(kCyan);
+    ASSERT_TRUE(bounds);
+    EXPECT_NEAR(bounds->x + kBadgeSide / 2.0, centre.x - kIconSide / 2, 1);
+    EXPECT_NEAR(bounds->y + kBadgeSide / 2.0, centre.y - kIconSide / 2, 1);
+    poi->hideBadge("top");
+    EXPECT_EQ(cyan() * 2, both);
+    poi->hideAllStyleBadges();
+    EXPECT_EQ(green(), 0);
+    poi->showStyleBadge("dot");
+    EXPECT_EQ(green(), dot);
+    EXPECT_EQ(cyan() * 2, both);
+
+    poi->removeBadge("left");
+    poi->showBadges({"left", "top"});
+    EXPECT_EQ(cyan() * 2, both);
+    poi->removeAllBadge();
+    poi->showBadge("top");
+    EXPECT_EQ(cyan(), 0);
+    EXPECT_EQ(green(), dot);
+}
+
+TEST_F(HostPois, PathIsTravelledInOrderAndAPlacementEndsTheMove) {
+    const auto poi = addShown({.styleID = "red"}, placeAt(-60, 0));
+    settle();
+    const MapPoint corner = placeAt(60, 0);
+    const MapPoint end = placeAt(60, 60);
+    // Without rounding the corner, the path ends on its last point.
+    poi->moveOnPath({placeAt(0, 0), corner, end}, 1000, 0);
+    runFor(300ms);
+    const CGPoint start = pointOf(placeAt(-60, 0));
+    const CGPoint halfway = pointOf(poi->position());
+    EXPECT_GT(halfway.x, start.x + 10);
+    EXPECT_LT(halfway.x, pointOf(corner).x - 10);
+    EXPECT_NEAR(halfway.y, start.y, 2);
+    runFor(1s);
+    const auto drawn = settle().boundsOf(kRed);
+    ASSERT_TRUE(drawn);
+    EXPECT_NEAR(pointOf(poi->position()).x, pointOf(end).x, 0.5);
+    EXPECT_NEAR(pointOf(poi->position()).y, pointOf(end).y, 0.5);
+    EXPECT_NEAR(drawn->x + kIconSide / 2.0, pixelOf(end).x, 1);
+    EXPECT_NEAR(drawn->y + kIconSide / 2.0, pixelOf(end).y, 1);
+
+    const MapPoint put = placeAt(-30, -30);
+    poi->moveOnPath({placeAt(0, 60), placeAt(-60, 60)}, 1000, 4, 1e9);
+    runFor(200ms);
+    poi->setPosition(put);
+    runFor(1s);
+    EXPECT_NEAR(pointOf(poi->position()).x, pointOf(put).x, 0.5);
+    EXPECT_NEAR(pointOf(poi->position()).y, pointOf(put).y, 0.5);
+
+    // The layer hides and shows what it holds.
+    layer->setVisible(false);
+    EXPECT_EQ(settle().count(kRed), 0);
+    EXPECT_FALSE(layer->visible());
+    layer->setVisible(true);
+    EXPECT_EQ(settle().count(kRed), kIconPixels);
+    EXPECT_TRUE(layer->visible());
+}
+
+TEST_F(HostPois, ShowWithAutoMoveBringsAPoiOutsideTheViewWhollyIntoIt) {
+    const MapPoint outside = placeAt(map().viewRect().size.width, 0);
+    const auto poi = layer->addPoi({.styleID = "red"}, outside);
+    settle();
+    int calls = 0;
+    poi->showWithAutoMove([&] { ++calls; });
+    ASSERT_TRUE(runUntil([&] { return calls > 0; }));
+    const Picture& picture = settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(poi->isShow());
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+    const CGPoint shown = pointOf(outside);
+    EXPECT_GT(shown.x, 0);
+    EXPECT_LT(shown.x, map().viewRect().size.width);
+
+    // Already whole in the view, it calls back without a move.
+    const auto near = layer->addPoi({.styleID = "blue"}, outside);
+    near->showWithAutoMove([&] { ++calls; });
+    ASSERT_TRUE(runUntil([&] { return calls > 1; }));
+    EXPECT_NEAR(pointOf(outside).x, shown.x, 0.5);
+    EXPECT_NEAR(pointOf(outside).y, shown.y, 0.5);
+}
+
+TEST_F(HostPois, WaveTextLookFollowsTheLevel) {
+    labels->addWaveTextStyle(
+        {.styleID = "levels",
+         .styles = {{.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kMagenta)}},
+                    {.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kBlue)}, .level = 16}}});
+    bool built = false;
+    const auto wave = layer->addWaveText(
+        {.styleID = "levels", .text = "Harbour", .points = {placeAt(-110, 0), placeAt(110, 0)}},
+        [&](const std::shared_ptr<WaveText>& done) { built = done != nullptr; });
+    wave->show();
+    ASSERT_TRUE(runUntil([&] { return built; }));
+    Picture picture = settle();
+    EXPECT_GT(picture.count(kMagenta, 40), 0);
+    EXPECT_EQ(picture.count(kBlue, 40), 0);
+
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(16, map()));
+    picture = settle();
+    EXPECT_EQ(picture.count(kMagenta, 40), 0);
+    EXPECT_GT(picture.count(kBlue, 40), 0);
+}
+
 TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     const LogCapture log;
     auto poi = addShown({.itemID = "cafe", .styleID = "red"});
@@ -222,7 +340,7 @@ TEST_F(HostPois, BatchIsOneRequestWithGeneratedIdsAndOneCallbackForThoseThatRema
     EXPECT_THAT(reported, ElementsAre(2));
 }
 
-TEST_F(HostPois, LevelOfDetailLayerThinsOutByRankAndRadius) {
+TEST_F(HostPois, LevelOfDetailLayerThinsOutByRankAndRadiusAndLayersGo) {
     auto lods = labels->addLodLabelLayer({.layerID = "many", .radius = 40});
     const MapPoint close = placeAt(15, 0);
     const MapPoint far = placeAt(0, -50);
@@ -240,6 +358,24 @@ TEST_F(HostPois, LevelOfDetailLayerThinsOutByRankAndRadius) {
     picture = settle();
     EXPECT_TRUE(pixelIs(picture, pixelOf(close).x, pixelOf(close).y, kBlue));
     EXPECT_EQ(picture.count(kRed), kIconPixels);
+
+    lods->hideLodPois({"aglpmany1"});
+    EXPECT_EQ(settle().count(kRed), 0);
+    lods->hideAllLodPois();
+    EXPECT_EQ(settle().count(kBlue), 0);
+    lods->showAllLodPois();
+    EXPECT_EQ(settle().count(kRed), kIconPixels);
+
+    // The manager's layers go one by one or all at once.
+    addShown({.styleID = "blue"}, placeAt(-60, 0));
+    labels->removeLodLabelLayer("many");
+    picture = settle();
+    EXPECT_EQ(picture.count(kRed), 0);
+    EXPECT_EQ(picture.count(kBlue), kIconPixels);
+    EXPECT_EQ(labels->getLodLabelLayer("many"), nullptr);
+    labels->clearAllLabelLayers();
+    EXPECT_EQ(settle().count(kBlue), 0);
+    EXPECT_EQ(labels->getLabelLayer("places"), nullptr);
 }
 
 TEST_F(HostPois, HigherLayerWinsWhereLabelsCompete) {
@@ -326,7 +462,7 @@ TEST_F(HostPois, TrackingARemovedPoiSendsNothing) {
     EXPECT_NEAR(pointOf(kPlace).x, map().viewRect().size.width / 2, 0.5);
 }
 
-TEST_F(HostPois, WaveTextIsDrawnAlongItsLine) {
+TEST_F(HostPois, WaveTextIsDrawnAlongItsLineHidesChangesAndGoes) {
     labels->addWaveTextStyle(
         {.styleID = "wave",
          .styles = {{.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kMagenta)}}}});
@@ -343,6 +479,27 @@ TEST_F(HostPois, WaveTextIsDrawnAlongItsLine) {
     ASSERT_TRUE(text);
     EXPECT_NEAR(text->y + text->height / 2.0, pixelOf(kPlace).y, 6);
     EXPECT_GT(text->width, 3 * text->height);
+
+    layer->hideWaveTexts({wave->itemID()});
+    EXPECT_EQ(settle().count(kMagenta, 40), 0);
+    layer->showAllWaveTexts();
+    EXPECT_GT(settle().count(kMagenta, 40), 0);
+
+    labels->addWaveTextStyle(
+        {.styleID = "blue",
+         .styles = {{.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kBlue)}}}});
+    wave->changeTextAndStyle("Bay", "blue");
+    ASSERT_TRUE(runUntil([&] { return this->picture().count(kBlue, 40) > 0; }));
+    const auto shorter = this->picture().boundsOf(kBlue, 40);
+    ASSERT_TRUE(shorter);
+    EXPECT_LT(shorter->width, text->width);
+    EXPECT_EQ(this->picture().count(kMagenta, 40), 0);
+
+    bool removed = false;
+    layer->removeWaveText(wave->itemID(), [&] { removed = true; });
+    EXPECT_EQ(settle().count(kBlue, 40), 0);
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(layer->getAllWaveTexts().empty());
 }
 
 TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {

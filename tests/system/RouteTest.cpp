@@ -130,6 +130,22 @@ TEST_F(HostRoute, ShowsHidesRestylesAndOrders) {
     settle();
     EXPECT_EQ(route->zOrder(), 7);
     EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
+
+    // The layer shows and hides the routes it is given, and passes over IDs it does not hold.
+    addBuilt(
+        {.routeID = "other", .styleID = "trip", .segments = {{{at(40, 400), at(200, 400)}, 0}}});
+    layer->hideRoutes({"r", "missing"});
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 256, 100, background));
+    EXPECT_TRUE(pixelIs(picture(), 148, 400, kRed));
+    layer->hideRoutes({"other"});
+    layer->showRoutes({"r", "missing"});
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 256, 100, kBlue));
+    EXPECT_TRUE(pixelIs(picture(), 148, 400, background));
+    layer->showRoutes({"other"});
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 148, 400, kRed));
 }
 
 TEST_F(HostRoute, RefusesBadOptionsAndMakesUpIDs) {

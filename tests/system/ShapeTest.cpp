@@ -435,6 +435,60 @@ TEST_F(HostShapes, RemovalsDuringBuildsAndAnimationsLeaveNothingBehind) {
     EXPECT_TRUE(areaIs(picture(), {0, 0, 512, 512}, background));
 }
 
+TEST_F(HostShapes, ShapesShowHideAndGoByKindAndByID) {
+    int built = 0;
+    const auto areas = layer->addMapPolygonShapes(
+        {area("green", box(50, 50, 150, 150)), area("green", box(250, 50, 350, 150))},
+        [&](auto) { ++built; });
+    const auto road = layer->addMapPolylineShape(line("round", {at(50, 400), at(450, 400)}),
+                                                 [&](auto) { ++built; });
+    ASSERT_THAT(areas, SizeIs(2));
+    ASSERT_TRUE(runUntil([&] { return built == 2; }));
+    const std::string left = areas[0]->shapeID();
+    const std::string right = areas[1]->shapeID();
+    const auto visible = [&] {
+        settle();
+        const Picture& now = picture();
+        return std::string{now.at(100, 100) == kGreen ? 'L' : '-',
+                           now.at(300, 100) == kGreen ? 'R' : '-',
+                           now.at(250, 400) == kRed ? 'W' : '-'};
+    };
+
+    layer->showAllPolygonShapes();
+    EXPECT_EQ(visible(), "LR-");
+    layer->showAllPolylineShapes();
+    EXPECT_EQ(visible(), "LRW");
+    layer->hideAllPolygonShapes();
+    EXPECT_EQ(visible(), "--W");
+    layer->showMapPolygonShapes({right});
+    EXPECT_EQ(visible(), "-RW");
+    layer->hideAllPolylineShapes();
+    EXPECT_EQ(visible(), "-R-");
+    // An ID of the other kind changes nothing.
+    layer->showMapPolygonShapes({road->shapeID()});
+    layer->showMapPolylineShapes({road->shapeID(), left});
+    EXPECT_EQ(visible(), "-RW");
+    layer->hideMapPolylineShapes({road->shapeID()});
+    layer->hideMapPolygonShapes({right});
+    layer->showMapPolygonShapes({left});
+    EXPECT_EQ(visible(), "L--");
+    layer->showAllShapes();
+    EXPECT_EQ(visible(), "LRW");
+    layer->hideAllShapes();
+    EXPECT_EQ(visible(), "---");
+
+    bool removed = false;
+    layer->removeMapPolygonShapes({left, right, road->shapeID()}, [&] { removed = true; });
+    layer->showAllShapes();
+    EXPECT_EQ(visible(), "--W");
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(layer->getAllMapPolygonShapes().empty());
+    EXPECT_EQ(layer->getMapPolylineShape(road->shapeID()), road);
+    layer->removeMapPolylineShape(road->shapeID());
+    EXPECT_EQ(visible(), "---");
+    EXPECT_TRUE(layer->getAllMapPolylineShapes().empty());
+}
+
 /// The dim screen over the empty map, with one cut-out.
 class HostDim : public HostShapes {
 protected:
