@@ -1,7 +1,6 @@
 #include "sample/server/LoopbackServer.h"
 
-#include <future>
-#include <list>
+#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <set>
@@ -38,19 +37,37 @@ constexpr long kWriteBufferSize = 64 * 1024;
 thread_local socket_t tServedSocket = INVALID_SOCKET;
 
 /// A kept connection occupies its thread, so a pool of fixed size would leave clients waiting.
+/// The threads are detached and counted rather than joined: one that has ended is gone at once,
+/// instead of lingering unjoined until the next connection comes, where the sanitizers' books
+/// could take a later thread given the same id for it.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> connection) override {
-        _running.remove_if([](const std::future<void>& running) {
-            return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        _running.push_back(std::async(std::launch::async, std::move(connection)));
+        {
+            const std::scoped_lock lock(_running->mutex);
+            ++_running->count;
+        }
+        std::thread([running = _running, connection = std::move(connection)]() mutable {
+            connection();
+            connection = nullptr;
+            const std::scoped_lock lock(running->mutex);
+            if (--running->count == 0) running->ended.notify_all();
+        }).detach();
     }
 
-    void shutdown() override { _running.clear(); }
+    void shutdown() override {
+        std::unique_lock lock(_running->mutex);
+        _running->ended.wait(lock, [this] { return _running->count == 0; });
+    }
 
 private:
-    std::list<std::future<void>> _running;
+    /// Shared with the threads, which still hold it as they end.
+    struct Running {
+        std::mutex mutex;
+        std::condition_variable ended;
+        std::size_t count = 0;
+    };
+    std::shared_ptr<Running> _running = std::make_shared<Running>();
 };
 
 /// An accepted socket, plain or under TLS. Writes are buffered so that the head of a response
