@@ -17,8 +17,8 @@ struct FuzzedMap {
         map.open();
         map.finishLoading();
         // Runs before the statics made so far are destroyed, and before the leak check at exit.
-        // Stopping closes every connection and waits for its thread, which frees the
-        // connection's TLS stream: no connection is left serving while the process winds down.
+        // Stopping closes every connection and joins its thread, which frees the connection's
+        // TLS stream: no connection is left serving while the process winds down.
         running = this;
         std::atexit([] { running->server.server().stop(); });
     }

@@ -37,10 +37,9 @@ constexpr long kWriteBufferSize = 64 * 1024;
 thread_local socket_t tServedSocket = INVALID_SOCKET;
 
 /// A kept connection occupies its thread, so a pool of fixed size would leave clients waiting.
-/// The threads are detached and counted rather than joined, so that one is gone as soon as it
-/// ends. An ended thread that waits to be joined keeps its entry in the sanitizers' registry, and
-/// the leak check, taking that entry for a later thread that was given the same id, would skip
-/// that thread's stack and report the connection it serves.
+/// The threads are detached and counted rather than joined: one that has ended is gone at once,
+/// instead of lingering unjoined until the next connection comes, where the sanitizers' books
+/// could take a later thread given the same id for it.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> connection) override {
