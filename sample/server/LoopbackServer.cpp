@@ -1,6 +1,7 @@
 #include "sample/server/LoopbackServer.h"
 
-#include <condition_variable>
+#include <future>
+#include <list>
 #include <mutex>
 #include <random>
 #include <set>
@@ -37,37 +38,19 @@ constexpr long kWriteBufferSize = 64 * 1024;
 thread_local socket_t tServedSocket = INVALID_SOCKET;
 
 /// A kept connection occupies its thread, so a pool of fixed size would leave clients waiting.
-/// The threads are detached and counted rather than joined: one that has ended is gone at once,
-/// instead of lingering unjoined until the next connection comes, where the sanitizers' books
-/// could take a later thread given the same id for it.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> connection) override {
-        {
-            const std::scoped_lock lock(_running->mutex);
-            ++_running->count;
-        }
-        std::thread([running = _running, connection = std::move(connection)]() mutable {
-            connection();
-            connection = nullptr;
-            const std::scoped_lock lock(running->mutex);
-            if (--running->count == 0) running->ended.notify_all();
-        }).detach();
+        _running.remove_if([](const std::future<void>& running) {
+            return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        _running.push_back(std::async(std::launch::async, std::move(connection)));
     }
 
-    void shutdown() override {
-        std::unique_lock lock(_running->mutex);
-        _running->ended.wait(lock, [this] { return _running->count == 0; });
-    }
+    void shutdown() override { _running.clear(); }
 
 private:
-    /// Shared with the threads, which still hold it as they end.
-    struct Running {
-        std::mutex mutex;
-        std::condition_variable ended;
-        std::size_t count = 0;
-    };
-    std::shared_ptr<Running> _running = std::make_shared<Running>();
+    std::list<std::future<void>> _running;
 };
 
 /// An accepted socket, plain or under TLS. Writes are buffered so that the head of a response
