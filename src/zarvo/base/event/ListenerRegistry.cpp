@@ -42,10 +42,12 @@ public:
     template <class... Args>
     void dispatch(const Args&... args) {
         const DispatchScope scope(*this);
+        // A clear() during the dispatch empties this list and replaces it.
         const auto listeners = _listeners;
-        // The copy keeps a listener alive through its own call to clear().
-        for (const Handle& listener : *listeners) {
-            if (!listener) continue;
+        for (const Handle& each : *listeners) {
+            if (!each) continue;
+            // Held here, since a listener's call to clear() drops the list's own handle to it.
+            const Handle listener = each;
             if (listener->isConnected()) (*listener)(args...);
             _sawDisconnected |= !listener->isConnected();
             if (listeners != _listeners) return;

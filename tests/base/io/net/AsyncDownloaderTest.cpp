@@ -198,7 +198,10 @@ TEST_F(Downloading, StoppedServerFailsTheNextRequest) {
     LoopbackServer server;
     server.serve("/", {.body = "up"});
     EXPECT_EQ(fetch(server.url("/")).body, "up");
+    // The client keeps its connection; stopping closes it and waits for its thread.
+    EXPECT_EQ(server.openConnectionCount(), 1U);
     server.stop();
+    EXPECT_EQ(server.openConnectionCount(), 0U);
     const Outcome outcome = fetch(server.url("/"));
     EXPECT_NE(outcome.info.code, 200);
     EXPECT_EQ(outcome.body, "");
