@@ -83,9 +83,10 @@ struct FlightPlan {
 /// a view that has gone may never run.
 class CallbackLedger {
 public:
-    std::function<void()> expect(const std::string& viewName) {
+    /// `what` names the call that was given the callback, for the report.
+    std::function<void()> expect(const std::string& viewName, const char* what) {
         const std::size_t id = _entries.size();
-        _entries.push_back({viewName});
+        _entries.push_back({viewName, what});
         return [this, id] { ++_entries[id].calls; };
     }
 
@@ -101,8 +102,8 @@ public:
             const Entry& entry = _entries[id];
             if (entry.calls > 1 || (entry.calls == 0 && !entry.viewGone)) {
                 return testing::AssertionFailure()
-                       << "callback " << id << " of view " << entry.viewName << " ran "
-                       << entry.calls << " times";
+                       << "callback " << id << " (" << entry.what << ") of view " << entry.viewName
+                       << " ran " << entry.calls << " times";
             }
         }
         return testing::AssertionSuccess() << _entries.size() << " callbacks";
@@ -111,6 +112,7 @@ public:
 private:
     struct Entry {
         std::string viewName;
+        const char* what;
         int calls = 0;
         bool viewGone = false;
     };
@@ -226,7 +228,7 @@ public:
         map.resetMargins();
         map.moveCamera(CameraUpdate::makeWithTarget(MapviewInfo::standardPosition(), kStandardLevel,
                                                     0, 0, map),
-                       _ledger.expect(map.viewName()));
+                       _ledger.expect(map.viewName(), "landing move"));
         map.refresh();
     }
 
@@ -271,11 +273,11 @@ private:
             CameraUpdate::makeWithTarget(_nearby(), level, _between(0, 6.28), _between(0, 1), *map);
         if (_trace) std::cout << "soak:   to level " << level << "\n";
         if (_coin()) {
-            map->moveCamera(update, _ledger.expect(map->viewName()));
+            map->moveCamera(update, _ledger.expect(map->viewName(), "move"));
         } else {
             const auto duration = static_cast<std::uint64_t>(_pick(1500));
             map->animateCamera(update, {.autoElevation = _coin(), .durationMs = duration},
-                               _ledger.expect(map->viewName()));
+                               _ledger.expect(map->viewName(), "animation"));
         }
     }
 
@@ -365,7 +367,7 @@ private:
         MapPolygonShapeOptions options;
         options.styleID = "zone";
         options.polygons = {polygon};
-        const auto done = _ledger.expect(map->viewName());
+        const auto done = _ledger.expect(map->viewName(), "shape");
         const auto shape = _shapes->addMapPolygonShape(options, [done](const auto&) { done(); });
         if (shape) shape->show();
     }
@@ -380,7 +382,7 @@ private:
                  .styles = {RouteStyle{{{.width = 8, .color = UIColor::fromRGB(0xE04040)}}}}});
             _routes = routes->addRouteLayer("soak", 1);
         }
-        const auto done = _ledger.expect(map->viewName());
+        const auto done = _ledger.expect(map->viewName(), "route");
         _routes->addRoute({.styleID = "trip", .segments = {{{_nearby(), _nearby(), _nearby()}, 0}}},
                           [done](const auto&) { done(); });
     }
