@@ -7,6 +7,7 @@ namespace zarvo::base::object {
 IObject::~IObject() = default;
 
 std::string IObject::toString() const {
+    // Classes with a text form override this; for the rest, asking is a programming error.
     throw std::logic_error("not implemented");
 }
 

@@ -32,6 +32,7 @@ public:
     explicit Canvas(ImageData& image)
         : _image(image), _packed(image.getPixelFormat() == PixelFormat::RGBA4444) {
         if (!_packed && image.getPixelFormat() != PixelFormat::RGBA) {
+            // Text is drawn into RGBA and RGBA4444 images only; other formats are refused.
             throw std::logic_error("Not implemented");
         }
     }

@@ -97,6 +97,7 @@ void requireTexture2D(TextureTargetType target) {
     if (target == Texture2D) return;
     if (target == Texture3D) throw std::logic_error("3d texture is not unsupported.");
     if (target >= CubePositiveX && target <= CubeNegativeZ) {
+        // The engine draws with 2D textures only; other targets are refused with a clear text.
         throw std::logic_error("cubemap texture is not implemented.");
     }
     throw std::logic_error("unreachable code");

@@ -44,6 +44,7 @@ void ShaderProgram::upload(std::uint32_t vertexShader, std::uint32_t fragmentSha
 void ShaderProgram::_assignTextureUnit(const IEffectParameter& parameter) {
     const UniformDataType dataType = parameter.getDataType();
     if (dataType == UniformDataType::Sampler3D || dataType == UniformDataType::SamplerCube) {
+        // Only 2D samplers are bound; a shader asking for others fails its upload.
         throw std::logic_error("not implemented");
     }
     if (dataType != UniformDataType::Sampler2D) return;

@@ -20,6 +20,7 @@ std::uint32_t countPolygons(PrimitiveType type, std::uint32_t indexCount) {
         case PrimitiveType::LineStrip: return indexCount < 1 ? 0 : indexCount - 1;
         case PrimitiveType::Triangles: return indexCount / 3;
         case PrimitiveType::TriangleStrip: return indexCount < 2 ? 0 : indexCount - 2;
+        // Line loops and triangle fans are never drawn by the engine; they are refused.
         default: throw std::runtime_error("not implemented.");
     }
 }

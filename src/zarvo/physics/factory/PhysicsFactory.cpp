@@ -17,6 +17,7 @@ std::shared_ptr<IPhysicsModel> PhysicsFactory::CreatePhysicsModel(PhysicsModelTy
         case PhysicsModelType::Triangles: return CreateTrianglesModel(boundType);
         case PhysicsModelType::Pixel: return CreatePixelModel(boundType);
     }
+    // Only triangle and pixel models exist; an unknown type is a programming error.
     throw std::logic_error("Not implemented");
 }
 
@@ -36,6 +37,7 @@ std::shared_ptr<IBoundingVolumeHierachy> PhysicsFactory::CreateBVH(BVHType type,
         case BVHType::Sprite: return CreateSpriteBVH();
         case BVHType::BilboardPoi: return CreateBilboardPoiBVH();
     }
+    // Only these hierarchies exist; an unknown type is a programming error.
     throw std::logic_error("Not implemented ");
 }
 
