@@ -94,8 +94,10 @@ TEST_F(MapSettings, LabelsShownWhileTheirStyleIsLoadedAgainComeWithIt) {
     labels().setVisibleLabelLayers(true);
     // Tiles that it loaded now could not be read, and would stay without labels.
     EXPECT_FALSE(labels().getLayer(System_Label_Layer)->getEnable());
+    // The ground may be drawn long before the label style has come again.
+    EXPECT_TRUE(runUntil([&] { return labels().getLayer(System_Label_Layer)->getEnable(); }));
+    EXPECT_EQ(view().getGeometryManager()->getLabelStyleManager()->getScale(), 1.5F);
     EXPECT_TRUE(becomes(test::kGreen));
-    EXPECT_TRUE(labels().getLayer(System_Label_Layer)->getEnable());
 }
 
 TEST_F(MapSettings, HideTiltOnlyLabelsFromTheStart) {

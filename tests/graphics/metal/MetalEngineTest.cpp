@@ -189,6 +189,9 @@ protected:
     const Picture& draw() {
         _engine->needDrawing();
         EXPECT_TRUE(_engine->render());
+        // An upload commits its copy from the dispatch queue, and the frame waits for it; until
+        // then the replay thread is idle with the frame still ahead.
+        platform::DispatchQueue::global().drain();
         platform::MTLDevice::systemDefault()->waitUntilIdle();
         platform::RunLoop::mainRunLoop().turn();
         return _shown;
