@@ -1,9 +1,11 @@
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <numbers>
 #include <set>
 #include <string>
-#include <thread>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,9 @@
 #include "zarvo/panorama/content/factory/PanoramaReaderFactory.h"
 #include "zarvo/panorama/scene/factory/PanoramaFactories.h"
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
+#include "zarvo/panorama/scene/terrain/PanoramaSphere.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
+#include "zarvo/panorama/scene/terrain/SphereGrid.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/factory/LayerFactory.h"
 #include "zarvo/scene/layer/ContentOption.h"
@@ -56,6 +60,57 @@ std::string maskImage() {
     const auto file = image::ImageEncoder().encode(image, image::ImageFormat::PNG, false);
     return {file->bytes().begin(), file->bytes().end()};
 }
+
+/// Answers mask requests at once, except those for the first `heldCount` images asked for: their
+/// answers, and those to the client's further attempts, wait until `open`. Handlers run on the
+/// server's connection threads.
+class MaskGate {
+public:
+    explicit MaskGate(std::size_t heldCount) : _heldCount(heldCount) {}
+
+    sample::Response answer(const sample::Request& request) {
+        const std::string name = request.path.substr(std::string_view(kMaskPath).size());
+        std::unique_lock lock(_mutex);
+        if (!_open && (_held.contains(name) || _held.size() < _heldCount)) {
+            _held.insert(name);
+            // Bounded, so that a test that fails before it opens does not keep the server waiting.
+            _opened.wait_for(lock, kLongestHold, [this] { return _open; });
+        }
+        return {.body = maskImage()};
+    }
+
+    void open() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _open = true;
+        }
+        _opened.notify_all();
+    }
+
+    /// The masking layer's keys of the images held back, named "VlBottom_<row from top>_<column>".
+    [[nodiscard]] std::set<scene::TileKey> heldKeys() const {
+        const std::scoped_lock lock(_mutex);
+        std::set<scene::TileKey> keys;
+        for (const auto& name : _held) {
+            int rowFromTop = 0;
+            int column = 0;
+            if (std::sscanf(name.c_str(), "VlBottom_%d_%d.png", &rowFromTop, &column) != 2)
+                continue;
+            const int rows = scene::terrain::sphere::rowCount(scene::terrain::sphere::kRootLevel);
+            keys.insert({scene::terrain::sphere::kRootLevel, rows - 1 - rowFromTop, column});
+        }
+        return keys;
+    }
+
+private:
+    static constexpr std::chrono::seconds kLongestHold{60};
+
+    const std::size_t _heldCount;
+    mutable std::mutex _mutex;
+    std::condition_variable _opened;
+    bool _open = false;
+    std::set<std::string> _held;
+};
 
 /// A panorama view with a masking layer over its tiles, added as a configuration would add it.
 /// No configuration of the service names one.
@@ -160,29 +215,45 @@ TEST_F(MaskingLayer, MasksFollowTheNextPanoramaWithoutLoadingAgain) {
 }
 
 TEST_F(MaskingLayer, MasksThatArriveAfterTheNextPanoramaJoinIt) {
-    const auto open = std::make_shared<std::atomic<bool>>(false);
-    const std::shared_ptr<void> opensAtTheEnd(nullptr, [open](void*) { *open = true; });
-    sampleServer.server().route(kMaskPath, [open](const sample::Request&) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!*open && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return sample::Response{.body = maskImage()};
-    });
-    show({.id = "78", .position = positionOf(0), .shotTool = "202"});
-    ASSERT_TRUE(masks().getShapes().empty());
+    // Fewer than the view has downloaders, so that the next panorama still loads.
+    constexpr std::size_t kHeldMasks = 2;
+    const auto gate = std::make_shared<MaskGate>(kHeldMasks);
+    const std::shared_ptr<void> opensAtTheEnd(nullptr, [gate](void*) { gate->open(); });
+    sampleServer.server().route(
+        kMaskPath, [gate](const sample::Request& request) { return gate->answer(request); });
+
+    const CompassPanorama first{.id = "78", .position = positionOf(0), .shotTool = "202"};
+    show(first);
+    ASSERT_TRUE(runUntil([&] {
+        return maskRequests().size() == 16U && masks().getShapes().size() == 16U - kHeldMasks;
+    }));
+    const std::set<scene::TileKey> late = gate->heldKeys();
+    ASSERT_EQ(late.size(), kHeldMasks);
 
     const CompassPanorama second{
         .id = "79", .angle = 120, .position = positionOf(1), .shotTool = "202"};
     events.clear();
     show(second);
-    *open = true;
-    (void)settle();
-    EXPECT_EQ(maskRequests().size(), 16U);
-    ASSERT_EQ(masks().getShapes().size(), 16U);
-    for (const auto& [key, shape] : masks().getShapes()) {
-        EXPECT_NEAR((shape->getPosition() - second.position).length(), 0, 0.02) << key.column;
+    for (const auto& key : late) {
+        ASSERT_FALSE(masks().getShapes().contains(key)) << key.row << "/" << key.column;
     }
+
+    gate->open();
+    ASSERT_TRUE(runUntil([&] { return masks().getShapes().size() == 16U; }));
+    const auto north =
+        scene::terrain::PanoramaSphereTerrain::Of(view())->getPanoramaSphere()->getNorthRotation(
+            second.id);
+    for (const auto& [key, shape] : masks().getShapes()) {
+        const bool isLate = late.contains(key);
+        EXPECT_NEAR((shape->getPosition() - second.position).length(), 0, 0.02)
+            << key.row << "/" << key.column << (isLate ? " late" : "");
+        EXPECT_NEAR(
+            (shape->getOrientation() * Vector3d(0, 1, 0) - north * Vector3d(0, 1, 0)).length(), 0,
+            1e-6)
+            << key.row << "/" << key.column << (isLate ? " late" : "");
+    }
+    lookDownBy(1.0, second.position);
+    EXPECT_TRUE(pixelIs(settle(), 128, 96, kMask, 8));
 }
 
 TEST_F(MaskingLayer, PanoramaWithoutTheShotToolLoadsNoMask) {
