@@ -256,6 +256,31 @@ TEST_F(MaskingLayer, MasksThatArriveAfterTheNextPanoramaJoinIt) {
     EXPECT_TRUE(pixelIs(settle(), 128, 96, kMask, 8));
 }
 
+TEST_F(MaskingLayer, MaskWhoseFirstLoadFailedShowsOnceItsNextAttemptBringsIt) {
+    const auto mutex = std::make_shared<std::mutex>();
+    const auto failedOnce = std::make_shared<std::set<std::string>>();
+    sampleServer.server().route(kMaskPath, [mutex, failedOnce](const sample::Request& request) {
+        const std::scoped_lock lock(*mutex);
+        if (failedOnce->insert(request.path).second) return sample::Response{.status = 404};
+        return sample::Response{.body = maskImage()};
+    });
+    const CompassPanorama compass{.position = positionOf(0), .shotTool = "200"};
+    show(compass);
+    (void)settle();
+    std::size_t maskRequestCount = 0;
+    for (const auto& request : sampleServer.server().requests()) {
+        if (request.path.starts_with(kMaskPath)) ++maskRequestCount;
+    }
+    EXPECT_EQ(maskRequestCount, 32U);
+    EXPECT_EQ(masks().getShapes().size(), 16U);
+
+    // Not the reader's blank stand-in for the failed load.
+    lookDownBy(1.0, compass.position);
+    const Picture picture = settle();
+    EXPECT_TRUE(pixelIs(picture, 128, 96, kMask, 8));
+    EXPECT_TRUE(pixelIs(picture, 20, 20, kMask, 8));
+}
+
 TEST_F(MaskingLayer, PanoramaWithoutTheShotToolLoadsNoMask) {
     const CompassPanorama compass{.position = positionOf(0), .shotTool = "1"};
     show(compass);

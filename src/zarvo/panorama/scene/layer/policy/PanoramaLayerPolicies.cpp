@@ -73,14 +73,21 @@ void PanoramaLayerPolicyBase::_load(const TileKey& key, const TileKey& addressKe
         option, [this, key, addressKey, priority, type = option.contentType](const auto& result) {
             _loads.erase(key);
             const auto shape = std::dynamic_pointer_cast<IShape>(result);
+            const bool isImage = _isImage(type, result);
             // Meanwhile the reader's stand-in shows.
-            if (shape) _layer->addShape(key, shape);
-            if (_isImage(type, result)) {
+            if (shape) _take(key, shape, isImage && _failures.contains(key));
+            if (isImage) {
                 _failures.erase(key);
             } else if (++_failures[key] < kMostAttempts) {
                 _load(key, addressKey, priority);
             }
         });
+}
+
+void PanoramaLayerPolicyBase::_take(const TileKey& key, const std::shared_ptr<IShape>& shape,
+                                    bool /*replacesStandIn*/) {
+    // The layers other than the masks' let a newer shape replace the one they hold.
+    _layer->addShape(key, shape);
 }
 
 bool PanoramaLayerPolicyBase::_isImage(const content::ContentType& type,
@@ -143,6 +150,13 @@ void PanoramaTileLayerPolicy::extractVisibleShape(traverser::IShapeCollector& co
         offer(layer->getPrevContentTiles());
     }
     offer(_layer->getContentTiles());
+}
+
+void PanoramaMaskingLayerPolicy::_take(const TileKey& key, const std::shared_ptr<IShape>& shape,
+                                       bool replacesStandIn) {
+    // The layer keeps the first shape for a key, which would keep the stand-in for good.
+    if (replacesStandIn) _layer->removeShape(key);
+    _layer->addShape(key, shape);
 }
 
 void PanoramaMaskingLayerPolicy::_onNodes(const NodeList& nodes) {

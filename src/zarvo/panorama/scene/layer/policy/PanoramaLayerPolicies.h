@@ -40,6 +40,10 @@ protected:
     /// By default, gives up the loads, whose images would show the wrong place.
     virtual void _onPanoramaChanged() { _cancelLoads(); }
 
+    /// Hands the layer a loaded shape. `replacesStandIn` when it is the image for a tile whose
+    /// earlier attempt left the reader's stand-in.
+    virtual void _take(const TileKey& key, const std::shared_ptr<IShape>& shape,
+                       bool replacesStandIn);
     /// Loads the image at `addressKey` for the tile `key`, unless that is under way.
     void _load(const TileKey& key, const TileKey& addressKey, Priority priority);
 
@@ -89,6 +93,8 @@ public:
     using PanoramaLayerPolicyBase::PanoramaLayerPolicyBase;
 
 private:
+    void _take(const TileKey& key, const std::shared_ptr<IShape>& shape,
+               bool replacesStandIn) override;
     void _onNodes(const NodeList& nodes) override;
     /// The images serve the next panorama as well.
     void _onPanoramaChanged() override {}
