@@ -760,8 +760,9 @@ TEST_F(HostPois, StoppedDropPutsItsPoisBackAndHidesThemWhenItsEffectSaysSo) {
     EXPECT_LT(picture().boundsOf(kBlue)->y, resting - 10);
 
     drop->stop();
-    Picture picture = settle();
+    frame();
     EXPECT_FALSE(drop->isStart());
+    Picture picture = settle();
     EXPECT_EQ(picture.count(kRed), 0);
     EXPECT_EQ(picture.count(kBlue), 0);
     first->show();
