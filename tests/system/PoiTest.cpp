@@ -77,6 +77,20 @@ protected:
         return poi;
     }
 
+    /// A green circle of 20 metres on a shape layer, shown.
+    std::shared_ptr<PolygonShape> addZone(const MapPoint& centre) {
+        const auto shapes = map().getShapeManager();
+        PolygonStyleSet zoneStyle{.styleSetID = "zone"};
+        zoneStyle.addStyle({.styles = {PerLevelPolygonStyle{.color = UIColor::fromRGB(0x00FF00)}}});
+        shapes->addPolygonStyleSet(zoneStyle);
+        PolygonShapeOptions circle{.styleID = "zone", .basePosition = centre};
+        circle.polygons.emplace_back();
+        circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+        auto zone = shapes->addShapeLayer("zones", 10001)->addPolygonShape(circle);
+        zone->show();
+        return zone;
+    }
+
     std::shared_ptr<LabelManager> labels;
     std::shared_ptr<LabelLayer> layer;
 };
@@ -626,15 +640,7 @@ TEST_F(HostPois, DropAnimatorLetsItsPoisFallOntoTheirPlaces) {
 TEST_F(HostPois, PathTurnsCarryTransformSharersAndShapes) {
     auto driver = addShown({.styleID = "red"}, placeAt(-80, 60));
     auto follower = addShown({.styleID = "blue"}, placeAt(80, 60));
-    const auto shapes = map().getShapeManager();
-    PolygonStyleSet zoneStyle{.styleSetID = "zone"};
-    zoneStyle.addStyle({.styles = {PerLevelPolygonStyle{.color = UIColor::fromRGB(0x00FF00)}}});
-    shapes->addPolygonStyleSet(zoneStyle);
-    PolygonShapeOptions circle{.styleID = "zone", .basePosition = placeAt(0, -80)};
-    circle.polygons.emplace_back();
-    circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
-    const auto zone = shapes->addShapeLayer("zones", 10001)->addPolygonShape(circle);
-    zone->show();
+    const auto zone = addZone(placeAt(0, -80));
     settle();
     driver->shareTransformWithPoi(*follower);
     driver->shareTransformWithShape(*zone);
@@ -688,10 +694,8 @@ TEST_F(HostPois, TrackingWithRollTurnsTheMapWithThePoi) {
 TEST_F(HostPois, LayerHidesAllRemovesAListAndLetsTapsPassWhileNotClickable) {
     const auto owner = std::make_shared<int>();
     std::vector<std::string> taps;
-    const auto handle =
-        map().addPoisTappedEventHandler(owner, [&](const PoisInteractionEventParam& param) {
-            taps.push_back(param.poiID);
-        });
+    const auto handle = map().addPoisTappedEventHandler(
+        owner, [&](const PoisInteractionEventParam& param) { taps.push_back(param.poiID); });
     const MapPoint right = placeAt(60, 0);
     addShown({.itemID = "a", .styleID = "red", .clickable = true}, placeAt(-60, 0));
     addShown({.itemID = "b", .styleID = "red", .clickable = true});
@@ -775,8 +779,8 @@ TEST_F(HostPois, StoppedDropPutsItsPoisBackAndHidesThemWhenItsEffectSaysSo) {
     first->hide();
     settle();
     drop->start();
-    const auto kept = labels->addPoiAnimator(
-        "kept", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
+    const auto kept =
+        labels->addPoiAnimator("kept", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
     kept->addPoi(*first);
     kept->clearAllPois();
     kept->start();
@@ -823,15 +827,7 @@ TEST_F(HostPois, SharingEndsWhenItIsTakenBackAndTheLeaderThenMovesAlone) {
     const auto leader = addShown({.styleID = "red"}, placeAt(-60, 0));
     const auto byPosition = addShown({.styleID = "blue"}, placeAt(0, 60));
     const auto byTransform = addShown({.styleID = "blue"}, placeAt(60, 60));
-    const auto shapes = map().getShapeManager();
-    PolygonStyleSet zoneStyle{.styleSetID = "zone"};
-    zoneStyle.addStyle({.styles = {PerLevelPolygonStyle{.color = UIColor::fromRGB(0x00FF00)}}});
-    shapes->addPolygonStyleSet(zoneStyle);
-    PolygonShapeOptions circle{.styleID = "zone", .basePosition = placeAt(0, -80)};
-    circle.polygons.emplace_back();
-    circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
-    const auto zone = shapes->addShapeLayer("zones", 10001)->addPolygonShape(circle);
-    zone->show();
+    const auto zone = addZone(placeAt(0, -80));
     settle();
     leader->sharePositionWithPoi(*byPosition);
     leader->shareTransformWithPoi(*byTransform);

@@ -566,13 +566,15 @@ TEST_F(HostDim, CutOutsOfOffsetsAreFoundShownHiddenAndRemovedAndTheirWaveHidesTh
     dim().setColor(UIColor::fromRGB(0xFF0000));
     dim().setEnabled(true);
     const float side = metresBetween(at(0, 0), at(100, 0));
-    PolygonShapeOptions square{.shapeID = "square", .styleID = "clear", .basePosition = at(150, 150)};
+    PolygonShapeOptions square{
+        .shapeID = "square", .styleID = "clear", .basePosition = at(150, 150)};
     square.polygons = {Polygon{Primitives::getRectanglePoints(side, side)}};
     PolygonShapeOptions round{.styleID = "clear", .basePosition = at(380, 380)};
     round.polygons = {Polygon{Primitives::getCirclePoints(1)}};
     std::vector<std::size_t> reported;
     const auto cutOuts = dim().addHighlightPolygonShapes(
-        {square, round}, [&](const Shapes<PolygonShape>& made) { reported.push_back(made.size()); });
+        {square, round},
+        [&](const Shapes<PolygonShape>& made) { reported.push_back(made.size()); });
     ASSERT_THAT(cutOuts, SizeIs(2));
     const std::string roundID = cutOuts[1]->shapeID();
     EXPECT_EQ(roundID, "agsdim_screen0");
