@@ -813,7 +813,8 @@ TEST_F(HostPois, ClearedAnimatorsDoNothingAndTheirIDsMakeNewOnes) {
     const auto fresh = labels->addPoiAnimator(
         "first", {.pixelHeight = 40, .interpolation = {.duration = 200}, .hideAtStop = true});
     ASSERT_NE(fresh, first);
-    fresh->addPoi(*poi);
+    // A null that the host passes along, from an add that was refused, is passed over.
+    fresh->addPois({nullptr, poi});
     fresh->start();
     runFor(100ms);
     EXPECT_TRUE(fresh->isStart());
