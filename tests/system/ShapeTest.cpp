@@ -571,14 +571,23 @@ TEST_F(HostDim, CutOutsOfOffsetsAreFoundShownHiddenAndRemovedAndTheirWaveHidesTh
     square.polygons = {Polygon{Primitives::getRectanglePoints(side, side)}};
     PolygonShapeOptions round{.styleID = "clear", .basePosition = at(380, 380)};
     round.polygons = {Polygon{Primitives::getCirclePoints(1)}};
+    bool squareBuilt = false;
+    const auto squareCutOut = dim().addHighlightPolygonShape(
+        square, [&](const auto& made) { squareBuilt = made != nullptr; });
+    ASSERT_TRUE(squareCutOut);
+    const LogCapture log;
+    EXPECT_EQ(dim().addHighlightPolygonShape(square), nullptr);
+    EXPECT_EQ(log.count("] PolygonShape ID already exists."), 1);
+    // A batch brings back the cut-out of a taken ID, and reports it with the new ones.
     std::vector<std::size_t> reported;
     const auto cutOuts = dim().addHighlightPolygonShapes(
         {square, round},
         [&](const Shapes<PolygonShape>& made) { reported.push_back(made.size()); });
     ASSERT_THAT(cutOuts, SizeIs(2));
+    EXPECT_EQ(cutOuts[0], squareCutOut);
     const std::string roundID = cutOuts[1]->shapeID();
     EXPECT_EQ(roundID, "agsdim_screen0");
-    EXPECT_TRUE(runUntil([&] { return !reported.empty(); }));
+    EXPECT_TRUE(runUntil([&] { return squareBuilt && !reported.empty(); }));
     EXPECT_EQ(reported, std::vector<std::size_t>{2});
 
     dim().showHighlightPolygonShapes({"square", roundID});
