@@ -26,7 +26,7 @@ void PoiAnimator::addPois(const std::vector<std::shared_ptr<Poi>>& pois) {
     std::vector<bridge::PoiAddress> addresses;
     addresses.reserve(pois.size());
     for (const auto& poi : pois) {
-        addresses.push_back({poi->itemID(), poi->layerID()});
+        if (poi) addresses.push_back({poi->itemID(), poi->layerID()});
     }
     _link.send(&LabelProtocol::addPois, std::move(addresses), _animatorID);
 }

@@ -208,5 +208,59 @@ TEST_F(HostCamera, SettingsReachTheEngineWithinTheirLimits) {
     EXPECT_FALSE(map().isEnabled());
 }
 
+TEST_F(HostCamera, PositionUpdateCarriesItsFourValuesAndTheMapsOwnBringsTheCameraBack) {
+    const CameraUpdate update = CameraUpdate::makeWithCameraPosition(
+        {.targetPoint = kPlace, .height = map().heightAtLevel(16), .rotation = 0.4, .tilt = 0.2});
+    EXPECT_EQ(update.type(), CameraUpdateType::position);
+    EXPECT_EQ(update.levelLimit(), CameraUpdate::kNoLevelLimit);
+    const auto expectAtPlace = [&] {
+        EXPECT_EQ(map().zoomLevel(), 16);
+        EXPECT_NEAR(map().cameraHeight(), map().heightAtLevel(16), 1e-3);
+        EXPECT_NEAR(map().rotationAngle(), 0.4, 1e-6);
+        EXPECT_NEAR(map().tiltAngle(), 0.2, 1e-6);
+        expectShownAt(kPlace, {100, 80});
+    };
+    jump(update);
+    expectAtPlace();
+
+    const CameraUpdate here = CameraUpdate::makeWithMapView(map());
+    EXPECT_EQ(here.type(), CameraUpdateType::position);
+    ASSERT_TRUE(here.cameraPosition());
+    EXPECT_NEAR(here.cameraPosition()->targetPoint.wgsCoord().longitude, 127.0, 1e-7);
+    EXPECT_NEAR(here.cameraPosition()->targetPoint.wgsCoord().latitude, 37.5, 1e-7);
+    EXPECT_NEAR(here.cameraPosition()->height, map().cameraHeight(), 1e-3);
+    EXPECT_NEAR(here.cameraPosition()->rotation, 0.4, 1e-6);
+    EXPECT_NEAR(here.cameraPosition()->tilt, 0.2, 1e-6);
+
+    jump(CameraUpdate::makeWithTarget(map().getPosition({20, 20}), 13, 1.5, 0, map()));
+    jump(here);
+    expectAtPlace();
+}
+
+TEST_F(HostCamera, DoubleTapZoomsAboutTheTapUnlessItsReferencePointIsLocked) {
+    const auto doubleTap = [&](CGPoint point) {
+        for (int i = 0; i < 2; ++i) {
+            input().touchesBegan({{1, point}});
+            frame();
+            input().touchesEnded({{1, point}});
+            frame();
+        }
+        settle();
+    };
+    const CGPoint tapped{50, 40};
+    jump(CameraUpdate::makeWithTarget(kPlace, 14, 0, 0, map()));
+
+    map().lockReferencePoint(GestureType::doubleTap);
+    doubleTap(tapped);
+    EXPECT_EQ(map().zoomLevel(), 15);
+    expectShownAt(kPlace, {100, 80}, 1);
+
+    map().unlockReferencePoint(GestureType::doubleTap);
+    const MapPoint under = map().getPosition(tapped);
+    doubleTap(tapped);
+    EXPECT_EQ(map().zoomLevel(), 16);
+    expectShownAt(under, tapped, 1);
+}
+
 }  // namespace
 }  // namespace zarvo::test

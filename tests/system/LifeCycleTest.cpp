@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 
 #include "bridge/container/GLMapContainer.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "sample/SampleServer.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -277,6 +279,37 @@ TEST_F(LifeCycle, MissingResourceBundleIsNamedInTheLog) {
     const ZVViewContainer lost(CGRect{.size = {16, 16}});
 
     EXPECT_TRUE(log.contains("setResourcePath"));
+}
+
+TEST(CityCaches, EachCacheServesARefreshUntilBothAreCleared) {
+    sample::SampleServer server;
+    TestHost host({server.configAddress(), server.fontAddress()},
+                  {.size = {320, 240}, .screenScale = 1});
+    // Before the engine runs there is nothing to clear.
+    host.controller().clearDiskCache();
+    host.controller().clearMemoryCache(TestHost::kMapName);
+    host.controller().clearViewInfoCaches();
+    host.map();
+    host.settle();
+    const auto tilesFetchedByARefresh = [&] {
+        server.server().forgetRequests();
+        host.map().refresh();
+        host.settle();
+        return std::ranges::count_if(server.server().requests(), [](const auto& request) {
+            return request.path.starts_with("/tiles/");
+        });
+    };
+
+    host.controller().clearViewInfoCaches();
+    EXPECT_EQ(tilesFetchedByARefresh(), 0);
+    host.controller().clearMemoryCache(TestHost::kMapName);
+    host.controller().clearMemoryCache("unknown");
+    EXPECT_EQ(tilesFetchedByARefresh(), 0);
+    host.controller().clearDiskCache();
+    EXPECT_EQ(tilesFetchedByARefresh(), 0);
+    host.controller().clearDiskCache();
+    host.controller().clearMemoryCache(TestHost::kMapName);
+    EXPECT_GT(tilesFetchedByARefresh(), 0);
 }
 
 }  // namespace

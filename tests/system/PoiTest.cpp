@@ -77,6 +77,20 @@ protected:
         return poi;
     }
 
+    /// A green circle of 20 metres on a shape layer, shown.
+    std::shared_ptr<PolygonShape> addZone(const MapPoint& centre) {
+        const auto shapes = map().getShapeManager();
+        PolygonStyleSet zoneStyle{.styleSetID = "zone"};
+        zoneStyle.addStyle({.styles = {PerLevelPolygonStyle{.color = UIColor::fromRGB(0x00FF00)}}});
+        shapes->addPolygonStyleSet(zoneStyle);
+        PolygonShapeOptions circle{.styleID = "zone", .basePosition = centre};
+        circle.polygons.emplace_back();
+        circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+        auto zone = shapes->addShapeLayer("zones", 10001)->addPolygonShape(circle);
+        zone->show();
+        return zone;
+    }
+
     std::shared_ptr<LabelManager> labels;
     std::shared_ptr<LabelLayer> layer;
 };
@@ -626,15 +640,7 @@ TEST_F(HostPois, DropAnimatorLetsItsPoisFallOntoTheirPlaces) {
 TEST_F(HostPois, PathTurnsCarryTransformSharersAndShapes) {
     auto driver = addShown({.styleID = "red"}, placeAt(-80, 60));
     auto follower = addShown({.styleID = "blue"}, placeAt(80, 60));
-    const auto shapes = map().getShapeManager();
-    PolygonStyleSet zoneStyle{.styleSetID = "zone"};
-    zoneStyle.addStyle({.styles = {PerLevelPolygonStyle{.color = UIColor::fromRGB(0x00FF00)}}});
-    shapes->addPolygonStyleSet(zoneStyle);
-    PolygonShapeOptions circle{.styleID = "zone", .basePosition = placeAt(0, -80)};
-    circle.polygons.emplace_back();
-    circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
-    const auto zone = shapes->addShapeLayer("zones", 10001)->addPolygonShape(circle);
-    zone->show();
+    const auto zone = addZone(placeAt(0, -80));
     settle();
     driver->shareTransformWithPoi(*follower);
     driver->shareTransformWithShape(*zone);
@@ -683,6 +689,176 @@ TEST_F(HostPois, TrackingWithRollTurnsTheMapWithThePoi) {
     EXPECT_TRUE(tracking->isTrackingRoll());
     EXPECT_NEAR(map().rotationAngle(), 2 * std::numbers::pi - 0.5, 1e-3);
     tracking->stopTracking();
+}
+
+TEST_F(HostPois, LayerHidesAllRemovesAListAndLetsTapsPassWhileNotClickable) {
+    const auto owner = std::make_shared<int>();
+    std::vector<std::string> taps;
+    const auto handle = map().addPoisTappedEventHandler(
+        owner, [&](const PoisInteractionEventParam& param) { taps.push_back(param.poiID); });
+    const MapPoint right = placeAt(60, 0);
+    addShown({.itemID = "a", .styleID = "red", .clickable = true}, placeAt(-60, 0));
+    addShown({.itemID = "b", .styleID = "red", .clickable = true});
+    addShown({.itemID = "c", .styleID = "blue", .clickable = true}, right);
+    EXPECT_EQ(settle().count(kRed), 2 * kIconPixels);
+
+    layer->hideAllPois();
+    Picture picture = settle();
+    EXPECT_EQ(picture.count(kRed), 0);
+    EXPECT_EQ(picture.count(kBlue), 0);
+    EXPECT_FALSE(layer->getPoi("c")->isShow());
+    layer->showAllPois();
+    EXPECT_EQ(settle().count(kRed), 2 * kIconPixels);
+
+    int removed = 0;
+    layer->removePois({"a", "unknown", "b"}, [&] { ++removed; });
+    picture = settle();
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(picture.count(kRed), 0);
+    EXPECT_EQ(picture.count(kBlue), kIconPixels);
+    EXPECT_THAT(layer->getAllPois(), ElementsAre(layer->getPoi("c")));
+    EXPECT_TRUE(layer->getPois({"a", "b"}).empty());
+
+    layer->setClickable(false);
+    settle();
+    tap(pointOf(right));
+    EXPECT_TRUE(taps.empty());
+    layer->setClickable(true);
+    settle();
+    tap(pointOf(right));
+    EXPECT_THAT(taps, ElementsAre("c"));
+}
+
+TEST_F(HostPois, StyleIDKeepsItsFirstLookUntilItIsRemoved) {
+    const MapPoint left = placeAt(-60, 0);
+    const MapPoint right = placeAt(60, 0);
+    labels->addPoiStyle(squareStyle("red", kBlue));
+    addShown({.styleID = "red"}, left);
+    Picture picture = settle();
+    EXPECT_TRUE(pixelIs(picture, pixelOf(left).x, pixelOf(left).y, kRed));
+    EXPECT_EQ(picture.count(kBlue), 0);
+
+    labels->removePoiStyle("red");
+    labels->addPoiStyle(squareStyle("red", kBlue));
+    addShown({.styleID = "red"}, right);
+    picture = settle();
+    EXPECT_TRUE(pixelIs(picture, pixelOf(right).x, pixelOf(right).y, kBlue));
+}
+
+TEST_F(HostPois, StoppedDropPutsItsPoisBackAndHidesThemWhenItsEffectSaysSo) {
+    const MapPoint right = placeAt(60, 0);
+    const auto first = addShown({.styleID = "red"});
+    const auto second = addShown({.styleID = "blue"}, right);
+    settle();
+    const int resting = pixelOf(kPlace).y - kIconSide / 2;
+    const DropAnimationEffect hiding{
+        .pixelHeight = 40, .interpolation = {.duration = 1000}, .hideAtStop = true};
+    const auto drop = labels->addPoiAnimator("drop", hiding);
+    drop->addPois({first, second});
+    drop->start();
+    runFor(300ms);
+    EXPECT_TRUE(drop->isStart());
+    const auto falling = picture().boundsOf(kRed);
+    ASSERT_TRUE(falling);
+    EXPECT_LT(falling->y, resting - 10);
+    EXPECT_LT(picture().boundsOf(kBlue)->y, resting - 10);
+
+    drop->stop();
+    frame();
+    EXPECT_FALSE(drop->isStart());
+    Picture picture = settle();
+    EXPECT_EQ(picture.count(kRed), 0);
+    EXPECT_EQ(picture.count(kBlue), 0);
+    first->show();
+    second->show();
+    picture = settle();
+    EXPECT_EQ(picture.boundsOf(kRed)->y, resting);
+    EXPECT_EQ(picture.boundsOf(kBlue)->y, resting);
+
+    // A stopped animator has let go of its POIs, and so has one that was cleared.
+    first->hide();
+    settle();
+    drop->start();
+    const auto kept =
+        labels->addPoiAnimator("kept", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
+    kept->addPoi(*first);
+    kept->clearAllPois();
+    kept->start();
+    runFor(300ms);
+    EXPECT_FALSE(drop->isStart());
+    EXPECT_FALSE(kept->isStart());
+    EXPECT_EQ(this->picture().count(kRed), 0);
+    EXPECT_EQ(this->picture().boundsOf(kBlue)->y, resting);
+}
+
+TEST_F(HostPois, ClearedAnimatorsDoNothingAndTheirIDsMakeNewOnes) {
+    const auto poi = addShown({.styleID = "red"});
+    settle();
+    const int resting = pixelOf(kPlace).y - kIconSide / 2;
+    const DropAnimationEffect staying{.pixelHeight = 40, .interpolation = {.duration = 1000}};
+    const auto first = labels->addPoiAnimator("first", staying);
+    const auto second = labels->addPoiAnimator("second", staying);
+    settle();
+
+    labels->clearAllPoiAnimators();
+    EXPECT_EQ(labels->getPoiAnimator("first"), nullptr);
+    EXPECT_EQ(labels->getPoiAnimator("second"), nullptr);
+    first->addPoi(*poi);
+    first->start();
+    runFor(300ms);
+    EXPECT_FALSE(first->isStart());
+    EXPECT_EQ(picture().boundsOf(kRed)->y, resting);
+
+    // Made anew, not found again: this one hides what it dropped.
+    const auto fresh = labels->addPoiAnimator(
+        "first", {.pixelHeight = 40, .interpolation = {.duration = 200}, .hideAtStop = true});
+    ASSERT_NE(fresh, first);
+    // A null that the host passes along, from an add that was refused, is passed over.
+    fresh->addPois({nullptr, poi});
+    fresh->start();
+    runFor(100ms);
+    EXPECT_TRUE(fresh->isStart());
+    EXPECT_LT(picture().boundsOf(kRed)->y, resting - 5);
+    runFor(300ms);
+    EXPECT_FALSE(fresh->isStart());
+    EXPECT_EQ(settle().count(kRed), 0);
+}
+
+TEST_F(HostPois, SharingEndsWhenItIsTakenBackAndTheLeaderThenMovesAlone) {
+    const auto leader = addShown({.styleID = "red"}, placeAt(-60, 0));
+    const auto byPosition = addShown({.styleID = "blue"}, placeAt(0, 60));
+    const auto byTransform = addShown({.styleID = "blue"}, placeAt(60, 60));
+    const auto zone = addZone(placeAt(0, -80));
+    settle();
+    leader->sharePositionWithPoi(*byPosition);
+    leader->shareTransformWithPoi(*byTransform);
+    leader->shareTransformWithShape(*zone);
+
+    const auto near = [](const MapPoint& a, const MapPoint& b) {
+        return std::abs(a.wgsCoord().longitude - b.wgsCoord().longitude) < 1e-6 &&
+               std::abs(a.wgsCoord().latitude - b.wgsCoord().latitude) < 1e-6;
+    };
+    const MapPoint shared = placeAt(-30, -30);
+    leader->moveAt(shared, 300);
+    runFor(500ms);
+    settle();
+    ASSERT_TRUE(near(leader->position(), shared));
+    EXPECT_TRUE(near(byPosition->position(), shared));
+    EXPECT_TRUE(near(byTransform->position(), shared));
+    EXPECT_TRUE(near(zone->position(), shared));
+
+    leader->removeSharePositionWithPoi(*byPosition);
+    leader->removeShareTransformWithPoi(*byTransform);
+    leader->removeShareTransformWithShape(*zone);
+    const MapPoint alone = placeAt(40, -40);
+    leader->moveAt(alone, 300);
+    runFor(500ms);
+    const Picture& picture = settle();
+    EXPECT_TRUE(near(leader->position(), alone));
+    EXPECT_TRUE(near(byPosition->position(), shared));
+    EXPECT_TRUE(near(byTransform->position(), shared));
+    EXPECT_TRUE(near(zone->position(), shared));
+    EXPECT_TRUE(pixelIs(picture, pixelOf(alone).x, pixelOf(alone).y, kRed));
 }
 
 }  // namespace

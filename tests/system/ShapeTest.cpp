@@ -489,6 +489,40 @@ TEST_F(HostShapes, ShapesShowHideAndGoByKindAndByID) {
     EXPECT_TRUE(layer->getAllMapPolylineShapes().empty());
 }
 
+TEST_F(HostShapes, HideAtStopSetAfterTheAnimatorIsMadeDecidesWhetherStoppedShapesStay) {
+    for (const bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "hiding" : "staying");
+        PolygonShapeOptions options;
+        options.styleID = "green";
+        options.basePosition = at(256, 256);
+        // A unit circle shows at the wave's radius.
+        options.polygons = {Polygon{Primitives::getCirclePoints(1)}};
+        bool built = false;
+        const auto shape =
+            layer->addPolygonShape(options, [&](const auto& made) { built = made != nullptr; });
+        shown(shape, built);
+
+        WaveAnimationEffect effect;
+        effect.interpolation.duration = 1000;
+        effect.hideAtStop = !hide;
+        effect.addAnimationData(1.0f, 1.0f, 50.0f, 50.0f, 0);
+        const auto animator = shapes().addShapeAnimator("wave", effect);
+        animator->setHideAtStop(hide);
+        EXPECT_EQ(animator->hideAtStop(), hide);
+        animator->addPolygonShape(shape);
+        animator->start();
+        runFor(std::chrono::milliseconds(200));
+        EXPECT_TRUE(pixelIs(picture(), 256 + 30, 256, kGreen));
+        animator->stop();
+        settle();
+        EXPECT_EQ(picture().at(256 + 30, 256) == kGreen, !hide);
+
+        shapes().removeShapeAnimator("wave");
+        layer->removePolygonShape(shape->shapeID());
+        settle();
+    }
+}
+
 /// The dim screen over the empty map, with one cut-out.
 class HostDim : public HostShapes {
 protected:
@@ -523,6 +557,78 @@ TEST_F(HostDim, TintsEveryPixelOutsideItsCutOutsAndNoneInside) {
     dim().setEnabled(false);
     settle();
     EXPECT_TRUE(pixelIs(picture(), 400, 400, background));
+}
+
+TEST_F(HostDim, CutOutsOfOffsetsAreFoundShownHiddenAndRemovedAndTheirWaveHidesThemAtStop) {
+    PerLevelPolygonStyle clear;
+    clear.color = UIColor::clear();
+    dim().addPolygonStyleSet({.styleSetID = "clear", .styles = {PolygonStyle{{clear}}}});
+    dim().setColor(UIColor::fromRGB(0xFF0000));
+    dim().setEnabled(true);
+    const float side = metresBetween(at(0, 0), at(100, 0));
+    PolygonShapeOptions square{
+        .shapeID = "square", .styleID = "clear", .basePosition = at(150, 150)};
+    square.polygons = {Polygon{Primitives::getRectanglePoints(side, side)}};
+    PolygonShapeOptions round{.styleID = "clear", .basePosition = at(380, 380)};
+    round.polygons = {Polygon{Primitives::getCirclePoints(1)}};
+    bool squareBuilt = false;
+    const auto squareCutOut = dim().addHighlightPolygonShape(
+        square, [&](const auto& made) { squareBuilt = made != nullptr; });
+    ASSERT_TRUE(squareCutOut);
+    const LogCapture log;
+    EXPECT_EQ(dim().addHighlightPolygonShape(square), nullptr);
+    EXPECT_EQ(log.count("] PolygonShape ID already exists."), 1);
+    // A batch brings back the cut-out of a taken ID, and reports it with the new ones.
+    std::vector<std::size_t> reported;
+    const auto cutOuts = dim().addHighlightPolygonShapes(
+        {square, round},
+        [&](const Shapes<PolygonShape>& made) { reported.push_back(made.size()); });
+    ASSERT_THAT(cutOuts, SizeIs(2));
+    EXPECT_EQ(cutOuts[0], squareCutOut);
+    const std::string roundID = cutOuts[1]->shapeID();
+    EXPECT_EQ(roundID, "agsdim_screen0");
+    EXPECT_TRUE(runUntil([&] { return squareBuilt && !reported.empty(); }));
+    EXPECT_EQ(reported, std::vector<std::size_t>{2});
+
+    dim().showHighlightPolygonShapes({"square", roundID});
+    settle();
+    EXPECT_TRUE(areaIs(picture(), {110, 110, 80, 80}, background));
+    EXPECT_TRUE(pixelIs(picture(), 60, 150, kRed));
+    EXPECT_TRUE(pixelIs(picture(), 450, 150, kRed));
+    EXPECT_EQ(dim().getHighlightPolygonShape("square"), cutOuts[0]);
+    EXPECT_THAT(dim().getHighlightPolygonShapes({"square", "unknown"}), SizeIs(1));
+    EXPECT_THAT(dim().getAllHighlightPolygonShapes(), SizeIs(2));
+
+    dim().hideHighlightPolygonShapes({"square"});
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 150, 150, kRed));
+    dim().showHighlightPolygonShapes({"square"});
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 150, 150, background));
+
+    // The unit circle opens to the wave's radius while the wave plays, and closes when it stops.
+    WaveAnimationEffect effect;
+    effect.interpolation.duration = 1000;
+    effect.addAnimationData(1.0f, 1.0f, 40.0f, 40.0f, 0);
+    const auto wave = dim().addShapeAnimator("wave", effect);
+    wave->setHideAtStop(true);
+    wave->addPolygonShape(cutOuts[1]);
+    wave->start();
+    runFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(pixelIs(picture(), 380 + 20, 380, background));
+    wave->stop();
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 380 + 20, 380, kRed));
+
+    bool removed = false;
+    dim().removeHighlightPolygonShape(roundID, [&] { removed = true; });
+    dim().removeHighlightPolygonShapes({"square", "unknown"});
+    settle();
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(dim().getAllHighlightPolygonShapes().empty());
+    dim().showHighlightPolygonShapes({"square"});
+    settle();
+    EXPECT_TRUE(pixelIs(picture(), 150, 150, kRed));
 }
 
 }  // namespace

@@ -886,5 +886,63 @@ TEST_F(HostWidgets, ASpriteTurnsAboutItsMainLayoutsOriginWhetherTurnedEarlyOrLat
     EXPECT_NEAR(inPlace->y + inPlace->height / 2.0, 256, 1) << text(*inPlace);
 }
 
+TEST_F(HostWidgets, InfoWindowLayerHidesAndClearsAndItsAnimatorLetsGoOfWhatItStops) {
+    const auto windowOf = [](const std::string& name, image::Color color) {
+        auto window = InfoWindow::create(name);
+        auto body = GuiImage::create("body");
+        body->setImage(solid(kSide, color));
+        body->setImageSize({kSide, kSide});
+        body->setImageStretch({4, 4, 4, 4});
+        window->setBody(body);
+        window->setPosition(kPlace);
+        return window;
+    };
+    const auto layer = guis->infoWindowLayer();
+    const auto window = windowOf("drop", kBlue);
+    layer->addInfoWindow(window);
+    const auto resting = drawn(kBlue);
+    ASSERT_TRUE(resting);
+
+    EXPECT_TRUE(layer->visible());
+    layer->setVisible(false);
+    EXPECT_FALSE(drawn(kBlue));
+    EXPECT_FALSE(layer->visible());
+    layer->setVisible(true);
+    EXPECT_TRUE(drawn(kBlue));
+
+    // Stopped halfway, the window is back on its point at once, and the animator has let go of it.
+    const auto animator = guis->addInfoWindowAnimator(
+        "fall", {.pixelHeight = 100, .interpolation = {.duration = 1000}});
+    animator->addInfoWindow(window);
+    animator->start();
+    runFor(std::chrono::milliseconds(200));
+    ASSERT_TRUE(animator->isStart());
+    EXPECT_LT(picture().boundsOf(kBlue)->y, resting->y - 40);
+    animator->stop();
+    frame();
+    EXPECT_FALSE(animator->isStart());
+    EXPECT_EQ(drawn(kBlue)->y, resting->y);
+    animator->start();
+    frame();
+    EXPECT_FALSE(animator->isStart());
+
+    // Cleared, it has nothing to play either.
+    animator->addInfoWindows({window});
+    animator->clearAllInfoWindows();
+    animator->start();
+    frame();
+    EXPECT_FALSE(animator->isStart());
+    EXPECT_EQ(drawn(kBlue)->y, resting->y);
+
+    // Clearing the layer takes its windows off the map; a window of the same name can come again.
+    layer->clear();
+    EXPECT_FALSE(drawn(kBlue));
+    EXPECT_TRUE(layer->getAllInfoWindows().empty());
+    EXPECT_FALSE(layer->isInfoWindowExist("drop"));
+    layer->addInfoWindow(windowOf("drop", kRed));
+    EXPECT_TRUE(drawn(kRed));
+    EXPECT_FALSE(picture().boundsOf(kBlue));
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] bool isStart() const override;
 
     void addPoi(const Poi& poi);
+    /// Passes over nulls.
     void addPois(const std::vector<std::shared_ptr<Poi>>& pois);
     void clearAllPois();
 
