@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include "sample/tile/XgmEncoder.h"
 #include "tests/support/TestStyles.h"
@@ -55,6 +56,13 @@ private:
     std::mt19937 _random{1};
 };
 
+/// The page faults that the process has taken so far: the kernel hands out each fresh page in one.
+long countPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 /// A dense tile is some 30 MB of vertices. In a map that has been running, the allocator reuses
 /// what dropped tiles left; at the start it needs fresh pages, which can cost more than the import.
 enum class Memory { Reused, Fresh };
@@ -66,6 +74,7 @@ void measureImport(benchmark::State& state, Memory memory, const XgmEncoder& enc
     const auto palette = test::makePalette("map", {{.size = 6, .strokeSize = 1}});
     const auto stylesSet = test::makeStylesSet("base", {palette});
     const auto bytes = base::container::ByteArray::CopyOf(encoder.finish());
+    const long faultsBefore = countPageFaults();
     for (auto _ : state) {
         if (memory == Memory::Fresh) {
             state.PauseTiming();
@@ -77,6 +86,8 @@ void measureImport(benchmark::State& state, Memory memory, const XgmEncoder& enc
         importer.import(bytes, nullptr);
         if (!importer.getShapeData()) state.SkipWithError("the tile did not import");
     }
+    state.counters["faults"] = benchmark::Counter(
+        static_cast<double>(countPageFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
 
 /// Cased roads of so many points in all, and one twelve-cornered area for every 25 of them. A tile

@@ -216,6 +216,9 @@ TEST_F(VectorDataBuilderTest, PackingWhileBuildingGivesTheBytesOfPackingAtTheEnd
         EXPECT_TRUE(std::ranges::equal(actual.vertices->bytes(), expected.vertices->bytes()));
         EXPECT_TRUE(std::ranges::equal(actual.indices->bytes(), expected.indices->bytes()));
         EXPECT_EQ(actual.renderables.at(0).indexLength, expected.renderables.at(0).indexLength);
+        // A batch is kept in the room it was written in, cut down to what it holds.
+        EXPECT_EQ(actual.vertices->getCapacity(), actual.vertices->getLength());
+        EXPECT_EQ(actual.indices->getCapacity(), actual.indices->getLength());
     }
 }
 

@@ -5,16 +5,24 @@
 #include <stdexcept>
 
 namespace zarvo::base::container {
+namespace {
+
+void deleteArray(std::uint8_t* bytes) {
+    delete[] bytes;
+}
+
+}  // namespace
 
 ByteArray::ByteArray(std::uint32_t capacity)
-    : _owned(std::make_unique_for_overwrite<std::uint8_t[]>(capacity)),
-      _buffer(_owned.get()),
-      _capacity(capacity) {}
+    : _owned(_allocate(capacity)), _buffer(_owned.get()), _capacity(capacity) {}
 
 ByteArray::ByteArray(void* data, std::uint32_t length, bool external)
     : _buffer(static_cast<std::uint8_t*>(data)), _capacity(length), _length(length) {
-    if (!external) _owned.reset(_buffer);
+    if (!external) _owned = Storage(_buffer, &deleteArray);
 }
+
+ByteArray::ByteArray(Storage storage, std::uint32_t length)
+    : _owned(std::move(storage)), _buffer(_owned.get()), _capacity(length), _length(length) {}
 
 std::shared_ptr<ByteArray> ByteArray::CopyOf(std::span<const std::uint8_t> bytes) {
     auto copy = std::make_shared<ByteArray>();
@@ -47,7 +55,7 @@ void ByteArray::invalidateBufferSize(std::size_t extra) {
     if (extra > std::numeric_limits<std::uint32_t>::max() - _length) _throwOverflow();
 
     const auto capacity = static_cast<std::uint32_t>(_length + extra);
-    auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    Storage storage = _allocate(capacity);
     std::copy_n(_buffer, _length, storage.get());
     _owned = std::move(storage);
     _buffer = _owned.get();
@@ -94,6 +102,10 @@ void ByteArray::readBuffer(void* destination, std::size_t offset, std::size_t co
 
 void ByteArray::readByteArray(ByteArray* destination, std::size_t count) {
     destination->writeBuffer(readBytes(count).data(), count);
+}
+
+ByteArray::Storage ByteArray::_allocate(std::uint32_t capacity) {
+    return {new std::uint8_t[capacity], &deleteArray};
 }
 
 void ByteArray::_throwOverflow() {

@@ -20,11 +20,16 @@ static_assert(std::endian::native == std::endian::little,
 /// Whatever would pass a bound throws std::out_of_range and changes nothing. One thread at a time.
 class ByteArray final : public object::ObjectBase<object::IObject> {
 public:
+    /// Owned bytes and the function that frees them.
+    using Storage = std::unique_ptr<std::uint8_t[], void (*)(std::uint8_t*)>;
+
     ByteArray() = default;
     /// Uninitialised storage, of length 0.
     explicit ByteArray(std::uint32_t capacity);
     /// Takes over `data`, which came from new[], or only borrows it if it is `external`.
     ByteArray(void* data, std::uint32_t length, bool external = false);
+    /// Takes over `storage`, whose first `length` bytes are the data and the capacity.
+    ByteArray(Storage storage, std::uint32_t length);
     ByteArray(const ByteArray&) = delete;
     ByteArray& operator=(const ByteArray&) = delete;
 
@@ -150,7 +155,10 @@ public:
 private:
     [[noreturn]] static void _throwOverflow();
 
-    std::unique_ptr<std::uint8_t[]> _owned;  ///< Null when the storage is borrowed.
+    /// New storage, left unwritten.
+    [[nodiscard]] static Storage _allocate(std::uint32_t capacity);
+
+    Storage _owned{nullptr, nullptr};  ///< Null when the storage is borrowed.
     std::uint8_t* _buffer = nullptr;
     std::uint32_t _position = 0;
     std::uint32_t _capacity = 0;

@@ -1,6 +1,7 @@
 #include "zarvo/geometry/builder/BatchPacker.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
@@ -16,20 +17,26 @@ static_assert(std::is_trivially_copyable_v<buffer::DFVertexT<float>>);
 
 template <class T>
 template <class Element>
-Element* BatchPackerT<T>::Scratch<Element>::extend(std::size_t count) {
-    reserveMore(count);
+void BatchPackerT<T>::OpenArray<Element>::open(std::size_t capacity) {
+    _room = base::container::ReservedBytes(capacity * sizeof(Element));
+    _size = 0;
+}
+
+template <class T>
+template <class Element>
+Element* BatchPackerT<T>::OpenArray<Element>::extend(std::size_t count) {
+    assert(count <= _room.capacity() / sizeof(Element) - _size);
     _size += count;
     return data() + _size - count;
 }
 
 template <class T>
 template <class Element>
-void BatchPackerT<T>::Scratch<Element>::reserveMore(std::size_t count) {
-    if (count <= _capacity - _size) return;
-    _capacity = std::max(_size + count, 2 * _capacity);
-    auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(_capacity * sizeof(Element));
-    if (_size != 0) std::memcpy(storage.get(), _storage.get(), _size * sizeof(Element));
-    _storage = std::move(storage);
+auto BatchPackerT<T>::OpenArray<Element>::close() -> serialization::xgm::BufferSet::Bytes {
+    const std::size_t byteCount = std::exchange(_size, 0) * sizeof(Element);
+    _room.shrinkTo(byteCount);
+    return std::make_shared<base::container::ByteArray>(_room.release(),
+                                                        static_cast<std::uint32_t>(byteCount));
 }
 
 template <class T>
@@ -80,13 +87,10 @@ void BatchPackerT<T>::_makeRoom(const buffer::GeometrySize& size) {
     if (!_hasOpenBatch || !(open + size).fitsOneBatch()) {
         _closeBatch();
         _hasOpenBatch = true;
-        // Room for a whole batch spares the copies of growing; only what is written is touched.
-        _openVertices.reserveMore(buffer::kMaxBatchVertices);
-        _openIndices.reserveMore(buffer::kMaxBatchIndices);
+        // Only what is written of the room is touched, and the rest is given back at the close.
+        _openVertices.open(buffer::kMaxBatchVertices);
+        _openIndices.open(buffer::kMaxBatchIndices);
     }
-    // Growing now keeps a source in the open batch where it is while it is copied.
-    _openVertices.reserveMore(size.vertexCount);
-    _openIndices.reserveMore(size.indexCount);
 }
 
 template <class T>
@@ -101,7 +105,7 @@ auto BatchPackerT<T>::_copy(const Vertex* vertices, const std::uint16_t* indices
         .indexCount = static_cast<std::uint32_t>(size.indexCount),
     };
 
-    // `_makeRoom` has made room, so a source in the open batch stays where it is.
+    // The open batch never moves, so a source in it stays where it is.
     Vertex* const added = _openVertices.extend(size.vertexCount);
     if (size.vertexCount != 0) std::memcpy(added, vertices, size.vertexCount * sizeof(Vertex));
     if (lineType) {
@@ -121,13 +125,7 @@ void BatchPackerT<T>::_closeBatch() {
     if (!_hasOpenBatch) return;
     _hasOpenBatch = false;
 
-    serialization::xgm::BufferSet batch(_layout, static_cast<std::uint32_t>(_openVertices.size()),
-                                        static_cast<std::uint32_t>(_openIndices.size()));
-    batch.vertices->writeBuffer(_openVertices.data(), _openVertices.size() * sizeof(Vertex));
-    batch.indices->writeBuffer(_openIndices.data(), _openIndices.size() * sizeof(std::uint16_t));
-    _closed.push_back(std::move(batch));
-    _openVertices.clear();
-    _openIndices.clear();
+    _closed.emplace_back(_layout, _openVertices.close(), _openIndices.close());
 }
 
 template class BatchPackerT<float>;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "zarvo/base/container/ReservedBytes.h"
 #include "zarvo/geometry/buffer/DFBuffer.h"
 #include "zarvo/geometry/serialization/xgm/BufferSet.h"
 
@@ -13,7 +14,7 @@ namespace zarvo::geometry::builder {
 /// Packs line and fill buffers into batches while they are being built, so that a tile's vertices
 /// reach their final storage in one pass and that storage has its exact size. Buffers join the open
 /// batch in order while it has room, just as `groupIntoBatches` groups a finished list. The open
-/// batch is kept in working storage that the next batch reuses. Used by one thread at a time.
+/// batch is written where its batch keeps it. Used by one thread at a time.
 template <class T>
 class BatchPackerT {
 public:
@@ -51,29 +52,30 @@ private:
                     std::optional<line::processing::LineType> lineType);
     void _closeBatch();
 
-    /// Storage that grows without writing what it adds, since all of it is written over at once.
+    /// The open batch's vertices or indices, in room for a whole batch. The storage becomes the
+    /// batch's own when it closes, so that its bytes are written once.
     template <class Element>
-    class Scratch {
+    class OpenArray {
     public:
-        [[nodiscard]] Element* data() { return reinterpret_cast<Element*>(_storage.get()); }
+        [[nodiscard]] Element* data() { return reinterpret_cast<Element*>(_room.data()); }
         [[nodiscard]] std::size_t size() const { return _size; }
-        /// Makes room for `count` more elements and returns the first of them.
+        /// Takes room for `capacity` elements, of which none is written yet.
+        void open(std::size_t capacity);
+        /// Makes room for `count` more elements, which must fit, and returns the first of them.
         Element* extend(std::size_t count);
-        /// Makes sure that `count` more elements fit without moving the storage.
-        void reserveMore(std::size_t count);
-        void clear() { _size = 0; }
+        /// The bytes written so far, in their storage. This is then closed.
+        [[nodiscard]] serialization::xgm::BufferSet::Bytes close();
 
     private:
-        std::unique_ptr<std::uint8_t[]> _storage;
+        base::container::ReservedBytes _room;
         std::size_t _size = 0;
-        std::size_t _capacity = 0;
     };
 
     serialization::xgm::BufferSet::Layout _layout;
     std::vector<serialization::xgm::BufferSet> _closed;
     bool _hasOpenBatch = false;
-    Scratch<Vertex> _openVertices;
-    Scratch<std::uint16_t> _openIndices;
+    OpenArray<Vertex> _openVertices;
+    OpenArray<std::uint16_t> _openIndices;
 };
 
 extern template class BatchPackerT<float>;

@@ -164,20 +164,22 @@ std::size_t VectorDataBuilder<T>::FillPolyline(Packer& packer, PendingBodies& bo
 
     const TesselatedLineT<T> line = tesselate(polyline);
 
+    // The casing is the same geometry, which the shader pushes out further; the body is packed
+    // from it later.
+    const bool cased = polyline.style->hasStroke();
     std::size_t bytes = 0;
     forEachPiece(line, [&](const TesselatedLineT<T>& part) {
         piece.vertices.clear();
         piece.indices.clear();
-        Buffering::MakeVertices({piece.vertices, piece.indices, LineType::Body}, part);
-        if (!polyline.style->hasStroke()) {
+        Buffering::MakeVertices(
+            {piece.vertices, piece.indices, cased ? LineType::Stroke : LineType::Body}, part);
+        if (!cased) {
             bytes += piece.byteSize();
             bodies.push_back({.body = piece});
             return;
         }
-        // The casing is the same geometry, which the shader pushes out further; the body is
-        // packed from it later.
         bytes += 2 * piece.byteSize();
-        bodies.push_back({.casing = packer.append(piece, LineType::Stroke)});
+        bodies.push_back({.casing = packer.append(piece)});
     });
     return bytes;
 }
