@@ -90,10 +90,21 @@ public:
         return [this, id] { ++_entries[id].calls; };
     }
 
+    [[nodiscard]] std::size_t size() const { return _entries.size(); }
+
     void forgetView(const std::string& viewName) {
         for (Entry& entry : _entries) {
             if (entry.viewName == viewName) entry.viewGone = true;
         }
+    }
+
+    /// The callbacks of views that are still there that have not run yet, for the trace.
+    [[nodiscard]] std::string waiting() const {
+        std::string ids;
+        for (std::size_t id = 0; id < _entries.size(); ++id) {
+            if (_entries[id].calls == 0 && !_entries[id].viewGone) ids += " " + std::to_string(id);
+        }
+        return ids;
     }
 
     /// Every callback whose view is still there has run, and none twice.
@@ -203,6 +214,10 @@ public:
 
     /// Takes the map back to how a fresh host shows it.
     void land() {
+        if (_trace) std::cout << "soak: land, waiting for" << _ledger.waiting() << "\n";
+        // Removing a layer cancels the shapes and routes that are still being built, and their
+        // callbacks never run; a loaded machine may not have built the last ones yet.
+        _host.finishWork();
         _host.controller().removeView(kExtraView);
         _ledger.forgetView(kExtraView);
         _host.container()->setFrame({.size = kHostOptions.size});
@@ -228,7 +243,7 @@ public:
         map.resetMargins();
         map.moveCamera(CameraUpdate::makeWithTarget(MapviewInfo::standardPosition(), kStandardLevel,
                                                     0, 0, map),
-                       _ledger.expect(map.viewName(), "landing move"));
+                       _expect(map.viewName(), "landing move"));
         map.refresh();
     }
 
@@ -242,6 +257,11 @@ private:
         return std::uniform_real_distribution<double>(low, high)(_random);
     }
     bool _coin() { return _pick(2) == 0; }
+
+    std::function<void()> _expect(const std::string& viewName, const char* what) {
+        if (_trace) std::cout << "soak:   callback " << _ledger.size() << " (" << what << ")\n";
+        return _ledger.expect(viewName, what);
+    }
 
     CGPoint _anywhere() {
         const CGSize size = _host.container()->bounds().size;
@@ -273,11 +293,11 @@ private:
             CameraUpdate::makeWithTarget(_nearby(), level, _between(0, 6.28), _between(0, 1), *map);
         if (_trace) std::cout << "soak:   to level " << level << "\n";
         if (_coin()) {
-            map->moveCamera(update, _ledger.expect(map->viewName(), "move"));
+            map->moveCamera(update, _expect(map->viewName(), "move"));
         } else {
             const auto duration = static_cast<std::uint64_t>(_pick(1500));
             map->animateCamera(update, {.autoElevation = _coin(), .durationMs = duration},
-                               _ledger.expect(map->viewName(), "animation"));
+                               _expect(map->viewName(), "animation"));
         }
     }
 
@@ -367,7 +387,7 @@ private:
         MapPolygonShapeOptions options;
         options.styleID = "zone";
         options.polygons = {polygon};
-        const auto done = _ledger.expect(map->viewName(), "shape");
+        const auto done = _expect(map->viewName(), "shape");
         const auto shape = _shapes->addMapPolygonShape(options, [done](const auto&) { done(); });
         if (shape) shape->show();
     }
@@ -382,7 +402,7 @@ private:
                  .styles = {RouteStyle{{{.width = 8, .color = UIColor::fromRGB(0xE04040)}}}}});
             _routes = routes->addRouteLayer("soak", 1);
         }
-        const auto done = _ledger.expect(map->viewName(), "route");
+        const auto done = _expect(map->viewName(), "route");
         _routes->addRoute({.styleID = "trip", .segments = {{{_nearby(), _nearby(), _nearby()}, 0}}},
                           [done](const auto&) { done(); });
     }
