@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
@@ -11,6 +12,9 @@
 
 namespace zarvo::test {
 namespace {
+
+/// What the GL driver's shader-cache writers have in their names, after the program's.
+constexpr std::string_view kShaderCacheWriter = ":disk$";
 
 /// Names may be handed out again, so the search runs this far beyond the newest.
 constexpr GLuint kNamesBeyondNewest = 4096;
@@ -101,6 +105,14 @@ ResourceCensus ResourceCensus::take() {
                           .fileKinds = tally("/proc/self/fd", kindOfFile)};
     if (eglGetCurrentContext() != EGL_NO_CONTEXT) census.glObjects = countGLObjects();
     return census;
+}
+
+long ResourceCensus::threadsBesidesShaderCache() const {
+    long writers = 0;
+    for (const auto& [name, count] : threadNames) {
+        if (name.find(kShaderCacheWriter) != std::string::npos) writers += count;
+    }
+    return threads - writers;
 }
 
 std::string ResourceCensus::describe() const {

@@ -25,6 +25,10 @@ struct ResourceCensus {
     /// Counts on the calling thread, whose GL context, if any, is the one looked into.
     static ResourceCensus take();
 
+    /// The threads, less the writers of the GL driver's shader cache: the driver adds one whenever
+    /// they fall behind, as they do on a loaded machine, and keeps it as long as the process lives.
+    [[nodiscard]] long threadsBesidesShaderCache() const;
+
     /// Such as "threads 12, files 40, resident 81234 KiB, GL objects 310", then the names and
     /// kinds.
     [[nodiscard]] std::string describe() const;

@@ -162,13 +162,14 @@ ResourceCensus processCensus() {
 }
 
 /// Whether the process goes back to no more threads and files than `before`, once the threads
-/// that close connections have done so.
+/// that close connections have done so. The GL driver's shader-cache writers do not count.
 testing::AssertionResult comesBackTo(const ResourceCensus& before) {
     ResourceCensus after;
     const bool flat = waitUntil(
         [&] {
             after = processCensus();
-            return after.threads <= before.threads && after.openFiles <= before.openFiles;
+            return after.threadsBesidesShaderCache() <= before.threadsBesidesShaderCache() &&
+                   after.openFiles <= before.openFiles;
         },
         10s);
     if (flat) return testing::AssertionSuccess() << after.describe();
