@@ -2,7 +2,8 @@
 //
 // The tests run a short seeded flight. A longer one is the same test with, in the environment,
 // ZARVO_SOAK_SECONDS (real time to fly), ZARVO_SOAK_SEED, ZARVO_SOAK_CYCLES (how many times the
-// cycle test creates, loads and destroys a map) and ZARVO_SOAK_TRACE (print each step):
+// cycle test creates, loads and destroys a map) and ZARVO_SOAK_TRACE (print each step). A flight
+// of real time prints what the process holds once a minute:
 //
 //     ZARVO_SOAK_SECONDS=600 build/asan/bin/system_tests --gtest_filter='*Soak*'
 #include <chrono>
@@ -176,6 +177,25 @@ testing::AssertionResult comesBackTo(const ResourceCensus& before) {
     return testing::AssertionFailure()
            << "before: " << before.describe() << "\nafter:  " << after.describe();
 }
+
+/// On a flight of real time, what the process holds, printed once a minute.
+class MinuteReport {
+public:
+    explicit MinuteReport(bool enabled) : _enabled(enabled) {}
+
+    void poll(TestHost& host) {
+        if (!_enabled || std::chrono::steady_clock::now() < _next) return;
+        _next += 1min;
+        const std::string census = takeCensus(host).describe();
+        std::cout << "minute " << ++_minute << ": " << census.substr(0, census.find('\n'))
+                  << std::endl;
+    }
+
+private:
+    bool _enabled;
+    int _minute = 0;
+    std::chrono::steady_clock::time_point _next = std::chrono::steady_clock::now() + 1min;
+};
 
 /// Drives one host at random. Every step is a call, a gesture or a change of the host's window,
 /// followed by a few frames.
@@ -505,6 +525,7 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
         host.map();
         host.settle();
         Flight flight(host, plan.seed);
+        MinuteReport minutes(plan.duration.has_value());
         std::vector<ResourceCensus> landings;
         for (int leg = 0; leg < kLegs; ++leg) {
             server.server().setFaults(kFaultyServer);
@@ -517,6 +538,7 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
                            : steps < plan.steps / kLegs) {
                     flight.step();
                     ++steps;
+                    minutes.poll(host);
                     server.server().forgetRequests();
                     faultsLogged.clear();
                 }
