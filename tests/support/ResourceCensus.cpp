@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
@@ -56,10 +57,11 @@ long measureResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-/// Small blocks from the arenas and large ones mapped on their own.
-long measureHeapKiB() {
+/// Small blocks from the arenas and large ones mapped on their own: in use, and held.
+std::pair<long, long> measureHeapKiB() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    return {static_cast<long>((heap.uordblks + heap.hblkhd) / 1024),
+            static_cast<long>((heap.arena + heap.hblkhd) / 1024)};
 }
 
 /// The live objects of one kind, from GL's glGen..., glDelete... and glIs... functions.
@@ -97,10 +99,12 @@ long countGLObjects() {
 }  // namespace
 
 ResourceCensus ResourceCensus::take() {
+    const auto [heapInUse, heapHeld] = measureHeapKiB();
     ResourceCensus census{.threads = entriesOf("/proc/self/task"),
                           .openFiles = entriesOf("/proc/self/fd"),
                           .residentKiB = measureResidentKiB(),
-                          .heapKiB = measureHeapKiB(),
+                          .heapKiB = heapInUse,
+                          .heapHeldKiB = heapHeld,
                           .threadNames = tally("/proc/self/task", nameOfThread),
                           .fileKinds = tally("/proc/self/fd", kindOfFile)};
     if (eglGetCurrentContext() != EGL_NO_CONTEXT) census.glObjects = countGLObjects();
@@ -118,7 +122,8 @@ long ResourceCensus::threadsBesidesShaderCache() const {
 std::string ResourceCensus::describe() const {
     std::string text = "threads " + std::to_string(threads) + ", files " +
                        std::to_string(openFiles) + ", resident " + std::to_string(residentKiB) +
-                       " KiB, heap " + std::to_string(heapKiB) + " KiB";
+                       " KiB, heap " + std::to_string(heapKiB) + " KiB of " +
+                       std::to_string(heapHeldKiB) + " KiB held";
     if (glObjects) text += ", GL objects " + std::to_string(*glObjects);
     for (const auto* counts : {&threadNames, &fileKinds}) {
         text += "\n ";

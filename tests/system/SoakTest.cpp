@@ -550,7 +550,8 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
             landings.push_back(processCensus());
             std::cout << "leg " << leg << ": " << steps << " steps with seed " << plan.seed
                       << ", resident " << landings.back().residentKiB << " KiB, heap "
-                      << landings.back().heapKiB << " KiB\n";
+                      << landings.back().heapKiB << " KiB of " << landings.back().heapHeldKiB
+                      << " KiB held\n";
         }
         EXPECT_TRUE(flight.ledger().eachRanOnce());
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
