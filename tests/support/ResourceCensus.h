@@ -14,8 +14,9 @@ struct ResourceCensus {
     /// What the allocator has handed out and not had back; a truer measure than resident memory,
     /// which keeps pages that were freed.
     long heapKiB = 0;
-    /// What the allocator holds from the system, in use or free: resident memory that grows with
-    /// this, while the heap in use stays, is kept by the allocator rather than leaked.
+    /// What the allocator has taken from the system, in use or free, whether or not its pages are
+    /// resident: resident memory that grows with this, while the heap in use stays, is kept by the
+    /// allocator rather than leaked.
     long heapHeldKiB = 0;
     /// Textures, buffers, render buffers, frame buffers, shaders and programs that the current
     /// OpenGL ES context can see; empty without a current context.
