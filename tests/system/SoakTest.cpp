@@ -279,6 +279,7 @@ private:
     }
     bool _coin() { return _pick(2) == 0; }
 
+    /// The ledger's callback for a call, under the number that the trace gives it.
     std::function<void()> _expect(const std::string& viewName, const char* what) {
         if (_trace) std::cout << "soak:   callback " << _ledger.size() << " (" << what << ")\n";
         return _ledger.expect(viewName, what);
