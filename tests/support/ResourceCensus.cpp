@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
@@ -11,6 +13,9 @@
 
 namespace zarvo::test {
 namespace {
+
+/// What the GL driver's shader-cache writers have in their names, after the program's.
+constexpr std::string_view kShaderCacheWriter = ":disk$";
 
 /// Names may be handed out again, so the search runs this far beyond the newest.
 constexpr GLuint kNamesBeyondNewest = 4096;
@@ -52,10 +57,11 @@ long measureResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-/// Small blocks from the arenas and large ones mapped on their own.
-long measureHeapKiB() {
+/// Small blocks from the arenas and large ones mapped on their own: in use, and held.
+std::pair<long, long> measureHeapKiB() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    return {static_cast<long>((heap.uordblks + heap.hblkhd) / 1024),
+            static_cast<long>((heap.arena + heap.hblkhd) / 1024)};
 }
 
 /// The live objects of one kind, from GL's glGen..., glDelete... and glIs... functions.
@@ -93,20 +99,31 @@ long countGLObjects() {
 }  // namespace
 
 ResourceCensus ResourceCensus::take() {
+    const auto [heapInUse, heapHeld] = measureHeapKiB();
     ResourceCensus census{.threads = entriesOf("/proc/self/task"),
                           .openFiles = entriesOf("/proc/self/fd"),
                           .residentKiB = measureResidentKiB(),
-                          .heapKiB = measureHeapKiB(),
+                          .heapKiB = heapInUse,
+                          .heapHeldKiB = heapHeld,
                           .threadNames = tally("/proc/self/task", nameOfThread),
                           .fileKinds = tally("/proc/self/fd", kindOfFile)};
     if (eglGetCurrentContext() != EGL_NO_CONTEXT) census.glObjects = countGLObjects();
     return census;
 }
 
+long ResourceCensus::threadsBesidesShaderCache() const {
+    long writers = 0;
+    for (const auto& [name, count] : threadNames) {
+        if (name.find(kShaderCacheWriter) != std::string::npos) writers += count;
+    }
+    return threads - writers;
+}
+
 std::string ResourceCensus::describe() const {
     std::string text = "threads " + std::to_string(threads) + ", files " +
                        std::to_string(openFiles) + ", resident " + std::to_string(residentKiB) +
-                       " KiB, heap " + std::to_string(heapKiB) + " KiB";
+                       " KiB, heap " + std::to_string(heapKiB) + " KiB of " +
+                       std::to_string(heapHeldKiB) + " KiB held";
     if (glObjects) text += ", GL objects " + std::to_string(*glObjects);
     for (const auto* counts : {&threadNames, &fileKinds}) {
         text += "\n ";

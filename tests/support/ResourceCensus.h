@@ -14,6 +14,10 @@ struct ResourceCensus {
     /// What the allocator has handed out and not had back; a truer measure than resident memory,
     /// which keeps pages that were freed.
     long heapKiB = 0;
+    /// What the allocator has taken from the system, in use or free, whether or not its pages are
+    /// resident: resident memory that grows with this, while the heap in use stays, is kept by the
+    /// allocator rather than leaked.
+    long heapHeldKiB = 0;
     /// Textures, buffers, render buffers, frame buffers, shaders and programs that the current
     /// OpenGL ES context can see; empty without a current context.
     std::optional<long> glObjects{};
@@ -25,8 +29,12 @@ struct ResourceCensus {
     /// Counts on the calling thread, whose GL context, if any, is the one looked into.
     static ResourceCensus take();
 
-    /// Such as "threads 12, files 40, resident 81234 KiB, GL objects 310", then the names and
-    /// kinds.
+    /// The threads, less the writers of the GL driver's shader cache: the driver adds one whenever
+    /// they fall behind, as they do on a loaded machine, and keeps it as long as the process lives.
+    [[nodiscard]] long threadsBesidesShaderCache() const;
+
+    /// Such as "threads 12, files 40, resident 81234 KiB, heap 20480 KiB of 24576 KiB held, GL
+    /// objects 310", then the names and kinds.
     [[nodiscard]] std::string describe() const;
 };
 

@@ -2,7 +2,8 @@
 //
 // The tests run a short seeded flight. A longer one is the same test with, in the environment,
 // ZARVO_SOAK_SECONDS (real time to fly), ZARVO_SOAK_SEED, ZARVO_SOAK_CYCLES (how many times the
-// cycle test creates, loads and destroys a map) and ZARVO_SOAK_TRACE (print each step):
+// cycle test creates, loads and destroys a map) and ZARVO_SOAK_TRACE (print each step). A flight
+// of real time prints what the process holds once a minute:
 //
 //     ZARVO_SOAK_SECONDS=600 build/asan/bin/system_tests --gtest_filter='*Soak*'
 #include <chrono>
@@ -90,10 +91,21 @@ public:
         return [this, id] { ++_entries[id].calls; };
     }
 
+    [[nodiscard]] std::size_t size() const { return _entries.size(); }
+
     void forgetView(const std::string& viewName) {
         for (Entry& entry : _entries) {
             if (entry.viewName == viewName) entry.viewGone = true;
         }
+    }
+
+    /// The callbacks of views that are still there that have not run yet, for the trace.
+    [[nodiscard]] std::string waiting() const {
+        std::string ids;
+        for (std::size_t id = 0; id < _entries.size(); ++id) {
+            if (_entries[id].calls == 0 && !_entries[id].viewGone) ids += " " + std::to_string(id);
+        }
+        return ids;
     }
 
     /// Every callback whose view is still there has run, and none twice.
@@ -151,19 +163,39 @@ ResourceCensus processCensus() {
 }
 
 /// Whether the process goes back to no more threads and files than `before`, once the threads
-/// that close connections have done so.
+/// that close connections have done so. The GL driver's shader-cache writers do not count.
 testing::AssertionResult comesBackTo(const ResourceCensus& before) {
     ResourceCensus after;
     const bool flat = waitUntil(
         [&] {
             after = processCensus();
-            return after.threads <= before.threads && after.openFiles <= before.openFiles;
+            return after.threadsBesidesShaderCache() <= before.threadsBesidesShaderCache() &&
+                   after.openFiles <= before.openFiles;
         },
         10s);
     if (flat) return testing::AssertionSuccess() << after.describe();
     return testing::AssertionFailure()
            << "before: " << before.describe() << "\nafter:  " << after.describe();
 }
+
+/// On a flight of real time, what the process holds, printed once a minute.
+class MinuteReport {
+public:
+    explicit MinuteReport(bool enabled) : _enabled(enabled) {}
+
+    void poll(TestHost& host) {
+        if (!_enabled || std::chrono::steady_clock::now() < _next) return;
+        _next += 1min;
+        const std::string census = takeCensus(host).describe();
+        std::cout << "minute " << ++_minute << ": " << census.substr(0, census.find('\n'))
+                  << std::endl;
+    }
+
+private:
+    bool _enabled;
+    int _minute = 0;
+    std::chrono::steady_clock::time_point _next = std::chrono::steady_clock::now() + 1min;
+};
 
 /// Drives one host at random. Every step is a call, a gesture or a change of the host's window,
 /// followed by a few frames.
@@ -203,6 +235,10 @@ public:
 
     /// Takes the map back to how a fresh host shows it.
     void land() {
+        if (_trace) std::cout << "soak: land, waiting for" << _ledger.waiting() << "\n";
+        // Removing a layer cancels the shapes and routes that are still being built, and their
+        // callbacks never run; a loaded machine may not have built the last ones yet.
+        _host.finishWork();
         _host.controller().removeView(kExtraView);
         _ledger.forgetView(kExtraView);
         _host.container()->setFrame({.size = kHostOptions.size});
@@ -228,7 +264,7 @@ public:
         map.resetMargins();
         map.moveCamera(CameraUpdate::makeWithTarget(MapviewInfo::standardPosition(), kStandardLevel,
                                                     0, 0, map),
-                       _ledger.expect(map.viewName(), "landing move"));
+                       _expect(map.viewName(), "landing move"));
         map.refresh();
     }
 
@@ -242,6 +278,12 @@ private:
         return std::uniform_real_distribution<double>(low, high)(_random);
     }
     bool _coin() { return _pick(2) == 0; }
+
+    /// The ledger's callback for a call, under the number that the trace gives it.
+    std::function<void()> _expect(const std::string& viewName, const char* what) {
+        if (_trace) std::cout << "soak:   callback " << _ledger.size() << " (" << what << ")\n";
+        return _ledger.expect(viewName, what);
+    }
 
     CGPoint _anywhere() {
         const CGSize size = _host.container()->bounds().size;
@@ -273,11 +315,11 @@ private:
             CameraUpdate::makeWithTarget(_nearby(), level, _between(0, 6.28), _between(0, 1), *map);
         if (_trace) std::cout << "soak:   to level " << level << "\n";
         if (_coin()) {
-            map->moveCamera(update, _ledger.expect(map->viewName(), "move"));
+            map->moveCamera(update, _expect(map->viewName(), "move"));
         } else {
             const auto duration = static_cast<std::uint64_t>(_pick(1500));
             map->animateCamera(update, {.autoElevation = _coin(), .durationMs = duration},
-                               _ledger.expect(map->viewName(), "animation"));
+                               _expect(map->viewName(), "animation"));
         }
     }
 
@@ -367,7 +409,7 @@ private:
         MapPolygonShapeOptions options;
         options.styleID = "zone";
         options.polygons = {polygon};
-        const auto done = _ledger.expect(map->viewName(), "shape");
+        const auto done = _expect(map->viewName(), "shape");
         const auto shape = _shapes->addMapPolygonShape(options, [done](const auto&) { done(); });
         if (shape) shape->show();
     }
@@ -382,7 +424,7 @@ private:
                  .styles = {RouteStyle{{{.width = 8, .color = UIColor::fromRGB(0xE04040)}}}}});
             _routes = routes->addRouteLayer("soak", 1);
         }
-        const auto done = _ledger.expect(map->viewName(), "route");
+        const auto done = _expect(map->viewName(), "route");
         _routes->addRoute({.styleID = "trip", .segments = {{{_nearby(), _nearby(), _nearby()}, 0}}},
                           [done](const auto&) { done(); });
     }
@@ -484,6 +526,7 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
         host.map();
         host.settle();
         Flight flight(host, plan.seed);
+        MinuteReport minutes(plan.duration.has_value());
         std::vector<ResourceCensus> landings;
         for (int leg = 0; leg < kLegs; ++leg) {
             server.server().setFaults(kFaultyServer);
@@ -496,6 +539,7 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
                            : steps < plan.steps / kLegs) {
                     flight.step();
                     ++steps;
+                    minutes.poll(host);
                     server.server().forgetRequests();
                     faultsLogged.clear();
                 }
@@ -507,7 +551,8 @@ TEST_P(Soak, RandomFlightAgainstAFaultyServerLeavesASoundMapAndNothingBehind) {
             landings.push_back(processCensus());
             std::cout << "leg " << leg << ": " << steps << " steps with seed " << plan.seed
                       << ", resident " << landings.back().residentKiB << " KiB, heap "
-                      << landings.back().heapKiB << " KiB\n";
+                      << landings.back().heapKiB << " KiB of " << landings.back().heapHeldKiB
+                      << " KiB held\n";
         }
         EXPECT_TRUE(flight.ledger().eachRanOnce());
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
