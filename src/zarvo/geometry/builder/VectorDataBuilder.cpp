@@ -156,7 +156,7 @@ void VectorDataBuilder<T>::AppendBodies(Buffers& strokeBuffers, Buffers bodyBuff
 }
 
 template <class T>
-std::size_t VectorDataBuilder<T>::FillPolyline(Packer& packer, PendingBodies& bodies,
+std::size_t VectorDataBuilder<T>::FillPolyline(Packer& casings, Packer& bodies,
                                                DFBufferT<T>& piece,
                                                const PolylineDataT<T>& polyline) {
     using Buffering = DfPolylineBufferingT<T>;
@@ -164,36 +164,27 @@ std::size_t VectorDataBuilder<T>::FillPolyline(Packer& packer, PendingBodies& bo
 
     const TesselatedLineT<T> line = tesselate(polyline);
 
-    // The casing is the same geometry, which the shader pushes out further; the body is packed
-    // from it later.
+    // The casing is the same geometry, which the shader pushes out further. Both are packed from
+    // the piece while it is fresh, rather than the body later from the packed casing.
     const bool cased = polyline.style->hasStroke();
     std::size_t bytes = 0;
     forEachPiece(line, [&](const TesselatedLineT<T>& part) {
         piece.vertices.clear();
         piece.indices.clear();
-        Buffering::MakeVertices(
-            {piece.vertices, piece.indices, cased ? LineType::Stroke : LineType::Body}, part);
-        if (!cased) {
-            bytes += piece.byteSize();
-            bodies.push_back({.body = piece});
-            return;
-        }
-        bytes += 2 * piece.byteSize();
-        bodies.push_back({.casing = packer.append(piece)});
+        Buffering::MakeVertices({piece.vertices, piece.indices, LineType::Body}, part);
+        bodies.append(piece);
+        bytes += piece.byteSize();
+        if (!cased) return;
+
+        casings.append(piece, LineType::Stroke);
+        bytes += piece.byteSize();
     });
     return bytes;
 }
 
 template <class T>
-void VectorDataBuilder<T>::AppendBodies(Packer& packer, PendingBodies& bodies) {
-    for (const PendingBody& pending : bodies) {
-        if (pending.casing) {
-            packer.appendAgain(*pending.casing, LineType::Body);
-        } else {
-            packer.append(pending.body);
-        }
-    }
-    bodies.clear();
+void VectorDataBuilder<T>::AppendBodies(Packer& casings, Packer& bodies) {
+    casings.appendBatchesOf(bodies);
 }
 
 template <class T>
