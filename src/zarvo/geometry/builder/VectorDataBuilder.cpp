@@ -165,7 +165,7 @@ std::size_t VectorDataBuilder<T>::FillPolyline(Packer& casings, Packer& bodies,
     const TesselatedLineT<T> line = tesselate(polyline);
 
     // The casing is the same geometry, which the shader pushes out further. Both are packed from
-    // the piece while it is fresh, rather than the body later from the packed casing.
+    // the piece while it is in cache, and the line type is changed there rather than in the copy.
     const bool cased = polyline.style->hasStroke();
     std::size_t bytes = 0;
     forEachPiece(line, [&](const TesselatedLineT<T>& part) {
@@ -176,7 +176,10 @@ std::size_t VectorDataBuilder<T>::FillPolyline(Packer& casings, Packer& bodies,
         bytes += piece.byteSize();
         if (!cased) return;
 
-        casings.append(piece, LineType::Stroke);
+        for (DFVertexT<T>& vertex : piece.vertices) {
+            vertex.a_flag.lineType = LineType::Stroke;
+        }
+        casings.append(piece);
         bytes += piece.byteSize();
     });
     return bytes;
