@@ -88,6 +88,25 @@ TEST_F(TileDrawing, CasedLinesHaveTheirWidthsAndMergeWhereTheyCross) {
     EXPECT_TRUE(areaIs(picture, {0, 0, 58, 58}, kWhite));
 }
 
+TEST_F(TileDrawing, CasedLinesOfManyBatchesStillLieOnAllCasings) {
+    // Each pass of the long line has some 80000 vertices, more than one batch holds, so the
+    // casings and the bodies each take several batches.
+    TilePath across;
+    for (int i = 0; i <= 40000; ++i) {
+        across.push_back({-100 + i * 0.005f, 0});
+    }
+    const std::vector<sample::XgmPolyline> lines{{0, across}, {0, {{0, -100}, {0, 100}}}};
+    showLines({.color = kRed, .size = 8, .strokeSize = 2, .strokeColor = kBlue}, lines);
+    const Picture picture = draw();
+
+    EXPECT_TRUE(areaIs(picture, {0, 60, 128, 8}, kRed));
+    EXPECT_TRUE(areaIs(picture, {60, 0, 8, 128}, kRed));
+    EXPECT_TRUE(areaIs(picture, {0, 58, 58, 2}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {70, 68, 58, 2}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {58, 0, 2, 58}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {0, 0, 58, 58}, kWhite));
+}
+
 TEST_F(TileDrawing, EachCapHasItsShape) {
     // Ten pixels on each side of a line that ends at the centre, probed at the pixels listed.
     const std::pair<int, int> probes[]{{72, 64}, {73, 55}, {78, 64}, {58, 48}, {61, 52}};
