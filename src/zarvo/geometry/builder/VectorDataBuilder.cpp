@@ -156,8 +156,7 @@ void VectorDataBuilder<T>::AppendBodies(Buffers& strokeBuffers, Buffers bodyBuff
 }
 
 template <class T>
-std::size_t VectorDataBuilder<T>::FillPolyline(Packer& casings, Packer& bodies,
-                                               DFBufferT<T>& piece,
+std::size_t VectorDataBuilder<T>::FillPolyline(Packer& casings, Packer& bodies, DFBufferT<T>& piece,
                                                const PolylineDataT<T>& polyline) {
     using Buffering = DfPolylineBufferingT<T>;
     if (polyline.points.size() < 2) return 0;
