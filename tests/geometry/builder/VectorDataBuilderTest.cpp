@@ -1,7 +1,4 @@
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <iterator>
 #include <numbers>
 
 #include <gmock/gmock.h>
@@ -17,7 +14,6 @@ using Builder = VectorDataBuilder<float>;
 using Buffer = buffer::DFBufferT<float>;
 using Vertex = buffer::DFVertexT<float>;
 using line::processing::LineType;
-using serialization::xgm::VectorData;
 using testing::ElementsAre;
 
 class VectorDataBuilderTest : public testing::Test {
@@ -163,7 +159,7 @@ TEST_F(VectorDataBuilderTest, AHugePolygonKeepsAllOfItsFillAndOutline) {
     EXPECT_EQ(outlineCorners, 2u * kPoints);
 }
 
-TEST_F(VectorDataBuilderTest, PackingWhileBuildingGroupsEachRunOfBodiesApart) {
+TEST_F(VectorDataBuilderTest, PackingWhileBuildingGivesTheBytesOfPackingAtTheEnd) {
     // Areas, lines with and without casing, and lines long enough to be cut, over several batches.
     std::vector<PolylineDataT<float>> lines;
     for (int i = 0; i < 300; ++i) {
@@ -180,55 +176,37 @@ TEST_F(VectorDataBuilderTest, PackingWhileBuildingGroupsEachRunOfBodiesApart) {
                                      .outlineRanges = {{0, 5}},
                                      .style = cased};
 
-    // Bodies too many for the last casing batch start a batch of their own behind the casings,
-    // and what follows joins the last body batch. So this is packing at the end, apart, each of
-    // [area, casings], [bodies, area, casings] and [bodies].
-    std::array<VectorDataT<float>, 3> runs;
-    for (VectorDataT<float>& run : runs) {
-        run.stylesSet = data.stylesSet;
-    }
     VectorDataT<float> built{.stylesSet = data.stylesSet};
     Builder::Packer& packer = built.packed.try_emplace("road", built.vertexComponent).first->second;
-    Builder::Packer bodyPacker(built.vertexComponent);
+    Builder::PendingBodies pending;
     Buffer piece;
     std::size_t builtBytes = 0;
     std::size_t lineBytes = 0;
-    for (std::size_t round = 0; round < 2; ++round) {
-        Builder::Buffers& run = runs[round].buffers["road"];
+    for (int round = 0; round < 2; ++round) {
         Builder::Buffers areas;
         Builder::FillPolygon(areas, square);
-        Builder::FillPolygon(run, square);
+        Builder::FillPolygon(data.buffers["road"], square);
         for (const Buffer& area : areas) {
             packer.append(area);
         }
-        const std::size_t firstLine = run.size();
+        const std::size_t firstLine = data.buffers["road"].size();
         for (const auto& line : lines) {
-            builtBytes += Builder::FillPolyline(packer, bodyPacker, piece, line);
-            Builder::FillPolyline(run, bodies, line);
+            builtBytes += Builder::FillPolyline(packer, pending, piece, line);
+            Builder::FillPolyline(data.buffers["road"], bodies, line);
         }
-        Builder::AppendBodies(packer, bodyPacker);
-        for (std::size_t i = firstLine; i < run.size(); ++i) {
-            lineBytes += run[i].byteSize();
+        Builder::AppendBodies(packer, pending);
+        Builder::AppendBodies(data.buffers["road"], std::exchange(bodies, {}));
+        for (std::size_t i = firstLine; i < data.buffers["road"].size(); ++i) {
+            lineBytes += data.buffers["road"][i].byteSize();
         }
-        for (const Buffer& body : bodies) {
-            lineBytes += body.byteSize();
-        }
-        Builder::AppendBodies(runs[round + 1].buffers["road"], std::exchange(bodies, {}));
     }
     EXPECT_EQ(builtBytes, lineBytes);
 
-    std::vector<std::shared_ptr<VectorData>> packedAtTheEnd;
-    std::vector<std::size_t> batchesPerRun;
-    for (VectorDataT<float>& run : runs) {
-        const auto batches = Builder::BuildVectorData(run)->vectorData.at("road");
-        batchesPerRun.push_back(batches.size());
-        std::ranges::copy(batches, std::back_inserter(packedAtTheEnd));
-    }
-    // Every run spans several batches, so batches are both filled up and cut between runs.
-    EXPECT_THAT(batchesPerRun, testing::Each(testing::Gt(1u)));
-
+    const auto atTheEnd = Builder::BuildVectorData(data);
     const auto whileBuilding = Builder::BuildVectorData(built);
+    const auto& packedAtTheEnd = atTheEnd->vectorData.at("road");
     const auto& packedWhileBuilding = whileBuilding->vectorData.at("road");
+    ASSERT_GT(packedAtTheEnd.size(), 2u);
     ASSERT_EQ(packedWhileBuilding.size(), packedAtTheEnd.size());
     for (std::size_t i = 0; i < packedAtTheEnd.size(); ++i) {
         const serialization::xgm::BufferSet& expected = packedAtTheEnd[i]->bufferSet;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
-#include <iterator>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -45,32 +44,30 @@ BatchPackerT<T>::BatchPackerT(serialization::xgm::BufferSet::Layout layout)
     : _layout(std::move(layout)) {}
 
 template <class T>
-void BatchPackerT<T>::append(const Buffer& buffer, std::optional<LineType> lineType) {
+auto BatchPackerT<T>::append(const Buffer& buffer, std::optional<LineType> lineType) -> Placement {
     const buffer::GeometrySize size = buffer.size();
     _makeRoom(size);
-    _copy(buffer.vertices.data(), buffer.indices.data(), size, lineType);
+    return _copy(buffer.vertices.data(), buffer.indices.data(), size, 0, lineType);
 }
 
 template <class T>
-void BatchPackerT<T>::appendBatchesOf(BatchPackerT& next) {
-    assert(next._layout == _layout);
-    if (next._isEmpty()) return;
-
-    const buffer::GeometrySize open{_openVertices.size(), _openIndices.size()};
-    const buffer::GeometrySize nextOpen{next._openVertices.size(), next._openIndices.size()};
-    if (_hasOpenBatch && next._closed.empty() && (open + nextOpen).fitsOneBatch()) {
-        // All of it fits the open batch, which then draws it in the same call.
-        _copy(next._openVertices.data(), next._openIndices.data(), nextOpen, std::nullopt);
-        next = BatchPackerT(std::move(next._layout));
-        return;
+auto BatchPackerT<T>::appendAgain(const Placement& placement, LineType lineType) -> Placement {
+    const buffer::GeometrySize size{placement.vertexCount, placement.indexCount};
+    _makeRoom(size);
+    const Vertex* vertices = nullptr;
+    const std::uint16_t* indices = nullptr;
+    if (placement.batch < _closed.size()) {
+        const serialization::xgm::BufferSet& source = _closed[placement.batch];
+        vertices =
+            reinterpret_cast<const Vertex*>(source.vertices->getBegin()) + placement.firstVertex;
+        indices = reinterpret_cast<const std::uint16_t*>(source.indices->getBegin()) +
+                  placement.firstIndex;
+    } else {
+        vertices = _openVertices.data() + placement.firstVertex;
+        indices = _openIndices.data() + placement.firstIndex;
     }
-
-    _closeBatch();
-    std::ranges::move(next._closed, std::back_inserter(_closed));
-    next._closed.clear();
-    _hasOpenBatch = std::exchange(next._hasOpenBatch, false);
-    _openVertices = std::exchange(next._openVertices, {});
-    _openIndices = std::exchange(next._openIndices, {});
+    return _copy(vertices, indices, size, static_cast<std::uint16_t>(placement.firstVertex),
+                 lineType);
 }
 
 template <class T>
@@ -97,10 +94,18 @@ void BatchPackerT<T>::_makeRoom(const buffer::GeometrySize& size) {
 }
 
 template <class T>
-void BatchPackerT<T>::_copy(const Vertex* vertices, const std::uint16_t* indices,
-                            const buffer::GeometrySize& size, std::optional<LineType> lineType) {
-    // Indices count from the buffer's first vertex, and the batch's vertices stay where they are.
-    const auto shift = static_cast<std::uint16_t>(_openVertices.size());
+auto BatchPackerT<T>::_copy(const Vertex* vertices, const std::uint16_t* indices,
+                            const buffer::GeometrySize& size, std::uint16_t firstSourceVertex,
+                            std::optional<LineType> lineType) -> Placement {
+    const Placement placement{
+        .batch = _closed.size(),
+        .firstVertex = static_cast<std::uint32_t>(_openVertices.size()),
+        .vertexCount = static_cast<std::uint32_t>(size.vertexCount),
+        .firstIndex = static_cast<std::uint32_t>(_openIndices.size()),
+        .indexCount = static_cast<std::uint32_t>(size.indexCount),
+    };
+
+    // The open batch never moves, so a source in it stays where it is.
     Vertex* const added = _openVertices.extend(size.vertexCount);
     if (size.vertexCount != 0) std::memcpy(added, vertices, size.vertexCount * sizeof(Vertex));
     if (lineType) {
@@ -108,14 +113,11 @@ void BatchPackerT<T>::_copy(const Vertex* vertices, const std::uint16_t* indices
             added[i].a_flag.lineType = *lineType;
         }
     }
+    const auto shift = static_cast<std::uint16_t>(placement.firstVertex - firstSourceVertex);
     std::transform(
         indices, indices + size.indexCount, _openIndices.extend(size.indexCount),
         [shift](std::uint16_t index) { return static_cast<std::uint16_t>(index + shift); });
-}
-
-template <class T>
-bool BatchPackerT<T>::_isEmpty() const {
-    return _closed.empty() && _openVertices.size() == 0 && _openIndices.size() == 0;
+    return placement;
 }
 
 template <class T>

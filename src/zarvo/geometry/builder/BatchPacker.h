@@ -21,18 +21,24 @@ public:
     using Buffer = buffer::DFBufferT<T>;
     using Vertex = buffer::DFVertexT<T>;
 
+    /// Where an appended buffer lies, so that it can be appended again.
+    struct Placement {
+        std::size_t batch = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     explicit BatchPackerT(serialization::xgm::BufferSet::Layout layout);
 
     /// Appends `buffer`, with every vertex's line type set to `lineType` if one is given. Throws
     /// `std::length_error` for a buffer too large for one batch.
-    void append(const Buffer& buffer,
-                std::optional<line::processing::LineType> lineType = std::nullopt);
-
-    /// Appends what `next` holds. If that is less than one batch and fits the open batch, it joins
-    /// the open batch. Otherwise the open batch is closed and every batch of `next` follows, the
-    /// open one last and still open, so that what is appended here afterwards joins it. `next`,
-    /// which must have the same layout, is then empty.
-    void appendBatchesOf(BatchPackerT& next);
+    Placement append(const Buffer& buffer,
+                     std::optional<line::processing::LineType> lineType = std::nullopt);
+    /// Appends again what an earlier `append` placed, with every vertex's line type set to
+    /// `lineType`.
+    Placement appendAgain(const Placement& placement, line::processing::LineType lineType);
 
     /// Closes the open batch and hands over every batch that has vertices. The packer is then
     /// empty.
@@ -41,10 +47,9 @@ public:
 private:
     /// Opens a batch unless the open one has room for `size`, and makes the room.
     void _makeRoom(const buffer::GeometrySize& size);
-    void _copy(const Vertex* vertices, const std::uint16_t* indices,
-               const buffer::GeometrySize& size,
-               std::optional<line::processing::LineType> lineType);
-    [[nodiscard]] bool _isEmpty() const;
+    Placement _copy(const Vertex* vertices, const std::uint16_t* indices,
+                    const buffer::GeometrySize& size, std::uint16_t firstSourceVertex,
+                    std::optional<line::processing::LineType> lineType);
     void _closeBatch();
 
     /// The open batch's vertices or indices, in room for a whole batch. The storage becomes the

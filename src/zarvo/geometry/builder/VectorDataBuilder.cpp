@@ -156,37 +156,44 @@ void VectorDataBuilder<T>::AppendBodies(Buffers& strokeBuffers, Buffers bodyBuff
 }
 
 template <class T>
-std::size_t VectorDataBuilder<T>::FillPolyline(Packer& casings, Packer& bodies, DFBufferT<T>& piece,
+std::size_t VectorDataBuilder<T>::FillPolyline(Packer& packer, PendingBodies& bodies,
+                                               DFBufferT<T>& piece,
                                                const PolylineDataT<T>& polyline) {
     using Buffering = DfPolylineBufferingT<T>;
     if (polyline.points.size() < 2) return 0;
 
     const TesselatedLineT<T> line = tesselate(polyline);
 
-    // The casing is the same geometry, which the shader pushes out further. Both are packed from
-    // the piece while it is in cache, and the line type is changed there rather than in the copy.
+    // The casing is the same geometry, which the shader pushes out further; the body is packed
+    // from it later.
     const bool cased = polyline.style->hasStroke();
     std::size_t bytes = 0;
     forEachPiece(line, [&](const TesselatedLineT<T>& part) {
         piece.vertices.clear();
         piece.indices.clear();
-        Buffering::MakeVertices({piece.vertices, piece.indices, LineType::Body}, part);
-        bodies.append(piece);
-        bytes += piece.byteSize();
-        if (!cased) return;
-
-        for (DFVertexT<T>& vertex : piece.vertices) {
-            vertex.a_flag.lineType = LineType::Stroke;
+        Buffering::MakeVertices(
+            {piece.vertices, piece.indices, cased ? LineType::Stroke : LineType::Body}, part);
+        if (!cased) {
+            bytes += piece.byteSize();
+            bodies.push_back({.body = piece});
+            return;
         }
-        casings.append(piece);
-        bytes += piece.byteSize();
+        bytes += 2 * piece.byteSize();
+        bodies.push_back({.casing = packer.append(piece)});
     });
     return bytes;
 }
 
 template <class T>
-void VectorDataBuilder<T>::AppendBodies(Packer& casings, Packer& bodies) {
-    casings.appendBatchesOf(bodies);
+void VectorDataBuilder<T>::AppendBodies(Packer& packer, PendingBodies& bodies) {
+    for (const PendingBody& pending : bodies) {
+        if (pending.casing) {
+            packer.appendAgain(*pending.casing, LineType::Body);
+        } else {
+            packer.append(pending.body);
+        }
+    }
+    bodies.clear();
 }
 
 template <class T>

@@ -69,6 +69,14 @@ public:
     using Buffers = std::vector<buffer::DFBufferT<T>>;
     using Packer = BatchPackerT<T>;
 
+    /// Line bodies waiting to be packed behind all casings: where a body's casing was packed, or,
+    /// for a line without casing, the body itself.
+    struct PendingBody {
+        std::optional<typename Packer::Placement> casing{};
+        buffer::DFBufferT<T> body{};
+    };
+    using PendingBodies = std::vector<PendingBody>;
+
     /// Appends the line to `bodyBuffers` and its casing, if it has one, to `strokeBuffers`. Callers
     /// draw all casings first, so that lines merge where they meet; see `AppendBodies`. Returns
     /// false for fewer than two points.
@@ -78,17 +86,15 @@ public:
     /// Moves the bodies behind the strokes.
     static void AppendBodies(Buffers& strokeBuffers, Buffers bodyBuffers);
 
-    /// Packs the same vertices and indices as the other `FillPolyline` would: the casing, if the
-    /// line has one, into `casings`, and the body into `bodies`, both while the line's vertices are
-    /// still at hand. `piece` is working storage. Returns the bytes that the other form would have
-    /// appended, 0 for fewer than two points.
-    static std::size_t FillPolyline(Packer& casings, Packer& bodies, buffer::DFBufferT<T>& piece,
-                                    const PolylineDataT<T>& polyline);
+    /// Packs the same vertices and indices as the other `FillPolyline` would, without keeping a
+    /// copy of the casing: it packs the casing at once and notes its place in `bodies`, for
+    /// `AppendBodies` to pack the body from it later. `piece` is working storage. Returns the bytes
+    /// that the other form would have appended, 0 for fewer than two points.
+    static std::size_t FillPolyline(Packer& packer, PendingBodies& bodies,
+                                    buffer::DFBufferT<T>& piece, const PolylineDataT<T>& polyline);
 
-    /// Puts the bodies behind the casings, so that every casing is drawn under every body. Bodies
-    /// that all fit the last casing batch join it; others start batches of their own. Later
-    /// buffers join the last batch.
-    static void AppendBodies(Packer& casings, Packer& bodies);
+    /// Packs the bodies behind the casings.
+    static void AppendBodies(Packer& packer, PendingBodies& bodies);
 
     /// Appends the fill and then the outlines. Returns false, having appended nothing, if the rings
     /// enclose no area. Throws `std::out_of_range` for a ring or outline past the points.

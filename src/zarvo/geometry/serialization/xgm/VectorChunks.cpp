@@ -36,7 +36,7 @@ void PolylineChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     const auto header = PlanarChunkHeader::Read(bytes);
     const auto styles = stylesSet.getStyles(header.name);
     Builder::Packer& packer = packerFor(_data, header.name);
-    Builder::Packer bodies(_data.vertexComponent);
+    Builder::PendingBodies bodies;
     buffer::DFBufferT<float> piece;
 
     builder::PolylineDataT<float> polyline{.distanceScale = static_cast<float>(_option.scale.x)};
