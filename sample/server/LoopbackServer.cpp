@@ -4,7 +4,6 @@
 #include <list>
 #include <mutex>
 #include <random>
-#include <set>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -171,8 +170,8 @@ public:
         {
             const std::scoped_lock lock(mutex);
             _stopping = true;
-            for (const socket_t socket : _openSockets) {
-                ::shutdown(socket, SHUT_RDWR);
+            for (const auto& open : _openConnections) {
+                ::shutdown(open.first, SHUT_RDWR);
             }
         }
         stop();
@@ -190,36 +189,46 @@ public:
 
     std::size_t openConnectionCount() {
         const std::scoped_lock lock(mutex);
-        return _openSockets.size();
+        return _openConnections.size();
     }
     std::size_t resumedSessionCount = 0;
 
 private:
     bool process_and_close_socket(socket_t socket) override {
-        if (_admit(socket)) {
+        if (BufferedStream* stream = _admit(socket)) {
             tServedSocket = socket;
-            BufferedStream stream(socket, tls.get());
             bool closed = false;
             bool firstRequest = true;
-            while (process_request(stream, false, closed, nullptr)) {
+            while (process_request(*stream, false, closed, nullptr)) {
                 // Counted before the answer leaves, so that a client that has it sees the count.
-                if (std::exchange(firstRequest, false) && stream.resumedSession()) {
+                if (std::exchange(firstRequest, false) && stream->resumedSession()) {
                     const std::scoped_lock lock(mutex);
                     ++resumedSessionCount;
                 }
-                if (!stream.flush() || closed) break;
+                if (!stream->flush() || closed) break;
             }
         }
-        const std::scoped_lock lock(mutex);
-        _openSockets.erase(socket);
+        _release(socket);
         return ::close(socket) == 0;
     }
 
-    bool _admit(socket_t socket) {
+    /// The stream of an accepted socket, held in the table of open connections; none once
+    /// stopping.
+    BufferedStream* _admit(socket_t socket) {
+        auto stream = std::make_unique<BufferedStream>(socket, tls.get());
         const std::scoped_lock lock(mutex);
         ++connectionCount;
-        _openSockets.insert(socket);
-        return !_stopping;
+        if (_stopping) return nullptr;
+        return _openConnections.emplace(socket, std::move(stream)).first->second.get();
+    }
+
+    void _release(socket_t socket) {
+        std::unique_ptr<BufferedStream> ended;  // freed once the lock is let go
+        const std::scoped_lock lock(mutex);
+        const auto open = _openConnections.find(socket);
+        if (open == _openConnections.end()) return;
+        ended = std::move(open->second);
+        _openConnections.erase(open);
     }
 
     Response _answer(const Request& request) {
@@ -237,7 +246,11 @@ private:
         return {.status = 404};
     }
 
-    std::set<socket_t> _openSockets;
+    /// Each connection's stream lives here, not on the stack of the thread that serves it, from
+    /// accept to close. The kernel reuses thread ids, and the leak checker can miss the stack of a
+    /// thread whose id an earlier thread of the process had; it would then report the stream of a
+    /// connection that is merely idle.
+    std::map<socket_t, std::unique_ptr<BufferedStream>> _openConnections;
     bool _stopping = false;
     std::thread _acceptor;
 };
