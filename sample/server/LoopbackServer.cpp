@@ -1,7 +1,7 @@
 #include "sample/server/LoopbackServer.h"
 
-#include <future>
-#include <list>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -38,19 +38,58 @@ constexpr long kWriteBufferSize = 64 * 1024;
 thread_local socket_t tServedSocket = INVALID_SOCKET;
 
 /// A kept connection occupies its thread, so a pool of fixed size would leave clients waiting.
-class ThreadPerConnection final : public httplib::TaskQueue {
+/// A thread that has served a connection waits for the next one instead of ending, so threads are
+/// made only while more connections are open at once than ever before. The leak checker misses
+/// the stack and thread-local data of a thread whose id the kernel gave to an earlier thread of the
+/// process, and a thread for every connection would soon be such a thread.
+class ConnectionThreads final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> connection) override {
-        _running.remove_if([](const std::future<void>& running) {
-            return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        _running.push_back(std::async(std::launch::async, std::move(connection)));
+        const std::scoped_lock lock(_mutex);
+        _waiting.push_back(std::move(connection));
+        if (_waiting.size() > _idleCount) {
+            _threads.emplace_back([this] { _serve(); });
+        } else {
+            _wake.notify_one();
+        }
     }
 
-    void shutdown() override { _running.clear(); }
+    /// Waits for the connections that are open or waiting.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) {
+            thread.join();
+        }
+        _threads.clear();
+    }
 
 private:
-    std::list<std::future<void>> _running;
+    void _serve() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            ++_idleCount;
+            _wake.wait(lock, [this] { return !_waiting.empty() || _stopping; });
+            --_idleCount;
+            if (_waiting.empty()) return;
+            std::function<void()> connection = std::move(_waiting.front());
+            _waiting.pop_front();
+            lock.unlock();
+            connection();
+            connection = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _waiting;
+    std::size_t _idleCount = 0;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
 };
 
 /// An accepted socket, plain or under TLS. Writes are buffered so that the head of a response
@@ -145,7 +184,7 @@ private:
 class LoopbackServer::Service final : public httplib::Server {
 public:
     explicit Service(std::shared_ptr<SSL_CTX> tlsContext) : tls(std::move(tlsContext)) {
-        new_task_queue = [] { return new ThreadPerConnection; };
+        new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         // The default options would let two servers share one port.
         set_socket_options([](socket_t) {});
@@ -247,9 +286,7 @@ private:
     }
 
     /// Each connection's stream lives here, not on the stack of the thread that serves it, from
-    /// accept to close. The kernel reuses thread ids, and the leak checker can miss the stack of a
-    /// thread whose id an earlier thread of the process had; it would then report the stream of a
-    /// connection that is merely idle.
+    /// accept to close, so that the leak checker finds it even on a thread whose stack it misses.
     std::map<socket_t, std::unique_ptr<BufferedStream>> _openConnections;
     bool _stopping = false;
     std::thread _acceptor;
