@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 #include <openssl/ssl.h>
+#include <pthread.h>
 
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
@@ -69,6 +70,7 @@ public:
 
 private:
     void _serve() {
+        pthread_setname_np(pthread_self(), LoopbackServer::kThreadName);
         std::unique_lock lock(_mutex);
         for (;;) {
             ++_idleCount;
