@@ -29,7 +29,7 @@ TEST(LoopbackServer, LetsGoOfEachConnectionAsItCloses) {
     EXPECT_EQ(server.openConnectionCount(), kClients);
 
     // The client hangs up.
-    clients[0]->stop();
+    clients[0].reset();
     EXPECT_TRUE(test::waitUntil([&] { return server.openConnectionCount() == kClients - 1; }));
 
     // The client asks the server to close after its answer.
