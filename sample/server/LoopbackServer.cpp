@@ -1,16 +1,16 @@
 #include "sample/server/LoopbackServer.h"
 
-#include <future>
-#include <list>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <random>
-#include <set>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include <httplib.h>
 #include <openssl/ssl.h>
+#include <pthread.h>
 
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
@@ -39,19 +39,59 @@ constexpr long kWriteBufferSize = 64 * 1024;
 thread_local socket_t tServedSocket = INVALID_SOCKET;
 
 /// A kept connection occupies its thread, so a pool of fixed size would leave clients waiting.
-class ThreadPerConnection final : public httplib::TaskQueue {
+/// A thread that has served a connection waits for the next one instead of ending, so threads are
+/// made only while more connections are open at once than ever before. The leak checker misses
+/// the stack and thread-local data of a thread whose id the kernel gave to an earlier thread of the
+/// process, and a thread for every connection would soon be such a thread.
+class ConnectionThreads final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> connection) override {
-        _running.remove_if([](const std::future<void>& running) {
-            return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        _running.push_back(std::async(std::launch::async, std::move(connection)));
+        const std::scoped_lock lock(_mutex);
+        _waiting.push_back(std::move(connection));
+        if (_waiting.size() > _idleCount) {
+            _threads.emplace_back([this] { _serve(); });
+        } else {
+            _wake.notify_one();
+        }
     }
 
-    void shutdown() override { _running.clear(); }
+    /// Waits for the connections that are open or waiting.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) {
+            thread.join();
+        }
+        _threads.clear();
+    }
 
 private:
-    std::list<std::future<void>> _running;
+    void _serve() {
+        pthread_setname_np(pthread_self(), LoopbackServer::kThreadName);
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            ++_idleCount;
+            _wake.wait(lock, [this] { return !_waiting.empty() || _stopping; });
+            --_idleCount;
+            if (_waiting.empty()) return;
+            std::function<void()> connection = std::move(_waiting.front());
+            _waiting.pop_front();
+            lock.unlock();
+            connection();
+            connection = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _waiting;
+    std::size_t _idleCount = 0;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
 };
 
 /// An accepted socket, plain or under TLS. Writes are buffered so that the head of a response
@@ -146,7 +186,7 @@ private:
 class LoopbackServer::Service final : public httplib::Server {
 public:
     explicit Service(std::shared_ptr<SSL_CTX> tlsContext) : tls(std::move(tlsContext)) {
-        new_task_queue = [] { return new ThreadPerConnection; };
+        new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         // The default options would let two servers share one port.
         set_socket_options([](socket_t) {});
@@ -171,8 +211,8 @@ public:
         {
             const std::scoped_lock lock(mutex);
             _stopping = true;
-            for (const socket_t socket : _openSockets) {
-                ::shutdown(socket, SHUT_RDWR);
+            for (const auto& open : _openConnections) {
+                ::shutdown(open.first, SHUT_RDWR);
             }
         }
         stop();
@@ -190,36 +230,46 @@ public:
 
     std::size_t openConnectionCount() {
         const std::scoped_lock lock(mutex);
-        return _openSockets.size();
+        return _openConnections.size();
     }
     std::size_t resumedSessionCount = 0;
 
 private:
     bool process_and_close_socket(socket_t socket) override {
-        if (_admit(socket)) {
+        if (BufferedStream* stream = _admit(socket)) {
             tServedSocket = socket;
-            BufferedStream stream(socket, tls.get());
             bool closed = false;
             bool firstRequest = true;
-            while (process_request(stream, false, closed, nullptr)) {
+            while (process_request(*stream, false, closed, nullptr)) {
                 // Counted before the answer leaves, so that a client that has it sees the count.
-                if (std::exchange(firstRequest, false) && stream.resumedSession()) {
+                if (std::exchange(firstRequest, false) && stream->resumedSession()) {
                     const std::scoped_lock lock(mutex);
                     ++resumedSessionCount;
                 }
-                if (!stream.flush() || closed) break;
+                if (!stream->flush() || closed) break;
             }
         }
-        const std::scoped_lock lock(mutex);
-        _openSockets.erase(socket);
+        _release(socket);
         return ::close(socket) == 0;
     }
 
-    bool _admit(socket_t socket) {
+    /// The stream of an accepted socket, held in the table of open connections; none once
+    /// stopping.
+    BufferedStream* _admit(socket_t socket) {
+        auto stream = std::make_unique<BufferedStream>(socket, tls.get());
         const std::scoped_lock lock(mutex);
         ++connectionCount;
-        _openSockets.insert(socket);
-        return !_stopping;
+        if (_stopping) return nullptr;
+        return _openConnections.emplace(socket, std::move(stream)).first->second.get();
+    }
+
+    void _release(socket_t socket) {
+        std::unique_ptr<BufferedStream> ended;  // freed once the lock is let go
+        const std::scoped_lock lock(mutex);
+        const auto open = _openConnections.find(socket);
+        if (open == _openConnections.end()) return;
+        ended = std::move(open->second);
+        _openConnections.erase(open);
     }
 
     Response _answer(const Request& request) {
@@ -237,7 +287,9 @@ private:
         return {.status = 404};
     }
 
-    std::set<socket_t> _openSockets;
+    /// Each connection's stream lives here, not on the stack of the thread that serves it, from
+    /// accept to close, so that the leak checker finds it even on a thread whose stack it misses.
+    std::map<socket_t, std::unique_ptr<BufferedStream>> _openConnections;
     bool _stopping = false;
     std::thread _acceptor;
 };

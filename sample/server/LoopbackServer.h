@@ -46,11 +46,15 @@ struct Faults {
 };
 
 /// A web server on an ephemeral port of 127.0.0.1, serving from construction until `stop` or
-/// destruction. It has threads of its own, one per connection, on which the handlers run. Routes
-/// may be changed at any time. An HTTPS server makes the process trust the sample certificates.
+/// destruction. It has threads of its own, named `kThreadName`, one for each connection open at
+/// once, on which the handlers run; they stay until the server stops. Routes may be changed at any
+/// time. An HTTPS server makes the process trust the sample certificates.
 class LoopbackServer {
 public:
     using Handler = std::function<Response(const Request&)>;
+
+    /// The name of the server's connection threads, as the system lists them.
+    static constexpr const char* kThreadName = "loopback";
 
     explicit LoopbackServer(Protocol protocol = Protocol::Https,
                             Identity identity = Identity::Loopback);

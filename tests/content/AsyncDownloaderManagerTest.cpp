@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -132,8 +133,12 @@ TEST_F(DownloaderManager, TokenCancelledWhileWaitingForADownloaderEndsOnceUnrequ
     download({.uri = server.url("/cancelled")})->cancel();
     download({.uri = server.url("/last")});
     ASSERT_TRUE(completes(3));
-    EXPECT_THAT(bodies, ElementsAre("/first", "", "/last"));
-    EXPECT_EQ(infos[1], (DownloaderInfo{0, "canceled _doExcuteCommand"}));
+    // The cancelled load may end before the one ahead of it does, or when its turn comes.
+    EXPECT_THAT(bodies, testing::UnorderedElementsAre("/first", "", "/last"));
+    EXPECT_LT(std::ranges::find(bodies, "/first"), std::ranges::find(bodies, "/last"));
+    const auto cancelled = std::ranges::find(bodies, "") - bodies.begin();
+    ASSERT_LT(cancelled, std::ssize(infos));
+    EXPECT_EQ(infos[cancelled], (DownloaderInfo{0, "canceled _doExcuteCommand"}));
     EXPECT_THAT(
         server.requests(),
         testing::Not(testing::Contains(testing::Field(&sample::Request::path, "/cancelled"))));

@@ -11,6 +11,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "sample/server/LoopbackServer.h"
+
 namespace zarvo::test {
 namespace {
 
@@ -111,12 +113,15 @@ ResourceCensus ResourceCensus::take() {
     return census;
 }
 
-long ResourceCensus::threadsBesidesShaderCache() const {
-    long writers = 0;
+long ResourceCensus::threadsBesidesDriverAndServer() const {
+    long staying = 0;
     for (const auto& [name, count] : threadNames) {
-        if (name.find(kShaderCacheWriter) != std::string::npos) writers += count;
+        if (name.find(kShaderCacheWriter) != std::string::npos ||
+            name == sample::LoopbackServer::kThreadName) {
+            staying += count;
+        }
     }
-    return threads - writers;
+    return threads - staying;
 }
 
 std::string ResourceCensus::describe() const {

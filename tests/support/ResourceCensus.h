@@ -29,9 +29,10 @@ struct ResourceCensus {
     /// Counts on the calling thread, whose GL context, if any, is the one looked into.
     static ResourceCensus take();
 
-    /// The threads, less the writers of the GL driver's shader cache: the driver adds one whenever
-    /// they fall behind, as they do on a loaded machine, and keeps it as long as the process lives.
-    [[nodiscard]] long threadsBesidesShaderCache() const;
+    /// The threads, less two kinds that stay once made: the writers of the GL driver's shader
+    /// cache (the driver adds one whenever they fall behind, as they do on a loaded machine) and a
+    /// sample server's connection threads (one for each connection that was open at once).
+    [[nodiscard]] long threadsBesidesDriverAndServer() const;
 
     /// Such as "threads 12, files 40, resident 81234 KiB, heap 20480 KiB of 24576 KiB held, GL
     /// objects 310", then the names and kinds.

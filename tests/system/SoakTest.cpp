@@ -163,13 +163,15 @@ ResourceCensus processCensus() {
 }
 
 /// Whether the process goes back to no more threads and files than `before`, once the threads
-/// that close connections have done so. The GL driver's shader-cache writers do not count.
+/// that close connections have done so. The GL driver's shader-cache writers and the sample
+/// server's connection threads do not count.
 testing::AssertionResult comesBackTo(const ResourceCensus& before) {
     ResourceCensus after;
     const bool flat = waitUntil(
         [&] {
             after = processCensus();
-            return after.threadsBesidesShaderCache() <= before.threadsBesidesShaderCache() &&
+            return after.threadsBesidesDriverAndServer() <=
+                       before.threadsBesidesDriverAndServer() &&
                    after.openFiles <= before.openFiles;
         },
         10s);

@@ -1,0 +1,60 @@
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "sample/server/LoopbackServer.h"
+#include "tests/support/WaitUntil.h"
+
+namespace zarvo::sample {
+namespace {
+
+/// Each open connection holds its stream in the server until it closes, however it ends.
+TEST(LoopbackServer, LetsGoOfEachConnectionAsItCloses) {
+    constexpr std::size_t kClients = 3;
+    LoopbackServer server;
+    server.serve("/", {.body = "up"});
+    server.serve("/dropped", {.body = "never sent"});
+
+    std::vector<std::unique_ptr<httplib::Client>> clients;
+    for (std::size_t i = 0; i < kClients; ++i) {
+        clients.push_back(std::make_unique<httplib::Client>(server.url()));
+        clients.back()->set_keep_alive(true);
+        const auto response = clients.back()->Get("/");
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->body, "up");
+    }
+    EXPECT_EQ(server.connectionCount(), kClients);
+    EXPECT_EQ(server.openConnectionCount(), kClients);
+
+    // The client hangs up.
+    clients[0].reset();
+    EXPECT_TRUE(test::waitUntil([&] { return server.openConnectionCount() == kClients - 1; }));
+
+    // The client asks the server to close after its answer.
+    const auto last = clients[1]->Get("/", {{"Connection", "close"}});
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->body, "up");
+    EXPECT_TRUE(test::waitUntil([&] { return server.openConnectionCount() == kClients - 2; }));
+
+    // The server drops the connection instead of answering.
+    server.setFaults({.dropShare = 1});
+    EXPECT_FALSE(clients[2]->Get("/dropped"));
+    EXPECT_TRUE(test::waitUntil([&] { return server.openConnectionCount() == 0; }));
+    server.setFaults({});
+
+    // Stopping closes the connections that are still open.
+    for (auto& client : clients) {
+        client = std::make_unique<httplib::Client>(server.url());
+        client->set_keep_alive(true);
+        ASSERT_TRUE(client->Get("/"));
+    }
+    EXPECT_EQ(server.openConnectionCount(), kClients);
+    server.stop();
+    EXPECT_EQ(server.openConnectionCount(), 0U);
+    EXPECT_EQ(server.connectionCount(), 2 * kClients);
+}
+
+}  // namespace
+}  // namespace zarvo::sample
