@@ -20,24 +20,19 @@ constexpr std::uintptr_t kHugePageSize = std::uintptr_t{2} << 20;
 /// page that the room's bytes reach into, except one that began before the room, lies wholly in it
 /// and so can be marked. The mark is advice: where the kernel declines, or part of a huge page was
 /// in use before, the room has ordinary pages.
-/// Room that is written whole needs no slack: the huge pages inside it are filled, and the ends
-/// have ordinary pages.
-void* allocateRoom(std::size_t capacity, ReservedBytes::Fill fill) {
+void* allocateRoom(std::size_t capacity) {
     if (capacity < kHugePageSize) return std::malloc(capacity);
-    const std::size_t slack = fill == ReservedBytes::Fill::Partly ? kHugePageSize : 0;
-    if (capacity > std::numeric_limits<std::size_t>::max() - slack) return nullptr;
-    void* room = std::malloc(capacity + slack);
+    if (capacity > std::numeric_limits<std::size_t>::max() - kHugePageSize) return nullptr;
+    void* room = std::malloc(capacity + kHugePageSize);
     if (!room) return nullptr;
     const auto first = reinterpret_cast<std::uintptr_t>(room);
     const std::uintptr_t hugeBegin = (first + kHugePageSize - 1) & ~(kHugePageSize - 1);
-    const std::uintptr_t hugeEnd = (first + capacity + slack) & ~(kHugePageSize - 1);
-    if (hugeEnd > hugeBegin) {
-        madvise(reinterpret_cast<void*>(hugeBegin), hugeEnd - hugeBegin, MADV_HUGEPAGE);
-    }
+    const std::uintptr_t hugeEnd = (first + capacity + kHugePageSize) & ~(kHugePageSize - 1);
+    madvise(reinterpret_cast<void*>(hugeBegin), hugeEnd - hugeBegin, MADV_HUGEPAGE);
     return room;
 }
 #else
-void* allocateRoom(std::size_t capacity, ReservedBytes::Fill) {
+void* allocateRoom(std::size_t capacity) {
     return std::malloc(capacity);
 }
 #endif
@@ -52,9 +47,9 @@ void ReservedBytes::Free::operator()(std::uint8_t* bytes) const {
     freeBytes(bytes);
 }
 
-ReservedBytes::ReservedBytes(std::size_t capacity, Fill fill) : _capacity(capacity) {
+ReservedBytes::ReservedBytes(std::size_t capacity) : _capacity(capacity) {
     if (capacity == 0) return;
-    _storage.reset(static_cast<std::uint8_t*>(allocateRoom(capacity, fill)));
+    _storage.reset(static_cast<std::uint8_t*>(allocateRoom(capacity)));
     if (!_storage) throw std::bad_alloc();
 }
 

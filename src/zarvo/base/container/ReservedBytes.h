@@ -15,18 +15,8 @@ namespace zarvo::base::container {
 class ReservedBytes {
 public:
     ReservedBytes() = default;
-    /// How room of 2 MiB or more is laid over huge pages.
-    enum class Fill {
-        /// Only a part of the room will be written: one huge page more is taken, so that every huge
-        /// page that the written bytes reach into can be marked.
-        Partly,
-        /// The room will be written whole: only the huge pages that lie wholly inside it are
-        /// marked, so that none is left partly unused.
-        Whole,
-    };
-
     /// Throws `std::bad_alloc` if there is no room.
-    explicit ReservedBytes(std::size_t capacity, Fill fill = Fill::Partly);
+    explicit ReservedBytes(std::size_t capacity);
 
     [[nodiscard]] std::uint8_t* data() { return _storage.get(); }
     [[nodiscard]] const std::uint8_t* data() const { return _storage.get(); }

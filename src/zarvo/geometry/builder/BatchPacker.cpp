@@ -71,42 +71,6 @@ auto BatchPackerT<T>::appendAgain(const Placement& placement, LineType lineType)
 }
 
 template <class T>
-auto BatchPackerT<T>::appendCasing(const Buffer& casing) -> Placement {
-    const buffer::GeometrySize size = casing.size();
-    const buffer::GeometrySize open{_openVertices.size(), _openIndices.size()};
-    if (_casingRun && size.fitsOneBatch() && !(open + size).fitsOneBatch()) {
-        // The batch is closed first, so that the bodies' blocks follow its storage, before the
-        // next batch's room.
-        _closeBatch();
-        if (_copiesBodies) _bodyBatches.push_back(_bodiesOfCasings(_closed.back()));
-        _casingRun.reset();
-    }
-    const Placement placement = append(casing);
-    if (!_casingRun) _casingRun = CasingRun{placement.firstVertex, placement.firstIndex};
-    return placement;
-}
-
-template <class T>
-void BatchPackerT<T>::holdBodiesToEndOfRun() {
-    _copiesBodies = false;
-    _bodyBatches.clear();
-}
-
-template <class T>
-std::optional<std::size_t> BatchPackerT<T>::endCasings() {
-    _casingRun.reset();
-    _copiesBodies = true;
-    if (_bodyBatches.empty()) return std::nullopt;
-
-    _closeBatch();
-    const std::size_t lastCasings = _closed.size() - 1;
-    for (serialization::xgm::BufferSet& bodies : std::exchange(_bodyBatches, {})) {
-        _closed.push_back(std::move(bodies));
-    }
-    return lastCasings;
-}
-
-template <class T>
 std::vector<serialization::xgm::BufferSet> BatchPackerT<T>::finish() {
     _closeBatch();
     std::vector<serialization::xgm::BufferSet> batches;
@@ -162,41 +126,6 @@ void BatchPackerT<T>::_closeBatch() {
     _hasOpenBatch = false;
 
     _closed.emplace_back(_layout, _openVertices.close(), _openIndices.close());
-}
-
-template <class T>
-serialization::xgm::BufferSet BatchPackerT<T>::_bodiesOfCasings(
-    const serialization::xgm::BufferSet& batch) const {
-    const std::uint32_t firstVertex = _casingRun->firstVertex;
-    const std::size_t vertexCount = batch.vertexCount - firstVertex;
-    const std::size_t indexCount = batch.indexCount - _casingRun->firstIndex;
-    using base::container::ReservedBytes;
-
-    // Each block is written whole, at its exact size.
-    ReservedBytes vertexRoom(vertexCount * sizeof(Vertex), ReservedBytes::Fill::Partly);
-    const Vertex* const casings =
-        reinterpret_cast<const Vertex*>(batch.vertices->getBegin()) + firstVertex;
-    auto* const bodies = reinterpret_cast<Vertex*>(vertexRoom.data());
-    for (std::size_t i = 0; i < vertexCount; ++i) {
-        bodies[i] = casings[i];
-        bodies[i].a_flag.lineType = LineType::Body;
-    }
-
-    ReservedBytes indexRoom(indexCount * sizeof(std::uint16_t), ReservedBytes::Fill::Partly);
-    const std::uint16_t* const casingIndices =
-        reinterpret_cast<const std::uint16_t*>(batch.indices->getBegin()) + _casingRun->firstIndex;
-    std::transform(casingIndices, casingIndices + indexCount,
-                   reinterpret_cast<std::uint16_t*>(indexRoom.data()),
-                   [firstVertex](std::uint16_t index) {
-                       return static_cast<std::uint16_t>(index - firstVertex);
-                   });
-
-    return {
-        _layout,
-        std::make_shared<base::container::ByteArray>(
-            vertexRoom.release(), static_cast<std::uint32_t>(vertexCount * sizeof(Vertex))),
-        std::make_shared<base::container::ByteArray>(
-            indexRoom.release(), static_cast<std::uint32_t>(indexCount * sizeof(std::uint16_t)))};
 }
 
 template class BatchPackerT<float>;

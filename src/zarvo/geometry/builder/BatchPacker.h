@@ -40,19 +40,6 @@ public:
     /// `lineType`.
     Placement appendAgain(const Placement& placement, line::processing::LineType lineType);
 
-    /// Appends the casing of a cased line, as `append` does. The casings of a chunk form a run,
-    /// and the bodies follow the whole run. When the run fills a batch, the bodies of that batch's
-    /// casings are copied at once, while the casings are still in the cache, into a batch of their
-    /// own, which waits for the end of the run.
-    Placement appendCasing(const Buffer& casing);
-    /// Copies no more bodies in this run, and drops those copied: a body without casing is to be
-    /// packed among the run's bodies, so they are all appended at its end.
-    void holdBodiesToEndOfRun();
-    /// Ends the run of casings. If bodies of it were copied, closes the open batch, which holds the
-    /// run's last casings, and then the batches of copied bodies, and returns the batch of the
-    /// run's last casings: the bodies of those are yet to be appended. Otherwise returns nothing.
-    std::optional<std::size_t> endCasings();
-
     /// Closes the open batch and hands over every batch that has vertices. The packer is then
     /// empty.
     [[nodiscard]] std::vector<serialization::xgm::BufferSet> finish();
@@ -64,9 +51,6 @@ private:
                     const buffer::GeometrySize& size, std::uint16_t firstSourceVertex,
                     std::optional<line::processing::LineType> lineType);
     void _closeBatch();
-    /// The bodies of the run's casings in `batch`, as a batch of its exact size.
-    [[nodiscard]] serialization::xgm::BufferSet _bodiesOfCasings(
-        const serialization::xgm::BufferSet& batch) const;
 
     /// The open batch's vertices or indices, in room for a whole batch. The storage becomes the
     /// batch's own when it closes, so that its bytes are written once.
@@ -92,15 +76,6 @@ private:
     bool _hasOpenBatch = false;
     OpenArray<Vertex> _openVertices;
     OpenArray<std::uint16_t> _openIndices;
-
-    /// Where the run's casings begin in the open batch.
-    struct CasingRun {
-        std::uint32_t firstVertex = 0;
-        std::uint32_t firstIndex = 0;
-    };
-    std::optional<CasingRun> _casingRun;
-    bool _copiesBodies = true;
-    std::vector<serialization::xgm::BufferSet> _bodyBatches;
 };
 
 extern template class BatchPackerT<float>;

@@ -176,28 +176,16 @@ std::size_t VectorDataBuilder<T>::FillPolyline(Packer& packer, PendingBodies& bo
         if (!cased) {
             bytes += piece.byteSize();
             bodies.push_back({.body = piece});
-            packer.holdBodiesToEndOfRun();
             return;
         }
         bytes += 2 * piece.byteSize();
-        bodies.push_back({.casing = packer.appendCasing(piece)});
+        bodies.push_back({.casing = packer.append(piece)});
     });
     return bytes;
 }
 
 template <class T>
 void VectorDataBuilder<T>::AppendBodies(Packer& packer, PendingBodies& bodies) {
-    // The bodies of casings in earlier batches are packed already; those of the last casing batch
-    // follow them.
-    if (const std::optional<std::size_t> lastCasings = packer.endCasings()) {
-        for (const PendingBody& pending : bodies) {
-            if (pending.casing->batch == *lastCasings) {
-                packer.appendAgain(*pending.casing, LineType::Body);
-            }
-        }
-        bodies.clear();
-        return;
-    }
     for (const PendingBody& pending : bodies) {
         if (pending.casing) {
             packer.appendAgain(*pending.casing, LineType::Body);
