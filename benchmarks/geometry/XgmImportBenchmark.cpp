@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -10,6 +11,8 @@
 #include "tests/support/TestStyles.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/polygon/processing/Triangulator.h"
+#include "zarvo/geometry/serialization/xgm/VectorMeshShapeData.h"
+#include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
 #include "zarvo/geometry/serialization/xgm/XgmImporter.h"
 
 namespace zarvo::geometry {
@@ -63,9 +66,45 @@ long countPageFaults() {
     return usage.ru_minflt + usage.ru_majflt;
 }
 
-/// A dense tile is some 30 MB of vertices. In a map that has been running, the allocator reuses
-/// what dropped tiles left; at the start it needs fresh pages, which can cost more than the import.
-enum class Memory { Reused, Fresh };
+/// A dense tile builds some 26 MB of vertices and indices. In a map that has been running, the
+/// allocator reuses what dropped tiles left; at the start it needs fresh pages, which can cost more
+/// than the import. When one tile is imported over and over, the processor's last-level cache keeps
+/// much of what a small tile built from one run to the next, which the work between two imports in
+/// a map does not leave; cold runs start with the caches emptied, so that they show how the cost of
+/// the import itself grows.
+enum class Memory { Reused, Cold, Fresh };
+
+/// Reads through more memory than the processor's caches hold, which leaves them without any of the
+/// last run's bytes and with nothing to write back.
+void evictCaches() {
+    static const std::vector<std::uint64_t> other((64 << 20) / sizeof(std::uint64_t), 1);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < other.size(); i += 8) sum += other[i];
+    benchmark::DoNotOptimize(sum);
+}
+
+double countBytes(const serialization::xgm::BufferSet& batch) {
+    return batch.vertices->getLength() + batch.indices->getLength();
+}
+
+/// The vertex and index bytes that a tile of lines and areas or of buildings has built.
+double countBuiltBytes(const serialization::IImporter& importer) {
+    using namespace serialization::xgm;
+    double bytes = 0;
+    if (const auto tile = std::dynamic_pointer_cast<VectorShapeData>(importer.getShapeData())) {
+        for (const auto& [name, batches] : tile->vectorData) {
+            for (const auto& batch : batches) bytes += countBytes(batch->bufferSet);
+        }
+    } else if (const auto buildings =
+                   std::dynamic_pointer_cast<VectorMeshShapeData>(importer.getShapeData())) {
+        for (const auto& [name, batches] : buildings->meshes) {
+            for (const auto& batch : batches) {
+                bytes += countBytes(batch->mesh) + countBytes(batch->outline);
+            }
+        }
+    }
+    return bytes;
+}
 
 void measureImport(benchmark::State& state, Memory memory, const XgmEncoder& encoder) {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
@@ -75,24 +114,32 @@ void measureImport(benchmark::State& state, Memory memory, const XgmEncoder& enc
     const auto stylesSet = test::makeStylesSet("base", {palette});
     const auto bytes = base::container::ByteArray::CopyOf(encoder.finish());
     const long faultsBefore = countPageFaults();
+    double builtBytes = 0;
     for (auto _ : state) {
         if (memory == Memory::Fresh) {
             state.PauseTiming();
             malloc_trim(0);
+            state.ResumeTiming();
+        } else if (memory == Memory::Cold) {
+            state.PauseTiming();
+            evictCaches();
             state.ResumeTiming();
         }
         serialization::xgm::XgmImporter importer({.stylesSet = stylesSet});
         bytes->setPosition(0);
         importer.import(bytes, nullptr);
         if (!importer.getShapeData()) state.SkipWithError("the tile did not import");
+        state.PauseTiming();
+        builtBytes = countBuiltBytes(importer);
+        state.ResumeTiming();
     }
+    state.counters["MB"] = builtBytes / (1 << 20);
     state.counters["faults"] = benchmark::Counter(
         static_cast<double>(countPageFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
 
-/// Cased roads of so many points in all, and one twelve-cornered area for every 25 of them. A tile
-/// of 5000 points builds some 3 MB, which stays in the processor's cache from one run to the next;
-/// from 20000 points on, every run goes out to memory, so that pair shows how the cost grows.
+/// Cased roads of so many points in all, and one twelve-cornered area for every 25 of them: 5,000
+/// points build some 2.6 MB, 20,000 some 10 MB, 50,000 some 26 MB and 200,000 some 102 MB.
 void ImportVectorTile(benchmark::State& state, Memory memory) {
     constexpr int kPointsPerRoad = 25;
     Scatter scatter;
@@ -111,6 +158,12 @@ BENCHMARK_CAPTURE(ImportVectorTile, reused, Memory::Reused)
     ->Arg(50000)
     ->Arg(200000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportVectorTile, cold, Memory::Cold)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ImportVectorTile, fresh, Memory::Fresh)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond);
@@ -124,6 +177,10 @@ void ImportBuildingTile(benchmark::State& state, Memory memory) {
     measureImport(state, memory, XgmEncoder(XgmKind::Building).addFootprints("map", footprints));
 }
 BENCHMARK_CAPTURE(ImportBuildingTile, reused, Memory::Reused)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImportBuildingTile, cold, Memory::Cold)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
