@@ -12,6 +12,7 @@ namespace {
 
 using Builder = VectorMeshDataBuilder<float>;
 using Buffer = buffer::VectorMeshBufferT<float>;
+using serialization::xgm::VectorMeshData;
 using testing::ElementsAre;
 
 class VectorMeshDataBuilderTest : public testing::Test {
@@ -153,6 +154,63 @@ TEST_F(VectorMeshDataBuilderTest, ABuildingTooLargeForSixteenBitsKeepsEveryWall)
     EXPECT_NEAR(roofArea / (std::numbers::pi * 9000 * 9000), 1, 1e-6);
     EXPECT_EQ(wallIndices, 6u * (kPoints - 1));
     EXPECT_EQ(edgeIndices, 2u * (kPoints - 1));
+}
+
+TEST_F(VectorMeshDataBuilderTest, PackingWhileBuildingGivesTheBytesOfPackingAtTheEnd) {
+    // Footprints of growing size, meshes whose outlines fill batches first, and a tower that is
+    // split over several batches.
+    auto tower = block();
+    tower.points.clear();
+    for (int i = 0; i < 12000; ++i) {
+        const double angle = -2 * std::numbers::pi * i / 12000;
+        tower.points.emplace_back(900 * std::cos(angle), 900 * std::sin(angle));
+    }
+    tower.ringSizes = {12000};
+    tower.outlineRanges = {{0, 12000}};
+    auto outlined = triangle();
+    outlined.outlineVertices.resize(3);
+    outlined.outlineIndices.assign(13000, 2);
+
+    VectorMeshDataT<float> built{.stylesSet = data.stylesSet};
+    auto& packer =
+        built.packed.try_emplace("town", built.meshComponent, built.outlineComponent).first->second;
+    Builder::Buffers pieces;
+    const auto both = [&](auto fill, const auto& feature) {
+        pieces.clear();
+        fill(pieces, feature);
+        fill(out, feature);
+        for (const Buffer& piece : pieces) {
+            packer.append(piece);
+        }
+    };
+    for (int i = 0; i < 400; ++i) {
+        auto footprint = block();
+        for (auto& point : footprint.points) {
+            point = point * static_cast<float>(1 + i % 7) + Vector2f(i, -i);
+        }
+        both(Builder::FillExtrudedPolygon, footprint);
+        if (i % 20 == 3) both(Builder::FillPolygonMesh, outlined);
+        if (i == 200) both(Builder::FillExtrudedPolygon, tower);
+    }
+
+    const auto atTheEnd = Builder::BuildVectorMeshData(data);
+    const auto whileBuilding = Builder::BuildVectorMeshData(built);
+    const auto& expected = atTheEnd->meshes.at("town");
+    const auto& actual = whileBuilding->meshes.at("town");
+    ASSERT_GE(expected.size(), 4u);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        for (const auto part : {&VectorMeshData::mesh, &VectorMeshData::outline}) {
+            const serialization::xgm::BufferSet& want = *expected[i].*part;
+            const serialization::xgm::BufferSet& got = *actual[i].*part;
+            EXPECT_EQ(got.vertexCount, want.vertexCount);
+            EXPECT_EQ(got.indexCount, want.indexCount);
+            EXPECT_TRUE(std::ranges::equal(got.vertices->bytes(), want.vertices->bytes()));
+            EXPECT_TRUE(std::ranges::equal(got.indices->bytes(), want.indices->bytes()));
+            EXPECT_EQ(got.renderables.at(0).indexLength, want.renderables.at(0).indexLength);
+            EXPECT_EQ(got.vertices->getCapacity(), got.vertices->getLength());
+        }
+    }
 }
 
 }  // namespace

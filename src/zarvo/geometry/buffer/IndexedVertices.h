@@ -19,11 +19,11 @@ struct GeometrySize {
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
 
-    [[nodiscard]] GeometrySize operator+(const GeometrySize& other) const {
+    [[nodiscard]] constexpr GeometrySize operator+(const GeometrySize& other) const {
         return {vertexCount + other.vertexCount, indexCount + other.indexCount};
     }
 
-    [[nodiscard]] bool fitsOneBatch() const {
+    [[nodiscard]] constexpr bool fitsOneBatch() const {
         return vertexCount <= kMaxBatchVertices && indexCount <= kMaxBatchIndices;
     }
 };

@@ -29,11 +29,11 @@ struct VectorMeshSize {
     GeometrySize faces{};
     GeometrySize edges{};
 
-    [[nodiscard]] VectorMeshSize operator+(const VectorMeshSize& other) const {
+    [[nodiscard]] constexpr VectorMeshSize operator+(const VectorMeshSize& other) const {
         return {faces + other.faces, edges + other.edges};
     }
 
-    [[nodiscard]] bool fitsOneBatch() const {
+    [[nodiscard]] constexpr bool fitsOneBatch() const {
         return faces.fitsOneBatch() && edges.vertexCount <= kMaxBatchVertices &&
                edges.indexCount <= kMaxBatchVertices;
     }

@@ -7,37 +7,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "zarvo/base/container/ByteArray.h"
-
 namespace zarvo::geometry::builder {
 
 using line::processing::LineType;
 
 static_assert(std::is_trivially_copyable_v<buffer::DFVertexT<float>>);
-
-template <class T>
-template <class Element>
-void BatchPackerT<T>::OpenArray<Element>::open(std::size_t capacity) {
-    _room = base::container::ReservedBytes(capacity * sizeof(Element));
-    _size = 0;
-}
-
-template <class T>
-template <class Element>
-Element* BatchPackerT<T>::OpenArray<Element>::extend(std::size_t count) {
-    assert(count <= _room.capacity() / sizeof(Element) - _size);
-    _size += count;
-    return data() + _size - count;
-}
-
-template <class T>
-template <class Element>
-auto BatchPackerT<T>::OpenArray<Element>::close() -> serialization::xgm::BufferSet::Bytes {
-    const std::size_t byteCount = std::exchange(_size, 0) * sizeof(Element);
-    _room.shrinkTo(byteCount);
-    return std::make_shared<base::container::ByteArray>(_room.release(),
-                                                        static_cast<std::uint32_t>(byteCount));
-}
 
 template <class T>
 BatchPackerT<T>::BatchPackerT(serialization::xgm::BufferSet::Layout layout)
@@ -87,7 +61,6 @@ void BatchPackerT<T>::_makeRoom(const buffer::GeometrySize& size) {
     if (!_hasOpenBatch || !(open + size).fitsOneBatch()) {
         _closeBatch();
         _hasOpenBatch = true;
-        // Only what is written of the room is touched, and the rest is given back at the close.
         _openVertices.open(buffer::kMaxBatchVertices);
         _openIndices.open(buffer::kMaxBatchIndices);
     }

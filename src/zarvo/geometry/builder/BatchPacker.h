@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "zarvo/base/container/ReservedBytes.h"
 #include "zarvo/geometry/buffer/DFBuffer.h"
+#include "zarvo/geometry/builder/BatchRoom.h"
 #include "zarvo/geometry/serialization/xgm/BufferSet.h"
 
 namespace zarvo::geometry::builder {
@@ -52,30 +52,11 @@ private:
                     std::optional<line::processing::LineType> lineType);
     void _closeBatch();
 
-    /// The open batch's vertices or indices, in room for a whole batch. The storage becomes the
-    /// batch's own when it closes, so that its bytes are written once.
-    template <class Element>
-    class OpenArray {
-    public:
-        [[nodiscard]] Element* data() { return reinterpret_cast<Element*>(_room.data()); }
-        [[nodiscard]] std::size_t size() const { return _size; }
-        /// Takes room for `capacity` elements, of which none is written yet.
-        void open(std::size_t capacity);
-        /// Makes room for `count` more elements, which must fit, and returns the first of them.
-        Element* extend(std::size_t count);
-        /// The bytes written so far, in their storage. This is then closed.
-        [[nodiscard]] serialization::xgm::BufferSet::Bytes close();
-
-    private:
-        base::container::ReservedBytes _room;
-        std::size_t _size = 0;
-    };
-
     serialization::xgm::BufferSet::Layout _layout;
     std::vector<serialization::xgm::BufferSet> _closed;
     bool _hasOpenBatch = false;
-    OpenArray<Vertex> _openVertices;
-    OpenArray<std::uint16_t> _openIndices;
+    BatchRoom<Vertex> _openVertices;
+    BatchRoom<std::uint16_t> _openIndices;
 };
 
 extern template class BatchPackerT<float>;

@@ -196,6 +196,19 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
     shapeData->tileKey = data.tileKey;
     shapeData->labels = data.labels;
 
+    for (auto& [name, packer] : std::exchange(data.packed, {})) {
+        const auto styles = data.stylesSet->getStyles(name);
+        if (!styles) continue;
+
+        auto& meshes = shapeData->meshes[name];
+        for (auto& [mesh, outline] : packer.finish()) {
+            auto packed = std::make_shared<VectorMeshData>(std::move(mesh), std::move(outline));
+            packed->styles = styles;
+            packed->mesh.drawWithPalette(*styles);
+            packed->outline.drawWithPalette(*styles);
+            meshes.push_back(std::move(packed));
+        }
+    }
     for (auto& [name, buffers] : std::exchange(data.buffers, {})) {
         const auto styles = data.stylesSet->getStyles(name);
         if (!styles) continue;

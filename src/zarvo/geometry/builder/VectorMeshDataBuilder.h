@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zarvo/geometry/buffer/VectorMeshBuffer.h"
+#include "zarvo/geometry/builder/MeshBatchPacker.h"
 #include "zarvo/geometry/builder/OutlineRange.h"
 #include "zarvo/geometry/serialization/xgm/VectorMeshShapeData.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
@@ -47,7 +48,8 @@ struct PolygonMeshDataT {
 /// Collects the buildings of one tile until they are packed.
 template <class T>
 struct VectorMeshDataT {
-    /// By style collection.
+    /// By style collection: packed as they are read, or kept to be packed at the end.
+    std::map<std::string, MeshBatchPackerT<T>> packed{};
     std::map<std::string, std::vector<buffer::VectorMeshBufferT<T>>> buffers{};
     serialization::xgm::LabelTable labels{};
     std::shared_ptr<style::IStylesSet> stylesSet{};
@@ -64,6 +66,7 @@ template <class T>
 class VectorMeshDataBuilder {
 public:
     using Buffers = std::vector<buffer::VectorMeshBufferT<T>>;
+    using Packer = MeshBatchPackerT<T>;
 
     /// Appends roof, walls and outline. Returns false, having appended nothing, if the footprint
     /// has no area. Throws `std::out_of_range` for a ring or outline past the points.
@@ -73,7 +76,8 @@ public:
     /// `std::out_of_range` for a missing normal or an index that names no vertex.
     static bool FillPolygonMesh(Buffers& out, const PolygonMeshDataT<T>& data);
 
-    /// Packs the buffers, which it takes out of `data`, into as few batches as their order allows.
+    /// Hands over what `data` has packed and packs the buffers, which it takes out of `data`, into
+    /// as few batches as their order allows.
     [[nodiscard]] static std::shared_ptr<serialization::xgm::VectorMeshShapeData>
     BuildVectorMeshData(VectorMeshDataT<T>& data);
 

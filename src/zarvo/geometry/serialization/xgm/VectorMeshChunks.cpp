@@ -9,6 +9,11 @@ namespace {
 using base::container::ByteArray;
 using Builder = builder::VectorMeshDataBuilder<float>;
 
+/// A tile's buildings are packed as they are read, so that they are written once.
+Builder::Packer& packerFor(builder::VectorMeshDataT<float>& data, const std::string& name) {
+    return data.packed.try_emplace(name, data.meshComponent, data.outlineComponent).first->second;
+}
+
 template <class Coordinate>
 void readFootprint(ByteArray& bytes, const style::IStyles* styles,
                    builder::ExtrudedPolygonDataT<float>& footprint) {
@@ -81,7 +86,8 @@ void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                                       const style::IStylesSet& stylesSet) {
     const auto header = PlanarChunkHeader::Read(bytes);
     const auto styles = stylesSet.getStyles(header.name);
-    Builder::Buffers& buffers = _data.buffers[header.name];
+    Builder::Packer& packer = packerFor(_data, header.name);
+    Builder::Buffers buffers;
 
     builder::ExtrudedPolygonDataT<float> footprint;
     for (int i = 0; i < header.featureCount; ++i) {
@@ -89,9 +95,12 @@ void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
         if (!footprint.style) continue;
 
         _budget.require(Builder::GetMaxOutlineBytes(footprint));
-        const std::size_t first = buffers.size();
+        buffers.clear();
         Builder::FillExtrudedPolygon(buffers, footprint);
-        _chargeFor(buffers, first);
+        _chargeFor(buffers, 0);
+        for (const auto& buffer : buffers) {
+            packer.append(buffer);
+        }
     }
 }
 
@@ -103,16 +112,20 @@ void PolygonMeshChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     skipVectorPair(bytes);
     RasterMeshTag{}.fromByteArray(bytes);
     const auto styles = stylesSet.getStyles(name);
-    Builder::Buffers& buffers = _data.buffers[name];
+    Builder::Packer& packer = packerFor(_data, name);
+    Builder::Buffers buffers;
 
     builder::PolygonMeshDataT<float> mesh;
     for (int remaining = bytes.readUint16(); remaining > 0; --remaining) {
         readMesh<Coordinate>(bytes, format, styles.get(), mesh);
         if (!mesh.style) continue;
 
-        const std::size_t first = buffers.size();
+        buffers.clear();
         Builder::FillPolygonMesh(buffers, mesh);
-        _chargeFor(buffers, first);
+        _chargeFor(buffers, 0);
+        for (const auto& buffer : buffers) {
+            packer.append(buffer);
+        }
     }
 }
 

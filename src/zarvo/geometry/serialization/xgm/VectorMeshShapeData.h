@@ -18,6 +18,8 @@ struct VectorMeshData {
                    std::uint32_t outlineVertexCount, std::uint32_t outlineIndexCount)
         : mesh(std::move(meshLayout), vertexCount, indexCount),
           outline(std::move(outlineLayout), outlineVertexCount, outlineIndexCount) {}
+    VectorMeshData(BufferSet mesh, BufferSet outline)
+        : mesh(std::move(mesh)), outline(std::move(outline)) {}
 
     std::shared_ptr<style::IStyles> styles;
     BufferSet mesh;
