@@ -1,7 +1,6 @@
 #include "zarvo/geometry/builder/BatchPacker.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
