@@ -79,7 +79,9 @@ enum class Memory { Reused, Cold, Fresh };
 void evictCaches() {
     static const std::vector<std::uint64_t> other((64 << 20) / sizeof(std::uint64_t), 1);
     std::uint64_t sum = 0;
-    for (std::size_t i = 0; i < other.size(); i += 8) sum += other[i];
+    for (std::size_t i = 0; i < other.size(); i += 8) {
+        sum += other[i];
+    }
     benchmark::DoNotOptimize(sum);
 }
 
@@ -93,7 +95,9 @@ double countBuiltBytes(const serialization::IImporter& importer) {
     double bytes = 0;
     if (const auto tile = std::dynamic_pointer_cast<VectorShapeData>(importer.getShapeData())) {
         for (const auto& [name, batches] : tile->vectorData) {
-            for (const auto& batch : batches) bytes += countBytes(batch->bufferSet);
+            for (const auto& batch : batches) {
+                bytes += countBytes(batch->bufferSet);
+            }
         }
     } else if (const auto buildings =
                    std::dynamic_pointer_cast<VectorMeshShapeData>(importer.getShapeData())) {

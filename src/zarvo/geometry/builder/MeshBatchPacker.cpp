@@ -36,10 +36,9 @@ void MeshBatchPackerT<T>::OpenArrays<Vertex>::append(
     if (!source.vertices.empty()) {
         std::memcpy(added, source.vertices.data(), source.vertices.size() * sizeof(Vertex));
     }
-    std::ranges::transform(source.indices, indices.extend(source.indices.size()),
-                           [base](std::uint16_t index) {
-                               return static_cast<std::uint16_t>(index + base);
-                           });
+    std::ranges::transform(
+        source.indices, indices.extend(source.indices.size()),
+        [base](std::uint16_t index) { return static_cast<std::uint16_t>(index + base); });
 }
 
 template <class T>

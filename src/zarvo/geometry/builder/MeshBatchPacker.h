@@ -38,7 +38,9 @@ private:
         BatchRoom<Vertex> vertices;
         BatchRoom<std::uint16_t> indices;
 
-        [[nodiscard]] buffer::GeometrySize size() const { return {vertices.size(), indices.size()}; }
+        [[nodiscard]] buffer::GeometrySize size() const {
+            return {vertices.size(), indices.size()};
+        }
         void open(const buffer::GeometrySize& capacity);
         /// Appends `source` behind what the batch holds, renumbering its indices.
         void append(const buffer::IndexedVertices<Vertex>& source);
