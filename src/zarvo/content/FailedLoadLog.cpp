@@ -10,6 +10,11 @@
 #include "zarvo/common/Log.h"
 
 namespace zarvo::content {
+namespace {
+
+constexpr int kLastSystemError = 4096;
+
+}  // namespace
 
 void FailedLoadLog::Report(const base::io::Uri& address, std::string_view cause) {
     static std::mutex mutex;
@@ -33,8 +38,11 @@ std::string FailedLoadLog::DescribeDownloadFailure(const base::io::net::Download
     }
     if (info.code == 0)
         return "the server refused it or sent no usable answer (" + info.message + ")";
-    return "error " + std::to_string(info.code) + " (" +
-           std::generic_category().message(info.code) + ") in " + info.message;
+    // Codes of the TLS library are no system errors, and have no text here.
+    const bool isSystemError = info.code > 0 && info.code < kLastSystemError;
+    return "error " + std::to_string(info.code) +
+           (isSystemError ? " (" + std::generic_category().message(info.code) + ")" : "") + " in " +
+           info.message;
 }
 
 }  // namespace zarvo::content
