@@ -5,11 +5,15 @@
 
 #include "bridge/module/EngineInterface.h"
 #include "bridge/module/MapAppModule.h"
+#include "bridge/protocol/MapGuiManagerProtocol.h"
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapTrackingManagerProtocol.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "interface/view/LanInterface.h"
 #include "zarvo/openapi/camera/AreaRect.h"
 #include "zarvo/openapi/camera/CameraUpdate.h"
+#include "zarvo/openapi/gui/GuiWidgets.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::test {
 namespace {
@@ -279,6 +283,192 @@ private:
     CallLog& _calls;
 };
 
+std::string text(const openapi::GuiAlignment& alignment) {
+    return text("align(", static_cast<int>(alignment.vAlign), ' ',
+                static_cast<int>(alignment.hAlign), ')');
+}
+
+std::string text(const platform::CGPoint& point) {
+    return text('(', point.x, ' ', point.y, ')');
+}
+
+/// Widgets are written by their names.
+class GuiRecorder final : public bridge::MapGuiManagerProtocol {
+public:
+    explicit GuiRecorder(CallLog& calls) : _calls(calls) {}
+
+    void setSpriteGuiLayerVisible(bool visible, const std::string& viewName) override {
+        _calls.add("setSpriteGuiLayerVisible", visible, viewName);
+    }
+    bool getSpriteGuiLayerVisible(const std::string& viewName) const override {
+        _calls.add("getSpriteGuiLayerVisible", viewName);
+        return false;
+    }
+    void clearAllSprites(const std::string& viewName) override {
+        _calls.add("clearAllSprites", viewName);
+    }
+    void setInfoWindowLayerVisible(bool visible, const std::string& viewName) override {
+        _calls.add("setInfoWindowLayerVisible", visible, viewName);
+    }
+    bool getInfoWindowLayerVisible(const std::string& viewName) const override {
+        _calls.add("getInfoWindowLayerVisible", viewName);
+        return false;
+    }
+    void clearAllInfoWindows(const std::string& viewName) override {
+        _calls.add("clearAllInfoWindows", viewName);
+    }
+    void showScaleBar(const std::string& viewName) override {
+        _calls.add("showScaleBar", viewName);
+    }
+    void hideScaleBar(const std::string& viewName) override {
+        _calls.add("hideScaleBar", viewName);
+    }
+    void setScaleBarPosition(openapi::GuiAlignment origin, platform::CGPoint offset,
+                             const std::string& viewName) override {
+        _calls.add("setScaleBarPosition", text(origin), text(offset), viewName);
+    }
+    void setScaleBarAutoDisappear(bool on, const std::string& viewName) override {
+        _calls.add("setScaleBarAutoDisappear", on, viewName);
+    }
+    void setScaleBarFadeInOutOptions(openapi::FadeInOutOptions options,
+                                     const std::string& viewName) override {
+        _calls.add("setScaleBarFadeInOutOptions",
+                   text(options.fadeInTime, '/', options.fadeOutTime, '/', options.retentionTime),
+                   viewName);
+    }
+    void showCompass(const std::string& viewName) override { _calls.add("showCompass", viewName); }
+    void hideCompass(const std::string& viewName) override { _calls.add("hideCompass", viewName); }
+    void setCompassPosition(openapi::GuiAlignment origin, platform::CGPoint offset,
+                            const std::string& viewName) override {
+        _calls.add("setCompassPosition", text(origin), text(offset), viewName);
+    }
+
+    void createSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
+                         const std::string& viewName) override {
+        _calls.add("createSpriteGui", gui->name(), viewName);
+    }
+    void updateSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
+                         const std::string& viewName) override {
+        _calls.add("updateSpriteGui", gui->name(), viewName);
+    }
+    void removeSpriteGui(const std::string& name, const std::string& viewName) override {
+        _calls.add("removeSpriteGui", name, viewName);
+    }
+    void showSpriteGui(const std::string& name, const std::string& viewName) override {
+        _calls.add("showSpriteGui", name, viewName);
+    }
+    void hideSpriteGui(const std::string& name, const std::string& viewName) override {
+        _calls.add("hideSpriteGui", name, viewName);
+    }
+    void setSpriteGuiZOrder(const std::string& name, std::int32_t zOrder,
+                            const std::string& viewName) override {
+        _calls.add("setSpriteGuiZOrder", name, zOrder, viewName);
+    }
+    void setSpriteGuiOrigin(const std::string& name, openapi::GuiAlignment origin,
+                            const std::string& viewName) override {
+        _calls.add("setSpriteGuiOrigin", name, text(origin), viewName);
+    }
+    void setSpriteGuiPosition(const std::string& name, platform::CGPoint position,
+                              const std::string& viewName) override {
+        _calls.add("setSpriteGuiPosition", name, text(position), viewName);
+    }
+    void setSpriteGuiOrientation(const std::string& name, double radians,
+                                 const std::string& viewName) override {
+        _calls.add("setSpriteGuiOrientation", name, radians, viewName);
+    }
+    bool getSpriteGuiIsShow(const std::string& name, const std::string& viewName) const override {
+        _calls.add("getSpriteGuiIsShow", name, viewName);
+        return false;
+    }
+
+    void createInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
+                          const std::string& viewName) override {
+        _calls.add("createInfoWindow", gui->name(), viewName);
+    }
+    void updateInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
+                          const std::string& viewName) override {
+        _calls.add("updateInfoWindow", gui->name(), viewName);
+    }
+    void removeInfoWindow(const std::string& name, const std::string& viewName) override {
+        _calls.add("removeInfoWindow", name, viewName);
+    }
+    void showInfoWindow(const std::string& name, bool autoMove, bool callback,
+                        const std::string& viewName) override {
+        _calls.add("showInfoWindow", name, autoMove, callback, viewName);
+    }
+    void hideInfoWindow(const std::string& name, const std::string& viewName) override {
+        _calls.add("hideInfoWindow", name, viewName);
+    }
+    void moveInfoWindow(const std::string& name, const openapi::MapPoint& at,
+                        std::uint64_t duration, const std::string& viewName) override {
+        _calls.add("moveInfoWindow", name, at, duration, viewName);
+    }
+    void setInfoWindowZOrder(const std::string& name, std::int32_t zOrder,
+                             const std::string& viewName) override {
+        _calls.add("setInfoWindowZOrder", name, zOrder, viewName);
+    }
+    void setInfoWindowPosition(const std::string& name, const openapi::MapPoint& position,
+                               const std::string& viewName) override {
+        _calls.add("setInfoWindowPosition", name, position, viewName);
+    }
+    bool getInfoWindowIsShow(const std::string& name, const std::string& viewName) const override {
+        _calls.add("getInfoWindowIsShow", name, viewName);
+        return false;
+    }
+
+    void createInfoWindowAnimator(const std::string& animatorID,
+                                  openapi::AnimationInterpolation interpolation, float pixelHeight,
+                                  bool hideAtStop, const std::string& viewName) override {
+        _calls.add("createInfoWindowAnimator", animatorID, interpolation.duration, pixelHeight,
+                   hideAtStop, viewName);
+    }
+    void removeInfoWindowAnimator(const std::string& animatorID,
+                                  const std::string& viewName) override {
+        _calls.add("removeInfoWindowAnimator", animatorID, viewName);
+    }
+    void clearAllInfoWindowAnimators(const std::string& viewName) override {
+        _calls.add("clearAllInfoWindowAnimators", viewName);
+    }
+    void addInfoWindows(std::vector<std::string> names, const std::string& animatorID,
+                        const std::string& viewName) override {
+        _calls.add("addInfoWindows", names, animatorID, viewName);
+    }
+    void clearAllInfoWindowsInAnimator(const std::string& animatorID,
+                                       const std::string& viewName) override {
+        _calls.add("clearAllInfoWindowsInAnimator", animatorID, viewName);
+    }
+    void startAnimator(const std::string& animatorID, const std::string& viewName) override {
+        _calls.add("startAnimator", animatorID, viewName);
+    }
+    void stopAnimator(const std::string& animatorID, const std::string& viewName) override {
+        _calls.add("stopAnimator", animatorID, viewName);
+    }
+    bool getIsStartAnimator(const std::string& animatorID,
+                            const std::string& viewName) const override {
+        _calls.add("getIsStartAnimator", animatorID, viewName);
+        return false;
+    }
+    void startAnimationBitmap(const std::string& componentID, const std::string& guiName,
+                              std::int64_t guiType, const std::string& viewName) override {
+        _calls.add("startAnimationBitmap", componentID, guiName, guiType, viewName);
+    }
+    void resumeAnimationBitmap(const std::string& componentID, const std::string& guiName,
+                               std::int64_t guiType, const std::string& viewName) override {
+        _calls.add("resumeAnimationBitmap", componentID, guiName, guiType, viewName);
+    }
+    void pauseAnimationBitmap(const std::string& componentID, const std::string& guiName,
+                              std::int64_t guiType, const std::string& viewName) override {
+        _calls.add("pauseAnimationBitmap", componentID, guiName, guiType, viewName);
+    }
+    void stopAnimationBitmap(const std::string& componentID, const std::string& guiName,
+                             std::int64_t guiType, const std::string& viewName) override {
+        _calls.add("stopAnimationBitmap", componentID, guiName, guiType, viewName);
+    }
+
+private:
+    CallLog& _calls;
+};
+
 /// Managers whose controller is ready but whose engine is gone.
 std::shared_ptr<bridge::EngineInterfaceProtocol> makeIdleManagers() {
     const auto module = std::make_shared<bridge::MapAppModule>(std::weak_ptr<app::IAppEngine>());
@@ -301,6 +491,7 @@ RecordingMapManagers::RecordingMapManagers() : _next(makeIdleManagers()) {
                        std::make_shared<NavigationRecorder>(_calls));
     _recorders.emplace(bridge::MapTrackingManagerProtocol::kName,
                        std::make_shared<TrackingRecorder>(_calls));
+    _recorders.emplace(bridge::MapGuiManagerProtocol::kName, std::make_shared<GuiRecorder>(_calls));
 }
 
 RecordingMapManagers::~RecordingMapManagers() = default;
@@ -309,6 +500,12 @@ std::shared_ptr<bridge::APIManagerProtocol> RecordingMapManagers::getManagerProt
     std::string_view name) {
     const auto recorder = _recorders.find(name);
     return recorder != _recorders.end() ? recorder->second : _next->getManagerProtocol(name);
+}
+
+std::shared_ptr<openapi::ZarvoMap> MakeRecordedMap(
+    const std::shared_ptr<RecordingMapManagers>& managers, platform::CGSize size) {
+    return std::static_pointer_cast<openapi::ZarvoMap>(
+        openapi::LanInterface::createMapviewWithName("map", {.size = size}, managers));
 }
 
 }  // namespace zarvo::test

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "interface/view/LanInterface.h"
 #include "tests/support/RecordingMapManagers.h"
 #include "zarvo/openapi/camera/CameraUpdate.h"
 #include "zarvo/openapi/label/LabelLayer.h"
@@ -23,9 +22,7 @@ using Rows = CallLog::Rows;
 /// A 256 x 128 map view named "map" whose calls to the managers of the view are recorded.
 class MapSending : public testing::Test {
 protected:
-    MapSending()
-        : _map(std::static_pointer_cast<ZarvoMap>(
-              LanInterface::createMapviewWithName("map", {.size = {256, 128}}, _bridge))) {}
+    MapSending() : _map(test::MakeRecordedMap(_bridge)) {}
 
     ZarvoMap& map() { return *_map; }
     /// The side of the map view that hears from the bridge.
