@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/RecordingMapManagers.h"
+#include "zarvo/openapi/gui/GuiComponents.h"
 #include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/gui/GuiWidgets.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
@@ -120,6 +121,34 @@ TEST_F(WidgetSending, MovesAndShowsAnInfoWindowOnlyWhileItIsOnTheMap) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(WidgetSending, AnimatedImageNamesTheWidgetItIsInOnlyWhileItIsOnTheMap) {
+    const auto spinner = GuiAnimatedImage::create("spinner");
+    const auto sprite = SpriteGui::create("busy");
+    sprite->addChild(spinner);
+    spinner->start();
+    EXPECT_EQ(sent(), Rows{});
+
+    sprites().addSpriteGui(sprite);
+    spinner->start();
+    spinner->stop();
+    sprite->main()->removeChild("spinner");
+    spinner->start();
+    EXPECT_EQ(sent(),
+              (Rows{"createSpriteGui(busy, map)", "startAnimationBitmap(spinner, busy, 0, map)",
+                    "stopAnimationBitmap(spinner, busy, 0, map)"}));
+
+    const auto body = GuiImage::create("body");
+    body->setChild(spinner);
+    const auto window = InfoWindow::create("shop");
+    window->setBody(body);
+    windows().addInfoWindow(window);
+    spinner->pause();
+    spinner->resume();
+    EXPECT_EQ(sent(),
+              (Rows{"createInfoWindow(shop, map)", "pauseAnimationBitmap(spinner, shop, 1, map)",
+                    "resumeAnimationBitmap(spinner, shop, 1, map)"}));
+}
+
 TEST_F(WidgetSending, SendsTheCompassOnceAndClearsAnimatorsEvenWhenThereAreNone) {
     map().hideCompass();
     map().showCompass();
@@ -127,12 +156,18 @@ TEST_F(WidgetSending, SendsTheCompassOnceAndClearsAnimatorsEvenWhenThereAreNone)
     widgets().clearAllInfoWindowAnimators();
     const auto drop = widgets().addInfoWindowAnimator("drop", {.pixelHeight = 20});
     EXPECT_EQ(widgets().addInfoWindowAnimator("drop", {}), drop);
+    drop->addInfoWindows({});
+    drop->addInfoWindow(InfoWindow::create("shop"));
+    drop->start();
     widgets().removeInfoWindowAnimator("other");
     widgets().removeInfoWindowAnimator("drop");
+    drop->start();
+    EXPECT_FALSE(drop->isStart());
     EXPECT_FALSE(widgets().getInfoWindowAnimator("drop"));
     EXPECT_EQ(sent(), (Rows{"showCompass(map)", "clearAllInfoWindowAnimators(map)",
                             "createInfoWindowAnimator(drop, 0, 20, false, map)",
-                            "removeInfoWindowAnimator(drop, map)"}));
+                            "addInfoWindows([], drop, map)", "addInfoWindows([shop], drop, map)",
+                            "startAnimator(drop, map)", "removeInfoWindowAnimator(drop, map)"}));
 }
 
 }  // namespace
