@@ -44,8 +44,8 @@ TEST_F(MetalPipelines, ReflectsBlocksVerticesAndTexturesForTheEffectPasses) {
     EXPECT_TRUE(vertices.at(1)->vertexAttributeInfo.empty());
     const auto& attributes = vertices.at(0)->vertexAttributeInfo;
     ASSERT_EQ(attributes.size(), 2U);
-    EXPECT_EQ(attributes[1].semantic, graphics::buffer::VertexSemantic::UV);
-    EXPECT_EQ(attributes[1].offset, 8U);
+    EXPECT_EQ(attributes[1].first, graphics::buffer::VertexSemantic::UV);
+    EXPECT_EQ(attributes[1].second.offset, 8U);
 
     EXPECT_TRUE(pipeline->getVertexParameters(Kind::ConstantBuffer).empty());
     const auto& perShape = *pipeline->getVertexParameters(Kind::OtherBuffer).at(2);

@@ -60,8 +60,9 @@ ParameterInfo infoOf(const platform::MTLArgument& argument) {
             const auto& member = argument.members[i];
             const auto semantic = buffer::StringToVertexSemantic(member.name);
             if (!semantic) continue;
-            info.vertexAttributeInfo.push_back(
-                {baseSemanticOf(*semantic), i, member.dataType, member.offset});
+            info.vertexAttributeInfo.emplace_back(
+                baseSemanticOf(*semantic),
+                ParameterInfo::VertexInputAttributeDescription{i, member.dataType, member.offset});
         }
         return info;
     }

@@ -85,17 +85,21 @@ struct ParameterInfo {
         Sampler = 3,
         Texture = 4,
     };
-    struct StructElement {
+    /// A member of a buffer's struct that is an effect parameter.
+    struct StructElementInfo {
         std::uint32_t offset = 0;
         platform::MTLDataType dataType = {};
         effect::EffectParameterType type = {};
     };
-    struct VertexAttribute {
-        buffer::VertexSemantic semantic = buffer::VertexSemantic::None;
+    using BufferStructInfo = std::vector<StructElementInfo>;
+    /// Where in the vertex struct one semantic lies.
+    struct VertexInputAttributeDescription {
         std::uint32_t memberIndex = 0;
         platform::MTLDataType dataType = {};
         std::uint32_t offset = 0;
     };
+    using VertexAttributeInfo =
+        std::vector<std::pair<buffer::VertexSemantic, VertexInputAttributeDescription>>;
 
     std::uint32_t index = 0;
     std::uint32_t alignment = 1;
@@ -104,8 +108,8 @@ struct ParameterInfo {
     Kind kind = Kind::OtherBuffer;
     /// The texture slot that a texture argument's name designates.
     std::optional<effect::EffectParameterType> effectParameterType;
-    std::vector<StructElement> bufferStructInfo;
-    std::vector<VertexAttribute> vertexAttributeInfo;
+    BufferStructInfo bufferStructInfo;
+    VertexAttributeInfo vertexAttributeInfo;
 };
 
 /// A render pipeline state with its depth-stencil state and rasteriser settings, and what its
