@@ -110,6 +110,8 @@ TEST_F(StyleReader, KeepsEverythingBeforeTheByteWhereAFileBreaksOff) {
         const auto style = read<StyleResult>(reader, bytesOf(text.substr(0, cut)));
         ASSERT_TRUE(style);
         EXPECT_EQ(summary(*style), expected(cut)) << text.substr(0, cut);
+        EXPECT_EQ(reader->isCacheable(style), cut == text.size())
+            << "only a whole file is cached as good; cut at " << cut;
     }
     EXPECT_EQ(summary(*read<StyleResult>(reader, bytesOf(text))), "Sans,Serif|poi,shops|1,2");
 }

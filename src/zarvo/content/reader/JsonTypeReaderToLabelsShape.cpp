@@ -159,8 +159,15 @@ std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
     const PartialJson document(text);
     if (!document.complete())
         FailedLoadLog::Report(address, "the label document breaks off " + document.error());
+    // Without even the opening bracket nothing of it was a label document: an error page, say.
+    if (!document.root().isArray()) {
+        if (document.complete())
+            FailedLoadLog::Report(address, "the label document is no JSON array");
+        return nullptr;
+    }
 
     auto labels = std::make_shared<Labels>();
+    labels->damaged = !document.complete();
     try {
         for (const Json::Value& block : document.root()) {
             // A block cut short in its name would give its labels the styles of another.
@@ -169,6 +176,7 @@ std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
             if (named) addCategory(block, document, param, *labels);
         }
     } catch (const std::exception& error) {
+        labels->damaged = true;
         FailedLoadLog::Report(address, std::string("the label document holds a value that cannot "
                                                    "be read after its first ") +
                                            std::to_string(labels->labels.size()) +
@@ -201,6 +209,13 @@ void JsonTypeReaderToLabelsShape::read(const std::shared_ptr<base::container::By
     _process(token, std::move(completion), [bytes, param, address = _getOption()->uri] {
         return readDocument(bytes->text(), address, param);
     });
+}
+
+bool JsonTypeReaderToLabelsShape::isCacheable(
+    const std::shared_ptr<base::object::IObject>& result) const {
+    const auto shape = std::dynamic_pointer_cast<scene::node::shape::LabelsContainerShape>(result);
+    return TwoPhaseTypeReader::isCacheable(result) && shape && shape->getLabels() &&
+           !shape->getLabels()->damaged;
 }
 
 }  // namespace zarvo::content::reader

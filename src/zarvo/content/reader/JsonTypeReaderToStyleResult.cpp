@@ -103,6 +103,7 @@ void readSections(const Json::Value& root, StyleResult& result, const base::io::
             result.fontNames.push_back(fonts[id].asString());
         }
     } catch (const Json::Exception& error) {
+        result.damaged = true;
         FailedLoadLog::Report(
             address, std::string("the style file's fonts cannot be read: ") + error.what());
     }
@@ -111,6 +112,7 @@ void readSections(const Json::Value& root, StyleResult& result, const base::io::
             result.categories.push_back(readCategory(category));
         }
     } catch (const Json::Exception& error) {
+        result.damaged = true;
         FailedLoadLog::Report(address, "the style file's category " +
                                            std::to_string(result.categories.size() + 1) +
                                            " cannot be read: " + error.what());
@@ -169,7 +171,15 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(
         return _nullData;
     }
     dropUnfinished(document);
-    return makeStyleResult(_view, document.root(), address);
+    auto result = makeStyleResult(_view, document.root(), address);
+    result->damaged = result->damaged || !document.complete();
+    return result;
+}
+
+bool JsonTypeReaderToStyleResult::isCacheable(
+    const std::shared_ptr<base::object::IObject>& result) const {
+    const auto style = app::config::builder::StyleResult::ToStyleResult(result);
+    return TypeReaderBase::isCacheable(result) && style && !style->damaged;
 }
 
 }  // namespace zarvo::content::reader
