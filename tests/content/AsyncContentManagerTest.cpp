@@ -148,6 +148,30 @@ TEST_F(ContentManager, ServesFreshAndStaleCopiesAfterARestartWithTheServerDown) 
     EXPECT_EQ(manager->loadSyncFromDiskCache(optionFor("/never")), reader->getNullData());
 }
 
+TEST_F(ContentManager, CachedCopyThatTheReaderRefusesIsFetchedAnewEvenIfNotModified) {
+    for (const int maxAge : {0, 86400}) {
+        SCOPED_TRACE(maxAge);
+        manager->clearDiskCache();
+        const std::string path = "/tile" + std::to_string(maxAge);
+        LoadingOption option = optionFor(path);
+        option.useMemoryCache = false;
+        server.serve(path, {.body = "first", .maxAge = maxAge});
+        reader->script = [](const Bytes& bytes, ReadCompletion done) { done(bytes); };
+        EXPECT_THAT(outcomeOf(option), ElementsAre("first"));
+        restart();
+
+        // The same date says that the copy is still current.
+        server.serve(path, {.body = "second", .maxAge = maxAge});
+        reader->script = [this](const Bytes& bytes, ReadCompletion done) {
+            done(bytes->text() == "first" ? reader->getNullData() : bytes);
+        };
+        EXPECT_THAT(outcomeOf(option), ElementsAre(kNullData));
+        EXPECT_TRUE(reader->_getOption()->downloaderInfo->fromDiskCache);
+        EXPECT_THAT(outcomeOf(option), ElementsAre("second"));
+        EXPECT_FALSE(reader->_getOption()->downloaderInfo->fromDiskCache);
+    }
+}
+
 TEST_F(ContentManager, LogsEachAddressThatFailsOnceWithItsCause) {
     server.serve("/missing", {.status = 404});
     server.route("/slow", [](const sample::Request&) {

@@ -10,7 +10,9 @@
 #include "tests/support/GLTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
+#include "tests/support/Pixels.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
+#include "zarvo/app/api/MapLabelManager.h"
 #include "zarvo/app/api/MapSystemLayerManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/dev/MapTileGridManager.h"
@@ -272,6 +274,33 @@ TEST_F(SampleMap, GivesTheTerrainTheHeightsOfItsRelief) {
         EXPECT_NEAR(scene().getTerrain()->getHeightAt(summit.x, summit.y),
                     City::Get().elevationAt(summit), 10);
     }
+}
+
+TEST_F(SampleMap, StandsAPointLabelOnTheRelief) {
+    constexpr image::Color kMagenta{0xFF00FFFF};
+    constexpr int kSide = 8;
+    const Point summit = City::Get().hills.front().summit;
+    map.open("relief");
+    labels().setVisibleLabelLayers(false);
+    map.show({.target = summit, .level = 16, .tilt = 50});
+
+    auto& pois = map.manager<app::api::MapLabelManager>();
+    const auto style = pois.addStyle(
+        {"pin",
+         {{0, {.icon = {.image = test::solidImage(kSide, kSide, kMagenta.getRGBAColor())}}}}});
+    pois.addGroup({.layerId = "pins"})
+        ->addLabel({.style = style, .id = "summit", .position = {summit, 0.0}}, {})
+        ->show();
+    const Picture picture = map.settle();
+    const auto bounds = picture.boundsOf(kMagenta);
+    ASSERT_TRUE(bounds) << test::savePicture(picture);
+    const auto raised = map.pixelOf(summit, scene().getTerrain()->getHeightAt(summit.x, summit.y));
+    const auto flat = map.pixelOf(summit);
+    // The hill is high enough to lift it well clear of where the flat ground would put it.
+    ASSERT_GT(std::abs(raised.y - flat.y), 4 * kSide);
+    EXPECT_NEAR(bounds->x + bounds->width / 2.0, raised.x, 1);
+    EXPECT_NEAR(bounds->y + bounds->height / 2.0, raised.y, 1);
+    if (HasFailure()) ADD_FAILURE() << test::savePicture(picture);
 }
 
 TEST_F(SampleMap, DrawsEachKindOfModel) {

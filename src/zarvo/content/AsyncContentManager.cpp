@@ -183,6 +183,7 @@ std::shared_ptr<IObject> AsyncContentManager::loadSyncFromDiskCache(const Loadin
                             [result](const Object& object) { *result = object; });
     }
     const Object object = result->value_or(nullptr);
+    if (object && !reader->isCacheable(object)) _diskCache->removeCache(key);
     return object ? object : reader->getNullData();
 }
 
@@ -277,7 +278,7 @@ void AsyncContentManager::_read(const std::shared_ptr<Load>& load) {
 
 void AsyncContentManager::_onRead(const std::shared_ptr<Load>& load, const Object& result) {
     // The work is done, so even a cancelled load fills the caches.
-    _store(load->request, *load->reader, result);
+    _store(load->request, *load->reader, result, load->token->isCancelled());
     if (!result || load->token->isCancelled()) return _drop(load);
 
     load->result = result;
@@ -299,13 +300,19 @@ void AsyncContentManager::_drop(const std::shared_ptr<Load>& load) {
 }
 
 void AsyncContentManager::_store(const std::shared_ptr<LoadingOption>& request,
-                                 const ITypeReader& reader, const Object& result) {
+                                 const ITypeReader& reader, const Object& result, bool cancelled) {
     const bool keep = result && reader.isCacheable(result);
     const std::string& address = request->uri.getText();
     if (keep && request->useMemoryCache && !_memoryCache.existItem(address)) {
         _memoryCache.addItem(address, result);
     }
     _downloaderManager->confirmDiskCache(request, keep);
+
+    // A cached copy that its reader refuses is damaged, and would otherwise be served again.
+    const auto& info = request->downloaderInfo;
+    if (result && !keep && !cancelled && info && info->fromDiskCache) {
+        _diskCache->removeCache(request->uri.getCacheKey());
+    }
 }
 
 std::shared_ptr<ITypeReader> AsyncContentManager::_findReader(const ContentType& type) const {

@@ -212,7 +212,8 @@ void AsyncDownloaderManager::_startDownload(const std::shared_ptr<Download>& dow
                                        .callback = onEnd,
                                        .diskCacheType = option.diskCacheType,
                                        .cacheItem = std::move(download->cacheItem),
-                                       .timeout = option.timeout});
+                                       .timeout = option.timeout,
+                                       .maxBodyLength = option.maxBodyLength});
     } catch (const std::exception&) {
         onEnd(std::make_shared<ByteArray>(), {.message = "exception _doDownload"});
     }
