@@ -141,9 +141,9 @@ public:
             ::shutdown(tServedSocket, SHUT_RDWR);
             return;
         }
-        const auto delay = _chance(_faults.delayShare)
-                               ? _faults.longestDelay * _fraction()
-                               : std::chrono::duration<double, std::milli>{};
+        const auto delay = _faults.leastDelay + (_chance(_faults.delayShare)
+                                                     ? _faults.longestDelay * _fraction()
+                                                     : std::chrono::duration<double, std::milli>{});
         if (!response.body.empty() && _chance(_faults.corruptShare)) _corrupt(response.body);
         lock.unlock();
         std::this_thread::sleep_for(delay);
@@ -208,6 +208,9 @@ public:
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<LoopbackServer::Handler>, std::greater<>> routes;
     std::vector<Request> requests;
+    /// The answers being made, by a number that grows with each, so that they keep their order.
+    std::map<std::uint64_t, std::string> answering;
+    std::uint64_t answerCount = 0;
     std::size_t connectionCount = 0;
     FaultPlayer faults;
 
@@ -262,9 +265,19 @@ private:
         for (const auto& [prefix, route] : routes) {
             if (!request.path.starts_with(prefix)) continue;
             const std::shared_ptr<LoopbackServer::Handler> handler = route;
+            const auto made = answering.insert(answering.end(), {++answerCount, request.path});
             lock.unlock();
-            Response response = (*handler)(request);
-            faults.play(response);
+            Response response;
+            try {
+                response = (*handler)(request);
+                faults.play(response);
+            } catch (...) {
+                lock.lock();
+                answering.erase(made);
+                throw;
+            }
+            lock.lock();
+            answering.erase(made);
             return response;
         }
         return {.status = 404};
@@ -310,6 +323,15 @@ std::string LoopbackServer::authority() const {
 
 std::string LoopbackServer::url(std::string_view path) const {
     return (_service->tls ? "https://" : "http://") + authority() + std::string(path);
+}
+
+std::vector<std::string> LoopbackServer::answering() const {
+    const std::scoped_lock lock(_service->mutex);
+    std::vector<std::string> targets;
+    for (const auto& [number, target] : _service->answering) {
+        targets.push_back(target);
+    }
+    return targets;
 }
 
 std::vector<Request> LoopbackServer::requests() const {

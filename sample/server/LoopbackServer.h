@@ -38,6 +38,8 @@ struct Faults {
     /// Answers that wait up to `longestDelay` before they leave.
     double delayShare = 0;
     std::chrono::milliseconds longestDelay{0};
+    /// How long every answer waits before it leaves, as from a slow server.
+    std::chrono::milliseconds leastDelay{0};
     /// Requests whose connection is closed instead of answered.
     double dropShare = 0;
     /// Bodies that leave cut short, and are sent as if they were whole. Bytes overwritten instead
@@ -82,6 +84,8 @@ public:
     [[nodiscard]] std::vector<Request> requests() const;
     /// Empties that list, which otherwise grows for as long as the server runs.
     void forgetRequests();
+    /// The paths of the requests whose answers are being made now, in order of arrival.
+    [[nodiscard]] std::vector<std::string> answering() const;
     /// How many connections have been accepted so far.
     [[nodiscard]] std::size_t connectionCount() const;
     /// How many of them are still open; each holds a thread and a file.
