@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <functional>
 #include <memory>
@@ -56,7 +57,7 @@ public:
     }
     void removeHighlightMapPolygonShape(const std::string& shapeID,
                                         std::function<void()> callback = {}) {
-        _shapes.remove<MapPolygonShape>({shapeID}, std::move(callback));
+        _shapes.remove<MapPolygonShape>(shapeID, std::move(callback));
     }
     void removeHighlightMapPolygonShapes(const ShapeIDs& shapeIDs,
                                          std::function<void()> callback = {}) {
@@ -91,7 +92,7 @@ public:
     }
     void removeHighlightPolygonShape(const std::string& shapeID,
                                      std::function<void()> callback = {}) {
-        _shapes.remove<PolygonShape>({shapeID}, std::move(callback));
+        _shapes.remove<PolygonShape>(shapeID, std::move(callback));
     }
     void removeHighlightPolygonShapes(const ShapeIDs& shapeIDs,
                                       std::function<void()> callback = {}) {
@@ -118,3 +119,5 @@ private:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <functional>
 #include <memory>
@@ -76,7 +77,7 @@ public:
         return _shapes.getAll<MapPolygonShape>();
     }
     void removeMapPolygonShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<MapPolygonShape>({shapeID}, std::move(callback));
+        _shapes.remove<MapPolygonShape>(shapeID, std::move(callback));
     }
     void removeMapPolygonShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
         _shapes.remove<MapPolygonShape>(shapeIDs, std::move(callback));
@@ -108,7 +109,7 @@ public:
         return _shapes.getAll<PolygonShape>();
     }
     void removePolygonShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<PolygonShape>({shapeID}, std::move(callback));
+        _shapes.remove<PolygonShape>(shapeID, std::move(callback));
     }
     void removePolygonShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
         _shapes.remove<PolygonShape>(shapeIDs, std::move(callback));
@@ -142,7 +143,7 @@ public:
         return _shapes.getAll<MapPolylineShape>();
     }
     void removeMapPolylineShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<MapPolylineShape>({shapeID}, std::move(callback));
+        _shapes.remove<MapPolylineShape>(shapeID, std::move(callback));
     }
     void removeMapPolylineShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
         _shapes.remove<MapPolylineShape>(shapeIDs, std::move(callback));
@@ -175,7 +176,7 @@ public:
         return _shapes.getAll<PolylineShape>();
     }
     void removePolylineShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<PolylineShape>({shapeID}, std::move(callback));
+        _shapes.remove<PolylineShape>(shapeID, std::move(callback));
     }
     void removePolylineShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
         _shapes.remove<PolylineShape>(shapeIDs, std::move(callback));
@@ -198,3 +199,5 @@ private:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop
