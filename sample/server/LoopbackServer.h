@@ -31,6 +31,19 @@ struct Response {
 
 enum class Protocol { Http, Https };
 
+/// Answers of a hostile server, which a client must survive without taking all it is given.
+enum class Hostility {
+    None,
+    /// A body that declares and sends 256 MiB.
+    HugeBody,
+    /// A chunked body whose chunks never end.
+    EndlessChunks,
+    /// A gzip stream of 1 MiB that inflates to 1 GiB of zeros.
+    GzipBomb,
+    /// The status "300", with the body that was asked for.
+    MultipleChoices,
+};
+
 /// Misbehaviour that the server plays on a share of its answers, drawn from a seeded generator.
 /// Shares are from 0 to 1; the default is a sound server.
 struct Faults {
@@ -45,6 +58,9 @@ struct Faults {
     /// Bodies that leave cut short, and are sent as if they were whole. Bytes overwritten instead
     /// could make another sound document, which no client can tell from the right one.
     double corruptShare = 0;
+    /// Answers replaced by `hostility`.
+    double hostileShare = 0;
+    Hostility hostility = Hostility::None;
 };
 
 /// A web server on an ephemeral port of 127.0.0.1, serving from construction until `stop` or
