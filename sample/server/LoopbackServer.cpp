@@ -12,23 +12,6 @@
 #include <openssl/ssl.h>
 #include <pthread.h>
 
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ZARVO_THREAD_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__) || defined(ZARVO_THREAD_SANITIZER)
-// httplib comes without the thread sanitizer's instrumentation, so the sanitizer misses how its
-// function-local statics reach the second connection's thread and reports the first use there.
-// Mesa's software rasteriser is not instrumented either: the sanitizer sees a fence's mutex locked
-// by a rasteriser thread, but not the wait that orders its destruction after that.
-// This is the one list of the process, so it serves every program that links the sample.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcpp-httplib.so\n"
-           "race:swrast_dri.so\n";
-}
-#endif
-
 namespace zarvo::sample {
 namespace {
 

@@ -230,6 +230,23 @@ TEST_F(HostPois, OwnBadgesStartHiddenAndShowHideAndGoApartFromTheStyleBadges) {
     EXPECT_EQ(green(), dot);
 }
 
+TEST_F(HostPois, BadgesAddedOneByOneAreAllKeptAndEachRemovesAlone) {
+    constexpr image::Color kCyan{0x00FFFFFF};
+    const auto poi = addShown({.styleID = "red"});
+    poi->addBadge({.badgeID = "left", .image = solid(kBadgeSide, kCyan), .offset = {0, 0.5}});
+    poi->addBadge({.badgeID = "top", .image = solid(kBadgeSide, kCyan), .offset = {0.5, 0}});
+    const auto cyan = [&] { return settle().count(kCyan); };
+    poi->showBadge("left");
+    const int one = cyan();
+    EXPECT_GT(one, 0);
+    poi->showBadges({"left", "top"});
+    EXPECT_EQ(cyan(), one * 2);
+    poi->removeBadge("left");
+    EXPECT_EQ(cyan(), one);
+    poi->removeBadge("top");
+    EXPECT_EQ(cyan(), 0);
+}
+
 TEST_F(HostPois, PathIsTravelledInOrderAndAPlacementEndsTheMove) {
     const auto poi = addShown({.styleID = "red"}, placeAt(-60, 0));
     settle();

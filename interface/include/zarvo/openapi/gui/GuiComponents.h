@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 #include <map>
@@ -164,8 +165,9 @@ private:
 };
 
 /// An image that reports taps to its widget's tap event with its ID, and takes them from the map
-/// beneath it. With stretch insets it keeps its borders as a stretchable image does. Without a
-/// pressed image it shows its own image when pressed; sizes are pixels at 2 pixels a point.
+/// beneath it. It is drawn as one plain image, stretched whole to the size of its child; its
+/// stretch insets keep no border. Without a pressed image it shows its own image when pressed;
+/// sizes are pixels at 2 pixels a point.
 class GuiButton final : public GuiImage {
 public:
     static std::shared_ptr<GuiButton> create(std::string componentId) {
@@ -254,3 +256,5 @@ private:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

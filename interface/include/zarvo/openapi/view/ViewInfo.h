@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <string>
 
@@ -48,3 +49,5 @@ struct MapviewInfo {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop
