@@ -143,6 +143,37 @@ TEST_F(ShapeSending, AnimatorsGoToTheShapeManagerAndTakeOnlyShapesOfItsLayers) {
     });
 }
 
+TEST_F(ShapeSending, AnAnimatorsViewAndMarkDecideWhereItsCallsGo) {
+    const auto pulse = shapes().addShapeAnimator("pulse", {});
+    calls().clear();
+    EXPECT_EQ(pulse->view(), _map);
+    EXPECT_FALSE(pulse->dimmed());
+
+    expect({
+        {"dimmed",
+         [&] {
+             pulse->setDimmed(true);
+             pulse->start();
+         },
+         {"dim.startAnimator(pulse, map)"}},
+        {"without a view",
+         [&] {
+             pulse->setView({});
+             pulse->stop();
+             EXPECT_FALSE(pulse->isStart());
+         },
+         {}},
+        {"back on the map's layers",
+         [&] {
+             pulse->setView(_map);
+             pulse->setDimmed(false);
+             pulse->stop();
+         },
+         {"stopAnimator(pulse, map)"}},
+    });
+    EXPECT_EQ(pulse->view(), _map);
+}
+
 TEST_F(ShapeSending, NothingIsSentOnceTheMapIsGone) {
     const auto layer = shapes().addShapeLayer("zones", 0);
     const auto shape = layer->addPolygonShape(offsets("a"));
