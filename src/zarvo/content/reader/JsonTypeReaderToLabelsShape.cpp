@@ -155,10 +155,13 @@ void addCategory(const Json::Value& block, const PartialJson& document, const La
 /// that cannot be read; logs that place.
 std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
                                                    const base::io::Uri& address,
-                                                   const LabelParam& param) {
+                                                   const LabelParam& param,
+                                                   DamagedResults& damaged) {
     const PartialJson document(text);
-    if (!document.complete())
+    bool whole = document.complete();
+    if (!whole) {
         FailedLoadLog::Report(address, "the label document breaks off " + document.error());
+    }
 
     auto labels = std::make_shared<Labels>();
     try {
@@ -173,8 +176,11 @@ std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
                                                    "be read after its first ") +
                                            std::to_string(labels->labels.size()) +
                                            " labels: " + error.what());
+        whole = false;
     }
-    return std::make_shared<LabelsContainerShape>(std::move(labels));
+    auto shape = std::make_shared<LabelsContainerShape>(std::move(labels));
+    if (!whole) damaged.mark(shape);
+    return shape;
 }
 
 }  // namespace
@@ -198,9 +204,15 @@ void JsonTypeReaderToLabelsShape::read(const std::shared_ptr<base::container::By
         .level = static_cast<std::uint32_t>(level),
         .displayScale = _view.getGraphicsDevice()->getInfo().displayScale,
         .metersPerPixel = static_cast<float>(tileSystem->getTileInfoPerLevel(level).resolution)};
-    _process(token, std::move(completion), [bytes, param, address = _getOption()->uri] {
-        return readDocument(bytes->text(), address, param);
-    });
+    _process(token, std::move(completion),
+             [bytes, param, address = _getOption()->uri, damaged = _damaged] {
+                 return readDocument(bytes->text(), address, param, *damaged);
+             });
+}
+
+bool JsonTypeReaderToLabelsShape::isCacheable(
+    const std::shared_ptr<base::object::IObject>& result) const {
+    return TwoPhaseTypeReader::isCacheable(result) && !_damaged->contains(result);
 }
 
 }  // namespace zarvo::content::reader

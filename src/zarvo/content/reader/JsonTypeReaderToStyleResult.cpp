@@ -95,8 +95,9 @@ void dropUnfinished(PartialJson& document) {
 }
 
 /// Each section keeps what it read before a value that cannot be read; the style builder
-/// handles its own.
-void readSections(const Json::Value& root, StyleResult& result, const base::io::Uri& address) {
+/// handles its own. False if there was such a value.
+bool readSections(const Json::Value& root, StyleResult& result, const base::io::Uri& address) {
+    bool whole = true;
     try {
         const Json::Value& fonts = root["font_set"];
         for (const std::string& id : fonts.getMemberNames()) {
@@ -105,6 +106,7 @@ void readSections(const Json::Value& root, StyleResult& result, const base::io::
     } catch (const Json::Exception& error) {
         FailedLoadLog::Report(
             address, std::string("the style file's fonts cannot be read: ") + error.what());
+        whole = false;
     }
     try {
         for (const Json::Value& category : root["category_list"]) {
@@ -114,13 +116,16 @@ void readSections(const Json::Value& root, StyleResult& result, const base::io::
         FailedLoadLog::Report(address, "the style file's category " +
                                            std::to_string(result.categories.size() + 1) +
                                            " cannot be read: " + error.what());
+        whole = false;
     }
+    return whole;
 }
 
+/// Sets `whole` false if the file holds a value that cannot be read.
 std::shared_ptr<StyleResult> makeStyleResult(const view::IRenderView& view, const Json::Value& root,
-                                             const base::io::Uri& address) {
+                                             const base::io::Uri& address, bool& whole) {
     auto result = std::make_shared<StyleResult>();
-    readSections(root, *result, address);
+    whole = readSections(root, *result, address) && whole;
     result->visibleOnTilt = sharedTiltVisibility(result->categories);
 
     // The style file of a label layer is fetched for the label scale, so it is scaled already.
@@ -130,6 +135,10 @@ std::shared_ptr<StyleResult> makeStyleResult(const view::IRenderView& view, cons
     auto sets = geometry::builder::StyleBuilder::BuildStylesSet(view, root, scale);
     result->stylesSet = std::move(sets.stylesSet);
     result->labelStylesSet = std::move(sets.labelStylesSet);
+    if (!sets.whole) {
+        FailedLoadLog::Report(address, "the style file holds a style that cannot be read");
+        whole = false;
+    }
     return result;
 }
 
@@ -154,8 +163,7 @@ void JsonTypeReaderToStyleResult::read(const std::shared_ptr<base::container::By
     completion(bytes->getLength() < kMinimumLength ? _nullData : _parse(bytes->text()));
 }
 
-std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(
-    std::string_view text) const {
+std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(std::string_view text) {
     static const base::io::Uri kNoAddress;
     const base::io::Uri& address = _getOption() ? _getOption()->uri : kNoAddress;
 
@@ -169,7 +177,15 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(
         return _nullData;
     }
     dropUnfinished(document);
-    return makeStyleResult(_view, document.root(), address);
+    bool whole = document.complete();
+    auto result = makeStyleResult(_view, document.root(), address, whole);
+    if (!whole) _damaged.mark(result);
+    return result;
+}
+
+bool JsonTypeReaderToStyleResult::isCacheable(
+    const std::shared_ptr<base::object::IObject>& result) const {
+    return TypeReaderBase::isCacheable(result) && !_damaged.contains(result);
 }
 
 }  // namespace zarvo::content::reader
