@@ -76,8 +76,9 @@ TEST_F(ContentManagers, KeepTheFirstOfAnIdAnswerAStandInForOthersAndReleaseWhatT
 TEST_F(ContentManagers, DimScreenIsMadeOnFirstUseAndStaysHiddenUntilSwitchedOn) {
     auto& dim = manager<MapDimScreenManager>();
     const auto& scene = *view().getSceneManager();
+    const auto layers = scene.getLayers().size();
     dim.clearAllShapes();
-    EXPECT_FALSE(scene.getLayer("highlight_on_dim_screen"));
+    EXPECT_EQ(scene.getLayers().size(), layers);
 
     const auto layer = dim.getDimScreenLayer();
     ASSERT_TRUE(layer);
@@ -85,7 +86,7 @@ TEST_F(ContentManagers, DimScreenIsMadeOnFirstUseAndStaysHiddenUntilSwitchedOn) 
     EXPECT_TRUE(layer->isEnable());
     EXPECT_FALSE(layer->isVisible());
     EXPECT_EQ(dim.getDimScreenLayer(), layer);
-    EXPECT_TRUE(scene.getLayer("highlight_on_dim_screen"));
+    EXPECT_GT(scene.getLayers().size(), layers);
 
     layer->setVisible(true);
     dim.clearAllShapes();
