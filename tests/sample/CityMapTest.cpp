@@ -1,13 +1,18 @@
 // The whole engine against the whole bundle, given nothing but the sample server's address.
 
 #include <algorithm>
+#include <map>
 
+#include "sample/map/Legend.h"
 #include "sample/map/Palette.h"
 #include "sample/map/TileFrame.h"
 #include "tests/support/CityMap.h"
 #include "tests/support/GLTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
+#include "tests/support/Pixels.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
+#include "zarvo/app/api/MapLabelManager.h"
 #include "zarvo/app/api/MapSystemLayerManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/dev/MapTileGridManager.h"
@@ -101,6 +106,33 @@ TEST_P(EitherTiling, PutsThingsWhereTheCityHasThem) {
 INSTANTIATE_TEST_SUITE_P(SampleMap, EitherTiling,
                          testing::Values(std::tuple("map", 0.5F), std::tuple("map", 1.0F),
                                          std::tuple("regional", 0.5F)));
+
+TEST_F(SampleMap, LoadsTheOtherLayersWhileOneFailsAndAsksForEachFailedTileOnce) {
+    using namespace std::chrono_literals;
+    const test::LogCapture log;
+    server.server().serve("/tiles/base/", {.status = 500, .body = "down"});
+    map.open("map", {.level = kFirstBuildingLevel, .tilt = 30});
+    map.finishLoading();
+    map.runFor(2s);
+
+    std::map<std::string, int> requestsOf;
+    int baseTiles = 0;
+    for (const auto& request : server.server().requests()) {
+        baseTiles += request.path.starts_with("/tiles/base/");
+        ++requestsOf[request.path];
+    }
+    EXPECT_GT(baseTiles, 0);
+    EXPECT_TRUE(std::ranges::all_of(requestsOf, [](const auto& entry) {
+        return entry.second == 1;
+    })) << "a failed tile is not asked for again while it stays in view";
+    for (const char* other : {"/tiles/buildings/", "/tiles/places/"}) {
+        EXPECT_TRUE(std::ranges::any_of(requestsOf, [other](const auto& entry) {
+            return entry.first.starts_with(other);
+        })) << other;
+    }
+    EXPECT_EQ(log.count("/tiles/base/"), baseTiles) << "one line for each failed address";
+    EXPECT_EQ(log.count("cannot load"), baseTiles);
+}
 
 TEST_F(SampleMap, LeavesNoSeamsBetweenTilesOfAnyLevels) {
     map.open("map", {}, "night");
@@ -242,6 +274,33 @@ TEST_F(SampleMap, GivesTheTerrainTheHeightsOfItsRelief) {
         EXPECT_NEAR(scene().getTerrain()->getHeightAt(summit.x, summit.y),
                     City::Get().elevationAt(summit), 10);
     }
+}
+
+TEST_F(SampleMap, StandsAPointLabelOnTheRelief) {
+    constexpr image::Color kMagenta{0xFF00FFFF};
+    constexpr int kSide = 8;
+    const Point summit = City::Get().hills.front().summit;
+    map.open("relief");
+    labels().setVisibleLabelLayers(false);
+    map.show({.target = summit, .level = 16, .tilt = 50});
+
+    auto& pois = map.manager<app::api::MapLabelManager>();
+    const auto style = pois.addStyle(
+        {"pin",
+         {{0, {.icon = {.image = test::solidImage(kSide, kSide, kMagenta.getRGBAColor())}}}}});
+    pois.addGroup({.layerId = "pins"})
+        ->addLabel({.style = style, .id = "summit", .position = {summit, 0.0}}, {})
+        ->show();
+    const Picture picture = map.settle();
+    const auto bounds = picture.boundsOf(kMagenta);
+    ASSERT_TRUE(bounds) << test::savePicture(picture);
+    const auto raised = map.pixelOf(summit, scene().getTerrain()->getHeightAt(summit.x, summit.y));
+    const auto flat = map.pixelOf(summit);
+    // The hill is high enough to lift it well clear of where the flat ground would put it.
+    ASSERT_GT(std::abs(raised.y - flat.y), 4 * kSide);
+    EXPECT_NEAR(bounds->x + bounds->width / 2.0, raised.x, 1);
+    EXPECT_NEAR(bounds->y + bounds->height / 2.0, raised.y, 1);
+    if (HasFailure()) ADD_FAILURE() << test::savePicture(picture);
 }
 
 TEST_F(SampleMap, DrawsEachKindOfModel) {

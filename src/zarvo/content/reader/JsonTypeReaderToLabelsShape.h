@@ -22,6 +22,9 @@ public:
     void read(const std::shared_ptr<base::container::ByteArray>& bytes,
               const std::shared_ptr<base::command::ICommand>& token,
               ReadCompletion completion) override;
+    /// Not the null data, nor a document that broke off or held a value that could not be read.
+    [[nodiscard]] bool isCacheable(
+        const std::shared_ptr<base::object::IObject>& result) const override;
 
 private:
     view::IRenderView& _view;

@@ -20,6 +20,9 @@ public:
     [[nodiscard]] std::shared_ptr<base::object::IObject> getNullData() const override {
         return _nullData;
     }
+    /// Not the null data, nor a file that broke off.
+    [[nodiscard]] bool isCacheable(
+        const std::shared_ptr<base::object::IObject>& result) const override;
 
 private:
     [[nodiscard]] std::shared_ptr<base::object::IObject> _parse(std::string_view text) const;
