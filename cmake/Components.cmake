@@ -20,6 +20,10 @@ function(zarvo_component name)
   set_property(GLOBAL APPEND PROPERTY ZARVO_COMPONENTS zarvo_${name})
   # Engine components call each other both ways, so a one-pass linker must see them repeatedly.
   set_target_properties(zarvo_${name} PROPERTIES LINKER_LANGUAGE CXX LINK_INTERFACE_MULTIPLICITY 4)
+  # The shared library exports only what the installed headers declare; they open and close
+  # with the pragmas that make their declarations visible.
+  set_target_properties(zarvo_${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(zarvo_${name} PUBLIC
     ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}

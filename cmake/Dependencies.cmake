@@ -19,3 +19,5 @@ find_path(ZARVO_ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(Asio::Asio INTERFACE IMPORTED)
 target_include_directories(Asio::Asio INTERFACE ${ZARVO_ASIO_INCLUDE_DIR})
 target_link_libraries(Asio::Asio INTERFACE Threads::Threads)
+# Its classes are the engine's own business, not part of the shared library's interface.
+target_compile_definitions(Asio::Asio INTERFACE ASIO_DISABLE_VISIBILITY)

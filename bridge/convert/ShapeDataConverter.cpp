@@ -148,7 +148,7 @@ animation::PerLevelCircleWaveDatas ShapeDataConverter::getCircleWaveDatas(
     return {
         .id = animatorID,
         .interpolation = {.duration = duration,
-                          .repeat = math::saturatingCast<std::int32_t>(static_cast<double>(repeat)),
+                          .repeat = static_cast<std::int32_t>(repeat),
                           .method = static_cast<math::interpolation::InterpolationMethod>(method)},
         .datas = convertEach(effect.datas, convertWave),
         .hideAtStop = effect.hideAtStop};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "sample/panorama/PanoramaService.h"
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
+#include "zarvo/app/config/IConfig.h"
+#include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
@@ -200,6 +203,42 @@ TEST_F(VialookScene, SearchWidensOnceThenLoadsTheNearestById) {
     EXPECT_NE(searches[0].find("RAD=30&PAGE_SIZE=1"), std::string::npos);
     EXPECT_NE(searches[1].find("RAD=120&PAGE_SIZE=1"), std::string::npos);
     EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(2).id).size(), 1U);
+}
+
+TEST_F(VialookScene, ASecondConfigurationReplacesTheFirstAndSearchesWithItsRanges) {
+    auto& views = *engine()->getViewManager(view());
+    const auto first = views.getConfig();
+    const auto firstTerrain = view().getSceneManager()->getTerrain();
+    int applied = 0;
+    const auto onApplied = view().subscribe(view::ViewEvent::ConfigApplied, [&] { ++applied; });
+
+    auto document = sample::PanoramaService::configuration(sampleServer.server().url());
+    for (const auto& [key, value] :
+         {std::pair{"default_search_range", 45}, std::pair{"extended_search_range", 150}}) {
+        const std::regex member("\"" + std::string(key) + "\"\\s*:\\s*\\d+");
+        ASSERT_TRUE(std::regex_search(document, member)) << key;
+        document = std::regex_replace(document, member,
+                                      "\"" + std::string(key) + "\": " + std::to_string(value));
+    }
+    sampleServer.server().serve("/v1/view/XFWv2/zarvomap/second", {.body = document});
+    manager<app::api::PanoramaViewInfoManager>().changeViewInfo({.viewInfoName = "second"});
+    frame();
+
+    EXPECT_EQ(applied, 1);
+    ASSERT_TRUE(views.getConfig());
+    EXPECT_NE(views.getConfig(), first);
+    EXPECT_TRUE(views.getConfig()->isEnable());
+    EXPECT_FALSE(first->isEnable());
+    EXPECT_NE(view().getSceneManager()->getTerrain(), firstTerrain);
+
+    sampleServer.server().forgetRequests();
+    scene().requestVialook("0", besideTheStreet(60), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(shownId(), panorama(2).id);
+    const auto searches = requestsNaming("/vialook/search");
+    ASSERT_EQ(searches.size(), 2U);
+    EXPECT_NE(searches[0].find("RAD=45&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_NE(searches[1].find("RAD=150&PAGE_SIZE=1"), std::string::npos);
 }
 
 TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {

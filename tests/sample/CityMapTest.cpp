@@ -1,11 +1,14 @@
 // The whole engine against the whole bundle, given nothing but the sample server's address.
 
 #include <algorithm>
+#include <map>
 
+#include "sample/map/Legend.h"
 #include "sample/map/Palette.h"
 #include "sample/map/TileFrame.h"
 #include "tests/support/CityMap.h"
 #include "tests/support/GLTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/support/Pixels.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
@@ -103,6 +106,33 @@ TEST_P(EitherTiling, PutsThingsWhereTheCityHasThem) {
 INSTANTIATE_TEST_SUITE_P(SampleMap, EitherTiling,
                          testing::Values(std::tuple("map", 0.5F), std::tuple("map", 1.0F),
                                          std::tuple("regional", 0.5F)));
+
+TEST_F(SampleMap, LoadsTheOtherLayersWhileOneFailsAndAsksForEachFailedTileOnce) {
+    using namespace std::chrono_literals;
+    const test::LogCapture log;
+    server.server().serve("/tiles/base/", {.status = 500, .body = "down"});
+    map.open("map", {.level = kFirstBuildingLevel, .tilt = 30});
+    map.finishLoading();
+    map.runFor(2s);
+
+    std::map<std::string, int> requestsOf;
+    int baseTiles = 0;
+    for (const auto& request : server.server().requests()) {
+        baseTiles += request.path.starts_with("/tiles/base/");
+        ++requestsOf[request.path];
+    }
+    EXPECT_GT(baseTiles, 0);
+    EXPECT_TRUE(std::ranges::all_of(requestsOf, [](const auto& entry) {
+        return entry.second == 1;
+    })) << "a failed tile is not asked for again while it stays in view";
+    for (const char* other : {"/tiles/buildings/", "/tiles/places/"}) {
+        EXPECT_TRUE(std::ranges::any_of(requestsOf, [other](const auto& entry) {
+            return entry.first.starts_with(other);
+        })) << other;
+    }
+    EXPECT_EQ(log.count("/tiles/base/"), baseTiles) << "one line for each failed address";
+    EXPECT_EQ(log.count("cannot load"), baseTiles);
+}
 
 TEST_F(SampleMap, LeavesNoSeamsBetweenTilesOfAnyLevels) {
     map.open("map", {}, "night");

@@ -61,6 +61,11 @@ public:
              !std::is_same_v<Number, bool>) static void write(std::ostream& out, Number number) {
         if constexpr (sizeof(Number) == 1) {
             out << static_cast<int>(number);
+        } else if constexpr (std::is_floating_point_v<Number>) {
+            // Enough for a time in seconds to keep its fractions.
+            const auto precision = out.precision(std::is_same_v<Number, float> ? 7 : 15);
+            out << number;
+            out.precision(precision);
         } else {
             out << number;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // The whole public interface. Everything a host needs is reachable from zarvo::openapi.
 
@@ -64,3 +65,5 @@ using platform::UIScreen;
 using platform::UIView;
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/content/AsyncDownloaderManager.h"
 #include "zarvo/content/ContentManagerInfo.h"
+#include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/content/ReaderRunner.h"
 #include "zarvo/content/asset/AssetManager.h"
@@ -41,6 +42,14 @@ T TakeFront(std::deque<T>& queue) {
     T front = std::move(queue.front());
     queue.pop_front();
     return front;
+}
+
+/// A stale copy from the disk cache stands in for a failed download, so only a load that brings
+/// nothing is reported.
+void ReportFailure(const LoadingOption& request, const DownloaderInfo& info) {
+    if (info.fromDiskCache || info.code == DownloaderInfo::kSuccess) return;
+    FailedLoadLog::Report(request.uri,
+                          FailedLoadLog::DescribeDownloadFailure(info, request.timeout));
 }
 
 void CountArrival(const ContentType& type, const ByteArray& bytes, const DownloaderInfo& info) {
@@ -138,6 +147,7 @@ std::shared_ptr<IObject> AsyncContentManager::loadSync(const LoadingOption& opti
     const auto request = std::make_shared<LoadingOption>(option);
     const auto bytes = MakeSlot<Bytes>();
     _downloaderManager->download(request, [=](const Bytes& arrived, const DownloaderInfo& info) {
+        ReportFailure(*request, info);
         request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
         *bytes = arrived;
     });
@@ -243,6 +253,7 @@ void AsyncContentManager::_onArrival(const std::shared_ptr<Load>& load, const By
     if (load->token->isCancelled()) return _drop(load);
 
     CountArrival(load->request->contentType, *bytes, info);
+    ReportFailure(*load->request, info);
     load->request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
     load->bytes = bytes;
     _readingQueue.push_back(load);

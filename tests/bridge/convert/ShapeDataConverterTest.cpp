@@ -53,6 +53,23 @@ INSTANTIATE_TEST_SUITE_P(ShapeDataConverter, ShapeLevels,
                                          LevelCase{kMaxLevel + 1, kMaxLevel + 1},
                                          LevelCase{INT_MAX, kMaxLevel + 1}));
 
+TEST(ShapeDataConverter, WaveTimingIsCopiedBitForBit) {
+    for (const auto& [repeat, reaches] :
+         {std::pair{3U, 3}, {0U, 0}, {0xFFFFFFFFU, -1}, {0x80000000U, INT_MIN}}) {
+        const auto waves = ShapeDataConverter::getCircleWaveDatas(
+            "wave",
+            {.interpolation = {.duration = 700,
+                               .repeat = repeat,
+                               .method = openapi::InterpolationMethodType::easeOut},
+             .hideAtStop = true},
+            kMaxLevel);
+        EXPECT_EQ(waves.interpolation.duration, 700U);
+        EXPECT_EQ(waves.interpolation.repeat, reaches) << repeat;
+        EXPECT_EQ(static_cast<int>(waves.interpolation.method), 2);
+        EXPECT_TRUE(waves.hideAtStop);
+    }
+}
+
 TEST(ShapeDataConverter, StyleSetWithoutStylesStaysEmpty) {
     EXPECT_TRUE(ShapeDataConverter::getPolygonMultiStyleData({.styleSetID = "none"}, kMaxLevel)
                     .styles.empty());

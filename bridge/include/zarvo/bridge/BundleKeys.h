@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <string_view>
 
@@ -19,3 +20,5 @@ inline constexpr std::string_view kDevelopmentAddressKey = "ZARVO_DEVELOPMENT_AD
 inline constexpr std::string_view kFontAddressKey = "ZARVO_FONT_ADDRESS";
 
 }  // namespace zarvo::bridge
+
+#pragma GCC visibility pop

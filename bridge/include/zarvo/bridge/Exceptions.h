@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <stdexcept>
 #include <string>
@@ -33,3 +34,5 @@ public:
 };
 
 }  // namespace zarvo::bridge
+
+#pragma GCC visibility pop

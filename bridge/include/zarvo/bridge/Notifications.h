@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <string_view>
 
@@ -27,3 +28,5 @@ inline constexpr std::string_view kWillDestroy = "XfwEngineWillDestroy";
 inline constexpr std::string_view kDidDestroy = "XfwEngineDidDestroy";
 
 }  // namespace zarvo::bridge::notification
+
+#pragma GCC visibility pop

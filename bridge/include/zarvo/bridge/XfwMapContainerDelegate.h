@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "zarvo/platform/UITouch.h"
 
@@ -18,3 +19,5 @@ public:
 };
 
 }  // namespace zarvo::bridge
+
+#pragma GCC visibility pop

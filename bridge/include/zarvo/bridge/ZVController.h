@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <memory>
 #include <optional>
@@ -148,3 +149,5 @@ private:
 };
 
 }  // namespace zarvo::bridge
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <memory>
 
@@ -67,3 +68,5 @@ private:
 };
 
 }  // namespace zarvo::bridge
+
+#pragma GCC visibility pop

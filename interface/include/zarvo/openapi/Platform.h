@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // The platform's values, under the names that hosts use.
 
@@ -16,3 +17,5 @@ using platform::UIEdgeInsets;
 using platform::UIImage;
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "zarvo/platform/CALayer.h"
 
@@ -9,3 +10,5 @@ namespace zarvo::platform {
 class CAEAGLLayer final : public CALayer {};
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 #include <functional>
@@ -48,3 +49,5 @@ private:
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

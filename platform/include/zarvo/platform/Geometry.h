@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // Screen geometry, in points, with the origin at the top left and y growing downwards. Plain
 // values, usable on any thread.
@@ -43,3 +44,5 @@ struct UIEdgeInsets {
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

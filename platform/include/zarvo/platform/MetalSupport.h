@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 namespace zarvo::platform {
 
@@ -8,3 +9,5 @@ namespace zarvo::platform {
 void setMetalDeviceEnabled(bool enabled);
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <functional>
 #include <memory>
@@ -39,3 +40,5 @@ private:
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <chrono>
 #include <functional>
@@ -40,3 +41,5 @@ private:
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 namespace zarvo::platform {
 
@@ -13,3 +14,5 @@ struct UIApplication {
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

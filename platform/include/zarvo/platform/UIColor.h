@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 
@@ -30,3 +31,5 @@ struct UIColor {
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <compare>
 #include <cstdint>
@@ -41,3 +42,5 @@ struct UIDevice {
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 #include <filesystem>
@@ -41,3 +42,5 @@ private:
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

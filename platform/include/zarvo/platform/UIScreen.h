@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 namespace zarvo::platform {
 
@@ -15,3 +16,5 @@ struct UIScreen {
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

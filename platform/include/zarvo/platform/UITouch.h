@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <memory>
 #include <vector>
@@ -34,3 +35,5 @@ struct UIEvent {
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <filesystem>
 #include <functional>
@@ -34,3 +35,5 @@ private:
 };
 
 }  // namespace zarvo::platform
+
+#pragma GCC visibility pop

@@ -23,9 +23,11 @@ bool DiskCacheItem::matchesData() const {
     return size == 0 || (data->getLength() == size && ChecksumOf(*data) == checksum);
 }
 
-std::shared_ptr<container::ByteArray> DiskCacheItem::inflatedData() const {
+std::shared_ptr<container::ByteArray> DiskCacheItem::inflatedData(std::uint32_t maxLength) const {
+    using compression::Zip;
     if (!data) return nullptr;
-    auto inflated = compression::Zip::CheckAndUncompress(data);
+    auto inflated =
+        Zip::CheckAndUncompress(data, maxLength != 0 ? maxLength : Zip::kMaxInflatedLength);
     const bool failed = inflated != data && inflated->getLength() == 0;
     return failed ? nullptr : inflated;
 }

@@ -27,8 +27,10 @@ struct DiskCacheItem {
 
     [[nodiscard]] bool isFresh() const { return data && requestTime - atime < maxage; }
 
-    /// The body as readers want it. Null when there is none, or when it fails to inflate.
-    [[nodiscard]] std::shared_ptr<container::ByteArray> inflatedData() const;
+    /// The body as readers want it. Null when there is none, or when it fails to inflate to at
+    /// most `maxLength` bytes (0 for the inflater's own limit).
+    [[nodiscard]] std::shared_ptr<container::ByteArray> inflatedData(
+        std::uint32_t maxLength = 0) const;
 
     /// Sets the size and checksum to the data's.
     void sign();

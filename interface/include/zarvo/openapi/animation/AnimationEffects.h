@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // What animators play. These are values; an animator copies its effect when it is made.
 
@@ -61,3 +62,5 @@ using InfoWindowAnimationEffect = DropAnimationEffect;
 using ShapeAnimationEffect = WaveAnimationEffect;
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <string>
 
@@ -26,3 +27,5 @@ protected:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <vector>
 
@@ -22,3 +23,5 @@ struct AreaRect {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

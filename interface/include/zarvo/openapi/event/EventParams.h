@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // What events tell their handlers. Each is a value that handlers get on the main thread, during a
 // turn of the run loop; its shared pointers keep their objects alive for as long as it is kept.
@@ -71,3 +72,5 @@ struct GuiMoveEventParam {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "zarvo/openapi/geo/MapPoint.h"
 
@@ -32,3 +33,5 @@ public:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 
@@ -72,3 +73,5 @@ struct FadeInOutOptions {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

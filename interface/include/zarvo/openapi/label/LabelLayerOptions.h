@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 #include <string>
@@ -63,3 +64,5 @@ struct LodLabelLayerOptions {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 #include <functional>
@@ -141,3 +142,5 @@ public:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <memory>
 #include <string>
@@ -36,3 +37,5 @@ private:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

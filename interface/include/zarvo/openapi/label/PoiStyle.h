@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // What POIs are made and drawn from: values, copied at the call. A style is registered once per map
 // under its ID, and POIs name it by that ID.
@@ -131,3 +132,5 @@ struct PoiStyle {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

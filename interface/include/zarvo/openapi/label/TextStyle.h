@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 #include <string>
@@ -35,3 +36,5 @@ struct TextStyle {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

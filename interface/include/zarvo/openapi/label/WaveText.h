@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <string>
 
@@ -22,3 +23,5 @@ public:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

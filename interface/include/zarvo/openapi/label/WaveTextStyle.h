@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // What wave texts, texts laid along a line of the map, are made and drawn from: values, copied at
 // the call.
@@ -40,3 +41,5 @@ struct WaveTextStyle {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

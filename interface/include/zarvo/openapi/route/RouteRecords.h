@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // What a route looks like and where it runs: values, copied at the call. A route names a style set,
 // and each of its segments one style of that set. A style lists its looks by ascending zoom level;
@@ -77,3 +78,5 @@ struct RouteOptions {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <any>
 #include <optional>
@@ -101,3 +102,5 @@ using MapPolygonShape = BasicShape<MapPolygonShapeOptions, MapPolygon, ShapeType
 using MapPolylineShape = BasicShape<MapPolylineShapeOptions, MapPolyline, ShapeType::polyline>;
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

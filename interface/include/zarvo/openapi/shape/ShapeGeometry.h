@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // The outlines of shapes, in two forms: values, copied at the call.
 //
@@ -63,3 +64,5 @@ public:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // What shapes are made from: values, copied at the call. In all four records:
 //
@@ -63,3 +64,5 @@ struct MapPolylineShapeOptions {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

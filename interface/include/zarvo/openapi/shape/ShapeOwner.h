@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <map>
 #include <memory>
@@ -45,3 +46,5 @@ private:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

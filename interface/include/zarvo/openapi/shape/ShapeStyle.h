@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // How shapes look: values, copied at the call. A shape names a style set, and each of its polygons
 // or lines one style of that set. A style lists its looks by ascending zoom level; below the first,
@@ -70,3 +71,5 @@ struct PolylineStyleSet {
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

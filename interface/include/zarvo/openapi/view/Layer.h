@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 namespace zarvo::openapi {
 
@@ -22,3 +23,5 @@ protected:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

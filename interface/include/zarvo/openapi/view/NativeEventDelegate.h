@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <string>
 #include <vector>
@@ -57,3 +58,5 @@ public:
 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 namespace zarvo::openapi {
 
@@ -50,3 +51,5 @@ enum class LangType { korean = 0, english = 1, japanese = 2, chinese = 3 };
 enum class AnimationState { started = 0, stopped = 1, paused = 2, resumed = 3, unknown = 4 };
 
 }  // namespace zarvo::openapi
+
+#pragma GCC visibility pop
