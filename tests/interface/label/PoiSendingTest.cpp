@@ -32,7 +32,9 @@ protected:
     }
 
     LabelManager& labels() { return *_map->getLabelManager(); }
+    std::shared_ptr<LabelManager> labelManager() { return _map->getLabelManager(); }
     CallLog& calls() { return _bridge->calls(); }
+    void dropMap() { _map.reset(); }
 
 private:
     std::shared_ptr<test::RecordingEngineInterface> _bridge =
@@ -258,6 +260,71 @@ TEST_F(PoiSending, LayerSettingsCarryTheirKind) {
                               }));
     EXPECT_EQ(labels().getLodLabelLayer("many"), lodLayer);
     EXPECT_FALSE(labels().getLabelLayer("places"));
+}
+
+TEST_F(PoiSending, ItemsAddressTheirOwnLayerAndKind) {
+    const auto other = layer->addPoi({.itemID = "bar", .styleID = "pin"}, {127, 37.5});
+    const auto wave = layer->addWaveText({.itemID = "river", .styleID = "wave"});
+    calls().clear();
+
+    poi->show();
+    lodPoi->show();
+    poi->changeStyle("red", true);
+    lodPoi->changeStyle("red", false);
+    poi->setRank(7);
+    lodPoi->setClickable(true);
+    poi->moveOnPath({}, 100, 2, 3);
+    poi->moveAndRotateOnPath({{127, 37.5}}, 0.5F, 100, 2, 3);
+    poi->sharePositionWithPoi(*other);
+    poi->removeSharePositionWithPoi(*other);
+    poi->shareTransformWithPoi(*other);
+    poi->removeShareTransformWithPoi(*other);
+    wave->show();
+    wave->changeStyle("calm", true);
+    wave->changeTextAndStyle("Han", "calm");
+    EXPECT_EQ(calls().take(),
+              (Rows{
+                  "showPois([cafe], places, 0, false, false, map)",
+                  "showPois([shop], many, 1, false, false, map)",
+                  "changePoiStyle(cafe, places, 0, red, true, map)",
+                  "changePoiStyle(shop, many, 1, red, false, map)",
+                  "setPoiRank(7, cafe, places, 0, map)",
+                  "setPoiClickable(true, shop, many, 1, map)",
+                  "movePoi(cafe, places, [], 100, 2, 3, map)",
+                  "moveAndRotatePoi(cafe, places, [(127 37.5)], 0.5, 100, 2, 3, map)",
+                  "addPoiPositionShare(places/cafe, places/bar, map)",
+                  "removePoiPositionShare(places/cafe, bar, map)",
+                  "addPoiTransformShare(places/cafe, places/bar, map)",
+                  "removePoiTransformShareWithPoi(places/cafe, bar, map)",
+                  "showWaveTexts([river], places, map)",
+                  "changeWaveTextStyle(river, places, calm, map)",
+                  "changeWaveTextData(Han, calm, places, river, map)",
+              }));
+}
+
+TEST_F(PoiSending, NothingIsSentOnceTheMapIsGoneNorWhileItGoes) {
+    const auto manager = labelManager();
+    const auto animator = manager->addPoiAnimator("drop", {.pixelHeight = 30});
+    const auto removed = manager->addPoiAnimator("removed", {.pixelHeight = 30});
+    manager->removePoiAnimator("removed");
+    calls().clear();
+    removed->start();
+    EXPECT_FALSE(removed->isStart());
+    EXPECT_EQ(calls().take(), Rows{});
+
+    dropMap();
+    EXPECT_EQ(calls().take(), Rows{});
+    poi->show();
+    poi->addBadge({.badgeID = "late"});
+    lodPoi->hide();
+    layer->showAllPois();
+    animator->addPoi(*poi);
+    animator->start();
+    EXPECT_FALSE(animator->isStart());
+    manager->removeLabelLayer("places");
+    manager->addPoiStyle({.styleID = "pin"});
+    EXPECT_EQ(calls().take(), Rows{});
+    EXPECT_FALSE(manager->getPoiAnimator("drop"));
 }
 
 }  // namespace
