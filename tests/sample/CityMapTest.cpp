@@ -204,6 +204,37 @@ TEST_F(SampleMap, RaisesBuildingsWhenTiltedAndByTheHeightScale) {
     }
 }
 
+TEST_F(SampleMap, DrawsStreetNamesOverTheTallBuildingsInFrontOfThem) {
+    const auto buildings = City::Get().buildingsIn(Bounds::Around(City::kCenter, 1500));
+    const Building& tower = *std::ranges::max_element(buildings, {}, &Building::top);
+    const Point foot = centerOf(tower.outline);
+    map.open("map", {.target = foot, .level = 19, .tilt = 60, .heading = 30});
+    // Only the street names of the tiles are left, which rank above the one L0 category.
+    labels().setVisibleLabelLayers(false);
+    const Picture named = map.settle();
+    map.view()
+        .getGeometryManager()
+        ->getLabelManager()
+        ->getPolicyTable()
+        .at(category::kRoadNames)
+        ->setVisible(false);
+    map.engine()->needDrawing();
+    const Picture bare = map.settle();
+
+    // Where the tower stands in the picture without names, the names change pixels of its walls.
+    const auto top = map.pixelOf(foot, tower.top);
+    const auto bottom = map.pixelOf(foot, 0);
+    int onTower = 0;
+    for (int y = std::max(top.y, 0); y < std::min(bottom.y, kSide); ++y) {
+        for (int x = std::max(top.x - 40, 0); x < std::min(top.x + 40, kSide); ++x) {
+            const image::Color wall = bare.at(x, y);
+            const bool grey = std::abs(wall.getRed() - wall.getBlue()) < 12 && wall.getRed() < 225;
+            onTower += grey && !test::isNear(named.at(x, y), wall);
+        }
+    }
+    EXPECT_GT(onTower, 20) << test::savePicture(named) << " " << test::savePicture(bare);
+}
+
 TEST_F(SampleMap, NamesPlacesInEachLanguageAndSize) {
     using enum MapSystemLayerManager::LanguageType;
     using enum MapSystemLayerManager::LabelScale;
