@@ -84,6 +84,21 @@ TEST(ShapeDataConverter, OrdersReachTheEngineAsTheirLowBits) {
     }
 }
 
+TEST(ShapeDataConverter, StyleIndicesPastTheEngineRangeStayPastTheLastStyle) {
+    for (const auto& [index, reaches] :
+         {std::pair{std::uint64_t{2}, 2U}, {(std::uint64_t{1} << 32) + 1, UINT32_MAX}}) {
+        openapi::Polygon polygon{.styleIndex = index};
+        openapi::MapPolyline line{.styleIndex = index};
+        EXPECT_EQ(ShapeDataConverter::getPointsData(std::vector{polygon}).front().styleIndex,
+                  reaches);
+        EXPECT_EQ(ShapeDataConverter::getShapeData(
+                      openapi::MapPolylineShapeOptions{.polylines = {line}}, "line")
+                      .polylines.front()
+                      .styleIndex,
+                  reaches);
+    }
+}
+
 TEST(ShapeDataConverter, StyleSetWithoutStylesStaysEmpty) {
     EXPECT_TRUE(ShapeDataConverter::getPolygonMultiStyleData({.styleSetID = "none"}, kMaxLevel)
                     .styles.empty());
