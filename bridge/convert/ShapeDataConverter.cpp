@@ -57,8 +57,8 @@ std::vector<PolylinePointsDataT<T>> project(const std::vector<openapi::BasicPoly
     });
 }
 
-int clampLevel(int level, int maxLevel) {
-    return std::clamp(level, 0, std::max(maxLevel, 0) + 1);
+int clampLevel(std::int64_t level, int maxLevel) {
+    return static_cast<int>(std::clamp<std::int64_t>(level, 0, std::max(maxLevel, 0) + 1));
 }
 
 style::PolygonUnitStyleData lookOf(const openapi::PerLevelPolygonStyle& entry) {
