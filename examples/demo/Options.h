@@ -9,10 +9,10 @@
 
 namespace demo {
 
-/// Angles are in degrees.
+/// Angles are in degrees. A level between two whole levels stands for a height between theirs.
 struct Viewpoint {
     zarvo::openapi::MapPoint target = zarvo::openapi::MapviewInfo::standardPosition();
-    int level = 16;
+    double level = 16;
     double rotation = 0;
     double tilt = 0;
 };

@@ -4,7 +4,9 @@
 
 #include "bridge/module/EngineInterface.h"
 #include "bridge/module/MapAppModule.h"
+#include "bridge/protocol/MapLabelManagerProtocol.h"
 #include "bridge/protocol/ShapeProtocols.h"
+#include "tests/support/LabelRecorder.h"
 
 namespace zarvo::test {
 
@@ -332,6 +334,9 @@ RecordingEngineInterface::RecordingEngineInterface(
         bridge::MapDimScreenManagerProtocol::kName,
         std::make_shared<DimScreenRecorder>(
             "dim.", _next->getManager<bridge::MapDimScreenManagerProtocol>(), _calls, *this));
+    _recorders.emplace(
+        bridge::MapLabelManagerProtocol::kName,
+        MakeLabelRecorder(_next->getManager<bridge::MapLabelManagerProtocol>(), _calls, *this));
 }
 
 RecordingEngineInterface::~RecordingEngineInterface() = default;

@@ -3,13 +3,12 @@
 #include <sstream>
 #include <utility>
 
-#include "bridge/module/EngineInterface.h"
-#include "bridge/module/MapAppModule.h"
 #include "bridge/protocol/MapGuiManagerProtocol.h"
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapTrackingManagerProtocol.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
 #include "interface/view/LanInterface.h"
+#include "tests/support/RecordingEngineInterface.h"
 #include "zarvo/openapi/camera/AreaRect.h"
 #include "zarvo/openapi/camera/CameraUpdate.h"
 #include "zarvo/openapi/gui/GuiWidgets.h"
@@ -469,16 +468,9 @@ private:
     CallLog& _calls;
 };
 
-/// Managers whose controller is ready but whose engine is gone.
-std::shared_ptr<bridge::EngineInterfaceProtocol> makeIdleManagers() {
-    const auto module = std::make_shared<bridge::MapAppModule>(std::weak_ptr<app::IAppEngine>());
-    module->onControllerInitialized();
-    return std::make_shared<bridge::EngineInterface>(module);
-}
-
 }  // namespace
 
-RecordingMapManagers::RecordingMapManagers() : _next(makeIdleManagers()) {
+RecordingMapManagers::RecordingMapManagers() : _next(std::make_shared<RecordingEngineInterface>()) {
     _recorders.emplace(bridge::MapCameraManagerProtocol::kName,
                        std::make_shared<CameraRecorder>(_calls, camera));
     _recorders.emplace(bridge::MapViewInfoManagerProtocol::kName,
