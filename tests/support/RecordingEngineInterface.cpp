@@ -73,25 +73,24 @@ public:
     void createPolygonShapes(const NewShapes<openapi::PolygonShapeOptions>& shapes,
                              const std::string& layerID, std::function<void()> callback,
                              const std::string& viewName) override {
-        record("createPolygonShapes", text(shapes), layerID, callback, viewName);
-        _next->createPolygonShapes(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+        create("createPolygonShapes", &Protocol::createPolygonShapes, shapes, layerID,
+               std::move(callback), viewName);
     }
     void createMapPolygonShapes(const NewShapes<openapi::MapPolygonShapeOptions>& shapes,
                                 const std::string& layerID, std::function<void()> callback,
                                 const std::string& viewName) override {
-        record("createMapPolygonShapes", text(shapes), layerID, callback, viewName);
-        _next->createMapPolygonShapes(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+        create("createMapPolygonShapes", &Protocol::createMapPolygonShapes, shapes, layerID,
+               std::move(callback), viewName);
     }
     void changePolygonStyle(const std::string& styleID, const std::vector<openapi::Polygon>& data,
                             const ShapeAddress& shape, const std::string& viewName) override {
-        record("changePolygonStyle", styleID, text(data), text(shape), viewName);
-        _next->changePolygonStyle(styleID, data, shape, viewName);
+        change("changePolygonStyle", &Protocol::changePolygonStyle, styleID, data, shape, viewName);
     }
     void changeMapPolygonStyle(const std::string& styleID,
                                const std::vector<openapi::MapPolygon>& data,
                                const ShapeAddress& shape, const std::string& viewName) override {
-        record("changeMapPolygonStyle", styleID, text(data), text(shape), viewName);
-        _next->changeMapPolygonStyle(styleID, data, shape, viewName);
+        change("changeMapPolygonStyle", &Protocol::changeMapPolygonStyle, styleID, data, shape,
+               viewName);
     }
     void removeShapes(std::vector<ShapeAddress> shapes, std::function<void()> callback,
                       const std::string& viewName) override {
@@ -184,6 +183,22 @@ public:
     }
 
 protected:
+    template <class Options, class Method>
+    void create(std::string_view operation, Method method, const NewShapes<Options>& shapes,
+                const std::string& layerID, std::function<void()> callback,
+                const std::string& viewName) {
+        record(operation, text(shapes), layerID, callback, viewName);
+        ((*_next).*method)(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+    }
+
+    template <class Geometry, class Method>
+    void change(std::string_view operation, Method method, const std::string& styleID,
+                const std::vector<Geometry>& data, const ShapeAddress& shape,
+                const std::string& viewName) {
+        record(operation, styleID, text(data), text(shape), viewName);
+        ((*_next).*method)(styleID, data, shape, viewName);
+    }
+
     template <class... Arguments>
     void record(std::string_view operation, const Arguments&... arguments) const {
         _calls.add(_prefix + std::string(operation), arguments...);
@@ -207,25 +222,27 @@ public:
     void createPolylineShapes(const NewShapes<openapi::PolylineShapeOptions>& shapes,
                               const std::string& layerID, std::function<void()> callback,
                               const std::string& viewName) override {
-        record("createPolylineShapes", text(shapes), layerID, callback, viewName);
-        _next->createPolylineShapes(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+        create("createPolylineShapes", &bridge::MapVectorShapeManagerProtocol::createPolylineShapes,
+               shapes, layerID, std::move(callback), viewName);
     }
     void createMapPolylineShapes(const NewShapes<openapi::MapPolylineShapeOptions>& shapes,
                                  const std::string& layerID, std::function<void()> callback,
                                  const std::string& viewName) override {
-        record("createMapPolylineShapes", text(shapes), layerID, callback, viewName);
-        _next->createMapPolylineShapes(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+        create("createMapPolylineShapes",
+               &bridge::MapVectorShapeManagerProtocol::createMapPolylineShapes, shapes, layerID,
+               std::move(callback), viewName);
     }
     void changePolylineStyle(const std::string& styleID, const std::vector<openapi::Polyline>& data,
                              const ShapeAddress& shape, const std::string& viewName) override {
-        record("changePolylineStyle", styleID, text(data), text(shape), viewName);
-        _next->changePolylineStyle(styleID, data, shape, viewName);
+        change("changePolylineStyle", &bridge::MapVectorShapeManagerProtocol::changePolylineStyle,
+               styleID, data, shape, viewName);
     }
     void changeMapPolylineStyle(const std::string& styleID,
                                 const std::vector<openapi::MapPolyline>& data,
                                 const ShapeAddress& shape, const std::string& viewName) override {
-        record("changeMapPolylineStyle", styleID, text(data), text(shape), viewName);
-        _next->changeMapPolylineStyle(styleID, data, shape, viewName);
+        change("changeMapPolylineStyle",
+               &bridge::MapVectorShapeManagerProtocol::changeMapPolylineStyle, styleID, data, shape,
+               viewName);
     }
     void addPolylineShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
                            const std::string& viewName) override {

@@ -143,6 +143,55 @@ TEST_F(ShapeSending, AnimatorsGoToTheShapeManagerAndTakeOnlyShapesOfItsLayers) {
     });
 }
 
+TEST_F(ShapeSending, AShapeNamesItselfByLayerKindAndIDUntilItIsRemoved) {
+    const auto layer = shapes().addShapeLayer("zones", 0);
+    auto options = offsets("a");
+    options.basePosition = {127, 37};
+    const auto polygon = layer->addPolygonShape(options);
+    const auto line = layer->addMapPolylineShape(route("r"));
+    const auto cutOut = _map->dimScreen()->addHighlightMapPolygonShape(places("cut"));
+    calls().clear();
+
+    expect({
+        {"show and hide",
+         [&] {
+             polygon->show();
+             line->hide();
+         },
+         {"showShapes([zones/a], map)", "hideShapes([zones/r:line], map)"}},
+        {"ask", [&] { (void)line->isShow(); }, {"getShapeIsShow(zones/r:line, map)"}},
+        {"move and turn",
+         [&] {
+             polygon->setPosition({127.5, 37.5});
+             polygon->setOrientation(0.5);
+             (void)polygon->orientation();
+         },
+         {"setShapePosition((127.5 37.5), zones/a, map)", "setShapeOrientation(0.5, zones/a, map)",
+          "getShapeOrientation(zones/a, map)"}},
+        {"restyle",
+         [&] { line->changeStyleAndData("wide", {}); },
+         {"changeMapPolylineStyle(wide, 0 parts, zones/r:line, map)"}},
+        {"a cut-out",
+         [&] {
+             cutOut->show();
+             (void)cutOut->orientation();
+         },
+         {"dim.showShapes([/cut], map)", "dim.getShapeOrientation(/cut, map)"}},
+        {"removed",
+         [&] {
+             layer->removePolygonShape("a");
+             calls().clear();
+             polygon->show();
+             polygon->setPosition({0, 0});
+             polygon->changeStyleAndData("x", {});
+             EXPECT_FALSE(polygon->isShow());
+         },
+         {}},
+    });
+    EXPECT_EQ(polygon->basePosition(), (MapPoint{127, 37}));
+    EXPECT_FALSE(cutOut->layerID());
+}
+
 TEST_F(ShapeSending, AnAnimatorsViewAndMarkDecideWhereItsCallsGo) {
     const auto pulse = shapes().addShapeAnimator("pulse", {});
     calls().clear();
