@@ -77,32 +77,41 @@ auto stylesOf(const auto& styleSet, int maxLevel) {
     });
 }
 
+/// The engine orders shapes by 32-bit numbers.
+std::int32_t lowBits(std::int64_t zOrder) {
+    return static_cast<std::int32_t>(zOrder);
+}
+
 }  // namespace
 
 PolygonData ShapeDataConverter::getShapeData(const openapi::PolygonShapeOptions& options,
                                              const std::string& shapeID) {
     return {.id = shapeID,
-            .zOrder = options.zOrder,
+            .zOrder = lowBits(options.zOrder),
             .polygons = getPointsData(options.polygons),
             .basePosition = ZVCoordConverter::toWorld(options.basePosition)};
 }
 
 MapPolygonData ShapeDataConverter::getShapeData(const openapi::MapPolygonShapeOptions& options,
                                                 const std::string& shapeID) {
-    return {.id = shapeID, .zOrder = options.zOrder, .polygons = getPointsData(options.polygons)};
+    return {.id = shapeID,
+            .zOrder = lowBits(options.zOrder),
+            .polygons = getPointsData(options.polygons)};
 }
 
 PolylineData ShapeDataConverter::getShapeData(const openapi::PolylineShapeOptions& options,
                                               const std::string& shapeID) {
     return {.id = shapeID,
-            .zOrder = options.zOrder,
+            .zOrder = lowBits(options.zOrder),
             .polylines = getPointsData(options.polylines),
             .basePosition = ZVCoordConverter::toWorld(options.basePosition)};
 }
 
 MapPolylineData ShapeDataConverter::getShapeData(const openapi::MapPolylineShapeOptions& options,
                                                  const std::string& shapeID) {
-    return {.id = shapeID, .zOrder = options.zOrder, .polylines = getPointsData(options.polylines)};
+    return {.id = shapeID,
+            .zOrder = lowBits(options.zOrder),
+            .polylines = getPointsData(options.polylines)};
 }
 
 std::vector<PolygonPointsData> ShapeDataConverter::getPointsData(

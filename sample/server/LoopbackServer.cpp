@@ -1,6 +1,9 @@
 #include "sample/server/LoopbackServer.h"
 
+#include <cerrno>
 #include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <random>
@@ -11,6 +14,7 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 #include <pthread.h>
+#include <zlib.h>
 
 namespace zarvo::sample {
 namespace {
@@ -116,6 +120,77 @@ private:
     std::shared_ptr<BIO> _chain;
 };
 
+constexpr std::size_t kHostileBlock = 64 * 1024;
+constexpr std::size_t kHugeBodyLength = 256u << 20;
+constexpr std::size_t kBombBlock = 1u << 20;
+constexpr std::size_t kBombBlocks = 1024;
+
+/// A gzip stream of `kBombBlocks` blocks of zeros. After a full flush a block of zeros deflates
+/// to the same bytes whatever came before, so one block stands for all but the first.
+std::string MakeGzipBomb() {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(kBombBlock, '\0');
+    const auto deflateBlock = [&](int flush) {
+        std::string out(kBombBlock, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = flush == Z_FINISH ? 0 : static_cast<uInt>(zeros.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, flush);
+        out.resize(out.size() - stream.avail_out);
+        return out;
+    };
+    std::string bomb = deflateBlock(Z_FULL_FLUSH);
+    const std::string block = deflateBlock(Z_FULL_FLUSH);
+    for (std::size_t i = 1; i < kBombBlocks; ++i) {
+        bomb += block;
+    }
+    std::string end = deflateBlock(Z_FINISH);
+    deflateEnd(&stream);
+
+    // The trailer that the stream wrote counts two blocks, not all of them.
+    const uLong blockChecksum = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), kBombBlock);
+    uLong checksum = blockChecksum;
+    for (std::size_t i = 1; i < kBombBlocks; ++i) {
+        checksum = crc32_combine(checksum, blockChecksum, kBombBlock);
+    }
+    const std::uint32_t trailer[] = {static_cast<std::uint32_t>(checksum),
+                                     static_cast<std::uint32_t>(kBombBlock * kBombBlocks)};
+    end.replace(end.size() - sizeof(trailer), sizeof(trailer),
+                reinterpret_cast<const char*>(trailer), sizeof(trailer));
+    return bomb + end;
+}
+
+void PlayHostile(httplib::Response& out, Hostility hostility) {
+    static const std::string block(kHostileBlock, 'h');
+    const auto send = [](std::size_t length, httplib::DataSink& sink) {
+        return sink.write(block.data(), std::min(length, block.size()));
+    };
+    if (hostility == Hostility::HugeBody || hostility == Hostility::EndlessChunks) out.body.clear();
+    switch (hostility) {
+        case Hostility::HugeBody:
+            out.set_content_provider(
+                kHugeBodyLength, "application/octet-stream",
+                [send](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                    return send(length, sink);
+                });
+            break;
+        case Hostility::EndlessChunks:
+            out.set_chunked_content_provider(
+                "application/octet-stream",
+                [send](std::size_t, httplib::DataSink& sink) { return send(block.size(), sink); });
+            break;
+        case Hostility::GzipBomb: {
+            static const std::string bomb = MakeGzipBomb();
+            out.set_content(bomb, "application/octet-stream");
+            break;
+        }
+        case Hostility::MultipleChoices: out.status = 300; break;
+        case Hostility::None: break;
+    }
+}
+
 void Fill(httplib::Response& out, Response response) {
     out.status = response.status;
     out.body = std::move(response.body);
@@ -135,18 +210,21 @@ public:
         _random.seed(faults.seed);
     }
 
-    void play(Response& response) {
+    /// What replaces the answer; None for the answer itself.
+    Hostility play(Response& response) {
         std::unique_lock lock(_mutex);
         if (_chance(_faults.dropShare)) {
             ::shutdown(tServedSocket, SHUT_RDWR);
-            return;
+            return Hostility::None;
         }
-        const auto delay = _chance(_faults.delayShare)
-                               ? _faults.longestDelay * _fraction()
-                               : std::chrono::duration<double, std::milli>{};
+        if (_chance(_faults.hostileShare)) return _faults.hostility;
+        const auto delay = _faults.leastDelay + (_chance(_faults.delayShare)
+                                                     ? _faults.longestDelay * _fraction()
+                                                     : std::chrono::duration<double, std::milli>{});
         if (!response.body.empty() && _chance(_faults.corruptShare)) _corrupt(response.body);
         lock.unlock();
         std::this_thread::sleep_for(delay);
+        return Hostility::None;
     }
 
 private:
@@ -168,18 +246,23 @@ private:
 /// stopping would wait seconds for every idle kept connection.
 class LoopbackServer::Service final : public httplib::Server {
 public:
-    explicit Service(std::shared_ptr<SSL_CTX> tlsContext) : tls(std::move(tlsContext)) {
+    Service(std::shared_ptr<SSL_CTX> tlsContext, Endpoint where)
+        : tls(std::move(tlsContext)), endpoint(std::move(where)) {
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         // The default options would let two servers share one port.
         set_socket_options([](socket_t) {});
         set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
-            Fill(out, _answer({in.target, in.path, {in.params.begin(), in.params.end()}}));
+            Hostility hostility = Hostility::None;
+            Fill(out,
+                 _answer({in.target, in.path, {in.params.begin(), in.params.end()}}, hostility));
+            PlayHostile(out, hostility);
             return HandlerResponse::Handled;
         });
+        // A client may go while an answer is still leaving, which must not end the process.
+        std::signal(SIGPIPE, SIG_IGN);
 
-        port = bind_to_any_port(kAddress);
-        if (port < 0) throw std::runtime_error("sample server: cannot bind a loopback port");
+        _bind();
         ::listen(svr_sock_, SOMAXCONN);
         _acceptor = std::thread([this] { listen_after_bind(); });
         while (!is_running()) {
@@ -203,11 +286,15 @@ public:
     }
 
     const std::shared_ptr<SSL_CTX> tls;
+    const Endpoint endpoint;
     int port = 0;
 
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<LoopbackServer::Handler>, std::greater<>> routes;
     std::vector<Request> requests;
+    /// The answers being made, by a number that grows with each, so that they keep their order.
+    std::map<std::uint64_t, std::string> answering;
+    std::uint64_t answerCount = 0;
     std::size_t connectionCount = 0;
     FaultPlayer faults;
 
@@ -218,6 +305,23 @@ public:
     std::size_t resumedSessionCount = 0;
 
 private:
+    void _bind() {
+        const std::string address = endpoint.host == "localhost" ? kAddress : endpoint.host;
+        errno = 0;
+        if (endpoint.port == 0) {
+            port = bind_to_any_port(address);
+        } else if (endpoint.port > 0 && bind_to_port(address, endpoint.port)) {
+            port = endpoint.port;
+        } else {
+            port = -1;
+        }
+        if (port < 0) {
+            const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+            throw std::runtime_error("sample server: cannot listen on " + address + " port " +
+                                     std::to_string(endpoint.port) + reason);
+        }
+    }
+
     bool process_and_close_socket(socket_t socket) override {
         if (BufferedStream* stream = _admit(socket)) {
             tServedSocket = socket;
@@ -255,16 +359,26 @@ private:
         _openConnections.erase(open);
     }
 
-    Response _answer(const Request& request) {
+    Response _answer(const Request& request, Hostility& hostility) {
         std::unique_lock lock(mutex);
         requests.push_back(request);
         // In descending order, a longer prefix comes before the shorter ones that it extends.
         for (const auto& [prefix, route] : routes) {
             if (!request.path.starts_with(prefix)) continue;
             const std::shared_ptr<LoopbackServer::Handler> handler = route;
+            const auto made = answering.insert(answering.end(), {++answerCount, request.path});
             lock.unlock();
-            Response response = (*handler)(request);
-            faults.play(response);
+            Response response;
+            try {
+                response = (*handler)(request);
+                hostility = faults.play(response);
+            } catch (...) {
+                lock.lock();
+                answering.erase(made);
+                throw;
+            }
+            lock.lock();
+            answering.erase(made);
             return response;
         }
         return {.status = 404};
@@ -277,9 +391,10 @@ private:
     std::thread _acceptor;
 };
 
-LoopbackServer::LoopbackServer(Protocol protocol, Identity identity)
-    : _service(std::make_unique<Service>(protocol == Protocol::Https ? MakeServerContext(identity)
-                                                                     : nullptr)) {}
+LoopbackServer::LoopbackServer(Protocol protocol, Identity identity, Endpoint endpoint)
+    : _service(std::make_unique<Service>(
+          protocol == Protocol::Https ? MakeServerContext(identity, endpoint.host) : nullptr,
+          std::move(endpoint))) {}
 
 LoopbackServer::~LoopbackServer() = default;
 
@@ -305,11 +420,20 @@ int LoopbackServer::port() const {
 }
 
 std::string LoopbackServer::authority() const {
-    return "localhost:" + std::to_string(port());
+    return _service->endpoint.host + ":" + std::to_string(port());
 }
 
 std::string LoopbackServer::url(std::string_view path) const {
     return (_service->tls ? "https://" : "http://") + authority() + std::string(path);
+}
+
+std::vector<std::string> LoopbackServer::answering() const {
+    const std::scoped_lock lock(_service->mutex);
+    std::vector<std::string> targets;
+    for (const auto& [number, target] : _service->answering) {
+        targets.push_back(target);
+    }
+    return targets;
 }
 
 std::vector<Request> LoopbackServer::requests() const {

@@ -257,6 +257,34 @@ TEST_F(ImageCodec, RefusesToAllocateForAGiantHeader) {
     EXPECT_THROW(ImageData{probe(file)}, std::length_error);
 }
 
+/// The file with the size that its frame header claims changed.
+Bytes claimingSize(Bytes file, std::uint16_t width, std::uint16_t height) {
+    const Bytes progressiveFrame{0xFF, 0xC2};
+    const auto frame =
+        std::search(file.begin(), file.end(), progressiveFrame.begin(), progressiveFrame.end());
+    if (frame == file.end()) return {};
+    const std::uint8_t size[] = {
+        static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
+        static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width)};
+    std::ranges::copy(size, frame + 5);
+    return file;
+}
+
+TEST_F(ImageCodec, RefusesBeforeDecodingWhatIsLargerThanItsUseTakes) {
+    const Bytes small = encode(gradient(PixelFormat::RGB), ImageFormat::JPEG);
+    const Bytes giant = claimingSize(small, 8192, 8192);
+    ASSERT_EQ(probe(giant).width, 8192u);
+    EXPECT_FALSE(ImageDecoder::decodeFile(*ByteArray::CopyOf(giant)));
+    EXPECT_EQ(log.count("image of 8192 x 8192 pixels passes the limit"), 1);
+
+    const Bytes wide = encode(ImageData(4097, 2, PixelFormat::Gray), ImageFormat::PNG);
+    EXPECT_FALSE(ImageDecoder::decodeFile(*ByteArray::CopyOf(wide), {.maxSide = 4096}));
+    EXPECT_TRUE(ImageDecoder::decodeFile(*ByteArray::CopyOf(wide), {.maxSide = 4097}));
+    EXPECT_FALSE(ImageDecoder::decodeFile(*ByteArray::CopyOf(small), {.maxPixels = 13 * 7 - 1}));
+    EXPECT_TRUE(ImageDecoder::decodeFile(*ByteArray::CopyOf(small), {.maxPixels = 13 * 7}));
+    EXPECT_EQ(log.count("passes the limit"), 3);
+}
+
 TEST_F(ImageCodec, ThrowsForWhatCannotBeEncoded) {
     const ImageEncoder encoder;
     const auto encodes = [&](int width, PixelFormat format, ImageFormat kind) {

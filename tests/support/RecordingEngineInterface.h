@@ -22,7 +22,8 @@ namespace zarvo::test {
 ///     map->getDimScreen()->removeShape("unknown");
 ///     EXPECT_TRUE(bridge.calls().rows().empty());
 ///
-/// It records the shape and dim-screen managers; the others pass straight through.
+/// It records the shape, dim-screen and label managers, the dim screen's rows beginning with
+/// "dim."; the others pass straight through.
 class RecordingEngineInterface final : public bridge::EngineInterfaceProtocol {
 public:
     explicit RecordingEngineInterface(

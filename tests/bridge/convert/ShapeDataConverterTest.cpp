@@ -1,4 +1,6 @@
 #include <climits>
+#include <cstdint>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,18 @@ TEST(ShapeDataConverter, WaveTimingIsCopiedBitForBit) {
         EXPECT_EQ(waves.interpolation.repeat, reaches) << repeat;
         EXPECT_EQ(static_cast<int>(waves.interpolation.method), 2);
         EXPECT_TRUE(waves.hideAtStop);
+    }
+}
+
+TEST(ShapeDataConverter, OrdersReachTheEngineAsTheirLowBits) {
+    for (const auto& [order, reaches] : {std::pair{std::int64_t{7}, 7},
+                                         {std::int64_t{-2}, -2},
+                                         {(std::int64_t{1} << 32) + 5, 5},
+                                         {std::int64_t{0x80000000}, INT_MIN}}) {
+        openapi::MapPolylineShapeOptions line{.zOrder = order};
+        openapi::PolygonShapeOptions offsets{.zOrder = order};
+        EXPECT_EQ(ShapeDataConverter::getShapeData(line, "line").zOrder, reaches) << order;
+        EXPECT_EQ(ShapeDataConverter::getShapeData(offsets, "offsets").zOrder, reaches) << order;
     }
 }
 
