@@ -250,7 +250,7 @@ void MapContainer::_handleScrollGesture(const platform::UIPanGestureRecognizer& 
     const UITouchPhase phase = recognizer.state() == State::began     ? UITouchPhase::began
                                : recognizer.state() == State::changed ? UITouchPhase::moved
                                                                       : UITouchPhase::ended;
-    _touchConverter->dispatchPanRecognizerEvent(point, phase);
+    _touchConverter->dispatchPanRecognizerEvent(point, _scrollPointID, phase);
 }
 
 void MapContainer::_post(std::string_view notification) const {

@@ -127,6 +127,8 @@ private:
     // Both exist only while drawing.
     platform::Registration _loop;
     std::unique_ptr<TouchEventConverter> _touchConverter;
+    /// The finger that the current pointer scroll stands for; its converter numbers it.
+    std::uint32_t _scrollPointID = 0;
 
     bool _insideEngine = false;
     std::deque<Step> _requests;

@@ -109,8 +109,8 @@ void ViewDirectory::_createView(const std::shared_ptr<Creation>& creation, platf
     } else {
         api::ViewCreateData data;
         describe(data);
+        // A panorama is always asked for under the library's own application name.
         data.panoramaViewData.viewInfoName = creation->info.viewInfoName;
-        data.panoramaViewData.appName = creation->info.appName;
         api::PanoramaViewInfoManager::CreatePanoramaView(_container->getEngine().get(), data);
     }
 }
@@ -139,7 +139,11 @@ void ViewDirectory::_onConfigApplied(Creation& creation) {
 
 void ViewDirectory::_onConfigFailed(const Creation& creation) const {
     const openapi::ViewInfo& info = creation.info;
-    if (const auto view = find(info.viewName)) return view->onViewInfoChangeFailure();
+    if (const auto view = find(info.viewName)) {
+        // A panorama keeps showing what it had; only a map hears that its new look failed.
+        if (info.viewInfoType == ViewInfoType::map) view->onViewInfoChangeFailure();
+        return;
+    }
 
     // The engine has logged why the configuration did not come.
     common::log2Info(kApiTag, "Failed to create RenderView(%s) viewInfo(%s)", info.viewName.c_str(),

@@ -6,6 +6,7 @@
 
 #include "bridge/container/MapContainer.h"
 #include "bridge/controller/ViewDirectory.h"
+#include "bridge/convert/ImageConverter.h"
 #include "zarvo/bridge/Exceptions.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
@@ -211,6 +212,10 @@ void ZVController::clearMemoryCache(const std::string& viewName) {
 
 void ZVController::clearViewInfoCaches() {
     if (_views) _views->engineInterface().clearViewInfoCaches();
+}
+
+std::string ZVController::createMD5(const std::string& text) {
+    return bridge::createMD5({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void ZVController::dispose() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <exception>
 #include <utility>
 
 #include "zarvo/app/AppInfo.h"
@@ -32,11 +34,15 @@ TouchEventPhase enginePhase(UITouchPhase phase) {
     }
 }
 
-template <class Delivery>
-void deliverNextFrame(app::IAppEngine& engine, Delivery delivery) {
-    engine.invokeInputCommand(base::command::makeCommand([&engine, delivery = std::move(delivery)] {
-        if (ITouchEventReceiver* receiver = engine.getTouchEventReceiver()) delivery(*receiver);
-    }));
+template <class Task>
+void queueInput(app::IAppEngine& engine, Task task) {
+    engine.invokeInputCommand(base::command::makeCommand(std::move(task)));
+}
+
+/// A point of a pointer scroll, which has no time of its own: it is stamped in whole seconds.
+TouchedPoint _makeTouchedPoint(platform::CGPoint point, double scale) {
+    const std::chrono::duration<double> now = base::toolkit::SteadyClock::now().time_since_epoch();
+    return {.x = point.x * scale, .y = point.y * scale, .timestamp = std::floor(now.count())};
 }
 
 }  // namespace
@@ -59,11 +65,27 @@ bool TouchEventConverter::_dropMissedTouches(const TouchSet& allTouches) {
 }
 
 void TouchEventConverter::_dispatchMissedEvent() {
-    deliverNextFrame(_engine, [](ITouchEventReceiver& receiver) { receiver.resetAll(); });
+    queueInput(_engine, [&engine = _engine] {
+        if (ITouchEventReceiver* receiver = engine.getTouchEventReceiver()) receiver->resetAll();
+    });
+}
+
+double TouchEventConverter::_displayScale() const {
+    return _engine.getAppInfo().graphicsDeviceInfo.screenScale;
+}
+
+TouchedPoint TouchEventConverter::_touchedPoint(const platform::UITouch& touch,
+                                                std::uint32_t pointID, double scale) const {
+    const platform::CGPoint location = touch.locationInView(_view);
+    return {.pointID = pointID,
+            .x = location.x * scale,
+            .y = location.y * scale,
+            .timestamp = touch.timestamp};
 }
 
 void TouchEventConverter::_dispatchMoveEvent(const TouchSet& touches) {
-    std::vector<TouchedPoint> points;
+    const double scale = _displayScale();
+    TouchMoveEventOperation operation{.appEngine = &_engine};
     for (const auto& touch : touches) {
         if (touch->phase != UITouchPhase::moved) {
             common::log2Info(common::kApiTag, "unreachable code %s %s %d",
@@ -72,53 +94,83 @@ void TouchEventConverter::_dispatchMoveEvent(const TouchSet& touches) {
         }
         const auto tracked = std::ranges::find(_tracked, touch, &TrackedTouch::touch);
         if (tracked == _tracked.end()) continue;
-        points.push_back(
-            _makeTouchedPoint(tracked->id, touch->locationInView(_view), touch->timestamp));
+        operation.points.push_back(_touchedPoint(*touch, tracked->id, scale));
+        operation.points.back().type = TouchEventPhase::Moved;
     }
-    _send(std::move(points), UITouchPhase::moved);
+    _queue(std::move(operation));
 }
 
 void TouchEventConverter::_dispatchOtherEvent(const TouchSet& touches, UITouchPhase phase) {
-    std::vector<TouchedPoint> points;
+    // A touch that cannot be handed on is lost, but it must not take the host down with it.
+    try {
+        _queueOtherEvent(touches, phase);
+    } catch (const std::exception&) {
+        common::log2Error(common::kApiTag, ">>> INVALID TOUCH EVENT");
+    }
+}
+
+void TouchEventConverter::_queueOtherEvent(const TouchSet& touches, UITouchPhase phase) {
+    const double scale = _displayScale();
+    TouchOtherEventOperation operation{.appEngine = &_engine};
     for (const auto& touch : touches) {
         auto tracked = std::ranges::find(_tracked, touch, &TrackedTouch::touch);
         if (tracked == _tracked.end()) tracked = _tracked.insert(tracked, {touch, _nextId++});
-        points.push_back(
-            _makeTouchedPoint(tracked->id, touch->locationInView(_view), touch->timestamp));
+        operation.points.push_back(_touchedPoint(*touch, tracked->id, scale));
+        operation.points.back().type = enginePhase(phase);
         if (isOver(phase)) _tracked.erase(tracked);
     }
-    _send(std::move(points), phase);
+    _queue(std::move(operation), phase == UITouchPhase::cancelled);
 }
 
-void TouchEventConverter::dispatchPanRecognizerEvent(platform::CGPoint point, UITouchPhase phase) {
-    if (phase == UITouchPhase::began) _scrollPointID = _nextId++;
-    if (!_scrollPointID) return;
-
-    const std::chrono::duration<double> now = base::toolkit::SteadyClock::now().time_since_epoch();
-    _send({_makeTouchedPoint(*_scrollPointID, point, now.count())}, phase);
-    if (isOver(phase)) _scrollPointID.reset();
+void TouchEventConverter::dispatchPanRecognizerEvent(platform::CGPoint point,
+                                                     std::uint32_t& pointID, UITouchPhase phase) {
+    switch (phase) {
+        case UITouchPhase::began:
+            pointID = _nextId++;
+            _dispatchPanRecognizerBegin(point, pointID);
+            break;
+        case UITouchPhase::moved: _dispatchPanRecognizerMove(point, pointID); break;
+        case UITouchPhase::ended: _dispatchPanRecognizerEnd(point, pointID); break;
+        default: break;
+    }
 }
 
-TouchEventConverter::TouchedPoint TouchEventConverter::_makeTouchedPoint(std::uint32_t id,
-                                                                         platform::CGPoint point,
-                                                                         double time) const {
-    const double scale = _engine.getAppInfo().graphicsDeviceInfo.screenScale;
-    return {static_cast<std::int32_t>(id), static_cast<float>(point.x * scale),
-            static_cast<float>(point.y * scale), time};
+void TouchEventConverter::_dispatchPanRecognizerBegin(platform::CGPoint point,
+                                                      std::uint32_t pointID) {
+    TouchedPoint begin = _makeTouchedPoint(point, _displayScale());
+    begin.type = TouchEventPhase::Began;
+    begin.pointID = pointID;
+    _queue(TouchOtherEventOperation{.points = {begin}, .appEngine = &_engine}, false);
 }
 
-void TouchEventConverter::_send(std::vector<TouchedPoint> points, UITouchPhase phase) {
-    deliverNextFrame(_engine, [points = std::move(points), phase](ITouchEventReceiver& receiver) {
-        for (const auto& [id, x, y, time] : points) {
-            if (phase == UITouchPhase::moved) {
-                receiver.pointMoved(id, x, y, time);
-            } else {
-                receiver.eventOccured(enginePhase(phase), id, x, y, time);
-            }
+void TouchEventConverter::_dispatchPanRecognizerMove(platform::CGPoint point,
+                                                     std::uint32_t pointID) {
+    TouchedPoint move = _makeTouchedPoint(point, _displayScale());
+    move.type = TouchEventPhase::Moved;
+    move.pointID = pointID;
+    _queue(TouchMoveEventOperation{.points = {move}, .appEngine = &_engine});
+}
+
+void TouchEventConverter::_dispatchPanRecognizerEnd(platform::CGPoint point,
+                                                    std::uint32_t pointID) {
+    TouchedPoint end = _makeTouchedPoint(point, _displayScale());
+    end.type = TouchEventPhase::Ended;
+    end.pointID = pointID;
+    _queue(TouchOtherEventOperation{.points = {end}, .appEngine = &_engine}, false);
+}
+
+void TouchEventConverter::_queue(TouchOtherEventOperation operation, bool resetsAfter) {
+    queueInput(_engine, [operation = std::move(operation), resetsAfter] {
+        operation.main();
+        if (!resetsAfter) return;
+        if (ITouchEventReceiver* receiver = operation.appEngine->getTouchEventReceiver()) {
+            receiver->resetAll();
         }
-        if (phase == UITouchPhase::moved) receiver.moveEventOccured();
-        if (phase == UITouchPhase::cancelled) receiver.resetAll();
     });
+}
+
+void TouchEventConverter::_queue(TouchMoveEventOperation operation) {
+    queueInput(_engine, [operation = std::move(operation)] { operation.main(); });
 }
 
 }  // namespace zarvo::bridge

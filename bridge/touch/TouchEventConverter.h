@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "bridge/touch/TouchEventOperations.h"
 #include "zarvo/platform/UITouch.h"
 
 namespace zarvo::app {
@@ -14,27 +14,27 @@ class IAppEngine;
 namespace zarvo::bridge {
 
 /// Turns a map container's touch callbacks into input commands for its engine: one command for each
-/// callback, in pixels, with a number for each finger. The container owns one while it draws.
+/// callback, in pixels, with a number for each finger that is never used again. The container owns
+/// one while it draws. Main thread only.
 class TouchEventConverter {
 public:
     TouchEventConverter(const platform::UIView& view, app::IAppEngine& engine)
         : _view(view), _engine(engine) {}
 
-    /// `phase` tells which callback this is.
+    /// `phase` tells which callback this is; `allTouches` are those of its event.
     void dispatchConvertEvent(const platform::TouchSet& touches,
                               const platform::TouchSet& allTouches, platform::UITouchPhase phase);
 
-    /// One step of a pointer scroll, as a finger at a point of the view.
-    void dispatchPanRecognizerEvent(platform::CGPoint point, platform::UITouchPhase phase);
+    /// One step of a pointer scroll, as a finger at a point of the view: began, moved or ended.
+    /// The scroll's number is kept by the caller: written when it begins, read after that.
+    void dispatchPanRecognizerEvent(platform::CGPoint point, std::uint32_t& pointID,
+                                    platform::UITouchPhase phase);
+
+    // The converter has no paused state; these are here for the container's life cycle.
+    void pause() {}
+    void resume() {}
 
 private:
-    struct TouchedPoint {
-        std::int32_t pointID = 0;
-        float x = 0;
-        float y = 0;
-        double timestamp = 0;
-    };
-
     struct TrackedTouch {
         std::shared_ptr<const platform::UITouch> touch;
         std::uint32_t id = 0;
@@ -45,15 +45,22 @@ private:
     void _dispatchMissedEvent();
     void _dispatchMoveEvent(const platform::TouchSet& touches);
     void _dispatchOtherEvent(const platform::TouchSet& touches, platform::UITouchPhase phase);
+    void _queueOtherEvent(const platform::TouchSet& touches, platform::UITouchPhase phase);
 
-    TouchedPoint _makeTouchedPoint(std::uint32_t id, platform::CGPoint point, double time) const;
-    void _send(std::vector<TouchedPoint> points, platform::UITouchPhase phase);
+    void _dispatchPanRecognizerBegin(platform::CGPoint point, std::uint32_t pointID);
+    void _dispatchPanRecognizerMove(platform::CGPoint point, std::uint32_t pointID);
+    void _dispatchPanRecognizerEnd(platform::CGPoint point, std::uint32_t pointID);
+
+    [[nodiscard]] double _displayScale() const;
+    [[nodiscard]] TouchedPoint _touchedPoint(const platform::UITouch& touch, std::uint32_t pointID,
+                                             double scale) const;
+    void _queue(TouchOtherEventOperation operation, bool resetsAfter);
+    void _queue(TouchMoveEventOperation operation);
 
     const platform::UIView& _view;
     app::IAppEngine& _engine;
     std::uint32_t _nextId = 0;
     std::vector<TrackedTouch> _tracked;
-    std::optional<std::uint32_t> _scrollPointID;
 };
 
 }  // namespace zarvo::bridge

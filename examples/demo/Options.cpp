@@ -19,6 +19,7 @@ constexpr double kMaxLongitude = 180;
 constexpr double kMaxLatitude = 90;
 constexpr double kMaxTilt = 90;
 constexpr double kMaxFrames = 1e7;
+constexpr double kMaxWaitSeconds = 3600;
 
 /// One option with its value, which it reads in various ways.
 class Argument {
@@ -98,6 +99,9 @@ void apply(Options& options, std::string_view name, std::string_view value) {
             throw std::invalid_argument("--backend takes gl or metal");
         }
         options.backend = value;
+    } else if (name == "--wait") {
+        options.wait = std::chrono::seconds(
+            static_cast<long long>(std::ceil(argument.numberUpTo(kMaxWaitSeconds))));
     } else if (name == "--frames") {
         options.frames = argument.wholeNumberUpTo(kMaxFrames);
     } else {
@@ -135,7 +139,10 @@ Drag to pan, turn the wheel to zoom, drag with the right button to turn and tilt
                      90; the map keeps the level and tilt within its own limits
   --server URL       a configuration base address to use instead of the built-in sample, such
                      as the ZARVO_SERVICE_ADDRESS that zarvo-sample-server prints
-  --screenshot FILE  no window: write a PNG once the picture has settled
+  --screenshot FILE  no window: write a PNG once nothing is loading and the picture has not
+                     changed for a second; if that takes too long, write what there is, say
+                     what was missing and exit with status 3
+  --wait SECONDS     how long the screenshot may wait; the default is 60
   --frames N         no window: turn the camera through N frames (a whole number), then print
                      the time per frame and the peak memory
   --backend NAME     gl, the default, or metal: the command-buffer stand-in over OpenGL ES

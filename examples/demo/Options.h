@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,8 @@ struct Options {
     std::optional<std::string> server{};
     std::optional<std::string> screenshot{};
     std::optional<int> frames{};
+    /// How long the screenshot may wait for the picture to settle.
+    std::chrono::seconds wait{60};
     /// "gl" or "metal".
     std::string backend = "gl";
     bool help = false;

@@ -135,9 +135,8 @@ void LabelManager::dispose() {
     for (const auto& [layerID, layer] : std::exchange(_labelLayers, {})) {
         layer->_items.dispose();
     }
-    for (const auto& [animatorID, animator] : std::exchange(_poiAnimators, {})) {
-        animator->_link.cut();
-    }
+    // The view is going, so the animators' links lead nowhere anyway.
+    _poiAnimators.clear();
 }
 
 }  // namespace zarvo::openapi

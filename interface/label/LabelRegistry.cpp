@@ -9,10 +9,10 @@ namespace zarvo::openapi {
 namespace {
 
 template <class L>
-std::string classNameOf() {
-    if constexpr (std::is_same_v<L, Poi>) return "Poi";
-    if constexpr (std::is_same_v<L, LodPoi>) return "LodPoi";
-    if constexpr (std::is_same_v<L, WaveText>) return "WaveText";
+const char* duplicateWarningOf() {
+    if constexpr (std::is_same_v<L, Poi>) return "Poi ID already exists.";
+    if constexpr (std::is_same_v<L, LodPoi>) return "LodPoi ID already exists.";
+    if constexpr (std::is_same_v<L, WaveText>) return "WaveText ID already exists.";
 }
 
 /// A completion that hands over those of the items that still exist. It keeps none of them alive.
@@ -68,7 +68,7 @@ template <class P>
 std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoint& position,
                                          LabelCallback<P> callback) {
     if (option.itemID && _isTaken(*option.itemID)) {
-        Logger::logWarn(classNameOf<P>() + " ID already exists.");
+        Logger::logWarn(duplicateWarningOf<P>());
         if (callback) callback(nullptr);
         return nullptr;
     }
@@ -120,7 +120,7 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
 std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& options,
                                                      LabelCallback<WaveText> callback) {
     if (options.itemID && _isTaken(*options.itemID)) {
-        Logger::logWarn("WaveText ID already exists.");
+        Logger::logWarn(duplicateWarningOf<WaveText>());
         if (callback) callback(nullptr);
         return nullptr;
     }

@@ -67,7 +67,8 @@ void BasicPoi::addBadge(const PoiBadge& badge) {
         _warn("badge " + badge.badgeID + " already exists.");
         return;
     }
-    _badgeIDs.emplace().insert(badge.badgeID);
+    if (!_badgeIDs) _badgeIDs.emplace();
+    _badgeIDs->insert(badge.badgeID);
     link().send(&LabelProtocol::addBadges, std::vector{badge}, itemID(), layerID(), _type);
 }
 

@@ -29,6 +29,9 @@ void ShapeAnimator::clearAllShapes() {
 
 template <class S>
 void ShapeAnimator::_add(const Shapes<S>& shapes) {
+    // Lines never join the dim screen, whose manager has no operation for them.
+    if (S::kType == ShapeType::polyline && _link.isDimmed()) return;
+
     // The ID of a removed or foreign shape might name another one here.
     std::vector<bridge::ShapeAddress> addresses;
     for (const auto& shape : shapes) {
@@ -36,8 +39,6 @@ void ShapeAnimator::_add(const Shapes<S>& shapes) {
             addresses.push_back(bridge::ShapeAddress::Of(*shape));
         }
     }
-    // Lines never join the dim screen, whose manager has no operation for them.
-    if (addresses.empty()) return;
     _link.send(ShapeOperations<typename S::Options>::animate, std::move(addresses), _animatorID);
 }
 

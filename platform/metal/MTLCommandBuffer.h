@@ -31,6 +31,11 @@ public:
 
     void setCullMode(MTLCullMode mode) { _state.raster.cullMode = mode; }
     void setFrontFacingWinding(MTLWinding winding) { _state.raster.winding = winding; }
+    /// Recorded always; carried out where the device supports it (MTLDevice::supports...).
+    void setDepthClipMode(MTLDepthClipMode mode) { _state.raster.depthClipMode = mode; }
+    void setTriangleFillMode(MTLTriangleFillMode mode) { _state.raster.fillMode = mode; }
+    [[nodiscard]] MTLDepthClipMode depthClipMode() const { return _state.raster.depthClipMode; }
+    [[nodiscard]] MTLTriangleFillMode triangleFillMode() const { return _state.raster.fillMode; }
     void setBlendColor(const MTLClearColor& color) { _state.raster.blendColor = color; }
     void setStencilReferenceValue(std::uint32_t value) { _state.raster.stencilReference = value; }
     void setDepthStencilState(const MTLDepthStencilState& state) {

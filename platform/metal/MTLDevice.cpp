@@ -3,6 +3,7 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -19,11 +20,14 @@ constexpr int kCompileFailure = 3;
 
 std::atomic<bool> gEnabled = false;
 
+/// Empty when the context cannot replay.
+using Started = std::optional<metal::Replayer::Capabilities>;
+
 void runReplayThread(metal::Schedule& schedule, const std::shared_ptr<metal::Graveyard>& graveyard,
-                     std::promise<bool> started) {
+                     std::promise<Started> started) {
     const auto context = EAGLContext::create();
     const bool usable = context && context->makeCurrent() && metal::Replayer::isSupported();
-    started.set_value(usable);
+    started.set_value(usable ? Started(metal::Replayer::capabilitiesOfContext()) : std::nullopt);
     if (!usable) return;
 
     metal::Replayer replayer(graveyard);
@@ -53,10 +57,22 @@ std::shared_ptr<MTLDevice> MTLDevice::systemDefault() {
 MTLDevice::MTLDevice()
     : _schedule(std::make_shared<metal::Schedule>()),
       _graveyard(std::make_shared<metal::Graveyard>()) {
-    std::promise<bool> started;
-    auto usable = started.get_future();
+    std::promise<Started> started;
+    auto capabilities = started.get_future();
     _thread = std::thread(runReplayThread, std::ref(*_schedule), _graveyard, std::move(started));
-    _usable = usable.get();
+    if (const Started found = capabilities.get()) {
+        _usable = true;
+        _clampsDepth = found->depthClamp;
+        _fillsWithLines = found->lineFill;
+    }
+}
+
+bool MTLDevice::supportsDepthClipMode(MTLDepthClipMode mode) const {
+    return mode == MTLDepthClipMode::Clip || _clampsDepth;
+}
+
+bool MTLDevice::supportsTriangleFillMode(MTLTriangleFillMode mode) const {
+    return mode == MTLTriangleFillMode::Fill || _fillsWithLines;
 }
 
 MTLDevice::~MTLDevice() {

@@ -29,6 +29,11 @@ public:
     [[nodiscard]] std::shared_ptr<MTLRenderPipelineState> newRenderPipelineState(
         const MTLRenderPipelineDescriptor& descriptor, MTLError& error) const;
 
+    /// Whether its draws carry the mode out; the encoder records it either way. Clip and Fill are
+    /// always supported.
+    [[nodiscard]] bool supportsDepthClipMode(MTLDepthClipMode mode) const;
+    [[nodiscard]] bool supportsTriangleFillMode(MTLTriangleFillMode mode) const;
+
     /// Blocks until every command buffer that can run has completed.
     void waitUntilIdle() const;
 
@@ -45,6 +50,8 @@ private:
     std::shared_ptr<metal::Graveyard> _graveyard;
     std::thread _thread;
     bool _usable = false;
+    bool _clampsDepth = false;
+    bool _fillsWithLines = false;
 };
 
 }  // namespace zarvo::platform

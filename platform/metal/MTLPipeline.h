@@ -31,8 +31,9 @@ struct MTLStructMember {
     MTLDataType dataType{};
 };
 
-/// A texture's sampler is bound at the texture's own index, so none is an argument by itself.
-enum class MTLArgumentType { Buffer = 0, Texture = 2 };
+/// A texture's sampler is bound at the texture's own index: each texture argument has a sampler
+/// argument of that index beside it, named as the texture with "_sampler" for "_texture".
+enum class MTLArgumentType { Buffer = 0, Texture = 2, Sampler = 3 };
 
 /// Something that one stage of a pipeline uses.
 struct MTLArgument {
@@ -77,22 +78,31 @@ private:
     metal::GLObject _fragmentShader;
 };
 
+/// The colour format is a colour format, or Invalid for a pipeline that writes no colour. Depth and
+/// stencil are Depth32Float_Stencil8, or Invalid for one that neither tests nor writes them.
+/// Other formats are refused.
 struct MTLRenderPipelineDescriptor {
     std::shared_ptr<const MTLLibrary> library{};
     MTLColorAttachmentDescriptor colorAttachment{};
+    MTLPixelFormat colorPixelFormat = MTLPixelFormat::BGRA8Unorm;
+    MTLPixelFormat depthAttachmentPixelFormat = MTLPixelFormat::Depth32Float_Stencil8;
+    MTLPixelFormat stencilAttachmentPixelFormat = MTLPixelFormat::Depth32Float_Stencil8;
+    MTLPrimitiveTopologyClass inputPrimitiveTopology = MTLPrimitiveTopologyClass::Unspecified;
 };
 
 /// Made by MTLDevice::newRenderPipelineState.
 class MTLRenderPipelineState {
 public:
     [[nodiscard]] const MTLRenderPipelineReflection& reflection() const { return _reflection; }
+    /// As it was made.
+    [[nodiscard]] const MTLRenderPipelineDescriptor& descriptor() const { return _descriptor; }
 
 private:
     friend class metal::Replayer;
     friend class metal::ShaderCompiler;
 
     MTLRenderPipelineReflection _reflection;
-    MTLColorAttachmentDescriptor _colorAttachment;
+    MTLRenderPipelineDescriptor _descriptor;
     metal::GLObject _program;
     metal::GLObject _vertexArray;
 };

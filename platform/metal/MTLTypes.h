@@ -1,7 +1,6 @@
 #pragma once
 
 // The enumerations and descriptors of the command-buffer model, as far as the library uses them.
-// Primitives are always filled, and clipped at a depth of -1 and 1.
 
 #include <array>
 #include <cstddef>
@@ -130,6 +129,12 @@ struct MTLColorAttachmentDescriptor {
 };
 
 enum class MTLPrimitiveType { Point = 0, Line = 1, LineStrip = 2, Triangle = 3, TriangleStrip = 4 };
+/// What a pipeline's primitives are, when it is known before the draw.
+enum class MTLPrimitiveTopologyClass { Unspecified = 0, Point = 1, Line = 2, Triangle = 3 };
+/// Clamping keeps what lies beyond the near and far planes, at their depth.
+enum class MTLDepthClipMode { Clip = 0, Clamp = 1 };
+/// Lines draws the edges of triangles only.
+enum class MTLTriangleFillMode { Fill = 0, Lines = 1 };
 enum class MTLIndexType { UInt16 = 0, UInt32 = 1 };
 enum class MTLWinding { Clockwise = 0, CounterClockwise = 1 };
 enum class MTLCullMode { None = 0, Front = 1, Back = 2 };

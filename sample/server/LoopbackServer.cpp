@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -13,23 +14,7 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 #include <pthread.h>
-
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ZARVO_THREAD_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__) || defined(ZARVO_THREAD_SANITIZER)
-// httplib comes without the thread sanitizer's instrumentation, so the sanitizer misses how its
-// function-local statics reach the second connection's thread and reports the first use there.
-// Mesa's software rasteriser is not instrumented either: the sanitizer sees a fence's mutex locked
-// by a rasteriser thread, but not the wait that orders its destruction after that.
-// This is the one list of the process, so it serves every program that links the sample.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcpp-httplib.so\n"
-           "race:swrast_dri.so\n";
-}
-#endif
+#include <zlib.h>
 
 namespace zarvo::sample {
 namespace {
@@ -135,6 +120,77 @@ private:
     std::shared_ptr<BIO> _chain;
 };
 
+constexpr std::size_t kHostileBlock = 64 * 1024;
+constexpr std::size_t kHugeBodyLength = 256u << 20;
+constexpr std::size_t kBombBlock = 1u << 20;
+constexpr std::size_t kBombBlocks = 1024;
+
+/// A gzip stream of `kBombBlocks` blocks of zeros. After a full flush a block of zeros deflates
+/// to the same bytes whatever came before, so one block stands for all but the first.
+std::string MakeGzipBomb() {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(kBombBlock, '\0');
+    const auto deflateBlock = [&](int flush) {
+        std::string out(kBombBlock, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = flush == Z_FINISH ? 0 : static_cast<uInt>(zeros.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, flush);
+        out.resize(out.size() - stream.avail_out);
+        return out;
+    };
+    std::string bomb = deflateBlock(Z_FULL_FLUSH);
+    const std::string block = deflateBlock(Z_FULL_FLUSH);
+    for (std::size_t i = 1; i < kBombBlocks; ++i) {
+        bomb += block;
+    }
+    std::string end = deflateBlock(Z_FINISH);
+    deflateEnd(&stream);
+
+    // The trailer that the stream wrote counts two blocks, not all of them.
+    const uLong blockChecksum = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), kBombBlock);
+    uLong checksum = blockChecksum;
+    for (std::size_t i = 1; i < kBombBlocks; ++i) {
+        checksum = crc32_combine(checksum, blockChecksum, kBombBlock);
+    }
+    const std::uint32_t trailer[] = {static_cast<std::uint32_t>(checksum),
+                                     static_cast<std::uint32_t>(kBombBlock * kBombBlocks)};
+    end.replace(end.size() - sizeof(trailer), sizeof(trailer),
+                reinterpret_cast<const char*>(trailer), sizeof(trailer));
+    return bomb + end;
+}
+
+void PlayHostile(httplib::Response& out, Hostility hostility) {
+    static const std::string block(kHostileBlock, 'h');
+    const auto send = [](std::size_t length, httplib::DataSink& sink) {
+        return sink.write(block.data(), std::min(length, block.size()));
+    };
+    if (hostility == Hostility::HugeBody || hostility == Hostility::EndlessChunks) out.body.clear();
+    switch (hostility) {
+        case Hostility::HugeBody:
+            out.set_content_provider(
+                kHugeBodyLength, "application/octet-stream",
+                [send](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                    return send(length, sink);
+                });
+            break;
+        case Hostility::EndlessChunks:
+            out.set_chunked_content_provider(
+                "application/octet-stream",
+                [send](std::size_t, httplib::DataSink& sink) { return send(block.size(), sink); });
+            break;
+        case Hostility::GzipBomb: {
+            static const std::string bomb = MakeGzipBomb();
+            out.set_content(bomb, "application/octet-stream");
+            break;
+        }
+        case Hostility::MultipleChoices: out.status = 300; break;
+        case Hostility::None: break;
+    }
+}
+
 void Fill(httplib::Response& out, Response response) {
     out.status = response.status;
     out.body = std::move(response.body);
@@ -154,18 +210,21 @@ public:
         _random.seed(faults.seed);
     }
 
-    void play(Response& response) {
+    /// What replaces the answer; None for the answer itself.
+    Hostility play(Response& response) {
         std::unique_lock lock(_mutex);
         if (_chance(_faults.dropShare)) {
             ::shutdown(tServedSocket, SHUT_RDWR);
-            return;
+            return Hostility::None;
         }
-        const auto delay = _chance(_faults.delayShare)
-                               ? _faults.longestDelay * _fraction()
-                               : std::chrono::duration<double, std::milli>{};
+        if (_chance(_faults.hostileShare)) return _faults.hostility;
+        const auto delay = _faults.leastDelay + (_chance(_faults.delayShare)
+                                                     ? _faults.longestDelay * _fraction()
+                                                     : std::chrono::duration<double, std::milli>{});
         if (!response.body.empty() && _chance(_faults.corruptShare)) _corrupt(response.body);
         lock.unlock();
         std::this_thread::sleep_for(delay);
+        return Hostility::None;
     }
 
 private:
@@ -194,9 +253,14 @@ public:
         // The default options would let two servers share one port.
         set_socket_options([](socket_t) {});
         set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
-            Fill(out, _answer({in.target, in.path, {in.params.begin(), in.params.end()}}));
+            Hostility hostility = Hostility::None;
+            Fill(out,
+                 _answer({in.target, in.path, {in.params.begin(), in.params.end()}}, hostility));
+            PlayHostile(out, hostility);
             return HandlerResponse::Handled;
         });
+        // A client may go while an answer is still leaving, which must not end the process.
+        std::signal(SIGPIPE, SIG_IGN);
 
         _bind();
         ::listen(svr_sock_, SOMAXCONN);
@@ -228,6 +292,9 @@ public:
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<LoopbackServer::Handler>, std::greater<>> routes;
     std::vector<Request> requests;
+    /// The answers being made, by a number that grows with each, so that they keep their order.
+    std::map<std::uint64_t, std::string> answering;
+    std::uint64_t answerCount = 0;
     std::size_t connectionCount = 0;
     FaultPlayer faults;
 
@@ -292,16 +359,26 @@ private:
         _openConnections.erase(open);
     }
 
-    Response _answer(const Request& request) {
+    Response _answer(const Request& request, Hostility& hostility) {
         std::unique_lock lock(mutex);
         requests.push_back(request);
         // In descending order, a longer prefix comes before the shorter ones that it extends.
         for (const auto& [prefix, route] : routes) {
             if (!request.path.starts_with(prefix)) continue;
             const std::shared_ptr<LoopbackServer::Handler> handler = route;
+            const auto made = answering.insert(answering.end(), {++answerCount, request.path});
             lock.unlock();
-            Response response = (*handler)(request);
-            faults.play(response);
+            Response response;
+            try {
+                response = (*handler)(request);
+                hostility = faults.play(response);
+            } catch (...) {
+                lock.lock();
+                answering.erase(made);
+                throw;
+            }
+            lock.lock();
+            answering.erase(made);
             return response;
         }
         return {.status = 404};
@@ -348,6 +425,15 @@ std::string LoopbackServer::authority() const {
 
 std::string LoopbackServer::url(std::string_view path) const {
     return (_service->tls ? "https://" : "http://") + authority() + std::string(path);
+}
+
+std::vector<std::string> LoopbackServer::answering() const {
+    const std::scoped_lock lock(_service->mutex);
+    std::vector<std::string> targets;
+    for (const auto& [number, target] : _service->answering) {
+        targets.push_back(target);
+    }
+    return targets;
 }
 
 std::vector<Request> LoopbackServer::requests() const {

@@ -31,6 +31,19 @@ struct Response {
 
 enum class Protocol { Http, Https };
 
+/// Answers of a hostile server, which a client must survive without taking all it is given.
+enum class Hostility {
+    None,
+    /// A body that declares and sends 256 MiB.
+    HugeBody,
+    /// A chunked body whose chunks never end.
+    EndlessChunks,
+    /// A gzip stream of 1 MiB that inflates to 1 GiB of zeros.
+    GzipBomb,
+    /// The status "300", with the body that was asked for.
+    MultipleChoices,
+};
+
 /// Where a server listens and what its addresses name.
 struct Endpoint {
     /// A name or address of this machine. "localhost" listens on 127.0.0.1 alone; the trusted
@@ -46,11 +59,16 @@ struct Faults {
     /// Answers that wait up to `longestDelay` before they leave.
     double delayShare = 0;
     std::chrono::milliseconds longestDelay{0};
+    /// How long every answer waits before it leaves, as from a slow server.
+    std::chrono::milliseconds leastDelay{0};
     /// Requests whose connection is closed instead of answered.
     double dropShare = 0;
     /// Bodies that leave cut short, and are sent as if they were whole. Bytes overwritten instead
     /// could make another sound document, which no client can tell from the right one.
     double corruptShare = 0;
+    /// Answers replaced by `hostility`.
+    double hostileShare = 0;
+    Hostility hostility = Hostility::None;
 };
 
 /// A web server on an ephemeral port of 127.0.0.1, or where its endpoint says, serving from
@@ -92,6 +110,8 @@ public:
     [[nodiscard]] std::vector<Request> requests() const;
     /// Empties that list, which otherwise grows for as long as the server runs.
     void forgetRequests();
+    /// The paths of the requests whose answers are being made now, in order of arrival.
+    [[nodiscard]] std::vector<std::string> answering() const;
     /// How many connections have been accepted so far.
     [[nodiscard]] std::size_t connectionCount() const;
     /// How many of them are still open; each holds a thread and a file.

@@ -24,6 +24,7 @@ using base::invoke::Priority;
 using base::object::IObject;
 using reader::ReadCompletion;
 using testing::ElementsAre;
+using testing::SizeIs;
 using Bytes = std::shared_ptr<ByteArray>;
 
 constexpr const char* kNullData = "<null data>";
@@ -145,6 +146,71 @@ TEST_F(ContentManager, ServesFreshAndStaleCopiesAfterARestartWithTheServerDown) 
     reader->script = [](const Bytes& bytes, ReadCompletion done) { done(bytes); };
     EXPECT_EQ(TextOf(manager->loadSyncFromDiskCache(optionFor("/stale"))), std::string(5000, 's'));
     EXPECT_EQ(manager->loadSyncFromDiskCache(optionFor("/never")), reader->getNullData());
+}
+
+TEST_F(ContentManager, CachedCopyThatTheReaderRefusesIsFetchedAnewEvenIfNotModified) {
+    for (const int maxAge : {0, 86400}) {
+        SCOPED_TRACE(maxAge);
+        manager->clearDiskCache();
+        const std::string path = "/tile" + std::to_string(maxAge);
+        LoadingOption option = optionFor(path);
+        option.useMemoryCache = false;
+        server.serve(path, {.body = "first", .maxAge = maxAge});
+        reader->script = [](const Bytes& bytes, ReadCompletion done) { done(bytes); };
+        EXPECT_THAT(outcomeOf(option), ElementsAre("first"));
+        restart();
+
+        // The same date says that the copy is still current.
+        server.serve(path, {.body = "second", .maxAge = maxAge});
+        reader->script = [this](const Bytes& bytes, ReadCompletion done) {
+            done(bytes->text() == "first" ? reader->getNullData() : bytes);
+        };
+        EXPECT_THAT(outcomeOf(option), ElementsAre(kNullData));
+        EXPECT_TRUE(reader->_getOption()->downloaderInfo->fromDiskCache);
+        EXPECT_THAT(outcomeOf(option), ElementsAre("second"));
+        EXPECT_FALSE(reader->_getOption()->downloaderInfo->fromDiskCache);
+    }
+}
+
+TEST_F(ContentManager, LogsEachAddressThatFailsOnceWithItsCause) {
+    server.serve("/missing", {.status = 404});
+    server.route("/slow", [](const sample::Request&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return sample::Response{.body = "late"};
+    });
+    sample::LoopbackServer plain(sample::Protocol::Http);
+    sample::LoopbackServer gone;
+    const std::string goneAddress = gone.url("/gone");
+    gone.stop();
+
+    LoadingOption slow = optionFor("/slow");
+    slow.timeout = 100;
+    for (int round = 0; round < 3; ++round) {
+        for (const LoadingOption& option :
+             {optionFor("/missing?x=1&app_info=secret"), slow, optionFor("/fine"),
+              LoadingOption{.uri = goneAddress, .contentType = "scripted"},
+              LoadingOption{.uri = "https://" + plain.authority() + "/plain",
+              .contentType = "scripted"}}) {
+            EXPECT_THAT(outcomeOf(option), testing::SizeIs(1));
+        }
+    }
+
+    const auto linesWith = [&](const std::string& text) {
+        std::vector<std::string> found;
+        for (const std::string& line : log.lines()) {
+            if (line.find("cannot load") != std::string::npos &&
+                line.find(text) != std::string::npos) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    };
+    EXPECT_THAT(linesWith("/missing?x=1&: the server refused it"), SizeIs(1));
+    EXPECT_THAT(linesWith("/slow: no whole answer within 100 ms"), SizeIs(1));
+    EXPECT_THAT(linesWith("/gone: error 111 (Connection refused) in handle_connect"), SizeIs(1));
+    EXPECT_THAT(linesWith("/plain: error"), SizeIs(1));
+    EXPECT_THAT(linesWith("/fine"), testing::IsEmpty());
+    EXPECT_FALSE(log.contains("secret"));
 }
 
 TEST_F(ContentManager, EveryMisbehavingReaderEndsItsLoadOnceAndCachesNothing) {

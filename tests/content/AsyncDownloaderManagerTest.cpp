@@ -83,6 +83,30 @@ TEST_F(DownloaderManager, StartsByPriorityThenByArrival) {
     EXPECT_THAT(bodies, ElementsAre("/high", "/first", "/second", "/low"));
 }
 
+TEST_F(DownloaderManager, KeepsOneDownloaderForLessUrgentRequestsWhileUrgentOnesHang) {
+    // The urgent answers wait until the less urgent ones have come.
+    const auto released = std::make_shared<std::atomic<bool>>(false);
+    server.route("/urgent", [released](const sample::Request& request) {
+        for (int wait = 0; !*released && wait < 1000; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return sample::Response{.body = request.path};
+    });
+    start(3);
+    for (const char* path : {"/urgent/1", "/urgent/2", "/urgent/3", "/urgent/4"}) {
+        download({.uri = server.url(path), .priority = Priority::High});
+    }
+    download({.uri = server.url("/labels"), .priority = Priority::Normal});
+    download({.uri = server.url("/buildings"), .priority = Priority::Low});
+
+    ASSERT_TRUE(completes(2));
+    EXPECT_THAT(bodies, ElementsAre("/labels", "/buildings"));
+    *released = true;
+    ASSERT_TRUE(completes(6));
+    EXPECT_THAT(std::vector(bodies.begin() + 2, bodies.end()),
+                testing::UnorderedElementsAre("/urgent/1", "/urgent/2", "/urgent/3", "/urgent/4"));
+}
+
 TEST_F(DownloaderManager, CapsDownloadsOverAllServersAndKeepsTheirPortsApart) {
     // Counted where the requests arrive, since the network threads start the waiting downloads.
     // The servers' threads may still be leaving the handler when the test ends.

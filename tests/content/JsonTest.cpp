@@ -13,5 +13,31 @@ TEST(ParseJson, AcceptsCommentsAndGivesNothingForBrokenDocuments) {
     }
 }
 
+TEST(PartialJson, TellsTheValuesBeforeTheBreakFromTheOneItCut) {
+    // Brackets in strings and comments close nothing.
+    const PartialJson cut(R"([{"a": "]}"}, /* ] */ {"b": [1, 2]}, {"c": 12)");
+    EXPECT_FALSE(cut.complete());
+    EXPECT_EQ(cut.error().rfind("at byte 45: ", 0), 0u) << cut.error();
+    const Json::Value& root = cut.root();
+    ASSERT_EQ(root.size(), 3u);
+    EXPECT_TRUE(cut.isWhole(root[0]) && cut.isWhole(root[0]["a"]));
+    EXPECT_TRUE(cut.isWhole(root[1]) && cut.isWhole(root[1]["b"][1]));
+    EXPECT_FALSE(cut.isWhole(root)) << "it was never closed";
+    EXPECT_FALSE(cut.isWhole(root[2]));
+    EXPECT_FALSE(cut.isWhole(root[2]["c"])) << "12 may be the start of 125";
+
+    Json::Value list = root;
+    cut.dropUnfinished(list);
+    EXPECT_EQ(list.size(), 2u);
+
+    const PartialJson whole(R"({"a": [1]})");
+    EXPECT_TRUE(whole.complete() && whole.isWhole(whole.root()) && whole.error().empty());
+    for (const std::string& text : {std::string(), std::string(50'000, '[')}) {
+        const PartialJson nothing(text);
+        EXPECT_FALSE(nothing.complete());
+        EXPECT_TRUE(nothing.root().isNull());
+    }
+}
+
 }  // namespace
 }  // namespace zarvo::content

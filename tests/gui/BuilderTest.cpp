@@ -56,26 +56,50 @@ TEST(BuilderJson, MalformedDocumentsGiveTheNullRecord) {
 
 class Building : public PanelTest {};
 
-TEST_F(Building, ATreeFromLayoutJsonIsDrawnAndItsButtonsAreCollected) {
+TEST_F(Building, ALayoutDocumentKeepsItsOwnKeysButNotItsChildren) {
     const auto data = builder::MakeGuiComponentDatasFromJson(parse(R"({
-        "type": "horizontalLayout", "id": "row", "bgColor": "#0000FFFF",
-        "children": [
-            {"type": "button", "id": "ok", "width": 20, "height": 20, "marginLeft": 10},
-            {"type": "text", "id": "label", "text": {"text": "Hi", "size": 14, "color": "#FF0000FF"}},
-            {"type": "nothing"}
-        ]})"));
-    ASSERT_NE(data, builder::GetNullData());
+        "type": "horizontalLayout", "id": "row", "bgColor": "#0000FFFF", "marginLeft": 4,
+        "children": [{"type": "button", "id": "ok"}]})"));
+    const auto layout = std::dynamic_pointer_cast<builder::HorizontalLayoutData>(data);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->id, "row");
+    EXPECT_EQ(layout->bgColor, kBlue);
+    EXPECT_EQ(layout->padding.marginLeft, 4);
+    EXPECT_TRUE(layout->children.empty());
+    const auto image = std::dynamic_pointer_cast<builder::BitmapData>(
+        builder::MakeGuiComponentDatasFromJson(parse(R"({
+            "type": "image", "width": 20, "height": 10, "child": {"type": "image"}})")));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 20U);
+    EXPECT_EQ(image->height, 10U);
+    EXPECT_FALSE(image->child);
+}
+
+TEST_F(Building, EveryButtonOfATreeIsCollectedAndNoOtherComponent) {
+    builder::HorizontalLayoutData row;
+    row.bgColor = kBlue;
+    for (const char* id : {"ok", "cancel"}) {
+        auto button = std::make_shared<builder::ButtonData>();
+        button->id = id;
+        button->image = filled(20, 20, kRed);
+        button->padding.marginLeft = 10;
+        row.children.push_back(button);
+    }
+    auto text = std::make_shared<builder::TextLabelData>();
+    text->text = {"Hi", {.size = 14, .color = kRed}};
+    row.children.push_back(text);
     builder::Clickables clickables;
     std::shared_ptr<component::GuiComponentBase> root;
     addPanel([&](TestPanel& panel) {
-        root = data->build(&panel, &clickables);
+        root = row.build(&panel, &clickables);
         panel.addRootComponent(root);
     });
-    ASSERT_EQ(clickables.size(), 1U);
-    EXPECT_EQ(clickables.front()->getId(), "ok");
-    ASSERT_EQ(root->getChildren().size(), 2U);
-    EXPECT_TRUE(std::dynamic_pointer_cast<component::TextLabel>(root->getChildren()[1]));
-    // The background shows in the left margin of the button.
+    ASSERT_EQ(clickables.size(), 2U);
+    EXPECT_EQ(clickables[0]->getId(), "ok");
+    EXPECT_EQ(clickables[1]->getId(), "cancel");
+    ASSERT_EQ(root->getChildren().size(), 3U);
+    EXPECT_TRUE(std::dynamic_pointer_cast<component::TextLabel>(root->getChildren()[2]));
+    // The background shows in the left margin of the first button.
     EXPECT_TRUE(areaIs(draw(), {2, 2, 6, 10}, kBlue));
 }
 
@@ -106,57 +130,61 @@ TEST_F(Building, AButtonWithoutAPressedImageUsesItsOwn) {
     EXPECT_EQ(button->getOnImage(), data.image);
 }
 
-TEST_F(Building, AStretchableImageOrButtonGivenASizeIsDrawnAtItAndGrowsWithItsChild) {
+TEST_F(Building, OnlyAPlainImageTakesTheSizeOfItsRecord) {
     // A 30 by 30 image with a red border of 10 around a blue middle.
     auto framed = filled(30, 30, kRed);
     framed->fillColor(kBlue, {10, 10, 10, 10});
-    const auto stretchable = [&](std::uint32_t width, std::uint32_t height) {
-        auto data = std::make_shared<builder::NinePatchBitmapData>();
-        data->image = framed;
-        data->width = width;
-        data->height = height;
-        return data;
-    };
     const auto place = [&](const builder::GuiComponentData& data, float x, float y) {
         addPanel([&](TestPanel& panel) { panel.addRootComponent(data.build(&panel, nullptr)); },
                  {.position = {x, y}});
     };
-    place(*stretchable(100, 40), 0, 0);
-    const auto withChild = stretchable(60, 40);
+    builder::BitmapData plain;
+    plain.image = framed;
+    plain.width = 100;
+    plain.height = 40;
+    place(plain, 0, 0);
+    builder::BitmapData halfSized = plain;
+    halfSized.height = 0;
+    place(halfSized, 120, 0);
+    builder::NinePatchBitmapData nine;
+    nine.image = framed;
+    nine.width = 100;
+    nine.height = 40;
+    place(nine, 0, 60);
+    builder::ThreePatchBitmapData three;
+    three.image = framed;
+    three.width = 100;
+    three.height = 40;
+    place(three, 60, 60);
+    builder::NinePatchBitmapData withChild = nine;
     auto child = std::make_shared<builder::BitmapData>();
     child->image = filled(150, 20, test::kGreen);
-    withChild->child = child;
-    place(*withChild, 0, 60);
-    // Smaller than the image, but not than its borders.
-    place(*stretchable(24, 8), 200, 0);
-    builder::ButtonData button;
-    button.image = filled(20, 20, kRed);
-    button.width = 40;
-    button.height = 30;
-    place(button, 200, 60);
+    withChild.child = child;
+    place(withChild, 0, 120);
 
     const auto picture = draw();
-    EXPECT_TRUE(areaIs(picture, {0, 0, 100, 9}, kRed));
-    EXPECT_TRUE(areaIs(picture, {0, 31, 100, 9}, kRed));
-    EXPECT_TRUE(areaIs(picture, {0, 0, 9, 40}, kRed));
-    EXPECT_TRUE(areaIs(picture, {91, 0, 9, 40}, kRed));
-    // The stretched middle blends into the border over half of one of its texels.
-    EXPECT_TRUE(areaIs(picture, {14, 14, 72, 12}, kBlue));
+    // The plain image is stretched whole: its border of 10 becomes 33 across and 13 down.
+    EXPECT_TRUE(areaIs(picture, {0, 0, 30, 11}, kRed));
+    EXPECT_TRUE(areaIs(picture, {36, 15, 28, 10}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {70, 29, 30, 11}, kRed));
     EXPECT_TRUE(test::pixelIs(picture, 101, 20, kBackground));
     EXPECT_TRUE(test::pixelIs(picture, 50, 41, kBackground));
+    // Width 100 and height 0 is no size: the image's own 30 by 30.
+    EXPECT_TRUE(areaIs(picture, {120, 0, 9, 30}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 151, 15, kBackground));
+    // The stretchable images keep their image's size.
+    EXPECT_TRUE(areaIs(picture, {0, 60, 9, 30}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 31, 75, kBackground));
+    EXPECT_TRUE(test::pixelIs(picture, 15, 91, kBackground));
+    EXPECT_TRUE(areaIs(picture, {60, 60, 9, 30}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 91, 75, kBackground));
     // The child of 150 by 20 widens the image to 170 by 40 and stands inside its borders.
-    EXPECT_TRUE(areaIs(picture, {10, 70, 150, 20}, test::kGreen));
-    EXPECT_TRUE(areaIs(picture, {161, 60, 9, 40}, kRed));
-    EXPECT_TRUE(test::pixelIs(picture, 171, 80, kBackground));
-    EXPECT_TRUE(areaIs(picture, {200, 0, 24, 20}, kRed));
-    EXPECT_TRUE(test::pixelIs(picture, 225, 10, kBackground));
-    EXPECT_TRUE(test::pixelIs(picture, 210, 21, kBackground));
-    EXPECT_TRUE(areaIs(picture, {201, 61, 38, 28}, kRed));
-    EXPECT_TRUE(test::pixelIs(picture, 241, 75, kBackground));
-    EXPECT_TRUE(test::pixelIs(picture, 220, 91, kBackground));
+    EXPECT_TRUE(areaIs(picture, {10, 130, 150, 20}, test::kGreen));
+    EXPECT_TRUE(areaIs(picture, {161, 120, 9, 40}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 171, 140, kBackground));
 }
 
-TEST_F(Building, AButtonKeepsItsBordersAndCentresItsChild) {
+TEST_F(Building, AButtonIsOnePlainImageAroundItsChild) {
     builder::ButtonData button;
     button.image = filled(36, 36, test::kGreen);
     button.image->fillColor(kBlue, {12, 12, 12, 12});
@@ -167,20 +195,21 @@ TEST_F(Building, AButtonKeepsItsBordersAndCentresItsChild) {
     sign->image = filled(28, 28, kRed);
     sign->width = 56;
     sign->height = 56;
-    sign->alignment = {Vertical::Middle, Horizontal::Center};
     button.child = sign;
-    addPanel([&](TestPanel& panel) { panel.addRootComponent(button.build(&panel, nullptr)); },
-             {.position = {10, 10}});
+    std::shared_ptr<component::GuiComponentBase> built;
+    addPanel(
+        [&](TestPanel& panel) {
+            built = button.build(&panel, nullptr);
+            panel.addRootComponent(built);
+        },
+        {.position = {10, 10}});
+    const auto plain = std::dynamic_pointer_cast<component::Button>(built);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->getImageType(), component::ButtonImageType::Plain);
+    // Its insets keep no border: the button is as large as its child, which covers it.
     const auto picture = draw();
-    // Symmetric: as much of the middle shows on every side of the child.
-    EXPECT_TRUE(areaIs(picture, {27, 27, 54, 54}, kRed));
-    for (const auto& [x, y] : {std::pair{24, 50}, {83, 50}, {50, 24}, {50, 83}}) {
-        EXPECT_TRUE(test::pixelIs(picture, x, y, kBlue, 12)) << x << ", " << y;
-    }
-    // Borders of 12 pixels, as in the image, however large the button.
-    for (const auto& [x, y] : {std::pair{11, 50}, {20, 50}, {96, 50}, {50, 20}, {50, 96}}) {
-        EXPECT_TRUE(test::pixelIs(picture, x, y, test::kGreen)) << x << ", " << y;
-    }
+    EXPECT_TRUE(test::onlyAreaIs(picture, {10, 10, 56, 56}, kRed));
+    EXPECT_TRUE(test::pixelIs(picture, 67, 38, kBackground));
 }
 
 TEST_F(Building, EmptyChildrenAndImagesDrawNothingAndDisturbNoNeighbour) {

@@ -75,12 +75,47 @@ TEST_F(Buttons, ShowsItsClickImageWhilePressed) {
     fingers.upAll();
 }
 
+TEST_F(Buttons, APressCountsOnlyOnceTheGuardTimeHasPassedSinceTheShow) {
+    // The panel shows in the next frame; the finger goes down one frame later and the button
+    // hears of it in the frame after that.
+    const auto frame = static_cast<std::uint32_t>(test::TestEngine::kFrameTime.count());
+    for (const auto& [guard, counts] : {std::pair{2 * frame - 1, true}, {2 * frame, false}}) {
+        std::shared_ptr<Button> button;
+        const auto panel = addButtonPanel(button, false);
+        button->setPressGuard(guard);
+        panel->show();
+        (void)draw();
+        fingers.down(0, {40, 40});
+        (void)draw();
+        EXPECT_EQ(button->getButtonState() == ButtonState::Pressed, counts) << guard;
+        fingers.upAll();
+        const std::vector<std::uint32_t> events =
+            counts ? std::vector<std::uint32_t>{2U, 0U} : std::vector<std::uint32_t>{};
+        EXPECT_EQ(told(), events) << guard;
+        panel->hide();
+    }
+}
+
 TEST_F(Buttons, LeavingTheButtonCancelsThePress) {
     std::shared_ptr<Button> button;
     const auto panel = addButtonPanel(button);
     fingers.drag({40, 40}, {200, 200}, {.steps = 2});
     EXPECT_THAT(told(), ElementsAre(2U, 1U));
     EXPECT_EQ(button->getButtonState(), ButtonState::Normal);
+}
+
+TEST_F(Buttons, ACancelledTouchCancelsThePressAndClicksNothing) {
+    std::shared_ptr<Button> button;
+    const auto panel = addButtonPanel(button);
+    fingers.down(0, {40, 40});
+    runFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(button->getButtonState(), ButtonState::Pressed);
+    fingers.cancel(0);
+    EXPECT_THAT(told(), ElementsAre(2U, 1U));
+    EXPECT_EQ(button->getButtonState(), ButtonState::Normal);
+    // The next tap is a whole click again.
+    fingers.tap({40, 40});
+    EXPECT_THAT(told(), ElementsAre(2U, 0U));
 }
 
 TEST_F(Buttons, AreHitWhereAnAnchoredScaledPanelDrawsThem) {

@@ -20,7 +20,8 @@ const image::Color kBackground{0xF3F0EAFF};
 
 class InfoWindows : public WidgetLayerTest<InfoWindowLayer> {
 protected:
-    InfoWindows() : WidgetLayerTest({.name = "test_info_windows", .zOrder = 1000}) {
+    explicit InfoWindows(float displayScale = 1.0F)
+        : WidgetLayerTest({.name = "test_info_windows", .zOrder = 1000}, displayScale) {
         test::lookDown(view(), {});
     }
 
@@ -153,6 +154,31 @@ TEST_F(InfoWindows, DropIntoPlaceAndForgetTheirWindowsAfterwards) {
     EXPECT_EQ(other->getPosition(), Vector3d(50, 0, 0));
     EXPECT_EQ(window->getPosition(), Vector3d(0, 0, 0));
     drop.release();
+}
+
+class DenseInfoWindows : public InfoWindows {
+protected:
+    DenseInfoWindows() : InfoWindows(2.0F) {}
+};
+
+TEST_F(DenseInfoWindows, DropFromTheirHeightTimesTheDisplayScale) {
+    const auto window = layer->addInfoWindow(bubble("shop", {0, 0, 0}));
+    // The record's own height is 500 pixels.
+    for (const auto& [data, top] :
+         {std::pair{InfoWindowDropAnimationData{.pixelHeight = 100}, 200.0},
+          std::pair{InfoWindowDropAnimationData{}, 1000.0}}) {
+        InfoWindowDropAnimator drop(engine().get(), &view(), data);
+        drop.initialize();
+        drop.enable();
+        drop.addInfoWindow(window);
+        drop.start();
+        EXPECT_NEAR(window->getPosition().y, top, 1.0);
+        runFor(milliseconds(250));
+        EXPECT_NEAR(window->getPosition().y, top / 2, top / 20);
+        drop.stop();
+        EXPECT_EQ(window->getPosition(), Vector3d(0, 0, 0));
+        drop.release();
+    }
 }
 
 }  // namespace

@@ -31,6 +31,21 @@ protected:
     test::Fingers fingers{*this};
 };
 
+TEST_F(SystemWidgets, PassOnTheirZOrderOnlyWhenItIsSet) {
+    const auto compass = layer->getCompass();
+    const auto scaleBar = layer->getScaleBar();
+    compass->show();
+    scaleBar->show();
+    EXPECT_EQ(compass->getZOrder(), 1000);
+    EXPECT_EQ(scaleBar->getZOrder(), 1000);
+    EXPECT_EQ(compass->getPanel()->getZOrder(), 0);
+    EXPECT_EQ(scaleBar->getPanel()->getZOrder(), 0);
+    compass->setZOrder(8);
+    scaleBar->setZOrder(9);
+    EXPECT_EQ(compass->getPanel()->getZOrder(), 8);
+    EXPECT_EQ(scaleBar->getPanel()->getZOrder(), 9);
+}
+
 // At dp 1 the 80 pixel dial stands 25 from the top and the right: its centre is (191, 65).
 TEST_F(SystemWidgets, TheCompassTurnsAgainstTheMapAndATapRestoresNorth) {
     const auto compass = layer->getCompass();

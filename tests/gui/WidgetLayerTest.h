@@ -22,7 +22,8 @@ protected:
         Vector3d position;
     };
 
-    explicit WidgetLayerTest(const GuiLayerData& data) {
+    explicit WidgetLayerTest(const GuiLayerData& data, float displayScale = 1.0F)
+        : MapViewTest(256, 256, displayScale) {
         manager<MapMultitouchNavigationManager>().disableAllGestures();
         layer = std::make_shared<Layer>(
             engine().get(), &view(), data,

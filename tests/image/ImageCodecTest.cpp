@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
+#include <png.h>
+#include <turbojpeg.h>
 #include <webp/encode.h>
 
 #include "tests/support/LogCapture.h"
@@ -113,6 +116,75 @@ TEST_F(ImageCodec, GivesTransparentPngPixelsADefiniteColour) {
     }
 }
 
+TEST_F(ImageCodec, ReadsAPalettePngWithTransparencyAsRgba) {
+    // Two palette entries, the second fully transparent, over a 3 x 1 image.
+    const std::uint8_t palette[] = {0x20, 0x40, 0x60, 0xFF, 0x11, 0x22, 0x33, 0x00};
+    const std::uint8_t indices[] = {0, 1, 0};
+    png_image written{};
+    written.version = PNG_IMAGE_VERSION;
+    written.width = 3;
+    written.height = 1;
+    written.format = PNG_FORMAT_RGBA | PNG_FORMAT_FLAG_COLORMAP;
+    written.colormap_entries = 2;
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_get_memory_size(written, size, 0, indices, 0, palette));
+    Bytes file(size);
+    ASSERT_TRUE(png_image_write_to_memory(&written, file.data(), &size, 0, indices, 0, palette));
+    file.resize(size);
+
+    ASSERT_EQ(probe(file), (ImageHeader{3, 1, PixelFormat::RGBA, ImageFormat::PNG}));
+    ImageData image(probe(file));
+    ASSERT_TRUE(decode(image, file, ImageFormat::PNG));
+    EXPECT_EQ(rgbaAt(image, 0, 0), 0x204060FFu);
+    EXPECT_EQ(rgbaAt(image, 1, 0), 0xFFFFFF00u);
+    EXPECT_EQ(rgbaAt(image, 2, 0), 0x204060FFu);
+}
+
+TEST_F(ImageCodec, ReadsAGreyJpegAsGreyOrRgbButNeverIntoRgba) {
+    const ImageData grey = gradient(PixelFormat::Gray);
+    const tjhandle compressor = tjInitCompress();
+    unsigned char* compressed = nullptr;
+    unsigned long size = 0;
+    ASSERT_EQ(tjCompress2(compressor, grey.getBuffer(), 13, grey.getLineByteLength(), 7, TJPF_GRAY,
+                          &compressed, &size, TJSAMP_GRAY, 100, 0),
+              0);
+    const Bytes file(compressed, compressed + size);
+    tjFree(compressed);
+    tjDestroy(compressor);
+
+    ASSERT_EQ(probe(file), (ImageHeader{13, 7, PixelFormat::Gray, ImageFormat::JPEG}));
+    ImageData rgb(13, 7, PixelFormat::RGB);
+    ASSERT_TRUE(decode(rgb, file, ImageFormat::JPEG));
+    for (std::uint32_t x = 0; x < 13; ++x) {
+        const std::uint8_t* pixel = rgb.getPixel(x, 6);
+        EXPECT_EQ(pixel[0], pixel[1]);
+        EXPECT_EQ(pixel[0], pixel[2]);
+        EXPECT_NEAR(pixel[0], grey.getPixel(x, 6)[0], 10);
+    }
+
+    for (const Bytes& jpeg : {file, encode(gradient(PixelFormat::RGB), ImageFormat::JPEG)}) {
+        ImageData rgba(13, 7, PixelFormat::RGBA);
+        EXPECT_FALSE(decode(rgba, jpeg, ImageFormat::JPEG));
+    }
+    EXPECT_EQ(log.count("unsupported jpeg pixel format: 4"), 2);
+}
+
+TEST_F(ImageCodec, EncodesJpegAtQuality75UntilToldOtherwise) {
+    const ImageData image = gradient(PixelFormat::RGB);
+    const auto atQuality = [&](std::optional<int> quality) {
+        ImageEncoder encoder;
+        if (quality) encoder.setJpegQuality(*quality);
+        return std::string(encoder.encode(image, ImageFormat::JPEG, false)->text());
+    };
+    EXPECT_EQ(atQuality(std::nullopt), atQuality(75));
+    EXPECT_NE(atQuality(90), atQuality(75));
+    EXPECT_GT(atQuality(90).size(), atQuality(75).size());
+
+    const test::TempFolder folder;
+    ImageEncoder::WriteJpegFile(image, 90, folder.path("fine.jpg"));
+    EXPECT_EQ(folder.read("fine.jpg"), atQuality(90));
+}
+
 TEST_F(ImageCodec, DoesNotRecogniseStubsOrTrailingBytes) {
     Bytes jpeg = encode(gradient(PixelFormat::RGB), ImageFormat::JPEG);
     jpeg.push_back(0);
@@ -183,6 +255,34 @@ TEST_F(ImageCodec, RefusesToAllocateForAGiantHeader) {
 
     EXPECT_EQ(probe(file).width, 0xF0F0u);
     EXPECT_THROW(ImageData{probe(file)}, std::length_error);
+}
+
+/// The file with the size that its frame header claims changed.
+Bytes claimingSize(Bytes file, std::uint16_t width, std::uint16_t height) {
+    const Bytes progressiveFrame{0xFF, 0xC2};
+    const auto frame =
+        std::search(file.begin(), file.end(), progressiveFrame.begin(), progressiveFrame.end());
+    if (frame == file.end()) return {};
+    const std::uint8_t size[] = {
+        static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
+        static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width)};
+    std::ranges::copy(size, frame + 5);
+    return file;
+}
+
+TEST_F(ImageCodec, RefusesBeforeDecodingWhatIsLargerThanItsUseTakes) {
+    const Bytes small = encode(gradient(PixelFormat::RGB), ImageFormat::JPEG);
+    const Bytes giant = claimingSize(small, 8192, 8192);
+    ASSERT_EQ(probe(giant).width, 8192u);
+    EXPECT_FALSE(ImageDecoder::decodeFile(*ByteArray::CopyOf(giant)));
+    EXPECT_EQ(log.count("image of 8192 x 8192 pixels passes the limit"), 1);
+
+    const Bytes wide = encode(ImageData(4097, 2, PixelFormat::Gray), ImageFormat::PNG);
+    EXPECT_FALSE(ImageDecoder::decodeFile(*ByteArray::CopyOf(wide), {.maxSide = 4096}));
+    EXPECT_TRUE(ImageDecoder::decodeFile(*ByteArray::CopyOf(wide), {.maxSide = 4097}));
+    EXPECT_FALSE(ImageDecoder::decodeFile(*ByteArray::CopyOf(small), {.maxPixels = 13 * 7 - 1}));
+    EXPECT_TRUE(ImageDecoder::decodeFile(*ByteArray::CopyOf(small), {.maxPixels = 13 * 7}));
+    EXPECT_EQ(log.count("passes the limit"), 3);
 }
 
 TEST_F(ImageCodec, ThrowsForWhatCannotBeEncoded) {

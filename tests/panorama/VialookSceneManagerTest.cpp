@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,10 @@
 #include "sample/panorama/PanoramaService.h"
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
+#include "zarvo/app/config/IConfig.h"
+#include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/config/uri/RequestUri.h"
+#include "zarvo/app/event/IAppEventManager.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
 #include "zarvo/content/AsyncContentManager.h"
@@ -202,6 +206,42 @@ TEST_F(VialookScene, SearchWidensOnceThenLoadsTheNearestById) {
     EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(2).id).size(), 1U);
 }
 
+TEST_F(VialookScene, ASecondConfigurationReplacesTheFirstAndSearchesWithItsRanges) {
+    auto& views = *engine()->getViewManager(view());
+    const auto first = views.getConfig();
+    const auto firstTerrain = view().getSceneManager()->getTerrain();
+    int applied = 0;
+    const auto onApplied = view().subscribe(view::ViewEvent::ConfigApplied, [&] { ++applied; });
+
+    auto document = sample::PanoramaService::configuration(sampleServer.server().url());
+    for (const auto& [key, value] :
+         {std::pair{"default_search_range", 45}, std::pair{"extended_search_range", 150}}) {
+        const std::regex member("\"" + std::string(key) + "\"\\s*:\\s*\\d+");
+        ASSERT_TRUE(std::regex_search(document, member)) << key;
+        document = std::regex_replace(document, member,
+                                      "\"" + std::string(key) + "\": " + std::to_string(value));
+    }
+    sampleServer.server().serve("/v1/view/XFWv2/zarvomap/second", {.body = document});
+    manager<app::api::PanoramaViewInfoManager>().changeViewInfo({.viewInfoName = "second"});
+    frame();
+
+    EXPECT_EQ(applied, 1);
+    ASSERT_TRUE(views.getConfig());
+    EXPECT_NE(views.getConfig(), first);
+    EXPECT_TRUE(views.getConfig()->isEnable());
+    EXPECT_FALSE(first->isEnable());
+    EXPECT_NE(view().getSceneManager()->getTerrain(), firstTerrain);
+
+    sampleServer.server().forgetRequests();
+    scene().requestVialook("0", besideTheStreet(60), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(shownId(), panorama(2).id);
+    const auto searches = requestsNaming("/vialook/search");
+    ASSERT_EQ(searches.size(), 2U);
+    EXPECT_NE(searches[0].find("RAD=45&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_NE(searches[1].find("RAD=150&PAGE_SIZE=1"), std::string::npos);
+}
+
 TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {
     scene().requestVialook("", besideTheStreet(2000), {});
     ASSERT_TRUE(finishMove());
@@ -352,6 +392,39 @@ TEST_F(VialookScene, MoveWithoutItsPreviewEndsAfterSixSeconds) {
     EXPECT_LT(waited, 6100ms);
     EXPECT_TRUE(scene().isReady());
     EXPECT_NEAR((cameraPosition() - compass.position).length(), 0, 0.02);
+}
+
+TEST_F(VialookScene, MoveBackToAnEarlierPanoramaWaitsForItsOwnPreview) {
+    scene().requestVialook(panorama(2).id, positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    // A panorama whose preview never comes, so that panorama 2 is not the one before the next.
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    Gate gate;
+    gate.hold(sampleServer.server(), "/vialook/images/compass/77/77.jpg");
+    for (const auto& [id, position, step] :
+         {std::tuple{compass.id, compass.position, 16ms}, {panorama(3).id, positionOf(3), 1ms}}) {
+        events.clear();
+        scene().requestVialook(id, position, {});
+        ASSERT_TRUE(finishMove(step)) << id;
+    }
+
+    // What the preview layer draws when the move back is reported finished.
+    const auto preview = std::dynamic_pointer_cast<scene::layer::PanoramaSpherePreviewLayer>(
+        view().getSceneManager()->getLayer("preview"));
+    ASSERT_TRUE(preview);
+    std::vector<std::string> drawnWhenFinished;
+    const auto heard = base::event::makeListener([&](const base::event::Event& event) {
+        if (event.argument != 4) return;
+        for (const auto& [key, shape] : preview->getContentTiles())
+            drawnWhenFinished.push_back(shape->getName());
+    });
+    engine()->getViewManager(view())->getAppEventManager()->addEventListener(
+        app::event::EventCategory::Panorama, app::event::PanoramaEventType::PanoramaChanged, heard);
+    events.clear();
+    scene().requestVialook(panorama(2).id, positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(drawnWhenFinished, std::vector<std::string>{panorama(2).id});
 }
 
 TEST_F(VialookScene, MoveGoesOnAcrossHidingTheView) {

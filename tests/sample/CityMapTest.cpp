@@ -1,13 +1,18 @@
 // The whole engine against the whole bundle, given nothing but the sample server's address.
 
 #include <algorithm>
+#include <map>
 
+#include "sample/map/Legend.h"
 #include "sample/map/Palette.h"
 #include "sample/map/TileFrame.h"
 #include "tests/support/CityMap.h"
 #include "tests/support/GLTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
+#include "tests/support/Pixels.h"
 #include "zarvo/app/api/MapGlobalAttributeManager.h"
+#include "zarvo/app/api/MapLabelManager.h"
 #include "zarvo/app/api/MapSystemLayerManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/dev/MapTileGridManager.h"
@@ -16,6 +21,7 @@
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/terrain/ITerrain.h"
 
 namespace zarvo::sample {
@@ -102,6 +108,33 @@ INSTANTIATE_TEST_SUITE_P(SampleMap, EitherTiling,
                          testing::Values(std::tuple("map", 0.5F), std::tuple("map", 1.0F),
                                          std::tuple("regional", 0.5F)));
 
+TEST_F(SampleMap, LoadsTheOtherLayersWhileOneFailsAndAsksForEachFailedTileOnce) {
+    using namespace std::chrono_literals;
+    const test::LogCapture log;
+    server.server().serve("/tiles/base/", {.status = 500, .body = "down"});
+    map.open("map", {.level = kFirstBuildingLevel, .tilt = 30});
+    map.finishLoading();
+    map.runFor(2s);
+
+    std::map<std::string, int> requestsOf;
+    int baseTiles = 0;
+    for (const auto& request : server.server().requests()) {
+        baseTiles += request.path.starts_with("/tiles/base/");
+        ++requestsOf[request.path];
+    }
+    EXPECT_GT(baseTiles, 0);
+    EXPECT_TRUE(std::ranges::all_of(requestsOf, [](const auto& entry) {
+        return entry.second == 1;
+    })) << "a failed tile is not asked for again while it stays in view";
+    for (const char* other : {"/tiles/buildings/", "/tiles/places/"}) {
+        EXPECT_TRUE(std::ranges::any_of(requestsOf, [other](const auto& entry) {
+            return entry.first.starts_with(other);
+        })) << other;
+    }
+    EXPECT_EQ(log.count("/tiles/base/"), baseTiles) << "one line for each failed address";
+    EXPECT_EQ(log.count("cannot load"), baseTiles);
+}
+
 TEST_F(SampleMap, LeavesNoSeamsBetweenTilesOfAnyLevels) {
     map.open("map", {}, "night");
     for (const double heading : {0.0, 17.0, 45.0, 200.0}) {
@@ -169,6 +202,72 @@ TEST_F(SampleMap, RaisesBuildingsWhenTiltedAndByTheHeightScale) {
         const auto wall = map.pixelOf(foot, tower.top * scale * 0.7);
         EXPECT_TRUE(test::pixelIs(picture, top.x, top.y, opaque(roof)));
         EXPECT_LT(picture.at(wall.x, wall.y).getGreen(), opaque(roof).getGreen() - 10);
+    }
+}
+
+TEST_F(SampleMap, DrawsStreetNamesOverTheTallBuildingsInFrontOfThem) {
+    const auto buildings = City::Get().buildingsIn(Bounds::Around(City::kCenter, 1500));
+    const Building& tower = *std::ranges::max_element(buildings, {}, &Building::top);
+    const Point foot = centerOf(tower.outline);
+    map.open("map", {.target = foot, .level = 19, .tilt = 60, .heading = 30});
+    // Only the street names of the tiles are left, which rank above the one L0 category.
+    labels().setVisibleLabelLayers(false);
+    const Picture named = map.settle();
+    map.view()
+        .getGeometryManager()
+        ->getLabelManager()
+        ->getPolicyTable()
+        .at(category::kRoadNames)
+        ->setVisible(false);
+    map.engine()->needDrawing();
+    const Picture bare = map.settle();
+
+    // Where the tower stands in the picture without names, the names change pixels of its walls.
+    const auto top = map.pixelOf(foot, tower.top);
+    const auto bottom = map.pixelOf(foot, 0);
+    int onTower = 0;
+    for (int y = std::max(top.y, 0); y < std::min(bottom.y, kSide); ++y) {
+        for (int x = std::max(top.x - 40, 0); x < std::min(top.x + 40, kSide); ++x) {
+            const image::Color wall = bare.at(x, y);
+            const bool grey = std::abs(wall.getRed() - wall.getBlue()) < 12 && wall.getRed() < 225;
+            onTower += grey && !test::isNear(named.at(x, y), wall);
+        }
+    }
+    EXPECT_GT(onTower, 20) << test::savePicture(named) << " " << test::savePicture(bare);
+}
+
+TEST_F(SampleMap, OutlinesATallBuildingsNearestCornerWithoutGaps) {
+    const auto buildings = City::Get().buildingsIn(Bounds::Around(City::kCenter, 1500));
+    const Building& tower = *std::ranges::max_element(buildings, {}, &Building::top);
+    const Point foot = centerOf(tower.outline);
+    const image::Color stroke = opaque(kDay.building.casing);
+    map.open("map", {.target = foot, .level = 19, .tilt = 60, .heading = 30});
+    labels().setVisibleLabelLayers(false);
+    for (const auto& [level, tilt, heading] :
+         {std::tuple{19, 60.0, 30.0}, {20, 70.0, 130.0}, {18, 65.0, 250.0}, {19, 50.0, 300.0}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", tilt " << tilt);
+        map.show({.target = foot, .level = level, .tilt = tilt, .heading = heading});
+        const Picture picture = map.settle();
+        // The corner nearest the camera stands in front of everything else of the tower.
+        const Vector3d eye = map.view().getSceneManager()->getCamera()->getPosition();
+        const Point corner = *std::ranges::min_element(tower.outline, {}, [&](const Point& point) {
+            return point.distance(Point(eye.x, eye.y));
+        });
+        // From the ground up, "1" where the line is: lower buildings may hide its foot, but
+        // nothing may break it above them.
+        std::string line;
+        for (int percent = 5; percent < 95; ++percent) {
+            const auto pixel = map.pixelOf(corner, tower.top * percent / 100);
+            if (pixel.x < 1 || pixel.y < 0 || pixel.x >= kSide - 1 || pixel.y >= kSide) continue;
+            bool found = false;
+            for (int dx = -1; dx <= 1; ++dx) {
+                found |= test::isNear(picture.at(pixel.x + dx, pixel.y), stroke, 6);
+            }
+            line += found ? '1' : '0';
+        }
+        const auto lastGap = line.find_last_of('0');
+        EXPECT_TRUE(lastGap == std::string::npos || lastGap < line.size() / 4)
+            << line << " in " << test::savePicture(picture);
     }
 }
 
@@ -242,6 +341,33 @@ TEST_F(SampleMap, GivesTheTerrainTheHeightsOfItsRelief) {
         EXPECT_NEAR(scene().getTerrain()->getHeightAt(summit.x, summit.y),
                     City::Get().elevationAt(summit), 10);
     }
+}
+
+TEST_F(SampleMap, StandsAPointLabelOnTheRelief) {
+    constexpr image::Color kMagenta{0xFF00FFFF};
+    constexpr int kSide = 8;
+    const Point summit = City::Get().hills.front().summit;
+    map.open("relief");
+    labels().setVisibleLabelLayers(false);
+    map.show({.target = summit, .level = 16, .tilt = 50});
+
+    auto& pois = map.manager<app::api::MapLabelManager>();
+    const auto style = pois.addStyle(
+        {"pin",
+         {{0, {.icon = {.image = test::solidImage(kSide, kSide, kMagenta.getRGBAColor())}}}}});
+    pois.addGroup({.layerId = "pins"})
+        ->addLabel({.style = style, .id = "summit", .position = {summit, 0.0}}, {})
+        ->show();
+    const Picture picture = map.settle();
+    const auto bounds = picture.boundsOf(kMagenta);
+    ASSERT_TRUE(bounds) << test::savePicture(picture);
+    const auto raised = map.pixelOf(summit, scene().getTerrain()->getHeightAt(summit.x, summit.y));
+    const auto flat = map.pixelOf(summit);
+    // The hill is high enough to lift it well clear of where the flat ground would put it.
+    ASSERT_GT(std::abs(raised.y - flat.y), 4 * kSide);
+    EXPECT_NEAR(bounds->x + bounds->width / 2.0, raised.x, 1);
+    EXPECT_NEAR(bounds->y + bounds->height / 2.0, raised.y, 1);
+    if (HasFailure()) ADD_FAILURE() << test::savePicture(picture);
 }
 
 TEST_F(SampleMap, DrawsEachKindOfModel) {

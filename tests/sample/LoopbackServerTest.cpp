@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <zlib.h>
 
 #include "sample/server/LoopbackServer.h"
 #include "tests/support/WaitUntil.h"
@@ -56,6 +57,56 @@ TEST(LoopbackServer, LetsGoOfEachConnectionAsItCloses) {
     server.stop();
     EXPECT_EQ(server.openConnectionCount(), 0U);
     EXPECT_EQ(server.connectionCount(), 2 * kClients);
+}
+
+/// The bytes of a stream that inflates from `raw`, or -1 if it is broken.
+long long InflatedLength(const std::string& raw) {
+    z_stream stream{};
+    inflateInit2(&stream, MAX_WBITS + 32);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data()));
+    stream.avail_in = static_cast<uInt>(raw.size());
+    std::string window(1 << 20, '\0');
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(window.data());
+        stream.avail_out = static_cast<uInt>(window.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    const long long length = static_cast<long long>(stream.total_out);
+    inflateEnd(&stream);
+    return status == Z_STREAM_END ? length : -1;
+}
+
+TEST(LoopbackServer, HostileAnswersAreWhatTheyClaimAndEndWithTheirClient) {
+    LoopbackServer server;
+    server.serve("/", {.body = "sound"});
+    const auto answer = [&](Hostility hostility, std::size_t enough) {
+        server.setFaults({.hostileShare = 1, .hostility = hostility});
+        httplib::Client client(server.url());
+        std::string received;
+        auto response = client.Get("/", [&](const char* data, std::size_t length) {
+            received.append(data, length);
+            return received.size() < enough;
+        });
+        return std::pair(std::move(response), std::move(received));
+    };
+
+    constexpr std::size_t kEnough = 4 << 20;
+    const auto [huge, hugeBody] = answer(Hostility::HugeBody, kEnough);
+    EXPECT_GE(hugeBody.size(), kEnough);
+    const auto [endless, endlessBody] = answer(Hostility::EndlessChunks, kEnough);
+    EXPECT_GE(endlessBody.size(), kEnough);
+
+    const auto [bomb, bombBody] = answer(Hostility::GzipBomb, kEnough);
+    ASSERT_TRUE(bomb);
+    EXPECT_LT(bombBody.size(), 2u << 20);
+    EXPECT_EQ(InflatedLength(bombBody), 1LL << 30);
+
+    const auto [choices, choicesBody] = answer(Hostility::MultipleChoices, kEnough);
+    ASSERT_TRUE(choices);
+    EXPECT_EQ(choices->status, 300);
+    EXPECT_EQ(choicesBody, "sound");
+    EXPECT_TRUE(test::waitUntil([&] { return server.openConnectionCount() == 0; }));
 }
 
 TEST(LoopbackServer, ListensWhereItsEndpointSaysOrRefusesToStart) {

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -34,6 +36,21 @@ TEST_F(HostPanorama, RequestShowsThePanoramaTurnedAsAskedAndTellsTheHost) {
     EXPECT_NEAR(road.getRed(), road.getBlue(), 20);
     const auto facade = picture.at(160, 8);
     EXPECT_GT(facade.getRed(), 150);
+}
+
+TEST_F(HostPanorama, ConfigurationIsAskedForUnderTheLibrarysNameWhateverTheHostIsCalled) {
+    start();
+    VialookInfo info(kName);
+    info.appName = "hostapp";
+    ASSERT_EQ(controller().addView(info, CGSize{160, 120}), AddViewResult::created);
+    const auto requests = sampleServer.server().requests();
+    const auto asks = [&](std::string_view text) {
+        return std::ranges::any_of(requests, [&](const auto& request) {
+            return request.path.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(asks("/zarvomap/zarvo_vialook"));
+    EXPECT_FALSE(asks("hostapp"));
 }
 
 TEST_F(HostPanorama, EarlierPanoramasAndFailuresEachEndInOneCall) {

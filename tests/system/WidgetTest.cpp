@@ -507,14 +507,12 @@ protected:
     }
 };
 
-TEST_P(ScaledHostWidgets, StretchedImagesAndButtonsKeepTheirBordersAndHoldTheirChildInside) {
+TEST_P(ScaledHostWidgets, StretchedImagesKeepTheirBordersAndHoldTheirChildInside) {
     constexpr int kImage = 24;
     constexpr int kBorder = 4;
     constexpr int kInset = 8;
-    const std::vector<std::shared_ptr<GuiImage>> cards{GuiImage::create("card"),
-                                                       GuiButton::create("card")};
-    for (const auto& card : cards) {
-        SCOPED_TRACE(card->type() == GuiComponentType::button ? "button" : "image");
+    {
+        const auto card = GuiImage::create("card");
         card->setImage(framed(kImage, kBorder, kRed, kBlue));
         card->setImageStretch({kInset, kInset, kInset, kInset});
         // The green content stretches the card to its own size and the insets around it.

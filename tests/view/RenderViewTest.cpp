@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/EngineTest.h"
@@ -131,6 +133,17 @@ TEST_F(View, TellsShadersTheScaleAndTheLevel) {
     EXPECT_EQ(levelAt(250), Vector4f(3, 3.25, 128, 1));
     EXPECT_EQ(levelAt(400), Vector4f(2, 2.5, 256, 1));
     EXPECT_EQ(levelAt(-1000), Vector4f(5, 5, 32, 1));
+
+    // Towards the horizon a pixel covers more ground: half tilted, 1.75 times as much.
+    test::lookDown(view(), {}, 4.0);
+    const auto flat = camera().getOrientation();
+    camera().setOrientation(flat * EulerAngled(0, std::numbers::pi / 3, 0).toQuaternion());
+    camera().updateTransform();
+    frame();
+    ASSERT_NEAR(camera().getTiltWeight(), 0.5, 1e-9);
+    const auto& info = view().getEffectParameter(ViewEffectParameterType::ViewInfo);
+    EXPECT_FLOAT_EQ(info.x, 4 * 1.75F);
+    EXPECT_FLOAT_EQ(info.z, 7 * 1.75F);
 }
 
 TEST_F(View, KeepsDrawingWithoutATerrain) {

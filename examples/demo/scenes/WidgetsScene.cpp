@@ -18,6 +18,9 @@ constexpr std::uint32_t kInk = 0x2B2F36FF;
 constexpr std::uint32_t kEdge = 0xD5DAE1FF;
 constexpr int kCorner = 12;
 constexpr int kPatch = 3 * kCorner;
+/// A zoom button and its sign, in pixels at 2 pixels a point.
+constexpr int kButton = 88;
+constexpr int kSign = 56;
 /// Of the info window's tail, in pixels at 2 pixels a point.
 constexpr int kTailHeight = 28;
 
@@ -27,11 +30,12 @@ std::uint32_t covered(std::uint32_t rgba, double coverage) {
     return (rgba & 0xFFFFFF00) | alpha;
 }
 
-/// A rounded square of `rgba` with a thin border, to be stretched by its corners.
-UIImage roundedPatch(std::uint32_t rgba, std::uint32_t border) {
-    return paintImage(kPatch, kPatch, [rgba, border](int x, int y) {
-        const double cx = std::clamp(x + 0.5, double(kCorner), double(kPatch - kCorner));
-        const double cy = std::clamp(y + 0.5, double(kCorner), double(kPatch - kCorner));
+/// A rounded square of `rgba` with a thin border, `side` pixels wide; the smallest one is to be
+/// stretched by its corners.
+UIImage roundedPatch(std::uint32_t rgba, std::uint32_t border, int side = kPatch) {
+    return paintImage(side, side, [rgba, border, side](int x, int y) {
+        const double cx = std::clamp(x + 0.5, double(kCorner), double(side - kCorner));
+        const double cy = std::clamp(y + 0.5, double(kCorner), double(side - kCorner));
         const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
         return covered(r > kCorner - 2.5 ? border : rgba, kCorner - r);
     });
@@ -78,16 +82,18 @@ std::shared_ptr<GuiText> textOf(const std::string& id, const std::vector<std::st
 }
 
 std::shared_ptr<GuiButton> zoomButton(const std::string& id, bool plus) {
+    // A button is drawn as one plain image as large as its child, so the image has the button's
+    // size and the sign's padding makes up the difference.
     auto button = GuiButton::create(id);
-    button->setImage(roundedPatch(kBlue, kDarkBlue));
-    button->setPressedImage(roundedPatch(kDarkBlue, kDarkBlue));
-    button->setImageSize({88, 88});
-    button->setPressedImageSize({88, 88});
-    button->setImageStretch({kCorner, kCorner, kCorner, kCorner});
+    button->setImage(roundedPatch(kBlue, kDarkBlue, kButton));
+    button->setPressedImage(roundedPatch(kDarkBlue, kDarkBlue, kButton));
+    button->setImageSize({kButton, kButton});
+    button->setPressedImageSize({kButton, kButton});
     auto mark = GuiImage::create(id + "_sign");
     mark->setImage(sign(plus));
-    mark->setImageSize({56, 56});
-    mark->setAlign({VerticalAlign::middle, HorizontalAlign::center});
+    mark->setImageSize({kSign, kSign});
+    constexpr int kAround = (kButton - kSign) / 2;
+    mark->setPadding({kAround, kAround, kAround, kAround});
     button->setChild(mark);
     return button;
 }

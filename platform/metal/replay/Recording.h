@@ -51,6 +51,8 @@ struct RasterState {
     MTLRegion scissor{};
     MTLCullMode cullMode = MTLCullMode::None;
     MTLWinding winding = MTLWinding::Clockwise;
+    MTLDepthClipMode depthClipMode = MTLDepthClipMode::Clip;
+    MTLTriangleFillMode fillMode = MTLTriangleFillMode::Fill;
     float depthBias = 0;
     float slopeScale = 0;
     MTLClearColor blendColor{};

@@ -25,21 +25,31 @@ void setClipOrigin(GLenum origin) {
     clipControl(origin, GL_NEGATIVE_ONE_TO_ONE_EXT);
 }
 
-void applyDepthStencil(const MTLDepthStencilState& state, std::uint32_t reference) {
+bool hasExtension(std::string_view name) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+}
+
+/// A pipeline without a depth or stencil format neither tests nor writes it.
+void applyDepthStencil(const MTLDepthStencilState& state, std::uint32_t reference,
+                       const MTLRenderPipelineDescriptor& formats) {
     // GL writes neither depth nor stencil unless it also tests them.
-    enable(GL_DEPTH_TEST,
-           state.depthWriteEnabled || state.depthCompareFunction != MTLCompareFunction::Always);
+    const bool depth = formats.depthAttachmentPixelFormat != MTLPixelFormat::Invalid;
+    enable(GL_DEPTH_TEST, depth && (state.depthWriteEnabled ||
+                                    state.depthCompareFunction != MTLCompareFunction::Always));
     glDepthFunc(toGL(state.depthCompareFunction));
-    glDepthMask(state.depthWriteEnabled);
+    glDepthMask(depth && state.depthWriteEnabled);
 
     const MTLStencilDescriptor& stencil = state.stencil;
+    const bool stencilled = formats.stencilAttachmentPixelFormat != MTLPixelFormat::Invalid;
     enable(GL_STENCIL_TEST,
-           stencil.writeMask != 0 || stencil.stencilCompareFunction != MTLCompareFunction::Always);
+           stencilled && (stencil.writeMask != 0 ||
+                          stencil.stencilCompareFunction != MTLCompareFunction::Always));
     glStencilFunc(toGL(stencil.stencilCompareFunction), static_cast<GLint>(reference),
                   stencil.readMask);
     glStencilOp(toGL(stencil.stencilFailureOperation), toGL(stencil.depthFailureOperation),
                 toGL(stencil.depthStencilPassOperation));
-    glStencilMask(stencil.writeMask);
+    glStencilMask(stencilled ? stencil.writeMask : 0);
 }
 
 }  // namespace
@@ -49,12 +59,21 @@ bool Replayer::isSupported() {
     GLint minorVersion = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &majorVersion);
     glGetIntegerv(GL_MINOR_VERSION, &minorVersion);
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return std::pair(majorVersion, minorVersion) >= std::pair(3, 1) &&
-           extensions.find("GL_EXT_clip_control") != std::string_view::npos;
+           hasExtension("GL_EXT_clip_control");
 }
 
-Replayer::Replayer(std::shared_ptr<Graveyard> graveyard) : _graveyard(std::move(graveyard)) {
+Replayer::Capabilities Replayer::capabilitiesOfContext() {
+    return {.depthClamp = hasExtension("GL_EXT_depth_clamp"),
+            .lineFill = hasExtension("GL_NV_polygon_mode")};
+}
+
+Replayer::Replayer(std::shared_ptr<Graveyard> graveyard)
+    : _graveyard(std::move(graveyard)), _capabilities(capabilitiesOfContext()) {
+    if (_capabilities.lineFill) {
+        _polygonMode = reinterpret_cast<PFNGLPOLYGONMODENVPROC>(
+            EAGLContext::getProcAddress("glPolygonModeNV"));
+    }
     generate<glGenFramebuffers, glDeleteFramebuffers>(_frameBuffer, _graveyard);
     glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer.name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -97,9 +116,12 @@ void Replayer::_run(const Draw& command) {
     if (_applied && _applied->pass != state.pass) _applied.reset();
 
     if (!_applied) _attach(*pass.colorTexture, pass.depthStencilTexture.get());
-    if (!_applied || _applied->pipeline != state.pipeline) _applyPipeline(*state.pipeline);
-    if (!_applied || _applied->raster != state.raster)
-        _applyRaster(state.raster, *pass.colorTexture);
+    const bool newPipeline = !_applied || _applied->pipeline != state.pipeline;
+    if (newPipeline) _applyPipeline(*state.pipeline);
+    // The pipeline's attachment formats decide what of the depth-stencil state applies.
+    if (newPipeline || _applied->raster != state.raster) {
+        _applyRaster(state.raster, *pass.colorTexture, *state.pipeline);
+    }
     _applyTextures(state);
     if (!_applyBuffers(state)) return _applied.reset();
     _applied = state;
@@ -147,9 +169,11 @@ void Replayer::_applyPipeline(const MTLRenderPipelineState& pipeline) {
     glUseProgram(pipeline._program.name());
     glBindVertexArray(pipeline._vertexArray.name());
 
-    const MTLColorAttachmentDescriptor& color = pipeline._colorAttachment;
+    const MTLColorAttachmentDescriptor& color = pipeline._descriptor.colorAttachment;
     const auto& [red, green, blue, alpha] = color.writeMask;
-    glColorMask(red, green, blue, alpha);
+    const bool writesColor = pipeline._descriptor.colorPixelFormat != MTLPixelFormat::Invalid;
+    glColorMask(writesColor && red, writesColor && green, writesColor && blue,
+                writesColor && alpha);
     enable(GL_BLEND, color.blendingEnabled);
     glBlendEquationSeparate(toGL(color.rgbBlendOperation), toGL(color.alphaBlendOperation));
     glBlendFuncSeparate(toGL(color.sourceRGBBlendFactor), toGL(color.destinationRGBBlendFactor),
@@ -157,7 +181,8 @@ void Replayer::_applyPipeline(const MTLRenderPipelineState& pipeline) {
                         toGL(color.destinationAlphaBlendFactor));
 }
 
-void Replayer::_applyRaster(const RasterState& raster, const MTLTexture& target) {
+void Replayer::_applyRaster(const RasterState& raster, const MTLTexture& target,
+                            const MTLRenderPipelineState& pipeline) {
     const auto place = [&](auto set, const MTLRegion& region) {
         const int y = target._bottomUp ? target.height() - region.y - region.height : region.y;
         set(region.x, y, region.width, region.height);
@@ -169,13 +194,20 @@ void Replayer::_applyRaster(const RasterState& raster, const MTLTexture& target)
     enable(GL_CULL_FACE, raster.cullMode != MTLCullMode::None);
     glCullFace(raster.cullMode == MTLCullMode::Front ? GL_FRONT : GL_BACK);
     glFrontFace(toGL(raster.winding));
+    if (_capabilities.depthClamp) {
+        enable(GL_DEPTH_CLAMP_EXT, raster.depthClipMode == MTLDepthClipMode::Clamp);
+    }
+    if (_polygonMode) {
+        const bool lines = raster.fillMode == MTLTriangleFillMode::Lines;
+        _polygonMode(GL_FRONT_AND_BACK, lines ? GL_LINE_NV : GL_FILL_NV);
+    }
 
     enable(GL_POLYGON_OFFSET_FILL, raster.slopeScale != 0 || raster.depthBias != 0);
     glPolygonOffset(raster.slopeScale, raster.depthBias);
 
     const auto& [red, green, blue, alpha] = raster.blendColor;
     glBlendColor(red, green, blue, alpha);
-    applyDepthStencil(raster.depthStencil, raster.stencilReference);
+    applyDepthStencil(raster.depthStencil, raster.stencilReference, pipeline._descriptor);
 }
 
 bool Replayer::_applyBuffers(const DrawState& state) {

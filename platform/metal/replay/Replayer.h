@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/metal/replay/GLNames.h"
 #include "platform/metal/replay/Recording.h"
 
 namespace zarvo::platform::metal {
@@ -12,8 +13,15 @@ namespace zarvo::platform::metal {
 /// replay thread, whose context is current.
 class Replayer {
 public:
+    /// What the current context can do beyond what replaying needs.
+    struct Capabilities {
+        bool depthClamp = false;
+        bool lineFill = false;
+    };
+
     /// Whether the current context has all that replaying needs.
     static bool isSupported();
+    static Capabilities capabilitiesOfContext();
 
     explicit Replayer(std::shared_ptr<Graveyard> graveyard);
 
@@ -27,7 +35,8 @@ private:
 
     void _attach(MTLTexture& color, MTLTexture* depthStencil);
     void _applyPipeline(const MTLRenderPipelineState& pipeline);
-    void _applyRaster(const RasterState& raster, const MTLTexture& target);
+    void _applyRaster(const RasterState& raster, const MTLTexture& target,
+                      const MTLRenderPipelineState& pipeline);
 
     /// False when the pipeline needs a buffer that is missing or too short.
     bool _applyBuffers(const DrawState& state);
@@ -40,6 +49,9 @@ private:
 
     std::shared_ptr<Graveyard> _graveyard;
     GLObject _frameBuffer;
+    const Capabilities _capabilities;
+    /// Null without the extension.
+    PFNGLPOLYGONMODENVPROC _polygonMode = nullptr;
 
     /// What GL has been told by the last draw, unless something else has come since.
     std::optional<DrawState> _applied;

@@ -123,6 +123,29 @@ MTLDataType dataTypeOf(const ProgramResource& uniform) {
     }
 }
 
+std::string samplerNameOf(std::string texture) {
+    constexpr std::string_view kTexture = "_texture";
+    if (const auto at = texture.rfind(kTexture); at != std::string::npos) {
+        texture.replace(at, kTexture.size(), "_sampler");
+    }
+    return texture;
+}
+
+bool isColorFormat(MTLPixelFormat format) {
+    return format != MTLPixelFormat::Depth32Float_Stencil8;
+}
+
+void requireAttachmentFormats(const MTLRenderPipelineDescriptor& descriptor) {
+    const auto isDepthOrNone = [](MTLPixelFormat format) {
+        return format == MTLPixelFormat::Invalid || format == MTLPixelFormat::Depth32Float_Stencil8;
+    };
+    if (!isColorFormat(descriptor.colorPixelFormat) ||
+        !isDepthOrNone(descriptor.depthAttachmentPixelFormat) ||
+        !isDepthOrNone(descriptor.stencilAttachmentPixelFormat)) {
+        throw std::runtime_error("the pipeline's attachment pixel formats are not supported");
+    }
+}
+
 /// Lists the argument, and returns GL's binding point for it: GL has one numbering for all stages.
 GLuint addArgument(MTLRenderPipelineReflection& reflection, Stage stage, MTLArgument argument,
                    std::size_t perStage) {
@@ -166,11 +189,14 @@ void reflectTextures(GLuint program, MTLRenderPipelineReflection& reflection) {
         const GLint location = uniform.property(GL_LOCATION);
         GLint binding = 0;
         glGetUniformiv(program, location, &binding);
-        const GLuint unit = addArgument(
-            reflection, uniform.stage(),
-            {uniform.name(), MTLArgumentType::Texture, static_cast<std::uint32_t>(binding)},
-            kMTLTexturesPerStage);
+        const auto index = static_cast<std::uint32_t>(binding);
+        const GLuint unit =
+            addArgument(reflection, uniform.stage(),
+                        {uniform.name(), MTLArgumentType::Texture, index}, kMTLTexturesPerStage);
         glProgramUniform1i(program, location, static_cast<GLint>(unit));
+        addArgument(reflection, uniform.stage(),
+                    {samplerNameOf(uniform.name()), MTLArgumentType::Sampler, index},
+                    kMTLTexturesPerStage);
     }
 }
 
@@ -202,11 +228,12 @@ std::shared_ptr<MTLLibrary> ShaderCompiler::compile(std::string source) const {
 std::shared_ptr<MTLRenderPipelineState> ShaderCompiler::link(
     const MTLRenderPipelineDescriptor& descriptor) const {
     if (!descriptor.library) throw std::runtime_error("the pipeline has no functions");
+    requireAttachmentFormats(descriptor);
     const MTLLibrary& library = *descriptor.library;
     const MTLArgument& layout = library._vertexLayout;
 
     auto pipeline = std::make_shared<MTLRenderPipelineState>();
-    pipeline->_colorAttachment = descriptor.colorAttachment;
+    pipeline->_descriptor = descriptor;
     const GLuint program = glCreateProgram();
     pipeline->_program.adopt(program, glDeleteProgram, _graveyard);
 

@@ -12,6 +12,7 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/content/AsyncDownloaderManager.h"
 #include "zarvo/content/ContentManagerInfo.h"
+#include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/content/ReaderRunner.h"
 #include "zarvo/content/asset/AssetManager.h"
@@ -41,6 +42,14 @@ T TakeFront(std::deque<T>& queue) {
     T front = std::move(queue.front());
     queue.pop_front();
     return front;
+}
+
+/// A stale copy from the disk cache stands in for a failed download, so only a load that brings
+/// nothing is reported.
+void ReportFailure(const LoadingOption& request, const DownloaderInfo& info) {
+    if (info.fromDiskCache || info.code == DownloaderInfo::kSuccess) return;
+    FailedLoadLog::Report(request.uri,
+                          FailedLoadLog::DescribeDownloadFailure(info, request.timeout));
 }
 
 void CountArrival(const ContentType& type, const ByteArray& bytes, const DownloaderInfo& info) {
@@ -138,6 +147,7 @@ std::shared_ptr<IObject> AsyncContentManager::loadSync(const LoadingOption& opti
     const auto request = std::make_shared<LoadingOption>(option);
     const auto bytes = MakeSlot<Bytes>();
     _downloaderManager->download(request, [=](const Bytes& arrived, const DownloaderInfo& info) {
+        ReportFailure(*request, info);
         // A caller that gave a slot learns how the download ended.
         if (request->downloaderInfo) {
             *request->downloaderInfo = info;
@@ -178,6 +188,7 @@ std::shared_ptr<IObject> AsyncContentManager::loadSyncFromDiskCache(const Loadin
                             [result](const Object& object) { *result = object; });
     }
     const Object object = result->value_or(nullptr);
+    if (object && !reader->isCacheable(object)) _diskCache->removeCache(key);
     return object ? object : reader->getNullData();
 }
 
@@ -247,6 +258,7 @@ void AsyncContentManager::_onArrival(const std::shared_ptr<Load>& load, const By
     if (load->token->isCancelled()) return _drop(load);
 
     CountArrival(load->request->contentType, *bytes, info);
+    ReportFailure(*load->request, info);
     load->request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
     load->bytes = bytes;
     _readingQueue.push_back(load);
@@ -271,7 +283,7 @@ void AsyncContentManager::_read(const std::shared_ptr<Load>& load) {
 
 void AsyncContentManager::_onRead(const std::shared_ptr<Load>& load, const Object& result) {
     // The work is done, so even a cancelled load fills the caches.
-    _store(load->request, *load->reader, result);
+    _store(load->request, *load->reader, result, load->token->isCancelled());
     if (!result || load->token->isCancelled()) return _drop(load);
 
     load->result = result;
@@ -293,13 +305,19 @@ void AsyncContentManager::_drop(const std::shared_ptr<Load>& load) {
 }
 
 void AsyncContentManager::_store(const std::shared_ptr<LoadingOption>& request,
-                                 const ITypeReader& reader, const Object& result) {
+                                 const ITypeReader& reader, const Object& result, bool cancelled) {
     const bool keep = result && reader.isCacheable(result);
     const std::string& address = request->uri.getText();
     if (keep && request->useMemoryCache && !_memoryCache.existItem(address)) {
         _memoryCache.addItem(address, result);
     }
     _downloaderManager->confirmDiskCache(request, keep);
+
+    // A cached copy that its reader refuses is damaged, and would otherwise be served again.
+    const auto& info = request->downloaderInfo;
+    if (result && !keep && !cancelled && info && info->fromDiskCache) {
+        _diskCache->removeCache(request->uri.getCacheKey());
+    }
 }
 
 std::shared_ptr<ITypeReader> AsyncContentManager::_findReader(const ContentType& type) const {

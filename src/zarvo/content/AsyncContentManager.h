@@ -71,8 +71,9 @@ private:
     void _deliver(const std::shared_ptr<Load>& load);
     void _drop(const std::shared_ptr<Load>& load);
 
+    /// A cancelled load's reader may have given up without judging the bytes.
     void _store(const std::shared_ptr<LoadingOption>& request, const reader::ITypeReader& reader,
-                const Object& result);
+                const Object& result, bool cancelled = false);
     std::shared_ptr<reader::ITypeReader> _findReader(const ContentType& type) const;
     void _waitUntil(const std::function<bool()>& done);
 

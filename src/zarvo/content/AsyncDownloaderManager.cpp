@@ -1,5 +1,6 @@
 #include "zarvo/content/AsyncDownloaderManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "zarvo/base/cache/DiskCache.h"
@@ -155,27 +156,48 @@ void AsyncDownloaderManager::_startWaitingDownloads() {
 
 std::shared_ptr<AsyncDownloaderManager::Download> AsyncDownloaderManager::_takeNextDownload() {
     std::unique_lock lock(_lock);
-    for (auto& queue : _waiting) {
-        while (!queue.empty() && _active.size() < _downloaderCount) {
-            auto download = std::move(queue.front());
-            queue.pop_front();
+    while (_active.size() < _downloaderCount) {
+        auto* const queue = _nextQueue();
+        if (!queue) return nullptr;
+        auto download = std::move(queue->front());
+        queue->pop_front();
 
-            // Running the token marks the load as one that went to the network.
-            if (!download->token->excute()) {
-                lock.unlock();
-                _complete(*download, std::make_shared<ByteArray>(),
-                          {.message = "canceled _doExcuteCommand"});
-                lock.lock();
-                continue;
-            }
-            Pool& pool = _poolFor(download->server);
-            download->downloader = std::move(pool.front());
-            pool.pop_front();
-            _active.push_back(download);
-            return download;
+        // Running the token marks the load as one that went to the network.
+        if (!download->token->excute()) {
+            lock.unlock();
+            _complete(*download, std::make_shared<ByteArray>(),
+                      {.message = "canceled _doExcuteCommand"});
+            lock.lock();
+            continue;
         }
+        Pool& pool = _poolFor(download->server);
+        download->downloader = std::move(pool.front());
+        pool.pop_front();
+        _active.push_back(download);
+        return download;
     }
     return nullptr;
+}
+
+std::deque<std::shared_ptr<AsyncDownloaderManager::Download>>*
+AsyncDownloaderManager::_nextQueue() {
+    const auto waits = [](const auto& queue) { return !queue.empty(); };
+    const auto mostUrgent = std::ranges::find_if(_waiting, waits);
+    if (mostUrgent == _waiting.end()) return nullptr;
+
+    // The last free downloader serves a less urgent request, if one waits and none is in flight:
+    // the tiles of a layer that keep failing never reach a cache and keep being asked for again,
+    // and they must not hold back every other layer.
+    const auto urgency = static_cast<std::size_t>(mostUrgent - _waiting.begin());
+    const bool lastFree = _downloaderCount > 1 && _active.size() + 1 == _downloaderCount;
+    const bool lessUrgentInFlight = std::ranges::any_of(_active, [urgency](const auto& active) {
+        return static_cast<std::size_t>(active->option->priority) > urgency;
+    });
+    if (lastFree && !lessUrgentInFlight) {
+        const auto lessUrgent = std::find_if(std::next(mostUrgent), _waiting.end(), waits);
+        if (lessUrgent != _waiting.end()) return &*lessUrgent;
+    }
+    return &*mostUrgent;
 }
 
 /// The download is active, and no other thread touches it but for its downloader's `cancel`.
@@ -190,7 +212,8 @@ void AsyncDownloaderManager::_startDownload(const std::shared_ptr<Download>& dow
                                        .callback = onEnd,
                                        .diskCacheType = option.diskCacheType,
                                        .cacheItem = std::move(download->cacheItem),
-                                       .timeout = option.timeout});
+                                       .timeout = option.timeout,
+                                       .maxBodyLength = option.maxBodyLength});
     } catch (const std::exception&) {
         onEnd(std::make_shared<ByteArray>(), {.message = "exception _doDownload"});
     }

@@ -23,10 +23,11 @@ class NetworkLoop;
 namespace zarvo::content {
 
 /// Checks the disk cache on a thread of its own, then starts downloads by priority on pooled
-/// downloaders. Disk checks report back through the manager's own command queue. A network thread
-/// that ends a download does its bookkeeping and starts the next waiting download itself, so a
-/// free downloader never waits for the engine thread; the tables are shared under `_lock`.
-/// Completions always run on the invoker's thread.
+/// downloaders; while less urgent requests wait, one downloader is kept for them. Disk checks
+/// report back through the manager's own command queue. A network thread that ends a download does
+/// its bookkeeping and starts the next waiting download itself, so a free downloader never waits
+/// for the engine thread; the tables are shared under `_lock`. Completions always run on the
+/// invoker's thread.
 class AsyncDownloaderManager final : public base::invoke::InvokableBase<IDownloaderManager> {
 public:
     /// At most `downloaderCount` downloads are in flight, over all servers.
@@ -58,6 +59,8 @@ private:
     void _enqueue(std::shared_ptr<Download> download);
     void _startWaitingDownloads();
     std::shared_ptr<Download> _takeNextDownload();
+    /// Under `_lock`: the queue whose front starts next, or null when none waits.
+    std::deque<std::shared_ptr<Download>>* _nextQueue();
     void _startDownload(const std::shared_ptr<Download>& download);
     void _endDownload(const std::shared_ptr<Download>& download, const Bytes& bytes,
                       const DownloaderInfo& info);

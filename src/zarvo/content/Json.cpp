@@ -1,5 +1,7 @@
 #include "zarvo/content/Json.h"
 
+#include <vector>
+
 #include <json/reader.h>
 
 namespace zarvo::content {
@@ -15,6 +17,82 @@ std::optional<Json::Value> ParseJson(std::string_view text) {
         // The reader throws, instead of failing, at its nesting limit.
     }
     return std::nullopt;
+}
+
+PartialJson::PartialJson(std::string_view text) {
+    try {
+        Json::Reader reader;
+        if (reader.parse(text.data(), text.data() + text.size(), _root,
+                         /*collectComments=*/false)) {
+            return;
+        }
+        const auto errors = reader.getStructuredErrors();
+        _breakOffset = errors.empty() ? std::ptrdiff_t{0} : errors.front().offset_start;
+        _error = errors.empty()
+                     ? std::string("unreadable")
+                     : "at byte " + std::to_string(*_breakOffset) + ": " + errors.front().message;
+    } catch (const Json::Exception& error) {
+        // The reader throws, instead of failing, at its nesting limit; what it built is dropped.
+        _root = Json::Value();
+        _breakOffset = 0;
+        _error = error.what();
+        return;
+    }
+    _findClosedBrackets(text.substr(0, static_cast<std::size_t>(*_breakOffset)));
+}
+
+void PartialJson::_findClosedBrackets(std::string_view text) {
+    std::vector<std::ptrdiff_t> open;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+            case '"':
+                for (++at; at < text.size() && text[at] != '"'; ++at) {
+                    if (text[at] == '\\') ++at;
+                }
+                break;
+            case '/':
+                if (text.substr(at, 2) == "//") {
+                    at = std::min(text.find('\n', at), text.size());
+                } else if (text.substr(at, 2) == "/*") {
+                    at = std::min(text.find("*/", at + 2), text.size()) + 1;
+                }
+                break;
+            case '[':
+            case '{': open.push_back(static_cast<std::ptrdiff_t>(at)); break;
+            case ']':
+            case '}':
+                if (!open.empty()) {
+                    _closed.insert(open.back());
+                    open.pop_back();
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+bool PartialJson::isWhole(const Json::Value& value) const {
+    if (!_breakOffset) return true;
+    if (value.isArray() || value.isObject()) return _closed.contains(value.getOffsetStart());
+    // A scalar that reaches the break may have been cut: 12 may be the start of 125.
+    // A member whose value the parser never reached keeps no place in the text.
+    return value.getOffsetLimit() > 0 && value.getOffsetLimit() < *_breakOffset;
+}
+
+void PartialJson::dropUnfinished(Json::Value& container) const {
+    if (!_breakOffset) return;
+    if (container.isArray()) {
+        for (Json::ArrayIndex index = container.size(); index-- > 0;) {
+            if (!isWhole(container[index])) {
+                Json::Value removed;
+                container.removeIndex(index, &removed);
+            }
+        }
+    } else if (container.isObject()) {
+        for (const std::string& name : container.getMemberNames()) {
+            if (!isWhole(container[name])) container.removeMember(name);
+        }
+    }
 }
 
 }  // namespace zarvo::content

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include <json/value.h>
 
@@ -10,5 +13,34 @@ namespace zarvo::content {
 /// Parses a JSON document, in which comments are allowed. Gives nothing when it is malformed or
 /// nested too deeply, and never throws. Any thread may call it.
 [[nodiscard]] std::optional<Json::Value> ParseJson(std::string_view text);
+
+/// A JSON document as far as the parser read it. A document that is cut short or broken part-way
+/// keeps every value before the break; `isWhole` tells the values that the parser finished from
+/// the one it was inside when it stopped. Comments are allowed. Never throws. Any thread may make
+/// one; the text need not outlive it.
+class PartialJson {
+public:
+    explicit PartialJson(std::string_view text);
+
+    [[nodiscard]] Json::Value& root() { return _root; }
+    [[nodiscard]] const Json::Value& root() const { return _root; }
+    /// Whether the text held one whole document.
+    [[nodiscard]] bool complete() const { return !_breakOffset; }
+    /// Where and why the parser stopped; empty for a whole document.
+    [[nodiscard]] const std::string& error() const { return _error; }
+    /// Whether the parser read this value of the tree to its end before the break.
+    [[nodiscard]] bool isWhole(const Json::Value& value) const;
+    /// Removes from an array or object the members that the break cut short (at most one).
+    void dropUnfinished(Json::Value& container) const;
+
+private:
+    void _findClosedBrackets(std::string_view text);
+
+    Json::Value _root;
+    std::optional<std::ptrdiff_t> _breakOffset;
+    /// Offsets of the opening brackets whose closing bracket lies before the break.
+    std::unordered_set<std::ptrdiff_t> _closed;
+    std::string _error;
+};
 
 }  // namespace zarvo::content

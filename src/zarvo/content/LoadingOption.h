@@ -8,6 +8,7 @@
 #include "zarvo/base/invoke/IInvokable.h"
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/base/io/net/DownloaderInfo.h"
+#include "zarvo/base/io/net/IDownloader.h"
 #include "zarvo/content/ContentType.h"
 #include "zarvo/scene/TileKey.h"
 
@@ -29,6 +30,9 @@ struct LoadingOption {
     std::shared_ptr<base::io::net::DownloaderInfo> downloaderInfo{};
     /// Whether to store the result. The memory cache is consulted either way.
     bool useMemoryCache = false;
+    /// The most bytes that the downloaded body may hold, compressed or inflated. A few megabytes
+    /// suit tiles and documents; fonts need more.
+    std::uint32_t maxBodyLength = base::io::net::RequestParam::kDefaultMaxBodyLength;
 };
 
 }  // namespace zarvo::content

@@ -90,7 +90,7 @@ void Compass::_doInitialize() {
     panel->setLayer(_layer ? _layer->getInternalLayer() : nullptr);
     panel->setViewPositionOrigin(_viewTransform.origin);
     panel->setViewPosition(_viewTransform.position);
-    panel->setZOrder(_zOrder);
+    // The z-order reaches the panel only through setZOrder while shown.
     panel->initialize();
     panel->setClickable(true);
     _panel = std::move(panel);

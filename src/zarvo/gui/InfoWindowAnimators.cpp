@@ -1,6 +1,7 @@
 #include "zarvo/gui/InfoWindowAnimators.h"
 
-#include "zarvo/graphics/device/IGraphicsDevice.h"
+#include "zarvo/app/AppInfo.h"
+#include "zarvo/app/IAppEngine.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api::gui {
@@ -51,8 +52,8 @@ void InfoWindowDropAnimator::clearInfoWindows() {
 }
 
 void InfoWindowDropAnimator::_doUpdate(float progress) {
-    if (!_view || !_view->getGraphicsDevice()) return;
-    const float density = _view->getGraphicsDevice()->getInfo().displayScale;
+    if (!_view || !_engine) return;
+    const float density = _engine->getAppInfo().graphicsDeviceInfo.displayScale;
     const double drop = (1.0 - progress) * _pixelHeight * density;
     for (std::size_t i = 0; i < _windows.size() && i < _initialData.size(); ++i) {
         Vector2d screen = _view->project2d(_initialData[i]);

@@ -44,7 +44,7 @@ protected:
 struct InfoWindowDropAnimationData {
     std::string id{};
     /// Pixels before density scaling.
-    float pixelHeight = 0.0F;
+    float pixelHeight = 500.0F;
     animation::InterpolationData interpolation{};
     bool hideAtStop = false;
 };

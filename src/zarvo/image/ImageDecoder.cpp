@@ -74,10 +74,19 @@ bool ImageDecoder::decode(ImageData* image, const ByteArray& bytes, ImageFormat 
     return false;
 }
 
-std::shared_ptr<ImageData> ImageDecoder::decodeFile(const ByteArray& bytes) {
+bool ImageDecoder::IsWithin(const ImageHeader& header, const ImageLimits& limits) {
+    if (limits.admits(header)) return true;
+    log2Error(kCoreTag, "image of %u x %u pixels passes the limit of %u a side and %llu in all",
+              header.width, header.height, limits.maxSide,
+              static_cast<unsigned long long>(limits.maxPixels));
+    return false;
+}
+
+std::shared_ptr<ImageData> ImageDecoder::decodeFile(const ByteArray& bytes,
+                                                    const ImageLimits& limits) {
     const std::uint32_t length = bytes.getAvailLength();
     const ImageHeader header = decodeHeader(bytes, length);
-    if (header.pixelFormat == PixelFormat::None) return nullptr;
+    if (header.pixelFormat == PixelFormat::None || !IsWithin(header, limits)) return nullptr;
     try {
         auto image = std::make_shared<ImageData>(header);
         return decode(image.get(), bytes, header.imageFormat, length) ? image : nullptr;

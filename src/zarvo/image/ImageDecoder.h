@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "zarvo/image/ImageHeader.h"
+#include "zarvo/image/ImageLimits.h"
 
 struct WebPDecBuffer;
 
@@ -33,9 +34,13 @@ public:
                        ImageFormat format, std::uint32_t length);
 
     /// Decodes the rest of `bytes` into a new image of the file's own size and format. Null when
-    /// the file is not recognised, too large or broken.
+    /// the file is not recognised, broken, or larger than the limits, which is known before any
+    /// pixel memory is taken.
     [[nodiscard]] static std::shared_ptr<ImageData> decodeFile(
-        const base::container::ByteArray& bytes);
+        const base::container::ByteArray& bytes, const ImageLimits& limits = {});
+
+    /// Whether the header is within the limits; logs why not.
+    [[nodiscard]] static bool IsWithin(const ImageHeader& header, const ImageLimits& limits);
 
     /// The probes for one kind each. They leave `header` alone when they cannot read the file.
     static void GetPngImageInfo(ImageHeader* header, const char* data, int length);

@@ -106,6 +106,25 @@ TEST_F(HostLabels, ChangesMadeWhileBuildingAllArrive) {
     EXPECT_TRUE(onlyAreaIs(picture, {308, 368, 4, 4}, kGreen));
 }
 
+TEST_F(HostLabels, AnIdTakenByEitherKindIsRefusedWithAWarningAndNoCallback) {
+    const test::LogCapture log;
+    int callbacks = 0;
+    const auto first = group->addLabel(poi("a"), [&] { ++callbacks; });
+    const auto line = group->addPolylineLabel({.id = "l", .points = {{0, 0, 0}, {100, 0, 0}}},
+                                              [&] { ++callbacks; });
+    finishJobs();
+    ASSERT_EQ(callbacks, 2);
+
+    EXPECT_EQ(group->addLabel(poi("a"), [&] { ++callbacks; }), first);
+    EXPECT_EQ(group->addPolylineLabel({.id = "l"}, [&] { ++callbacks; }), line);
+    EXPECT_EQ(group->addLabels({poi("l"), poi("b")}, {}).size(), 1u);
+    finishJobs();
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(log.count("A point label with the same ID( a ) already exists."), 1);
+    EXPECT_EQ(log.count("A polyline label with the same ID( l ) already exists."), 1);
+    EXPECT_EQ(log.count("A point label with the same ID( l ) already exists."), 1);
+}
+
 TEST_F(HostLabels, GroupNamedLikeALayerOfTheMapKeepsItsLabels) {
     addShown(poi("a"));
     auto& labelSystem = *view().getGeometryManager()->getLabelManager();

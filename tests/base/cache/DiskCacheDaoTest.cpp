@@ -32,21 +32,44 @@ protected:
 
 TEST_F(DiskCacheIndex, NewDatabaseVacuumsIncrementally) {
     EXPECT_EQ(query("PRAGMA auto_vacuum;"), 2);
-    EXPECT_EQ(query("SELECT schema_version FROM cache_schema_version;"), 3);
+    EXPECT_EQ(query("SELECT schema_version FROM cache_schema_version;"), 4);
+    EXPECT_TRUE(dao.takeRebuilt());
 }
 
-TEST_F(DiskCacheIndex, OnlyAnotherSchemaVersionDropsTheRows) {
+TEST_F(DiskCacheIndex, VersionThreeRowsMigrateAndOnlyAnotherVersionDropsThem) {
+    const char* withoutChecksums[] = {
+        "DROP TABLE cache_response;",
+        "CREATE TABLE cache_response ( key TEXT PRIMARY KEY NOT NULL UNIQUE, dir TEXT NOT NULL "
+        "DEFAULT '', size INTEGER NOT NULL DEFAULT 0, atime INTEGER NOT NULL DEFAULT 0, ctime "
+        "INTEGER NOT NULL DEFAULT 0, type INTEGER NOT NULL DEFAULT 0,maxage INTEGER NOT NULL "
+        "DEFAULT 0);",
+        "INSERT INTO cache_response (key, size) VALUES ('/a', 0);",
+    };
     const std::pair<const char*, bool> cases[] = {
         {"UPDATE cache_schema_version SET schema_version = 2;", false},
         {"UPDATE cache_schema_version SET schema_version = 3;", true},
         {"DELETE FROM cache_schema_version;", true},
     };
     for (const auto& [change, survives] : cases) {
-        dao.insertEntity("/a", {}, 0);
+        for (const char* statement : withoutChecksums) {
+            query(statement);
+        }
         query(change);
         dao.close();
+        static_cast<void>(dao.takeRebuilt());
         ASSERT_TRUE(dao.initializeDb());
         EXPECT_EQ(dao.isExist("/a"), survives) << change;
+        EXPECT_EQ(dao.takeRebuilt(), !survives) << change;
+        EXPECT_EQ(query("SELECT schema_version FROM cache_schema_version;"), 4);
+
+        dao.insertEntity("/b", {.checksum = 0xFFFFFFFF}, 7);
+        const auto row = dao.selectByKey("/b");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(std::tie(row->size, row->checksum), std::tuple(7u, 0xFFFFFFFFu)) << change;
+        if (survives) {
+            EXPECT_EQ(dao.selectByKey("/a")->size, 0u) << change;
+        }
+        query("DELETE FROM cache_response;");
     }
 }
 

@@ -1,5 +1,8 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -193,17 +196,121 @@ TEST_F(DiskCaching, ClearForgetsWrittenAndPendingEntriesAndStillStores) {
     EXPECT_EQ(files().size(), 1u);
 }
 
-TEST_F(DiskCaching, UnusableDirectoryOrIndexOnlyMisses) {
+TEST_F(DiskCaching, UnusableDirectoryOnlyMisses) {
     cache.reset();
-    folder.write("vectormap/cache/db/cache.db", std::string(8192, '?'));
-    for (const std::string& directory :
-         {folder.path(), folder.write("not a folder", "x"), std::string()}) {
+    for (const std::string& directory : {folder.write("not a folder", "x"), std::string()}) {
         DiskCache broken(directory, "", DiskCacheSpec::Small);
         Store(broken, "/tile", "x");
         broken.clear();
         broken.flush();
         EXPECT_EQ(BodyOf(broken, "/tile"), kMiss);
         EXPECT_EQ(broken.getCacheEntitiesCount(DiskCacheType::Normal), -1);
+    }
+}
+
+/// Rewrites part of a file in place.
+void Overwrite(const std::string& path, std::uintmax_t offset, std::string_view bytes) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Garbage(std::size_t length) {
+    std::mt19937 random(7);
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+TEST_F(DiskCaching, DamageCostsOnlyTheDamagedEntriesAndTheCacheGoesOnStoring) {
+    constexpr int kKeys = 60;
+    const auto keyOf = [](int i) { return "/k" + std::to_string(100 + i); };
+    const auto bodyOf = [&](int i) {
+        return std::string(3000, static_cast<char>('a' + i % 26)) + keyOf(i);
+    };
+    const std::string index = folder.path("vectormap/cache/db/cache.db");
+    const auto fileOf = [&](int i) {
+        const DiskCacheItem item = cache->getCache(keyOf(i));
+        return cache->getFilePath(keyOf(i), item.type, item.dir);
+    };
+
+    struct Damage {
+        const char* name;
+        bool ofIndex;  ///< Else it costs the entries 0 and 1 alone.
+        std::function<void()> make;
+    };
+    const Damage damages[] = {
+        {"cut index", true, [&] { fs::resize_file(index, fs::file_size(index) / 2); }},
+        {"header", true, [&] { Overwrite(index, 0, Garbage(100)); }},
+        {"middle", true, [&] { Overwrite(index, fs::file_size(index) / 2, Garbage(8192)); }},
+        {"directory", true,
+         [&] {
+             fs::remove(index);
+             fs::create_directories(index + "/inside");
+         }},
+        {"cut file", false,
+         [&] {
+             fs::resize_file(fileOf(0), 100);
+             fs::resize_file(fileOf(1), 0);
+         }},
+        {"flipped byte", false,
+         [&] {
+             Overwrite(fileOf(0), 10, "#");
+             Overwrite(fileOf(1), 3001, "#");
+         }},
+        {"swapped files", false,
+         [&] {
+             const std::string first = fileOf(0), second = fileOf(1), aside = first + ".aside";
+             fs::rename(first, aside);
+             fs::rename(second, first);
+             fs::rename(aside, second);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        cache.reset();
+        fs::remove_all(index);
+        fs::remove_all(folder.path(kFiles));
+        cache = open();
+        for (int i = 0; i < kKeys; ++i) {
+            Store(*cache, keyOf(i), bodyOf(i));
+        }
+        restart();
+        const auto lastOpen = log.count("DiskCache initialized");
+        damage.make();
+        cache.reset();
+        cache = open();
+        EXPECT_EQ(log.count("DiskCache initialized"), lastOpen + 1);
+
+        int served = 0;
+        for (int i = 0; i < kKeys; ++i) {
+            const std::string body = BodyOf(*cache, keyOf(i));
+            EXPECT_TRUE(body == kMiss || body == bodyOf(i)) << i;
+            served += body != kMiss;
+        }
+        if (!damage.ofIndex) {
+            EXPECT_EQ(served, kKeys - 2);
+            cache->flush();
+            EXPECT_EQ(rows(), kKeys - 2);
+        } else {
+            EXPECT_EQ(served, 0);
+            EXPECT_EQ(log.count("is damaged, moved to"), 1);
+            EXPECT_TRUE(files().empty());
+        }
+
+        Store(*cache, "/later", "x");
+        cache->flush();
+        EXPECT_EQ(rows(), damage.ofIndex ? 1 : kKeys - 1);
+        EXPECT_EQ(log.count("Failed to insert"), 0);
+        restart();
+        EXPECT_EQ(BodyOf(*cache, "/later"), "x");
+        for (int i = 0; i < kKeys; ++i) {
+            const std::string body = BodyOf(*cache, keyOf(i));
+            EXPECT_TRUE(body == kMiss || body == bodyOf(i)) << i;
+        }
+        log.clear();
     }
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -61,14 +62,29 @@ TEST_F(SqliteDao, LeavesOtherConnectionsThreadSafe) {
     sqlite3_close(hosts);
 }
 
-TEST_F(SqliteDao, ReportsWhyItCannotOpenAndCanTryAgain) {
-    const std::string file = folder.write("a/b/notes.db", std::string(200, 'x'));
-    EXPECT_FALSE(dao.initializeDb());
-    EXPECT_EQ(dao.connection(), nullptr);
-    EXPECT_TRUE(log.contains("Failed to open disk cache db[0]: message='file is not a database'."));
+TEST_F(SqliteDao, TellsDamageFromOtherReasonsNotToOpenAndCanTryAgain) {
+    const std::string path = folder.path("a/b/notes.db");
+    const std::function<void()> damages[] = {
+        [&] { std::filesystem::create_directories(path); },
+        [&] { folder.write("a/b/notes.db", std::string(200, 'x')); },
+    };
+    for (const auto& makeDamage : damages) {
+        makeDamage();
+        EXPECT_FALSE(dao.initializeDb());
+        EXPECT_EQ(dao.connection(), nullptr);
+        EXPECT_TRUE(dao.isDamaged());
+        // Whoever replaces the damaged file reports it.
+        EXPECT_FALSE(log.contains("Failed to open disk cache db"));
+        std::filesystem::remove_all(path);
+        EXPECT_TRUE(dao.initializeDb());
+        EXPECT_FALSE(dao.isDamaged());
+        dao.close();
+    }
 
-    std::filesystem::remove(file);
-    EXPECT_TRUE(dao.initializeDb());
+    NotesDao unreachable(folder.write("a/file", "x") + "/c");
+    EXPECT_FALSE(unreachable.initializeDb());
+    EXPECT_FALSE(unreachable.isDamaged());
+    EXPECT_TRUE(log.contains("Failed to open disk cache db[14]: message='unable to open"));
 }
 
 TEST_F(SqliteDao, BusyConnectionClosesWithItsLastStatement) {

@@ -1,5 +1,6 @@
 #include "tests/content/reader/ReaderTest.h"
 #include "tests/support/LogCapture.h"
+#include "zarvo/content/reader/JsonTypeReaderToLabelsShape.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
 #include "zarvo/geometry/label/IIcon.h"
@@ -87,19 +88,97 @@ TEST_F(LabelReaders, MoveATurnedLabelInItsOwnFrame) {
     EXPECT_NEAR((transform.rotation * Vector2f(1, 0)).y, 1, 1e-6);
 }
 
-TEST_F(LabelReaders, AnswerABrokenDocumentAndACancelledLoadWithTheNullData) {
-    const LogCapture log;
-    const Bytes good = document(R"({"sid": 1, "dpNames": ["A"]})");
-    for (const Bytes& bytes :
-         {bytesOf("[" + std::string(47, ' ') + "]"), Bytes(good.begin(), good.end() - 1),
-          document(R"({}, {"x": "east"})"), document("7"), document(R"({"y": 100})"),
-          document(R"({"sid": 1, "dpNames": ["A", ""], "dpNameStyleOffsets": [0, 0]})"),
-          document(R"({"sid": 1, "dpNames": ["A"], "dpNameStyleOffsets": [2]})")}) {
-        EXPECT_EQ(read(reader, bytes), reader->getNullData()) << testing::PrintToString(bytes);
+/// The ids of the labels, by range: "poi:a,b;road:".
+std::string summary(const Labels& labels) {
+    std::string text;
+    for (const auto& [category, first, count] : labels.ranges) {
+        text += (text.empty() ? "" : ";") + category + ':';
+        for (int index = first; index < first + count; ++index) {
+            text += (index > first ? "," : "") + labels.labels.at(index)->getData().id;
+        }
     }
+    return text;
+}
+
+TEST_F(LabelReaders, KeepEveryLabelBeforeTheByteWhereADocumentBreaksOff) {
+    const LogCapture log;
+    address = "https://labels.example/cut";
+    const std::string text = R"([{"category": "poi", "groups": [{"labelType": "point", "labels": [
+        {"id": "a", "sid": 1, "x": 1.5, "y": 2, "dpNames": ["A"]},
+        {"id": "b", "sid": 1, "x": 1.25, "y": 2, "dpNames": ["B", "C"], "dpNameStyleOffsets": [0, 1]}]}]},
+      {"category": "road", "groups": [{"labelType": "point", "labels": [
+        {"id": "c", "sid": 2, "transform": {"rotation": 90}, "translate": [10, 20]}]}]}])";
+    // A label counts from its closing bracket on, a range from the byte after its category's name.
+    const auto expected = [&](std::size_t cut) -> std::string {
+        const auto before = [&](std::string_view what) {
+            const auto at = text.find(what);
+            return at != std::string::npos && at + what.size() <= cut;
+        };
+        std::string poi = "poi:";
+        if (before(R"("dpNames": ["A"]})")) poi += "a";
+        if (before(R"([0, 1]})")) poi += ",b";
+        if (!before(R"("road",)")) return before(R"("poi",)") ? poi : "";
+        return poi + ";road:" + (before(R"([10, 20]})") ? "c" : "");
+    };
+
+    for (std::size_t cut = content::reader::JsonTypeReaderToLabelsShape::kMinimumLength;
+         cut <= text.size(); ++cut) {
+        const auto shape = read(reader, bytesOf(text.substr(0, cut)));
+        const auto labels = std::dynamic_pointer_cast<ILabelsContainer>(shape);
+        ASSERT_TRUE(labels);
+        EXPECT_EQ(summary(*labels->getLabels()), expected(cut)) << text.substr(0, cut);
+        EXPECT_EQ(reader->isCacheable(shape), cut == text.size()) << "no cache keeps it as good";
+    }
+    const auto whole = read<ILabelsContainer>(reader, bytesOf(text))->getLabels();
+    EXPECT_EQ(whole->labels.at(1)->getData().name, "B C");
+    EXPECT_EQ(log.count("cannot load"), 1) << "once for the one address of the test";
+}
+
+TEST_F(LabelReaders, KeepEveryLabelBeforeAValueThatCannotBeRead) {
+    const LogCapture log;
+    address = "https://labels.example/damaged";
+    const std::string good = R"({"id": "a", "sid": 1, "dpNames": ["A"]})";
+    const std::string blocks =
+        R"(, {"category": "road", "groups": [{"labelType": "point", "labels": [{"id": "z"}]}]}])";
+    for (const auto& [damaged, kept] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"id": "b", "x": "east"})", "poi:a"},
+             {"7", "poi:a"},
+             {R"({"id": "b", "y": 100})", "poi:a"},
+             {R"({"id": "b", "sid": 1, "dpNames": ["B", ""], "dpNameStyleOffsets": [0, 0]})",
+              "poi:a"},
+             {R"({"id": "b", "sid": 1, "dpNames": [["B"]]})", "poi:a"},
+             {R"({"id": "b", "sid": 1, "dpNames": ["B"]}, {"id": ["c"]})", "poi:a,b"}}) {
+        const std::string text =
+            R"([{"category": "poi", "groups": [{"labelType": "point", "labels": [)" + good + ", " +
+            damaged + "]}]}" + blocks;
+        const auto shape = read<ILabelsContainer>(reader, bytesOf(text));
+        EXPECT_EQ(summary(*shape->getLabels()), kept) << damaged;
+        EXPECT_FALSE(reader->isCacheable(std::dynamic_pointer_cast<base::object::IObject>(shape)));
+    }
+    EXPECT_EQ(log.count("cannot load"), 1) << "once for the one address of the test";
+}
+
+TEST_F(LabelReaders, LogEachDamagedAddressOnce) {
+    const LogCapture log;
+    const std::string text = std::string(R"([{"category": "poi", "groups": [{"labelType":)") +
+                             R"( "point", "labels": [{"id": "a", "dpNames": ["A")";
+    const Bytes cut = bytesOf(text);
+    for (const char* path : {"/labels/1", "/labels/2", "/labels/1"}) {
+        address = std::string("https://labels.example") + path + "?app_info=secret";
+        EXPECT_TRUE(read<ILabelsContainer>(reader, cut)->getLabels()->labels.empty());
+    }
+    EXPECT_EQ(log.count("cannot load labels.example/labels/"), 2);
+    EXPECT_EQ(log.count("labels.example/labels/2?: the label document breaks off at byte " +
+                        std::to_string(text.size())),
+              1);
+    EXPECT_FALSE(log.contains("secret"));
+}
+
+TEST_F(LabelReaders, AnswerAShortDocumentAndACancelledLoadWithTheNullData) {
+    EXPECT_EQ(read(reader, bytesOf("[" + std::string(47, ' ') + "]")), reader->getNullData());
     EXPECT_NE(read(reader, bytesOf("[" + std::string(48, ' ') + "]")), reader->getNullData());
 
-    const auto reading = start(reader, good);
+    const auto reading = start(reader, document(R"({"sid": 1, "dpNames": ["A"]})"));
     reading->token->cancel();
     EXPECT_EQ(finish(reading), reader->getNullData());
 }

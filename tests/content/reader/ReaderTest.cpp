@@ -45,7 +45,7 @@ std::shared_ptr<ReaderTest::Reading> ReaderTest::start(const Reader& reader, con
                                                        const scene::TileKey& key) {
     const auto reading = std::make_shared<Reading>();
     reader->setOption(std::make_shared<content::LoadingOption>(
-        content::LoadingOption{.tileKey = key, .queueName = kLayerId}));
+        content::LoadingOption{.uri = address, .tileKey = key, .queueName = kLayerId}));
     reader->read(base::container::ByteArray::CopyOf(bytes), reading->token,
                  [reading](const Object& result) { reading->results.push_back(result); });
     return reading;

@@ -6,6 +6,7 @@
 
 #include "tests/support/EngineTest.h"
 #include "zarvo/base/command/Command.h"
+#include "zarvo/base/io/Uri.h"
 #include "zarvo/content/factory/MapReaderFactory.h"
 #include "zarvo/content/factory/ReaderFactory.h"
 #include "zarvo/scene/TileKey.h"
@@ -66,6 +67,9 @@ protected:
 
     /// Looks at the tile's centre from the south-west, from half-way up the sky.
     void lookFromAside();
+
+    /// The address of every request.
+    base::io::Uri address{};
 
 private:
     std::vector<std::shared_ptr<IShape>> _shown;

@@ -59,10 +59,86 @@ TEST_F(StyleReader, ScalesTextsUnlessTheFileHoldsLabelsAlone) {
     EXPECT_EQ(textSize(R"({"type": "label"}, {"type": "vector-mesh"})"), 15u);
 }
 
-TEST_F(StyleReader, AnswersABrokenFileWithTheNullData) {
+/// "fonts|categories|label styles of poi", such as "Sans,Serif|poi,shops|1,2".
+std::string summary(const StyleResult& style) {
+    std::string text;
+    for (const std::string& font : style.fontNames)
+        text += (text.empty() ? "" : ",") + font;
+    text += '|';
+    for (const CategroryData& category : style.categories) {
+        text += (text.back() == '|' ? "" : ",") + category.id;
+    }
+    text += '|';
+    const auto styles = style.labelStylesSet->getStyles("poi");
+    if (styles->getName() != "poi") return text;
+    const auto fallback = styles->getStyle(99);
+    for (const std::uint32_t id : {1u, 2u}) {
+        if (styles->getStyle(id) != fallback) {
+            text += (text.back() == '|' ? "" : ",") + std::to_string(id);
+        }
+    }
+    return text;
+}
+
+TEST_F(StyleReader, KeepsEverythingBeforeTheByteWhereAFileBreaksOff) {
     const LogCapture log;
-    for (const char* json : {"{       }", R"({"category_list": [{"id": "po)", "[1, 2, 3, 4]",
-                             R"({"category_list": [{"id": {}}]})", R"({"font_set": ["Sans"]})"}) {
+    const std::string text = R"({"version": 2, "font_set": {"1": "Sans", "2": "Serif"},
+        "category_list": [{"id": "poi", "type": "label"}, {"id": "shops", "type": "label"}],
+        "style_set": [{"category_id": "poi", "type": "LOD_set", "category_type": "label",
+          "styles": {"1": [{"level": 0, "size": 10}], "2": [{"level": 0, "size": 20}, {"level": 5}]}}]})";
+    const auto expected = [&](std::size_t cut) {
+        const auto before = [&](std::string_view what) {
+            const auto at = text.find(what);
+            return at != std::string::npos && at + what.size() <= cut;
+        };
+        const auto list = [](std::initializer_list<std::pair<bool, const char*>> items) {
+            std::string joined;
+            for (const auto& [present, item] : items) {
+                if (present) joined += (joined.empty() ? "" : ",") + std::string(item);
+            }
+            return joined;
+        };
+        const bool poiStyles = before(R"("category_type": "label",)");
+        return list({{before(R"("Sans",)"), "Sans"}, {before(R"("Serif"})"), "Serif"}}) + '|' +
+               list({{before(R"("poi", "type": "label"})"), "poi"},
+                     {before(R"("shops", "type": "label"})"), "shops"}}) +
+               '|' +
+               list({{poiStyles && before(R"(10}])"), "1"}, {poiStyles && before(R"(5}])"), "2"}});
+    };
+
+    for (std::size_t cut = 10; cut <= text.size(); ++cut) {
+        const auto style = read<StyleResult>(reader, bytesOf(text.substr(0, cut)));
+        ASSERT_TRUE(style);
+        EXPECT_EQ(summary(*style), expected(cut)) << text.substr(0, cut);
+        EXPECT_EQ(reader->isCacheable(style), cut == text.size()) << "no cache keeps it as good";
+    }
+    EXPECT_EQ(summary(*read<StyleResult>(reader, bytesOf(text))), "Sans,Serif|poi,shops|1,2");
+}
+
+TEST_F(StyleReader, KeepsEachSectionUpToAValueThatCannotBeRead) {
+    const LogCapture log;
+    address = "https://styles.example/damaged.json";
+    const auto withDamage = [this](const std::string& fonts, const std::string& categories) {
+        return summary(*read<StyleResult>(
+            reader, bytesOf(R"({"font_set": )" + fonts + R"(, "category_list": [)" + categories +
+                            R"(], "style_set": [
+            {"category_id": "poi", "type": "LOD_set", "category_type": "label",
+             "styles": {"1": [{"level": 0, "size": 10}], "2": [{"level": 0, "size": {}}]}}]})")));
+    };
+    EXPECT_EQ(withDamage(R"({"1": "Sans"})", R"({"id": "poi"}, {"id": {}}, {"id": "late"})"),
+              "Sans|poi|1");
+    EXPECT_EQ(withDamage(R"(["Sans"])", R"({"id": "poi"})"), "|poi|1");
+    const auto styleOnlyDamaged = read(reader, bytesOf(R"({"style_set": [{"category_id": "poi",
+        "type": "label", "styles": {"1": {"size": "big"}}}]})"));
+    EXPECT_FALSE(reader->isCacheable(styleOnlyDamaged));
+    EXPECT_EQ(log.count("cannot load styles.example/damaged.json: the style file's category 2"), 1);
+    EXPECT_FALSE(log.contains("fonts cannot be read")) << "the address was reported already";
+    EXPECT_EQ(log.count("failed to parse style file"), 3);
+}
+
+TEST_F(StyleReader, AnswersAShortFileAndOneThatIsNoObjectWithTheNullData) {
+    const LogCapture log;
+    for (const char* json : {"{       }", "[1, 2, 3, 4]", "   \"text\"   "}) {
         EXPECT_EQ(read(reader, bytesOf(json)), reader->getNullData()) << json;
     }
     EXPECT_NE(read(reader, bytesOf("{        }")), reader->getNullData());

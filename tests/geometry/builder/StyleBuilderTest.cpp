@@ -126,7 +126,7 @@ TEST_F(StyleFile, ReadsSingleLevelLabelsAtTheDisplayScale) {
 
 TEST_F(StyleFile, ReadsPerLevelLabelsAtTheTextScale) {
     add(R"({"category_id": "poi", "type": "LOD_set", "category_type": "label", "styles": {
-        "1": [{"level": 5, "anchor": "left", "size": 10, "stroke_size": 2, "offset": [3, -4]},
+        "1": [{"level": 5, "anchor": "left", "size": 10, "stroke_size": 2, "offset": [3, -4.5]},
               {"level": 12, "anchor": "up", "offset": [1, 2, 3]},
               {"level": 15, "anchor": "all"}],
         "2": []}})");
@@ -135,7 +135,7 @@ TEST_F(StyleFile, ReadsPerLevelLabelsAtTheTextScale) {
     EXPECT_EQ(label(1, 11).text.formats.at(0).size, 15u);
     EXPECT_EQ(label(1, 11).text.formats.at(0).stroke, 3u);
     EXPECT_EQ(label(1, 11).text.layouts, Layouts{LayoutType::Left});
-    EXPECT_EQ(label(1, 11).offset, Vector2f(3, -4));
+    EXPECT_EQ(label(1, 11).offset, Vector2f(3, -4.5));
     EXPECT_EQ(label(1, 11).scale, 1.0f);
     EXPECT_EQ(label(1, 12).text.layouts, Layouts{LayoutType::Bottom});
     EXPECT_EQ(label(1, 12).offset, Vector2f(0, 0));
@@ -175,16 +175,23 @@ TEST_F(StyleFile, ReadsPalettesWhoseStylesStartOneLevelEarly) {
 TEST_F(StyleFile, KeepsWhatCameBeforeAMalformedEntry) {
     add(R"({"category_id": "skipped", "type": "other", "styles": 5})");
     add(R"({"category_id": "before", "type": "LOD_set"})");
-    add(R"({"category_id": "broken", "type": "LOD_set", "styles": {"1": [{"size": "wide"}]}})");
+    add(R"({"category_id": "broken", "type": "LOD_set", "styles": {
+        "1": [{"size": 2}], "2": [{"size": "wide"}], "3": [{"size": 3}]}})");
     add(R"({"category_id": "after", "type": "LOD_set"})");
     build();
 
     EXPECT_EQ(log.lines(), std::vector<std::string>{"[E][XfwCore] failed to parse style file"});
     EXPECT_TRUE(sets.stylesSet->isValid() && sets.labelStylesSet->isValid());
     EXPECT_EQ(sets.stylesSet->getStyles("before")->getName(), "before");
-    for (const char* name : {"skipped", "broken", "after"}) {
+    for (const char* name : {"skipped", "after"}) {
         EXPECT_EQ(sets.stylesSet->getStyles(name)->getName(), "default") << name;
     }
+    // The collection keeps the styles before the one that cannot be read.
+    const auto broken = sets.stylesSet->getStyles("broken");
+    ASSERT_EQ(broken->getName(), "broken");
+    EXPECT_EQ(broken->getStyle(1)->getData(5).size, 2.0f);
+    EXPECT_EQ(broken->getStyle(2), broken->getStyle(99));
+    EXPECT_EQ(broken->getStyle(3), broken->getStyle(99));
 }
 
 TEST(PerLevelStyle, HasOneRecordPerLevelWhateverTheEntriesSay) {

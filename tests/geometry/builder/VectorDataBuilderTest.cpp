@@ -94,6 +94,7 @@ TEST_F(VectorDataBuilderTest, BatchesEndBeforeIndicesOrVerticesOverflow) {
     EXPECT_THAT(batchSizesOf({{3, 48000}, {0, 0}, {3, 48000}}), ElementsAre(48000, 48000));
     EXPECT_THAT(batchSizesOf({{65000, 3}, {534, 3}, {1, 3}}), ElementsAre(6, 3));
     EXPECT_THAT(batchSizesOf({{0, 0}}), ElementsAre());
+    EXPECT_THAT(batchSizesOf({{3, 30}, {3, 48001}, {65535, 3}, {3, 12}}), ElementsAre(42));
 }
 
 TEST_F(VectorDataBuilderTest, PackingRenumbersIndicesAndAttachesThePalette) {

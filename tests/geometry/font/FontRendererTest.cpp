@@ -55,6 +55,8 @@ TEST_F(FontRendering, MeasuresALine) {
         {"abcde", {.size = 20, .maxWidth = 50}, {0, 0, 50, 14}, {10, 10, 0, 0, 0}},
         {"abcdef", {.size = 20, .maxWidth = 55}, {0, 0, 50, 14}, {10, 10, 10, 10, 10}},
         {"abcdef", {.size = 20, .maxWidth = 30}, {0, 0, 0, 0}, {}},
+        // An outline widens the ellipsis too, and moves every glyph.
+        {"abcdef", {.size = 20, .stroke = 2, .maxWidth = 55}, {0, -2, 48, 18}, {10, 10, 10, 10}},
         {"a", {.size = 30000}, {0, 0, 0, 0}, {}},
     };
     for (const auto& [text, option, rect, advances] : cases) {
@@ -136,6 +138,25 @@ TEST_F(FontRendering, GoodBytesAreTakenAfterBrokenOnesOfTheSameName) {
 
     EXPECT_TRUE(other.loadFontFromMemory("other", ByteArray::CopyOf(file)));
     EXPECT_TRUE(other.renderCharGlyph(U'a', {}));
+}
+
+TEST_F(FontRendering, KnowsTheReachOfTheLatestSizeOfARegisteredFont) {
+    EXPECT_FALSE(_context->getFaceVerticalLimits("unknown"));
+    ASSERT_TRUE(_context->getFaceVerticalLimits("block"));
+    EXPECT_EQ(_context->getFaceVerticalLimits("block")->maxAscender, 0);
+
+    std::vector<int> ascenders;
+    for (const int size : {20, 40, 20}) {
+        SCOPED_TRACE(size);
+        ASSERT_FALSE(_font.renderTextGlyphs(L"a", {.size = size}).glyphs.empty());
+        const auto limits = _context->getFaceVerticalLimits("block");
+        ASSERT_TRUE(limits);
+        EXPECT_EQ(limits->maxAscender, _font.getFaceMaxAscender());
+        EXPECT_EQ(limits->minDescender, _font.getFaceMinDescender());
+        ascenders.push_back(limits->maxAscender);
+    }
+    EXPECT_GT(ascenders[0], 0);
+    EXPECT_EQ(ascenders, (std::vector{ascenders[0], ascenders[0] * 2, ascenders[0]}));
 }
 
 TEST_F(FontRendering, YieldsNothingOnceItsFaceIsGone) {

@@ -50,7 +50,7 @@ public:
     std::uint32_t getElementSize() const override { return byteSizeOf(_type); }
     std::uint32_t getCount() const override { return 8; }
     std::uint32_t getByteLength() const override { return getCount() * getElementSize(); }
-    std::uint32_t getHandle() const override { return 0; }
+    std::uint32_t getBuffer() const override { return 0; }
 
     std::shared_ptr<ByteArray> uploaded;
 

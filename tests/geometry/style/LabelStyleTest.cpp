@@ -19,14 +19,19 @@ std::shared_ptr<ILabelStylesSet> makeSet(const std::string& name) {
     return set;
 }
 
-TEST(LabelPerLevelStyle, HasAnEntryForEveryLevelWhateverItIsGiven) {
+TEST(LabelPerLevelStyle, HasAnEntryForEveryLevelUpToItsLastWhateverItIsGiven) {
     const std::pair<std::vector<std::uint32_t>, std::string> cases[] = {
         {{5, 12}, "0000000000001111111111111"},
-        {{5, 4000000000}, "0000000000000000000000000"},
+        {{0}, "0000000000000000000000000"},
+        {{5, 25}, "0000000000000000000000000"},
+        // The last entry has no level of its own in the table, but ends the first one's run.
+        {{5, 30}, "000000000000000000000000000000"},
+        {{5, 4000000000}, std::string(256, '0')},
         {{20, 2, 2}, "0022222222222222222200000"},
         {{}, "0000000000000000000000000"},
     };
     for (const auto& [levels, expected] : cases) {
+        SCOPED_TRACE(expected.size());
         PerLevelLabelStyleDatas datas;
         for (const std::uint32_t level : levels) {
             datas.push_back({level, {.padding = static_cast<float>(datas.size())}});
@@ -34,11 +39,13 @@ TEST(LabelPerLevelStyle, HasAnEntryForEveryLevelWhateverItIsGiven) {
         const auto style = LabelStyleFactory::CreatePerLevelStyle(datas);
 
         std::string entries;
-        for (std::uint32_t level = 0; level <= 24; ++level) {
+        for (std::uint32_t level = 0; level < expected.size(); ++level) {
             entries += std::to_string(static_cast<int>(style->getData(level).padding));
         }
         EXPECT_EQ(entries, expected);
-        EXPECT_THROW(style->getData(25), std::out_of_range);
+        EXPECT_EQ(style->getIndices().size(), expected.size());
+        EXPECT_THROW(style->getData(static_cast<std::uint32_t>(expected.size())),
+                     std::out_of_range);
     }
 }
 

@@ -59,7 +59,7 @@ void DrawingTest::submit(const effect::ShaderProgram& program,
         context().enableVertexAttribute(
             vertices.getVertexComponent()->getVertexAttribute(attribute.semantic), vertices);
     }
-    context().bindBufferObject(BufferObjectType::Index, mesh.getIndexBuffer()->getHandle());
+    context().bindBufferObject(BufferObjectType::Index, mesh.getIndexBuffer()->getBuffer());
     device().drawPrimitive(mesh);
     for (const auto& attribute : program.getVertexAttributes()) {
         context().disableVertexAttribute(attribute.semantic);

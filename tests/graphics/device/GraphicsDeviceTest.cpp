@@ -1,9 +1,14 @@
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
 #include "tests/graphics/device/DrawingTest.h"
 #include "tests/support/TestAssets.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
+#include "zarvo/graphics/buffer/RenderBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
+#include "zarvo/graphics/device/RenderTarget2D.h"
 #include "zarvo/graphics/effect/ShaderProgram.h"
 #include "zarvo/graphics/factory/GraphicsDeviceFactory.h"
 #include "zarvo/graphics/renderable/RenderableCustomMesh.h"
@@ -223,6 +228,55 @@ TEST_F(RenderTarget, FreesItsObjectsWhenReleasedOrIncomplete) {
     colorAsDepth.stencilFormat = DevicePixelFormat::Stencil8;
     EXPECT_THROW((void)device().createRenderTarget2D(texture, colorAsDepth), std::logic_error);
     EXPECT_EQ(surface().countObjects(), before);
+}
+
+TEST_F(RenderTarget, DrawsIntoAFramebufferOfRenderBuffersAndFreesItOnRelease) {
+    draw(kLeftQuad, kRed);  // which caches its program
+    const int before = surface().countObjects();
+    const auto context = device().getRenderingContext();
+    const auto adopt = [&](DevicePixelFormat format) {
+        return std::make_shared<buffer::RenderBuffer>(
+            context, context->makeRenderBuffer(8, 4, format), 8, 4);
+    };
+    auto color = adopt(DevicePixelFormat::RGBA4);
+    auto depthStencil = adopt(DevicePixelFormat::Depth24Stencil8);
+    GLuint frameBuffer = 0;
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              color->getHandle());
+    for (const GLenum attachment : {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT}) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER,
+                                  depthStencil->getHandle());
+    }
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE);
+
+    RenderTarget2D target(context, frameBuffer, color, depthStencil);
+    EXPECT_EQ(target.getWidth(), 8);
+    EXPECT_EQ(target.getHeight(), 4);
+    EXPECT_EQ(target.getColorRenderBuffer(), color);
+    EXPECT_EQ(target.getDepthRenderBuffer(), depthStencil);
+    EXPECT_EQ(target.getStencilRenderBuffer(), depthStencil);
+    EXPECT_EQ(target.getColorTexture(0), nullptr);
+
+    context->bindRenderTarget(target);
+    context->setViewport({8, 4}, {0, 0, 8, 4});
+    context->clearBuffers(ClearMaskType::All);
+    context->setDepthTest(CompareMode::Less);
+    draw({.z = 0.5F}, kGreen);
+    draw(kLeftQuad, kRed);
+    std::vector<std::uint8_t> rgba(std::size_t{4} * 8 * 4);
+    glReadPixels(0, 0, 8, 4, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const Picture drawn(8, 4, rgba);
+    EXPECT_TRUE(areaIs(drawn, {0, 0, 4, 4}, kRed));
+    EXPECT_TRUE(areaIs(drawn, {4, 0, 4, 4}, kGreen));
+
+    color.reset();
+    depthStencil.reset();
+    target.release();
+    target.release();
+    EXPECT_EQ(surface().countObjects(), before) << "the framebuffer and both render buffers";
+    context->bindDefaultRenderTarget();
 }
 
 TEST_F(Shader, ProgramsAreCachedByThePairOfNames) {

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 #include <json/value.h>
 
@@ -379,6 +381,22 @@ TEST_F(MetalEngine, ClearCommandHoldsItsColourInEverySlot) {
     for (int frame = 0; frame < 4; ++frame) {
         EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kRed)) << frame;
     }
+}
+
+TEST_F(MetalEngine, ClearForARenderPassTheTechniqueLacksThrows) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    Json::Value element;
+    element["command"] = "clear_color_buffer";
+    element["color"] = "#FF0000FF";
+    element["metal"] = "common/clear_color.metal";
+    const auto stray =
+        app::config::builder::MetalRenderingInfoMaker::MakeGraphicsCommand(view, element, 1);
+    ASSERT_NE(stray, nullptr);
+    EXPECT_THROW(stray->execute(), std::out_of_range);
+    const auto own =
+        app::config::builder::MetalRenderingInfoMaker::MakeGraphicsCommand(view, element, 0);
+    EXPECT_EQ(own->execute(), 0) << "outside a render it has no encoder and draws nothing";
+    EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, kBlack));
 }
 
 // Between two passes that test depth, a depth clear sets what the second one is tested against,

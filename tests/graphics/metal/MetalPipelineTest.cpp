@@ -44,8 +44,8 @@ TEST_F(MetalPipelines, ReflectsBlocksVerticesAndTexturesForTheEffectPasses) {
     EXPECT_TRUE(vertices.at(1)->vertexAttributeInfo.empty());
     const auto& attributes = vertices.at(0)->vertexAttributeInfo;
     ASSERT_EQ(attributes.size(), 2U);
-    EXPECT_EQ(attributes[1].semantic, graphics::buffer::VertexSemantic::UV);
-    EXPECT_EQ(attributes[1].offset, 8U);
+    EXPECT_EQ(attributes[1].first, graphics::buffer::VertexSemantic::UV);
+    EXPECT_EQ(attributes[1].second.offset, 8U);
 
     EXPECT_TRUE(pipeline->getVertexParameters(Kind::ConstantBuffer).empty());
     const auto& perShape = *pipeline->getVertexParameters(Kind::OtherBuffer).at(2);
@@ -60,7 +60,12 @@ TEST_F(MetalPipelines, ReflectsBlocksVerticesAndTexturesForTheEffectPasses) {
     EXPECT_EQ(textures.at(0)->effectParameterType,
               graphics::effect::EffectParameterType::DiffuseTexture);
     EXPECT_FALSE(textures.at(1)->effectParameterType.has_value());
-    EXPECT_TRUE(pipeline->getFragmentParameters(Kind::Sampler).empty());
+    const auto& samplers = pipeline->getFragmentParameters(Kind::Sampler);
+    ASSERT_EQ(samplers.size(), 2U);
+    EXPECT_EQ(samplers.at(0)->effectParameterType,
+              graphics::effect::EffectParameterType::DiffuseSampler);
+    EXPECT_FALSE(samplers.at(1)->effectParameterType.has_value());
+    EXPECT_TRUE(pipeline->getVertexParameters(Kind::Sampler).empty());
 }
 
 TEST_F(MetalPipelines, ConstBlockOfTheFragmentStageCountsAsConstant) {
@@ -83,6 +88,45 @@ void fragmentFunc() { color = u_dimmed_color; }
     EXPECT_EQ(pipeline.getDepthStencilState(), platform::MTLDepthStencilState{});
     EXPECT_TRUE(pipeline.getColorAttachment().blendingEnabled);
     EXPECT_EQ(pipeline.getPrimitiveType(), platform::MTLPrimitiveType::Triangle);
+    const auto& descriptor = pipeline.getDescriptor();
+    EXPECT_EQ(descriptor.colorPixelFormat, platform::MTLPixelFormat::BGRA8Unorm);
+    EXPECT_EQ(descriptor.depthAttachmentPixelFormat,
+              platform::MTLPixelFormat::Depth32Float_Stencil8);
+    EXPECT_EQ(descriptor.stencilAttachmentPixelFormat,
+              platform::MTLPixelFormat::Depth32Float_Stencil8);
+    EXPECT_EQ(descriptor.inputPrimitiveTopology, platform::MTLPrimitiveTopologyClass::Unspecified);
+}
+
+TEST_F(MetalPipelines, HandsItsModesToTheEncoderAndReportsThoseTheDeviceCannotCarryOut) {
+    using namespace platform;
+    MetalPipeline pipeline(device().getDevice(),
+                           std::make_shared<MetalShaderLibrary>(gpu(), kSource, true));
+    pipeline.setColorAttachmentOptions({.pixelFormat = MTLPixelFormat::Invalid});
+    pipeline.setDepthStencilOptions({.depthStencilPixelFormat = MTLPixelFormat::Invalid});
+    pipeline.setRasterizeOptions(
+        {.depthClipMode = MTLDepthClipMode::Clamp, .triangleFillMode = MTLTriangleFillMode::Lines});
+    pipeline.makeVertexDescriptor(graphics::buffer::VertexComponentPresets::P,
+                                  MTLPrimitiveTopologyClass::Line);
+    pipeline.makePipeline();
+    ASSERT_TRUE(pipeline.isValid());
+    EXPECT_EQ(pipeline.getDescriptor().inputPrimitiveTopology, MTLPrimitiveTopologyClass::Line);
+    EXPECT_EQ(pipeline.getDescriptor().colorPixelFormat, MTLPixelFormat::Invalid);
+    EXPECT_EQ(pipeline.getDescriptor().stencilAttachmentPixelFormat, MTLPixelFormat::Invalid);
+
+    const auto& gpuDevice = gpu();
+    EXPECT_EQ(log().count("Triangle fill mode 1 is not supported"),
+              gpuDevice.supportsTriangleFillMode(MTLTriangleFillMode::Lines) ? 0 : 1);
+    EXPECT_EQ(log().count("Depth clip mode 1 is not supported"),
+              gpuDevice.supportsDepthClipMode(MTLDepthClipMode::Clamp) ? 0 : 1);
+    log().clear();
+
+    beginFrame();
+    auto& encoder = screenEncoder();
+    ASSERT_TRUE(pipeline.setRenderPipelineState(encoder));
+    EXPECT_EQ(encoder.depthClipMode(), MTLDepthClipMode::Clamp);
+    EXPECT_EQ(encoder.triangleFillMode(), MTLTriangleFillMode::Lines);
+    endFrame();
+    (void)finish();
 }
 
 TEST_F(MetalPipelines, ShaderThatFailsIsLoggedWithTheCompilersMessageAndDrawsNothing) {

@@ -129,11 +129,76 @@ TEST_F(MetalDevice, ReflectsEachStageUnderItsOwnIndices) {
     EXPECT_EQ(vertex[0].name, "vertex");
     EXPECT_EQ(vertex[0].members.at(0).dataType, (MTLDataType{MTLScalarType::Short, 2}));
     EXPECT_EQ(vertex[1].index, 1u);
-    ASSERT_EQ(fragment.size(), 2u);
+    ASSERT_EQ(fragment.size(), 3u);
     EXPECT_EQ(fragment[0].index, 1u);
     EXPECT_EQ(fragment[0].members.at(0).name, "u_tint");
     EXPECT_EQ(fragment[1].type, MTLArgumentType::Texture);
     EXPECT_EQ(fragment[1].name, "u_image");
+    EXPECT_EQ(fragment[2].type, MTLArgumentType::Sampler);
+    EXPECT_EQ(fragment[2].index, 0u);
+}
+
+TEST_F(MetalDevice, DrawsWithoutTheAttachmentsThatThePipelineHasNoFormatFor) {
+    const auto library = device->newLibraryWithSource(kQuadSource, error);
+    const auto pipelineWithout = [&](MTLPixelFormat color, MTLPixelFormat depth) {
+        MTLRenderPipelineDescriptor descriptor{library};
+        descriptor.colorPixelFormat = color;
+        descriptor.depthAttachmentPixelFormat = descriptor.stencilAttachmentPixelFormat = depth;
+        return device->newRenderPipelineState(descriptor, error);
+    };
+    using enum MTLPixelFormat;
+    auto depthOnly = pipelineWithout(Invalid, Depth32Float_Stencil8);
+    auto colorOnly = pipelineWithout(BGRA8Unorm, Invalid);
+    ASSERT_TRUE(depthOnly && colorOnly);
+    EXPECT_EQ(pipelineWithout(Depth32Float_Stencil8, Invalid), nullptr);
+    EXPECT_EQ(pipelineWithout(BGRA8Unorm, RGBA8Unorm), nullptr);
+    EXPECT_NE(error.description.find("pixel formats"), std::string::npos);
+
+    commitFrame([&](auto& encoder, auto&) {
+        encoder.setDepthStencilState({MTLCompareFunction::Less, true});
+        encoder.setViewport({0, 0, 4, kSide});
+        std::swap(pipeline, depthOnly);
+        drawQuad(encoder, tintOf(1, 0, 0), white, -0.5F);  // no colour, but nearer
+        std::swap(pipeline, depthOnly);
+        encoder.setViewport({0, 0, kSide, kSide});
+        drawQuad(encoder, tintOf(0, 1, 0), white, 0.0F);  // hidden on the left half
+        std::swap(pipeline, colorOnly);
+        encoder.setViewport({0, 0, kSide, 2});
+        drawQuad(encoder, tintOf(0, 0, 1), white, 0.9F);  // tests no depth
+        std::swap(pipeline, colorOnly);
+    });
+
+    EXPECT_TRUE(areaIs(finish(), {0, 2, 4, 6}, kBlack));
+    EXPECT_TRUE(areaIs(shown, {4, 2, 4, 6}, kGreen));
+    EXPECT_TRUE(areaIs(shown, {0, 0, kSide, 2}, kBlue));
+}
+
+TEST_F(MetalDevice, ClampsDepthWhereTheContextCanAndAlwaysRecordsTheModes) {
+    const bool clamps = device->supportsDepthClipMode(MTLDepthClipMode::Clamp);
+    EXPECT_TRUE(device->supportsDepthClipMode(MTLDepthClipMode::Clip));
+    EXPECT_TRUE(device->supportsTriangleFillMode(MTLTriangleFillMode::Fill));
+    const bool outlines = device->supportsTriangleFillMode(MTLTriangleFillMode::Lines);
+
+    commitFrame([&](auto& encoder, auto&) {
+        encoder.setViewport({0, 0, 4, kSide});
+        drawQuad(encoder, tintOf(1, 0, 0), white, 1.5F);  // beyond the far plane
+        encoder.setDepthClipMode(MTLDepthClipMode::Clamp);
+        encoder.setTriangleFillMode(MTLTriangleFillMode::Lines);
+        EXPECT_EQ(encoder.depthClipMode(), MTLDepthClipMode::Clamp);
+        EXPECT_EQ(encoder.triangleFillMode(), MTLTriangleFillMode::Lines);
+        encoder.setViewport({4, 0, 4, kSide});
+        drawQuad(encoder, tintOf(0, 1, 0), white, 1.5F);
+    });
+
+    EXPECT_TRUE(areaIs(finish(), {0, 0, 4, kSide}, kBlack));
+    // A mode the context lacks is only recorded.
+    if (!clamps) {
+        EXPECT_TRUE(areaIs(shown, {4, 0, 4, kSide}, kBlack));
+    } else if (!outlines) {
+        EXPECT_TRUE(areaIs(shown, {4, 0, 4, kSide}, kGreen));
+    } else {
+        EXPECT_TRUE(areaIs(shown, {5, 1, 2, kSide - 2}, kBlack)) << "only the edges are drawn";
+    }
 }
 
 TEST_F(MetalDevice, ReportsWhatTheCompilerSaid) {

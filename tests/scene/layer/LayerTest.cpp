@@ -35,6 +35,23 @@ TEST(ResetPeriod, NamesThePeriodAndKnowsWhenItEnds) {
     }
 }
 
+TEST(ResetPeriod, CanPadTheStartByTheClockFieldItWasCutFrom) {
+    std::tm time{};
+    time.tm_mon = 11, time.tm_mday = 18, time.tm_hour = 2, time.tm_min = 51, time.tm_sec = 54;
+    using Padding = ResetPeriod::Padding;
+    EXPECT_EQ(ResetPeriod::At(time, 600'000, Padding::ClockField).cacheKey, "_Dec18_02:50");
+    EXPECT_EQ(ResetPeriod::At(time, 600'000, Padding::ClockField).remaining, 486'000 + 1200);
+    const std::tuple<int, Padding, std::string> cases[] = {
+        {12, Padding::ClockField, "_Dec18_02:0"},
+        {12, Padding::Start, "_Dec18_02:00"},
+        {5, Padding::ClockField, "_Dec18_02:00"},
+    };
+    for (const auto& [minute, padding, key] : cases) {
+        time.tm_min = minute;
+        EXPECT_EQ(ResetPeriod::At(time, 900'000, padding).cacheKey, key) << minute;
+    }
+}
+
 class Layers : public TileSceneTest {
 protected:
     /// A tile with one mesh of each name.

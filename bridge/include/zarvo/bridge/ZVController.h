@@ -83,6 +83,20 @@ public:
     /// Whether views can be added and used.
     [[nodiscard]] bool isInitialized() const { return _views != nullptr; }
 
+    /// Whether a resize of the container waits for the first view, which reports it to the
+    /// delegate.
+    [[nodiscard]] bool needResize() const { return _needResize; }
+    void setNeedResize(bool needResize) { _needResize = needResize; }
+
+    // Kept for the host; the controller does not read them.
+    [[nodiscard]] bool requireEvent() const { return _requireEvent; }
+    void setRequireEvent(bool requireEvent) { _requireEvent = requireEvent; }
+    [[nodiscard]] int initConfigCount() const { return _initConfigCount; }
+    void setInitConfigCount(int count) { _initConfigCount = count; }
+
+    /// The MD5 digest of the text's bytes, as 32 lower-case hexadecimal digits.
+    [[nodiscard]] static std::string createMD5(const std::string& text);
+
     /// Draws at every refresh of a screen that is faster than 60 Hz, from the next
     /// `startRendering` on. Off by default.
     void enableProMotionSupport(bool enable);
@@ -149,6 +163,8 @@ private:
     bool _hasAddedView = false;
     bool _needResize = false;
     bool _proMotionSupport = false;
+    bool _requireEvent = false;
+    int _initConfigCount = 0;
 };
 
 }  // namespace zarvo::bridge

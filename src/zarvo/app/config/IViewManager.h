@@ -37,6 +37,9 @@ public:
     [[nodiscard]] virtual std::shared_ptr<IConfig> getConfig() const = 0;
     [[nodiscard]] virtual std::shared_ptr<IConfig> getOverlayConfig(
         const std::string& id) const = 0;
+    /// Does nothing: a view's configurations go only with the view or when the next
+    /// configuration replaces them all.
+    virtual void removeConfig(const std::string& /*id*/) {}
     [[nodiscard]] virtual const std::vector<std::string>& getOverlayIds() const = 0;
     [[nodiscard]] virtual const std::vector<std::string>& getAvailableStyleIds() const = 0;
     virtual void changeStyle(const std::string& styleId) = 0;

@@ -95,6 +95,8 @@ void MapViewManager::createView(const std::shared_ptr<IViewInfo>& viewInfo) {
     getAppEventManager()->removeEventCategory(EventCategory::Terrain);
     _removeViewInfo();
     _view->getContentManager()->reset();
+    // Decoded tiles have the old configuration's styles built in, yet the new one may ask for
+    // the same addresses.
     _view->getContentManager()->clearMemoryCache();
 
     _makeViewInfo(*result);

@@ -105,6 +105,14 @@ void CacheFileStore::clearTemp() const {
     File::ClearDirectory(getTempDirectory());
 }
 
+void CacheFileStore::clearStored() const {
+    const std::scoped_lock lock(fileAccessLock);
+    File::ClearDirectory(_directory + kLongTermDirectory);
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
+        File::ClearDirectory(_directory + std::to_string(slot));
+    }
+}
+
 void CacheFileStore::clear() const {
     const std::scoped_lock lock(fileAccessLock);
     File::ClearDirectory(_directory);

@@ -37,6 +37,8 @@ public:
     /// Removes the key's file wherever it lies.
     void removeKey(const std::string& key) const;
     void clearTemp() const;
+    /// Removes every stored body, but not those that wait in "temp/".
+    void clearStored() const;
     void clear() const;
 
 private:

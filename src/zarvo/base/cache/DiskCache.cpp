@@ -84,6 +84,19 @@ void DiskCache::confirmCache(const std::string& key, bool keep) {
     _post([this, key, keep] { keep ? _saveCache(key) : _removeTemp(key); });
 }
 
+void DiskCache::removeCache(const std::string& key) {
+    if (!_initialized || key.empty()) return;
+    std::optional<Download> pending;
+    {
+        const std::scoped_lock lock(_changesMutex);
+        if (auto found = _changes.confirmed.extract(key)) pending = std::move(found.mapped());
+        _changes.accessed.erase(key);
+        _changes.missing.insert(key);
+    }
+    _buffer.erase(key);
+    if (pending) CacheFileStore::Remove(pending->tempPath);
+}
+
 void DiskCache::updateAccessTime(const std::string& key, std::int64_t atime) {
     if (!_initialized) {
         log2Error(kCacheTag, "Update access time failed. DB not initialized");
@@ -109,21 +122,23 @@ DiskCacheItem DiskCache::getCache(const std::string& key) {
 
     const auto readBody = [&](DiskCacheItem& item) {
         item.data = CacheFileStore::Read(getFilePath(key, item.type, item.dir));
-        return item.data != nullptr;
+        return item.matchesData();
     };
     if (auto buffered = _buffer.find(key); buffered && readBody(*buffered)) return *buffered;
 
     // Under the lock no batch can move the file between reading its row and reading it.
     const auto databaseLock = _dao->acquireLock();
     auto row = _dao->selectByKey(key);
+    if (_dao->isDamaged()) _post([this] { _healIfDamaged(); });
     if (!row) return {};
     if (readBody(*row)) {
         _buffer.add(key, *row);
-    } else {
-        const std::scoped_lock lock(_changesMutex);
-        _changes.missing.insert(key);
+        return *row;
     }
-    return *row;
+    if (row->data) log2Info(kCacheTag, "Cached data file does not match its entry.");
+    const std::scoped_lock lock(_changesMutex);
+    _changes.missing.insert(key);
+    return {};
 }
 
 int DiskCache::getCacheEntitiesCount(DiskCacheType type) const {
@@ -174,6 +189,7 @@ bool DiskCache::_initialize(const std::string& resourceDirectory) {
         log2Error(kCoreTag, "Diskcache db initialize failed");
         return false;
     }
+    if (_dao->takeRebuilt()) _files.clearStored();
     _initBuffer();
     log2Info(kCoreTag, "DiskCache initialized");
     return true;
@@ -200,6 +216,7 @@ std::optional<DiskCacheItem> DiskCache::_findPending(const std::string& key) con
     if (const auto found = _changes.confirmed.find(key); found != _changes.confirmed.end()) {
         return found->second.item;
     }
+    if (_changes.missing.contains(key)) return DiskCacheItem{};
     if (const auto found = _changes.accessed.find(key); found != _changes.accessed.end()) {
         return found->second;
     }
@@ -210,6 +227,7 @@ void DiskCache::_addCacheTemp(const std::string& key, const DiskCacheItem& item)
     _removeTemp(key);
     if (const auto path = _files.writeTemp(key, *item.data)) {
         _unconfirmed[key] = {item, *path};
+        _unconfirmed[key].item.sign();
     } else {
         log2Info(kCoreTag, "File write failed");
     }
@@ -264,50 +282,65 @@ void DiskCache::_executeTransactionIfNeed() {
 
 void DiskCache::_executeTransaction() {
     const auto databaseLock = _dao->acquireLock();
-    if (!_dao->beginTransaction()) return;
+    if (!_dao->beginTransaction()) return _healIfDamaged();
 
     Changes changes = _takeChanges();
-    _deleteMissing(changes);
-    _storeConfirmed(changes);
+    // Files change only once the index says so: until then every row names the file it had.
+    const std::vector<std::string> deleted = _deleteMissing(changes);
+    const std::vector<Placement> placements = _storeConfirmed(changes);
     _storeAccessTimes(changes);
-
     if (!_dao->commitTransaction()) {
         log2Info(kCacheTag, "Rollback transaction.");
         _dao->rollbackTransaction();
-        // A file without a row would never be cleaned up.
         for (const auto& [key, download] : changes.confirmed) {
-            _files.removeKey(key);
+            CacheFileStore::Remove(download.tempPath);
         }
-        return;
+        return _healIfDamaged();
     }
+
+    for (const std::string& key : deleted) {
+        _files.removeKey(key);
+    }
+    DiskCacheEntityList unplaced;
+    for (const auto& [key, download] : placements) {
+        const DiskCacheItem& item = download.item;
+        if (_files.place(key, download.tempPath, getFilePath(key, item.type, item.dir))) {
+            _buffer.add(key, item);
+        } else {
+            log2Info(kCacheTag, "File move failed");
+            CacheFileStore::Remove(download.tempPath);
+            unplaced.push_back({.key = key});
+        }
+    }
+    // Were this to fail, the rows would name no file, which the next reads find out.
+    if (!unplaced.empty()) _dao->deleteEntities(unplaced);
     _clearCacheIfExceedMaxSize(DiskCacheType::Normal);
     _clearCacheIfExceedMaxSize(DiskCacheType::LongTerm);
+    _healIfDamaged();
 }
 
-void DiskCache::_deleteMissing(const Changes& changes) {
+std::vector<std::string> DiskCache::_deleteMissing(const Changes& changes) {
+    std::vector<std::string> deleted;
     auto remove = _dao->prepareStatement(DiskCacheDao::DELETE_BY_KEY_QUERY);
     for (const std::string& key : changes.missing) {
-        if (_dao->deleteEntity(remove, key)) _files.removeKey(key);
+        if (_dao->deleteEntity(remove, key)) deleted.push_back(key);
     }
+    return deleted;
 }
 
-void DiskCache::_storeConfirmed(Changes& changes) {
+std::vector<DiskCache::Placement> DiskCache::_storeConfirmed(Changes& changes) {
+    std::vector<Placement> placements;
     auto insert = _dao->prepareStatement(DiskCacheDao::INSERT_OR_REPLACE_QUERY);
-    auto remove = _dao->prepareStatement(DiskCacheDao::DELETE_BY_KEY_QUERY);
     for (auto& [key, download] : changes.confirmed) {
-        DiskCacheItem& item = download.item;
-        item.dir = CacheFileStore::NextLocation(item.type);
-
-        if (!_dao->insertOrUpdate(insert, key, item)) {
+        download.item.dir = CacheFileStore::NextLocation(download.item.type);
+        if (_dao->insertOrUpdate(insert, key, download.item)) {
+            placements.push_back({key, download});
+        } else {
             log2Info(kCacheTag, "Insert or update cache failed.");
             CacheFileStore::Remove(download.tempPath);
-        } else if (!_files.place(key, download.tempPath, getFilePath(key, item.type, item.dir))) {
-            _dao->deleteEntity(remove, key);
-            CacheFileStore::Remove(download.tempPath);
-        } else {
-            _buffer.add(key, item);
         }
     }
+    return placements;
 }
 
 void DiskCache::_storeAccessTimes(const Changes& changes) {
@@ -318,6 +351,21 @@ void DiskCache::_storeAccessTimes(const Changes& changes) {
         }
         if (!_buffer.updateAccessTime(key, item.atime)) _buffer.add(key, item);
     }
+}
+
+void DiskCache::_healIfDamaged() {
+    const auto databaseLock = _dao->acquireLock();
+    if (_dao->rebuildIfDamaged()) _forgetStoredFiles();
+}
+
+void DiskCache::_forgetStoredFiles() {
+    {
+        const std::scoped_lock lock(_changesMutex);
+        _changes.accessed.clear();
+        _changes.missing.clear();
+    }
+    _buffer.clear();
+    _files.clearStored();
 }
 
 void DiskCache::_reduceIfShortOfSpace() {

@@ -35,6 +35,8 @@ public:
     /// Copies the item's data, which the caller may then hand on.
     void addCache(const std::string& key, DiskCacheItem item);
     void confirmCache(const std::string& key, bool keep);
+    /// Drops the entry, whose body a reader refused: from now on the key misses.
+    void removeCache(const std::string& key);
     void updateAccessTime(const std::string& key, std::int64_t atime);
 
     /// Reads on the calling thread. The data is the caller's own, and null for a miss.
@@ -73,7 +75,14 @@ private:
     struct Changes {
         Downloads confirmed;
         std::unordered_map<std::string, DiskCacheItem> accessed;
-        std::unordered_set<std::string> missing;  ///< Rows whose file is gone.
+        /// Rows whose file is gone or holds other bytes, or was refused. They miss until then.
+        std::unordered_set<std::string> missing;
+    };
+
+    /// A confirmed body whose row is written, and whose file moves once the row is committed.
+    struct Placement {
+        std::string key;
+        Download download;
     };
 
     bool _initialize(const std::string& resourceDirectory);
@@ -89,9 +98,11 @@ private:
     void _clear();
     void _executeTransactionIfNeed();
     void _executeTransaction();
-    void _deleteMissing(const Changes& changes);
-    void _storeConfirmed(Changes& changes);
+    [[nodiscard]] std::vector<std::string> _deleteMissing(const Changes& changes);
+    [[nodiscard]] std::vector<Placement> _storeConfirmed(Changes& changes);
     void _storeAccessTimes(const Changes& changes);
+    void _healIfDamaged();
+    void _forgetStoredFiles();
     void _reduceIfShortOfSpace();
     void _clearCacheIfExceedMaxSize(DiskCacheType type);
     void _reduceCacheData(int count, DiskCacheType type);

@@ -1,6 +1,8 @@
 #include "zarvo/base/cache/DiskCacheDao.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -14,7 +16,10 @@ using common::kCoreTag;
 using common::log2Error;
 using common::log2Info;
 
-constexpr int kSchemaVersion = 3;
+/// Version 4 added the checksum of each body. Version 3 rows read as bodies of unknown size.
+constexpr int kSchemaVersion = 4;
+constexpr int kUncheckedSchemaVersion = 3;
+constexpr const char* kDamagedSuffix = ".damaged";
 
 constexpr const char* CHECK_TABLE =
     "SELECT name FROM sqlite_master WHERE type='table' AND name='cache_response';";
@@ -27,21 +32,26 @@ constexpr const char* INCREMENTAL_VACUUME = "PRAGMA incremental_vacuum;";
 constexpr const char* CHECK_BY_KEY_QUERY = "SELECT size FROM cache_response WHERE key=?;";
 constexpr const char* IS_EXIST_QUERY = "SELECT count(*) FROM cache_response WHERE key=?;";
 constexpr const char* SELECT_BY_KEY_QUERY =
-    "SELECT atime, ctime, maxage, type, dir FROM cache_response WHERE key=?;";
+    "SELECT atime, ctime, maxage, type, dir, size, checksum FROM cache_response WHERE key=?;";
 constexpr const char* ENTITYCOUNT_QUERY = "SELECT count(*) FROM cache_response where type=?;";
 constexpr const char* CLEANINGLIST_QUERY =
     "SELECT key, dir, size, atime, ctime, type FROM cache_response where type=? "
     "ORDER BY atime LIMIT ?, ?;";
 constexpr const char* FILL_BUFFER_QUERY =
-    "SELECT key, ctime, atime, maxage, dir from cache_response where type=? "
+    "SELECT key, ctime, atime, maxage, dir, size, checksum from cache_response where type=? "
     "ORDER BY atime DESC LIMIT ?, ?;";
 constexpr const char* INSERT_QUERY =
-    "INSERT INTO cache_response (key, dir, size, atime, ctime, type, maxage) "
-    "VALUES(?, ?, ?, ?, ?, ?, ?);";
+    "INSERT INTO cache_response (key, dir, size, atime, ctime, type, maxage, checksum) "
+    "VALUES(?, ?, ?, ?, ?, ?, ?, ?);";
 constexpr const char* UPDATE_QUERY =
     "UPDATE cache_response SET dir=?, size=?, atime=?, ctime=?, maxage=? WHERE key=?;";
 constexpr const char* UPDATE_SIZE_QUERY = "UPDATE cache_response SET size=? WHERE key=?;";
 constexpr const char* INVALIDATE_QUERY = "DELETE FROM cache_response;";
+constexpr const char* CHECK_CHECKSUM_COLUMN = "SELECT checksum FROM cache_response LIMIT 0;";
+constexpr const char* ADD_CHECKSUM_COLUMN =
+    "ALTER TABLE cache_response ADD COLUMN checksum INTEGER NOT NULL DEFAULT 0;";
+constexpr const char* SET_SCHEMA_VERSION =
+    "DELETE FROM cache_schema_version; INSERT INTO cache_schema_version values (4);";
 
 struct SchemaStep {
     int number;  ///< Names the statement in the error log.
@@ -57,11 +67,12 @@ constexpr SchemaStep kSchemaSteps[] = {
     {2, "DROP TABLE IF EXISTS cache_response;"},
     {4, "PRAGMA encoding = \"UTF-8\";"},
     {5, "CREATE TABLE cache_schema_version(schema_version INTEGER);"},
-    {6, "INSERT INTO cache_schema_version values (3);"},
+    {6, "INSERT INTO cache_schema_version values (4);"},
     {7, "CREATE TABLE cache_response ( key TEXT PRIMARY KEY NOT NULL UNIQUE, "
         "dir TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0, "
         "atime INTEGER NOT NULL DEFAULT 0, ctime INTEGER NOT NULL DEFAULT 0, "
-        "type INTEGER NOT NULL DEFAULT 0,maxage INTEGER NOT NULL DEFAULT 0);"},
+        "type INTEGER NOT NULL DEFAULT 0,maxage INTEGER NOT NULL DEFAULT 0, "
+        "checksum INTEGER NOT NULL DEFAULT 0);"},
     {8, COMMIT_TRANSACTION},
 };
 
@@ -70,9 +81,20 @@ constexpr int Column(DiskCacheType type) {
 }
 
 int RunInsert(SqliteStatement& statement, const std::string& key, const DiskCacheItem& item,
-              int size) {
+              std::int64_t size) {
     return statement.run(key, item.dir, size, item.atime, item.ctime, Column(item.type),
-                         item.maxage);
+                         item.maxage, std::int64_t{item.checksum});
+}
+
+/// The size and checksum of a row, which the columns at `first` and after it hold.
+void ReadCheck(const SqliteStatement& row, int first, DiskCacheItem& item) {
+    item.size = static_cast<std::uint32_t>(row.integer(first));
+    item.checksum = static_cast<std::uint32_t>(row.integer(first + 1));
+}
+
+void RemoveAll(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
 }
 
 }  // namespace
@@ -95,7 +117,20 @@ DiskCacheDao::~DiskCacheDao() {
 
 bool DiskCacheDao::initializeDb() {
     const auto lock = acquireLock();
-    return BaseSqliteDao::initializeDb();
+    if (BaseSqliteDao::initializeDb()) return true;
+    if (!isDamaged()) return false;
+    _close();
+    return _moveAside() && BaseSqliteDao::initializeDb();
+}
+
+bool DiskCacheDao::rebuildIfDamaged() {
+    const auto lock = acquireLock();
+    if (!isDamaged() || !_isOpen) return false;
+    _close();
+    const bool moved = _moveAside();
+    if (moved) BaseSqliteDao::initializeDb();
+    _rebuilt = false;
+    return moved;
 }
 
 bool DiskCacheDao::close() {
@@ -125,15 +160,15 @@ bool DiskCacheDao::rollbackTransaction() {
 SqliteStatement DiskCacheDao::prepareStatement(const char* query) {
     sqlite3_stmt* handle = nullptr;
     if (_isOpen) {
-        const int result = sqlite3_prepare_v2(_db, query, -1, &handle, nullptr);
+        const int result = _check(sqlite3_prepare_v2(_db, query, -1, &handle, nullptr));
         if (result != SQLITE_OK) _logErrorOnPrepareStatement(result);
     }
     return SqliteStatement(handle);
 }
 
 bool DiskCacheDao::insertOrUpdate(SqliteStatement& statement, const std::string& key,
-                                  const DiskCacheItem& item, int size) {
-    return statement && _isDone(RunInsert(statement, key, item, size), "Failed to insert");
+                                  const DiskCacheItem& item) {
+    return statement && _isDone(RunInsert(statement, key, item, item.size), "Failed to insert");
 }
 
 bool DiskCacheDao::updateAccessTime(SqliteStatement& statement, const std::string& key,
@@ -149,12 +184,14 @@ bool DiskCacheDao::deleteEntity(SqliteStatement& statement, const std::string& k
 std::optional<DiskCacheItem> DiskCacheDao::selectByKey(const std::string& key) {
     const auto lock = acquireLock();
     auto row = prepareStatement(SELECT_BY_KEY_QUERY);
-    if (row.run(key) != SQLITE_ROW) return std::nullopt;
-    return DiskCacheItem{.ctime = row.integer(1),
-                         .atime = row.integer(0),
-                         .maxage = row.integer(2),
-                         .type = static_cast<DiskCacheType>(row.integer(3)),
-                         .dir = row.text(4)};
+    if (_check(row.run(key)) != SQLITE_ROW) return std::nullopt;
+    DiskCacheItem item{.ctime = row.integer(1),
+                       .atime = row.integer(0),
+                       .maxage = row.integer(2),
+                       .type = static_cast<DiskCacheType>(row.integer(3)),
+                       .dir = row.text(4)};
+    ReadCheck(row, 5, item);
+    return item;
 }
 
 bool DiskCacheDao::isExist(const std::string& key) {
@@ -173,14 +210,14 @@ int DiskCacheDao::checkByKey(const std::string& key) {
 int DiskCacheDao::getCacheEntitiesCount(DiskCacheType type) {
     const auto lock = acquireLock();
     auto row = prepareStatement(ENTITYCOUNT_QUERY);
-    return row.run(Column(type)) == SQLITE_ROW ? static_cast<int>(row.integer(0)) : -1;
+    return _check(row.run(Column(type))) == SQLITE_ROW ? static_cast<int>(row.integer(0)) : -1;
 }
 
 DiskCacheEntityList DiskCacheDao::selectCleaningList(int offset, int count, DiskCacheType type) {
     const auto lock = acquireLock();
     DiskCacheEntityList entities;
     auto row = prepareStatement(CLEANINGLIST_QUERY);
-    for (int result = row.run(Column(type), offset, count); result == SQLITE_ROW;
+    for (int result = row.run(Column(type), offset, count); _check(result) == SQLITE_ROW;
          result = row.step()) {
         entities.push_back({.key = row.text(0),
                             .dir = row.text(1),
@@ -196,12 +233,13 @@ DiskCacheDao::Rows DiskCacheDao::selectFillBufferList(int count) {
     const auto lock = acquireLock();
     Rows rows;
     auto row = prepareStatement(FILL_BUFFER_QUERY);
-    for (int result = row.run(Column(DiskCacheType::Normal), 0, count); result == SQLITE_ROW;
-         result = row.step()) {
-        rows.emplace_back(row.text(0), DiskCacheItem{.ctime = row.integer(1),
-                                                     .atime = row.integer(2),
-                                                     .maxage = row.integer(3),
-                                                     .dir = row.text(4)});
+    for (int result = row.run(Column(DiskCacheType::Normal), 0, count);
+         _check(result) == SQLITE_ROW; result = row.step()) {
+        auto& [key, item] = rows.emplace_back(row.text(0), DiskCacheItem{.ctime = row.integer(1),
+                                                                         .atime = row.integer(2),
+                                                                         .maxage = row.integer(3),
+                                                                         .dir = row.text(4)});
+        ReadCheck(row, 5, item);
     }
     std::ranges::reverse(rows);
     return rows;
@@ -218,7 +256,8 @@ std::int64_t DiskCacheDao::insertEntity(const std::string& key, const DiskCacheI
 bool DiskCacheDao::updateEntity(const std::string& key, const DiskCacheItem& item, int size) {
     const auto lock = acquireLock();
     auto update = prepareStatement(UPDATE_QUERY);
-    return update.run(item.dir, size, item.atime, item.ctime, item.maxage, key) == SQLITE_DONE;
+    return _check(update.run(item.dir, size, item.atime, item.ctime, item.maxage, key)) ==
+           SQLITE_DONE;
 }
 
 bool DiskCacheDao::updateEntitySize(const std::string& key, int size) {
@@ -254,13 +293,51 @@ bool DiskCacheDao::_createTable() {
         return false;
     }
 
-    const bool hasTable = SqliteStatement(handle).run() == SQLITE_ROW;
-    if (hasTable) {
+    const int found = _check(SqliteStatement(handle).run());
+    if (found != SQLITE_ROW && found != SQLITE_DONE) return false;
+    if (found == SQLITE_ROW) {
         auto version = prepareStatement(CHECK_TABLE_SCHEME_VERSION);
         if (!version) return false;
-        if (version.run() != SQLITE_ROW || version.integer(0) == kSchemaVersion) return true;
+        const int read = _check(version.run());
+        if (read != SQLITE_ROW && read != SQLITE_DONE) return false;
+        if (read == SQLITE_ROW && version.integer(0) == kSchemaVersion) return true;
+        if (read == SQLITE_DONE || version.integer(0) == kUncheckedSchemaVersion) return _migrate();
     }
+    // Whatever files lie beside a new index are unknown to it.
+    _rebuilt = true;
     return _createSchema();
+}
+
+bool DiskCacheDao::_migrate() {
+    // An empty version table has stood for the current version, whichever that was.
+    sqlite3_stmt* handle = nullptr;
+    sqlite3_prepare_v2(_db, CHECK_CHECKSUM_COLUMN, -1, &handle, nullptr);
+    const bool hasChecksums = SqliteStatement(handle) ? true : false;
+    if (!hasChecksums && _execute(ADD_CHECKSUM_COLUMN) != SQLITE_OK) return false;
+    if (_execute(SET_SCHEMA_VERSION) == SQLITE_OK) return true;
+    _logError("failed to migrate disk cache db", sqlite3_errcode(_db));
+    return false;
+}
+
+bool DiskCacheDao::_moveAside() {
+    const std::string path = getDbPath();
+    const std::string aside = path + kDamagedSuffix;
+    RemoveAll(aside);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    // The journal and the shared memory belong to the old file, and would be laid over the new one.
+    for (const char* companion : {"-wal", "-shm"}) {
+        RemoveAll(path + companion);
+    }
+    if (error) {
+        // What cannot be moved must still make room for a new index.
+        RemoveAll(path);
+    }
+    const bool cleared = !std::filesystem::exists(path, error);
+    const std::string outcome =
+        cleared ? "moved to " + aside + ", and a new one is made" : "and it cannot be moved";
+    common::log2Warn(kCoreTag, "disk cache db %s is damaged, %s", path.c_str(), outcome.c_str());
+    return cleared;
 }
 
 bool DiskCacheDao::_createSchema() {
@@ -280,7 +357,7 @@ bool DiskCacheDao::_createSchema() {
 }
 
 int DiskCacheDao::_execute(const char* statement) {
-    return sqlite3_exec(_db, statement, nullptr, nullptr, nullptr);
+    return _check(sqlite3_exec(_db, statement, nullptr, nullptr, nullptr));
 }
 
 bool DiskCacheDao::_endTransaction(const char* statement, const char* verb) {
@@ -297,7 +374,7 @@ bool DiskCacheDao::_endTransaction(const char* statement, const char* verb) {
 }
 
 bool DiskCacheDao::_isDone(int result, const char* failure) {
-    if (result != SQLITE_DONE) _logError(failure, result);
+    if (_check(result) != SQLITE_DONE) _logError(failure, result);
     return result == SQLITE_DONE;
 }
 

@@ -18,8 +18,8 @@ public:
     using Rows = std::vector<std::pair<std::string, DiskCacheItem>>;
 
     static constexpr const char* INSERT_OR_REPLACE_QUERY =
-        "INSERT OR REPLACE INTO cache_response (key, dir, size, atime, ctime, type, maxage) "
-        "VALUES(?, ?, ?, ?, ?, ?, ?);";
+        "INSERT OR REPLACE INTO cache_response (key, dir, size, atime, ctime, type, maxage, "
+        "checksum) VALUES(?, ?, ?, ?, ?, ?, ?, ?);";
     static constexpr const char* UPDATE_ACCESS_TIME_QUERY =
         "UPDATE cache_response SET atime=? WHERE key=?;";
     static constexpr const char* DELETE_BY_KEY_QUERY = "DELETE FROM cache_response WHERE key=?;";
@@ -30,9 +30,18 @@ public:
     /// Closes the database and empties the temporary directory.
     ~DiskCacheDao() override;
 
+    /// A file that SQLite finds damaged, or that is no database, is moved aside to
+    /// "cache.db.damaged" and a new, empty index takes its place.
     bool initializeDb() override;
     bool close() override;
     void setTempDirectory(std::string directory);
+
+    /// Replaces the index with a new, empty one, as `initializeDb` does, when SQLite has found it
+    /// damaged since it was opened. True when it did. Called where no statement is prepared.
+    bool rebuildIfDamaged();
+    /// Whether the index was made anew, without the rows of an earlier one, since the last call.
+    /// The files that those rows named are then unknown.
+    [[nodiscard]] bool takeRebuilt() { return std::exchange(_rebuilt, false); }
 
     /// The lock is recursive. It must be held for the base's setters, from the beginning of a
     /// transaction to its end, and for the life of a prepared statement.
@@ -46,8 +55,9 @@ public:
 
     [[nodiscard]] SqliteStatement prepareStatement(const char* query);
     /// Each of these takes a statement prepared from the matching query above.
+    /// The size and checksum are the item's.
     bool insertOrUpdate(SqliteStatement& statement, const std::string& key,
-                        const DiskCacheItem& item, int size = 0);
+                        const DiskCacheItem& item);
     bool updateAccessTime(SqliteStatement& statement, const std::string& key, std::int64_t atime);
     bool deleteEntity(SqliteStatement& statement, const std::string& key);
 
@@ -77,12 +87,15 @@ protected:
 
 private:
     bool _createSchema();
+    bool _migrate();
+    bool _moveAside();
     int _execute(const char* statement);
     bool _endTransaction(const char* statement, const char* verb);
     bool _isDone(int result, const char* failure);
 
     std::recursive_mutex _mutex;
     std::string _tempDirectory;
+    bool _rebuilt = false;
 };
 
 }  // namespace zarvo::base::cache

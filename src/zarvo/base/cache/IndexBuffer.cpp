@@ -42,6 +42,11 @@ std::optional<DiskCacheItem> IndexBuffer::find(const std::string& key) const {
     return found != _items.end() ? std::optional(found->second) : std::nullopt;
 }
 
+void IndexBuffer::erase(const std::string& key) {
+    const std::scoped_lock lock(_mutex);
+    _items.erase(key);
+}
+
 void IndexBuffer::clear() {
     const std::scoped_lock lock(_mutex);
     _items.clear();

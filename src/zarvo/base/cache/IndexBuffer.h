@@ -23,6 +23,8 @@ public:
     /// False when the key is not held.
     bool updateAccessTime(const std::string& key, std::int64_t atime);
     [[nodiscard]] std::optional<DiskCacheItem> find(const std::string& key) const;
+    /// Its place in the order stays taken until it comes round.
+    void erase(const std::string& key);
     void clear();
 
 private:

@@ -51,8 +51,8 @@ std::shared_ptr<ByteArray> trimmed(std::shared_ptr<ByteArray> buffer) {
 }
 
 /// Adds up to `wanted` bytes, ending one past the limit so that passing it can be seen.
-void growWithinLimit(ByteArray& output, std::size_t wanted) {
-    const std::size_t allowed = Zip::kMaxInflatedLength + 1 - output.getLength();
+void growWithinLimit(ByteArray& output, std::size_t wanted, std::uint32_t maxLength) {
+    const std::size_t allowed = std::size_t{maxLength} + 1 - output.getLength();
     output.invalidateBufferSize(std::min(std::max<std::size_t>(wanted, kChunkSize), allowed));
 }
 
@@ -85,7 +85,8 @@ std::shared_ptr<ByteArray> Zip::Compress(ByteArray* data, int level) {
     }
 }
 
-std::shared_ptr<ByteArray> Zip::Uncompress(ByteArray* data) {
+std::shared_ptr<ByteArray> Zip::Uncompress(ByteArray* data, std::uint32_t maxLength) {
+    maxLength = std::min(maxLength, kMaxInflatedLength);
     z_stream stream{};
     if (inflateInit2(&stream, kDetectZlibOrGzip) != Z_OK) return failure();
     const StreamGuard guard(&stream, inflateEnd);
@@ -93,21 +94,22 @@ std::shared_ptr<ByteArray> Zip::Uncompress(ByteArray* data) {
     stream.avail_in = data->getAvailLength();
 
     auto output = std::make_shared<ByteArray>();
-    growWithinLimit(*output, kExpectedInflation * data->getLength());
+    growWithinLimit(*output, kExpectedInflation * data->getLength(), maxLength);
     int status = pump(inflate, stream, Z_SYNC_FLUSH, *output);
-    while (status == Z_OK && isFull(*output) && output->getLength() <= kMaxInflatedLength) {
-        growWithinLimit(*output, output->getLength());
+    while (status == Z_OK && isFull(*output) && output->getLength() <= maxLength) {
+        growWithinLimit(*output, output->getLength(), maxLength);
         status = pump(inflate, stream, Z_SYNC_FLUSH, *output);
     }
     data->readBytes(stream.total_in);
-    if (status != Z_STREAM_END || output->getLength() > kMaxInflatedLength) return failure();
+    if (status != Z_STREAM_END || output->getLength() > maxLength) return failure();
     return trimmed(std::move(output));
 }
 
-std::shared_ptr<ByteArray> Zip::CheckAndUncompress(const std::shared_ptr<ByteArray>& data) {
+std::shared_ptr<ByteArray> Zip::CheckAndUncompress(const std::shared_ptr<ByteArray>& data,
+                                                   std::uint32_t maxLength) {
     if (!CheckHeader(data.get())) return data;
     data->setPosition(0);
-    auto inflated = Uncompress(data.get());
+    auto inflated = Uncompress(data.get(), maxLength);
     inflated->setPosition(0);
     return inflated;
 }

@@ -20,12 +20,14 @@ public:
     // These consume `data` from its position, and leave the result's position at its end.
     [[nodiscard]] static std::shared_ptr<container::ByteArray> Compress(container::ByteArray* data,
                                                                         int level);
+    /// A stream that inflates to more than `maxLength` bytes is refused once that much is out.
     [[nodiscard]] static std::shared_ptr<container::ByteArray> Uncompress(
-        container::ByteArray* data);
+        container::ByteArray* data, std::uint32_t maxLength = kMaxInflatedLength);
 
     /// The inflated bytes at position 0 if CheckHeader() accepts the buffer; otherwise `data`.
     [[nodiscard]] static std::shared_ptr<container::ByteArray> CheckAndUncompress(
-        const std::shared_ptr<container::ByteArray>& data);
+        const std::shared_ptr<container::ByteArray>& data,
+        std::uint32_t maxLength = kMaxInflatedLength);
 };
 
 }  // namespace zarvo::base::compression

@@ -1,5 +1,7 @@
 #include "zarvo/base/toolkit/BaseSqliteDao.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <sqlite3.h>
@@ -34,18 +36,40 @@ bool BaseSqliteDao::close() {
     return _close();
 }
 
+bool BaseSqliteDao::IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+int BaseSqliteDao::_check(int code) {
+    if (IsDamage(code)) _damaged = true;
+    return code;
+}
+
 bool BaseSqliteDao::_open() {
     if (_isOpen) return true;
     _dbPath = StringUtils::StringByAppendingPathComponent(_dbDirectory, _dbFileName);
+    _damaged = false;
+
+    // A directory, a pipe or a device is never a database, and opening a pipe would block.
+    std::error_code error;
+    const auto status = std::filesystem::status(_dbPath, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        _damaged = true;
+        return false;
+    }
 
     // Only this connection goes without a mutex: the host may use SQLite too, on any thread.
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    _isOpen = sqlite3_open_v2(_dbPath.c_str(), &_db, kFlags, nullptr) == SQLITE_OK &&
-              sqlite3_exec(_db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    int result = sqlite3_open_v2(_dbPath.c_str(), &_db, kFlags, nullptr);
+    if (result == SQLITE_OK) {
+        result = sqlite3_exec(_db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+    }
+    _isOpen = result == SQLITE_OK;
     if (_isOpen) {
         common::log2Info("BASE", "DiskCache db(%s) opened.", _dbPath.c_str());
     } else {
-        _logError("Failed to open disk cache db", 0);
+        _logError("Failed to open disk cache db", result);
         sqlite3_close(std::exchange(_db, nullptr));
     }
     return _isOpen;
@@ -87,11 +111,13 @@ bool BaseSqliteDao::_checkDBPath() {
     return File::IsExist(_dbDirectory) || File::CreateDirectory(_dbDirectory, /*recursive=*/true);
 }
 
-void BaseSqliteDao::_logError(const char* what, int code) const {
+void BaseSqliteDao::_logError(const char* what, int code) {
+    if (IsDamage(_check(code))) return;
     common::log2Error(kCoreTag, "%s[%d]: message='%s'.", what, code, sqlite3_errmsg(_db));
 }
 
-void BaseSqliteDao::_logErrorOnPrepareStatement(int code) const {
+void BaseSqliteDao::_logErrorOnPrepareStatement(int code) {
+    if (IsDamage(_check(code))) return;
     common::log2Error(kCoreTag, "failed to prepare statement(%d). [%s]", code, sqlite3_errmsg(_db));
 }
 

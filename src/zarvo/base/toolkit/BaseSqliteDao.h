@@ -31,6 +31,12 @@ public:
     virtual bool initializeDb();
     virtual bool close();
 
+    /// Whether SQLite has said, since the file was opened, that it is damaged or no database, or
+    /// the path names something other than a file.
+    [[nodiscard]] bool isDamaged() const { return _damaged; }
+    /// Whether a result code is one of those.
+    [[nodiscard]] static bool IsDamage(int code);
+
 protected:
     virtual bool _open();
     virtual bool _close();
@@ -39,12 +45,17 @@ protected:
     bool _createCopyOfDatabase(bool overwrite);
     bool _checkDBPath();
 
-    // These add the connection's current error message.
-    void _logError(const char* what, int code) const;
-    void _logErrorOnPrepareStatement(int code) const;
+    /// Notes a damage that the result code reports, and gives the code back.
+    int _check(int code);
+
+    // These add the connection's current error message. A damage is noted instead: whoever
+    // replaces the file reports it once.
+    void _logError(const char* what, int code);
+    void _logErrorOnPrepareStatement(int code);
 
     sqlite3* _db = nullptr;  ///< Null while closed.
     bool _isOpen = false;
+    bool _damaged = false;
 
 private:
     bool _useBundle = false;

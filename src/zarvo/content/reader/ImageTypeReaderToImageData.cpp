@@ -1,5 +1,6 @@
 #include "zarvo/content/reader/ImageTypeReaderToImageData.h"
 
+#include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageDecoder.h"
 #include "zarvo/image/PixelFormatConverter.h"
@@ -29,16 +30,24 @@ bool isImage(const ByteArray& bytes) {
 
 }  // namespace
 
-ImageTypeReaderToImageData::ImageTypeReaderToImageData(bool packing, ContentType contentType)
-    : TwoPhaseTypeReader(std::move(contentType), makeNullImage(packing)), _packing(packing) {}
+ImageTypeReaderToImageData::ImageTypeReaderToImageData(bool packing, ContentType contentType,
+                                                       const image::ImageLimits& limits)
+    : TwoPhaseTypeReader(std::move(contentType), makeNullImage(packing)),
+      _packing(packing),
+      _limits(limits) {}
+
+image::ImageLimits ImageTypeReaderToImageData::TextureLimits(
+    const graphics::device::IGraphicsDevice& device, std::uint64_t maxPixels) {
+    return {.maxSide = device.getMaxTextureSize(), .maxPixels = maxPixels};
+}
 
 void ImageTypeReaderToImageData::read(const std::shared_ptr<ByteArray>& bytes,
                                       const std::shared_ptr<base::command::ICommand>& token,
                                       ReadCompletion completion) {
     if (!isImage(*bytes)) return completion(getNullData());
 
-    _process(token, std::move(completion), [bytes, packing = _packing] {
-        const auto image = ImageDecoder::decodeFile(*bytes);
+    _process(token, std::move(completion), [bytes, packing = _packing, limits = _limits] {
+        const auto image = ImageDecoder::decodeFile(*bytes, limits);
         return image && packing ? image::PixelFormatConverter::PackTo16Bits(image) : image;
     });
 }

@@ -5,6 +5,7 @@
 
 #include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
+#include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/geometry/IGeometryManager.h"
@@ -123,37 +124,63 @@ std::shared_ptr<geometry::label::ILabel> makeLabel(const Json::Value& json,
     return label;
 }
 
-void addCategory(const Json::Value& block, const LabelParam& param, Labels& result) {
+/// Adds the block's range even when one of its labels is damaged, then lets the damage go on.
+void addCategory(const Json::Value& block, const PartialJson& document, const LabelParam& param,
+                 Labels& result) {
     const std::string category = block["category"].asString();
-    const auto styles = param.stylesSet->getStyles(category);
     const auto first = static_cast<std::int32_t>(result.labels.size());
-
-    for (const Json::Value& group : block["groups"]) {
-        const std::string idType = StringUtils::ToLowerCase(group["idType"].asString());
-        if (group["labelType"].asString() != "point") continue;
-        for (const Json::Value& label : group["labels"]) {
-            result.labels.push_back(makeLabel(label, *styles, idType, param));
+    const auto addRange = [&] {
+        result.ranges.push_back(
+            {category, first, static_cast<std::int32_t>(result.labels.size()) - first});
+    };
+    try {
+        const auto styles = param.stylesSet->getStyles(category);
+        for (const Json::Value& group : block["groups"]) {
+            const std::string idType = StringUtils::ToLowerCase(group["idType"].asString());
+            if (group["labelType"].asString() != "point") continue;
+            for (const Json::Value& label : group["labels"]) {
+                // The label that a document breaks off in would stand in the wrong place.
+                if (!document.isWhole(label)) continue;
+                result.labels.push_back(makeLabel(label, *styles, idType, param));
+            }
         }
+    } catch (...) {
+        addRange();
+        throw;
     }
-    result.ranges.push_back(
-        {category, first, static_cast<std::int32_t>(result.labels.size()) - first});
+    addRange();
 }
 
-/// Null for a broken document.
-std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text, const LabelParam& param) {
-    try {
-        const auto root = ParseJson(text);
-        if (!root) throw std::runtime_error("it is not JSON");
-
-        auto labels = std::make_shared<Labels>();
-        for (const Json::Value& block : *root) {
-            addCategory(block, param, *labels);
-        }
-        return std::make_shared<LabelsContainerShape>(std::move(labels));
-    } catch (const std::exception& error) {
-        common::log2Error(common::kCoreTag, "a label document is malformed: %s", error.what());
-        return nullptr;
+/// Keeps every category and label before the place where a document breaks off or holds a value
+/// that cannot be read; logs that place.
+std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
+                                                   const base::io::Uri& address,
+                                                   const LabelParam& param,
+                                                   DamagedResults& damaged) {
+    const PartialJson document(text);
+    bool whole = document.complete();
+    if (!whole) {
+        FailedLoadLog::Report(address, "the label document breaks off " + document.error());
     }
+
+    auto labels = std::make_shared<Labels>();
+    try {
+        for (const Json::Value& block : document.root()) {
+            // A block cut short in its name would give its labels the styles of another.
+            const bool named = document.isWhole(block) ||
+                               (block.isObject() && document.isWhole(block["category"]));
+            if (named) addCategory(block, document, param, *labels);
+        }
+    } catch (const std::exception& error) {
+        FailedLoadLog::Report(address, std::string("the label document holds a value that cannot "
+                                                   "be read after its first ") +
+                                           std::to_string(labels->labels.size()) +
+                                           " labels: " + error.what());
+        whole = false;
+    }
+    auto shape = std::make_shared<LabelsContainerShape>(std::move(labels));
+    if (!whole) damaged.mark(shape);
+    return shape;
 }
 
 }  // namespace
@@ -178,7 +205,14 @@ void JsonTypeReaderToLabelsShape::read(const std::shared_ptr<base::container::By
         .displayScale = _view.getGraphicsDevice()->getInfo().displayScale,
         .metersPerPixel = static_cast<float>(tileSystem->getTileInfoPerLevel(level).resolution)};
     _process(token, std::move(completion),
-             [bytes, param] { return readDocument(bytes->text(), param); });
+             [bytes, param, address = _getOption()->uri, damaged = _damaged] {
+                 return readDocument(bytes->text(), address, param, *damaged);
+             });
+}
+
+bool JsonTypeReaderToLabelsShape::isCacheable(
+    const std::shared_ptr<base::object::IObject>& result) const {
+    return TwoPhaseTypeReader::isCacheable(result) && !_damaged->contains(result);
 }
 
 }  // namespace zarvo::content::reader

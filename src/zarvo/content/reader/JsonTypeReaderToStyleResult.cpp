@@ -4,7 +4,9 @@
 
 #include "zarvo/app/config/builder/StyleResult.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/Json.h"
+#include "zarvo/content/LoadingOption.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/builder/StyleBuilder.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
@@ -71,17 +73,59 @@ TiltVisibility sharedTiltVisibility(const std::vector<CategroryData>& categories
     return TiltVisibility::Always;
 }
 
-/// Throws at a value of the wrong kind.
-std::shared_ptr<StyleResult> makeStyleResult(const view::IRenderView& view,
-                                             const Json::Value& root) {
+/// Drops what a document that breaks off was cutting short: a category, a font, an icon's place,
+/// or one style of a collection. The collection itself stays with its whole styles.
+void dropUnfinished(PartialJson& document) {
+    Json::Value& root = document.root();
+    const auto section = [&root](const char* name) {
+        return root.isMember(name) ? &root[name] : nullptr;
+    };
+    for (const char* list : {"category_list", "font_set"}) {
+        if (Json::Value* members = section(list)) document.dropUnfinished(*members);
+    }
+    if (Json::Value* icons = section("icon_set");
+        icons && icons->isObject() && icons->isMember("selector")) {
+        document.dropUnfinished((*icons)["selector"]);
+    }
+    Json::Value* styleSet = section("style_set");
+    if (!styleSet || !styleSet->isArray()) return;
+    for (Json::Value& entry : *styleSet) {
+        if (entry.isObject() && entry.isMember("styles")) document.dropUnfinished(entry["styles"]);
+    }
+}
+
+/// Each section keeps what it read before a value that cannot be read; the style builder
+/// handles its own. False if there was such a value.
+bool readSections(const Json::Value& root, StyleResult& result, const base::io::Uri& address) {
+    bool whole = true;
+    try {
+        const Json::Value& fonts = root["font_set"];
+        for (const std::string& id : fonts.getMemberNames()) {
+            result.fontNames.push_back(fonts[id].asString());
+        }
+    } catch (const Json::Exception& error) {
+        FailedLoadLog::Report(
+            address, std::string("the style file's fonts cannot be read: ") + error.what());
+        whole = false;
+    }
+    try {
+        for (const Json::Value& category : root["category_list"]) {
+            result.categories.push_back(readCategory(category));
+        }
+    } catch (const Json::Exception& error) {
+        FailedLoadLog::Report(address, "the style file's category " +
+                                           std::to_string(result.categories.size() + 1) +
+                                           " cannot be read: " + error.what());
+        whole = false;
+    }
+    return whole;
+}
+
+/// Sets `whole` false if the file holds a value that cannot be read.
+std::shared_ptr<StyleResult> makeStyleResult(const view::IRenderView& view, const Json::Value& root,
+                                             const base::io::Uri& address, bool& whole) {
     auto result = std::make_shared<StyleResult>();
-    const Json::Value& fonts = root["font_set"];
-    for (const std::string& id : fonts.getMemberNames()) {
-        result->fontNames.push_back(fonts[id].asString());
-    }
-    for (const Json::Value& category : root["category_list"]) {
-        result->categories.push_back(readCategory(category));
-    }
+    whole = readSections(root, *result, address) && whole;
     result->visibleOnTilt = sharedTiltVisibility(result->categories);
 
     // The style file of a label layer is fetched for the label scale, so it is scaled already.
@@ -91,6 +135,10 @@ std::shared_ptr<StyleResult> makeStyleResult(const view::IRenderView& view,
     auto sets = geometry::builder::StyleBuilder::BuildStylesSet(view, root, scale);
     result->stylesSet = std::move(sets.stylesSet);
     result->labelStylesSet = std::move(sets.labelStylesSet);
+    if (!sets.whole) {
+        FailedLoadLog::Report(address, "the style file holds a style that cannot be read");
+        whole = false;
+    }
     return result;
 }
 
@@ -115,19 +163,29 @@ void JsonTypeReaderToStyleResult::read(const std::shared_ptr<base::container::By
     completion(bytes->getLength() < kMinimumLength ? _nullData : _parse(bytes->text()));
 }
 
-std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(
-    std::string_view text) const {
-    const auto root = ParseJson(text);
-    if (!root || !root->isObject()) {
-        common::log2Error(common::kCoreTag, "a style file is not a JSON object");
+std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(std::string_view text) {
+    static const base::io::Uri kNoAddress;
+    const base::io::Uri& address = _getOption() ? _getOption()->uri : kNoAddress;
+
+    PartialJson document(text);
+    if (!document.complete()) {
+        FailedLoadLog::Report(address, "the style file breaks off " + document.error());
+    }
+    // A document that is no object has no sections to read, nor any part of one.
+    if (!document.root().isObject()) {
+        if (document.complete()) FailedLoadLog::Report(address, "the style file is no JSON object");
         return _nullData;
     }
-    try {
-        return makeStyleResult(_view, *root);
-    } catch (const Json::Exception& error) {
-        common::log2Error(common::kCoreTag, "a style file is malformed: %s", error.what());
-        return _nullData;
-    }
+    dropUnfinished(document);
+    bool whole = document.complete();
+    auto result = makeStyleResult(_view, document.root(), address, whole);
+    if (!whole) _damaged.mark(result);
+    return result;
+}
+
+bool JsonTypeReaderToStyleResult::isCacheable(
+    const std::shared_ptr<base::object::IObject>& result) const {
+    return TypeReaderBase::isCacheable(result) && !_damaged.contains(result);
 }
 
 }  // namespace zarvo::content::reader

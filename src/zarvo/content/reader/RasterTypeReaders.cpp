@@ -28,6 +28,9 @@ TileQuad makeUnitQuad(graphics::device::IGraphicsDevice& device) {
     return quad;
 }
 
+/// A raster tile is a few hundred pixels a side; this is the most that one may be.
+constexpr std::uint64_t kMaxTilePixels = 2048ull * 2048ull;
+
 std::shared_ptr<ImageData> makeTransparentImage() {
     auto image = std::make_shared<ImageData>(2, 2, image::PixelFormat::RGBA4444);
     image->fillColor(image::Color::Transparent());
@@ -39,8 +42,10 @@ std::shared_ptr<ImageData> makeTransparentImage() {
 ImageTypeReaderToTileShape::ImageTypeReaderToTileShape(
     view::IRenderView& view, std::shared_ptr<const ImageData> fallbackImage, bool packing,
     const ContentType& contentType)
-    : WrappingTypeReader(contentType,
-                         std::make_shared<ImageTypeReaderToImageData>(packing, contentType)),
+    : WrappingTypeReader(contentType, std::make_shared<ImageTypeReaderToImageData>(
+                                          packing, contentType,
+                                          ImageTypeReaderToImageData::TextureLimits(
+                                              *view.getGraphicsDevice(), kMaxTilePixels))),
       _view(view),
       _fallbackImage(std::move(fallbackImage)),
       _packing(packing),
@@ -113,7 +118,10 @@ void ImageTypeReaderToOverlayTileShape::release() {
 }
 
 ImageTypeReaderToTexture2d::ImageTypeReaderToTexture2d(view::IRenderView& view, bool packing)
-    : WrappingTypeReader(kContentType, std::make_shared<ImageTypeReaderToImageData>(packing)),
+    : WrappingTypeReader(kContentType,
+                         std::make_shared<ImageTypeReaderToImageData>(
+                             packing, ImageTypeReaderToImageData::kContentType,
+                             ImageTypeReaderToImageData::TextureLimits(*view.getGraphicsDevice()))),
       _view(view),
       _nullData(view.getGraphicsDevice()->getDefaultTexture()) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <span>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -14,23 +14,25 @@ namespace zarvo::geometry::builder {
 /// Consecutive buffers that are drawn with one call, and their total size.
 template <class Buffer>
 struct Batch {
-    std::span<Buffer> buffers{};
+    std::vector<std::reference_wrapper<Buffer>> buffers{};
     decltype(std::declval<Buffer>().size()) size{};
 };
 
-/// Fills each batch as far as it goes, keeping the order. Every buffer must fit a batch by itself.
+/// Fills each batch as far as it goes, keeping the order. A buffer too large for a batch of its own
+/// cannot be drawn and is left out.
 template <class Buffer>
 [[nodiscard]] std::vector<Batch<Buffer>> groupIntoBatches(std::vector<Buffer>& buffers) {
     std::vector<Batch<Buffer>> batches;
     for (Buffer& buffer : buffers) {
         const auto size = buffer.size();
-        if (!size.fitsOneBatch()) throw std::length_error("a buffer is too large for one batch");
+        if (!size.fitsOneBatch()) continue;
 
         if (batches.empty() || !(batches.back().size + size).fitsOneBatch()) {
-            batches.push_back({.buffers = {&buffer, 0}});
+            batches.emplace_back();
         }
         Batch<Buffer>& batch = batches.back();
-        batch = {{batch.buffers.data(), batch.buffers.size() + 1}, batch.size + size};
+        batch.buffers.emplace_back(buffer);
+        batch.size = batch.size + size;
     }
     return batches;
 }

@@ -1,6 +1,7 @@
 #include "zarvo/geometry/builder/StyleBuilder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <json/value.h>
 
@@ -29,13 +30,18 @@ void fill(const StylesSets& sets, const Json::Value& root, const Option& option)
     for (const Json::Value& entry : root["style_set"]) {
         const std::string type = entry["type"].asString();
         const std::string categoryType = entry["category_type"].asString();
+        // A collection keeps the styles before one that cannot be read, and the file ends there.
+        std::string damage;
         if (type == "label") {
-            sets.labelStylesSet->addStyles(labels.readSingleLevel(entry, option.displayScale));
+            sets.labelStylesSet->addStyles(
+                labels.readSingleLevel(entry, option.displayScale, damage));
         } else if (type == "LOD_set" && categoryType == "label") {
-            sets.labelStylesSet->addStyles(labels.readPerLevel(entry, option.scale));
+            sets.labelStylesSet->addStyles(labels.readPerLevel(entry, option.scale, damage));
         } else if (type == "LOD_set") {
-            sets.stylesSet->addStyles(ReadPaletteStyles(entry, option.minLevel, option.maxLevel));
+            sets.stylesSet->addStyles(
+                ReadPaletteStyles(entry, option.minLevel, option.maxLevel, damage));
         }
+        if (!damage.empty()) throw std::runtime_error(damage);
     }
 }
 
@@ -64,6 +70,7 @@ StylesSets StyleBuilder::BuildStylesSet(const Json::Value& root, const Option& o
         fill(sets, root, option);
     } catch (const std::exception&) {
         common::log2Error(common::kCoreTag, "failed to parse style file");
+        sets.whole = false;
     }
     return sets;
 }

@@ -57,6 +57,18 @@ std::unique_ptr<ImageData> decodeAtlas(const base::container::ByteArray& file) t
     return nullptr;
 }
 
+/// Reads the members of a collection in name order, up to one that cannot be read.
+template <class ReadMember>
+void readMembers(const Json::Value& members, std::string& damage, ReadMember readMember) {
+    try {
+        for (const std::string& id : members.getMemberNames()) {
+            readMember(id, members[id]);
+        }
+    } catch (const std::exception& error) {
+        damage = "style " + std::string(error.what());
+    }
+}
+
 bool liesWithin(const ImageData::Rect& rect, const ImageData& image) {
     const ImageData::Rect bounds = image.getBounds();
     return std::min({rect.x, rect.y, rect.width, rect.height}) >= 0 &&
@@ -126,64 +138,64 @@ void ReadIconSet(const Json::Value& iconSet, raster::IIconManager& icons) {
 }
 
 std::shared_ptr<style::IStyles> ReadPaletteStyles(const Json::Value& entry, int minLevel,
-                                                  int maxLevel) {
+                                                  int maxLevel, std::string& damage) {
     auto styles = factory::StyleFactory::CreatePalletePerLevelStyles(
         entry["category_id"].asString(), minLevel, maxLevel, readDashes(entry["dash_set"]));
     styles->addStyle(kBlankStyleId, StyleBuilder::BuildPerLevelStyle({}, maxLevel));
 
-    const Json::Value& members = entry["styles"];
-    for (const std::string& id : members.getMemberNames()) {
+    readMembers(entry["styles"], damage, [&](const std::string& id, const Json::Value& json) {
         style::PerLevelStyleDatas levels;
-        for (const Json::Value& level : members[id]) {
+        for (const Json::Value& level : json) {
             levels.push_back(readPaletteLevel(level));
         }
-        if (levels.empty()) continue;
+        if (levels.empty()) return;
 
         // Style files count on a style appearing one level before the first they name.
         levels.front().level = std::max(levels.front().level, 1) - 1;
         styles->addStyle(StringUtils::ToUint(id),
                          StyleBuilder::BuildPerLevelStyle(levels, maxLevel));
-    }
+    });
     return styles;
 }
 
 LabelStylesReader::LabelStylesReader(const raster::IIconManager& icons, const Json::Value& fontSet)
     : _icons(icons) {
+    // Styles whose fonts cannot be read still draw, in the default font.
+    if (!fontSet.isObject()) return;
     for (const std::string& id : fontSet.getMemberNames()) {
         _fontNames.try_emplace(StringUtils::ToInt(id), fontSet[id].asString());
     }
 }
 
 std::shared_ptr<style::ILabelStyles> LabelStylesReader::readSingleLevel(const Json::Value& entry,
-                                                                        float displayScale) const {
+                                                                        float displayScale,
+                                                                        std::string& damage) const {
     auto styles = LabelStyleFactory::CreateStyles(entry["category_id"].asString());
     styles->addStyle(kBlankStyleId, LabelStyleFactory::CreateStyle({}));
 
-    const Json::Value& members = entry["styles"];
-    for (const std::string& id : members.getMemberNames()) {
-        const Json::Value& json = members[id];
+    readMembers(entry["styles"], damage, [&](const std::string& id, const Json::Value& json) {
         style::LabelStyleData data = _readLook(json, /*textScale=*/1.0f);
         data.text.layouts = singleLevelLayouts(json["anchor"].asString());
         data.scale = displayScale;
         styles->addStyle(StringUtils::ToUint(id), LabelStyleFactory::CreateStyle(data));
-    }
+    });
     return styles;
 }
 
 std::shared_ptr<style::ILabelStyles> LabelStylesReader::readPerLevel(const Json::Value& entry,
-                                                                     float textScale) const {
+                                                                     float textScale,
+                                                                     std::string& damage) const {
     auto styles = LabelStyleFactory::CreateStyles(entry["category_id"].asString());
     styles->addStyle(kBlankStyleId, LabelStyleFactory::CreatePerLevelStyle({}));
 
-    const Json::Value& members = entry["styles"];
-    for (const std::string& id : members.getMemberNames()) {
+    readMembers(entry["styles"], damage, [&](const std::string& id, const Json::Value& json) {
         style::PerLevelLabelStyleDatas levels;
-        for (const Json::Value& level : members[id]) {
+        for (const Json::Value& level : json) {
             levels.push_back(_readLevel(level, textScale));
         }
         styles->addStyle(StringUtils::ToUint(id),
                          LabelStyleFactory::CreatePerLevelStyle(std::move(levels)));
-    }
+    });
     return styles;
 }
 
@@ -192,8 +204,7 @@ style::PerLevelLabelStyleData LabelStylesReader::_readLevel(const Json::Value& j
     style::LabelStyleData data = _readLook(json, textScale);
     data.text.layouts = perLevelLayouts(json["anchor"].asString());
     if (const Json::Value& offset = json["offset"]; offset.size() == 2) {
-        data.offset = {static_cast<float>(offset[0].asInt()),
-                       static_cast<float>(offset[1].asInt())};
+        data.offset = {offset[0].asFloat(), offset[1].asFloat()};
     }
     return {static_cast<std::uint32_t>(std::max(json["level"].asInt(), 0)), std::move(data)};
 }

@@ -13,7 +13,8 @@ class Value;
 }
 
 // The readers of the sections of a style file, for StyleBuilder. A missing key reads as zero or
-// empty; a value of the wrong kind throws Json::Exception.
+// empty; a value of the wrong kind throws Json::Exception, but for the readers of collections,
+// which keep the styles before it and say in `damage` why they stopped.
 namespace zarvo::geometry::builder {
 
 /// Cuts the icons out of the atlas of "icon_set", each as RGBA in a transparent frame of one pixel.
@@ -21,7 +22,7 @@ void ReadIconSet(const Json::Value& iconSet, raster::IIconManager& icons);
 
 /// Reads an entry of "style_set" that holds line and polygon styles.
 std::shared_ptr<style::IStyles> ReadPaletteStyles(const Json::Value& entry, int minLevel,
-                                                  int maxLevel);
+                                                  int maxLevel, std::string& damage);
 
 /// Reads the entries of "style_set" that hold label styles, which refer to the file's icons and
 /// fonts.
@@ -30,9 +31,10 @@ public:
     LabelStylesReader(const raster::IIconManager& icons, const Json::Value& fontSet);
 
     std::shared_ptr<style::ILabelStyles> readSingleLevel(const Json::Value& entry,
-                                                         float displayScale) const;
-    std::shared_ptr<style::ILabelStyles> readPerLevel(const Json::Value& entry,
-                                                      float textScale) const;
+                                                         float displayScale,
+                                                         std::string& damage) const;
+    std::shared_ptr<style::ILabelStyles> readPerLevel(const Json::Value& entry, float textScale,
+                                                      std::string& damage) const;
 
 private:
     style::PerLevelLabelStyleData _readLevel(const Json::Value& json, float textScale) const;

@@ -25,6 +25,8 @@ using base::cache::DiskCacheSpec;
 using base::container::ByteArray;
 
 constexpr const char* kContentType = "font";
+/// A font with every script of a language runs to tens of megabytes.
+constexpr std::uint32_t kMaxFontLength = 64 << 20;
 constexpr std::uint32_t kDownloadTimeoutMilliseconds = 30000;
 constexpr std::uint32_t kFrameBudgetMilliseconds = 1;
 
@@ -139,7 +141,8 @@ content::LoadingOption FontManager::_makeLoadingOption(const std::string& name) 
             .contentType = kContentType,
             .priority = base::invoke::Priority::High,
             .timeout = kDownloadTimeoutMilliseconds,
-            .diskCacheType = base::cache::DiskCacheType::LongTerm};
+            .diskCacheType = base::cache::DiskCacheType::LongTerm,
+            .maxBodyLength = kMaxFontLength};
 }
 
 bool FontManager::_loadFontFromDiskCache(const std::string& name) {

@@ -124,15 +124,8 @@ private:
     int _bottom = 0;
 };
 
-Pixels ellipsisReserve(const Face& face, RenderGlyphOption option) {
-    option.maxWidth = kUnlimitedWidth;
-    const Pixels width = LineLayout(face, option, 0).run(kEllipsis).rect.width;
-    return std::max<Pixels>(option.characterSpace + width, 0);
-}
-
-void logLayoutFailure(const char* what, const RenderGlyphOption& option) {
-    common::log2Error(kCoreTag, "%s, %d, %d, %d, %d", what, option.size, option.characterSpace,
-                      option.stroke, math::saturatingCast<int>(option.aspectRatio));
+int wholeAspectRatio(const RenderGlyphOption& option) {
+    return math::saturatingCast<int>(option.aspectRatio);
 }
 
 }  // namespace
@@ -140,6 +133,7 @@ void logLayoutFailure(const char* what, const RenderGlyphOption& option) {
 void FontRenderer::setFtCacheContext(std::shared_ptr<FtCacheContext> context) {
     const std::scoped_lock lock(_lock);
     _face.context = std::move(context);
+    _ellipsisWidths.clear();
 }
 
 void FontRenderer::release() {
@@ -153,7 +147,10 @@ bool FontRenderer::loadFontFromMemory(const std::string& name,
     const bool loaded = context && context->lookupFaceInCache(name, std::move(bytes));
 
     const std::scoped_lock lock(_lock);
-    if (loaded) _face.name = name;
+    if (loaded) {
+        _face.name = name;
+        _ellipsisWidths.clear();
+    }
     return _loaded = loaded;
 }
 
@@ -171,15 +168,20 @@ TextGlyphsInfo FontRenderer::renderTextGlyphs(std::wstring_view text,
                                               const RenderGlyphOption& option) {
     const Face face = _getFace();
     const bool limited = option.maxWidth != kUnlimitedWidth;
-    const Pixels reserve = limited ? ellipsisReserve(face, option) : 0;
+    const Pixels reserve =
+        limited ? std::max<Pixels>(option.characterSpace + _getEllipseInfo(face, option), 0) : 0;
     if (limited && option.maxWidth <= reserve) {
-        logLayoutFailure("max width is too short to render glyphs", option);
+        common::log2Error(kCoreTag, "max width is too short to render glyphs, %d, %d, %d, %d",
+                          option.size, option.characterSpace, option.stroke,
+                          wholeAspectRatio(option));
         return {};
     }
 
     auto line = LineLayout(face, option, reserve).run(ToCodePoints(text));
     if (limited && line.rect.width > option.maxWidth) {
-        logLayoutFailure("error occured while making ellipse glyphs", option);
+        common::log2Error(kCoreTag, "error occured while making ellipse glyphs, %d, %d, %d, %d",
+                          option.size, option.characterSpace, option.stroke,
+                          wholeAspectRatio(option));
     }
     if (!line.glyphs.empty()) _setLimits(line.glyphs.back()->limits);
     return line;
@@ -218,6 +220,24 @@ void FontRenderer::glyphToBitmapWithStroke(image::ImageData& image, Point origin
                                            const TextGlyphsInfo& line,
                                            const RenderBitmapOption& option) const {
     PaintOutlinedLine(image, origin, line, option);
+}
+
+std::int64_t FontRenderer::_getEllipseInfo(const Face& face, const RenderGlyphOption& option) {
+    const EllipsisKey key{option.size, option.characterSpace, option.aspectRatio, option.stroke};
+    {
+        const std::scoped_lock lock(_lock);
+        if (const auto known = _ellipsisWidths.find(key); known != _ellipsisWidths.end()) {
+            return known->second;
+        }
+    }
+    RenderGlyphOption unlimited = option;
+    unlimited.maxWidth = kUnlimitedWidth;
+    const Pixels width = LineLayout(face, unlimited, 0).run(kEllipsis).rect.width;
+
+    const std::scoped_lock lock(_lock);
+    // A font that came meanwhile has widths of its own.
+    if (_face.name == face.name && _face.context == face.context) _ellipsisWidths[key] = width;
+    return width;
 }
 
 FontRenderer::Face FontRenderer::_getFace() const {

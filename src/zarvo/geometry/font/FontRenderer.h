@@ -1,8 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "zarvo/base/concurrency/Spinlock.h"
 #include "zarvo/base/object/ObjectBase.h"
@@ -43,11 +46,18 @@ public:
     };
 
 private:
+    /// The options that the width of an ellipsis depends on: size, spacing, aspect ratio, stroke.
+    using EllipsisKey = std::tuple<int, int, float, int>;
+
     Face _getFace() const;
     void _setLimits(const FaceVerticalLimits& limits);
+    /// The width of "..." in this font, measured once per key.
+    std::int64_t _getEllipseInfo(const Face& face, const RenderGlyphOption& option);
 
     mutable base::concurrency::Spinlock _lock;
     Face _face;
+    /// For the font in `_face`; emptied when that changes.
+    std::map<EllipsisKey, std::int64_t> _ellipsisWidths;
     FaceVerticalLimits _limits;
     std::atomic<bool> _loaded = false;
 };

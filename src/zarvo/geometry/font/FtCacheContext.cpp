@@ -86,6 +86,8 @@ struct FaceDescriptor {
     std::shared_ptr<const ByteArray> bytes;
     /// Set when FreeType has destroyed the face.
     bool closed = false;
+    /// Those of the latest glyph looked up.
+    FaceVerticalLimits limits{};
     /// Stroking a glyph costs far more than drawing it, and place names share most of theirs.
     std::map<GlyphKey, std::shared_ptr<const Glyph>> glyphs{};
     std::size_t glyphBytes = 0;
@@ -182,11 +184,20 @@ public:
         if (!font) return nullptr;
         const FaceDescriptor::GlyphKey key{index, scale.width, scale.height, scale.stroke};
         if (const auto known = font->glyphs.find(key); known != font->glyphs.end()) {
+            font->limits = known->second->limits;
             return known->second;
         }
         auto glyph = _render(*font, scale, index);
-        if (glyph) font->remember(key, glyph);
+        if (glyph) {
+            font->limits = glyph->limits;
+            font->remember(key, glyph);
+        }
         return glyph;
+    }
+
+    std::optional<FaceVerticalLimits> limits(const std::string& name) {
+        const auto* font = _find(name);
+        return font ? std::optional(font->limits) : std::nullopt;
     }
 
 private:
@@ -211,13 +222,20 @@ private:
                              .x_res = 0,
                              .y_res = 0};
         FT_Size size = nullptr;
-        if (FTC_Manager_LookupSize(_manager.get(), &scaler, &size) != 0) return nullptr;
+        if (const auto error = FTC_Manager_LookupSize(_manager.get(), &scaler, &size)) {
+            common::log2Debug(kCoreTag,
+                              "failed to get FT_Size error: %d, char index %d, font: %s, size: %d",
+                              error, static_cast<int>(index), font.name.c_str(), scale.height);
+            return nullptr;
+        }
         Glyph glyph{.limits = limitsOf(size)};
 
         // The outline stays the cache's, and is valid until the next look-up.
         FT_Glyph outline = nullptr;
         if (FTC_ImageCache_LookupScaler(_outlines, &scaler, FT_LOAD_NO_BITMAP, index, &outline,
                                         nullptr) != 0) {
+            common::log2Debug(kCoreTag, "failed to FTC_ImageCache_LookupScaler index %d",
+                              static_cast<int>(index));
             return nullptr;
         }
         glyph.advance = static_cast<int>(outline->advance.x / kAdvanceUnitsPerPixel);
@@ -306,6 +324,11 @@ std::shared_ptr<const Glyph> FtCacheContext::lookupGlyphInCache(const std::strin
     if (least < 0 || most > kMaxGlyphSize) return nullptr;
     return _withLibrary<std::shared_ptr<const Glyph>>(
         [&](Library& library) { return library.glyph(name, scale, glyphIndex); });
+}
+
+std::optional<FaceVerticalLimits> FtCacheContext::getFaceVerticalLimits(const std::string& name) {
+    return _withLibrary<std::optional<FaceVerticalLimits>>(
+        [&](Library& library) { return library.limits(name); });
 }
 
 }  // namespace zarvo::geometry::font

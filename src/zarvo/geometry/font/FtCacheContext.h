@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "zarvo/geometry/font/FontCacheOption.h"
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] std::shared_ptr<const Glyph> lookupGlyphInCache(const std::string& name,
                                                                   const FtGlyphScaleInfo& scale,
                                                                   std::uint32_t glyphIndex);
+    /// The font's reach at the size of its latest glyph look-up, zero before the first; none if
+    /// the font is unknown.
+    [[nodiscard]] std::optional<FaceVerticalLimits> getFaceVerticalLimits(const std::string& name);
 
 private:
     class Library;

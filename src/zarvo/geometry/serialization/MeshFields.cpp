@@ -1,6 +1,7 @@
 #include "zarvo/geometry/serialization/MeshFields.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageDecoder.h"
@@ -68,6 +69,7 @@ std::shared_ptr<image::ImageData> readImage(ByteArray& bytes, std::uint32_t leng
 
     if (length > bytes.getAvailLength()) throw std::out_of_range("an image is cut short");
     const image::ImageHeader header = ImageDecoder::decodeHeader(bytes, length);
+    if (!ImageDecoder::IsWithin(header, {})) throw std::length_error("an image is too large");
     const auto image = std::make_shared<image::ImageData>(header);
     budget.spend(image->getLength());
     ImageDecoder::decode(image.get(), bytes, header.imageFormat, length);

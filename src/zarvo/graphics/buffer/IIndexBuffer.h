@@ -26,7 +26,7 @@ public:
     [[nodiscard]] virtual std::uint32_t getCount() const = 0;
     [[nodiscard]] virtual std::uint32_t getByteLength() const = 0;
     /// The OpenGL ES buffer name; 0 on Metal.
-    [[nodiscard]] virtual std::uint32_t getHandle() const = 0;
+    [[nodiscard]] virtual std::uint32_t getBuffer() const = 0;
 };
 
 }  // namespace zarvo::graphics::buffer

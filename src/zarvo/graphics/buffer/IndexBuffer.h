@@ -23,7 +23,7 @@ public:
         return getByteLength() / getElementSize();
     }
     [[nodiscard]] std::uint32_t getByteLength() const override { return _buffer.getByteLength(); }
-    [[nodiscard]] std::uint32_t getHandle() const override { return _buffer.getHandle(); }
+    [[nodiscard]] std::uint32_t getBuffer() const override { return _buffer.getHandle(); }
 
 private:
     BufferObject _buffer;

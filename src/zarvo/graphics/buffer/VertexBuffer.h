@@ -27,7 +27,7 @@ public:
     [[nodiscard]] std::uint32_t getByteLength() const override { return _buffer.getByteLength(); }
     [[nodiscard]] std::uint32_t getCount() const override;
     [[nodiscard]] BufferUsageType getUsageType() const override { return _usage; }
-    [[nodiscard]] std::uint32_t getHandle() const override { return _buffer.getHandle(); }
+    [[nodiscard]] std::uint32_t getBuffer() const override { return _buffer.getHandle(); }
 
 private:
     [[nodiscard]] std::uint32_t _vertexSize() const;

@@ -3,6 +3,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include <GLES2/gl2.h>
+
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/buffer/IndexBuffer.h"
 #include "zarvo/graphics/buffer/VertexBuffer.h"
@@ -51,6 +53,9 @@ void GraphicsDevice::initialize() {
 
     auto context = std::make_shared<RenderingContextGLES2>();
     context->initialize();
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    if (maxTextureSize > 0) _maxTextureSize = static_cast<std::uint32_t>(maxTextureSize);
     context->setDefaultFrameBuffer(info.defaultFrameBuffer);
     _context = std::move(context);
     _defaultRenderTarget = std::make_shared<RenderTarget2D>(

@@ -26,8 +26,13 @@ public:
         return _defaultTexture;
     }
 
+    [[nodiscard]] std::uint32_t getMaxTextureSize() const final { return _maxTextureSize; }
+
 protected:
     explicit GraphicsDeviceBase(const GraphicsDeviceInfo& info) : _info(info) {}
+
+    /// What the least device of a back end takes, until it tells its own.
+    static constexpr std::uint32_t kLeastMaxTextureSize = 4096;
 
     /// Makes the default texture, unless there is one: the bundle's grid, or else plain white.
     void _initializeDefaultGraphicsResources();
@@ -45,6 +50,11 @@ private:
         const std::shared_ptr<image::ImageData>& image, const SamplerType& sampler);
 
     const GraphicsDeviceInfo& _info;
+
+protected:
+    std::uint32_t _maxTextureSize = kLeastMaxTextureSize;
+
+private:
     base::toolkit::SizeT<unsigned int> _viewSize;
     std::shared_ptr<texture::ITexture> _defaultTexture;
     std::unordered_map<std::shared_ptr<image::ImageData>, std::shared_ptr<texture::ITexture>>

@@ -52,6 +52,9 @@ public:
     /// Stands in for a texture that is missing.
     [[nodiscard]] virtual const std::shared_ptr<texture::ITexture>& getDefaultTexture() const = 0;
 
+    /// The longest side, in pixels, of a texture that the device takes; known once initialised.
+    [[nodiscard]] virtual std::uint32_t getMaxTextureSize() const = 0;
+
     /// The colour texture of the view's texture target `index`, counted from 1. Empty for 0, which
     /// is the host's surface.
     [[nodiscard]] virtual std::shared_ptr<texture::ITexture> getRenderTargetTexture(

@@ -24,6 +24,19 @@ RenderTarget2D::RenderTarget2D(std::uint32_t frameBuffer, int width, int height)
 }
 
 RenderTarget2D::RenderTarget2D(std::shared_ptr<IRenderingContext> context,
+                               std::uint32_t frameBuffer,
+                               std::shared_ptr<buffer::IRenderBuffer> colorBuffer,
+                               const std::shared_ptr<buffer::IRenderBuffer>& depthStencilBuffer)
+    : _context(std::move(context)),
+      _frameBuffer(frameBuffer),
+      _colorBuffer(std::move(colorBuffer)),
+      _depthBuffer(depthStencilBuffer),
+      _stencilBuffer(depthStencilBuffer) {
+    setSize(static_cast<int>(_colorBuffer->getWidth()),
+            static_cast<int>(_colorBuffer->getHeight()));
+}
+
+RenderTarget2D::RenderTarget2D(std::shared_ptr<IRenderingContext> context,
                                std::shared_ptr<texture::ITexture> colorTexture,
                                const RenderTargetDescriptor& descriptor)
     : _context(std::move(context)),
@@ -65,6 +78,7 @@ void RenderTarget2D::release() {
     if (_context) _context->deleteFrameBufferObject(std::exchange(_frameBuffer, 0));
     _context.reset();
     _colorTexture.reset();
+    _colorBuffer.reset();
     _depthBuffer.reset();
     _stencilBuffer.reset();
 }

@@ -10,6 +10,11 @@ class RenderTarget2D final : public RenderTargetBase {
 public:
     /// Stands for a framebuffer that the container owns; it cannot be resized from here.
     RenderTarget2D(std::uint32_t frameBuffer, int width, int height);
+    /// Takes over a framebuffer made over render buffers, such as the one a window shows; the
+    /// second buffer is both its depth and its stencil buffer. Its size is that of `colorBuffer`.
+    RenderTarget2D(std::shared_ptr<IRenderingContext> context, std::uint32_t frameBuffer,
+                   std::shared_ptr<buffer::IRenderBuffer> colorBuffer,
+                   const std::shared_ptr<buffer::IRenderBuffer>& depthStencilBuffer);
     /// Makes a framebuffer over `colorTexture`, with the render buffers that `descriptor` asks for.
     RenderTarget2D(std::shared_ptr<IRenderingContext> context,
                    std::shared_ptr<texture::ITexture> colorTexture,
@@ -28,6 +33,10 @@ public:
     [[nodiscard]] const std::shared_ptr<texture::ITexture>& getDepthTexture() const override;
     [[nodiscard]] const std::shared_ptr<texture::ITexture>& getStencilTexture() const override;
 
+    /// Null unless it was made over render buffers.
+    [[nodiscard]] const std::shared_ptr<buffer::IRenderBuffer>& getColorRenderBuffer() const {
+        return _colorBuffer;
+    }
     /// One and the same object for a packed depth-stencil format.
     [[nodiscard]] const std::shared_ptr<buffer::IRenderBuffer>& getDepthRenderBuffer() const {
         return _depthBuffer;
@@ -49,6 +58,7 @@ private:
     std::uint32_t _frameBuffer = 0;
     RenderTargetDescriptor _descriptor;
     std::shared_ptr<texture::ITexture> _colorTexture;
+    std::shared_ptr<buffer::IRenderBuffer> _colorBuffer;
     std::shared_ptr<buffer::IRenderBuffer> _depthBuffer;
     std::shared_ptr<buffer::IRenderBuffer> _stencilBuffer;
 };

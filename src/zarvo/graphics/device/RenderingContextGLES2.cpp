@@ -179,7 +179,7 @@ void RenderingContextGLES2::enableVertexAttribute(const buffer::VertexAttribute&
     AttributeState& state = _state.attributes.at(location);
     if (state.enabled.change(true)) glEnableVertexAttribArray(location);
 
-    const Handle buffer = vertices.getHandle();
+    const Handle buffer = vertices.getBuffer();
     const bool bufferChanged = state.buffer.change(buffer);
     const bool layoutChanged = state.layout.change(attribute);
     if (!bufferChanged && !layoutChanged) return;

@@ -109,7 +109,7 @@ void PassBase::_bindVertexAttributes(const IRenderable& renderable) {
             _context->disableVertexAttribute(wanted.semantic);
         }
     }
-    _context->bindBufferObject(BufferObjectType::Index, renderable.getIndexBuffer()->getHandle());
+    _context->bindBufferObject(BufferObjectType::Index, renderable.getIndexBuffer()->getBuffer());
 }
 
 void PassBase::_leave() {

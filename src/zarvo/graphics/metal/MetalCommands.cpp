@@ -27,14 +27,14 @@ MetalGraphicsDevice* metalDeviceOf(const view::IRenderView& view) {
     return dynamic_cast<MetalGraphicsDevice*>(view.getGraphicsDevice());
 }
 
+/// Null outside a technique's render. Throws std::out_of_range when the technique has no render
+/// pass of that index: the command was made for another technique.
 platform::MTLRenderCommandEncoder* encoderOf(const view::IRenderView& view,
                                              MetalGraphicsDevice* device,
                                              std::uint32_t renderPassIndex) {
     const auto* technique =
         dynamic_cast<const effect::EffectTechniqueBase*>(view.getEffectTechnique().get());
-    if (!device || !technique || renderPassIndex >= technique->getRenderPassCount()) {
-        return nullptr;
-    }
+    if (!device || !technique) return nullptr;
     const auto target = technique->getRenderPass(renderPassIndex)->getRenderTargetIndex();
     return device->getRenderingManager()->getRenderCommandEncoder(&view, target);
 }

@@ -15,6 +15,8 @@
 namespace zarvo::graphics::metal {
 namespace {
 
+constexpr std::uint32_t kMetalMaxTextureSize = 16384;
+
 platform::MTLSamplerMinMagFilter filterOf(SamplerFilterType filter) {
     switch (filter) {
         case SamplerFilterType::Linear:
@@ -59,6 +61,8 @@ void MetalGraphicsDevice::initialize() {
         std::make_shared<MetalRenderingManager>(this, info.metalDevice, info.metalLayer);
     _resourceManager =
         std::make_shared<MetalResourceManager>(_renderingManager->getSwapChainImageCount());
+    // Every GPU family that the back end serves takes textures of this size.
+    _maxTextureSize = kMetalMaxTextureSize;
 }
 
 void MetalGraphicsDevice::release() {

@@ -32,7 +32,7 @@ std::uint32_t byteSizeOf(const platform::MTLDataType& type) {
 }
 
 void write(MetalUniformBuffer& buffer, std::uint32_t offset,
-           const ParameterInfo::StructElement& member, const effect::ParameterValue& value) {
+           const ParameterInfo::StructElementInfo& member, const effect::ParameterValue& value) {
     buffer.update(offset + member.offset, std::min(value.byteSize(), byteSizeOf(member.dataType)),
                   value.data());
 }

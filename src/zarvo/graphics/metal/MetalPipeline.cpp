@@ -32,6 +32,11 @@ bool isTextureParameter(effect::EffectParameterType type) {
     return value >= 0 && value <= 6;
 }
 
+bool isSamplerParameter(effect::EffectParameterType type) {
+    const auto value = static_cast<std::int32_t>(type);
+    return value >= 200 && value <= 206;
+}
+
 ParameterInfo infoOf(const platform::MTLArgument& argument) {
     ParameterInfo info;
     info.index = argument.index;
@@ -39,6 +44,12 @@ ParameterInfo infoOf(const platform::MTLArgument& argument) {
         info.kind = Kind::Texture;
         const auto type = effect::StringToEffectParameterType(argument.name);
         if (type && isTextureParameter(*type)) info.effectParameterType = type;
+        return info;
+    }
+    if (argument.type == platform::MTLArgumentType::Sampler) {
+        info.kind = Kind::Sampler;
+        const auto type = effect::StringToEffectParameterType(argument.name);
+        if (type && isSamplerParameter(*type)) info.effectParameterType = type;
         return info;
     }
     info.alignment = argument.bufferAlignment;
@@ -49,8 +60,9 @@ ParameterInfo infoOf(const platform::MTLArgument& argument) {
             const auto& member = argument.members[i];
             const auto semantic = buffer::StringToVertexSemantic(member.name);
             if (!semantic) continue;
-            info.vertexAttributeInfo.push_back(
-                {baseSemanticOf(*semantic), i, member.dataType, member.offset});
+            info.vertexAttributeInfo.emplace_back(
+                baseSemanticOf(*semantic),
+                ParameterInfo::VertexInputAttributeDescription{i, member.dataType, member.offset});
         }
         return info;
     }
@@ -90,6 +102,7 @@ MetalPipeline::MetalPipeline(std::shared_ptr<platform::MTLDevice> device,
 }
 
 void MetalPipeline::setColorAttachmentOptions(const ColorAttachmentOptions& options) {
+    _descriptor.colorPixelFormat = options.pixelFormat;
     auto& attachment = _descriptor.colorAttachment;
     attachment.writeMask = options.writeMask;
     attachment.blendingEnabled = options.blendingEnabled;
@@ -104,6 +117,8 @@ void MetalPipeline::setColorAttachmentOptions(const ColorAttachmentOptions& opti
 
 void MetalPipeline::setDepthStencilOptions(const DepthStencilOptions& options) {
     _stencilReference = options.stencilReferenceValue;
+    _descriptor.depthAttachmentPixelFormat = options.depthStencilPixelFormat;
+    _descriptor.stencilAttachmentPixelFormat = options.depthStencilPixelFormat;
     _depthStencil.depthWriteEnabled = options.depthWriteEnabled;
     _depthStencil.depthCompareFunction = options.depthCompareFunction;
     _depthStencil.stencil = {
@@ -118,6 +133,11 @@ void MetalPipeline::setDepthStencilOptions(const DepthStencilOptions& options) {
 
 void MetalPipeline::setRasterizeOptions(const RasterizeOptions& options) {
     _raster = options;
+}
+
+void MetalPipeline::makeVertexDescriptor(buffer::VertexComponentPresets /*preset*/,
+                                         platform::MTLPrimitiveTopologyClass topology) {
+    _descriptor.inputPrimitiveTopology = topology;
 }
 
 void MetalPipeline::makePipeline() {
@@ -138,6 +158,21 @@ void MetalPipeline::makePipeline() {
     }
     _Reflect(_state->reflection().vertexArguments, _vertexParameters);
     _Reflect(_state->reflection().fragmentArguments, _fragmentParameters);
+    _reportUnsupportedModes(*device);
+}
+
+void MetalPipeline::_reportUnsupportedModes(const platform::MTLDevice& device) const {
+    if (!device.supportsDepthClipMode(_raster.depthClipMode)) {
+        common::log2Warn(common::kCoreTag,
+                         "Depth clip mode %d is not supported by the device; depth is clipped.",
+                         static_cast<int>(_raster.depthClipMode));
+    }
+    if (!device.supportsTriangleFillMode(_raster.triangleFillMode)) {
+        common::log2Warn(common::kCoreTag,
+                         "Triangle fill mode %d is not supported by the device; triangles are "
+                         "filled.",
+                         static_cast<int>(_raster.triangleFillMode));
+    }
 }
 
 void MetalPipeline::_Reflect(const std::vector<platform::MTLArgument>& arguments, Table& table) {
@@ -150,6 +185,8 @@ void MetalPipeline::_Reflect(const std::vector<platform::MTLArgument>& arguments
 bool MetalPipeline::setRenderPipelineState(platform::MTLRenderCommandEncoder& encoder) const {
     if (!_state) return false;
     encoder.setCullMode(_raster.cullMode);
+    encoder.setDepthClipMode(_raster.depthClipMode);
+    encoder.setTriangleFillMode(_raster.triangleFillMode);
     encoder.setFrontFacingWinding(_raster.frontFacingWinding);
     encoder.setStencilReferenceValue(_stencilReference);
     encoder.setBlendColor(toClearColor(_blendColor));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/metal/MTLPipeline.h"
+#include "zarvo/graphics/buffer/VertexComponentPreset.h"
 #include "zarvo/graphics/buffer/VertexSemantic.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/image/Color.h"
@@ -66,6 +67,10 @@ struct DepthStencilOptions {
 struct RasterizeOptions {
     platform::MTLWinding frontFacingWinding = platform::MTLWinding::CounterClockwise;
     platform::MTLCullMode cullMode = platform::MTLCullMode::None;
+    /// A mode the device cannot carry out is logged when the pipeline is made, and then drawn
+    /// with clipping, or filled.
+    platform::MTLDepthClipMode depthClipMode = platform::MTLDepthClipMode::Clip;
+    platform::MTLTriangleFillMode triangleFillMode = platform::MTLTriangleFillMode::Fill;
     platform::MTLPrimitiveType primitiveType = platform::MTLPrimitiveType::Triangle;
 };
 
@@ -80,17 +85,21 @@ struct ParameterInfo {
         Sampler = 3,
         Texture = 4,
     };
-    struct StructElement {
+    /// A member of a buffer's struct that is an effect parameter.
+    struct StructElementInfo {
         std::uint32_t offset = 0;
         platform::MTLDataType dataType = {};
         effect::EffectParameterType type = {};
     };
-    struct VertexAttribute {
-        buffer::VertexSemantic semantic = buffer::VertexSemantic::None;
+    using BufferStructInfo = std::vector<StructElementInfo>;
+    /// Where in the vertex struct one semantic lies.
+    struct VertexInputAttributeDescription {
         std::uint32_t memberIndex = 0;
         platform::MTLDataType dataType = {};
         std::uint32_t offset = 0;
     };
+    using VertexAttributeInfo =
+        std::vector<std::pair<buffer::VertexSemantic, VertexInputAttributeDescription>>;
 
     std::uint32_t index = 0;
     std::uint32_t alignment = 1;
@@ -99,8 +108,8 @@ struct ParameterInfo {
     Kind kind = Kind::OtherBuffer;
     /// The texture slot that a texture argument's name designates.
     std::optional<effect::EffectParameterType> effectParameterType;
-    std::vector<StructElement> bufferStructInfo;
-    std::vector<VertexAttribute> vertexAttributeInfo;
+    BufferStructInfo bufferStructInfo;
+    VertexAttributeInfo vertexAttributeInfo;
 };
 
 /// A render pipeline state with its depth-stencil state and rasteriser settings, and what its
@@ -116,6 +125,10 @@ public:
     void setColorAttachmentOptions(const ColorAttachmentOptions& options);
     void setDepthStencilOptions(const DepthStencilOptions& options);
     void setRasterizeOptions(const RasterizeOptions& options);
+    /// Shaders read their vertices as structs, so only the topology class is taken; the layout
+    /// is that of the shader's vertex struct.
+    void makeVertexDescriptor(buffer::VertexComponentPresets preset,
+                              platform::MTLPrimitiveTopologyClass topology);
 
     /// Compiles the state and reflects it. A failure is logged, and the pipeline then draws
     /// nothing.
@@ -136,11 +149,16 @@ public:
     [[nodiscard]] const platform::MTLColorAttachmentDescriptor& getColorAttachment() const {
         return _descriptor.colorAttachment;
     }
+    /// With the attachment pixel formats and the input topology.
+    [[nodiscard]] const platform::MTLRenderPipelineDescriptor& getDescriptor() const {
+        return _descriptor;
+    }
 
 private:
     using Table = std::unordered_map<ParameterInfo::Kind, Parameters>;
 
     static void _Reflect(const std::vector<platform::MTLArgument>& arguments, Table& table);
+    void _reportUnsupportedModes(const platform::MTLDevice& device) const;
 
     std::weak_ptr<platform::MTLDevice> _device;
     std::shared_ptr<MetalShaderLibrary> _library;

@@ -1,7 +1,5 @@
 #include "zarvo/gui/builder/GuiComponentData.h"
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 
 #include <json/value.h>
@@ -31,36 +29,6 @@ std::shared_ptr<image::ImageData> bundleImage(const std::string& name) {
 
 image::Color colorOf(const Json::Value& json, const char* key) {
     return image::Color::ParseStringRGBA(json[key].asString());
-}
-
-/// The child records of a layout document, when it has them.
-std::vector<std::shared_ptr<GuiComponentData>> childrenOf(const Json::Value& json) {
-    std::vector<std::shared_ptr<GuiComponentData>> children;
-    const Json::Value& list = json["children"];
-    if (!list.isArray()) return children;
-    for (const Json::Value& element : list) {
-        if (auto child = MakeGuiComponentDatasFromJson(element); child && child != GetNullData()) {
-            children.push_back(std::move(child));
-        }
-    }
-    return children;
-}
-
-std::shared_ptr<GuiComponentData> childOf(const Json::Value& json) {
-    if (!json["child"].isObject()) return nullptr;
-    auto child = MakeGuiComponentDatasFromJson(json["child"]);
-    return child == GetNullData() ? nullptr : child;
-}
-
-/// A stretchable image given a size is drawn at that size, still growing with its child and never
-/// narrower than its fixed borders.
-void drawStretchedAt(component::Bitmap& bitmap, std::uint32_t width, std::uint32_t height,
-                     float bordersWidth, float bordersHeight) {
-    if (width == 0 || height == 0) return;
-    bitmap.setFixedSize(component::GuiComponentBase::Size{
-        std::max(width, static_cast<std::uint32_t>(std::ceil(bordersWidth))),
-        std::max(height, static_cast<std::uint32_t>(std::ceil(bordersHeight)))});
-    bitmap.setUsingFixedSize(true);
 }
 
 }  // namespace
@@ -109,7 +77,6 @@ void BitmapData::fromJson(const Json::Value& json) {
     image = bundleImage(json["assetId"].asString());
     width = json["width"].asUInt();
     height = json["height"].asUInt();
-    child = childOf(json);
 }
 
 void BitmapData::_fillBitmap(component::Bitmap& bitmap, GuiBase* panel, Clickables* clickables,
@@ -148,13 +115,6 @@ void NinePatchBitmapData::_fillNinePatchBitmap(component::NinePatchBitmap& bitma
         size,
         {static_cast<float>(staticArea.staticLeft), static_cast<float>(staticArea.staticRight),
          static_cast<float>(staticArea.staticTop), static_cast<float>(staticArea.staticBottom)});
-    // A plain button has no borders to keep.
-    const auto* button = dynamic_cast<const component::ButtonBase*>(&bitmap);
-    const bool patched = !button || button->getImageType() == component::ButtonImageType::NinePatch;
-    drawStretchedAt(
-        bitmap, width, height,
-        patched ? static_cast<float>(staticArea.staticLeft + staticArea.staticRight) : 0.0F,
-        patched ? static_cast<float>(staticArea.staticTop + staticArea.staticBottom) : 0.0F);
 }
 
 std::shared_ptr<Component> NinePatchBitmapData::build(GuiBase* panel,
@@ -179,7 +139,6 @@ std::shared_ptr<Component> ThreePatchBitmapData::build(GuiBase* panel,
         current ? current->getSize() : component::GuiComponentBase::Size{0U, 0U};
     bitmap->setImageStaticMargin(
         size, {static_cast<float>(staticLeft), static_cast<float>(staticRight), 0.0F, 0.0F});
-    drawStretchedAt(*bitmap, width, height, static_cast<float>(staticLeft + staticRight), 0.0F);
     return bitmap;
 }
 
@@ -191,17 +150,8 @@ void ButtonData::fromJson(const Json::Value& json) {
 }
 
 std::shared_ptr<Component> ButtonData::build(GuiBase* panel, Clickables* clickables) const {
-    // Drawn as a nine-patch, so that the borders its insets name keep their size when the button
-    // is larger than its image, in every state.
-    auto button =
-        std::make_shared<component::Button>(panel, id, component::ButtonImageType::NinePatch);
+    auto button = std::make_shared<component::Button>(panel, id, component::ButtonImageType::Plain);
     _fillNinePatchBitmap(*button, panel, clickables);
-    const component::GuiComponentBase::Rect borders{staticArea.staticLeft, staticArea.staticTop,
-                                                    staticArea.staticRight,
-                                                    staticArea.staticBottom};
-    button->setClickImageStaticRectangle(borders);
-    button->setOnClickImageStaticRectangle(borders);
-    button->setDisableImageStaticRectangle(borders);
     button->setClickImage(pressedImage.image ? pressedImage.image : button->getImage());
     button->setOnImage(onImage.image ? onImage.image : button->getImage());
     if (clickables) clickables->push_back(button.get());
@@ -211,7 +161,6 @@ std::shared_ptr<Component> ButtonData::build(GuiBase* panel, Clickables* clickab
 void VerticalLayoutData::fromJson(const Json::Value& json) {
     GuiComponentData::fromJson(json);
     bgColor = colorOf(json, "bgColor");
-    children = childrenOf(json);
 }
 
 void VerticalLayoutData::_fillLayout(component::GuiComponentLayoutBase& layout, GuiBase* panel,
@@ -318,7 +267,6 @@ void AnimationBitmapData::fromJson(const Json::Value& json) {
         for (const Json::Value& name : list)
             images.push_back(bundleImage(name.asString()));
     }
-    child = childOf(json);
 }
 
 std::shared_ptr<Component> AnimationBitmapData::build(GuiBase* panel,

@@ -90,7 +90,7 @@ void ButtonBase::onPicked(const base::event::Event& event,
     }
     switch (static_cast<TouchAction>(event.argument)) {
         case TouchAction::Press:
-            if (!_guarded()) {
+            if (_pressGuardPassed()) {
                 _pressed = true;
                 _doPressButton();
             }

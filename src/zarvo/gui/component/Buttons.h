@@ -75,6 +75,10 @@ protected:
     [[nodiscard]] bool _guarded() const {
         return _guardTimer.getElapsedTime() < static_cast<long long>(_pressGuard);
     }
+    /// A press counts only once the guard time has fully passed since the last show or click.
+    [[nodiscard]] bool _pressGuardPassed() const {
+        return _guardTimer.getElapsedTime() > static_cast<long long>(_pressGuard);
+    }
 
     ButtonImageType _imageType;
     std::shared_ptr<base::event::EventListener> _updateListener;

@@ -125,7 +125,7 @@ void Layer<I>::_checkResetTime() {
 
 template <class I>
 void Layer<I>::_makeCacheKey() {
-    _period = _resetTime > 0 ? ResetPeriod::Current(_resetTime) : ResetPeriod();
+    _period = _resetTime > 0 ? ResetPeriod::Current(_resetTime, _cacheKeyPadding) : ResetPeriod();
 }
 
 template <class I>

@@ -99,6 +99,8 @@ protected:
     [[nodiscard]] std::shared_ptr<terrain::ITileSystem> _getTileSystem() const;
     void _announce(LayerEventType type, const TileKey& key = {});
 
+    ResetPeriod::Padding _cacheKeyPadding = ResetPeriod::Padding::Start;
+
 private:
     [[nodiscard]] bool _isRunning() const { return _enabled && _terrain && _policy; }
 

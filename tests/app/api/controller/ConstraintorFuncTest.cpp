@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "tests/app/api/CameraTest.h"
+#include "zarvo/app/api/animation/NodeConstraintor.h"
 #include "zarvo/app/api/controller/ConstraintorFunc.h"
+#include "zarvo/scene/node/INode.h"
 
 namespace zarvo::app::api::controller {
 namespace {
@@ -32,6 +34,26 @@ TEST_F(CameraConstraints, PanoramaHasItsOwnCeilingAndNearPlane) {
     PanoramaConstraintorFunc::ConstraintCameraNearFar(view(), camera());
     EXPECT_DOUBLE_EQ(camera().getLense()->getNear(), 0.1);
     EXPECT_DOUBLE_EQ(camera().getLense()->getFar(), 12431);
+}
+
+TEST_F(CameraConstraints, TurnedCameraKeepsTheBasePointUnderItsScreenPointAndTellsOnlyTheResult) {
+    place(kHome, {0, 0.6, 0.3});
+    const Vector2d pivot = kCenter + Vector2d(90, 120);
+    const Vector3d base = groundAt(pivot);
+    animation::RotatedCameraPositionConstraintor constraint(view());
+    constraint.setScreenBasePoint(pivot);
+    constraint.setBasePosition(base);
+
+    int transforms = 0;
+    const auto listening =
+        camera().subscribe(scene::node::NodeEvent::TransformUpdated, [&] { ++transforms; });
+    camera().setOrientation(GetQuaternionRollPitch(EulerAngled(0, 0.6, 0.8)));
+    constraint.constraint(camera());
+    EXPECT_TRUE(isSeenAt(base, pivot));
+    EXPECT_EQ(transforms, 0);
+
+    camera().updateTransform();
+    EXPECT_EQ(transforms, 1) << "the camera tells its listeners again afterwards";
 }
 
 TEST_F(CameraConstraints, PixelScaleGivesTheSizeOnTheScreen) {

@@ -68,9 +68,14 @@ TEST_F(GestureBoard, HoldsTheLastTapUntilTheFrameEnds) {
     EXPECT_EQ(info.tapPositions[1], kNoPosition);
     EXPECT_EQ(info.tapSequence, 2U);
 
+    EXPECT_THROW(board->setTapPos(taps, Pan), std::logic_error);
+    EXPECT_FALSE(board->isProcessing(LongTap)) << "a refused kind clears the tap first";
+    EXPECT_EQ(info.tapSequence, 2U);
+    EXPECT_EQ(board->getTapType(), LongTap);
+
+    board->setTapPos(taps, LongTap);
     board->finishRead();
     EXPECT_FALSE(board->isProcessing(LongTap));
-    EXPECT_THROW(board->setTapPos(taps, Pan), std::logic_error);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/SteppedClock.h"
 #include "tests/support/TempFolder.h"
 #include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/base/compression/Zip.h"
 #include "zarvo/base/io/net/HttpClient.h"
 
 namespace zarvo::base::io::net {
@@ -90,14 +91,16 @@ protected:
     }
 
     void request(cache::DiskCacheItem cached = {},
-                 const char* address = "http://maps.test/tile?app_info=SECRET") {
+                 const char* address = "http://maps.test/tile?app_info=SECRET",
+                 std::uint32_t maxBodyLength = RequestParam::kDefaultMaxBodyLength) {
         client->request({.uri = address,
                          .callback =
                              [this](const auto& body, const DownloaderInfo& info) {
                                  outcomes.push_back({std::string(body->text()), info});
                              },
                          .diskCacheType = cache::DiskCacheType::Normal,
-                         .cacheItem = std::move(cached)});
+                         .cacheItem = std::move(cached),
+                         .maxBodyLength = maxBodyLength});
     }
 
     Outcome onlyOutcome() {
@@ -267,6 +270,9 @@ TEST_F(HttpClientSteps, CopyThatIsUndatedOrCorruptIsNeverCurrent) {
 TEST_F(HttpClientSteps, BadResponseDeliversTheStaleCopyAndStoresNothing) {
     const std::pair<std::string, const char*> cases[] = {
         {"HTTP/1.1 404 Not Found\r\n\r\n", "handle_read_status_line 2"},
+        {"HTTP/1.1 300 Multiple Choices\r\nContent-Length: 2\r\n\r\nhi",
+         "handle_read_status_line 2"},
+        {"HTTP/1.1 301 Moved\r\nLocation: /elsewhere\r\n\r\n", "handle_read_status_line 2"},
         {kKeptHead + "Content-Length: -4\r\n\r\n", "handle_read_headers"},
         {kKeptHead + "Transfer-Encoding: chunked\r\n\r\n-1\r\n", "handle_read_chunked_content#3"},
         {kKeptHead + "Content-Length: 40\r\n\r\n" + kBrokenGzip, "_endContent"},
@@ -281,6 +287,41 @@ TEST_F(HttpClientSteps, BadResponseDeliversTheStaleCopyAndStoresNothing) {
         EXPECT_EQ(client->getStatusCode(), 2);
         EXPECT_FALSE(confirmedItem().data);
     }
+}
+
+TEST_F(HttpClientSteps, BodyPastItsLimitFailsAtOnceAndStoresNothing) {
+    constexpr std::uint32_t kLimit = 256;
+    ByteArray zeros(100'000);
+    zeros.setLength(100'000);
+    zeros.clearBuffer();
+    const auto bomb = compression::Zip::Compress(&zeros, 9);
+    const std::string gzipped(bomb->text());
+    ASSERT_TRUE(compression::Zip::CheckHeader(bomb.get()));
+    ASSERT_LE(gzipped.size(), kLimit);
+    const std::string fits(kLimit, 'f');
+
+    const std::pair<std::string, const char*> cases[] = {
+        {kKeptHead + "Content-Length: 257\r\n\r\n", "handle_read_headers"},
+        {"HTTP/1.1 200 OK\r\n\r\n" + fits + "!", "handle_read_body"},
+        {kKeptHead + "Transfer-Encoding: chunked\r\n\r\n100\r\n" + fits + "\r\n1\r\n",
+         "handle_read_chunked_content#3"},
+        {kKeptHead + "Content-Length: " + std::to_string(gzipped.size()) + "\r\n\r\n" + gzipped,
+         "_endContent"},
+    };
+    for (const auto& [response, step] : cases) {
+        request({}, "http://maps.test/tile?", kLimit);
+        channel->receive(response);
+        const Outcome outcome = onlyOutcome();
+        EXPECT_EQ(outcome.body, "");
+        EXPECT_EQ(outcome.info.message, step);
+        EXPECT_EQ(client->getStatusCode(), 404);
+        EXPECT_FALSE(confirmedItem().data);
+    }
+    EXPECT_EQ(log.count("Message too long"), 3);
+
+    request({}, "http://maps.test/tile?", kLimit);
+    channel->receive(kKeptHead + "Content-Length: 256\r\n\r\n" + fits);
+    EXPECT_EQ(onlyOutcome().body, fits);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(HttpResponseParser, FindsTheBodyWhereverTheBytesAreCut) {
     const std::pair<std::string, std::string> cases[] = {
         {kOk + "Content-Length: 7\r\n\r\na\r\n\r\nbc", "a\r\n\r\nbc"},
         {kOk + "content-length:0\r\n\r\n", ""},
-        {"HTTP/1.0 300\r\nCONTENT-LENGTH: \t2 \r\n\r\nhi", "hi"},
+        {"HTTP/1.0 200\r\nCONTENT-LENGTH: \t2 \r\n\r\nhi", "hi"},
         {kChunked + "3;name=value\r\na\r\n\r\nA\r\n0123456789\r\n0\r\n\r\n", "a\r\n0123456789"},
         {kChunked + "0\r\n\r\n", ""},
         {kOk + "Content-Length: 1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nhi\r\n0\r\n\r\n", "hi"},
@@ -61,6 +61,8 @@ TEST(HttpResponseParser, OnlyABodyWithoutFramingEndsWithTheStream) {
 TEST(HttpResponseParser, RefusesMalformedResponsesAtTheStageOfTheFault) {
     const std::pair<std::string, Stage> cases[] = {
         {"HTTP/1.1 304 Not Modified\r\n", Stage::StatusLine},
+        {"HTTP/1.1 300 Multiple Choices\r\n", Stage::StatusLine},
+        {"HTTP/1.1 302 Found\r\n", Stage::StatusLine},
         {"HTTP/1.1 204 No Content\r\n", Stage::StatusLine},
         {"HTTP/1.1 2000\r\n", Stage::StatusLine},
         {"ICY 200 OK\r\n", Stage::StatusLine},
@@ -68,7 +70,7 @@ TEST(HttpResponseParser, RefusesMalformedResponsesAtTheStageOfTheFault) {
         {kOk + "Content-Length: -1\r\n", Stage::Headers},
         {kOk + "Content-Length: 12abc\r\n", Stage::Headers},
         {kOk + "Content-Length:\r\n", Stage::Headers},
-        {kOk + "Content-Length: 4294967297\r\n", Stage::Headers},
+        {kOk + "Content-Length: 4294967296\r\n", Stage::Headers},
         {kOk + "Content-Length: 1\r\nContent-Length: 2\r\n", Stage::Headers},
         {kChunked + "-5\r\n", Stage::Body},
         {kChunked + "zz\r\n", Stage::Body},

@@ -141,7 +141,8 @@ public:
 
     [[nodiscard]] const std::optional<UIImage>& image() const { return _image; }
     void setImage(std::optional<UIImage> image) { _image = std::move(image); }
-    /// In pixels at 2 pixels a point.
+    /// In pixels at 2 pixels a point. Only a plain image is drawn at this size; a stretchable
+    /// image or a button takes its size from its image and its child.
     [[nodiscard]] GuiSize imageSize() const { return _size; }
     void setImageSize(GuiSize size) { _size = size; }
     [[nodiscard]] GuiEdgeInsets imageStretch() const { return _capInset; }
@@ -165,8 +166,9 @@ private:
 };
 
 /// An image that reports taps to its widget's tap event with its ID, and takes them from the map
-/// beneath it. With stretch insets it keeps its borders as a stretchable image does. Without a
-/// pressed image it shows its own image when pressed; sizes are pixels at 2 pixels a point.
+/// beneath it. It is drawn as one plain image, stretched whole to the size of its child; its
+/// stretch insets keep no border. Without a pressed image it shows its own image when pressed;
+/// sizes are pixels at 2 pixels a point.
 class GuiButton final : public GuiImage {
 public:
     static std::shared_ptr<GuiButton> create(std::string componentId) {

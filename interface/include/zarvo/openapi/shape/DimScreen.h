@@ -57,7 +57,7 @@ public:
     }
     void removeHighlightMapPolygonShape(const std::string& shapeID,
                                         std::function<void()> callback = {}) {
-        _shapes.remove<MapPolygonShape>({shapeID}, std::move(callback));
+        _shapes.remove<MapPolygonShape>(shapeID, std::move(callback));
     }
     void removeHighlightMapPolygonShapes(const ShapeIDs& shapeIDs,
                                          std::function<void()> callback = {}) {
@@ -92,7 +92,7 @@ public:
     }
     void removeHighlightPolygonShape(const std::string& shapeID,
                                      std::function<void()> callback = {}) {
-        _shapes.remove<PolygonShape>({shapeID}, std::move(callback));
+        _shapes.remove<PolygonShape>(shapeID, std::move(callback));
     }
     void removeHighlightPolygonShapes(const ShapeIDs& shapeIDs,
                                       std::function<void()> callback = {}) {

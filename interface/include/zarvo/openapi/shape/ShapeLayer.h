@@ -1,6 +1,7 @@
 #pragma once
 #pragma GCC visibility push(default)
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ enum class ShapeLayerPassType {
 class ShapeLayer final : public Layer {
 public:
     [[nodiscard]] const std::string& layerID() const { return *_shapes.layerID(); }
-    [[nodiscard]] int zOrder() const { return _zOrder; }
+    [[nodiscard]] std::int64_t zOrder() const { return _zOrder; }
 
     /// A new layer is visible. This leaves alone which of its shapes are shown.
     [[nodiscard]] bool visible() const override;
@@ -77,7 +78,7 @@ public:
         return _shapes.getAll<MapPolygonShape>();
     }
     void removeMapPolygonShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<MapPolygonShape>({shapeID}, std::move(callback));
+        _shapes.remove<MapPolygonShape>(shapeID, std::move(callback));
     }
     void removeMapPolygonShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
         _shapes.remove<MapPolygonShape>(shapeIDs, std::move(callback));
@@ -109,7 +110,7 @@ public:
         return _shapes.getAll<PolygonShape>();
     }
     void removePolygonShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<PolygonShape>({shapeID}, std::move(callback));
+        _shapes.remove<PolygonShape>(shapeID, std::move(callback));
     }
     void removePolygonShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
         _shapes.remove<PolygonShape>(shapeIDs, std::move(callback));
@@ -143,7 +144,7 @@ public:
         return _shapes.getAll<MapPolylineShape>();
     }
     void removeMapPolylineShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<MapPolylineShape>({shapeID}, std::move(callback));
+        _shapes.remove<MapPolylineShape>(shapeID, std::move(callback));
     }
     void removeMapPolylineShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
         _shapes.remove<MapPolylineShape>(shapeIDs, std::move(callback));
@@ -176,7 +177,7 @@ public:
         return _shapes.getAll<PolylineShape>();
     }
     void removePolylineShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<PolylineShape>({shapeID}, std::move(callback));
+        _shapes.remove<PolylineShape>(shapeID, std::move(callback));
     }
     void removePolylineShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
         _shapes.remove<PolylineShape>(shapeIDs, std::move(callback));
@@ -191,11 +192,11 @@ public:
 private:
     friend class ShapeManager;
 
-    ShapeLayer(ShapeLink link, std::string layerID, int zOrder)
+    ShapeLayer(ShapeLink link, std::string layerID, std::int64_t zOrder)
         : _shapes(std::move(link), std::move(layerID)), _zOrder(zOrder) {}
 
     ShapeRegistry _shapes;
-    int _zOrder;
+    std::int64_t _zOrder;
 };
 
 }  // namespace zarvo::openapi

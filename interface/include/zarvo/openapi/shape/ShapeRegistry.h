@@ -59,6 +59,13 @@ public:
         return shapes;
     }
 
+    /// Nothing at all for an ID that no shape of that class has.
+    template <class S>
+    void remove(const std::string& shapeID, std::function<void()> callback) {
+        if (auto shape = get<S>(shapeID)) _remove({std::move(shape)}, std::move(callback));
+    }
+
+    /// Tells the engine even if none of them is known.
     template <class S>
     void remove(const ShapeIDs& shapeIDs, std::function<void()> callback) {
         const Shapes<S> shapes = get<S>(shapeIDs);

@@ -14,7 +14,8 @@ struct ViewInfo {
     /// Unique among the views of one controller.
     std::string viewName{};
 
-    /// The application and the view configuration, as the configuration server knows them.
+    /// The application and the view configuration, as the configuration server knows them. A
+    /// panorama view is always asked for as "zarvomap".
     std::string appName = "zarvomap";
     std::string viewInfoName{};
 
@@ -29,7 +30,8 @@ struct MapviewInfo {
     /// Unique among the views of one controller.
     std::string viewName{};
 
-    /// The application and the view configuration, as the configuration server knows them.
+    /// The application and the view configuration, as the configuration server knows them. A
+    /// panorama view is always asked for as "zarvomap".
     std::string appName = "zarvomap";
     std::string viewInfoName = "map";
 

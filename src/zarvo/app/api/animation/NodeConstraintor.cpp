@@ -23,10 +23,15 @@ void CameraNearFarConstraintor::_doConstraint(ICamera& camera) {
 }
 
 void RotatedCameraPositionConstraintor::_doConstraint(ICamera& camera) {
+    // The base point is found through the turned camera, and its listeners hear only the result.
+    camera.deactivateDispatch();
+    camera.updateTransform();
     camera.setPosition(controller::CorrectPositionFromBasePositionWithZUpPlane(
         _view, camera, _basePosition, _screenPoint));
     ConstraintCameraPosition(_view, camera);
     ConstraintCameraNearFar(_view, camera);
+    camera.updateTransform();
+    camera.activateDispatch();
 }
 
 }  // namespace zarvo::app::api::animation

@@ -7,6 +7,15 @@
 #include "zarvo/app/api/label/PolylineLabel.h"
 
 namespace zarvo::app::api::label {
+namespace {
+
+// Both take the identifier.
+constexpr const char* kPointDuplicateWarning =
+    "A point label with the same ID( %s ) already exists.";
+constexpr const char* kPolylineDuplicateWarning =
+    "A polyline label with the same ID( %s ) already exists.";
+
+}  // namespace
 
 LabelGroup::LabelGroup(IAppEngine* engine, view::IRenderView* view, const LabelGroupData& data)
     : LabelGroupBase(engine, view, data.toGeometry()),
@@ -14,10 +23,9 @@ LabelGroup::LabelGroup(IAppEngine* engine, view::IRenderView* view, const LabelG
           engine, view, InternalPolylineLabelData{{}, data.layerId})),
       _initializer(engine) {}
 
-bool LabelGroup::_checkIdIsFree(const std::string& id, const char* kind) const {
+bool LabelGroup::_checkIdIsFree(const std::string& id, const char* duplicateWarning) const {
     if (!_labels.contains(id) && !_polylineLabels.contains(id)) return true;
-    common::log2Warn(common::kCoreTag, "A %s label with the same ID( %s ) already exists.", kind,
-                     id.c_str());
+    common::log2Warn(common::kCoreTag, duplicateWarning, id.c_str());
     return false;
 }
 
@@ -43,7 +51,7 @@ void LabelGroup::clearAllLabels() {
 // Point labels
 
 std::shared_ptr<IPointLabel> LabelGroup::addLabel(PointLabelData data, Callback callback) {
-    if (!_checkIdIsFree(data.id, "point")) return getLabel(data.id);
+    if (!_checkIdIsFree(data.id, kPointDuplicateWarning)) return getLabel(data.id);
     const auto label = _insertLabel(std::move(data));
     _initializer.initializeObject(_labels, label, "add label", std::move(callback));
     return label;
@@ -56,7 +64,7 @@ std::vector<std::shared_ptr<IPointLabel>> LabelGroup::addLabels(std::vector<Poin
     result.reserve(datas.size());
     added.reserve(datas.size());
     for (PointLabelData& data : datas) {
-        if (_checkIdIsFree(data.id, "point")) {
+        if (_checkIdIsFree(data.id, kPointDuplicateWarning)) {
             result.push_back(added.emplace_back(_insertLabel(std::move(data))));
         } else if (hasLabel(data.id)) {
             result.push_back(getLabel(data.id));
@@ -89,7 +97,7 @@ void LabelGroup::removeLabels(const std::vector<std::string>& ids, Callback call
 
 std::shared_ptr<IPolylineLabel> LabelGroup::addPolylineLabel(PolylineLabelData data,
                                                              Callback callback) {
-    if (!_checkIdIsFree(data.id, "polyline")) return getPolylineLabel(data.id);
+    if (!_checkIdIsFree(data.id, kPolylineDuplicateWarning)) return getPolylineLabel(data.id);
     const auto label = std::make_shared<PolylineLabel>(
         _engine, _view, InternalPolylineLabelData{std::move(data), getId()});
     _polylineLabels.emplace(label->getId(), label);

@@ -38,8 +38,8 @@ public:
 private:
     void _extractLabels(geometry::label::policy::ILabelPolicy& policy, int level) override;
 
-    /// Warns if the id is taken. `kind` is "point" or "polyline".
-    [[nodiscard]] bool _checkIdIsFree(const std::string& id, const char* kind) const;
+    /// Warns if the id is taken, with a warning that takes the id.
+    [[nodiscard]] bool _checkIdIsFree(const std::string& id, const char* duplicateWarning) const;
 
     std::map<std::string, std::shared_ptr<PolylineLabel>> _polylineLabels;
     std::shared_ptr<PolylineLabel> _polylinePlaceholder;

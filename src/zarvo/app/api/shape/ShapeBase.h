@@ -76,8 +76,14 @@ class ShapeOf final : public ShapeBase {
 public:
     using Style = typename Data<float>::Style;
 
-    static constexpr const char* kKind =
-        std::is_same_v<Style, style::PolygonStyle> ? "polygon" : "polyline";
+    static constexpr bool kIsPolygon = std::is_same_v<Style, style::PolygonStyle>;
+    static constexpr const char* kKind = kIsPolygon ? "polygon" : "polyline";
+    /// Takes the identifier.
+    static constexpr const char* kDuplicateWarning =
+        kIsPolygon ? "A polygon shape with the same ID( %s ) already exists."
+                   : "A polyline shape with the same ID( %s ) already exists.";
+    static constexpr const char* kChangeJob =
+        kIsPolygon ? "Change a polygon style" : "Change a polyline style";
 
     template <class T>
     ShapeOf(IAppEngine* engine, view::IRenderView* view,
@@ -90,7 +96,7 @@ public:
     template <template <class> class Part, class T>
     void changeDataAndStyle(std::vector<Part<T>> parts, std::shared_ptr<Style> style) {
         _change(_makeComponents(Data<T>{getId(), getZOrder(), std::move(parts), std::move(style)}),
-                std::string("Change a ") + kKind + " style");
+                kChangeJob);
     }
 
 private:

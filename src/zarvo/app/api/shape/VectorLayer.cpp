@@ -49,8 +49,7 @@ std::shared_ptr<ShapeOf<Data>> VectorLayerBase::_add(ObjectTable<ShapeOf<Data>>&
                                                      Data<T> data, Callback callback) {
     using Shape = ShapeOf<Data>;
     if (_polygons.contains(data.id) || _polylines.contains(data.id)) {
-        common::log2Warn(common::kCoreTag, "A %s shape with the same ID( %s ) already exists.",
-                         Shape::kKind, data.id.c_str());
+        common::log2Warn(common::kCoreTag, Shape::kDuplicateWarning, data.id.c_str());
         return table.get(data.id);
     }
     auto shape = table.add(data.id, [&] {

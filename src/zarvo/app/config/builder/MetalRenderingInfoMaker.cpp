@@ -197,11 +197,16 @@ std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(const view:
     auto pipeline = compile(*device, source);
     pipeline->setColorAttachmentOptions(blendOf(element["blend"]));
     pipeline->setDepthStencilOptions(depthStencilOf(element));
+    const bool lines = element["primitive"] == "lines";
     pipeline->setRasterizeOptions({
         .cullMode = cullModeOf(element["cull"]),
-        .primitiveType = element["primitive"] == "lines" ? mtl::MTLPrimitiveType::Line
-                                                         : mtl::MTLPrimitiveType::Triangle,
+        .primitiveType = lines ? mtl::MTLPrimitiveType::Line : mtl::MTLPrimitiveType::Triangle,
     });
+    if (const auto preset = graphics::buffer::StringToVertexComponentPresetEnum(
+            element["vertex_preset"].asString())) {
+        pipeline->makeVertexDescriptor(*preset, lines ? mtl::MTLPrimitiveTopologyClass::Line
+                                                      : mtl::MTLPrimitiveTopologyClass::Triangle);
+    }
     pipeline->makePipeline();
     return pipeline;
 }

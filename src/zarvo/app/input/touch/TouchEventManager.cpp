@@ -131,10 +131,12 @@ void TouchEventManager::setState(GestureType type, RecognizerState state) {
 }
 
 void TouchEventManager::setTapPos(std::span<const TapPoint> taps, GestureType type) {
-    const auto reported = taps.first(std::min(taps.size(), fingerCountOfTap(type)));
+    std::span<const TapPoint> reported;
     {
         const std::lock_guard lock(_lock);
+        // A refused kind still takes the frame's earlier tap away.
         _info.tapPositions.fill(kNoPosition);
+        reported = taps.first(std::min(taps.size(), fingerCountOfTap(type)));
         std::ranges::transform(reported, _info.tapPositions.begin(), &TapPoint::position);
         ++_info.tapSequence;
         _tapType = type;

@@ -29,6 +29,7 @@ constexpr int kMaxUses = 60;
 
 const std::error_code kAborted = std::make_error_code(std::errc::operation_canceled);
 const std::error_code kMalformed = std::make_error_code(std::errc::protocol_error);
+const std::error_code kTooLong = std::make_error_code(std::errc::message_size);
 
 template <class Client>
 unsigned NextClientId() {
@@ -109,7 +110,7 @@ void HttpClientBase::_start(RequestParam param) {
 }
 
 void HttpClientBase::_beginAttempt() {
-    _transfer->response = {};
+    _transfer->response = HttpResponseParser(_transfer->param.maxBodyLength);
     _transfer->retry = false;
     if (_connected) return _write();
 
@@ -166,7 +167,8 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
 
     if (!wellFormed) {
         if (response.stage() == Stage::StatusLine) return _fail({}, "handle_read_status_line 2");
-        return _fail(kMalformed, _stepName());
+        _transfer->retry = false;
+        return _fail(response.isTooLong() ? kTooLong : kMalformed, _stepName());
     }
     if (response.stage() == Stage::Complete) return _succeed();
 
@@ -194,7 +196,7 @@ bool HttpClientBase::_deliverCopyIfCurrent() {
     const RequestParam& param = _transfer->param;
     const cache::DiskCacheItem& copy = param.cacheItem;
     if (_transfer->response.head().lastModified != copy.ctime) return false;
-    const auto body = copy.inflatedData();
+    const auto body = copy.inflatedData(param.maxBodyLength);
     if (!body) return false;
 
     _diskCache->updateAccessTime(param.uri.getCacheKey(), copy.requestTime);
@@ -262,7 +264,7 @@ void HttpClientBase::_fail(std::error_code error, std::string_view step) {
                           info.message.c_str(), error.message().c_str());
     }
 
-    const auto staleCopy = param.cacheItem.inflatedData();
+    const auto staleCopy = param.cacheItem.inflatedData(param.maxBodyLength);
     info.fromDiskCache = staleCopy != nullptr;
     _statusCode = staleCopy ? kStatusStaleCopy : kStatusFailed;
     _sinceLastUse.start();
@@ -271,15 +273,16 @@ void HttpClientBase::_fail(std::error_code error, std::string_view step) {
 
 void HttpClientBase::_succeed() {
     const RequestParam& param = _transfer->param;
-    const HttpResponseParser& response = _transfer->response;
+    HttpResponseParser& response = _transfer->response;
     const cache::DiskCacheItem received{
         .ctime = response.head().lastModified.value_or(cache::DiskCacheItem::kNoModificationTime),
         .atime = param.cacheItem.requestTime,
         .maxage = response.head().maxAge,
         .type = param.diskCacheType,
-        .data = ByteArray::CopyOf(response.body())};
+        .data = response.takeBody()};
 
-    const auto body = received.inflatedData();
+    // An inflated body has the same limit, so a small stream cannot make a huge one.
+    const auto body = received.inflatedData(param.maxBodyLength);
     if (!body) return _fail({}, response.head().chunked ? "_endChunkedContent" : "_endContent");
     if (param.diskCacheType != cache::DiskCacheType::None) {
         _diskCache->addCache(param.uri.getCacheKey(), received);
@@ -287,11 +290,13 @@ void HttpClientBase::_succeed() {
 
     _serverKeepAlive&& response.endedCleanly() ? _closeIfWornOut() : _close();
     _statusCode = kStatusReceived;
-    _finish(body, {.code = DownloaderInfo::kSuccess, .message = "success"});
+    _finish(body, {.code = DownloaderInfo::kSuccess, .message = "success"},
+            received.data->getLength());
 }
 
-void HttpClientBase::_finish(const std::shared_ptr<ByteArray>& body, const DownloaderInfo& info) {
-    _bodyCount = static_cast<std::uint32_t>(_transfer->response.body().size());
+void HttpClientBase::_finish(const std::shared_ptr<ByteArray>& body, const DownloaderInfo& info,
+                             std::optional<std::uint32_t> bodyCount) {
+    _bodyCount = bodyCount.value_or(static_cast<std::uint32_t>(_transfer->response.body().size()));
     _headerCount = _transfer->response.head().byteCount;
     _stopTimers();
 

@@ -79,7 +79,9 @@ private:
     const char* _stepName() const;
     void _fail(std::error_code error, std::string_view step);
     void _succeed();
-    void _finish(const std::shared_ptr<container::ByteArray>& body, const DownloaderInfo& info);
+    /// Without a `bodyCount`, the bytes of body received so far.
+    void _finish(const std::shared_ptr<container::ByteArray>& body, const DownloaderInfo& info,
+                 std::optional<std::uint32_t> bodyCount = std::nullopt);
 
     void _close();
     void _closeIfWornOut();

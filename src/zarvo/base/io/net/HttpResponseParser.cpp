@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ctime>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -14,6 +15,9 @@ constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kLineEnd = "\r\n";
 /// A declared length is only a claim, so no more than this is set aside before it arrives.
 constexpr std::size_t kMaxReservation = 1 << 20;
+constexpr std::size_t kLeastGrowth = 16 << 10;
+/// What a body may hold when nobody says: as much as a ByteArray can.
+constexpr std::uint32_t kUnlimited = std::numeric_limits<std::uint32_t>::max();
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -71,6 +75,15 @@ std::optional<std::int64_t> ParseMaxAge(std::string_view directives) {
 
 }  // namespace
 
+HttpResponseParser::HttpResponseParser(std::uint32_t maxBodyLength)
+    : _maxBodyLength(maxBodyLength != 0 ? maxBodyLength : kUnlimited) {}
+
+std::shared_ptr<container::ByteArray> HttpResponseParser::takeBody() {
+    auto body = std::exchange(_body, std::make_shared<container::ByteArray>());
+    body->setPosition(0);
+    return body;
+}
+
 bool HttpResponseParser::feed(std::string_view bytes) {
     while (!bytes.empty() && _stage != Stage::Complete) {
         if (!(_expectsLine() ? _readLine(bytes) : _readData(bytes))) return false;
@@ -109,8 +122,7 @@ bool HttpResponseParser::_readLine(std::string_view& bytes) {
 
 bool HttpResponseParser::_readData(std::string_view& bytes) {
     const std::string_view data = bytes.substr(0, _missing.value_or(bytes.size()));
-    if (data.size() > kMaxBodySize - _body.size()) return false;
-    _body += data;
+    if (!_append(data)) return false;
     bytes.remove_prefix(data.size());
 
     if (!_missing) return true;
@@ -127,7 +139,8 @@ bool HttpResponseParser::_readData(std::string_view& bytes) {
 bool HttpResponseParser::_parseStatusLine(std::string_view line) {
     const auto [version, rest] = Split(line, ' ');
     const std::string_view status = Split(rest, ' ').first;
-    if (!version.starts_with("HTTP/") || (status != "200" && status != "300")) return false;
+    // Other answers, redirections among them, bring nothing that may be shown or stored.
+    if (!version.starts_with("HTTP/") || status != "200") return false;
     _stage = Stage::Headers;
     return true;
 }
@@ -141,8 +154,9 @@ bool HttpResponseParser::_parseHeader(std::string_view line) {
 
     const auto [name, value] = Split(line, ':');
     if (IsNamed(name, "content-length")) {
-        const auto length = ParseSize(value, 10, kMaxBodySize);
+        const auto length = ParseSize(value, 10, kUnlimited);
         if (!length || _head.contentLength.value_or(*length) != *length) return false;
+        if (!_fits(*length)) return false;
         _head.contentLength = length;
     } else if (IsNamed(name, "connection")) {
         _head.keepAlive = value == "keep-alive";
@@ -161,8 +175,8 @@ bool HttpResponseParser::_parseChunkLine(std::string_view line) {
         _chunkPart = ChunkPart::Size;
         return line.empty();
     }
-    _missing = ParseSize(Split(line, ';').first, 16, kMaxBodySize - _body.size());
-    if (!_missing) return false;
+    _missing = ParseSize(Split(line, ';').first, 16, kUnlimited);
+    if (!_missing || !_fits(*_missing)) return false;
     _chunkPart = ChunkPart::Data;
     if (*_missing == 0) _stage = Stage::Complete;
     return true;
@@ -171,7 +185,28 @@ bool HttpResponseParser::_parseChunkLine(std::string_view line) {
 void HttpResponseParser::_beginBody() {
     if (!_head.chunked) _missing = _head.contentLength;
     _stage = _missing == 0u ? Stage::Complete : Stage::Body;
-    _body.reserve(std::min(_missing.value_or(0), kMaxReservation));
+    _body->invalidateBufferSize(std::min(_missing.value_or(0), kMaxReservation));
+}
+
+bool HttpResponseParser::_fits(std::size_t length) {
+    _tooLong = length > _maxBodyLength - _body->getLength();
+    return !_tooLong;
+}
+
+bool HttpResponseParser::_append(std::string_view data) {
+    if (!_fits(data.size())) return false;
+    container::ByteArray& body = *_body;
+    const std::size_t needed = body.getLength() + data.size();
+    if (needed > body.getCapacity()) {
+        // Doubling keeps the copies of a growing body to about its length in all.
+        const std::size_t doubled = std::max<std::size_t>(2 * body.getCapacity(), kLeastGrowth);
+        const std::size_t capacity =
+            std::min<std::size_t>(std::max(needed, doubled), _maxBodyLength);
+        body.invalidateBufferSize(capacity - body.getLength());
+    }
+    body.setPosition(body.getLength());
+    body.writeBuffer(data.data(), data.size());
+    return true;
 }
 
 }  // namespace zarvo::base::io::net

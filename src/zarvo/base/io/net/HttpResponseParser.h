@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "zarvo/base/container/ByteArray.h"
+
 namespace zarvo::base::io::net {
 
 /// The headers of a response that the client acts on.
@@ -24,10 +26,13 @@ public:
     enum class Stage { StatusLine, Headers, Body, Complete };
 
     static constexpr std::size_t kMaxHeadSize = 256 << 10;
-    static constexpr std::size_t kMaxBodySize = 256 << 20;
 
-    /// False when the bytes are malformed or the status is neither 200 nor 300. The stage then
-    /// tells where, and the parser is of no further use.
+    /// A body that would pass `maxBodyLength` bytes is refused as soon as that shows.
+    HttpResponseParser() : HttpResponseParser(0) {}
+    explicit HttpResponseParser(std::uint32_t maxBodyLength);
+
+    /// False when the bytes are malformed, the status is not 200, or the body passes the limit.
+    /// The stage then tells where, and the parser is of no further use.
     [[nodiscard]] bool feed(std::string_view bytes);
 
     /// Reports the end of the stream. True when the body was one that ends with it.
@@ -36,7 +41,11 @@ public:
     [[nodiscard]] Stage stage() const { return _stage; }
     [[nodiscard]] const HttpResponseHead& head() const { return _head; }
     /// The body so far, without chunk framing.
-    [[nodiscard]] std::string_view body() const { return _body; }
+    [[nodiscard]] std::string_view body() const { return _body ? _body->text() : ""; }
+    /// Hands over the body, at position 0, without copying it. The parser keeps none.
+    [[nodiscard]] std::shared_ptr<container::ByteArray> takeBody();
+    /// Whether the body was refused because it passes the limit.
+    [[nodiscard]] bool isTooLong() const { return _tooLong; }
 
     /// Whether the bytes stopped exactly where the response ends. If not, the rest would be taken
     /// for the next response, and the connection must not be used again.
@@ -52,15 +61,21 @@ private:
     bool _parseHeader(std::string_view line);
     bool _parseChunkLine(std::string_view line);
     void _beginBody();
+    bool _append(std::string_view data);
+    /// Whether `length` more bytes of body stay within the limit; notes it when not.
+    bool _fits(std::size_t length);
+
+    std::uint32_t _maxBodyLength;
 
     Stage _stage = Stage::StatusLine;
     ChunkPart _chunkPart = ChunkPart::Size;
     HttpResponseHead _head;
     std::string _line;
-    std::string _body;
+    std::shared_ptr<container::ByteArray> _body = std::make_shared<container::ByteArray>();
     /// What is missing of the body or of the current chunk; absent when only closing ends it.
     std::optional<std::size_t> _missing;
     bool _endedCleanly = false;
+    bool _tooLong = false;
 };
 
 }  // namespace zarvo::base::io::net

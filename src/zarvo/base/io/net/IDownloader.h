@@ -22,6 +22,10 @@ struct RequestParam {
     /// What the disk cache had. Its data, if any, is the stale copy.
     cache::DiskCacheItem cacheItem{};
     std::uint32_t timeout = 15000;  ///< Milliseconds, for all attempts together.
+    /// The most bytes that the body may hold, compressed or inflated; a longer one fails.
+    std::uint32_t maxBodyLength = kDefaultMaxBodyLength;
+
+    static constexpr std::uint32_t kDefaultMaxBodyLength = 4 << 20;
 };
 
 /// Fetches one address at a time, for one owning thread.

@@ -1,5 +1,7 @@
 #include "zarvo/geometry/style/label/LabelStyle.h"
 
+#include <algorithm>
+
 #include "zarvo/geometry/style/EntryAtLevel.h"
 
 namespace zarvo::geometry::style {
@@ -9,8 +11,21 @@ const std::vector<std::uint32_t>& LabelStyle::getIndices() const {
     return kOnlyEntry;
 }
 
+namespace {
+
+std::size_t tableLength(const PerLevelLabelStyleDatas& datas) {
+    std::uint32_t highest = 0;
+    for (const PerLevelLabelStyleData& entry : datas) {
+        highest = std::max(highest, entry.level);
+    }
+    // An entry beyond the usual levels still ends the run of the one before it.
+    return std::clamp(highest, ILabelStyle::kMaxLevel + 1, ILabelStyle::kMaxTableLevel + 1);
+}
+
+}  // namespace
+
 LabelPerLevelStyle::LabelPerLevelStyle(PerLevelLabelStyleDatas datas)
-    : _datas(std::move(datas)), _indices(kMaxLevel + 1) {
+    : _datas(std::move(datas)), _indices(tableLength(_datas)) {
     if (_datas.empty()) _datas.emplace_back();
     for (int level = 0; level < std::ssize(_indices); ++level) {
         _indices[level] = static_cast<std::uint32_t>(EntryAtLevel(_datas, level).value_or(0));

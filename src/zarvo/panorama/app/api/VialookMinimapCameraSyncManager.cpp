@@ -121,7 +121,8 @@ void VialookMinimapCameraSyncManager::_onMinimapCameraUpdate() {
     auto& panorama = cameraOf(*_view);
     const EulerAngled angles =
         CommonSphereNodeControlFunc::GetEulerAngle(panorama.getOrientation());
-    panorama.setOrientation(CommonSphereNodeControlFunc::GetQuaternion({0, angles.pitch, heading}));
+    panorama.setOrientation(
+        CommonSphereNodeControlFunc::GetQuaternion({angles.yaw, angles.pitch, heading}));
     panorama.updateTransform();
     _updatingVialook = false;
     _engine->needDrawing();

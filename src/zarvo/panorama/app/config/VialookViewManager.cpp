@@ -103,8 +103,8 @@ void VialookViewManager::_buildInteration() {
         std::make_shared<api::PanoramaCameraManager>(_engine, _view, /*stopOnGesture=*/true));
     _startManager(std::make_shared<api::VialookMinimapCameraSyncManager>(_engine, _view));
     _startManager(std::make_shared<api::VialookTransitionGuiManager>(_engine, _view));
-    _startManager(std::make_shared<api::VialookMarkerManager>(_engine, _view));
     _startManager(std::make_shared<api::VialookRoadNameGuiManager>(_engine, _view));
+    _startManager(std::make_shared<api::VialookMarkerManager>(_engine, _view));
     _startManager(std::make_shared<api::PanoramaViewInfoManager>(_engine, _view));
 }
 

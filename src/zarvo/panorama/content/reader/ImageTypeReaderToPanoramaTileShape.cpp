@@ -23,7 +23,10 @@ constexpr float kMaxDistance = 300;
 
 ImageTypeReaderToPanoramaTileShape::ImageTypeReaderToPanoramaTileShape(
     view::IRenderView& view, const ContentType& contentType, bool packing)
-    : WrappingTypeReader(contentType, std::make_shared<ImageTypeReaderToImageData>(packing)),
+    : WrappingTypeReader(contentType,
+                         std::make_shared<ImageTypeReaderToImageData>(
+                             packing, ImageTypeReaderToImageData::kContentType,
+                             ImageTypeReaderToImageData::TextureLimits(*view.getGraphicsDevice()))),
       _view(view) {}
 
 void ImageTypeReaderToPanoramaTileShape::read(

@@ -24,7 +24,10 @@ public:
     [[nodiscard]] const ContentTiles& getPrevContentTiles() const { return _prevContentTiles; }
 
 protected:
-    explicit PanoramaLayer(std::int32_t zOrder) { setZOrder(zOrder); }
+    explicit PanoramaLayer(std::int32_t zOrder) {
+        setZOrder(zOrder);
+        _cacheKeyPadding = ResetPeriod::Padding::ClockField;
+    }
 
     /// The key's node; null unless it belongs to the panorama that is shown.
     [[nodiscard]] std::shared_ptr<terrain::ITileNode> _findShownNode(const TileKey& key) const;

@@ -23,6 +23,11 @@ bool GestureRecognizerBase::canRecognize() const {
     return _enabled && _skipUntil <= _manager.getTime();
 }
 
+void GestureRecognizerBase::setTime(double time) {
+    _time = time;
+    ++_updateCount;
+}
+
 void GestureRecognizerBase::cancel() {
     _setState(RecognizerState::Cancelled);
     reset();

@@ -29,6 +29,11 @@ public:
     bool canRecognize() const override;
     bool isRecognizing() const override { return _state == RecognizerState::Began; }
     void updateTimer() override {}
+    void setTime(double time) override;
+    /// The manager's clock at the last event it was fed, in milliseconds.
+    [[nodiscard]] double getTime() const { return _time; }
+    /// How many events it has been fed, each counted once even when fed again after a reset.
+    [[nodiscard]] unsigned int getUpdateCount() const { return _updateCount; }
     void cancel() override;
 
     void enable() override { _enabled = true; }
@@ -72,6 +77,8 @@ private:
     const Gesture _gesture;
     const float _pixelsPerMillimetre;
     RecognizerState _state = RecognizerState::Possible;
+    double _time = 0.0;
+    unsigned int _updateCount = 0;
     double _skipUntil = 0.0;
     bool _enabled = false;
 };

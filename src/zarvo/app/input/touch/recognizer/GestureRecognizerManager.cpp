@@ -116,19 +116,20 @@ TouchPoints GestureRecognizerManager::_followedPoints(const TouchPoints& points)
 }
 
 void GestureRecognizerManager::_deliver(const TouchEvent& event) {
-    _feed(event);
+    _feed(event, true);
     if (std::exchange(_resetOnce, false)) {
-        // A tap has just reached the host, which may have reset or released everything.
-        if (_fingers.empty()) return;
         _resetRecognizers();
-        _feed(event);
+        // A tap has just reached the host, which may have reset the touches: then no recogniser
+        // is to follow the fingers that were forgotten.
+        if (!_fingers.empty()) _feed(event, false);
     }
     _recordOnBoard(event);
 }
 
-void GestureRecognizerManager::_feed(const TouchEvent& event) {
+void GestureRecognizerManager::_feed(const TouchEvent& event, bool timed) {
     for (std::size_t index = 0; index < _recognizers.size() && !_resetOnce; ++index) {
         const auto recognizer = _recognizers[index];
+        if (timed) recognizer->setTime(_time);
         recognizer->update(event);
     }
 }
@@ -145,7 +146,8 @@ void GestureRecognizerManager::_recordOnBoard(const TouchEvent& event) {
                _board->getEventInfo().touchPointCount == 0) {
         _board->startFirstTouch(event.id);
     }
-    _board->setTouchPointCount(static_cast<int>(event.touchCount));
+    // The count the manager holds now, which is 0 once the host has reset the touches.
+    _board->setTouchPointCount(static_cast<int>(getCurrentTouchCount()));
     if (center) _board->setTouchCenterPosLocked(*center);
     _board->finishWrite();
 }

@@ -70,7 +70,8 @@ private:
     /// The points of the fingers it follows, in the storage of the last event.
     [[nodiscard]] TouchPoints _followedPoints(const TouchPoints& points);
     void _deliver(const TouchEvent& event);
-    void _feed(const TouchEvent& event);
+    /// Untimed when the same event is fed again after a reset.
+    void _feed(const TouchEvent& event, bool timed);
     void _resetRecognizers();
     void _recordOnBoard(const TouchEvent& event);
 

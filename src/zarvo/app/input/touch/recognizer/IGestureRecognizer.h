@@ -34,6 +34,8 @@ public:
     [[nodiscard]] virtual bool canRecognize() const = 0;
     [[nodiscard]] virtual bool isRecognizing() const = 0;
 
+    /// The manager's clock, in milliseconds, at the event it is about to feed.
+    virtual void setTime(double time) = 0;
     virtual void update(const TouchEvent& event) = 0;
     /// Once per frame, for what the passing of time decides.
     virtual void updateTimer() = 0;

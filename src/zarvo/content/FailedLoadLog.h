@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zarvo::base::io {
+class Uri;
+}
+namespace zarvo::base::io::net {
+struct DownloaderInfo;
+}
+
+namespace zarvo::content {
+
+/// Tells a content author which address failed and why: one error line for each address, however
+/// often its load is tried again. Shared by every content manager and reader; any thread.
+class FailedLoadLog {
+public:
+    /// Keeps the log bounded over a long session; past it, addresses may be reported again.
+    static constexpr std::size_t kRememberedAddresses = 4096;
+
+    /// Logs "cannot load <address>: <cause>" unless the address was reported already. The address
+    /// is shown as the host and the cache key, which leave out the application's credential.
+    static void Report(const base::io::Uri& address, std::string_view cause);
+
+    /// Why a download ended without a body, in words; `timeout` in milliseconds.
+    [[nodiscard]] static std::string DescribeDownloadFailure(
+        const base::io::net::DownloaderInfo& info, std::uint32_t timeout);
+};
+
+}  // namespace zarvo::content
