@@ -8,6 +8,7 @@
 #include "sample/SampleServer.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingHostDelegate.h"
 
 using namespace zarvo::openapi;
 using testing::ElementsAre;
@@ -16,18 +17,6 @@ namespace zarvo::test {
 namespace {
 
 constexpr CGSize kHalf{128, 256};
-
-struct RecordingDelegate : MapControllerDelegate {
-    void addViews() override { calls.emplace_back("addViews"); }
-    void containerDidResized(CGSize size) override {
-        calls.push_back("resized " + std::to_string(static_cast<int>(size.width)));
-    }
-    void viewWillDestroyed(ViewBase& view) override {
-        calls.push_back("destroyed " + view.viewName());
-    }
-
-    std::vector<std::string> calls;
-};
 
 class LifeCycle : public HostTest {
 protected:
@@ -40,7 +29,7 @@ protected:
                                     kHalf);
     }
 
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<RecordingHostDelegate> delegate = std::make_shared<RecordingHostDelegate>();
 };
 
 class GLLifeCycle : public LifeCycle {
@@ -90,7 +79,7 @@ TEST_F(LifeCycle, DoesNotStartWithoutAnArea) {
 
     container()->setFrame({.size = {40, 30}});
     EXPECT_TRUE(controller().startEngine());
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()"));
 
     map();
     EXPECT_EQ(settle().bounds(), (Picture::Rect{0, 0, 80, 60}));
@@ -118,14 +107,15 @@ TEST_F(LifeCycle, ResizeBeforeTheFirstViewIsReportedWithIt) {
     start();
     container()->setFrame({.size = {200, 100}});
     frame();
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()"));
 
     add("first");
     add("second");
     container()->setFrame({.size = {300, 100}});
     frame();
 
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "resized 200", "resized 300"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()", "containerDidResized(200x100)",
+                                                      "containerDidResized(300x100)"));
 }
 
 TEST_F(LifeCycle, TwoViewsShareTheContainerEachWithItsOwnCamera) {
@@ -160,7 +150,7 @@ TEST_F(LifeCycle, NameOfARemovedViewIsFreeAtOnce) {
     EXPECT_EQ(add("main"), AddViewResult::created);
     settle();
 
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "destroyed main"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()", "viewWillDestroyed(main)"));
     EXPECT_NE(controller().getView("main"), removed);
     EXPECT_EQ(controller().getView<ZarvoMap>("main")->zoomLevel(), 15);
 }
@@ -192,7 +182,8 @@ TEST_F(LifeCycle, RestartDrawsTheSameAgain) {
 
     EXPECT_TRUE(frame());
     EXPECT_TRUE(picturesMatch(settle(), before));
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "destroyed map", "addViews"));
+    EXPECT_THAT(delegate->calls().rows(),
+                ElementsAre("addViews()", "viewWillDestroyed(map)", "addViews()"));
 }
 
 TEST_F(LifeCycle, IdleOrInactiveMapPresentsNothing) {
