@@ -5,6 +5,13 @@
 #include <numbers>
 #include <string>
 
+#include "fuzz/DepthMapInput.h"
+#include "sample/city/City.h"
+#include "sample/map/Configurations.h"
+#include "sample/map/LabelDocuments.h"
+#include "sample/map/TileFrame.h"
+#include "sample/panorama/PanoramaImages.h"
+#include "sample/panorama/Street.h"
 #include "sample/tile/RasterMeshEncoder.h"
 #include "sample/tile/WgmEncoder.h"
 #include "sample/tile/XgmEncoder.h"
@@ -12,6 +19,7 @@
 #include "zarvo/base/compression/Zip.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/image/ImageData.h"
+#include "zarvo/image/ImageDecoder.h"
 
 // Writes the seeds of the fuzzers, made by the sample encoders: fuzz_seeds FOLDER puts the seeds
 // of each fuzzer into FOLDER/<name>.
@@ -159,6 +167,50 @@ void writeBodies(const fs::path& root) {
     seeds.write("tile", deflate({reinterpret_cast<const char*>(tile.data()), tile.size()}));
 }
 
+void writeText(const SeedFolder& seeds, const std::string& name, std::string_view text) {
+    seeds.write(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+/// The place labels of the tiles around the city's centre, in every language, at a few levels.
+void writeLabelDocuments(const fs::path& root) {
+    using sample::Language;
+    const SeedFolder seeds(root, "label_document");
+    const sample::City& city = sample::City::Get();
+    const std::pair<Language, const char*> languages[] = {{Language::Korean, "ko"},
+                                                          {Language::English, "en"},
+                                                          {Language::Japanese, "jp"},
+                                                          {Language::Chinese, "cn"}};
+    for (const int level : {13, 15, 17}) {
+        const auto frame = sample::TileFrame::At(sample::City::kCenter, level);
+        for (const auto& [language, name] : languages) {
+            writeText(seeds, "places-" + std::to_string(level) + "-" + name,
+                      sample::makeLabelDocument(city, frame, language));
+        }
+    }
+}
+
+/// The sample's view configurations, whose addresses name a port that nobody serves.
+void writeViewConfigurations(const fs::path& root) {
+    const SeedFolder seeds(root, "view_configuration");
+    for (const char* name : {"map", "aerial", "relief", "models", "regional", "regional_relief"}) {
+        if (const auto text = sample::makeConfiguration(name, "https://127.0.0.1:1")) {
+            writeText(seeds, name, *text);
+        }
+    }
+}
+
+/// The depth images of the street of panoramas.
+void writeDepthMaps(const fs::path& root) {
+    const SeedFolder seeds(root, "depth_map");
+    int count = 0;
+    for (const auto& panorama : sample::Street::Get().panoramas()) {
+        const Bytes file = sample::PanoramaImages::depth(panorama);
+        const auto image =
+            image::ImageDecoder::decodeFile(*base::container::ByteArray::CopyOf(file));
+        if (image) seeds.write("street-" + std::to_string(++count), DepthMapInput::Write(*image));
+    }
+}
+
 }  // namespace
 }  // namespace zarvo::fuzz
 
@@ -172,5 +224,8 @@ int main(int argc, char** argv) {
     zarvo::fuzz::writeModels(root);
     zarvo::fuzz::writeImages(root);
     zarvo::fuzz::writeBodies(root);
+    zarvo::fuzz::writeDepthMaps(root);
+    zarvo::fuzz::writeLabelDocuments(root);
+    zarvo::fuzz::writeViewConfigurations(root);
     return 0;
 }

@@ -1,16 +1,37 @@
-#include "fuzz/FuzzedMap.h"
-#include "zarvo/app/api/MapViewInfoManager.h"
+#include <cstdlib>
 
-/// Applies the input as the view's configuration, and draws a frame of it.
+#include "fuzz/FuzzedView.h"
+#include "zarvo/app/config/builder/ViewResult.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/content/factory/MapReaderFactory.h"
+#include "zarvo/graphics/effect/IEffectTechnique.h"
+#include "zarvo/scene/terrain/ITerrain.h"
+
+/// Reads the input as a map view's configuration, as the view's manager does, and brings up the
+/// terrain and the technique that it names. It reaches no server: the layers' addresses stay
+/// unused.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zarvo;
     // Never destroyed: at exit, the library's own statics may have gone already.
-    static auto& fuzzed = *new zarvo::test::FuzzedMap;
-    static int count = 0;
-    fuzzed.serve("/v1/view/XFWv2/zarvomap/input", data, size);
+    static auto& fuzzed = *new fuzz::FuzzedView;
+    static const auto reader =
+        content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(fuzzed.view, "view");
 
-    // A view does not load the configuration that it already has.
-    fuzzed.map.manager<zarvo::app::api::MapViewInfoManager>().changeViewInfo(
-        {.viewInfoName = "input" + std::to_string(++count)});
-    (void)fuzzed.map.draw();
+    int calls = 0;
+    reader->read(base::container::ByteArray::CopyOf({data, size}), nullptr, [&](const auto& read) {
+        ++calls;
+        const auto result = app::config::builder::ViewResult::ToViewResult(read);
+        if (!result) {
+            if (read != reader->getNullData()) std::abort();
+            return;
+        }
+        if (result->terrain) {
+            result->terrain->initialize();
+            result->terrain->release();
+        }
+        if (result->technique) result->technique->release();
+    });
+    if (calls != 1) std::abort();
+    fuzzed.log.clear();
     return 0;
 }

@@ -63,8 +63,9 @@ std::string settle(Host& host, std::chrono::seconds limit,
     // The quiet time counts from the first frame: compiling the shaders can take longer.
     while (host.frame().width == 0 || Clock::now() - lastChange < kQuietTime ||
            Clock::now() - lastLoad < kQuietTime) {
-        if (Clock::now() > deadline)
+        if (Clock::now() > deadline) {
             return describeMissing(host, loading, lastChange, lastLoad, limit);
+        }
 
         const auto nextRefresh = Clock::now() + kRefreshPeriod;
         // Without pixels, as when only measuring, every frame counts as a change.
