@@ -12,6 +12,7 @@
 
 using namespace zarvo::openapi;
 using testing::ElementsAre;
+using Rows = zarvo::test::CallLog::Rows;
 
 namespace zarvo::test {
 namespace {
@@ -210,6 +211,34 @@ TEST_F(LifeCycle, CallbackMayStopTheEngineOrDestroyEverything) {
     frame();
     EXPECT_EQ(container(), nullptr);
     EXPECT_FALSE(frame());
+}
+
+TEST_F(GLLifeCycle, TheHostHearsEveryTouchWhileTheMapTakesThemOnlyWhileItDraws) {
+    map();
+    settle();
+    container()->setDelegate(delegate);
+    delegate->calls().clear();
+    const auto drag = [&] {
+        input().touchesBegan({{1, {100, 100}}});
+        input().touchesMoved({{1, {160, 100}}});
+        input().touchesEnded({{1, {160, 100}}});
+    };
+    const Rows touches{"touchesBegan(1)", "touchesMoved(1)", "touchesEnded(1)"};
+
+    controller().stopRendering();
+    const MapPoint centre = map().getPosition({128, 128});
+    const LogCapture log;
+    drag();
+    EXPECT_EQ(delegate->calls().take(), touches);
+    EXPECT_EQ(log.count("[W][API] Touch event ignored"), 3);
+    controller().startRendering();
+    settle();
+    EXPECT_EQ(map().getPosition({128, 128}), centre);
+
+    drag();
+    EXPECT_EQ(delegate->calls().take(), touches);
+    settle();
+    EXPECT_NE(map().getPosition({128, 128}), centre);
 }
 
 TEST_F(GLLifeCycle, StartingASecondContainerPausesTheFirstUntilItIsStartedAgain) {
