@@ -33,6 +33,9 @@ struct LoadingOption {
     /// The most bytes that the downloaded body may hold, compressed or inflated. A few megabytes
     /// suit tiles and documents; fonts need more.
     std::uint32_t maxBodyLength = base::io::net::RequestParam::kDefaultMaxBodyLength;
+    /// Whether the caller writes a line of its own for a failed download, which then gets no
+    /// second one from the content manager.
+    bool logsItsOwnFailure = false;
 };
 
 }  // namespace zarvo::content
