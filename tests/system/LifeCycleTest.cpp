@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,18 @@ TEST_F(LifeCycle, MapFillsTheHostsViewWhereverThatStands) {
     EXPECT_EQ(placed.renderView().frame(), (CGRect{{0, 0}, {100, 80}}));
 }
 
+TEST_F(LifeCycle, RefusesToStartBeforeTheEngineIsMade) {
+    const LogCapture log;
+    EXPECT_FALSE(controller().startEngine());
+    EXPECT_EQ(log.count("startEngine refused: there is no engine yet; call initEngine first"), 1);
+    EXPECT_FALSE(controller().engineStarted());
+    EXPECT_TRUE(delegate->calls.empty());
+
+    controller().initEngine();
+    EXPECT_TRUE(controller().startEngine());
+    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+}
+
 TEST_F(LifeCycle, DoesNotStartWithoutAnArea) {
     container()->setFrame({});
     controller().initEngine();
@@ -105,6 +118,81 @@ TEST_F(LifeCycle, AddingTellsCreatedDuplicateAndFailedApart) {
     EXPECT_NE(controller().getView<ZarvoMap>("unknown"), nullptr);
     EXPECT_EQ(controller().getView("unreachable"), nullptr);
     EXPECT_TRUE(log.contains("ZARVO_SERVICE_ADDRESS"));
+}
+
+/// What reaches the host's log handler while it lives.
+class HostLog {
+public:
+    HostLog() {
+        setLogHandler([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::error) errors.emplace_back(line);
+        });
+    }
+    ~HostLog() { setLogHandler({}); }
+    HostLog(const HostLog&) = delete;
+    HostLog& operator=(const HostLog&) = delete;
+
+    std::vector<std::string> errors;
+};
+
+// The host hears, through its own handler, one error that names the cause and what to do.
+TEST_F(LifeCycle, AFailedViewNamesItsCauseInOneLineOfTheHostsLog) {
+    start();
+    serveConfig("garbled", "{ not a configuration");
+    const auto errorsOfAdding = [&](const std::string& configuration) {
+        const HostLog log;
+        EXPECT_EQ(add(configuration, configuration), AddViewResult::failed);
+        return log.errors;
+    };
+    using testing::AllOf;
+    using testing::HasSubstr;
+
+    EXPECT_THAT(errorsOfAdding("garbled"),
+                ElementsAre(AllOf(HasSubstr("/zarvomap/garbled is not a JSON document"),
+                                  HasSubstr("names a configuration server"))));
+    EXPECT_THAT(errorsOfAdding("absent"),
+                ElementsAre(AllOf(HasSubstr("/zarvomap/absent: the server answered with a status"),
+                                  HasSubstr("ZARVO_SERVICE_ADDRESS"))));
+    server().stop();
+    // The client's own line about the connection comes first.
+    const auto unreachable = errorsOfAdding("elsewhere");
+    ASSERT_FALSE(unreachable.empty());
+    EXPECT_THAT(unreachable.back(),
+                AllOf(HasSubstr("nothing listens at its port"), HasSubstr("that its server runs")));
+    for (const auto& line : unreachable) {
+        EXPECT_THAT(line, testing::Not(HasSubstr("app_info")));
+    }
+}
+
+TEST_F(LifeCycle, CallsThatCanOnlyBeWrongAreRefusedAndChangeNothing) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    start();
+    const LogCapture log;
+    EXPECT_EQ(controller().addView(MapviewInfo{.viewName = "flat"}, CGSize{0, 0}),
+              AddViewResult::failed);
+    EXPECT_EQ(controller().addView(
+                  MapviewInfo{.viewName = "nowhere", .defaultPosition = {kNaN, 37.5}}, kHalf),
+              AddViewResult::failed);
+    EXPECT_EQ(log.count("addView refused"), 2);
+    EXPECT_EQ(controller().getView("flat"), nullptr);
+    EXPECT_EQ(controller().getView("nowhere"), nullptr);
+
+    // The names are still free.
+    ASSERT_EQ(add("flat"), AddViewResult::created);
+    const auto flat = controller().getView<ZarvoMap>("flat");
+    frame();
+    const double height = flat->cameraHeight();
+    bool called = false;
+    flat->moveCamera(CameraUpdate(CameraPosition{{kNaN, 37.5}, height / 2}),
+                     [&] { called = true; });
+    flat->animateCamera(CameraUpdate::makeWithTransform({.deltaRotation = kNaN}));
+    frame();
+    frame();
+    EXPECT_EQ(log.count("moveCamera refused on view flat"), 1);
+    EXPECT_EQ(log.count("animateCamera refused on view flat"), 1);
+    EXPECT_FALSE(called);
+    EXPECT_DOUBLE_EQ(flat->cameraHeight(), height);
+    EXPECT_DOUBLE_EQ(flat->rotationAngle(), 0);
 }
 
 TEST_F(LifeCycle, ResizeBeforeTheFirstViewIsReportedWithIt) {

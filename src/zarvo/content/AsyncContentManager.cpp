@@ -148,7 +148,12 @@ std::shared_ptr<IObject> AsyncContentManager::loadSync(const LoadingOption& opti
     const auto bytes = MakeSlot<Bytes>();
     _downloaderManager->download(request, [=](const Bytes& arrived, const DownloaderInfo& info) {
         ReportFailure(*request, info);
-        request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
+        // A caller that gave a slot learns how the download ended.
+        if (request->downloaderInfo) {
+            *request->downloaderInfo = info;
+        } else {
+            request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
+        }
         *bytes = arrived;
     });
     _waitUntil([&] { return bytes->has_value(); });

@@ -25,7 +25,8 @@ struct LoadingOption {
     /// Who asks; for a layer's tiles, the layer's id.
     std::string queueName = "default";
     base::cache::DiskCacheType diskCacheType = base::cache::DiskCacheType::None;
-    /// How the bytes were obtained. The content manager sets it before the reader runs.
+    /// How the bytes were obtained. The content manager sets it before the reader runs; a slot
+    /// that the caller of `loadSync` gives is filled in place.
     std::shared_ptr<base::io::net::DownloaderInfo> downloaderInfo{};
     /// Whether to store the result. The memory cache is consulted either way.
     bool useMemoryCache = false;
