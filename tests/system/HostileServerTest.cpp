@@ -55,7 +55,7 @@ void Fly(sample::Hostility hostility) {
 long PeakOfAFlight(sample::Hostility hostility) {
     const TempFolder folder;
     const std::string report = folder.path("report");
-    const std::string filter = "--gtest_filter=HostileServerFlight.Flies";
+    const std::string filter = "--gtest_filter=HostileServerFlight.PansOverTheCity";
     const std::string setting =
         std::string(kHostilityVariable) + "=" + std::to_string(static_cast<int>(hostility));
     std::vector<char*> environment{const_cast<char*>(setting.c_str())};
@@ -86,10 +86,10 @@ long PeakOfAFlight(sample::Hostility hostility) {
     return -1;
 }
 
-TEST(HostileServerFlight, Flies) {
+/// Over a sound server, unless the peak-memory test starts it with a hostility.
+TEST(HostileServerFlight, PansOverTheCity) {
     const char* hostility = std::getenv(kHostilityVariable);
-    if (!hostility) GTEST_SKIP() << "a flight runs when the peak-memory test starts it";
-    Fly(static_cast<sample::Hostility>(std::atoi(hostility)));
+    Fly(hostility ? static_cast<sample::Hostility>(std::atoi(hostility)) : sample::Hostility::None);
 }
 
 TEST(HostileServer, PeakMemoryStaysNearThatOfASoundServer) {
