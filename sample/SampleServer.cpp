@@ -175,7 +175,8 @@ Response answerTile(const Request& request) {
 
 }  // namespace
 
-SampleServer::SampleServer() {
+SampleServer::SampleServer(Endpoint endpoint)
+    : _server(Protocol::Https, Identity::Loopback, std::move(endpoint)) {
     _server.route(kApplicationPath, [origin = _server.url()](const Request& request) {
         return answerConfiguration(request, origin);
     });

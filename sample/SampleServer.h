@@ -25,7 +25,8 @@ namespace zarvo::sample {
 /// accepted, as long as the request is enciphered properly.
 class SampleServer {
 public:
-    SampleServer();
+    /// Throws std::runtime_error when it cannot listen there.
+    explicit SampleServer(Endpoint endpoint = {});
 
     /// The base address of view configurations, for service and development alike.
     [[nodiscard]] std::string configAddress() const;

@@ -1,6 +1,7 @@
 #include "bridge/convert/ShapeDataConverter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "bridge/convert/Conversions.h"
@@ -33,13 +34,18 @@ Points<float> project(const std::vector<openapi::CGPoint>& offsets) {
     });
 }
 
+/// An index past the last style stays past it, and so gives the first.
+std::uint32_t styleIndexOf(std::uint64_t index) {
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(index, UINT32_MAX));
+}
+
 template <class T, class Point>
 std::vector<PolygonPointsDataT<T>> project(const std::vector<openapi::BasicPolygon<Point>>& all) {
     return convertEach(all, [](const auto& polygon) {
         return PolygonPointsDataT<T>{
             .exteriorRing = project(polygon.exteriorRing),
             .holes = convertEach(polygon.holes, [](const auto& hole) { return project(hole); }),
-            .styleIndex = polygon.styleIndex};
+            .styleIndex = styleIndexOf(polygon.styleIndex)};
     });
 }
 
@@ -47,12 +53,12 @@ template <class T, class Point>
 std::vector<PolylinePointsDataT<T>> project(const std::vector<openapi::BasicPolyline<Point>>& all) {
     return convertEach(all, [](const auto& polyline) {
         return PolylinePointsDataT<T>{.line = project(polyline.line),
-                                      .styleIndex = polyline.styleIndex};
+                                      .styleIndex = styleIndexOf(polyline.styleIndex)};
     });
 }
 
-int clampLevel(int level, int maxLevel) {
-    return std::clamp(level, 0, std::max(maxLevel, 0) + 1);
+int clampLevel(std::int64_t level, int maxLevel) {
+    return static_cast<int>(std::clamp<std::int64_t>(level, 0, std::max(maxLevel, 0) + 1));
 }
 
 style::PolygonUnitStyleData lookOf(const openapi::PerLevelPolygonStyle& entry) {
@@ -77,32 +83,41 @@ auto stylesOf(const auto& styleSet, int maxLevel) {
     });
 }
 
+/// The engine orders shapes by 32-bit numbers.
+std::int32_t lowBits(std::int64_t zOrder) {
+    return static_cast<std::int32_t>(zOrder);
+}
+
 }  // namespace
 
 PolygonData ShapeDataConverter::getShapeData(const openapi::PolygonShapeOptions& options,
                                              const std::string& shapeID) {
     return {.id = shapeID,
-            .zOrder = options.zOrder,
+            .zOrder = lowBits(options.zOrder),
             .polygons = getPointsData(options.polygons),
             .basePosition = ZVCoordConverter::toWorld(options.basePosition)};
 }
 
 MapPolygonData ShapeDataConverter::getShapeData(const openapi::MapPolygonShapeOptions& options,
                                                 const std::string& shapeID) {
-    return {.id = shapeID, .zOrder = options.zOrder, .polygons = getPointsData(options.polygons)};
+    return {.id = shapeID,
+            .zOrder = lowBits(options.zOrder),
+            .polygons = getPointsData(options.polygons)};
 }
 
 PolylineData ShapeDataConverter::getShapeData(const openapi::PolylineShapeOptions& options,
                                               const std::string& shapeID) {
     return {.id = shapeID,
-            .zOrder = options.zOrder,
+            .zOrder = lowBits(options.zOrder),
             .polylines = getPointsData(options.polylines),
             .basePosition = ZVCoordConverter::toWorld(options.basePosition)};
 }
 
 MapPolylineData ShapeDataConverter::getShapeData(const openapi::MapPolylineShapeOptions& options,
                                                  const std::string& shapeID) {
-    return {.id = shapeID, .zOrder = options.zOrder, .polylines = getPointsData(options.polylines)};
+    return {.id = shapeID,
+            .zOrder = lowBits(options.zOrder),
+            .polylines = getPointsData(options.polylines)};
 }
 
 std::vector<PolygonPointsData> ShapeDataConverter::getPointsData(

@@ -99,9 +99,11 @@ void AppPlatformInterfaceIos::onVialookRequestResultReceived(
         case RequestOutcome::Success:
             return _tell(view, &Delegate::onVialookRequestResultReceived, panoramaId,
                          ZVCoordConverter::toMapPoint(position), menus, addresses);
+        case RequestOutcome::ParseFailed:
+        case RequestOutcome::LoadFailed: return _tell(view, &Delegate::onRequestFailed);
         case RequestOutcome::NoResult: return _tell(view, &Delegate::onNoResult);
         case RequestOutcome::InvalidRequest: return _tell(view, &Delegate::onInvalidRequest);
-        default: return _tell(view, &Delegate::onRequestFailed);
+        default: return;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "zarvo/app/event/GuiApplicationEvent.h"
 #include "zarvo/app/event/PanoramaEvent.h"
 #include "zarvo/app/event/PickEvents.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/openapi/view/ViewTypes.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/view/IRenderViewTouchManager.h"
@@ -148,9 +149,11 @@ EventMediator::EventMediator(app::IAppEngine& engine, std::string viewName)
     }
     _listen(EventCategory::Gui, Moved, onGuiMoveEvent);
     _listen(EventCategory::RenderView, view::ViewEvent::Tapped, onRenderViewSingleTapEvent);
+    common::log2Debug(common::kApiTag, "[%s]EventMediator created", _viewName.c_str());
 }
 
 EventMediator::~EventMediator() {
+    common::log2Debug(common::kApiTag, "[%s]EventMediator dealloc", _viewName.c_str());
     release();
 }
 
@@ -177,6 +180,7 @@ void EventMediator::release() {
         if (events) events->removeEventListener(category, type, listener);
     }
     _panoramaSubscriptions.clear();
+    common::log2Debug(common::kApiTag, "EventMediator released. %s", _viewName.c_str());
 }
 
 }  // namespace zarvo::bridge

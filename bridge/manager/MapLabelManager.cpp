@@ -828,9 +828,10 @@ void MapTrackingManager::startTrackingPoi(const std::string& poiID, const std::s
                                           const std::string& viewName) {
     post<app::api::MapTrackingManager>(
         viewName, [poi = PoiAddress{poiID, layerID}](auto& tracking, const ViewContext& context) {
-            const auto labels = context.manager<Labels>();
-            if (const auto label = labels ? existingPoi(*labels, poi) : nullptr) {
-                tracking.start(label);
+            // An unknown ID ends the tracking under way: the stand-in it reaches stays put, and
+            // so does the camera.
+            if (const auto labels = context.manager<Labels>()) {
+                tracking.start(labels->getGroup(poi.layerID)->getLabel(poi.poiID));
             }
         });
 }

@@ -25,35 +25,37 @@ namespace {
 
 struct ManagerKind {
     std::string_view protocolName;
+    std::string_view className;
     std::shared_ptr<APIManagerProtocol> (*make)(const std::shared_ptr<MapAppModule>&);
 };
 
 template <class Manager>
-constexpr ManagerKind kindOf() {
-    return {Manager::kName, [](const auto& module) -> std::shared_ptr<APIManagerProtocol> {
+constexpr ManagerKind kindOf(std::string_view className) {
+    return {Manager::kName, className,
+            [](const auto& module) -> std::shared_ptr<APIManagerProtocol> {
                 return std::make_shared<Manager>(module);
             }};
 }
 
 constexpr std::array kManagerKinds{
-    kindOf<MapCameraManager>(),
-    kindOf<MapViewInfoManager>(),
-    kindOf<MapMultitouchNavigationManager>(),
-    kindOf<MapGlobalAttributeManager>(),
-    kindOf<MapSystemLayerManager>(),
+    kindOf<MapCameraManager>("MapCameraManager"),
+    kindOf<MapViewInfoManager>("MapViewInfoManager"),
+    kindOf<MapMultitouchNavigationManager>("MapMultitouchNavigationManager"),
+    kindOf<MapGlobalAttributeManager>("MapGlobalAttributeManager"),
+    kindOf<MapSystemLayerManager>("MapSystemLayerManager"),
 
-    kindOf<PanoramaManager>(),
-    kindOf<PanoramaViewInfoManager>(),
+    kindOf<PanoramaManager>("PanoramaManager"),
+    kindOf<PanoramaViewInfoManager>("PanoramaViewInfoManager"),
 
-    kindOf<MapLabelManager>(),
-    kindOf<MapTrackingManager>(),
+    kindOf<MapLabelManager>("MapLabelManager"),
+    kindOf<MapTrackingManager>("MapTrackingManager"),
 
-    kindOf<MapVectorShapeManager>(),
-    kindOf<MapDimScreenManager>(),
+    kindOf<MapVectorShapeManager>("MapVectorShapeManager"),
+    kindOf<MapDimScreenManager>("MapDimScreenManager"),
 
-    kindOf<MapRouteManager>(),
+    kindOf<MapRouteManager>("MapRouteManager"),
 
-    kindOf<MapGuiManager>(),
+    kindOf<MapGuiManager>("MapGuiManager"),
 };
 
 }  // namespace
@@ -64,6 +66,15 @@ std::shared_ptr<APIManagerProtocol> EngineInterface::getManagerProtocol(std::str
     const auto kind = std::ranges::find(kManagerKinds, name, &ManagerKind::protocolName);
     if (kind == kManagerKinds.end()) throw ZVUnavailableException("-No matching manager found");
     return _managers.emplace(name, kind->make(_appModule)).first->second;
+}
+
+std::shared_ptr<APIManagerProtocol> EngineInterface::getManager(std::string_view className) {
+    if (const auto known = _managersByClass.find(className); known != _managersByClass.end()) {
+        return known->second;
+    }
+    const auto kind = std::ranges::find(kManagerKinds, className, &ManagerKind::className);
+    if (kind == kManagerKinds.end()) return nullptr;
+    return _managersByClass.emplace(className, kind->make(_appModule)).first->second;
 }
 
 void EngineInterface::clearDiskCache() const {

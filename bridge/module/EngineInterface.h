@@ -31,6 +31,11 @@ public:
 
     std::shared_ptr<APIManagerProtocol> getManagerProtocol(std::string_view name) override;
 
+    using EngineInterfaceProtocol::getManager;
+    /// The manager of a bridge class, such as "MapCameraManager", or null for a name that is none.
+    /// It is kept apart from the one handed out by its protocol's name.
+    std::shared_ptr<APIManagerProtocol> getManager(std::string_view className);
+
     /// All views share one disk cache.
     void clearDiskCache() const;
     void clearMemoryCache(const std::string& viewName) const;
@@ -47,6 +52,7 @@ public:
 private:
     std::shared_ptr<MapAppModule> _appModule;
     std::map<std::string, std::shared_ptr<APIManagerProtocol>, std::less<>> _managers;
+    std::map<std::string, std::shared_ptr<APIManagerProtocol>, std::less<>> _managersByClass;
 };
 
 }  // namespace zarvo::bridge

@@ -76,6 +76,7 @@ void MapAppModule::resizeSubView(const std::string& viewName, platform::CGRect r
 }
 
 void MapAppModule::dispose() {
+    common::log2Debug(common::kApiTag, "MapAppModule dispose");
     _shareBoards.clear();
     _eventMediators.clear();
 }

@@ -1,5 +1,6 @@
 #include "examples/demo/Headless.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -15,9 +16,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// An idle map presents nothing, so a pause longer than any tile takes means that all have come.
+// An idle map presents nothing, and one whose server is slow presents a frame for each tile that
+// comes, so the picture counts as settled only once nothing was loading and no frame changed it
+// for this long.
 constexpr auto kQuietTime = 1s;
-constexpr auto kLongestWait = 60s;
 constexpr auto kRefreshPeriod = 16ms;
 
 constexpr double kDegreesPerFrame = 0.5;
@@ -28,21 +30,54 @@ double peakMemoryMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+std::string describeMissing(const Host& host, const std::vector<std::string>& loading,
+                            Clock::time_point lastChange, Clock::time_point lastLoad,
+                            std::chrono::seconds limit) {
+    const std::string after = "after " + std::to_string(limit.count()) + " s ";
+    if (host.frame().width == 0) return after + "the map had drawn nothing";
+    if (!loading.empty()) {
+        std::string missing = after + std::to_string(loading.size()) + " request" +
+                              (loading.size() == 1 ? " was" : "s were") + " still loading:";
+        constexpr std::size_t kNamed = 3;
+        for (std::size_t index = 0; index < std::min(loading.size(), kNamed); ++index) {
+            missing += ' ' + loading[index];
+        }
+        return missing + (loading.size() > kNamed ? " ..." : "");
+    }
+    if (Clock::now() - lastLoad < kQuietTime) return after + "requests were still coming";
+    const auto quiet =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastChange);
+    return after + "the picture was still changing (last " + std::to_string(quiet.count()) +
+           " ms ago)";
+}
+
 }  // namespace
 
-void settle(Host& host) {
-    const auto deadline = Clock::now() + kLongestWait;
+std::string settle(Host& host, std::chrono::seconds limit,
+                   const RequestsInFlight& requestsInFlight) {
+    const auto deadline = Clock::now() + limit;
+    std::vector<std::uint8_t> shown;
+    std::vector<std::string> loading;
+    auto lastChange = Clock::now();
+    auto lastLoad = Clock::now();
     // The quiet time counts from the first frame: compiling the shaders can take longer.
-    for (auto lastFrame = Clock::now();
-         host.frame().width == 0 || Clock::now() - lastFrame < kQuietTime;) {
+    while (host.frame().width == 0 || Clock::now() - lastChange < kQuietTime ||
+           Clock::now() - lastLoad < kQuietTime) {
         if (Clock::now() > deadline) {
-            throw std::runtime_error(host.frame().width == 0 ? "the map drew nothing"
-                                                             : "the picture did not settle");
+            return describeMissing(host, loading, lastChange, lastLoad, limit);
         }
+
         const auto nextRefresh = Clock::now() + kRefreshPeriod;
-        if (host.turn()) lastFrame = Clock::now();
+        // Without pixels, as when only measuring, every frame counts as a change.
+        if (host.turn() && (host.frame().pixels.empty() || host.frame().pixels != shown)) {
+            shown = host.frame().pixels;
+            lastChange = Clock::now();
+        }
+        if (requestsInFlight) loading = requestsInFlight();
+        if (!loading.empty()) lastLoad = Clock::now();
         std::this_thread::sleep_until(nextRefresh);
     }
+    return {};
 }
 
 void writeScreenshot(const Host& host, const std::string& path) {

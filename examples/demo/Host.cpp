@@ -1,5 +1,6 @@
 #include "examples/demo/Host.h"
 
+#include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -23,6 +24,14 @@ std::shared_ptr<ZVViewContainer> makeContainer(const Options& options) {
 
 double toRadians(double degrees) {
     return degrees * std::numbers::pi / 180;
+}
+
+double heightAtLevel(const ZarvoMap& map, double level) {
+    // Each level halves the height, so a fraction of a level is that fraction of a halving.
+    const int whole = static_cast<int>(std::floor(level));
+    const double below = map.heightAtLevel(whole);
+    if (level == whole) return below;
+    return below * std::pow(map.heightAtLevel(whole + 1) / below, level - whole);
 }
 
 Host::Host(const Options& options, bool live)
@@ -50,16 +59,20 @@ Host::Host(const Options& options, bool live)
 }
 
 void Host::_addMap(const Viewpoint& viewpoint) {
+    const int wholeLevel = static_cast<int>(std::floor(viewpoint.level));
     const MapviewInfo info{
-        .viewName = kMapName, .defaultPosition = viewpoint.target, .defaultLevel = viewpoint.level};
+        .viewName = kMapName, .defaultPosition = viewpoint.target, .defaultLevel = wholeLevel};
     if (_controller.addView(info, _stage.size) != AddViewResult::created) {
         throw std::runtime_error("no map came from " +
                                  Bundle::mainBundle().value(kServiceAddressKey).value_or(""));
     }
     _stage.map = _controller.getView<ZarvoMap>(kMapName);
-    map().moveCamera(CameraUpdate::makeWithTarget(viewpoint.target, viewpoint.level,
-                                                  toRadians(viewpoint.rotation),
-                                                  toRadians(viewpoint.tilt), map()));
+    map().moveCamera(CameraUpdate::makeWithCameraPosition({
+        .targetPoint = viewpoint.target,
+        .height = heightAtLevel(map(), viewpoint.level),
+        .rotation = toRadians(viewpoint.rotation),
+        .tilt = toRadians(viewpoint.tilt),
+    }));
 }
 
 bool Host::turn() {

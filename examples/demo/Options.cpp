@@ -15,7 +15,11 @@ namespace {
 constexpr double kMaxSide = 8192;
 constexpr double kMaxScale = 4;
 constexpr double kMaxLevel = 24;
+constexpr double kMaxLongitude = 180;
+constexpr double kMaxLatitude = 90;
+constexpr double kMaxTilt = 90;
 constexpr double kMaxFrames = 1e7;
+constexpr double kMaxWaitSeconds = 3600;
 
 /// One option with its value, which it reads in various ways.
 class Argument {
@@ -43,6 +47,12 @@ public:
         return values[0];
     }
 
+    [[nodiscard]] int wholeNumberUpTo(double limit) const {
+        const double number = numberUpTo(limit);
+        expect(number == std::floor(number));
+        return static_cast<int>(number);
+    }
+
     void expect(bool sound) const {
         if (!sound) throw std::invalid_argument("bad value for " + _name + ": " + text());
     }
@@ -62,9 +72,11 @@ zarvo::openapi::CGSize readSize(const Argument& argument) {
 Viewpoint readViewpoint(const Argument& argument) {
     auto values = argument.numbers(',');
     argument.expect(values.size() == 3 || values.size() == 5);
-    argument.expect(std::abs(values[1]) < 90 && values[2] >= 0 && values[2] <= kMaxLevel);
+    argument.expect(std::abs(values[0]) <= kMaxLongitude && std::abs(values[1]) < kMaxLatitude);
+    argument.expect(values[2] >= 0 && values[2] <= kMaxLevel);
     values.resize(5);
-    return {{values[0], values[1]}, static_cast<int>(values[2]), values[3], values[4]};
+    argument.expect(values[4] >= 0 && values[4] < kMaxTilt);
+    return {{values[0], values[1]}, values[2], values[3], values[4]};
 }
 
 void apply(Options& options, std::string_view name, std::string_view value) {
@@ -87,8 +99,11 @@ void apply(Options& options, std::string_view name, std::string_view value) {
             throw std::invalid_argument("--backend takes gl or metal");
         }
         options.backend = value;
+    } else if (name == "--wait") {
+        options.wait = std::chrono::seconds(
+            static_cast<long long>(std::ceil(argument.numberUpTo(kMaxWaitSeconds))));
     } else if (name == "--frames") {
-        options.frames = static_cast<int>(std::ceil(argument.numberUpTo(kMaxFrames)));
+        options.frames = argument.wholeNumberUpTo(kMaxFrames);
     } else {
         throw std::invalid_argument("unknown option " + std::string(name));
     }
@@ -115,13 +130,21 @@ std::string Options::usage() {
 Drag to pan, turn the wheel to zoom, drag with the right button to turn and tilt.
 
   --scene NAME       what to show (below); the default is map
-  --size WxH         in points; the default is 1280x720
-  --scale S          pixels per point; the default is 1
+  --size WxH         the window, in points, each side 1 to 8192; the default is 1280x720
+  --scale S          pixels per point, above 0 and up to 4; the default is 1
   --at LON,LAT,LEVEL[,ROTATION,TILT]
-                     where to look, in degrees
-  --server URL       a configuration base address to use instead of the built-in sample
-  --screenshot FILE  no window: write a PNG once the picture has settled
-  --frames N         no window: turn the camera through N frames, then print time and memory
+                     where to look: longitude and latitude in degrees, a zoom level from 0 to
+                     24 (16.5 lies halfway between the heights of 16 and 17), the rotation in
+                     degrees counter-clockwise and the tilt in degrees from straight down, under
+                     90; the map keeps the level and tilt within its own limits
+  --server URL       a configuration base address to use instead of the built-in sample, such
+                     as the ZARVO_SERVICE_ADDRESS that zarvo-sample-server prints
+  --screenshot FILE  no window: write a PNG once nothing is loading and the picture has not
+                     changed for a second; if that takes too long, write what there is, say
+                     what was missing and exit with status 3
+  --wait SECONDS     how long the screenshot may wait; the default is 60
+  --frames N         no window: turn the camera through N frames (a whole number), then print
+                     the time per frame and the peak memory
   --backend NAME     gl, the default, or metal: the command-buffer stand-in over OpenGL ES
 
 Scenes:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,10 +9,10 @@
 
 namespace demo {
 
-/// Angles are in degrees.
+/// Angles are in degrees. A level between two whole levels stands for a height between theirs.
 struct Viewpoint {
     zarvo::openapi::MapPoint target = zarvo::openapi::MapviewInfo::standardPosition();
-    int level = 16;
+    double level = 16;
     double rotation = 0;
     double tilt = 0;
 };
@@ -25,6 +26,8 @@ struct Options {
     std::optional<std::string> server{};
     std::optional<std::string> screenshot{};
     std::optional<int> frames{};
+    /// How long the screenshot may wait for the picture to settle.
+    std::chrono::seconds wait{60};
     /// "gl" or "metal".
     std::string backend = "gl";
     bool help = false;

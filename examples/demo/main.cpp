@@ -21,6 +21,7 @@ namespace demo {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kUnsettled = 3;
 constexpr char kFallbackScreenshot[] = "zarvo-demo.png";
 
 /// The built-in server, with a cache that goes when it does: its content changes with the sources.
@@ -40,6 +41,10 @@ public:
         std::filesystem::remove_all(_cache, ignored);
     }
 
+    [[nodiscard]] RequestsInFlight requestsInFlight() {
+        return [this] { return _server.server().answering(); };
+    }
+
 private:
     zarvo::sample::SampleServer _server;
     std::filesystem::path _cache;
@@ -53,14 +58,21 @@ void describeApplication() {
     bundle.setValue(kAppKey, "demo");
 }
 
-void runHeadless(const Options& options) {
+/// Gives the exit status.
+int runHeadless(const Options& options, const RequestsInFlight& requestsInFlight) {
     Host host(options, /*live=*/false);
-    settle(host);
-    if (options.screenshot) writeScreenshot(host, *options.screenshot);
+    const std::string missing = settle(host, options.wait, requestsInFlight);
+    if (options.screenshot && host.frame().width > 0) writeScreenshot(host, *options.screenshot);
+    if (!missing.empty()) {
+        std::fprintf(stderr, "zarvo-demo: the picture did not settle: %s\n", missing.c_str());
+        return kUnsettled;
+    }
     if (options.frames) measure(host, *options.frames);
+    return EXIT_SUCCESS;
 }
 
-void run(Options options) {
+/// Gives the exit status.
+int run(Options options) {
     describeApplication();
     std::optional<BuiltInSample> sample;
     if (options.server) {
@@ -68,15 +80,18 @@ void run(Options options) {
     } else {
         sample.emplace();
     }
+    const RequestsInFlight requestsInFlight = sample ? sample->requestsInFlight() : nullptr;
 
-    if (options.screenshot || options.frames) return runHeadless(options);
+    if (options.screenshot || options.frames) return runHeadless(options, requestsInFlight);
     if (const auto window = Window::open(options)) {
         Host host(options, /*live=*/true);
-        return window->run(host);
+        window->run(host);
+        return EXIT_SUCCESS;
     }
     options.screenshot = kFallbackScreenshot;
-    runHeadless(options);
+    const int status = runHeadless(options, requestsInFlight);
     std::printf("There is no display, so the picture is in %s.\n", kFallbackScreenshot);
+    return status;
 }
 
 }  // namespace
@@ -95,8 +110,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     try {
-        demo::run(options);
-        return EXIT_SUCCESS;
+        return demo::run(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zarvo-demo: %s\n", error.what());
         return EXIT_FAILURE;

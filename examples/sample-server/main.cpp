@@ -1,15 +1,106 @@
 // Serves the sample city to hosts in other processes until it is interrupted or terminated.
 //
-// It prints the addresses to give the host and the trust file that its certificate is in, one
-// "NAME=value" line each, and then waits. The trust file goes when the server does.
+// It prints the addresses to give the host and the trust file that its certificate is in, as
+// lines that a shell can evaluate, and then waits. The trust file goes when the server does.
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "sample/SampleServer.h"
 
 namespace {
+
+constexpr const char* kUsage = R"(Usage: zarvo-sample-server [--host NAME] [--port NUMBER]
+
+Serves the sample city over HTTPS until it is interrupted, and prints, as lines that a shell can
+evaluate, the base address of view configurations, that of fonts, and the file of the one
+certificate it trusts:
+
+  export ZARVO_SERVICE_ADDRESS='https://localhost:8443/v1/view/XFWv2/'
+  export ZARVO_FONT_ADDRESS='https://localhost:8443/mapstyle/z/font'
+  export SSL_CERT_FILE='/tmp/zarvo-trust-...'
+
+Give a host the first two as kServiceAddressKey and kFontAddressKey, with the application name
+"zarvomap" and any application key, and run it with SSL_CERT_FILE set. The views are "map",
+"aerial", "relief", "models", "regional", "regional_relief" and the panorama "zarvo_vialook".
+
+Options:
+  --host NAME    the name or address to listen on and to put in the addresses; its certificate
+                 names it too (default: localhost, which listens on 127.0.0.1 alone)
+  --port NUMBER  the TCP port, 1 to 65535 (default: a free one, which the addresses show)
+  --help         prints this and exits
+)";
+
+struct Options {
+    zarvo::sample::Endpoint endpoint;
+    bool help = false;
+};
+
+std::optional<int> portOf(std::string_view text) {
+    constexpr int kHighestPort = 65535;
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (port < 1 || port > kHighestPort) return std::nullopt;
+    return port;
+}
+
+/// The options, or nothing after a line on standard error that says what is wrong.
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view option = argv[index];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (option != "--host" && option != "--port") {
+            std::fprintf(stderr, "zarvo-sample-server: unknown option %s; see --help\n",
+                         argv[index]);
+            return std::nullopt;
+        }
+        if (index + 1 == argc) {
+            std::fprintf(stderr, "zarvo-sample-server: %s needs a value; see --help\n",
+                         argv[index]);
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++index];
+        if (option == "--host") {
+            if (value.empty()) {
+                std::fprintf(stderr, "zarvo-sample-server: --host needs a name or address\n");
+                return std::nullopt;
+            }
+            options.endpoint.host = value;
+        } else if (const auto port = portOf(value)) {
+            options.endpoint.port = *port;
+        } else {
+            std::fprintf(stderr,
+                         "zarvo-sample-server: --port takes a number from 1 to 65535, not %s\n",
+                         argv[index]);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+/// `value` in single quotes, as a POSIX shell reads it back.
+std::string quoted(std::string_view value) {
+    std::string text = "'";
+    for (const char letter : value) {
+        text += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+    }
+    return text + "'";
+}
+
+void printVariable(const char* name, std::string_view value) {
+    std::printf("export %s=%s\n", name, quoted(value).c_str());
+}
 
 /// Blocks the signals that end the server, so that every thread leaves them to `waitForEnd`.
 sigset_t endingSignals() {
@@ -29,15 +120,27 @@ void waitForEnd(const sigset_t& signals) {
 
 }  // namespace
 
-int main() {
-    // Before the server starts its threads, which inherit the mask.
+int main(int argc, char** argv) {
+    const auto options = parse(argc, argv);
+    if (!options) return 2;
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return EXIT_SUCCESS;
+    }
+
+    // Before the server starts its threads, which inherit the mask and the environment.
     const sigset_t signals = endingSignals();
-    const zarvo::sample::SampleServer server;
-    const char* trustFile = std::getenv("SSL_CERT_FILE");
-    std::printf("ZARVO_SERVICE_ADDRESS=%s\n", server.configAddress().c_str());
-    std::printf("ZARVO_FONT_ADDRESS=%s\n", server.fontAddress().c_str());
-    std::printf("SSL_CERT_FILE=%s\n", trustFile ? trustFile : "");
-    std::fflush(stdout);
-    waitForEnd(signals);
+    try {
+        zarvo::sample::TrustSampleCertificates(options->endpoint.host);
+        const zarvo::sample::SampleServer server(options->endpoint);
+        printVariable("ZARVO_SERVICE_ADDRESS", server.configAddress());
+        printVariable("ZARVO_FONT_ADDRESS", server.fontAddress());
+        printVariable("SSL_CERT_FILE", zarvo::sample::SampleTrustFile());
+        std::fflush(stdout);
+        waitForEnd(signals);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zarvo-sample-server: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }

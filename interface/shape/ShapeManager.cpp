@@ -11,7 +11,8 @@ void ShapeManager::addPolylineStyleSet(const PolylineStyleSet& styleSet) {
     _link.send(&Protocol::createPolylineStyleSet, styleSet);
 }
 
-std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layerID, int zOrder,
+std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layerID,
+                                                        std::int64_t zOrder,
                                                         ShapeLayerPassType passType) {
     if (auto existing = getShapeLayer(layerID)) {
         Logger::logWarn("ShapeLayer " + layerID + " already exists.");

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -20,9 +22,20 @@ void Require(bool succeeded, const std::string& action) {
     if (!succeeded) throw std::runtime_error("sample server: cannot " + action);
 }
 
+/// The subject names of a certificate for localhost, 127.0.0.1 and `host`.
+std::string loopbackNamesWith(std::string_view host) {
+    std::string names = kLoopbackNames;
+    if (host == "localhost" || host == "127.0.0.1") return names;
+    unsigned char address[sizeof(in6_addr)];
+    const std::string text(host);
+    const bool numeric = ::inet_pton(AF_INET, text.c_str(), address) == 1 ||
+                         ::inet_pton(AF_INET6, text.c_str(), address) == 1;
+    return names + (numeric ? ",IP:" : ",DNS:") + text;
+}
+
 /// A self-signed certificate and its key.
 struct Certificate {
-    Certificate(const char* subject, const char* hostNames) {
+    Certificate(const char* subject, const std::string& hostNames) {
         Require(key && x509, "make a key");
         X509* const draft = x509.get();
         X509_set_version(draft, X509_VERSION_3);
@@ -37,7 +50,7 @@ struct Certificate {
         X509_set_issuer_name(draft, name);
 
         const std::shared_ptr<X509_EXTENSION> names(
-            X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, hostNames),
+            X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, hostNames.c_str()),
             X509_EXTENSION_free);
         Require(names && X509_add_ext(draft, names.get(), -1) == 1 &&
                     X509_sign(draft, key.get(), EVP_sha256()) > 0,
@@ -51,8 +64,9 @@ struct Certificate {
 /// The process's certificates, and the trust file that lasts as long as they do.
 class Keyring {
 public:
-    static const Keyring& Get() {
-        static const Keyring keyring;
+    /// The first call decides the host.
+    static const Keyring& Get(std::string_view host) {
+        static const Keyring keyring(host);
         return keyring;
     }
 
@@ -63,8 +77,12 @@ public:
         return identity == Identity::OtherHost ? _otherHost : _untrusted;
     }
 
+    [[nodiscard]] const std::string& host() const { return _host; }
+    [[nodiscard]] const std::string& trustFile() const { return _trustFile; }
+
 private:
-    Keyring() {
+    explicit Keyring(std::string_view host)
+        : _host(host), _loopback{"Zarvo sample server", loopbackNamesWith(host)} {
         const int descriptor = ::mkstemp(_trustFile.data());
         Require(descriptor >= 0, "create " + _trustFile);
         const std::shared_ptr<BIO> file(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
@@ -75,7 +93,8 @@ private:
         ::setenv("SSL_CERT_FILE", _trustFile.c_str(), 1);
     }
 
-    Certificate _loopback{"Zarvo sample server", kLoopbackNames};
+    std::string _host;
+    Certificate _loopback;
     Certificate _otherHost{"Zarvo other host", "DNS:elsewhere.invalid"};
     Certificate _untrusted{"Zarvo stranger", kLoopbackNames};
     std::string _trustFile = std::filesystem::temp_directory_path() / "zarvo-trust-XXXXXX";
@@ -83,12 +102,20 @@ private:
 
 }  // namespace
 
-void TrustSampleCertificates() {
-    Keyring::Get();
+void TrustSampleCertificates(std::string_view host) {
+    Keyring::Get(host);
 }
 
-std::shared_ptr<SSL_CTX> MakeServerContext(Identity identity) {
-    const Certificate& certificate = Keyring::Get().certificate(identity);
+std::string SampleTrustFile() {
+    return Keyring::Get("localhost").trustFile();
+}
+
+std::shared_ptr<SSL_CTX> MakeServerContext(Identity identity, std::string_view host) {
+    const Keyring& keyring = Keyring::Get(host);
+    Require(host == "localhost" || host == "127.0.0.1" || host == keyring.host(),
+            "show a certificate for " + std::string(host) + ", as the sample certificates name " +
+                keyring.host());
+    const Certificate& certificate = keyring.certificate(identity);
     std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     Require(context && SSL_CTX_use_certificate(context.get(), certificate.x509.get()) == 1 &&
                 SSL_CTX_use_PrivateKey(context.get(), certificate.key.get()) == 1,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 using SSL_CTX = struct ssl_ctx_st;
 
@@ -14,10 +16,17 @@ enum class Identity {
 };
 
 /// Makes this process's certificates and points SSL_CERT_FILE at the trusted ones. The keys never
-/// leave memory. The first call changes the environment, so it should precede other threads.
-void TrustSampleCertificates();
+/// leave memory. The first call changes the environment, so it should precede other threads; it
+/// also decides the one host name, beside localhost and 127.0.0.1, that the loopback certificate
+/// names.
+void TrustSampleCertificates(std::string_view host = "localhost");
 
-/// A TLS server context that shows the given certificate.
-[[nodiscard]] std::shared_ptr<SSL_CTX> MakeServerContext(Identity identity);
+/// The trust file that SSL_CERT_FILE names, made by the first call of either function.
+[[nodiscard]] std::string SampleTrustFile();
+
+/// A TLS server context that shows the given certificate, for the given host. Throws
+/// std::runtime_error when the certificates were made for another host.
+[[nodiscard]] std::shared_ptr<SSL_CTX> MakeServerContext(Identity identity,
+                                                         std::string_view host = "localhost");
 
 }  // namespace zarvo::sample

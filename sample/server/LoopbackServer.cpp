@@ -1,7 +1,9 @@
 #include "sample/server/LoopbackServer.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <random>
@@ -216,9 +218,9 @@ public:
             return Hostility::None;
         }
         if (_chance(_faults.hostileShare)) return _faults.hostility;
-        const auto delay = _chance(_faults.delayShare)
-                               ? _faults.longestDelay * _fraction()
-                               : std::chrono::duration<double, std::milli>{};
+        const auto delay = _faults.leastDelay + (_chance(_faults.delayShare)
+                                                     ? _faults.longestDelay * _fraction()
+                                                     : std::chrono::duration<double, std::milli>{});
         if (!response.body.empty() && _chance(_faults.corruptShare)) _corrupt(response.body);
         lock.unlock();
         std::this_thread::sleep_for(delay);
@@ -244,7 +246,8 @@ private:
 /// stopping would wait seconds for every idle kept connection.
 class LoopbackServer::Service final : public httplib::Server {
 public:
-    explicit Service(std::shared_ptr<SSL_CTX> tlsContext) : tls(std::move(tlsContext)) {
+    Service(std::shared_ptr<SSL_CTX> tlsContext, Endpoint where)
+        : tls(std::move(tlsContext)), endpoint(std::move(where)) {
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         // The default options would let two servers share one port.
@@ -259,8 +262,7 @@ public:
         // A client may go while an answer is still leaving, which must not end the process.
         std::signal(SIGPIPE, SIG_IGN);
 
-        port = bind_to_any_port(kAddress);
-        if (port < 0) throw std::runtime_error("sample server: cannot bind a loopback port");
+        _bind();
         ::listen(svr_sock_, SOMAXCONN);
         _acceptor = std::thread([this] { listen_after_bind(); });
         while (!is_running()) {
@@ -284,11 +286,15 @@ public:
     }
 
     const std::shared_ptr<SSL_CTX> tls;
+    const Endpoint endpoint;
     int port = 0;
 
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<LoopbackServer::Handler>, std::greater<>> routes;
     std::vector<Request> requests;
+    /// The answers being made, by a number that grows with each, so that they keep their order.
+    std::map<std::uint64_t, std::string> answering;
+    std::uint64_t answerCount = 0;
     std::size_t connectionCount = 0;
     FaultPlayer faults;
 
@@ -299,6 +305,23 @@ public:
     std::size_t resumedSessionCount = 0;
 
 private:
+    void _bind() {
+        const std::string address = endpoint.host == "localhost" ? kAddress : endpoint.host;
+        errno = 0;
+        if (endpoint.port == 0) {
+            port = bind_to_any_port(address);
+        } else if (endpoint.port > 0 && bind_to_port(address, endpoint.port)) {
+            port = endpoint.port;
+        } else {
+            port = -1;
+        }
+        if (port < 0) {
+            const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+            throw std::runtime_error("sample server: cannot listen on " + address + " port " +
+                                     std::to_string(endpoint.port) + reason);
+        }
+    }
+
     bool process_and_close_socket(socket_t socket) override {
         if (BufferedStream* stream = _admit(socket)) {
             tServedSocket = socket;
@@ -343,9 +366,19 @@ private:
         for (const auto& [prefix, route] : routes) {
             if (!request.path.starts_with(prefix)) continue;
             const std::shared_ptr<LoopbackServer::Handler> handler = route;
+            const auto made = answering.insert(answering.end(), {++answerCount, request.path});
             lock.unlock();
-            Response response = (*handler)(request);
-            hostility = faults.play(response);
+            Response response;
+            try {
+                response = (*handler)(request);
+                hostility = faults.play(response);
+            } catch (...) {
+                lock.lock();
+                answering.erase(made);
+                throw;
+            }
+            lock.lock();
+            answering.erase(made);
             return response;
         }
         return {.status = 404};
@@ -358,9 +391,10 @@ private:
     std::thread _acceptor;
 };
 
-LoopbackServer::LoopbackServer(Protocol protocol, Identity identity)
-    : _service(std::make_unique<Service>(protocol == Protocol::Https ? MakeServerContext(identity)
-                                                                     : nullptr)) {}
+LoopbackServer::LoopbackServer(Protocol protocol, Identity identity, Endpoint endpoint)
+    : _service(std::make_unique<Service>(
+          protocol == Protocol::Https ? MakeServerContext(identity, endpoint.host) : nullptr,
+          std::move(endpoint))) {}
 
 LoopbackServer::~LoopbackServer() = default;
 
@@ -386,11 +420,20 @@ int LoopbackServer::port() const {
 }
 
 std::string LoopbackServer::authority() const {
-    return "localhost:" + std::to_string(port());
+    return _service->endpoint.host + ":" + std::to_string(port());
 }
 
 std::string LoopbackServer::url(std::string_view path) const {
     return (_service->tls ? "https://" : "http://") + authority() + std::string(path);
+}
+
+std::vector<std::string> LoopbackServer::answering() const {
+    const std::scoped_lock lock(_service->mutex);
+    std::vector<std::string> targets;
+    for (const auto& [number, target] : _service->answering) {
+        targets.push_back(target);
+    }
+    return targets;
 }
 
 std::vector<Request> LoopbackServer::requests() const {

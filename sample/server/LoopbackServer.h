@@ -44,6 +44,14 @@ enum class Hostility {
     MultipleChoices,
 };
 
+/// Where a server listens and what its addresses name.
+struct Endpoint {
+    /// A name or address of this machine. "localhost" listens on 127.0.0.1 alone; the trusted
+    /// certificate names any other host as well.
+    std::string host = "localhost";
+    int port = 0;  ///< 0 takes a free one.
+};
+
 /// Misbehaviour that the server plays on a share of its answers, drawn from a seeded generator.
 /// Shares are from 0 to 1; the default is a sound server.
 struct Faults {
@@ -51,6 +59,8 @@ struct Faults {
     /// Answers that wait up to `longestDelay` before they leave.
     double delayShare = 0;
     std::chrono::milliseconds longestDelay{0};
+    /// How long every answer waits before it leaves, as from a slow server.
+    std::chrono::milliseconds leastDelay{0};
     /// Requests whose connection is closed instead of answered.
     double dropShare = 0;
     /// Bodies that leave cut short, and are sent as if they were whole. Bytes overwritten instead
@@ -61,10 +71,11 @@ struct Faults {
     Hostility hostility = Hostility::None;
 };
 
-/// A web server on an ephemeral port of 127.0.0.1, serving from construction until `stop` or
-/// destruction. It has threads of its own, named `kThreadName`, one for each connection open at
-/// once, on which the handlers run; they stay until the server stops. Routes may be changed at any
-/// time. An HTTPS server makes the process trust the sample certificates.
+/// A web server on an ephemeral port of 127.0.0.1, or where its endpoint says, serving from
+/// construction until `stop` or destruction. It has threads of its own, named `kThreadName`, one
+/// for each connection open at once, on which the handlers run; they stay until the server stops.
+/// Routes may be changed at any time. An HTTPS server makes the process trust the sample
+/// certificates.
 class LoopbackServer {
 public:
     using Handler = std::function<Response(const Request&)>;
@@ -72,8 +83,9 @@ public:
     /// The name of the server's connection threads, as the system lists them.
     static constexpr const char* kThreadName = "loopback";
 
+    /// Throws std::runtime_error when it cannot listen there.
     explicit LoopbackServer(Protocol protocol = Protocol::Https,
-                            Identity identity = Identity::Loopback);
+                            Identity identity = Identity::Loopback, Endpoint endpoint = {});
     ~LoopbackServer();
 
     /// Answers the paths that begin with `prefix`. The longest prefix wins; with none it is a 404.
@@ -89,7 +101,7 @@ public:
     void stop();
 
     [[nodiscard]] int port() const;
-    /// Such as "localhost:40123".
+    /// Such as "localhost:40123", with the endpoint's host.
     [[nodiscard]] std::string authority() const;
     /// Such as "https://localhost:40123/tiles/1".
     [[nodiscard]] std::string url(std::string_view path = {}) const;
@@ -98,6 +110,8 @@ public:
     [[nodiscard]] std::vector<Request> requests() const;
     /// Empties that list, which otherwise grows for as long as the server runs.
     void forgetRequests();
+    /// The paths of the requests whose answers are being made now, in order of arrival.
+    [[nodiscard]] std::vector<std::string> answering() const;
     /// How many connections have been accepted so far.
     [[nodiscard]] std::size_t connectionCount() const;
     /// How many of them are still open; each holds a thread and a file.

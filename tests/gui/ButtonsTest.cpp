@@ -104,6 +104,20 @@ TEST_F(Buttons, LeavingTheButtonCancelsThePress) {
     EXPECT_EQ(button->getButtonState(), ButtonState::Normal);
 }
 
+TEST_F(Buttons, ACancelledTouchCancelsThePressAndClicksNothing) {
+    std::shared_ptr<Button> button;
+    const auto panel = addButtonPanel(button);
+    fingers.down(0, {40, 40});
+    runFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(button->getButtonState(), ButtonState::Pressed);
+    fingers.cancel(0);
+    EXPECT_THAT(told(), ElementsAre(2U, 1U));
+    EXPECT_EQ(button->getButtonState(), ButtonState::Normal);
+    // The next tap is a whole click again.
+    fingers.tap({40, 40});
+    EXPECT_THAT(told(), ElementsAre(2U, 0U));
+}
+
 TEST_F(Buttons, AreHitWhereAnAnchoredScaledPanelDrawsThem) {
     // Drawn at anchor + position + scale x point: from (50, 30) to (130, 110).
     std::shared_ptr<Button> button;

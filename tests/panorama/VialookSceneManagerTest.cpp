@@ -14,6 +14,7 @@
 #include "zarvo/app/config/IConfig.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/config/uri/RequestUri.h"
+#include "zarvo/app/event/IAppEventManager.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/toolkit/SteadyClock.h"
 #include "zarvo/content/AsyncContentManager.h"
@@ -391,6 +392,39 @@ TEST_F(VialookScene, MoveWithoutItsPreviewEndsAfterSixSeconds) {
     EXPECT_LT(waited, 6100ms);
     EXPECT_TRUE(scene().isReady());
     EXPECT_NEAR((cameraPosition() - compass.position).length(), 0, 0.02);
+}
+
+TEST_F(VialookScene, MoveBackToAnEarlierPanoramaWaitsForItsOwnPreview) {
+    scene().requestVialook(panorama(2).id, positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    // A panorama whose preview never comes, so that panorama 2 is not the one before the next.
+    const CompassPanorama compass{.position = positionOf(0)};
+    compass.serveOn(sampleServer.server());
+    Gate gate;
+    gate.hold(sampleServer.server(), "/vialook/images/compass/77/77.jpg");
+    for (const auto& [id, position, step] :
+         {std::tuple{compass.id, compass.position, 16ms}, {panorama(3).id, positionOf(3), 1ms}}) {
+        events.clear();
+        scene().requestVialook(id, position, {});
+        ASSERT_TRUE(finishMove(step)) << id;
+    }
+
+    // What the preview layer draws when the move back is reported finished.
+    const auto preview = std::dynamic_pointer_cast<scene::layer::PanoramaSpherePreviewLayer>(
+        view().getSceneManager()->getLayer("preview"));
+    ASSERT_TRUE(preview);
+    std::vector<std::string> drawnWhenFinished;
+    const auto heard = base::event::makeListener([&](const base::event::Event& event) {
+        if (event.argument != 4) return;
+        for (const auto& [key, shape] : preview->getContentTiles())
+            drawnWhenFinished.push_back(shape->getName());
+    });
+    engine()->getViewManager(view())->getAppEventManager()->addEventListener(
+        app::event::EventCategory::Panorama, app::event::PanoramaEventType::PanoramaChanged, heard);
+    events.clear();
+    scene().requestVialook(panorama(2).id, positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(drawnWhenFinished, std::vector<std::string>{panorama(2).id});
 }
 
 TEST_F(VialookScene, MoveGoesOnAcrossHidingTheView) {

@@ -21,6 +21,7 @@
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/terrain/ITerrain.h"
 
 namespace zarvo::sample {
@@ -201,6 +202,72 @@ TEST_F(SampleMap, RaisesBuildingsWhenTiltedAndByTheHeightScale) {
         const auto wall = map.pixelOf(foot, tower.top * scale * 0.7);
         EXPECT_TRUE(test::pixelIs(picture, top.x, top.y, opaque(roof)));
         EXPECT_LT(picture.at(wall.x, wall.y).getGreen(), opaque(roof).getGreen() - 10);
+    }
+}
+
+TEST_F(SampleMap, DrawsStreetNamesOverTheTallBuildingsInFrontOfThem) {
+    const auto buildings = City::Get().buildingsIn(Bounds::Around(City::kCenter, 1500));
+    const Building& tower = *std::ranges::max_element(buildings, {}, &Building::top);
+    const Point foot = centerOf(tower.outline);
+    map.open("map", {.target = foot, .level = 19, .tilt = 60, .heading = 30});
+    // Only the street names of the tiles are left, which rank above the one L0 category.
+    labels().setVisibleLabelLayers(false);
+    const Picture named = map.settle();
+    map.view()
+        .getGeometryManager()
+        ->getLabelManager()
+        ->getPolicyTable()
+        .at(category::kRoadNames)
+        ->setVisible(false);
+    map.engine()->needDrawing();
+    const Picture bare = map.settle();
+
+    // Where the tower stands in the picture without names, the names change pixels of its walls.
+    const auto top = map.pixelOf(foot, tower.top);
+    const auto bottom = map.pixelOf(foot, 0);
+    int onTower = 0;
+    for (int y = std::max(top.y, 0); y < std::min(bottom.y, kSide); ++y) {
+        for (int x = std::max(top.x - 40, 0); x < std::min(top.x + 40, kSide); ++x) {
+            const image::Color wall = bare.at(x, y);
+            const bool grey = std::abs(wall.getRed() - wall.getBlue()) < 12 && wall.getRed() < 225;
+            onTower += grey && !test::isNear(named.at(x, y), wall);
+        }
+    }
+    EXPECT_GT(onTower, 20) << test::savePicture(named) << " " << test::savePicture(bare);
+}
+
+TEST_F(SampleMap, OutlinesATallBuildingsNearestCornerWithoutGaps) {
+    const auto buildings = City::Get().buildingsIn(Bounds::Around(City::kCenter, 1500));
+    const Building& tower = *std::ranges::max_element(buildings, {}, &Building::top);
+    const Point foot = centerOf(tower.outline);
+    const image::Color stroke = opaque(kDay.building.casing);
+    map.open("map", {.target = foot, .level = 19, .tilt = 60, .heading = 30});
+    labels().setVisibleLabelLayers(false);
+    for (const auto& [level, tilt, heading] :
+         {std::tuple{19, 60.0, 30.0}, {20, 70.0, 130.0}, {18, 65.0, 250.0}, {19, 50.0, 300.0}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", tilt " << tilt);
+        map.show({.target = foot, .level = level, .tilt = tilt, .heading = heading});
+        const Picture picture = map.settle();
+        // The corner nearest the camera stands in front of everything else of the tower.
+        const Vector3d eye = map.view().getSceneManager()->getCamera()->getPosition();
+        const Point corner = *std::ranges::min_element(tower.outline, {}, [&](const Point& point) {
+            return point.distance(Point(eye.x, eye.y));
+        });
+        // From the ground up, "1" where the line is: lower buildings may hide its foot, but
+        // nothing may break it above them.
+        std::string line;
+        for (int percent = 5; percent < 95; ++percent) {
+            const auto pixel = map.pixelOf(corner, tower.top * percent / 100);
+            if (pixel.x < 1 || pixel.y < 0 || pixel.x >= kSide - 1 || pixel.y >= kSide) continue;
+            bool found = false;
+            for (int dx = -1; dx <= 1; ++dx) {
+                found |= test::isNear(picture.at(pixel.x + dx, pixel.y), stroke, 6);
+            }
+            line += found ? '1' : '0';
+        }
+        const auto lastGap = line.find_last_of('0');
+        EXPECT_TRUE(lastGap == std::string::npos || lastGap < line.size() / 4)
+            << line << " in " << test::savePicture(picture);
     }
 }
 

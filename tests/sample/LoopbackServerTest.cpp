@@ -1,4 +1,6 @@
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,20 @@ TEST(LoopbackServer, HostileAnswersAreWhatTheyClaimAndEndWithTheirClient) {
     EXPECT_EQ(choices->status, 300);
     EXPECT_EQ(choicesBody, "sound");
     EXPECT_TRUE(test::waitUntil([&] { return server.openConnectionCount() == 0; }));
+}
+
+TEST(LoopbackServer, ListensWhereItsEndpointSaysOrRefusesToStart) {
+    LoopbackServer first;
+    EXPECT_THROW(LoopbackServer(Protocol::Https, Identity::Loopback, {.port = first.port()}),
+                 std::runtime_error);
+
+    LoopbackServer named(Protocol::Https, Identity::Loopback, {.host = "127.0.0.1"});
+    named.serve("/", {.body = "named"});
+    EXPECT_EQ(named.url("/a"), "https://127.0.0.1:" + std::to_string(named.port()) + "/a");
+    httplib::Client client(named.url());
+    const auto response = client.Get("/");
+    ASSERT_TRUE(response) << httplib::to_string(response.error());
+    EXPECT_EQ(response->body, "named");
 }
 
 }  // namespace

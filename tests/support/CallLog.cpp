@@ -16,7 +16,11 @@ void CallLog::write(std::ostream& out, const openapi::MapPoint& point) {
         out << "no place";
         return;
     }
-    out << '(' << point.wgsCoord().longitude << ' ' << point.wgsCoord().latitude << ')';
+    out << '(';
+    write(out, point.wgsCoord().longitude);
+    out << ' ';
+    write(out, point.wgsCoord().latitude);
+    out << ')';
 }
 
 void CallLog::write(std::ostream& out, const openapi::UIColor& color) {
@@ -25,11 +29,17 @@ void CallLog::write(std::ostream& out, const openapi::UIColor& color) {
 }
 
 void CallLog::write(std::ostream& out, const openapi::CGPoint& point) {
-    out << '(' << point.x << ' ' << point.y << ')';
+    out << '(';
+    write(out, point.x);
+    out << ' ';
+    write(out, point.y);
+    out << ')';
 }
 
 void CallLog::write(std::ostream& out, const openapi::CGSize& size) {
-    out << size.width << 'x' << size.height;
+    write(out, size.width);
+    out << 'x';
+    write(out, size.height);
 }
 
 }  // namespace zarvo::test

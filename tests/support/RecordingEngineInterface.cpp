@@ -4,7 +4,9 @@
 
 #include "bridge/module/EngineInterface.h"
 #include "bridge/module/MapAppModule.h"
+#include "bridge/protocol/MapLabelManagerProtocol.h"
 #include "bridge/protocol/ShapeProtocols.h"
+#include "tests/support/LabelRecorder.h"
 
 namespace zarvo::test {
 
@@ -58,128 +60,151 @@ std::string text(const std::vector<Geometry>& data) {
 template <class Protocol>
 class ShapeRecorder : public Protocol {
 public:
-    ShapeRecorder(std::shared_ptr<Protocol> next, CallLog& calls, RecordingEngineInterface& owner)
-        : _next(std::move(next)), _calls(calls), _owner(owner) {}
+    /// Rows begin with the prefix, which tells the managers apart.
+    ShapeRecorder(std::string prefix, std::shared_ptr<Protocol> next, CallLog& calls,
+                  RecordingEngineInterface& owner)
+        : _prefix(std::move(prefix)), _next(std::move(next)), _calls(calls), _owner(owner) {}
 
     void createPolygonStyleSet(const openapi::PolygonStyleSet& styleSet,
                                const std::string& viewName) override {
-        _calls.add("createPolygonStyleSet", styleSet.styleSetID, viewName);
+        record("createPolygonStyleSet", styleSet.styleSetID, viewName);
         _next->createPolygonStyleSet(styleSet, viewName);
     }
     void createPolygonShapes(const NewShapes<openapi::PolygonShapeOptions>& shapes,
                              const std::string& layerID, std::function<void()> callback,
                              const std::string& viewName) override {
-        _calls.add("createPolygonShapes", text(shapes), layerID, callback, viewName);
-        _next->createPolygonShapes(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+        create("createPolygonShapes", &Protocol::createPolygonShapes, shapes, layerID,
+               std::move(callback), viewName);
     }
     void createMapPolygonShapes(const NewShapes<openapi::MapPolygonShapeOptions>& shapes,
                                 const std::string& layerID, std::function<void()> callback,
                                 const std::string& viewName) override {
-        _calls.add("createMapPolygonShapes", text(shapes), layerID, callback, viewName);
-        _next->createMapPolygonShapes(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+        create("createMapPolygonShapes", &Protocol::createMapPolygonShapes, shapes, layerID,
+               std::move(callback), viewName);
     }
     void changePolygonStyle(const std::string& styleID, const std::vector<openapi::Polygon>& data,
                             const ShapeAddress& shape, const std::string& viewName) override {
-        _calls.add("changePolygonStyle", styleID, text(data), text(shape), viewName);
-        _next->changePolygonStyle(styleID, data, shape, viewName);
+        change("changePolygonStyle", &Protocol::changePolygonStyle, styleID, data, shape, viewName);
     }
     void changeMapPolygonStyle(const std::string& styleID,
                                const std::vector<openapi::MapPolygon>& data,
                                const ShapeAddress& shape, const std::string& viewName) override {
-        _calls.add("changeMapPolygonStyle", styleID, text(data), text(shape), viewName);
-        _next->changeMapPolygonStyle(styleID, data, shape, viewName);
+        change("changeMapPolygonStyle", &Protocol::changeMapPolygonStyle, styleID, data, shape,
+               viewName);
     }
     void removeShapes(std::vector<ShapeAddress> shapes, std::function<void()> callback,
                       const std::string& viewName) override {
-        _calls.add("removeShapes", text(shapes), callback, viewName);
+        record("removeShapes", text(shapes), callback, viewName);
         _next->removeShapes(std::move(shapes), _owner.keep(std::move(callback)), viewName);
     }
     void clearAllShapes(const std::string& layerID, const std::string& viewName) override {
-        _calls.add("clearAllShapes", layerID, viewName);
+        record("clearAllShapes", layerID, viewName);
         _next->clearAllShapes(layerID, viewName);
     }
     void showShapes(std::vector<ShapeAddress> shapes, const std::string& viewName) override {
-        _calls.add("showShapes", text(shapes), viewName);
+        record("showShapes", text(shapes), viewName);
         _next->showShapes(std::move(shapes), viewName);
     }
     void hideShapes(std::vector<ShapeAddress> shapes, const std::string& viewName) override {
-        _calls.add("hideShapes", text(shapes), viewName);
+        record("hideShapes", text(shapes), viewName);
         _next->hideShapes(std::move(shapes), viewName);
     }
     bool getShapeIsShow(const ShapeAddress& shape, const std::string& viewName) const override {
-        _calls.add("getShapeIsShow", text(shape), viewName);
+        record("getShapeIsShow", text(shape), viewName);
         return _next->getShapeIsShow(shape, viewName);
     }
     void setShapePosition(const openapi::MapPoint& position, const ShapeAddress& shape,
                           const std::string& viewName) override {
-        _calls.add("setShapePosition", position, text(shape), viewName);
+        record("setShapePosition", position, text(shape), viewName);
         _next->setShapePosition(position, shape, viewName);
     }
     openapi::MapPoint getShapePosition(const ShapeAddress& shape,
                                        const std::string& viewName) const override {
-        _calls.add("getShapePosition", text(shape), viewName);
+        record("getShapePosition", text(shape), viewName);
         return _next->getShapePosition(shape, viewName);
     }
     void setShapeOrientation(double radians, const ShapeAddress& shape,
                              const std::string& viewName) override {
-        _calls.add("setShapeOrientation", radians, text(shape), viewName);
+        record("setShapeOrientation", radians, text(shape), viewName);
         _next->setShapeOrientation(radians, shape, viewName);
     }
     double getShapeOrientation(const ShapeAddress& shape,
                                const std::string& viewName) const override {
-        _calls.add("getShapeOrientation", text(shape), viewName);
+        record("getShapeOrientation", text(shape), viewName);
         return _next->getShapeOrientation(shape, viewName);
     }
 
     void createShapeAnimator(const std::string& animatorID,
                              const openapi::WaveAnimationEffect& effect,
                              const std::string& viewName) override {
-        _calls.add("createShapeAnimator", animatorID, text(effect), viewName);
+        record("createShapeAnimator", animatorID, text(effect), viewName);
         _next->createShapeAnimator(animatorID, effect, viewName);
     }
     void removeShapeAnimator(const std::string& animatorID, const std::string& viewName) override {
-        _calls.add("removeShapeAnimator", animatorID, viewName);
+        record("removeShapeAnimator", animatorID, viewName);
         _next->removeShapeAnimator(animatorID, viewName);
     }
     void clearAllShapeAnimators(const std::string& viewName) override {
-        _calls.add("clearAllShapeAnimators", viewName);
+        record("clearAllShapeAnimators", viewName);
         _next->clearAllShapeAnimators(viewName);
     }
     void addPolygonShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
                           const std::string& viewName) override {
-        _calls.add("addPolygonShapes", text(shapes), animatorID, viewName);
+        record("addPolygonShapes", text(shapes), animatorID, viewName);
         _next->addPolygonShapes(std::move(shapes), animatorID, viewName);
     }
     void addMapPolygonShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
                              const std::string& viewName) override {
-        _calls.add("addMapPolygonShapes", text(shapes), animatorID, viewName);
+        record("addMapPolygonShapes", text(shapes), animatorID, viewName);
         _next->addMapPolygonShapes(std::move(shapes), animatorID, viewName);
     }
     void clearAllShapesInAnimator(const std::string& animatorID,
                                   const std::string& viewName) override {
-        _calls.add("clearAllShapesInAnimator", animatorID, viewName);
+        record("clearAllShapesInAnimator", animatorID, viewName);
         _next->clearAllShapesInAnimator(animatorID, viewName);
     }
     void startAnimator(const std::string& animatorID, const std::string& viewName) override {
-        _calls.add("startAnimator", animatorID, viewName);
+        record("startAnimator", animatorID, viewName);
         _next->startAnimator(animatorID, viewName);
     }
     void stopAnimator(const std::string& animatorID, const std::string& viewName) override {
-        _calls.add("stopAnimator", animatorID, viewName);
+        record("stopAnimator", animatorID, viewName);
         _next->stopAnimator(animatorID, viewName);
     }
     bool getIsStartAnimator(const std::string& animatorID,
                             const std::string& viewName) const override {
-        _calls.add("getIsStartAnimator", animatorID, viewName);
+        record("getIsStartAnimator", animatorID, viewName);
         return _next->getIsStartAnimator(animatorID, viewName);
     }
     void setHideAtStop(bool hide, const std::string& animatorID,
                        const std::string& viewName) override {
-        _calls.add("setHideAtStop", hide, animatorID, viewName);
+        record("setHideAtStop", hide, animatorID, viewName);
         _next->setHideAtStop(hide, animatorID, viewName);
     }
 
 protected:
+    template <class Options, class Method>
+    void create(std::string_view operation, Method method, const NewShapes<Options>& shapes,
+                const std::string& layerID, std::function<void()> callback,
+                const std::string& viewName) {
+        record(operation, text(shapes), layerID, callback, viewName);
+        ((*_next).*method)(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+    }
+
+    template <class Geometry, class Method>
+    void change(std::string_view operation, Method method, const std::string& styleID,
+                const std::vector<Geometry>& data, const ShapeAddress& shape,
+                const std::string& viewName) {
+        record(operation, styleID, text(data), text(shape), viewName);
+        ((*_next).*method)(styleID, data, shape, viewName);
+    }
+
+    template <class... Arguments>
+    void record(std::string_view operation, const Arguments&... arguments) const {
+        _calls.add(_prefix + std::string(operation), arguments...);
+    }
+
+    std::string _prefix;
     std::shared_ptr<Protocol> _next;
     CallLog& _calls;
     RecordingEngineInterface& _owner;
@@ -191,84 +216,86 @@ public:
 
     void createPolylineStyleSet(const openapi::PolylineStyleSet& styleSet,
                                 const std::string& viewName) override {
-        _calls.add("createPolylineStyleSet", styleSet.styleSetID, viewName);
+        record("createPolylineStyleSet", styleSet.styleSetID, viewName);
         _next->createPolylineStyleSet(styleSet, viewName);
     }
     void createPolylineShapes(const NewShapes<openapi::PolylineShapeOptions>& shapes,
                               const std::string& layerID, std::function<void()> callback,
                               const std::string& viewName) override {
-        _calls.add("createPolylineShapes", text(shapes), layerID, callback, viewName);
-        _next->createPolylineShapes(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+        create("createPolylineShapes", &bridge::MapVectorShapeManagerProtocol::createPolylineShapes,
+               shapes, layerID, std::move(callback), viewName);
     }
     void createMapPolylineShapes(const NewShapes<openapi::MapPolylineShapeOptions>& shapes,
                                  const std::string& layerID, std::function<void()> callback,
                                  const std::string& viewName) override {
-        _calls.add("createMapPolylineShapes", text(shapes), layerID, callback, viewName);
-        _next->createMapPolylineShapes(shapes, layerID, _owner.keep(std::move(callback)), viewName);
+        create("createMapPolylineShapes",
+               &bridge::MapVectorShapeManagerProtocol::createMapPolylineShapes, shapes, layerID,
+               std::move(callback), viewName);
     }
     void changePolylineStyle(const std::string& styleID, const std::vector<openapi::Polyline>& data,
                              const ShapeAddress& shape, const std::string& viewName) override {
-        _calls.add("changePolylineStyle", styleID, text(data), text(shape), viewName);
-        _next->changePolylineStyle(styleID, data, shape, viewName);
+        change("changePolylineStyle", &bridge::MapVectorShapeManagerProtocol::changePolylineStyle,
+               styleID, data, shape, viewName);
     }
     void changeMapPolylineStyle(const std::string& styleID,
                                 const std::vector<openapi::MapPolyline>& data,
                                 const ShapeAddress& shape, const std::string& viewName) override {
-        _calls.add("changeMapPolylineStyle", styleID, text(data), text(shape), viewName);
-        _next->changeMapPolylineStyle(styleID, data, shape, viewName);
+        change("changeMapPolylineStyle",
+               &bridge::MapVectorShapeManagerProtocol::changeMapPolylineStyle, styleID, data, shape,
+               viewName);
     }
     void addPolylineShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
                            const std::string& viewName) override {
-        _calls.add("addPolylineShapes", text(shapes), animatorID, viewName);
+        record("addPolylineShapes", text(shapes), animatorID, viewName);
         _next->addPolylineShapes(std::move(shapes), animatorID, viewName);
     }
     void addMapPolylineShapes(std::vector<ShapeAddress> shapes, const std::string& animatorID,
                               const std::string& viewName) override {
-        _calls.add("addMapPolylineShapes", text(shapes), animatorID, viewName);
+        record("addMapPolylineShapes", text(shapes), animatorID, viewName);
         _next->addMapPolylineShapes(std::move(shapes), animatorID, viewName);
     }
     void createShapeLayer(const std::string& layerID, int zOrder,
                           openapi::ShapeLayerPassType passType,
                           const std::string& viewName) override {
-        _calls.add("createShapeLayer", layerID, zOrder, passType, viewName);
+        record("createShapeLayer", layerID, zOrder, passType, viewName);
         _next->createShapeLayer(layerID, zOrder, passType, viewName);
     }
     void removeShapeLayer(const std::string& layerID, const std::string& viewName) override {
-        _calls.add("removeShapeLayer", layerID, viewName);
+        record("removeShapeLayer", layerID, viewName);
         _next->removeShapeLayer(layerID, viewName);
     }
     void setShapeLayerVisible(bool visible, const std::string& layerID,
                               const std::string& viewName) override {
-        _calls.add("setShapeLayerVisible", visible, layerID, viewName);
+        record("setShapeLayerVisible", visible, layerID, viewName);
         _next->setShapeLayerVisible(visible, layerID, viewName);
     }
     bool getShapeLayerVisible(const std::string& layerID,
                               const std::string& viewName) const override {
-        _calls.add("getShapeLayerVisible", layerID, viewName);
+        record("getShapeLayerVisible", layerID, viewName);
         return _next->getShapeLayerVisible(layerID, viewName);
     }
     void showAllPolygonShapes(const std::string& layerID, const std::string& viewName) override {
-        _calls.add("showAllPolygonShapes", layerID, viewName);
+        record("showAllPolygonShapes", layerID, viewName);
         _next->showAllPolygonShapes(layerID, viewName);
     }
     void hideAllPolygonShapes(const std::string& layerID, const std::string& viewName) override {
-        _calls.add("hideAllPolygonShapes", layerID, viewName);
+        record("hideAllPolygonShapes", layerID, viewName);
         _next->hideAllPolygonShapes(layerID, viewName);
     }
     void showAllPolylineShapes(const std::string& layerID, const std::string& viewName) override {
-        _calls.add("showAllPolylineShapes", layerID, viewName);
+        record("showAllPolylineShapes", layerID, viewName);
         _next->showAllPolylineShapes(layerID, viewName);
     }
     void hideAllPolylineShapes(const std::string& layerID, const std::string& viewName) override {
-        _calls.add("hideAllPolylineShapes", layerID, viewName);
+        record("hideAllPolylineShapes", layerID, viewName);
         _next->hideAllPolylineShapes(layerID, viewName);
     }
     void showAllShapes(const std::string& layerID, const std::string& viewName) override {
-        _calls.add("showAllShapes", layerID, viewName);
+        record("showAllShapes", layerID, viewName);
         _next->showAllShapes(layerID, viewName);
     }
     void hideAllShapes(const std::string& layerID, const std::string& viewName) override {
-        _calls.add("hideAllShapes", layerID, viewName);
+        record("hideAllShapes", layerID, viewName);
         _next->hideAllShapes(layerID, viewName);
     }
 };
@@ -278,11 +305,11 @@ public:
     using ShapeRecorder::ShapeRecorder;
 
     void setDimScreenEnabled(bool enabled, const std::string& viewName) override {
-        _calls.add("setDimScreenEnabled", enabled, viewName);
+        record("setDimScreenEnabled", enabled, viewName);
         _next->setDimScreenEnabled(enabled, viewName);
     }
     void setDimColor(const openapi::UIColor& color, const std::string& viewName) override {
-        _calls.add("setDimColor", color, viewName);
+        record("setDimColor", color, viewName);
         _next->setDimColor(color, viewName);
     }
 };
@@ -302,11 +329,14 @@ RecordingEngineInterface::RecordingEngineInterface(
     _recorders.emplace(
         bridge::MapVectorShapeManagerProtocol::kName,
         std::make_shared<VectorShapeRecorder>(
-            _next->getManager<bridge::MapVectorShapeManagerProtocol>(), _calls, *this));
+            "", _next->getManager<bridge::MapVectorShapeManagerProtocol>(), _calls, *this));
     _recorders.emplace(
         bridge::MapDimScreenManagerProtocol::kName,
         std::make_shared<DimScreenRecorder>(
-            _next->getManager<bridge::MapDimScreenManagerProtocol>(), _calls, *this));
+            "dim.", _next->getManager<bridge::MapDimScreenManagerProtocol>(), _calls, *this));
+    _recorders.emplace(
+        bridge::MapLabelManagerProtocol::kName,
+        MakeLabelRecorder(_next->getManager<bridge::MapLabelManagerProtocol>(), _calls, *this));
 }
 
 RecordingEngineInterface::~RecordingEngineInterface() = default;

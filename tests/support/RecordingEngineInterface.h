@@ -17,12 +17,13 @@ namespace zarvo::test {
 /// without one, managers of an engine that is not there, which queue nothing and answer queries
 /// with empty values. Main thread only.
 ///
-///     RecordingEngineInterface bridge;
-///     auto map = makeMap(bridge);
-///     map->getDimScreen()->removeShape("unknown");
-///     EXPECT_TRUE(bridge.calls().rows().empty());
+///     auto bridge = std::make_shared<RecordingEngineInterface>();
+///     auto map = LanInterface::createMapviewWithName("map", rect, bridge);
+///     std::static_pointer_cast<ZarvoMap>(map)->dimScreen()->removeHighlightPolygonShape("x");
+///     EXPECT_TRUE(bridge->calls().rows().empty());
 ///
-/// It records the shape and dim-screen managers; the others pass straight through.
+/// It records the shape, dim-screen and label managers, the dim screen's rows beginning with
+/// "dim."; the others pass straight through.
 class RecordingEngineInterface final : public bridge::EngineInterfaceProtocol {
 public:
     explicit RecordingEngineInterface(

@@ -3,16 +3,17 @@
 #include <sstream>
 #include <utility>
 
-#include "bridge/module/EngineInterface.h"
-#include "bridge/module/MapAppModule.h"
 #include "bridge/protocol/MapGuiManagerProtocol.h"
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapTrackingManagerProtocol.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "bridge/protocol/PanoramaProtocols.h"
 #include "interface/view/LanInterface.h"
+#include "tests/support/RecordingEngineInterface.h"
 #include "zarvo/openapi/camera/AreaRect.h"
 #include "zarvo/openapi/camera/CameraUpdate.h"
 #include "zarvo/openapi/gui/GuiWidgets.h"
+#include "zarvo/openapi/view/Vialook.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::test {
@@ -469,16 +470,69 @@ private:
     CallLog& _calls;
 };
 
-/// Managers whose controller is ready but whose engine is gone.
-std::shared_ptr<bridge::EngineInterfaceProtocol> makeIdleManagers() {
-    const auto module = std::make_shared<bridge::MapAppModule>(std::weak_ptr<app::IAppEngine>());
-    module->onControllerInitialized();
-    return std::make_shared<bridge::EngineInterface>(module);
-}
+class PanoramaRecorder final : public bridge::PanoramaManagerProtocol {
+public:
+    explicit PanoramaRecorder(CallLog& calls) : _calls(calls) {}
+
+    void requestVialookWithPanoViewName(
+        const std::string& viewName, const std::optional<std::string>& panoID,
+        const openapi::MapPoint& position, const std::vector<openapi::PanoramaMarker>& markers,
+        const std::optional<openapi::VialookLookAt>& lookAt) override {
+        _calls.add("requestVialookWithPanoViewName", viewName, panoID, position,
+                   text(markers.size(), " markers"),
+                   lookAt ? text("look ", static_cast<int>(lookAt->lookAtType())) : "none");
+    }
+    void requestPrevVialookWithPanoViewName(const std::string& viewName,
+                                            std::int64_t index) override {
+        _calls.add("requestPrevVialookWithPanoViewName", viewName, index);
+    }
+    void bindMinimapWithMapViewName(const std::string& mapViewName,
+                                    const std::string& panoViewName) override {
+        _calls.add("bindMinimapWithMapViewName", mapViewName, panoViewName);
+    }
+    void unbindMinimap(const std::string& panoViewName) override {
+        _calls.add("unbindMinimap", panoViewName);
+    }
+    void setGestureEnable(bool enable, std::int64_t gestureType,
+                          const std::string& viewName) override {
+        _calls.add("setGestureEnable", enable, gestureType, viewName);
+    }
+    bridge::EulerAngle getPanoramaCameraOrientation(platform::CGPoint point,
+                                                    const std::string& viewName) const override {
+        _calls.add("getPanoramaCameraOrientation", text(point), viewName);
+        return {.yaw = 0.5, .tilt = 0.25};
+    }
+
+private:
+    CallLog& _calls;
+};
+
+class PanoramaViewInfoRecorder final : public bridge::PanoramaViewInfoManagerProtocol {
+public:
+    explicit PanoramaViewInfoRecorder(CallLog& calls) : _calls(calls) {}
+
+    void setVisible(bool visible, const std::string& viewName) override {
+        _calls.add("setVisible", visible, viewName);
+    }
+    bool isVisible(const std::string& viewName) const override {
+        _calls.add("isVisible", viewName);
+        return false;
+    }
+    void forceRefresh(const std::string& viewName) override {
+        _calls.add("forceRefresh", viewName);
+    }
+    void setViewport(const std::string& viewName, CGRect rect,
+                     std::shared_ptr<openapi::NativeEventDelegate> view) override {
+        _calls.add("setViewport", viewName, text(rect), view ? "view" : "none");
+    }
+
+private:
+    CallLog& _calls;
+};
 
 }  // namespace
 
-RecordingMapManagers::RecordingMapManagers() : _next(makeIdleManagers()) {
+RecordingMapManagers::RecordingMapManagers() : _next(std::make_shared<RecordingEngineInterface>()) {
     _recorders.emplace(bridge::MapCameraManagerProtocol::kName,
                        std::make_shared<CameraRecorder>(_calls, camera));
     _recorders.emplace(bridge::MapViewInfoManagerProtocol::kName,
@@ -492,6 +546,10 @@ RecordingMapManagers::RecordingMapManagers() : _next(makeIdleManagers()) {
     _recorders.emplace(bridge::MapTrackingManagerProtocol::kName,
                        std::make_shared<TrackingRecorder>(_calls));
     _recorders.emplace(bridge::MapGuiManagerProtocol::kName, std::make_shared<GuiRecorder>(_calls));
+    _recorders.emplace(bridge::PanoramaManagerProtocol::kName,
+                       std::make_shared<PanoramaRecorder>(_calls));
+    _recorders.emplace(bridge::PanoramaViewInfoManagerProtocol::kName,
+                       std::make_shared<PanoramaViewInfoRecorder>(_calls));
 }
 
 RecordingMapManagers::~RecordingMapManagers() = default;
@@ -506,6 +564,12 @@ std::shared_ptr<openapi::ZarvoMap> MakeRecordedMap(
     const std::shared_ptr<RecordingMapManagers>& managers, platform::CGSize size) {
     return std::static_pointer_cast<openapi::ZarvoMap>(
         openapi::LanInterface::createMapviewWithName("map", {.size = size}, managers));
+}
+
+std::shared_ptr<openapi::Vialook> MakeRecordedVialook(
+    const std::shared_ptr<RecordingMapManagers>& managers, platform::CGSize size) {
+    return std::static_pointer_cast<openapi::Vialook>(
+        openapi::LanInterface::createVialookWithName("pano", {.size = size}, managers));
 }
 
 }  // namespace zarvo::test

@@ -10,6 +10,7 @@
 #include "tests/support/CallLog.h"
 
 namespace zarvo::openapi {
+class Vialook;
 class ZarvoMap;
 }
 
@@ -17,9 +18,10 @@ namespace zarvo::test {
 
 /// Stands between a map view and the bridge's managers of the view itself and records what reaches
 /// them, one row per operation in the order of the calls: the camera, view-info, global-attribute,
-/// system-layer, navigation, tracking and widget managers, none of which passes anything on.
-/// Queries are recorded too; the camera answers from `camera`, the others with empty values. The
-/// other managers are those of an engine that is not there. Main thread only.
+/// system-layer, navigation, tracking and widget managers, and the two of a panorama view, none of
+/// which passes anything on. Queries are recorded too; the camera answers from `camera`, the others
+/// with empty values. The other managers are those of an engine that is not there. Main thread
+/// only.
 ///
 ///     auto managers = std::make_shared<RecordingMapManagers>();
 ///     auto map = LanInterface::createMapviewWithName("map", rect, managers);
@@ -53,5 +55,8 @@ private:
 /// A map view named "map", of that size in points, whose calls `managers` record.
 std::shared_ptr<openapi::ZarvoMap> MakeRecordedMap(
     const std::shared_ptr<RecordingMapManagers>& managers, platform::CGSize size = {256, 128});
+/// A panorama view named "pano" in the same way.
+std::shared_ptr<openapi::Vialook> MakeRecordedVialook(
+    const std::shared_ptr<RecordingMapManagers>& managers, platform::CGSize size = {300, 200});
 
 }  // namespace zarvo::test

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <numbers>
 
 #include <gmock/gmock.h>
 
+#include "bridge/protocol/MapTrackingManagerProtocol.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -479,6 +481,37 @@ TEST_F(HostPois, MovesCarryPositionSharersAndTrackingKeepsThePoiCentred) {
     EXPECT_NEAR(pointOf(leader->position()).y, centre.y, 1);
     tracking->stopTracking();
     EXPECT_FALSE(tracking->isTracking());
+}
+
+TEST_F(HostPois, TrackingAnUnknownOrLevelOfDetailPoiEndsTheTrackingUnderWayAndKeepsTheCamera) {
+    const auto lodLayer = labels->addLodLabelLayer({.layerID = "lod"});
+    const auto lod = lodLayer->addLodPoi({.itemID = "far", .styleID = "red"}, placeAt(30, 30));
+    auto leader = addShown({.itemID = "leader", .styleID = "blue"}, placeAt(-60, 0));
+    settle();
+    const auto tracking = map().engineInterface()->getManager<bridge::MapTrackingManagerProtocol>();
+    const CGPoint centre{map().viewRect().size.width / 2, map().viewRect().size.height / 2};
+
+    struct Case {
+        std::string poiID;
+        std::string layerID;
+    };
+    for (const auto& [poiID, layerID] :
+         {Case{"nobody", "places"}, Case{"leader", "nowhere"}, Case{"far", "lod"}}) {
+        tracking->startTrackingPoi("leader", "places", TestHost::kMapName);
+        runFor(1s);
+        ASSERT_NEAR(pointOf(leader->position()).x, centre.x, 1);
+
+        tracking->startTrackingPoi(poiID, layerID, TestHost::kMapName);
+        settle();
+        const CGPoint before = pointOf(kPlace);
+        leader->moveAt(map().getPosition({centre.x + 50, centre.y + 30}), 300);
+        runFor(1s);
+        settle();
+        EXPECT_NEAR(pointOf(kPlace).x, before.x, 0.5) << poiID << " in " << layerID;
+        EXPECT_NEAR(pointOf(kPlace).y, before.y, 0.5) << poiID << " in " << layerID;
+        EXPECT_NEAR(pointOf(leader->position()).x, centre.x + 50, 1) << poiID << " in " << layerID;
+    }
+    tracking->stopTracking(TestHost::kMapName);
 }
 
 TEST_F(HostPois, TrackingARemovedPoiSendsNothing) {

@@ -306,6 +306,65 @@ TEST_F(Gestures, LongTapAndDragNeedsAStillFingerFirst) {
     }
 }
 
+TEST_F(Gestures, CancelledFingerEndsItsGestureAsALiftDoes) {
+    using End = std::function<void(int)>;
+    const End lift = [this](int id) { fingers.up(id); };
+    const End cancel = [this](int id) { fingers.cancel(id); };
+    const auto spread = [this](float half) {
+        fingers.move({{0, at(-half, 0)}, {1, at(half, 0)}});
+        frame();
+    };
+    const struct {
+        GestureType gesture;
+        std::function<void(const End&)> play;
+    } cases[] = {
+        {OneFingerSingleTap,
+         [&](const End& end) {
+             fingers.down(0, kSpot);
+             frame();
+             end(0);
+         }},
+        {TwoFingerSingleTap,
+         [&](const End& end) {
+             fingers.down(0, kSpot);
+             fingers.down(1, at(20, 0));
+             frame();
+             end(1);
+             end(0);
+         }},
+        {Pan,
+         [&](const End& end) {
+             fingers.down(0, kSpot);
+             for (const float x : {1.0F, 2.0F, 3.0F})
+                 moveTo(at(x, 0));
+             end(0);
+             frame();
+             EXPECT_NEAR(info.pan.delta.x, mm(3), 1e-3);
+         }},
+        {Zoom,
+         [&](const End& end) {
+             fingers.down(0, at(-5, 0));
+             fingers.down(1, at(5, 0));
+             for (const float half : {6.0F, 7.0F, 8.0F})
+                 spread(half);
+             end(1);
+             frame();
+             EXPECT_TRUE(inLastFrame.contains(Zoom)) << "it settles for the frame";
+             moveTo(at(-12, 0));
+             EXPECT_FALSE(inLastFrame.contains(Pan)) << "the finger left over does not pan yet";
+             end(0);
+         }},
+    };
+    for (const auto& [gesture, play] : cases) {
+        for (const End& end : {lift, cancel}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(gesture)
+                                            << (&end == &lift ? " lifted" : " cancelled"));
+            EXPECT_TRUE(outcomeOf([&] { play(end); }).contains(gesture));
+            EXPECT_EQ(info.touchPointCount, 0);
+        }
+    }
+}
+
 TEST_F(Gestures, HidingTheViewDropsAPendingTap) {
     fingers.tap(kSpot);
     view().setVisible(false);

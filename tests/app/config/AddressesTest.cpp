@@ -58,6 +58,17 @@ TEST(ConfigRequest, NamesTheViewAndEnciphersWhoAsks) {
     EXPECT_THAT(requestOf({}, {.osType = OsType{5}}).identity, HasSubstr("&os=unkown-0.0.0&"));
 }
 
+// The request carries the application key.
+TEST(ConfigRequest, GoesOverHttpsWhateverTheAddressSays) {
+    for (const std::string given : {"http://svc.test/v1/", "HTTP://svc.test/v1/",
+                                    "http://svc.test/v1/?from=https://other.test/"}) {
+        const auto address =
+            requestOf({.viewInfoName = "map", .isService = true}, {.serviceBaseUrl = given})
+                .address;
+        EXPECT_EQ(address, "https://" + given.substr(7) + "zarvomap/map") << given;
+    }
+}
+
 TEST(UriData, IsMadeSecureBeforeItsPlaceholderIsFound) {
     const auto upgraded = UriData::MakeUriData("http://t/[z]");
     EXPECT_EQ(upgraded.uri, "https://t/[z]");

@@ -166,6 +166,25 @@ TEST_F(ViewConfiguration, ListsOverlaysAndTheStylesOfShapeLayers) {
     EXPECT_FALSE(viewManager().getOverlayConfig("traffic"));
 }
 
+TEST_F(ViewConfiguration, BuildsTheLastOfOverlaysWithOneNameAndLeavesNoneOfThemBehind) {
+    const auto overlay = [](const char* layer) {
+        return std::string(R"({"name": "traffic", "layers": [{"id": ")") + layer +
+               R"(", "type": "raster", "tile": "$SERVER/tiles/[z]/[x]/[y]"}]})";
+    };
+    serveConfig("twice", configDocument(R"({"id": "a"})", overlay("jam") + "," + overlay("flow")));
+    apply("twice");
+    const auto& scene = *view().getSceneManager();
+    EXPECT_THAT(viewManager().getOverlayIds(), ElementsAre("traffic", "traffic"));
+    EXPECT_TRUE(viewManager().getOverlayConfig("traffic"));
+    EXPECT_TRUE(scene.getLayer("flow"));
+    EXPECT_FALSE(scene.getLayer("jam"));
+
+    apply("map");
+    EXPECT_FALSE(scene.getLayer("flow"));
+    EXPECT_FALSE(scene.getLayer("jam"));
+    EXPECT_EQ(std::pair(appliedCount, failedCount), std::pair(3, 0));
+}
+
 TEST_F(ViewConfiguration, LeavesManagersThatWereOffSwitchedOff) {
     manager<MapSystemLayerManager>().disable();
     apply("map");

@@ -88,6 +88,23 @@ TEST_F(AppEvents, AListenerIsOnItsDispatcherOnce) {
     EXPECT_EQ(heard(Gui), 0);
 }
 
+TEST_F(AppEvents, ASecondListenerOfOneKindReplacesTheFirstOnlyInWhatIsApplied) {
+    events->addEventCategory(Gui);
+    int second = 0;
+    const auto replacement = base::event::makeListener([&second] { ++second; });
+    events->addEventListener(Gui, 0U, listener);
+    events->addEventListener(Gui, 0U, replacement);
+    EXPECT_EQ(heard(Gui), 1);
+    EXPECT_EQ(second, 1);
+
+    events->unapplyEventListener();
+    events->applyEventListener();
+    events->unapplyEventListener();
+    second = 0;
+    EXPECT_EQ(heard(Gui), 1) << "the first stays where it was added";
+    EXPECT_EQ(second, 0);
+}
+
 TEST_F(AppEvents, AListenerOutlastsTheReplacementOfItsCategory) {
     events->addEventCategory(Terrain);
     events->addEventListener(Terrain, 0U, listener);

@@ -1,4 +1,6 @@
 #include <climits>
+#include <cstdint>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +55,18 @@ INSTANTIATE_TEST_SUITE_P(ShapeDataConverter, ShapeLevels,
                                          LevelCase{kMaxLevel + 1, kMaxLevel + 1},
                                          LevelCase{INT_MAX, kMaxLevel + 1}));
 
+TEST(ShapeDataConverter, LevelsBeyondThirtyTwoBitsAreClampedNotWrapped) {
+    constexpr std::int64_t kHigh = (std::int64_t{1} << 32) + 3;
+    const auto fills = ShapeDataConverter::getPolygonMultiStyleData(
+        {.styleSetID = "fill", .styles = {{{{.level = kHigh}}}}}, kMaxLevel);
+    EXPECT_EQ(fills.styles[0][0].level, kMaxLevel + 1U);
+    const auto lines = ShapeDataConverter::getPolylineMultiStyleData(
+        {.styleSetID = "line", .styles = {{{{.bodyWidth = 1ULL << 33, .level = -kHigh}}}}},
+        kMaxLevel);
+    EXPECT_EQ(lines.styles[0][0].level, 0U);
+    EXPECT_FLOAT_EQ(lines.styles[0][0].data.bodyWidth, 8589934592.0F);
+}
+
 TEST(ShapeDataConverter, WaveTimingIsCopiedBitForBit) {
     for (const auto& [repeat, reaches] :
          {std::pair{3U, 3}, {0U, 0}, {0xFFFFFFFFU, -1}, {0x80000000U, INT_MIN}}) {
@@ -67,6 +81,33 @@ TEST(ShapeDataConverter, WaveTimingIsCopiedBitForBit) {
         EXPECT_EQ(waves.interpolation.repeat, reaches) << repeat;
         EXPECT_EQ(static_cast<int>(waves.interpolation.method), 2);
         EXPECT_TRUE(waves.hideAtStop);
+    }
+}
+
+TEST(ShapeDataConverter, OrdersReachTheEngineAsTheirLowBits) {
+    for (const auto& [order, reaches] : {std::pair{std::int64_t{7}, 7},
+                                         {std::int64_t{-2}, -2},
+                                         {(std::int64_t{1} << 32) + 5, 5},
+                                         {std::int64_t{0x80000000}, INT_MIN}}) {
+        openapi::MapPolylineShapeOptions line{.zOrder = order};
+        openapi::PolygonShapeOptions offsets{.zOrder = order};
+        EXPECT_EQ(ShapeDataConverter::getShapeData(line, "line").zOrder, reaches) << order;
+        EXPECT_EQ(ShapeDataConverter::getShapeData(offsets, "offsets").zOrder, reaches) << order;
+    }
+}
+
+TEST(ShapeDataConverter, StyleIndicesPastTheEngineRangeStayPastTheLastStyle) {
+    for (const auto& [index, reaches] :
+         {std::pair{std::uint64_t{2}, 2U}, {(std::uint64_t{1} << 32) + 1, UINT32_MAX}}) {
+        openapi::Polygon polygon{.styleIndex = index};
+        openapi::MapPolyline line{.styleIndex = index};
+        EXPECT_EQ(ShapeDataConverter::getPointsData(std::vector{polygon}).front().styleIndex,
+                  reaches);
+        EXPECT_EQ(ShapeDataConverter::getShapeData(
+                      openapi::MapPolylineShapeOptions{.polylines = {line}}, "line")
+                      .polylines.front()
+                      .styleIndex,
+                  reaches);
     }
 }
 

@@ -27,6 +27,18 @@ TEST(EngineInterface, HandsOutOneManagerPerNameAndRefusesUnknownNames) {
     }
 }
 
+TEST(EngineInterface, HandsOutManagersByClassNameApartFromThoseByProtocolName) {
+    EngineInterface managers(std::make_shared<MapAppModule>(std::weak_ptr<app::IAppEngine>()));
+
+    const auto byClass = managers.getManager("MapCameraManager");
+    EXPECT_NE(std::dynamic_pointer_cast<MapCameraManager>(byClass), nullptr);
+    EXPECT_EQ(managers.getManager("MapCameraManager"), byClass);
+    EXPECT_NE(managers.getManagerProtocol(MapCameraManager::kName), byClass);
+
+    EXPECT_EQ(managers.getManager("MapCameraManagerProtocol"), nullptr);
+    EXPECT_EQ(managers.getManager("MapCompassManager"), nullptr);
+}
+
 TEST(EngineInterface, ManagersRefuseWorkUntilTheControllerIsReadyAndAfterItIsGone) {
     const auto module = std::make_shared<MapAppModule>(std::weak_ptr<app::IAppEngine>());
     EngineInterface managers(module);

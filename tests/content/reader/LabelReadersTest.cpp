@@ -123,12 +123,11 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeTheByteWhereADocumentBreaksOff) {
 
     for (std::size_t cut = content::reader::JsonTypeReaderToLabelsShape::kMinimumLength;
          cut <= text.size(); ++cut) {
-        const auto shape = read<ILabelsContainer>(reader, bytesOf(text.substr(0, cut)));
-        ASSERT_TRUE(shape);
-        EXPECT_EQ(summary(*shape->getLabels()), expected(cut)) << text.substr(0, cut);
-        EXPECT_EQ(reader->isCacheable(std::dynamic_pointer_cast<base::object::IObject>(shape)),
-                  cut == text.size())
-            << "only a whole document is cached as good; cut at " << cut;
+        const auto shape = read(reader, bytesOf(text.substr(0, cut)));
+        const auto labels = std::dynamic_pointer_cast<ILabelsContainer>(shape);
+        ASSERT_TRUE(labels);
+        EXPECT_EQ(summary(*labels->getLabels()), expected(cut)) << text.substr(0, cut);
+        EXPECT_EQ(reader->isCacheable(shape), cut == text.size()) << "no cache keeps it as good";
     }
     const auto whole = read<ILabelsContainer>(reader, bytesOf(text))->getLabels();
     EXPECT_EQ(whole->labels.at(1)->getData().name, "B C");
@@ -155,8 +154,7 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeAValueThatCannotBeRead) {
             damaged + "]}]}" + blocks;
         const auto shape = read<ILabelsContainer>(reader, bytesOf(text));
         EXPECT_EQ(summary(*shape->getLabels()), kept) << damaged;
-        EXPECT_FALSE(reader->isCacheable(std::dynamic_pointer_cast<base::object::IObject>(shape)))
-            << damaged;
+        EXPECT_FALSE(reader->isCacheable(std::dynamic_pointer_cast<base::object::IObject>(shape)));
     }
     EXPECT_EQ(log.count("cannot load"), 1) << "once for the one address of the test";
 }

@@ -110,8 +110,7 @@ TEST_F(StyleReader, KeepsEverythingBeforeTheByteWhereAFileBreaksOff) {
         const auto style = read<StyleResult>(reader, bytesOf(text.substr(0, cut)));
         ASSERT_TRUE(style);
         EXPECT_EQ(summary(*style), expected(cut)) << text.substr(0, cut);
-        EXPECT_EQ(reader->isCacheable(style), cut == text.size())
-            << "only a whole file is cached as good; cut at " << cut;
+        EXPECT_EQ(reader->isCacheable(style), cut == text.size()) << "no cache keeps it as good";
     }
     EXPECT_EQ(summary(*read<StyleResult>(reader, bytesOf(text))), "Sans,Serif|poi,shops|1,2");
 }
@@ -129,9 +128,12 @@ TEST_F(StyleReader, KeepsEachSectionUpToAValueThatCannotBeRead) {
     EXPECT_EQ(withDamage(R"({"1": "Sans"})", R"({"id": "poi"}, {"id": {}}, {"id": "late"})"),
               "Sans|poi|1");
     EXPECT_EQ(withDamage(R"(["Sans"])", R"({"id": "poi"})"), "|poi|1");
+    const auto styleOnlyDamaged = read(reader, bytesOf(R"({"style_set": [{"category_id": "poi",
+        "type": "label", "styles": {"1": {"size": "big"}}}]})"));
+    EXPECT_FALSE(reader->isCacheable(styleOnlyDamaged));
     EXPECT_EQ(log.count("cannot load styles.example/damaged.json: the style file's category 2"), 1);
     EXPECT_FALSE(log.contains("fonts cannot be read")) << "the address was reported already";
-    EXPECT_EQ(log.count("failed to parse style file"), 2);
+    EXPECT_EQ(log.count("failed to parse style file"), 3);
 }
 
 TEST_F(StyleReader, AnswersAShortFileAndOneThatIsNoObjectWithTheNullData) {

@@ -4,10 +4,12 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zarvo/ZarvoMapOpenAPI.h>
 
@@ -109,16 +111,12 @@ protected:
 
     /// The picture once the scene has come to rest, as `zarvo-demo --screenshot` takes it.
     static Picture settledScene(const SceneCase& scene, std::string_view backEnd) {
-        const TempFolder folder;
-        describeApplication(folder);
         demo::Options options;
         options.scene = scene.scene;
         options.size = kStageSize;
         options.backend = backEnd;
-        options.screenshot = "";
         Picture picture;
-        {
-            demo::Host host(options, /*live=*/false);
+        play(options, [&](demo::Host& host) {
             // Under the sanitizers tiles and panoramas can take longer than the quiet time that
             // the demo waits for, so the scene rests until a further quiet time changes nothing
             // and what it shows has come.
@@ -126,17 +124,32 @@ protected:
             std::vector<std::uint8_t> before;
             do {
                 before = host.frame().pixels;
-                demo::settle(host);
+                EXPECT_EQ(demo::settle(host, kLongestWait, inFlight()), "");
                 picture = pictureOf(host);
             } while ((host.frame().pixels != before || !showsAll(picture, scene.known)) &&
                      std::chrono::steady_clock::now() < deadline);
+        });
+        return picture;
+    }
+
+    /// Plays the scene of the options, headless and keeping its pictures, on a fresh cache.
+    static void play(demo::Options options, const std::function<void(demo::Host&)>& watch) {
+        const TempFolder folder;
+        describeApplication(folder);
+        options.screenshot = "";
+        {
+            demo::Host host(options, /*live=*/false);
+            watch(host);
         }
         content::asset::AssetManager::ReleaseInstance();
         platform::setMetalDeviceEnabled(false);
         Bundle::mainBundle() = {};
         FileManager::defaultManager() = {};
         UIScreen::mainScreen() = {};
-        return picture;
+    }
+
+    static demo::RequestsInFlight inFlight() {
+        return [] { return _server->server().answering(); };
     }
 
     static void describeApplication(const TempFolder& folder) {
@@ -175,6 +188,35 @@ TEST_P(DemoScenes, MetalDrawsTheSettledSceneAsOpenGLESDoes) {
         EXPECT_TRUE(showsKnownColour(metal, known));
     }
     EXPECT_TRUE(picturesMatch(metal, gl, 0.995, 2));
+}
+
+using SlowServer = DemoScenes;
+
+TEST_F(SlowServer, ScreenshotWaitsForEveryTileAndPastItsLimitNamesWhatWasMissing) {
+    using namespace std::chrono_literals;
+    _server->server().setFaults({.leastDelay = 1s});
+    demo::Options options;
+    options.size = {480, 270};
+    options.at = demo::Viewpoint{.level = 15};
+
+    std::string missing;
+    Picture early;
+    play(options, [&](demo::Host& host) {
+        missing = demo::settle(host, 3s, inFlight());
+        early = pictureOf(host);
+    });
+    EXPECT_THAT(missing, testing::MatchesRegex("after 3 s [0-9]+ requests? (was|were) still "
+                                               "loading: /tiles/.*"));
+
+    Picture settled;
+    play(options, [&](demo::Host& host) {
+        EXPECT_EQ(demo::settle(host, kLongestWait, inFlight()), "");
+        settled = pictureOf(host);
+    });
+    _server->server().setFaults({});
+    const KnownColour water{{0, 0, 480, 270}, opaque(sample::kDay.water), 1000};
+    EXPECT_TRUE(showsKnownColour(settled, water));
+    EXPECT_FALSE(picturesMatch(early, settled, 0.99, 2)) << "the first picture was not whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, DemoScenes, testing::ValuesIn(kScenes),

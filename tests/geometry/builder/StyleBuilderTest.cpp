@@ -126,7 +126,7 @@ TEST_F(StyleFile, ReadsSingleLevelLabelsAtTheDisplayScale) {
 
 TEST_F(StyleFile, ReadsPerLevelLabelsAtTheTextScale) {
     add(R"({"category_id": "poi", "type": "LOD_set", "category_type": "label", "styles": {
-        "1": [{"level": 5, "anchor": "left", "size": 10, "stroke_size": 2, "offset": [3, -4]},
+        "1": [{"level": 5, "anchor": "left", "size": 10, "stroke_size": 2, "offset": [3, -4.5]},
               {"level": 12, "anchor": "up", "offset": [1, 2, 3]},
               {"level": 15, "anchor": "all"}],
         "2": []}})");
@@ -135,7 +135,7 @@ TEST_F(StyleFile, ReadsPerLevelLabelsAtTheTextScale) {
     EXPECT_EQ(label(1, 11).text.formats.at(0).size, 15u);
     EXPECT_EQ(label(1, 11).text.formats.at(0).stroke, 3u);
     EXPECT_EQ(label(1, 11).text.layouts, Layouts{LayoutType::Left});
-    EXPECT_EQ(label(1, 11).offset, Vector2f(3, -4));
+    EXPECT_EQ(label(1, 11).offset, Vector2f(3, -4.5));
     EXPECT_EQ(label(1, 11).scale, 1.0f);
     EXPECT_EQ(label(1, 12).text.layouts, Layouts{LayoutType::Bottom});
     EXPECT_EQ(label(1, 12).offset, Vector2f(0, 0));

@@ -128,6 +128,17 @@ TEST_F(VectorMeshDataBuilderTest, ABatchEndsBeforeItsOutlineOverflows) {
     EXPECT_EQ(batches[0].edges.indices.size(), 60000u);
 }
 
+TEST_F(VectorMeshDataBuilderTest, ABufferTooLargeForABatchIsLeftOutAndTheRestStillMerge) {
+    for (const std::size_t indexCount : {30000U, 48001U, 18000U}) {
+        Buffer& buffer = out.emplace_back();
+        buffer.faces.vertices.resize(3);
+        buffer.faces.indices.assign(indexCount, 0);
+    }
+    const auto batches = pack();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].faces.indices.size(), 48000u);
+}
+
 TEST_F(VectorMeshDataBuilderTest, ABuildingTooLargeForSixteenBitsKeepsEveryWall) {
     constexpr int kPoints = 20000;
     auto tower = block();

@@ -62,15 +62,19 @@ TEST_F(DimScreenSending, SwitchesAndTintsOnlyWhenAsked) {
     const UIColor blue{0, 0, 1, 0.5};
     const std::vector<Case> cases{
         {"off while off", [](DimScreen& dim) { dim.setEnabled(false); }, {}},
-        {"on", [](DimScreen& dim) { dim.setEnabled(true); }, {"setDimScreenEnabled(true, map)"}},
+        {"on",
+         [](DimScreen& dim) { dim.setEnabled(true); },
+         {"dim.setDimScreenEnabled(true, map)"}},
         {"on again", [](DimScreen& dim) { dim.setEnabled(true); }, {}},
         {"the same colour twice",
          [&](DimScreen& dim) {
              dim.setColor(blue);
              dim.setColor(blue);
          },
-         {"setDimColor(rgba(0 0 1 0.5), map)", "setDimColor(rgba(0 0 1 0.5), map)"}},
-        {"off", [](DimScreen& dim) { dim.setEnabled(false); }, {"setDimScreenEnabled(false, map)"}},
+         {"dim.setDimColor(rgba(0 0 1 0.5), map)", "dim.setDimColor(rgba(0 0 1 0.5), map)"}},
+        {"off",
+         [](DimScreen& dim) { dim.setEnabled(false); },
+         {"dim.setDimScreenEnabled(false, map)"}},
     };
     for (const auto& [name, act, sent] : cases) {
         act(dim());
@@ -84,10 +88,10 @@ TEST_F(DimScreenSending, CutOutsOfBothKindsShareOneCounterAndSkipTakenIDs) {
     EXPECT_EQ(dim().addHighlightMapPolygonShape(places())->shapeID(), "agsdim_screen2");
     EXPECT_EQ(dim().addHighlightMapPolygonShape(places())->shapeID(), "agsdim_screen3");
     EXPECT_EQ(calls().take(), (Rows{
-                                  "createPolygonShapes([agsdim_screen1], , none, map)",
-                                  "createPolygonShapes([agsdim_screen0], , none, map)",
-                                  "createMapPolygonShapes([agsdim_screen2], , none, map)",
-                                  "createMapPolygonShapes([agsdim_screen3], , none, map)",
+                                  "dim.createPolygonShapes([agsdim_screen1], , none, map)",
+                                  "dim.createPolygonShapes([agsdim_screen0], , none, map)",
+                                  "dim.createMapPolygonShapes([agsdim_screen2], , none, map)",
+                                  "dim.createMapPolygonShapes([agsdim_screen3], , none, map)",
                               }));
 }
 
@@ -147,7 +151,7 @@ TEST_F(DimScreenSending, BatchesSendOnlyWhatIsNewAndHandOverWhatStillExists) {
         });
     ASSERT_EQ(mixed.size(), 2u);
     EXPECT_EQ(mixed[0]->shapeID(), "old");
-    EXPECT_EQ(calls().take(), Rows{"createPolygonShapes([new], , callback, map)"});
+    EXPECT_EQ(calls().take(), Rows{"dim.createPolygonShapes([new], , callback, map)"});
     EXPECT_EQ(runCallbacks(), 1);
     EXPECT_EQ(offsetsCalls, 2);
 
@@ -190,10 +194,10 @@ TEST_F(DimScreenSending, RemovalsShowsAndHidesSendWhatTheTableHolds) {
          [](DimScreen& dim) {
              dim.showHighlightPolygonShapes({"p", "a", "unknown"});
          },
-         {"showShapes([/p /a], map)"}},
+         {"dim.showShapes([/p /a], map)"}},
         {"hide nothing known",
          [](DimScreen& dim) { dim.hideHighlightMapPolygonShapes({"x"}); },
-         {"hideShapes([], map)"}},
+         {"dim.hideShapes([], map)"}},
         {"remove one unknown",
          [](DimScreen& dim) { dim.removeHighlightPolygonShape("x", [] {}); },
          {}},
@@ -204,11 +208,13 @@ TEST_F(DimScreenSending, RemovalsShowsAndHidesSendWhatTheTableHolds) {
          [](DimScreen& dim) {
              dim.removeHighlightMapPolygonShapes({"x", "a"});
          },
-         {"removeShapes([], none, map)"}},
+         {"dim.removeShapes([], none, map)"}},
         {"remove one",
          [](DimScreen& dim) { dim.removeHighlightMapPolygonShape("p", [] {}); },
-         {"removeShapes([/p], callback, map)"}},
-        {"clear", [](DimScreen& dim) { dim.clearAllHighlightShapes(); }, {"clearAllShapes(, map)"}},
+         {"dim.removeShapes([/p], callback, map)"}},
+        {"clear",
+         [](DimScreen& dim) { dim.clearAllHighlightShapes(); },
+         {"dim.clearAllShapes(, map)"}},
     };
     for (const auto& [name, act, sent] : cases) {
         act(dim());
@@ -234,10 +240,10 @@ TEST_F(DimScreenSending, AnimatorsGoToTheDimScreenAndIgnoreLines) {
     const std::vector<Case> cases{
         {"add one",
          [&] { animator->addMapPolygonShape(cutOut); },
-         {"addMapPolygonShapes([/p], pulse, map)"}},
+         {"dim.addMapPolygonShapes([/p], pulse, map)"}},
         {"add an empty list",
          [&] { animator->addMapPolygonShapes({}); },
-         {"addMapPolygonShapes([], pulse, map)"}},
+         {"dim.addMapPolygonShapes([], pulse, map)"}},
         {"add lines", [&] { animator->addPolylineShapes({}); }, {}},
         {"hide at stop as it is", [&] { animator->setHideAtStop(true); }, {}},
         {"hide at stop changed twice",
@@ -245,14 +251,14 @@ TEST_F(DimScreenSending, AnimatorsGoToTheDimScreenAndIgnoreLines) {
              animator->setHideAtStop(false);
              animator->setHideAtStop(false);
          },
-         {"setHideAtStop(false, pulse, map)"}},
-        {"start", [&] { animator->start(); }, {"startAnimator(pulse, map)"}},
-        {"ask", [&] { (void)animator->isStart(); }, {"getIsStartAnimator(pulse, map)"}},
+         {"dim.setHideAtStop(false, pulse, map)"}},
+        {"start", [&] { animator->start(); }, {"dim.startAnimator(pulse, map)"}},
+        {"ask", [&] { (void)animator->isStart(); }, {"dim.getIsStartAnimator(pulse, map)"}},
         {"remove",
          [&] { dim().removeShapeAnimator("pulse"); },
-         {"removeShapeAnimator(pulse, map)"}},
+         {"dim.removeShapeAnimator(pulse, map)"}},
         {"start once removed", [&] { animator->start(); }, {}},
-        {"clear all", [&] { dim().clearAllShapeAnimators(); }, {"clearAllShapeAnimators(map)"}},
+        {"clear all", [&] { dim().clearAllShapeAnimators(); }, {"dim.clearAllShapeAnimators(map)"}},
     };
     for (const auto& [name, act, sent] : cases) {
         act();

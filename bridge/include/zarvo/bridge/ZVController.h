@@ -67,8 +67,8 @@ public:
     /// Builds the engine from the main bundle, the screen and the device as they are now.
     void initEngine();
 
-    /// False, starting nothing, while the container has no area. Throws ZVInitializeException when
-    /// there is no surface to draw on.
+    /// False, starting nothing, while the container has no area, and before `initEngine` (with a
+    /// warning in the log). Throws ZVInitializeException when there is no surface to draw on.
     bool startEngine();
 
     /// Removes all views. The engine can be started again.
@@ -82,6 +82,20 @@ public:
 
     /// Whether views can be added and used.
     [[nodiscard]] bool isInitialized() const { return _views != nullptr; }
+
+    /// Whether a resize of the container waits for the first view, which reports it to the
+    /// delegate.
+    [[nodiscard]] bool needResize() const { return _needResize; }
+    void setNeedResize(bool needResize) { _needResize = needResize; }
+
+    // Kept for the host; the controller does not read them.
+    [[nodiscard]] bool requireEvent() const { return _requireEvent; }
+    void setRequireEvent(bool requireEvent) { _requireEvent = requireEvent; }
+    [[nodiscard]] int initConfigCount() const { return _initConfigCount; }
+    void setInitConfigCount(int count) { _initConfigCount = count; }
+
+    /// The MD5 digest of the text's bytes, as 32 lower-case hexadecimal digits.
+    [[nodiscard]] static std::string createMD5(const std::string& text);
 
     /// Draws at every refresh of a screen that is faster than 60 Hz, from the next
     /// `startRendering` on. Off by default.
@@ -128,6 +142,9 @@ private:
     void _onResize();
     void _reportContainerSize();
 
+    /// Logs and answers false for a view that could never draw.
+    bool _isSoundView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
+                      platform::CGSize size) const;
     AddViewResult _addView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
                            std::optional<platform::CGSize> viewSize);
     std::shared_ptr<openapi::ViewBase> _findView(const std::string& viewName) const;
@@ -146,6 +163,8 @@ private:
     bool _hasAddedView = false;
     bool _needResize = false;
     bool _proMotionSupport = false;
+    bool _requireEvent = false;
+    int _initConfigCount = 0;
 };
 
 }  // namespace zarvo::bridge

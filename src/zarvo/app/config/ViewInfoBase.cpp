@@ -1,6 +1,9 @@
 #include "zarvo/app/config/ViewInfoBase.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <string_view>
 
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/config/AppInfoQuery.h"
@@ -19,6 +22,17 @@ std::string nameOf(OsType type) {
     }
 }
 
+/// The request carries the application key, so it never goes out in the clear.
+std::string secureAddress(const std::string& address) {
+    constexpr std::string_view kPlain = "http://";
+    const bool plain =
+        address.size() >= kPlain.size() &&
+        std::equal(kPlain.begin(), kPlain.end(), address.begin(), [](char scheme, char given) {
+            return scheme == std::tolower(static_cast<unsigned char>(given));
+        });
+    return plain ? "https://" + address.substr(kPlain.size()) : address;
+}
+
 }  // namespace
 
 base::io::Uri ViewInfoBase::getUri() const {
@@ -28,8 +42,8 @@ base::io::Uri ViewInfoBase::getUri() const {
                                        "&device=" + _appInfo.deviceModel);
     const auto now = duration_cast<seconds>(system_clock::now().time_since_epoch());
 
-    return ConfigAddress(!_data.isService) + _data.appName + "/" + _data.viewInfoName + "?" +
-           identity + "&t=" + std::to_string(now.count());
+    return secureAddress(ConfigAddress(!_data.isService)) + _data.appName + "/" +
+           _data.viewInfoName + "?" + identity + "&t=" + std::to_string(now.count());
 }
 
 const std::string& ViewInfoBase::ConfigAddress(bool dev) const {

@@ -158,19 +158,15 @@ void addCategory(const Json::Value& block, const PartialJson& document, const La
 /// that cannot be read; logs that place.
 std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
                                                    const base::io::Uri& address,
-                                                   const LabelParam& param) {
+                                                   const LabelParam& param,
+                                                   DamagedResults& damaged) {
     const PartialJson document(text);
-    if (!document.complete())
+    bool whole = document.complete();
+    if (!whole) {
         FailedLoadLog::Report(address, "the label document breaks off " + document.error());
-    // Without even the opening bracket nothing of it was a label document: an error page, say.
-    if (!document.root().isArray()) {
-        if (document.complete())
-            FailedLoadLog::Report(address, "the label document is no JSON array");
-        return nullptr;
     }
 
     auto labels = std::make_shared<Labels>();
-    labels->damaged = !document.complete();
     try {
         for (const Json::Value& block : document.root()) {
             // A block cut short in its name would give its labels the styles of another.
@@ -179,13 +175,15 @@ std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
             if (named) addCategory(block, document, param, *labels);
         }
     } catch (const std::exception& error) {
-        labels->damaged = true;
         FailedLoadLog::Report(address, std::string("the label document holds a value that cannot "
                                                    "be read after its first ") +
                                            std::to_string(labels->labels.size()) +
                                            " labels: " + error.what());
+        whole = false;
     }
-    return std::make_shared<LabelsContainerShape>(std::move(labels));
+    auto shape = std::make_shared<LabelsContainerShape>(std::move(labels));
+    if (!whole) damaged.mark(shape);
+    return shape;
 }
 
 }  // namespace
@@ -209,16 +207,15 @@ void JsonTypeReaderToLabelsShape::read(const std::shared_ptr<base::container::By
         .level = static_cast<std::uint32_t>(level),
         .displayScale = _view.getGraphicsDevice()->getInfo().displayScale,
         .metersPerPixel = static_cast<float>(tileSystem->getTileInfoPerLevel(level).resolution)};
-    _process(token, std::move(completion), [bytes, param, address = _getOption()->uri] {
-        return readDocument(bytes->text(), address, param);
-    });
+    _process(token, std::move(completion),
+             [bytes, param, address = _getOption()->uri, damaged = _damaged] {
+                 return readDocument(bytes->text(), address, param, *damaged);
+             });
 }
 
 bool JsonTypeReaderToLabelsShape::isCacheable(
     const std::shared_ptr<base::object::IObject>& result) const {
-    const auto shape = std::dynamic_pointer_cast<scene::node::shape::LabelsContainerShape>(result);
-    return TwoPhaseTypeReader::isCacheable(result) && shape && shape->getLabels() &&
-           !shape->getLabels()->damaged;
+    return TwoPhaseTypeReader::isCacheable(result) && !_damaged->contains(result);
 }
 
 }  // namespace zarvo::content::reader

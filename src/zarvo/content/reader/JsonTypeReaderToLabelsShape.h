@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zarvo/content/reader/DamagedResults.h"
 #include "zarvo/content/reader/TwoPhaseTypeReader.h"
 
 namespace zarvo::view {
@@ -10,7 +11,8 @@ namespace zarvo::content::reader {
 
 /// Turns the label document of a tile into a `LabelsContainerShape` of point labels. One reader
 /// serves all label layers of a view: the request's queue name chooses the label style set. Its
-/// null data is such a shape without labels; one bad value makes a whole document unusable.
+/// null data is such a shape without labels. A document that breaks off or holds a value that
+/// cannot be read keeps the labels before the damage, and its shape is not cached.
 class JsonTypeReaderToLabelsShape final : public TwoPhaseTypeReader {
 public:
     static constexpr const char* kContentType = "label";
@@ -22,12 +24,13 @@ public:
     void read(const std::shared_ptr<base::container::ByteArray>& bytes,
               const std::shared_ptr<base::command::ICommand>& token,
               ReadCompletion completion) override;
-    /// Not the null data, nor a document that broke off or held a value that could not be read.
     [[nodiscard]] bool isCacheable(
         const std::shared_ptr<base::object::IObject>& result) const override;
 
 private:
     view::IRenderView& _view;
+    /// Shared with the jobs, which may outlive the reader.
+    const std::shared_ptr<DamagedResults> _damaged = std::make_shared<DamagedResults>();
 };
 
 }  // namespace zarvo::content::reader

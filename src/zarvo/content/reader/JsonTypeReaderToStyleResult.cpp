@@ -95,34 +95,37 @@ void dropUnfinished(PartialJson& document) {
 }
 
 /// Each section keeps what it read before a value that cannot be read; the style builder
-/// handles its own.
-void readSections(const Json::Value& root, StyleResult& result, const base::io::Uri& address) {
+/// handles its own. False if there was such a value.
+bool readSections(const Json::Value& root, StyleResult& result, const base::io::Uri& address) {
+    bool whole = true;
     try {
         const Json::Value& fonts = root["font_set"];
         for (const std::string& id : fonts.getMemberNames()) {
             result.fontNames.push_back(fonts[id].asString());
         }
     } catch (const Json::Exception& error) {
-        result.damaged = true;
         FailedLoadLog::Report(
             address, std::string("the style file's fonts cannot be read: ") + error.what());
+        whole = false;
     }
     try {
         for (const Json::Value& category : root["category_list"]) {
             result.categories.push_back(readCategory(category));
         }
     } catch (const Json::Exception& error) {
-        result.damaged = true;
         FailedLoadLog::Report(address, "the style file's category " +
                                            std::to_string(result.categories.size() + 1) +
                                            " cannot be read: " + error.what());
+        whole = false;
     }
+    return whole;
 }
 
+/// Sets `whole` false if the file holds a value that cannot be read.
 std::shared_ptr<StyleResult> makeStyleResult(const view::IRenderView& view, const Json::Value& root,
-                                             const base::io::Uri& address) {
+                                             const base::io::Uri& address, bool& whole) {
     auto result = std::make_shared<StyleResult>();
-    readSections(root, *result, address);
+    whole = readSections(root, *result, address) && whole;
     result->visibleOnTilt = sharedTiltVisibility(result->categories);
 
     // The style file of a label layer is fetched for the label scale, so it is scaled already.
@@ -132,6 +135,10 @@ std::shared_ptr<StyleResult> makeStyleResult(const view::IRenderView& view, cons
     auto sets = geometry::builder::StyleBuilder::BuildStylesSet(view, root, scale);
     result->stylesSet = std::move(sets.stylesSet);
     result->labelStylesSet = std::move(sets.labelStylesSet);
+    if (!sets.whole) {
+        FailedLoadLog::Report(address, "the style file holds a style that cannot be read");
+        whole = false;
+    }
     return result;
 }
 
@@ -156,8 +163,7 @@ void JsonTypeReaderToStyleResult::read(const std::shared_ptr<base::container::By
     completion(bytes->getLength() < kMinimumLength ? _nullData : _parse(bytes->text()));
 }
 
-std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(
-    std::string_view text) const {
+std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(std::string_view text) {
     static const base::io::Uri kNoAddress;
     const base::io::Uri& address = _getOption() ? _getOption()->uri : kNoAddress;
 
@@ -171,15 +177,15 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(
         return _nullData;
     }
     dropUnfinished(document);
-    auto result = makeStyleResult(_view, document.root(), address);
-    result->damaged = result->damaged || !document.complete();
+    bool whole = document.complete();
+    auto result = makeStyleResult(_view, document.root(), address, whole);
+    if (!whole) _damaged.mark(result);
     return result;
 }
 
 bool JsonTypeReaderToStyleResult::isCacheable(
     const std::shared_ptr<base::object::IObject>& result) const {
-    const auto style = app::config::builder::StyleResult::ToStyleResult(result);
-    return TypeReaderBase::isCacheable(result) && style && !style->damaged;
+    return TypeReaderBase::isCacheable(result) && !_damaged.contains(result);
 }
 
 }  // namespace zarvo::content::reader

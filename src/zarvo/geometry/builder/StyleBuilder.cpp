@@ -70,6 +70,7 @@ StylesSets StyleBuilder::BuildStylesSet(const Json::Value& root, const Option& o
         fill(sets, root, option);
     } catch (const std::exception&) {
         common::log2Error(common::kCoreTag, "failed to parse style file");
+        sets.whole = false;
     }
     return sets;
 }

@@ -28,6 +28,8 @@ struct Option {
 struct StylesSets {
     std::shared_ptr<style::IStylesSet> stylesSet;
     std::shared_ptr<style::ILabelStylesSet> labelStylesSet;
+    /// False when the file held a value that could not be read, where the sets end.
+    bool whole = true;
 };
 
 /// Turns a style file into live style sets. It keeps no state and runs on its caller's thread.

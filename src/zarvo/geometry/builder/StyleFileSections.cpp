@@ -204,8 +204,7 @@ style::PerLevelLabelStyleData LabelStylesReader::_readLevel(const Json::Value& j
     style::LabelStyleData data = _readLook(json, textScale);
     data.text.layouts = perLevelLayouts(json["anchor"].asString());
     if (const Json::Value& offset = json["offset"]; offset.size() == 2) {
-        data.offset = {static_cast<float>(offset[0].asInt()),
-                       static_cast<float>(offset[1].asInt())};
+        data.offset = {offset[0].asFloat(), offset[1].asFloat()};
     }
     return {static_cast<std::uint32_t>(std::max(json["level"].asInt(), 0)), std::move(data)};
 }

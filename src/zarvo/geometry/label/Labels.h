@@ -20,9 +20,6 @@ struct LabelRange {
 struct Labels {
     std::vector<std::shared_ptr<ILabel>> labels{};
     std::vector<LabelRange> ranges{};
-    /// Whether the document broke off or held a value that could not be read: what came before
-    /// is shown, but the copy is not cached as good, so that it is asked for again.
-    bool damaged = false;
 };
 
 }  // namespace zarvo::geometry::label

@@ -79,7 +79,8 @@ public:
 
     virtual ~GuiComponentData() = default;
 
-    /// A missing key reads as 0 or as the empty text.
+    /// A missing key reads as 0 or as the empty text. A layout document gives no child
+    /// components: children, an image's child and a button's on image are set on the records.
     virtual void fromJson(const Json::Value& json);
     /// Buttons go into `clickables`.
     [[nodiscard]] virtual std::shared_ptr<Component> build(GuiBase* panel,

@@ -1,5 +1,11 @@
 #include "tests/app/StyledMapTest.h"
 #include "zarvo/app/api/dev/MapTileGridManager.h"
+#include "zarvo/geometry/IGeometryManager.h"
+#include "zarvo/geometry/label/ILabelManager.h"
+#include "zarvo/graphics/effect/IEffectPass.h"
+#include "zarvo/graphics/effect/IEffectTechnique.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/terrain/ITerrain.h"
 #include "zarvo/scene/terrain/ITileSystem.h"
 
@@ -61,6 +67,45 @@ TEST_F(TileGrid, ComesBackWithTheNextConfiguration) {
         lookAtTile(x, 0);
         EXPECT_TRUE(showsRedAlongTheMiddleRow());
     }
+}
+
+TEST_F(TileGrid, SwitchesItsLayerOnlyWhileEnabledAndEntersItsLinesOnce) {
+    const auto& scene = *view().getSceneManager();
+    const auto entries = [&] {
+        std::vector<int> counts;
+        for (const auto& pass : view().getEffectTechnique()->getPasses("vector")) {
+            counts.push_back(static_cast<int>(
+                std::ranges::count(pass->getLayerInfos(), std::string("map_grid_line"),
+                                   &graphics::effect::IEffectPass::LayerInfo::name)));
+        }
+        return counts;
+    };
+    const auto policy = [&] {
+        return view().getGeometryManager()->getLabelManager()->getPolicy("map_tile_lrc");
+    };
+    ASSERT_FALSE(entries().empty());
+    const std::vector<int> none(entries().size(), 0);
+    const std::vector<int> once(entries().size(), 1);
+
+    grid().showGrid();
+    EXPECT_FALSE(scene.getLayer("map_tile_grid_manager"));
+    EXPECT_EQ(entries(), none);
+    for (int round = 0; round < 2; ++round) {
+        grid().enable();
+        ASSERT_TRUE(scene.getLayer("map_tile_grid_manager"));
+        EXPECT_TRUE(scene.getLayer("map_tile_grid_manager")->getEnable());
+        EXPECT_TRUE(policy());
+        EXPECT_EQ(entries(), once) << round;
+        grid().disable();
+        EXPECT_FALSE(scene.getLayer("map_tile_grid_manager"));
+        EXPECT_FALSE(policy());
+        EXPECT_EQ(entries(), none) << round;
+    }
+
+    grid().hideGrid();
+    grid().enable();
+    EXPECT_FALSE(scene.getLayer("map_tile_grid_manager")->getEnable());
+    EXPECT_EQ(entries(), once);
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ public:
 
     [[nodiscard]] const std::optional<UIImage>& image() const { return _image; }
     void setImage(std::optional<UIImage> image) { _image = std::move(image); }
-    /// In pixels at 2 pixels a point.
+    /// In pixels at 2 pixels a point. Only a plain image is drawn at this size; a stretchable
+    /// image or a button takes its size from its image and its child.
     [[nodiscard]] GuiSize imageSize() const { return _size; }
     void setImageSize(GuiSize size) { _size = size; }
     [[nodiscard]] GuiEdgeInsets imageStretch() const { return _capInset; }

@@ -23,6 +23,16 @@ public:
     [[nodiscard]] const std::string& animatorID() const override { return _animatorID; }
     [[nodiscard]] bool isStart() const override;
 
+    /// The map view it plays in; null once it has been removed or the view is gone. Setting
+    /// another sends its later calls there.
+    [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _link.view(); }
+    void setView(std::weak_ptr<ViewBase> view) { _link.setView(std::move(view)); }
+
+    /// Whether it plays on the dim screen's cut-outs, as those that the DimScreen makes do, rather
+    /// than on shapes of layers. Changing it sends its later calls to the other.
+    [[nodiscard]] bool dimmed() const { return _link.isDimmed(); }
+    void setDimmed(bool dimmed) { _link.setDimmed(dimmed); }
+
     /// Whether the shapes are hidden when it stops. It starts as the effect says.
     [[nodiscard]] bool hideAtStop() const { return _hideAtStop; }
     void setHideAtStop(bool hide);

@@ -22,7 +22,7 @@ struct BasicPolygon {
     std::vector<Point> exteriorRing{};
     std::vector<std::vector<Point>> holes{};
     /// Into the shape's style set. An index past the last style gives the first.
-    std::uint32_t styleIndex = 0;
+    std::uint64_t styleIndex = 0;
 
     [[nodiscard]] bool isValid() const { return exteriorRing.size() >= 3; }
 };
@@ -31,7 +31,7 @@ template <class Point>
 struct BasicPolyline {
     std::vector<Point> line{};
     /// Into the shape's style set. An index past the last style gives the first.
-    std::uint32_t styleIndex = 0;
+    std::uint64_t styleIndex = 0;
 
     [[nodiscard]] bool isValid() const { return line.size() >= 2; }
 };

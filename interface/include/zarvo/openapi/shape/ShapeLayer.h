@@ -1,6 +1,7 @@
 #pragma once
 #pragma GCC visibility push(default)
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ enum class ShapeLayerPassType {
 class ShapeLayer final : public Layer {
 public:
     [[nodiscard]] const std::string& layerID() const { return *_shapes.layerID(); }
-    [[nodiscard]] int zOrder() const { return _zOrder; }
+    [[nodiscard]] std::int64_t zOrder() const { return _zOrder; }
 
     /// A new layer is visible. This leaves alone which of its shapes are shown.
     [[nodiscard]] bool visible() const override;
@@ -191,11 +192,11 @@ public:
 private:
     friend class ShapeManager;
 
-    ShapeLayer(ShapeLink link, std::string layerID, int zOrder)
+    ShapeLayer(ShapeLink link, std::string layerID, std::int64_t zOrder)
         : _shapes(std::move(link), std::move(layerID)), _zOrder(zOrder) {}
 
     ShapeRegistry _shapes;
-    int _zOrder;
+    std::int64_t _zOrder;
 };
 
 }  // namespace zarvo::openapi

@@ -16,6 +16,11 @@ public:
         : _view(std::move(view)), _dimmed(dimmed) {}
 
     [[nodiscard]] bool isDimmed() const { return _dimmed; }
+    void setDimmed(bool dimmed) { _dimmed = dimmed; }
+
+    /// Null once cut or gone.
+    [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _view.lock(); }
+    void setView(std::weak_ptr<ViewBase> view) { _view = std::move(view); }
     void cut() { _view.reset(); }
 
     /// Whether both still lead to the same place.

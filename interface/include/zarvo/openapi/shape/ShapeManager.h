@@ -29,7 +29,7 @@ public:
     /// The highest z-order of a pass is drawn on top; 10001 and more is above the map's own layers.
     /// An ID that is taken gives the layer that has it, with a warning.
     std::shared_ptr<ShapeLayer> addShapeLayer(
-        const std::string& layerID, int zOrder,
+        const std::string& layerID, std::int64_t zOrder,
         ShapeLayerPassType passType = ShapeLayerPassType::vector);
     [[nodiscard]] std::shared_ptr<ShapeLayer> getShapeLayer(const std::string& layerID) const;
     /// With all its shapes.

@@ -5,10 +5,11 @@
 //
 // - `shapeID` is unique in its layer or dim screen, and is made up if absent;
 // - `styleID` names a style set that was added before; an unknown one draws plain white;
-// - `zOrder` orders the shapes of one layer, the highest on top;
+// - `zOrder` orders the shapes of one layer, the highest on top; the engine takes its low 32 bits;
 // - `isValid` tells whether there is anything to draw. Other records are refused.
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ namespace zarvo::openapi {
 struct PolygonShapeOptions {
     std::optional<std::string> shapeID{};
     std::string styleID{};
-    int zOrder = 0;
+    std::int64_t zOrder = 0;
     /// What the offsets start from.
     MapPoint basePosition{};
     std::vector<Polygon> polygons{};
@@ -31,7 +32,7 @@ struct PolygonShapeOptions {
 struct PolylineShapeOptions {
     std::optional<std::string> shapeID{};
     std::string styleID{};
-    int zOrder = 0;
+    std::int64_t zOrder = 0;
     /// What the offsets start from.
     MapPoint basePosition{};
     std::vector<Polyline> polylines{};
@@ -44,7 +45,7 @@ struct PolylineShapeOptions {
 struct MapPolygonShapeOptions {
     std::optional<std::string> shapeID{};
     std::string styleID{};
-    int zOrder = 0;
+    std::int64_t zOrder = 0;
     std::vector<MapPolygon> polygons{};
 
     [[nodiscard]] bool isValid() const {
@@ -55,7 +56,7 @@ struct MapPolygonShapeOptions {
 struct MapPolylineShapeOptions {
     std::optional<std::string> shapeID{};
     std::string styleID{};
-    int zOrder = 0;
+    std::int64_t zOrder = 0;
     std::vector<MapPolyline> polylines{};
 
     [[nodiscard]] bool isValid() const {

@@ -20,10 +20,10 @@ namespace zarvo::openapi {
 struct PerLevelPolygonStyle {
     UIColor color = UIColor::white();
     /// The outline is centred on the rings; 0 draws none.
-    std::uint32_t strokeWidth = 0;
+    std::uint64_t strokeWidth = 0;
     UIColor strokeColor = UIColor::clear();
     /// The zoom level from which this look holds.
-    int level = 0;
+    std::int64_t level = 0;
 };
 
 struct PolygonStyle {
@@ -50,12 +50,12 @@ enum class PolylineCapType {
 
 struct PerLevelPolylineStyle {
     UIColor bodyColor = UIColor::white();
-    std::uint32_t bodyWidth = 1;
+    std::uint64_t bodyWidth = 1;
     UIColor strokeColor = UIColor::clear();
     /// The outline is added on each side of the body; 0 draws none.
-    std::uint32_t strokeWidth = 0;
+    std::uint64_t strokeWidth = 0;
     /// The zoom level from which this look holds.
-    int level = 0;
+    std::int64_t level = 0;
 };
 
 struct PolylineStyle {

@@ -56,9 +56,6 @@ public:
     std::vector<std::string> fontNames;
     /// What all the categories have in common.
     TiltVisibility visibleOnTilt = TiltVisibility::Always;
-    /// Whether the file broke off or held a value that could not be read: what came before is
-    /// used, but the copy is not cached as good, so that it is asked for again.
-    bool damaged = false;
 };
 
 }  // namespace zarvo::app::config::builder

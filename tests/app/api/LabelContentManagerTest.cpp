@@ -1,0 +1,94 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/MapViewTest.h"
+#include "zarvo/app/api/MapLabelManager.h"
+#include "zarvo/app/api/label/ILabelGroup.h"
+#include "zarvo/app/api/label/LodLabelGroup.h"
+#include "zarvo/app/api/label/style/LabelStyles.h"
+
+namespace zarvo::app::api::label {
+namespace {
+
+using style::PointLabelStyleDatas;
+
+class LabelContent : public test::MapViewTest {
+protected:
+    MapLabelManager& labels() { return manager<MapLabelManager>(); }
+};
+
+TEST_F(LabelContent, LayersOfBothKindsShareOneSetOfIdsAndUnknownIdsGetStandIns) {
+    const test::LogCapture log;
+    const auto lod = labels().addLodGroup({.layerId = "shops"});
+    const auto refused = labels().addGroup({.layerId = "shops"});
+    EXPECT_TRUE(log.contains("A group with the same ID( shops ) already exists."));
+    EXPECT_EQ(refused, labels().getGroup("unknown"));
+    EXPECT_EQ(refused->getId(), "");
+    EXPECT_EQ(labels().getLodGroup("shops"), lod);
+    EXPECT_TRUE(lod->isEnable());
+
+    const auto group = labels().addGroup({.layerId = "cafes", .zOrder = 5});
+    EXPECT_EQ(labels().addGroup({.layerId = "cafes", .zOrder = 9}), group);
+    EXPECT_EQ(labels().addLodGroup({.layerId = "cafes"}), labels().getLodGroup("unknown"));
+    EXPECT_TRUE(log.contains("A lod group with the same ID( cafes ) already exists."));
+
+    labels().removeGroup("cafes");
+    labels().removeGroup("shops");
+    EXPECT_FALSE(group->isInitialize());
+    EXPECT_TRUE(lod->isInitialize());
+    const auto again = labels().addLodGroup({.layerId = "cafes"});
+    EXPECT_EQ(labels().getLodGroup("cafes"), again);
+    EXPECT_EQ(again->getId(), "cafes");
+}
+
+TEST_F(LabelContent, LayersFollowTheViewAndAnimatorsStartAtOnce) {
+    const auto group = labels().addGroup({.layerId = "cafes"});
+    const auto lod = labels().addLodGroup({.layerId = "shops"});
+    view().setVisible(false);
+    EXPECT_FALSE(group->isEnable());
+    EXPECT_FALSE(lod->isEnable());
+    const auto later = labels().addGroup({.layerId = "bars"});
+    EXPECT_FALSE(later->isEnable());
+    const auto drop = labels().addDropAnimator({.id = "drop"});
+    EXPECT_EQ(labels().addDropAnimator({.id = "drop", .pixelHeight = 9}), drop);
+    EXPECT_TRUE(drop->isEnable());
+
+    view().setVisible(true);
+    EXPECT_TRUE(group->isEnable());
+    EXPECT_TRUE(lod->isEnable());
+    EXPECT_TRUE(later->isEnable());
+    labels().removeAnimator("drop");
+    EXPECT_NE(labels().getAnimator("drop"), drop);
+}
+
+TEST_F(LabelContent, StyleOfOneLookAtLevelZeroIsUniformAndARemovedStyleStaysUsable) {
+    const auto at = [](std::vector<std::int32_t> levels) {
+        PointLabelStyleDatas datas{.styleId = "s"};
+        for (const auto level : levels)
+            datas.datas.push_back({.level = level});
+        return datas;
+    };
+    const std::pair<std::vector<std::int32_t>, bool> cases[] = {
+        {{0}, true}, {{5}, false}, {{0, 12}, false}, {{}, false}};
+    for (const auto& [levels, uniform] : cases) {
+        auto datas = at(levels);
+        datas.styleId = "s" + std::to_string(levels.size()) +
+                        (levels.empty() ? "" : std::to_string(levels.front()));
+        const auto style = labels().addStyle(datas);
+        EXPECT_EQ(dynamic_cast<style::PointLabelStyle*>(style.get()) != nullptr, uniform)
+            << datas.styleId;
+        EXPECT_EQ(dynamic_cast<style::PerLevelPointLabelStyle*>(style.get()) != nullptr, !uniform)
+            << datas.styleId;
+    }
+
+    const auto kept = labels().addStyle(at({0}));
+    EXPECT_EQ(labels().addStyle(at({3})), kept);
+    labels().removeStyle("s");
+    EXPECT_TRUE(kept->isInitialize());
+    EXPECT_NE(labels().getStyle("s"), kept);
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::label

@@ -1,0 +1,103 @@
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/MapViewTest.h"
+#include "zarvo/app/api/MapDimScreenManager.h"
+#include "zarvo/app/api/MapRouteManager.h"
+#include "zarvo/app/api/MapVectorManager.h"
+#include "zarvo/app/api/route/RouteLayer.h"
+#include "zarvo/app/api/route/style/RouteStyle.h"
+#include "zarvo/app/api/shape/DimScreenLayer.h"
+#include "zarvo/app/api/shape/VectorLayer.h"
+#include "zarvo/app/api/shape/style/ShapeStyle.h"
+#include "zarvo/scene/ISceneManager.h"
+
+namespace zarvo::app::api {
+namespace {
+
+void expectRing(const std::vector<Vector2f>& ring, const std::vector<Vector2f>& expected) {
+    ASSERT_EQ(ring.size(), expected.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        EXPECT_NEAR(ring[i].x, expected[i].x, 1e-6) << i;
+        EXPECT_NEAR(ring[i].y, expected[i].y, 1e-6) << i;
+    }
+}
+
+TEST(ShapeRings, StartWhereTheyEndAndRunTheWayAsked) {
+    expectRing(MapVectorManager::getCirclePoints({.radius = 1, .count = 4, .direction = 1}),
+               {{0, 1}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}});
+    expectRing(MapVectorManager::getCirclePoints({.radius = 2, .count = 4, .direction = 0}),
+               {{0, 2}, {2, 0}, {0, -2}, {-2, 0}, {0, 2}});
+    EXPECT_TRUE(MapVectorManager::getCirclePoints({.radius = 1, .count = 0}).empty());
+
+    expectRing(MapVectorManager::getRectanglePoints({.width = 2, .height = 4, .direction = 0}),
+               {{-1, -2}, {1, -2}, {1, 2}, {-1, 2}, {-1, -2}});
+    expectRing(MapVectorManager::getRectanglePoints({.width = 2, .height = 4, .direction = 1}),
+               {{-1, -2}, {-1, 2}, {1, 2}, {1, -2}, {-1, -2}});
+}
+
+class ContentManagers : public test::MapViewTest {};
+
+TEST_F(ContentManagers, KeepTheFirstOfAnIdAnswerAStandInForOthersAndReleaseWhatTheyRemove) {
+    auto& shapes = manager<MapVectorManager>();
+    const auto layer = shapes.addLayer({.id = "roads", .zOrder = 5});
+    EXPECT_EQ(shapes.addLayer({.id = "roads", .zOrder = 9}), layer);
+    const auto standIn = shapes.getLayer("unknown");
+    ASSERT_TRUE(standIn);
+    EXPECT_NE(standIn, layer);
+    EXPECT_EQ(standIn->getId(), "");
+    EXPECT_EQ(shapes.getLayer("other"), standIn);
+    shapes.removeLayer("unknown");
+    shapes.removeLayer("roads");
+    EXPECT_FALSE(layer->isInitialize());
+    EXPECT_EQ(shapes.getLayer("roads"), standIn);
+    EXPECT_TRUE(standIn->isInitialize());
+
+    const shape::style::PolygonStyleDatas fill{.id = "fill", .styles = {{}}};
+    const auto style = shapes.addPolygonStyle(fill);
+    EXPECT_EQ(shapes.addPolygonStyle(fill), style);
+    shapes.removePolygonStyle("fill");
+    EXPECT_FALSE(style->isInitialize());
+    EXPECT_NE(shapes.getPolygonStyle("fill"), style);
+
+    auto& routes = manager<MapRouteManager>();
+    const auto trips = routes.addLayer({.id = "trips"});
+    EXPECT_EQ(routes.addLayer({.id = "trips", .zOrder = 1}), trips);
+    EXPECT_TRUE(trips->isEnable());
+    EXPECT_EQ(routes.getLayer("unknown")->getId(), "");
+    const route::style::RouteStyleDatas line{.id = "line", .styles = {{}}};
+    const auto routeStyle = routes.addRouteStyle(line);
+    EXPECT_EQ(routes.addRouteStyle(line), routeStyle);
+    routes.removeRouteStyle("line");
+    EXPECT_FALSE(routeStyle->isInitialize());
+}
+
+TEST_F(ContentManagers, DimScreenIsMadeOnFirstUseAndStaysHiddenUntilSwitchedOn) {
+    auto& dim = manager<MapDimScreenManager>();
+    const auto& scene = *view().getSceneManager();
+    const auto layers = scene.getLayers().size();
+    dim.clearAllShapes();
+    EXPECT_EQ(scene.getLayers().size(), layers);
+
+    const auto layer = dim.getDimScreenLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->getId(), "highlight_on_dim_screen");
+    EXPECT_TRUE(layer->isEnable());
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(dim.getDimScreenLayer(), layer);
+    EXPECT_GT(scene.getLayers().size(), layers);
+
+    layer->setVisible(true);
+    dim.clearAllShapes();
+    EXPECT_FALSE(layer->isVisible());
+
+    view().setVisible(false);
+    EXPECT_FALSE(layer->isEnable());
+    view().setVisible(true);
+    EXPECT_TRUE(layer->isEnable());
+    EXPECT_FALSE(layer->isVisible());
+}
+
+}  // namespace
+}  // namespace zarvo::app::api

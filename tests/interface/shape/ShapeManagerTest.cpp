@@ -1,0 +1,240 @@
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "interface/view/LanInterface.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RecordingEngineInterface.h"
+#include "zarvo/openapi/shape/DimScreen.h"
+#include "zarvo/openapi/shape/ShapeManager.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
+
+namespace zarvo::openapi {
+namespace {
+
+using test::CallLog;
+using Rows = CallLog::Rows;
+
+struct Case {
+    const char* name;
+    std::function<void()> act;
+    Rows sent;
+};
+
+PolygonShapeOptions offsets(std::string shapeID) {
+    PolygonShapeOptions options;
+    options.shapeID = std::move(shapeID);
+    options.polygons.emplace_back().exteriorRing = {{0, 0}, {1, 0}, {0, 1}};
+    return options;
+}
+
+MapPolygonShapeOptions places(std::string shapeID) {
+    MapPolygonShapeOptions options;
+    options.shapeID = std::move(shapeID);
+    options.polygons.emplace_back().exteriorRing = {{127, 37}, {127.1, 37}, {127, 37.1}};
+    return options;
+}
+
+MapPolylineShapeOptions route(std::string shapeID) {
+    MapPolylineShapeOptions options;
+    options.shapeID = std::move(shapeID);
+    options.polylines.emplace_back().line = {{127, 37}, {127.1, 37}};
+    return options;
+}
+
+/// A map view whose calls to the shape manager are recorded.
+class ShapeSending : public testing::Test {
+protected:
+    ShapeManager& shapes() { return *_map->getShapeManager(); }
+    CallLog& calls() { return _bridge->calls(); }
+
+    void expect(const std::vector<Case>& cases) {
+        for (const auto& [name, act, sent] : cases) {
+            act();
+            EXPECT_EQ(calls().take(), sent) << name;
+        }
+    }
+
+    std::shared_ptr<test::RecordingEngineInterface> _bridge =
+        std::make_shared<test::RecordingEngineInterface>();
+    std::shared_ptr<ZarvoMap> _map = std::static_pointer_cast<ZarvoMap>(
+        LanInterface::createMapviewWithName("map", {.size = {256, 256}}, _bridge));
+};
+
+TEST_F(ShapeSending, LayersAreCreatedOnceWithTheLowBitsOfTheirOrderAndRemovedOnce) {
+    constexpr std::int64_t kHighOrder = (std::int64_t{1} << 32) + 5;
+    std::shared_ptr<ShapeLayer> roads;
+    const test::LogCapture log;
+    expect({
+        {"add",
+         [&] { roads = shapes().addShapeLayer("roads", kHighOrder, ShapeLayerPassType::overlay); },
+         {"createShapeLayer(roads, 5, 1, map)"}},
+        {"add again", [&] { EXPECT_EQ(shapes().addShapeLayer("roads", 1), roads); }, {}},
+        {"remove unknown", [&] { shapes().removeShapeLayer("paths"); }, {}},
+        {"remove", [&] { shapes().removeShapeLayer("roads"); }, {"removeShapeLayer(roads, map)"}},
+        {"removed layer", [&] { roads->showAllShapes(); }, {}},
+        {"remove again", [&] { shapes().removeShapeLayer("roads"); }, {}},
+    });
+    EXPECT_EQ(roads->zOrder(), kHighOrder);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"[W][API] ShapeLayer roads already exists."});
+}
+
+TEST_F(ShapeSending, RemovalsOfOneSendOnlyWhatTheLayerHoldsOfThatKind) {
+    const auto layer = shapes().addShapeLayer("zones", 0);
+    layer->addPolygonShape(offsets("a"));
+    layer->addMapPolygonShape(places("p"));
+    layer->addMapPolylineShape(route("r"));
+    calls().clear();
+
+    expect({
+        {"remove one unknown", [&] { layer->removePolygonShape("x", [] {}); }, {}},
+        {"remove a line as a polygon", [&] { layer->removeMapPolygonShape("r"); }, {}},
+        {"remove several unknown",
+         [&] {
+             layer->removePolygonShapes({"x", "p"});
+         },
+         {"removeShapes([], none, map)"}},
+        {"show polygons of both forms",
+         [&] {
+             layer->showPolygonShapes({"p", "a", "r"});
+         },
+         {"showShapes([zones/p zones/a], map)"}},
+        {"remove one",
+         [&] { layer->removeMapPolylineShape("r", [] {}); },
+         {"removeShapes([zones/r:line], callback, map)"}},
+        {"clear", [&] { layer->clearAllShapes(); }, {"clearAllShapes(zones, map)"}},
+    });
+    EXPECT_EQ(layer->getPolygonShape("a"), nullptr);
+}
+
+TEST_F(ShapeSending, AnimatorsGoToTheShapeManagerAndTakeOnlyShapesOfItsLayers) {
+    const auto layer = shapes().addShapeLayer("zones", 0);
+    const auto line = layer->addMapPolylineShape(route("r"));
+    const auto cutOut = _map->dimScreen()->addHighlightMapPolygonShape(places("cut"));
+    WaveAnimationEffect effect;
+    effect.addAnimationData(1, 0, 1, 2, 0);
+    calls().clear();
+
+    std::shared_ptr<ShapeAnimator> pulse;
+    expect({
+        {"create",
+         [&] { pulse = shapes().addShapeAnimator("pulse", effect); },
+         {"createShapeAnimator(pulse, 1 steps, map)"}},
+        {"create again", [&] { EXPECT_EQ(shapes().addShapeAnimator("pulse", {}), pulse); }, {}},
+        {"add a line",
+         [&] { pulse->addMapPolylineShape(line); },
+         {"addMapPolylineShapes([zones/r:line], pulse, map)"}},
+        {"add a cut-out of the dim screen",
+         [&] { pulse->addMapPolygonShapes({cutOut}); },
+         {"addMapPolygonShapes([], pulse, map)"}},
+        {"clear its shapes",
+         [&] { pulse->clearAllShapes(); },
+         {"clearAllShapesInAnimator(pulse, map)"}},
+        {"remove unknown", [&] { shapes().removeShapeAnimator("other"); }, {}},
+        {"clear all", [&] { shapes().clearAllShapeAnimators(); }, {"clearAllShapeAnimators(map)"}},
+        {"clear all of none",
+         [&] { shapes().clearAllShapeAnimators(); },
+         {"clearAllShapeAnimators(map)"}},
+        {"start once cleared", [&] { pulse->start(); }, {}},
+    });
+}
+
+TEST_F(ShapeSending, AShapeNamesItselfByLayerKindAndIDUntilItIsRemoved) {
+    const auto layer = shapes().addShapeLayer("zones", 0);
+    auto options = offsets("a");
+    options.basePosition = {127, 37};
+    const auto polygon = layer->addPolygonShape(options);
+    const auto line = layer->addMapPolylineShape(route("r"));
+    const auto cutOut = _map->dimScreen()->addHighlightMapPolygonShape(places("cut"));
+    calls().clear();
+
+    expect({
+        {"show and hide",
+         [&] {
+             polygon->show();
+             line->hide();
+         },
+         {"showShapes([zones/a], map)", "hideShapes([zones/r:line], map)"}},
+        {"ask", [&] { (void)line->isShow(); }, {"getShapeIsShow(zones/r:line, map)"}},
+        {"move and turn",
+         [&] {
+             polygon->setPosition({127.5, 37.5});
+             polygon->setOrientation(0.5);
+             (void)polygon->orientation();
+         },
+         {"setShapePosition((127.5 37.5), zones/a, map)", "setShapeOrientation(0.5, zones/a, map)",
+          "getShapeOrientation(zones/a, map)"}},
+        {"restyle",
+         [&] { line->changeStyleAndData("wide", {}); },
+         {"changeMapPolylineStyle(wide, 0 parts, zones/r:line, map)"}},
+        {"a cut-out",
+         [&] {
+             cutOut->show();
+             (void)cutOut->orientation();
+         },
+         {"dim.showShapes([/cut], map)", "dim.getShapeOrientation(/cut, map)"}},
+        {"removed",
+         [&] {
+             layer->removePolygonShape("a");
+             calls().clear();
+             polygon->show();
+             polygon->setPosition({0, 0});
+             polygon->changeStyleAndData("x", {});
+             EXPECT_FALSE(polygon->isShow());
+         },
+         {}},
+    });
+    EXPECT_EQ(polygon->basePosition(), (MapPoint{127, 37}));
+    EXPECT_FALSE(cutOut->layerID());
+}
+
+TEST_F(ShapeSending, AnAnimatorsViewAndMarkDecideWhereItsCallsGo) {
+    const auto pulse = shapes().addShapeAnimator("pulse", {});
+    calls().clear();
+    EXPECT_EQ(pulse->view(), _map);
+    EXPECT_FALSE(pulse->dimmed());
+
+    expect({
+        {"dimmed",
+         [&] {
+             pulse->setDimmed(true);
+             pulse->start();
+         },
+         {"dim.startAnimator(pulse, map)"}},
+        {"without a view",
+         [&] {
+             pulse->setView({});
+             pulse->stop();
+             EXPECT_FALSE(pulse->isStart());
+         },
+         {}},
+        {"back on the map's layers",
+         [&] {
+             pulse->setView(_map);
+             pulse->setDimmed(false);
+             pulse->stop();
+         },
+         {"stopAnimator(pulse, map)"}},
+    });
+    EXPECT_EQ(pulse->view(), _map);
+}
+
+TEST_F(ShapeSending, NothingIsSentOnceTheMapIsGone) {
+    const auto layer = shapes().addShapeLayer("zones", 0);
+    const auto shape = layer->addPolygonShape(offsets("a"));
+    const auto manager = _map->getShapeManager();
+    calls().clear();
+    _map.reset();
+
+    layer->showAllShapes();
+    shape->show();
+    EXPECT_EQ(manager->addShapeLayer("late", 0)->zOrder(), 0);
+    EXPECT_EQ(calls().take(), Rows{});
+}
+
+}  // namespace
+}  // namespace zarvo::openapi
