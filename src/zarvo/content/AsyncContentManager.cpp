@@ -48,6 +48,7 @@ T TakeFront(std::deque<T>& queue) {
 /// nothing is reported.
 void ReportFailure(const LoadingOption& request, const DownloaderInfo& info) {
     if (info.fromDiskCache || info.code == DownloaderInfo::kSuccess) return;
+    if (request.callerReportsFailure) return;
     FailedLoadLog::Report(request.uri,
                           FailedLoadLog::DescribeDownloadFailure(info, request.timeout));
 }

@@ -93,14 +93,15 @@ std::shared_ptr<base::object::IObject> ViewManagerBase::_fetch(const IViewInfo& 
         .timeout = timeout,
         .diskCacheType = base::cache::DiskCacheType::LongTerm,
         .downloaderInfo = download,
+        .callerReportsFailure = true,
     });
     if (result != _reader->getNullData()) return result;
     // A body that came but could not be read has had its line from the reader.
     if (!download->message.empty() && download->code != base::io::net::DownloaderInfo::kSuccess) {
-        common::log2Error(common::kCoreTag, "%s",
-                          DescribeFetchFailure(*download, uri.getTextForLog(),
-                                               !viewInfo.getData().isService)
-                              .c_str());
+        common::log2Error(
+            common::kCoreTag, "%s",
+            DescribeFetchFailure(*download, uri.getTextForLog(), !viewInfo.getData().isService)
+                .c_str());
     }
     return nullptr;
 }
