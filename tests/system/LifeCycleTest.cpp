@@ -9,26 +9,16 @@
 #include "sample/SampleServer.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingHostDelegate.h"
 
 using namespace zarvo::openapi;
 using testing::ElementsAre;
+using Rows = zarvo::test::CallLog::Rows;
 
 namespace zarvo::test {
 namespace {
 
 constexpr CGSize kHalf{128, 256};
-
-struct RecordingDelegate : MapControllerDelegate {
-    void addViews() override { calls.emplace_back("addViews"); }
-    void containerDidResized(CGSize size) override {
-        calls.push_back("resized " + std::to_string(static_cast<int>(size.width)));
-    }
-    void viewWillDestroyed(ViewBase& view) override {
-        calls.push_back("destroyed " + view.viewName());
-    }
-
-    std::vector<std::string> calls;
-};
 
 class LifeCycle : public HostTest {
 protected:
@@ -41,7 +31,7 @@ protected:
                                     kHalf);
     }
 
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<RecordingHostDelegate> delegate = std::make_shared<RecordingHostDelegate>();
 };
 
 class GLLifeCycle : public LifeCycle {
@@ -103,7 +93,7 @@ TEST_F(LifeCycle, DoesNotStartWithoutAnArea) {
 
     container()->setFrame({.size = {40, 30}});
     EXPECT_TRUE(controller().startEngine());
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()"));
 
     map();
     EXPECT_EQ(settle().bounds(), (Picture::Rect{0, 0, 80, 60}));
@@ -206,14 +196,15 @@ TEST_F(LifeCycle, ResizeBeforeTheFirstViewIsReportedWithIt) {
     start();
     container()->setFrame({.size = {200, 100}});
     frame();
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()"));
 
     add("first");
     add("second");
     container()->setFrame({.size = {300, 100}});
     frame();
 
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "resized 200", "resized 300"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()", "containerDidResized(200x100)",
+                                                      "containerDidResized(300x100)"));
 }
 
 TEST_F(LifeCycle, TwoViewsShareTheContainerEachWithItsOwnCamera) {
@@ -248,7 +239,7 @@ TEST_F(LifeCycle, NameOfARemovedViewIsFreeAtOnce) {
     EXPECT_EQ(add("main"), AddViewResult::created);
     settle();
 
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "destroyed main"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()", "viewWillDestroyed(main)"));
     EXPECT_NE(controller().getView("main"), removed);
     EXPECT_EQ(controller().getView<ZarvoMap>("main")->zoomLevel(), 15);
 }
@@ -280,7 +271,8 @@ TEST_F(LifeCycle, RestartDrawsTheSameAgain) {
 
     EXPECT_TRUE(frame());
     EXPECT_TRUE(picturesMatch(settle(), before));
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "destroyed map", "addViews"));
+    EXPECT_THAT(delegate->calls().rows(),
+                ElementsAre("addViews()", "viewWillDestroyed(map)", "addViews()"));
 }
 
 TEST_F(LifeCycle, IdleOrInactiveMapPresentsNothing) {
@@ -307,6 +299,34 @@ TEST_F(LifeCycle, CallbackMayStopTheEngineOrDestroyEverything) {
     frame();
     EXPECT_EQ(container(), nullptr);
     EXPECT_FALSE(frame());
+}
+
+TEST_F(GLLifeCycle, TheHostHearsEveryTouchWhileTheMapTakesThemOnlyWhileItDraws) {
+    map();
+    settle();
+    container()->setDelegate(delegate);
+    delegate->calls().clear();
+    const auto drag = [&] {
+        input().touchesBegan({{1, {100, 100}}});
+        input().touchesMoved({{1, {160, 100}}});
+        input().touchesEnded({{1, {160, 100}}});
+    };
+    const Rows touches{"touchesBegan(1)", "touchesMoved(1)", "touchesEnded(1)"};
+
+    controller().stopRendering();
+    const MapPoint centre = map().getPosition({128, 128});
+    const LogCapture log;
+    drag();
+    EXPECT_EQ(delegate->calls().take(), touches);
+    EXPECT_EQ(log.count("[W][API] Touch event ignored"), 3);
+    controller().startRendering();
+    settle();
+    EXPECT_EQ(map().getPosition({128, 128}), centre);
+
+    drag();
+    EXPECT_EQ(delegate->calls().take(), touches);
+    settle();
+    EXPECT_NE(map().getPosition({128, 128}), centre);
 }
 
 TEST_F(GLLifeCycle, StartingASecondContainerPausesTheFirstUntilItIsStartedAgain) {
