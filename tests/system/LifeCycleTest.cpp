@@ -79,11 +79,11 @@ TEST_F(LifeCycle, RefusesToStartBeforeTheEngineIsMade) {
     EXPECT_FALSE(controller().startEngine());
     EXPECT_EQ(log.count("startEngine refused: there is no engine yet; call initEngine first"), 1);
     EXPECT_FALSE(controller().engineStarted());
-    EXPECT_TRUE(delegate->calls.empty());
+    EXPECT_TRUE(delegate->calls().rows().empty());
 
     controller().initEngine();
     EXPECT_TRUE(controller().startEngine());
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()"));
 }
 
 TEST_F(LifeCycle, DoesNotStartWithoutAnArea) {
