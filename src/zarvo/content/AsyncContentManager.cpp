@@ -47,8 +47,8 @@ T TakeFront(std::deque<T>& queue) {
 /// A stale copy from the disk cache stands in for a failed download, so only a load that brings
 /// nothing is reported.
 void ReportFailure(const LoadingOption& request, const DownloaderInfo& info) {
-    if (info.fromDiskCache || info.code == DownloaderInfo::kSuccess) return;
-    if (request.callerReportsFailure) return;
+    if (request.logsItsOwnFailure || info.fromDiskCache || info.code == DownloaderInfo::kSuccess)
+        return;
     FailedLoadLog::Report(request.uri,
                           FailedLoadLog::DescribeDownloadFailure(info, request.timeout));
 }

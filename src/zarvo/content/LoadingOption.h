@@ -30,11 +30,12 @@ struct LoadingOption {
     std::shared_ptr<base::io::net::DownloaderInfo> downloaderInfo{};
     /// Whether to store the result. The memory cache is consulted either way.
     bool useMemoryCache = false;
-    /// A caller that tells the host itself why a load failed keeps the content manager's line out.
-    bool callerReportsFailure = false;
     /// The most bytes that the downloaded body may hold, compressed or inflated. A few megabytes
     /// suit tiles and documents; fonts need more.
     std::uint32_t maxBodyLength = base::io::net::RequestParam::kDefaultMaxBodyLength;
+    /// Whether the caller writes a line of its own for a failed download, which then gets no
+    /// second one from the content manager.
+    bool logsItsOwnFailure = false;
 };
 
 }  // namespace zarvo::content

@@ -93,7 +93,7 @@ std::shared_ptr<base::object::IObject> ViewManagerBase::_fetch(const IViewInfo& 
         .timeout = timeout,
         .diskCacheType = base::cache::DiskCacheType::LongTerm,
         .downloaderInfo = download,
-        .callerReportsFailure = true,
+        .logsItsOwnFailure = true,
     });
     if (result != _reader->getNullData()) return result;
     // A body that came but could not be read has had its line from the reader.
