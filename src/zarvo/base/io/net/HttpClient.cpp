@@ -254,7 +254,9 @@ void HttpClientBase::_fail(std::error_code error, std::string_view step) {
     if (_transfer->retry && !_cancelled && !_released) return _beginAttempt();
 
     const RequestParam& param = _transfer->param;
-    DownloaderInfo info{.code = error.value(), .message = std::string(step)};
+    DownloaderInfo info{.code = error.value(),
+                        .message = std::string(step),
+                        .reason = error ? error.message() : std::string()};
     if (error && error != kAborted && !_released) {
         // The cache key stops short of the application's credential; the whole address does not.
         common::log2Error(kCoreTag, "%u network error \n\turi:%s%s \n\t function:%s \n\t error:%s",
