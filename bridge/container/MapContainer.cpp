@@ -1,5 +1,6 @@
 #include "bridge/container/MapContainer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -81,6 +82,11 @@ MapContainer::MapContainer(platform::CGRect frame, std::shared_ptr<platform::CAL
 }
 
 MapContainer::~MapContainer() = default;
+
+bool MapContainer::engineMade() const {
+    return _engine ||
+           std::ranges::find(_requests, &MapContainer::_initializeView) != _requests.end();
+}
 
 void MapContainer::_request(Step step) {
     _requests.push_back(step);

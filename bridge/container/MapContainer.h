@@ -42,6 +42,8 @@ public:
 
     /// Null before `initEngine`.
     [[nodiscard]] const std::shared_ptr<app::IAppEngine>& getEngine() const { return _engine; }
+    /// Whether `initEngine` has made the engine, or will once the engine has returned.
+    [[nodiscard]] bool engineMade() const;
     [[nodiscard]] bool isActive() const { return _active; }
     [[nodiscard]] bool isAnimating() const { return static_cast<bool>(_loop); }
 

@@ -16,7 +16,6 @@
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/event/IAppEventManager.h"
 #include "zarvo/base/command/ICommand.h"
-#include "zarvo/bridge/BundleKeys.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/math/Scalar.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
@@ -146,12 +145,9 @@ void ViewDirectory::_onConfigFailed(const Creation& creation) const {
         return;
     }
 
+    // The engine has logged why the configuration did not come.
     common::log2Info(kApiTag, "Failed to create RenderView(%s) viewInfo(%s)", info.viewName.c_str(),
                      info.viewInfoName.c_str());
-    common::log2Error(kApiTag,
-                      "No usable configuration came from the server. Check that the main bundle's "
-                      "%s names it, and that its certificate is trusted.",
-                      kServiceAddressKey.data());
 }
 
 void ViewDirectory::_initializeMapView(const Creation& creation) const {

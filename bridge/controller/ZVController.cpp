@@ -11,6 +11,7 @@
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/platform/NotificationCenter.h"
+#include "zarvo/platform/UIScreen.h"
 
 namespace zarvo::bridge {
 
@@ -48,7 +49,18 @@ void ZVController::initEngine() {
 bool ZVController::startEngine() {
     // The map container is never quite empty, so it is the host's own frame that counts.
     const CGSize size = _container->bounds().size;
-    if (size.width == 0 || size.height == 0) return false;
+    if (size.width == 0 || size.height == 0) {
+        common::log2Info(kApiTag,
+                         "startEngine waits: the container has no area (%g x %g points); give it a "
+                         "frame and call startEngine again",
+                         size.width, size.height);
+        return false;
+    }
+    if (!_container->_mapContainer->engineMade()) {
+        common::log2Warn(kApiTag,
+                         "startEngine refused: there is no engine yet; call initEngine first");
+        return false;
+    }
     _container->startEngine();
     return true;
 }
@@ -117,6 +129,10 @@ AddViewResult ZVController::_addView(const openapi::ViewInfo& info,
     const CGSize whole = _container->renderView().bounds().size;
     const CGSize size =
         viewSize.value_or(CGSize{std::trunc(whole.width), std::trunc(whole.height)});
+    if (!_isSoundView(info, mapInfo, size)) {
+        if (viewSize) std::erase(_configNames, info.viewName);
+        return AddViewResult::failed;
+    }
     const bool created = views->add(info, mapInfo, size);
     // The name of a view that could not be made is free for the next try.
     if (!created && viewSize) std::erase(_configNames, info.viewName);
@@ -124,6 +140,29 @@ AddViewResult ZVController::_addView(const openapi::ViewInfo& info,
     _hasAddedView = true;
     if (std::exchange(_needResize, false)) _reportContainerSize();
     return created ? AddViewResult::created : AddViewResult::failed;
+}
+
+bool ZVController::_isSoundView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
+                                CGSize size) const {
+    // A view smaller than a pixel would be made, and would never draw.
+    const double scale = platform::UIScreen::mainScreen().scale;
+    if (!(size.width * scale >= 1 && size.height * scale >= 1) || !std::isfinite(size.width) ||
+        !std::isfinite(size.height)) {
+        common::log2Warn(kApiTag,
+                         "addView refused for %s: its size, %g x %g points, is less than a pixel; "
+                         "give it a size, or lay out the container first",
+                         info.viewName.c_str(), size.width, size.height);
+        return false;
+    }
+    const auto place = mapInfo ? mapInfo->defaultPosition.wgsCoord() : openapi::GeoCoordinate{};
+    if (!std::isfinite(place.longitude) || !std::isfinite(place.latitude)) {
+        common::log2Warn(kApiTag,
+                         "addView refused for %s: its default position is not finite (NaN or "
+                         "infinite); give it degrees of longitude and latitude",
+                         info.viewName.c_str());
+        return false;
+    }
+    return true;
 }
 
 void ZVController::removeView(const std::string& viewName) {

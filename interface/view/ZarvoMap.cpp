@@ -6,6 +6,8 @@
 #include "bridge/protocol/MapCameraManagerProtocol.h"
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
+#include "interface/camera/SoundUpdate.h"
+#include "interface/module/Logger.h"
 #include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/label/TrackingManager.h"
@@ -66,12 +68,14 @@ std::shared_ptr<ZarvoMap> ZarvoMap::_self() {
 }
 
 void ZarvoMap::moveCamera(const CameraUpdate& update, std::function<void()> callback) {
+    if (!_isSound(update, "moveCamera")) return;
     _cameraManager->moveCameraWithCameraUpdate(update, viewName(),
                                                _queueCameraCallback(std::move(callback)));
 }
 
 void ZarvoMap::animateCamera(const CameraUpdate& update, const CameraAnimationOptions& options,
                              std::function<void()> callback) {
+    if (!_isSound(update, "animateCamera")) return;
     _cameraManager->animateCameraWithCameraUpdate(update, options, viewName(),
                                                   _queueCameraCallback(std::move(callback)));
 }
@@ -79,6 +83,14 @@ void ZarvoMap::animateCamera(const CameraUpdate& update, const CameraAnimationOp
 void ZarvoMap::resetCameraOrientation(const CameraAnimationOptions& options,
                                       std::function<void()> callback) {
     animateCamera(CameraUpdate::makeWithRotation(0, 0, *this), options, std::move(callback));
+}
+
+bool ZarvoMap::_isSound(const CameraUpdate& update, const char* operation) const {
+    if (IsSoundUpdate(update)) return true;
+    Logger::logWarn(std::string(operation) + " refused on view " + viewName() +
+                    ": the camera update holds a number that is not finite (NaN or infinite); "
+                    "the camera stays where it is");
+    return false;
 }
 
 bool ZarvoMap::_queueCameraCallback(std::function<void()> callback) {

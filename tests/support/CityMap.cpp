@@ -12,9 +12,12 @@ namespace zarvo::test {
 
 using namespace std::chrono_literals;
 
-CityMap::CityMap(GLSurface& surface, const sample::SampleServer& server, float displayScale)
+CityMap::CityMap(GLSurface& surface, const sample::SampleServer& server, float displayScale,
+                 const std::string& cacheDirectory)
     : TestEngine(surface, displayScale,
-                 {.serviceBaseUrl = server.configAddress(), .fontBaseUrl = server.fontAddress()}),
+                 {.cacheDirectory = cacheDirectory,
+                  .serviceBaseUrl = server.configAddress(),
+                  .fontBaseUrl = server.fontAddress()}),
       _area(surface.bounds()) {}
 
 void CityMap::open(const std::string& configuration, const CityShot& shot,

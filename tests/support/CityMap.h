@@ -21,7 +21,9 @@ struct CityShot {
 /// An engine that knows nothing but the address of the sample server, and its one map view.
 class CityMap : public TestEngine {
 public:
-    CityMap(GLSurface& surface, const sample::SampleServer& server, float displayScale = 1.0F);
+    /// With a `cacheDirectory`, the caches are there rather than in a folder of the engine's own.
+    CityMap(GLSurface& surface, const sample::SampleServer& server, float displayScale = 1.0F,
+            const std::string& cacheDirectory = {});
 
     /// Adds the view, over the whole surface. Throws if its configuration fails.
     void open(const std::string& configuration = "map", const CityShot& shot = {},

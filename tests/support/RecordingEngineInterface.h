@@ -17,10 +17,10 @@ namespace zarvo::test {
 /// without one, managers of an engine that is not there, which queue nothing and answer queries
 /// with empty values. Main thread only.
 ///
-///     RecordingEngineInterface bridge;
-///     auto map = makeMap(bridge);
-///     map->getDimScreen()->removeShape("unknown");
-///     EXPECT_TRUE(bridge.calls().rows().empty());
+///     auto bridge = std::make_shared<RecordingEngineInterface>();
+///     auto map = LanInterface::createMapviewWithName("map", rect, bridge);
+///     std::static_pointer_cast<ZarvoMap>(map)->dimScreen()->removeHighlightPolygonShape("x");
+///     EXPECT_TRUE(bridge->calls().rows().empty());
 ///
 /// It records the shape, dim-screen and label managers, the dim screen's rows beginning with
 /// "dim."; the others pass straight through.

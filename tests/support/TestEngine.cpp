@@ -7,6 +7,7 @@
 #include "zarvo/app/AppEngine.h"
 #include "zarvo/app/config/builder/RenderingInfoMaker.h"
 #include "zarvo/content/ContentManagerOption.h"
+#include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
@@ -42,7 +43,11 @@ TestEngine::TestEngine(GLSurface& surface, float displayScale, app::AppInfo info
     : _surface(surface), _assets(mirrorBundle(_bundle)) {
     info.graphicsDeviceInfo = surface.deviceInfo();
     info.documentDirectory = _assets.documentPath();
-    info.cacheDirectory = _assets.cachePath();
+    if (info.cacheDirectory.empty()) {
+        info.cacheDirectory = _assets.cachePath();
+    } else {
+        content::asset::AssetManager::GetInstance().setCacheDirectoryPath(info.cacheDirectory);
+    }
     info.assetRootPath = _bundle.path();
     auto& display = info.graphicsDeviceInfo;
     display.displayScale = displayScale;

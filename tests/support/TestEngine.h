@@ -24,7 +24,8 @@ class TestEngine {
 public:
     static constexpr std::chrono::milliseconds kFrameTime{16};
 
-    /// The graphics device and the folders of `info` are filled in.
+    /// The graphics device and the folders of `info` are filled in; a cache folder that it names
+    /// stays, so that caches can outlive an engine.
     explicit TestEngine(GLSurface& surface, float displayScale = 1.0F, app::AppInfo info = {});
     ~TestEngine();
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -8,26 +9,19 @@
 #include "sample/SampleServer.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingHostDelegate.h"
+#include "zarvo/app/AppInfo.h"
+#include "zarvo/app/IAppEngine.h"
+#include "zarvo/platform/UIDevice.h"
 
 using namespace zarvo::openapi;
 using testing::ElementsAre;
+using Rows = zarvo::test::CallLog::Rows;
 
 namespace zarvo::test {
 namespace {
 
 constexpr CGSize kHalf{128, 256};
-
-struct RecordingDelegate : MapControllerDelegate {
-    void addViews() override { calls.emplace_back("addViews"); }
-    void containerDidResized(CGSize size) override {
-        calls.push_back("resized " + std::to_string(static_cast<int>(size.width)));
-    }
-    void viewWillDestroyed(ViewBase& view) override {
-        calls.push_back("destroyed " + view.viewName());
-    }
-
-    std::vector<std::string> calls;
-};
 
 class LifeCycle : public HostTest {
 protected:
@@ -40,7 +34,7 @@ protected:
                                     kHalf);
     }
 
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    std::shared_ptr<RecordingHostDelegate> delegate = std::make_shared<RecordingHostDelegate>();
 };
 
 class GLLifeCycle : public LifeCycle {
@@ -83,6 +77,18 @@ TEST_F(LifeCycle, MapFillsTheHostsViewWhereverThatStands) {
     EXPECT_EQ(placed.renderView().frame(), (CGRect{{0, 0}, {100, 80}}));
 }
 
+TEST_F(LifeCycle, RefusesToStartBeforeTheEngineIsMade) {
+    const LogCapture log;
+    EXPECT_FALSE(controller().startEngine());
+    EXPECT_EQ(log.count("startEngine refused: there is no engine yet; call initEngine first"), 1);
+    EXPECT_FALSE(controller().engineStarted());
+    EXPECT_TRUE(delegate->calls().rows().empty());
+
+    controller().initEngine();
+    EXPECT_TRUE(controller().startEngine());
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()"));
+}
+
 TEST_F(LifeCycle, DoesNotStartWithoutAnArea) {
     container()->setFrame({});
     controller().initEngine();
@@ -90,7 +96,7 @@ TEST_F(LifeCycle, DoesNotStartWithoutAnArea) {
 
     container()->setFrame({.size = {40, 30}});
     EXPECT_TRUE(controller().startEngine());
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()"));
 
     map();
     EXPECT_EQ(settle().bounds(), (Picture::Rect{0, 0, 80, 60}));
@@ -114,18 +120,94 @@ TEST_F(LifeCycle, AddingTellsCreatedDuplicateAndFailedApart) {
     EXPECT_TRUE(log.contains("ZARVO_SERVICE_ADDRESS"));
 }
 
+/// What reaches the host's log handler while it lives.
+class HostLog {
+public:
+    HostLog() {
+        setLogHandler([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::error) errors.emplace_back(line);
+        });
+    }
+    ~HostLog() { setLogHandler({}); }
+    HostLog(const HostLog&) = delete;
+    HostLog& operator=(const HostLog&) = delete;
+
+    std::vector<std::string> errors;
+};
+
+// The host hears, through its own handler, one error that names the cause and what to do.
+TEST_F(LifeCycle, AFailedViewNamesItsCauseInOneLineOfTheHostsLog) {
+    start();
+    serveConfig("garbled", "{ not a configuration");
+    const auto errorsOfAdding = [&](const std::string& configuration) {
+        const HostLog log;
+        EXPECT_EQ(add(configuration, configuration), AddViewResult::failed);
+        return log.errors;
+    };
+    using testing::AllOf;
+    using testing::HasSubstr;
+
+    EXPECT_THAT(errorsOfAdding("garbled"),
+                ElementsAre(AllOf(HasSubstr("/zarvomap/garbled is not a JSON document"),
+                                  HasSubstr("names a configuration server"))));
+    EXPECT_THAT(errorsOfAdding("absent"),
+                ElementsAre(AllOf(HasSubstr("/zarvomap/absent: the server answered with a status"),
+                                  HasSubstr("ZARVO_SERVICE_ADDRESS"))));
+    server().stop();
+    // The client's own line about the connection comes first.
+    const auto unreachable = errorsOfAdding("elsewhere");
+    ASSERT_FALSE(unreachable.empty());
+    EXPECT_THAT(unreachable.back(),
+                AllOf(HasSubstr("nothing listens at its port"), HasSubstr("that its server runs")));
+    for (const auto& line : unreachable) {
+        EXPECT_THAT(line, testing::Not(HasSubstr("app_info")));
+    }
+}
+
+TEST_F(LifeCycle, CallsThatCanOnlyBeWrongAreRefusedAndChangeNothing) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    start();
+    const LogCapture log;
+    EXPECT_EQ(controller().addView(MapviewInfo{.viewName = "flat"}, CGSize{0, 0}),
+              AddViewResult::failed);
+    EXPECT_EQ(controller().addView(
+                  MapviewInfo{.viewName = "nowhere", .defaultPosition = {kNaN, 37.5}}, kHalf),
+              AddViewResult::failed);
+    EXPECT_EQ(log.count("addView refused"), 2);
+    EXPECT_EQ(controller().getView("flat"), nullptr);
+    EXPECT_EQ(controller().getView("nowhere"), nullptr);
+
+    // The names are still free.
+    ASSERT_EQ(add("flat"), AddViewResult::created);
+    const auto flat = controller().getView<ZarvoMap>("flat");
+    frame();
+    const double height = flat->cameraHeight();
+    bool called = false;
+    flat->moveCamera(CameraUpdate(CameraPosition{{kNaN, 37.5}, height / 2}),
+                     [&] { called = true; });
+    flat->animateCamera(CameraUpdate::makeWithTransform({.deltaRotation = kNaN}));
+    frame();
+    frame();
+    EXPECT_EQ(log.count("moveCamera refused on view flat"), 1);
+    EXPECT_EQ(log.count("animateCamera refused on view flat"), 1);
+    EXPECT_FALSE(called);
+    EXPECT_DOUBLE_EQ(flat->cameraHeight(), height);
+    EXPECT_DOUBLE_EQ(flat->rotationAngle(), 0);
+}
+
 TEST_F(LifeCycle, ResizeBeforeTheFirstViewIsReportedWithIt) {
     start();
     container()->setFrame({.size = {200, 100}});
     frame();
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()"));
 
     add("first");
     add("second");
     container()->setFrame({.size = {300, 100}});
     frame();
 
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "resized 200", "resized 300"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()", "containerDidResized(200x100)",
+                                                      "containerDidResized(300x100)"));
 }
 
 TEST_F(LifeCycle, TwoViewsShareTheContainerEachWithItsOwnCamera) {
@@ -160,7 +242,7 @@ TEST_F(LifeCycle, NameOfARemovedViewIsFreeAtOnce) {
     EXPECT_EQ(add("main"), AddViewResult::created);
     settle();
 
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "destroyed main"));
+    EXPECT_THAT(delegate->calls().rows(), ElementsAre("addViews()", "viewWillDestroyed(main)"));
     EXPECT_NE(controller().getView("main"), removed);
     EXPECT_EQ(controller().getView<ZarvoMap>("main")->zoomLevel(), 15);
 }
@@ -192,7 +274,8 @@ TEST_F(LifeCycle, RestartDrawsTheSameAgain) {
 
     EXPECT_TRUE(frame());
     EXPECT_TRUE(picturesMatch(settle(), before));
-    EXPECT_THAT(delegate->calls, ElementsAre("addViews", "destroyed map", "addViews"));
+    EXPECT_THAT(delegate->calls().rows(),
+                ElementsAre("addViews()", "viewWillDestroyed(map)", "addViews()"));
 }
 
 TEST_F(LifeCycle, IdleOrInactiveMapPresentsNothing) {
@@ -219,6 +302,34 @@ TEST_F(LifeCycle, CallbackMayStopTheEngineOrDestroyEverything) {
     frame();
     EXPECT_EQ(container(), nullptr);
     EXPECT_FALSE(frame());
+}
+
+TEST_F(GLLifeCycle, TheHostHearsEveryTouchWhileTheMapTakesThemOnlyWhileItDraws) {
+    map();
+    settle();
+    container()->setDelegate(delegate);
+    delegate->calls().clear();
+    const auto drag = [&] {
+        input().touchesBegan({{1, {100, 100}}});
+        input().touchesMoved({{1, {160, 100}}});
+        input().touchesEnded({{1, {160, 100}}});
+    };
+    const Rows touches{"touchesBegan(1)", "touchesMoved(1)", "touchesEnded(1)"};
+
+    controller().stopRendering();
+    const MapPoint centre = map().getPosition({128, 128});
+    const LogCapture log;
+    drag();
+    EXPECT_EQ(delegate->calls().take(), touches);
+    EXPECT_EQ(log.count("[W][API] Touch event ignored"), 3);
+    controller().startRendering();
+    settle();
+    EXPECT_EQ(map().getPosition({128, 128}), centre);
+
+    drag();
+    EXPECT_EQ(delegate->calls().take(), touches);
+    settle();
+    EXPECT_NE(map().getPosition({128, 128}), centre);
 }
 
 TEST_F(GLLifeCycle, StartingASecondContainerPausesTheFirstUntilItIsStartedAgain) {
@@ -279,6 +390,28 @@ TEST_F(LifeCycle, MissingResourceBundleIsNamedInTheLog) {
     const ZVViewContainer lost(CGRect{.size = {16, 16}});
 
     EXPECT_TRUE(log.contains("setResourcePath"));
+}
+
+TEST(DeviceModels, PickTheEngineClassAndWhetherMetalShadersUseFastMath) {
+    struct Case {
+        RenderMode mode;
+        int model;
+        int deviceClass;
+        bool fastMath;
+    };
+    const platform::UIDevice device = platform::UIDevice::currentDevice();
+    for (const auto& [mode, model, deviceClass, fastMath] :
+         {Case{RenderMode::openGL, 36, 0, true}, Case{RenderMode::openGL, 40, 1, true},
+          Case{RenderMode::openGL, 15, 2, true}, Case{RenderMode::metal, 36, 2, true},
+          Case{RenderMode::metal, 15, 2, false}, Case{RenderMode::metal, 61, 2, false}}) {
+        platform::UIDevice::currentDevice().modelNumber = model;
+        TestHost host({}, {.renderMode = mode});
+        host.controller().initEngine();
+        const app::AppInfo& info = host.engine().getAppInfo();
+        EXPECT_EQ(info.deviceClass, deviceClass) << model;
+        EXPECT_EQ(info.graphicsDeviceInfo.fastMathEnabled, fastMath) << model;
+    }
+    platform::UIDevice::currentDevice() = device;
 }
 
 TEST(CityCaches, EachCacheServesARefreshUntilBothAreCleared) {

@@ -26,6 +26,7 @@
 #include "zarvo/platform/MetalSupport.h"
 #include "zarvo/platform/NotificationCenter.h"
 #include "zarvo/platform/RunLoop.h"
+#include "zarvo/platform/SystemLog.h"
 #include "zarvo/platform/UIApplication.h"
 #include "zarvo/platform/UIDevice.h"
 #include "zarvo/platform/UIScreen.h"
@@ -54,9 +55,12 @@ using platform::Bundle;
 using platform::FileManager;
 using platform::Finger;
 using platform::InputRouter;
+using platform::LogHandler;
+using platform::LogLevel;
 using platform::NotificationCenter;
 using platform::PresentedFrame;
 using platform::RunLoop;
+using platform::setLogHandler;
 using platform::setMetalDeviceEnabled;
 using platform::UIApplication;
 using platform::UIApplicationState;

@@ -47,7 +47,8 @@ T TakeFront(std::deque<T>& queue) {
 /// A stale copy from the disk cache stands in for a failed download, so only a load that brings
 /// nothing is reported.
 void ReportFailure(const LoadingOption& request, const DownloaderInfo& info) {
-    if (info.fromDiskCache || info.code == DownloaderInfo::kSuccess) return;
+    if (request.logsItsOwnFailure || info.fromDiskCache || info.code == DownloaderInfo::kSuccess)
+        return;
     FailedLoadLog::Report(request.uri,
                           FailedLoadLog::DescribeDownloadFailure(info, request.timeout));
 }
@@ -148,7 +149,12 @@ std::shared_ptr<IObject> AsyncContentManager::loadSync(const LoadingOption& opti
     const auto bytes = MakeSlot<Bytes>();
     _downloaderManager->download(request, [=](const Bytes& arrived, const DownloaderInfo& info) {
         ReportFailure(*request, info);
-        request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
+        // A caller that gave a slot learns how the download ended.
+        if (request->downloaderInfo) {
+            *request->downloaderInfo = info;
+        } else {
+            request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
+        }
         *bytes = arrived;
     });
     _waitUntil([&] { return bytes->has_value(); });

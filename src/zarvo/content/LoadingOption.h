@@ -25,13 +25,17 @@ struct LoadingOption {
     /// Who asks; for a layer's tiles, the layer's id.
     std::string queueName = "default";
     base::cache::DiskCacheType diskCacheType = base::cache::DiskCacheType::None;
-    /// How the bytes were obtained. The content manager sets it before the reader runs.
+    /// How the bytes were obtained. The content manager sets it before the reader runs; a slot
+    /// that the caller of `loadSync` gives is filled in place.
     std::shared_ptr<base::io::net::DownloaderInfo> downloaderInfo{};
     /// Whether to store the result. The memory cache is consulted either way.
     bool useMemoryCache = false;
     /// The most bytes that the downloaded body may hold, compressed or inflated. A few megabytes
     /// suit tiles and documents; fonts need more.
     std::uint32_t maxBodyLength = base::io::net::RequestParam::kDefaultMaxBodyLength;
+    /// Whether the caller writes a line of its own for a failed download, which then gets no
+    /// second one from the content manager.
+    bool logsItsOwnFailure = false;
 };
 
 }  // namespace zarvo::content

@@ -182,5 +182,36 @@ TEST_F(PointLabels, TransformsTurnThenScaleThenMove) {
     }
 }
 
+TEST_F(PointLabels, TransformsRunTheSelectedRoutineUntilDataOrASelectionChangeIt) {
+    using enum TransformType;
+    using enum OrientationMethod;
+    constexpr Vector2f kCenter{100, 50};
+    const auto offsetAfter = [&](const PointTransform& transform) {
+        LabelQuad quad{{{.position = kCenter + Vector2f(10, 0)}}};
+        transform.apply(quad, kCenter);
+        return quad[0].position - kCenter;
+    };
+    turnCamera(0);
+    PointTransform transform(view());
+    transform.setData({{S, Screen}, {5, -3}, {2, 3}, turnBy(90)});
+
+    transform.setInfo({T, Screen});
+    EXPECT_TRUE(offsetAfter(transform).equal({20, 0}, 0.01f)) << "setInfo alone selects nothing";
+
+    PointTransform copy(view());
+    copy.copyFrom(transform);
+    EXPECT_TRUE(offsetAfter(copy).equal({15, -3}, 0.01f)) << "a copy runs the copied info";
+
+    transform.selectTransform({T, Screen});
+    EXPECT_TRUE(offsetAfter(transform).equal({15, -3}, 0.01f));
+
+    transform.setData({{SRT, Screen}, {5, -3}, {2, 3}, turnBy(90)});
+    transform.reset();
+    EXPECT_TRUE(offsetAfter(transform).equal({10, 0}, 0.01f));
+    EXPECT_EQ(transform.getData().info.type, SRT);
+    transform.setTranslation({1, 2});
+    EXPECT_TRUE(offsetAfter(transform).equal({11, 2}, 0.01f)) << "reset keeps the routine";
+}
+
 }  // namespace
 }  // namespace zarvo::geometry::label

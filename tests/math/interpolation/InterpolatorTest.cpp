@@ -39,6 +39,30 @@ TEST(Easing, EveryMethodNumberSelectsItsCurve) {
     }
 }
 
+TEST(Easing, RoundsAsTheCurvesAreDefined) {
+    using Curves = InterpolationT<double, double>;
+    const struct {
+        double (*curve)(double, const double&, const double&, double);
+        double atQuarter, atHalf, atThreeQuarters;
+    } inOut[] = {
+        {&Curves::QuadraticInOut, 0.125, 0.5, 0.875},
+        {&Curves::CubicInOut, 0.0625, 0.5, 0.9375},
+        {&Curves::QuarticInOut, 0.03125, 0.5, 0.96875},
+        {&Curves::QuinticInOut, 0.015625, 0.5, 0.984375},
+    };
+    for (const auto& [curve, atQuarter, atHalf, atThreeQuarters] : inOut) {
+        EXPECT_EQ(curve(250, 0, 1, 1000), atQuarter);
+        EXPECT_EQ(curve(500, 0, 1, 1000), atHalf);
+        EXPECT_EQ(curve(750, 0, 1, 1000), atThreeQuarters);
+        EXPECT_NEAR(curve(499.999, 0, 1, 1000), 0.5, 1e-5);
+        EXPECT_NEAR(curve(500.001, 0, 1, 1000), 0.5, 1e-5);
+    }
+    // The cosine of a right angle is not quite 0 in double precision.
+    EXPECT_EQ(Curves::SignIn(1000, 0, 1, 1000), 0.9999999999999999);
+    EXPECT_EQ(Curves::SignInOut(500, 0, 1, 1000), 0.49999999999999994);
+    EXPECT_EQ((InterpolationT<float, float>::SignOut(500, 0, 1, 1000)), 0.70710677F);
+}
+
 TEST(Easing, DoesNotClampTime) {
     using Curves = InterpolationT<float, float>;
     EXPECT_EQ(Curves::Linear(20, 1, 3, 10), 7);

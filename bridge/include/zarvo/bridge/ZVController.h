@@ -67,8 +67,8 @@ public:
     /// Builds the engine from the main bundle, the screen and the device as they are now.
     void initEngine();
 
-    /// False, starting nothing, while the container has no area. Throws ZVInitializeException when
-    /// there is no surface to draw on.
+    /// False, starting nothing, while the container has no area, and before `initEngine` (with a
+    /// warning in the log). Throws ZVInitializeException when there is no surface to draw on.
     bool startEngine();
 
     /// Removes all views. The engine can be started again.
@@ -142,6 +142,9 @@ private:
     void _onResize();
     void _reportContainerSize();
 
+    /// Logs and answers false for a view that could never draw.
+    bool _isSoundView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
+                      platform::CGSize size) const;
     AddViewResult _addView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
                            std::optional<platform::CGSize> viewSize);
     std::shared_ptr<openapi::ViewBase> _findView(const std::string& viewName) const;

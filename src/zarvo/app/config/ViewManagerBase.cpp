@@ -5,9 +5,11 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/IApiManager.h"
 #include "zarvo/app/api/ITouchEventListeningUi.h"
+#include "zarvo/app/config/FetchFailure.h"
 #include "zarvo/app/config/IViewInfo.h"
 #include "zarvo/app/config/builder/SceneInfoMaker.h"
 #include "zarvo/app/input/touch/ITouchEventReceiver.h"
+#include "zarvo/base/io/net/DownloaderInfo.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
@@ -82,14 +84,26 @@ void ViewManagerBase::_releaseView() {
 
 std::shared_ptr<base::object::IObject> ViewManagerBase::_fetch(const IViewInfo& viewInfo,
                                                                std::uint32_t timeout) {
+    const auto uri = viewInfo.getUri();
+    const auto download = std::make_shared<base::io::net::DownloaderInfo>();
     const auto result = _view->getContentManager()->loadSync({
-        .uri = viewInfo.getUri(),
+        .uri = uri,
         .contentType = _reader->getContentType(),
         .priority = base::invoke::Priority::High,
         .timeout = timeout,
         .diskCacheType = base::cache::DiskCacheType::LongTerm,
+        .downloaderInfo = download,
+        .logsItsOwnFailure = true,
     });
-    return result == _reader->getNullData() ? nullptr : result;
+    if (result != _reader->getNullData()) return result;
+    // A body that came but could not be read has had its line from the reader.
+    if (!download->message.empty() && download->code != base::io::net::DownloaderInfo::kSuccess) {
+        common::log2Error(
+            common::kCoreTag, "%s",
+            DescribeFetchFailure(*download, uri.getTextForLog(), !viewInfo.getData().isService)
+                .c_str());
+    }
+    return nullptr;
 }
 
 void ViewManagerBase::_installScene(std::shared_ptr<scene::terrain::ITerrain> terrain,

@@ -39,6 +39,13 @@ void Uri::setUri(std::string text) {
     _port = _hasPort ? authority.substr(colon + 1) : kDefaultPort;
 }
 
+std::string Uri::getTextForLog() const {
+    std::string text = _text.substr(0, _text.find(kVolatileParameter));
+    while (text.ends_with('?') || text.ends_with('&'))
+        text.pop_back();
+    return text;
+}
+
 std::string Uri::GetProtocol(UriScheme scheme) {
     switch (scheme) {
         case UriScheme::HTTP: return _HTTP;

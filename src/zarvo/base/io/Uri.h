@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool hasPort() const { return _hasPort; }
     /// The path up to "app_info". It has no host, so that server shards share one cache entry.
     [[nodiscard]] const std::string& getCacheKey() const { return _cacheKey; }
+    /// The address for a log line: the text up to "app_info", so without the credential.
+    [[nodiscard]] std::string getTextForLog() const;
     [[nodiscard]] UriScheme getScheme() const { return _scheme; }
     [[nodiscard]] std::string getProtocol() const { return GetProtocol(_scheme); }
 

@@ -1,11 +1,13 @@
 #include "zarvo/content/reader/ViewResultReaderBase.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/Json.h"
+#include "zarvo/content/LoadingOption.h"
 #include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
@@ -33,6 +35,11 @@ void applyOverrides(TerrainOption& option, const Json::Value& terrain, float dis
     }
 }
 
+/// Where the configuration came from, without the application's credential.
+std::string addressOf(const std::shared_ptr<LoadingOption>& option) {
+    return option ? option->uri.getTextForLog() : std::string("the server");
+}
+
 }  // namespace
 
 ViewResultReaderBase::ViewResultReaderBase(view::IRenderView& view, ContentType contentType,
@@ -51,14 +58,22 @@ void ViewResultReaderBase::read(const std::shared_ptr<base::container::ByteArray
 
 std::shared_ptr<IObject> ViewResultReaderBase::_readDocument(
     const base::container::ByteArray& bytes) {
-    if (bytes.text().size() < kMinimumSize) return _nullData;
-    const auto root = ParseJson(bytes.text());
-    if (!root) return _nullData;
+    // A download that failed has had its line already, and comes with no bytes.
+    if (bytes.text().empty()) return _nullData;
+    const auto root = bytes.text().size() < kMinimumSize ? std::nullopt : ParseJson(bytes.text());
+    if (!root) {
+        common::log2Error(common::kCoreTag,
+                          "the view configuration from %s is not a JSON document. Check that the "
+                          "service address names a configuration server.",
+                          addressOf(_getOption()).c_str());
+        return _nullData;
+    }
 
     try {
         return _makeViewResult(*root);
     } catch (const std::exception& error) {
-        common::log2Warn(common::kCoreTag, "unusable view configuration: %s", error.what());
+        common::log2Error(common::kCoreTag, "unusable view configuration from %s: %s",
+                          addressOf(_getOption()).c_str(), error.what());
         return _nullData;
     }
 }
@@ -68,7 +83,10 @@ std::shared_ptr<scene::terrain::ITerrain> ViewResultReaderBase::_makeTerrainSysy
     const auto name = terrain["system"].asString();
     const auto description = ParseJson(
         *asset::AssetManager::GetInstance().getStringResource("svc/config/terrains/" + name, true));
-    if (!description) throw std::runtime_error("no terrain named " + name);
+    if (!description) {
+        throw std::runtime_error("the resource bundle has no terrain named " + name +
+                                 "; check that the bundle is installed");
+    }
 
     auto made = makeTerrain(_view, *description);
     auto option = made->getOption();

@@ -9,30 +9,41 @@
 namespace zarvo::math::interpolation {
 namespace {
 
-// The polynomial curves, as the share of the change that is made after the share `u` of the time.
+// The curves are written as their weights of the change are defined, so that they round alike on
+// every platform: squares as products, higher powers through pow, and the first half of an InOut
+// curve as a product of one factor at a time.
 
 template <int power, class T>
-T easeIn(T u) {
-    return power == 2 ? u * u : std::pow(u, T(power));
+T powerOf(T x) {
+    return power == 2 ? x * x : std::pow(x, T(power));
 }
 
-template <int power, class T>
-T easeOut(T u) {
-    return 1 - easeIn<power>(1 - u);
+/// The half of an InOut curve before the middle: h times v, power times.
+template <int power, class T, class V>
+V firstHalf(const V& b, const V& h, T v) {
+    V product = h;
+    for (int factor = 0; factor < power; ++factor)
+        product = product * v;
+    return b + product;
 }
 
-template <int power, class T>
-T easeInOut(T u) {
-    return u < T(0.5) ? easeIn<power>(2 * u) / 2 : 1 - easeIn<power>(2 - 2 * u) / 2;
-}
-
-/// The sine curves are evaluated in double; a float scalar is rounded only once, at the end.
+/// The sine curves are evaluated in double: a scalar is combined in double and rounded once, the
+/// components of a vector are scaled by the weight rounded to their type.
 template <class T, class V>
-V advance(const V& b, const V& c, double share) {
+V plus(const V& b, const V& c, double w) {
     if constexpr (std::is_arithmetic_v<V>) {
-        return static_cast<V>(b + c * share);
+        return static_cast<V>(b + w * c);
     } else {
-        return b + c * static_cast<T>(share);
+        return b + c * static_cast<T>(w);
+    }
+}
+
+template <class T, class V>
+V minus(const V& b, const V& c, double w) {
+    if constexpr (std::is_arithmetic_v<V>) {
+        return static_cast<V>(b - w * c);
+    } else {
+        return b - c * static_cast<T>(w);
     }
 }
 
@@ -45,77 +56,99 @@ V InterpolationT<T, V>::Linear(T t, const V& b, const V& c, T d) {
 
 template <class T, class V>
 V InterpolationT<T, V>::QuadraticIn(T t, const V& b, const V& c, T d) {
-    return b + c * easeIn<2>(t / d);
+    const T u = t / d;
+    return b + c * (u * u);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::QuadraticOut(T t, const V& b, const V& c, T d) {
-    return b + c * easeOut<2>(t / d);
+    const T u = t / d;
+    return b - c * (u * (u - 2));
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::QuadraticInOut(T t, const V& b, const V& c, T d) {
-    return b + c * easeInOut<2>(t / d);
+    const T v = t / (d * T(0.5));
+    const V h = c * T(0.5);
+    if (v < 1) return firstHalf<2>(b, h, v);
+    return b - h * ((v - 1) * (v - 3) - 1);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::CubicIn(T t, const V& b, const V& c, T d) {
-    return b + c * easeIn<3>(t / d);
+    return b + c * powerOf<3>(t / d);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::CubicOut(T t, const V& b, const V& c, T d) {
-    return b + c * easeOut<3>(t / d);
+    return b + c * (powerOf<3>(t / d - 1) + 1);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::CubicInOut(T t, const V& b, const V& c, T d) {
-    return b + c * easeInOut<3>(t / d);
+    const T v = t / (d * T(0.5));
+    const V h = c * T(0.5);
+    if (v < 1) return firstHalf<3>(b, h, v);
+    return b + h * (powerOf<3>(v - 2) + 2);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::QuarticIn(T t, const V& b, const V& c, T d) {
-    return b + c * easeIn<4>(t / d);
+    return b + c * powerOf<4>(t / d);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::QuarticOut(T t, const V& b, const V& c, T d) {
-    return b + c * easeOut<4>(t / d);
+    return b - c * (powerOf<4>(t / d - 1) - 1);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::QuarticInOut(T t, const V& b, const V& c, T d) {
-    return b + c * easeInOut<4>(t / d);
+    const T v = t / (d * T(0.5));
+    const V h = c * T(0.5);
+    if (v < 1) return firstHalf<4>(b, h, v);
+    return b - h * (powerOf<4>(v - 2) - 2);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::QuinticIn(T t, const V& b, const V& c, T d) {
-    return b + c * easeIn<5>(t / d);
+    return b + c * powerOf<5>(t / d);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::QuinticOut(T t, const V& b, const V& c, T d) {
-    return b + c * easeOut<5>(t / d);
+    return b + c * (powerOf<5>(t / d - 1) + 1);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::QuinticInOut(T t, const V& b, const V& c, T d) {
-    return b + c * easeInOut<5>(t / d);
+    const T v = t / (d * T(0.5));
+    const V h = c * T(0.5);
+    if (v < 1) return firstHalf<5>(b, h, v);
+    return b + h * (powerOf<5>(v - 2) + 2);
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::SignIn(T t, const V& b, const V& c, T d) {
-    return advance<T>(b, c, 1 - std::cos(t / d * PI_OVER_2));
+    const T u = t / d;
+    const double w = std::cos(u * PI_OVER_2);
+    if constexpr (std::is_arithmetic_v<V>) {
+        return static_cast<V>(b + (c - w * c));
+    } else {
+        return b + (c - c * static_cast<T>(w));
+    }
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::SignOut(T t, const V& b, const V& c, T d) {
-    return advance<T>(b, c, std::sin(t / d * PI_OVER_2));
+    const T u = t / d;
+    return plus<T>(b, c, std::sin(u * PI_OVER_2));
 }
 
 template <class T, class V>
 V InterpolationT<T, V>::SignInOut(T t, const V& b, const V& c, T d) {
-    return advance<T>(b, c, (1 - std::cos(t * PI / d)) / 2);
+    const V h = c * T(0.5);
+    return minus<T>(b, h, std::cos((static_cast<double>(t) * PI) / static_cast<double>(d)) - 1);
 }
 
 template struct InterpolationT<double, double>;

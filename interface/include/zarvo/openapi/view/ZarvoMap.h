@@ -84,7 +84,8 @@ public:
     // The camera.
 
     /// Jumps. The callbacks of all camera moves run in the order the moves were asked for, also
-    /// when a move is interrupted.
+    /// when a move is interrupted. An update with a number that is not finite is refused with a
+    /// warning in the log, and its callback never runs.
     void moveCamera(const CameraUpdate& update, std::function<void()> callback = {});
     void animateCamera(const CameraUpdate& update, const CameraAnimationOptions& options = {},
                        std::function<void()> callback = {});
@@ -238,6 +239,8 @@ private:
     void _setViewport(CGRect rect) override;
 
     /// Tells whether there was a callback to queue.
+    /// Logs and answers false when the update has a number that is not finite.
+    bool _isSound(const CameraUpdate& update, const char* operation) const;
     bool _queueCameraCallback(std::function<void()> callback);
 
     template <class Method, class... Args>

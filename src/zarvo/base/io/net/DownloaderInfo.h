@@ -16,8 +16,14 @@ struct DownloaderInfo {
     /// "success", "disk cache", or the name of the step that failed.
     std::string message{};
     bool fromDiskCache = false;
+    /// The system's words for the error, such as "Connection refused"; empty without one.
+    std::string reason{};
 
-    bool operator==(const DownloaderInfo&) const = default;
+    /// The reason follows from the code, so it does not count.
+    bool operator==(const DownloaderInfo& other) const {
+        return code == other.code && message == other.message &&
+               fromDiskCache == other.fromDiskCache;
+    }
 };
 
 }  // namespace zarvo::base::io::net

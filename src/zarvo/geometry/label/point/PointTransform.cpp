@@ -34,6 +34,7 @@ constexpr Steps stepsOf(TransformType type) {
 }
 
 bool isUpsideDown(const Quaternionf& rotation) {
+    // Against the quarter turn in double precision, so the float nearest to it already counts.
     return std::abs(rotation.toEulerAngle().roll) > std::numbers::pi / 2;
 }
 
@@ -59,8 +60,9 @@ void PointTransform::setData(const TransformData& data) {
 }
 
 void PointTransform::copyFrom(const PointTransform& other) {
+    // The copy runs what the copied info names, even where the other has not selected it yet.
     _data = other._data;
-    _selected = other._selected;
+    _selected = other._data.info;
 }
 
 Quaternionf PointTransform::getScreenRotation(OrientationMethod method) const {

@@ -30,16 +30,18 @@ std::shared_ptr<ImageData> AtlasImageStyles::_doBuild() {
     const ImageData::Size largest(_maxSize.x, _maxSize.y);
     image::packer::FlexiblePacker packer(math::getPowerNumber(largest.width),
                                          math::getPowerNumber(largest.height));
-    // The gap keeps linear filtering from mixing neighbours, and a pattern starts one texel in.
+    // The gap keeps linear filtering from mixing neighbours, and a pattern starts one texel in,
+    // so even a lone pattern needs it to keep its last column and row.
     constexpr float kGap = 1.0f;
     for (const auto& [id, style] : _styles) {
         packer.pack({style->getSize().x + kGap, style->getSize().y + kGap});
     }
 
     auto atlas = raster::MakeTransparentImage(packer.getSize(), _pixelFormat);
-    auto rect = packer.getRects().begin();
+    const auto& rects = packer.getRects();
+    std::size_t index = 0;
     for (const auto& [id, style] : _styles) {
-        style->build(*atlas, *rect++);
+        style->build(*atlas, rects.at(index++));
     }
     return atlas;
 }

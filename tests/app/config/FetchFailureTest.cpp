@@ -1,0 +1,50 @@
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "zarvo/app/config/FetchFailure.h"
+#include "zarvo/base/io/net/DownloaderInfo.h"
+
+namespace zarvo::app::config {
+namespace {
+
+using base::io::net::DownloaderInfo;
+using testing::AllOf;
+using testing::HasSubstr;
+
+// The steps and codes are those the HTTP client ends a failed download with.
+TEST(FetchFailure, NamesTheCauseAndWhereToLook) {
+    struct Case {
+        DownloaderInfo info;
+        std::string cause;
+    };
+    const std::vector<Case> kCases{
+        {{.code = ENOENT, .message = "handle_resolve", .reason = "Host not found"},
+         "its host name is unknown (Host not found)"},
+        {{.code = ECONNREFUSED, .message = "handle_connect", .reason = "Connection refused"},
+         "nothing listens at its port"},
+        {{.code = ENETUNREACH, .message = "handle_connect"}, "the server cannot be reached"},
+        {{.code = 337047686, .message = "handle_handshake", .reason = "certificate verify failed"},
+         "the secure connection was refused (certificate verify failed). A certificate that the "
+         "system does not trust needs SSL_CERT_FILE"},
+        {{.code = 0, .message = "handle_read_status_line 2"},
+         "the server answered with a status other than 200"},
+        {{.code = ECANCELED, .message = "handle_handshake"}, "no answer came in time"},
+        {{.code = ECANCELED, .message = "handle_read_status_line"}, "no answer came in time"},
+        {{.code = 0, .message = "_endContent"}, "the download failed at _endContent"},
+    };
+    for (const Case& failure : kCases) {
+        EXPECT_THAT(DescribeFetchFailure(failure.info, "https://s.test/v1/zarvomap/map", false),
+                    AllOf(HasSubstr("from https://s.test/v1/zarvomap/map: " + failure.cause),
+                          HasSubstr("ZARVO_SERVICE_ADDRESS")))
+            << failure.info.message;
+    }
+    EXPECT_THAT(
+        DescribeFetchFailure({.code = ECONNREFUSED, .message = "handle_connect"}, "x", true),
+        HasSubstr("ZARVO_DEVELOPMENT_ADDRESS"));
+}
+
+}  // namespace
+}  // namespace zarvo::app::config
