@@ -33,8 +33,10 @@
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/camera/lense/ILense.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/terrain/ITileNode.h"
+#include "zarvo/scene/traverser/ShapeCollector.h"
 
 namespace zarvo::test {
 namespace {
@@ -102,6 +104,41 @@ TEST_F(VialookScene, RequestByIdShowsThePanoramaAndReportsEachStep) {
 
     const Picture picture = settle();
     savePicture(picture);
+}
+
+TEST_F(VialookScene, TileLayerDrawsTheCurrentLevelOnlyAndThePreviousTilesUntilRemoved) {
+    scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    // Narrow enough for the finest tiles, so that both levels are loaded.
+    auto& camera = *view().getSceneManager()->getCamera();
+    camera.getLense()->setFov(40 * std::numbers::pi / 180);
+    camera.updateTransform();
+    (void)settle();
+    auto& tiles = dynamic_cast<scene::layer::PanoramaSphereTileLayer&>(
+        *view().getSceneManager()->getLayer("tile"));
+    const int level =
+        scene::terrain::PanoramaSphereTerrain::Of(view())->getTileSystem()->getCurrentLevel();
+    ASSERT_EQ(level, 2);
+    const auto held = tiles.getCurrentShapes();
+    ASSERT_FALSE(held[1].empty());
+    ASSERT_FALSE(held[2].empty());
+
+    const auto drawn = [&] {
+        scene::traverser::ShapeCollector collector(16);
+        collector.checkFrustum(false);
+        tiles.extractVisibleShape(collector);
+        return collector.getShapeCount();
+    };
+    const int fine = static_cast<int>(held[2].size());
+    EXPECT_EQ(drawn(), fine);
+
+    // A move keeps the tiles of the panorama before, and draws them by the same rule.
+    tiles.moveSpot();
+    EXPECT_TRUE(tiles.getContentTiles().empty());
+    EXPECT_EQ(tiles.getPrevShapes()[2].size(), held[2].size());
+    EXPECT_EQ(drawn(), fine);
+    tiles.removePrevShapes();
+    EXPECT_EQ(drawn(), 0);
 }
 
 /// Turns the camera to look level towards `heading`, in degrees clockwise from north.
