@@ -11,6 +11,7 @@
 #include "sample/panorama/PanoramaService.h"
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
+#include "tests/support/ClientTimeOuts.h"
 #include "zarvo/app/config/IConfig.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/config/uri/RequestUri.h"
@@ -195,6 +196,7 @@ TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
 }
 
 TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
+    const test::LogCapture log;
     // Twice, then they come; or never.
     for (const bool comeAtLast : {true, false}) {
         const CompassPanorama compass{.id = comeAtLast ? "77" : "78",
@@ -215,8 +217,12 @@ TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
             }
         }
         ASSERT_FALSE(asked.empty());
-        for (const auto& [path, times] : asked)
-            EXPECT_EQ(times, 3) << path;
+        constexpr int kAsked = 3;
+        for (const auto& [path, times] : asked) {
+            EXPECT_GE(times, kAsked) << path;
+            // An attempt that the client gave up for want of an answer can arrive as well.
+            EXPECT_LE(times - test::connectionTimeOuts(log, path), kAsked) << path;
+        }
         if (!comeAtLast) continue;
 
         const int middle = surface().bounds().width / 2;
