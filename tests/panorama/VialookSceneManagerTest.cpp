@@ -66,11 +66,8 @@ protected:
     /// Whether the requests that name `path` are `loads` loads of it: attempts that the client gave
     /// up for want of an answer may have arrived as well.
     [[nodiscard]] testing::AssertionResult loadedTimes(const std::string& path, int loads) {
-        const int arrived = static_cast<int>(requestsNaming(path).size());
-        const int timeOuts = connectionTimeOuts(logged, path);
-        if (arrived >= loads && arrived - timeOuts <= loads) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << arrived << " requests for " << path << " with "
-                                           << timeOuts << " time-outs, for " << loads << " loads";
+        return arrivedAsLoads(requestsNaming(path).size(), connectionTimeOuts(logged, path), loads)
+               << path;
     }
     /// Sideways from panorama 2, across the street.
     [[nodiscard]] static Vector3d besideTheStreet(double distance) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/LogCapture.h"
 
 namespace zarvo::test {
@@ -21,6 +23,21 @@ namespace zarvo::test {
         const std::size_t end = at + address.size();
         return end == line.size() || line[end] == '?';
     }));
+}
+
+/// The attempts at any address that the client gave up for want of an answer.
+[[nodiscard]] inline int connectionTimeOuts(const LogCapture& log) {
+    return log.count("connection time out");
+}
+
+/// Whether `arrived` requests at the server can be `loads` loads, when the client gave up
+/// `timeOuts` attempts, each of which may or may not have arrived.
+[[nodiscard]] inline testing::AssertionResult arrivedAsLoads(std::size_t arrived, int timeOuts,
+                                                             int loads) {
+    const auto count = static_cast<int>(arrived);
+    if (count >= loads && count - timeOuts <= loads) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << count << " requests with " << timeOuts
+                                       << " attempts given up, for " << loads << " loads";
 }
 
 }  // namespace zarvo::test

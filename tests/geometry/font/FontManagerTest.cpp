@@ -1,5 +1,6 @@
 #include "sample/server/LoopbackServer.h"
 #include "tests/support/BlockFont.h"
+#include "tests/support/ClientTimeOuts.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "zarvo/geometry/font/FontManager.h"
@@ -71,7 +72,7 @@ TEST_F(Fonts, OneDownloadReplacesTheDefaultLookAndCallsWhoStillWaits) {
     _fonts->loadFont("Block", note('c'));
     frame();
     EXPECT_EQ(_calls, "ab");
-    EXPECT_EQ(_server.requests().size(), 1U);
+    EXPECT_TRUE(test::arrivedAsLoads(_server.requests().size(), test::connectionTimeOuts(_log), 1));
 }
 
 TEST_F(Fonts, ComeFromDiskAfterARestart) {
@@ -85,7 +86,7 @@ TEST_F(Fonts, ComeFromDiskAfterARestart) {
     EXPECT_EQ(measure("Block"), kBlockSize);
     frame();
     EXPECT_EQ(_calls, ".");
-    EXPECT_EQ(_server.requests().size(), 1U);
+    EXPECT_TRUE(test::arrivedAsLoads(_server.requests().size(), test::connectionTimeOuts(_log), 1));
 }
 
 TEST_F(Fonts, ANameStaysOneSegmentOfTheAddress) {

@@ -4,6 +4,7 @@
 
 #include "sample/server/LoopbackServer.h"
 #include "tests/scene/TileSceneTest.h"
+#include "tests/support/ClientTimeOuts.h"
 #include "zarvo/content/reader/TypeReaderBase.h"
 #include "zarvo/graphics/material/Material.h"
 #include "zarvo/scene/TileFamily.h"
@@ -445,6 +446,7 @@ TEST_F(Policies, TilesFromTheNetworkFadeGrowAndScaleIn) {
 }
 
 TEST_F(Policies, ATileTakenAwayInMidFadeComesBackFromTheMemoryCacheOpaque) {
+    const test::LogCapture log;
     sample::LoopbackServer server(sample::Protocol::Http);
     server.serve("/", {.body = "box"});
     view().getContentManager()->addTypeReader(std::make_shared<BoxReader>());
@@ -476,7 +478,8 @@ TEST_F(Policies, ATileTakenAwayInMidFadeComesBackFromTheMemoryCacheOpaque) {
     layer->reset();
     ASSERT_TRUE(settle());
     runFor(10 * kFrameTime);
-    EXPECT_EQ(server.requests().size(), fading.size());
+    EXPECT_TRUE(test::arrivedAsLoads(server.requests().size(), test::connectionTimeOuts(log),
+                                     static_cast<int>(fading.size())));
     for (const auto& [key, shape] : layer->getContentTiles()) {
         EXPECT_EQ(shape, fading.at(key));
         EXPECT_EQ(alphaOf(shape), 1.0f);
