@@ -49,6 +49,8 @@ using namespace std::chrono_literals;
 
 class VialookScene : public StreetPanoramaTest {
 protected:
+    const LogCapture logged;
+
     VialookSceneManager& scene() { return manager<VialookSceneManager>(); }
     [[nodiscard]] std::string shownId() {
         return scene::terrain::PanoramaSphereTerrain::Of(view())->getPanoramaId();
@@ -60,6 +62,15 @@ protected:
             if (request.target.find(part) != std::string::npos) found.push_back(request.target);
         }
         return found;
+    }
+    /// Whether the requests that name `path` are `loads` loads of it: attempts that the client gave
+    /// up for want of an answer may have arrived as well.
+    [[nodiscard]] testing::AssertionResult loadedTimes(const std::string& path, int loads) {
+        const int arrived = static_cast<int>(requestsNaming(path).size());
+        const int timeOuts = connectionTimeOuts(logged, path);
+        if (arrived >= loads && arrived - timeOuts <= loads) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << arrived << " requests for " << path << " with "
+                                           << timeOuts << " time-outs, for " << loads << " loads";
     }
     /// Sideways from panorama 2, across the street.
     [[nodiscard]] static Vector3d besideTheStreet(double distance) {
@@ -196,7 +207,6 @@ TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
 }
 
 TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
-    const test::LogCapture log;
     // Twice, then they come; or never.
     for (const bool comeAtLast : {true, false}) {
         const CompassPanorama compass{.id = comeAtLast ? "77" : "78",
@@ -221,7 +231,7 @@ TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
         for (const auto& [path, times] : asked) {
             EXPECT_GE(times, kAsked) << path;
             // An attempt that the client gave up for want of an answer can arrive as well.
-            EXPECT_LE(times - test::connectionTimeOuts(log, path), kAsked) << path;
+            EXPECT_LE(times - connectionTimeOuts(logged, path), kAsked) << path;
         }
         if (!comeAtLast) continue;
 
@@ -243,10 +253,10 @@ TEST_F(VialookScene, SearchWidensOnceThenLoadsTheNearestById) {
     EXPECT_EQ(events.front(), (HeardEvent{0, 0, panorama(2).id}));
     EXPECT_EQ(shownId(), panorama(2).id);
     const auto searches = requestsNaming("/vialook/search");
-    ASSERT_EQ(searches.size(), 2U);
-    EXPECT_NE(searches[0].find("RAD=30&PAGE_SIZE=1"), std::string::npos);
-    EXPECT_NE(searches[1].find("RAD=120&PAGE_SIZE=1"), std::string::npos);
-    EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(2).id).size(), 1U);
+    ASSERT_TRUE(loadedTimes("/vialook/search", 2));
+    EXPECT_NE(searches.front().find("RAD=30&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_NE(searches.back().find("RAD=120&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_TRUE(loadedTimes("/vialook/info/" + panorama(2).id, 1));
 }
 
 TEST_F(VialookScene, ASecondConfigurationReplacesTheFirstAndSearchesWithItsRanges) {
@@ -280,9 +290,9 @@ TEST_F(VialookScene, ASecondConfigurationReplacesTheFirstAndSearchesWithItsRange
     ASSERT_TRUE(finishMove());
     EXPECT_EQ(shownId(), panorama(2).id);
     const auto searches = requestsNaming("/vialook/search");
-    ASSERT_EQ(searches.size(), 2U);
-    EXPECT_NE(searches[0].find("RAD=45&PAGE_SIZE=1"), std::string::npos);
-    EXPECT_NE(searches[1].find("RAD=150&PAGE_SIZE=1"), std::string::npos);
+    ASSERT_TRUE(loadedTimes("/vialook/search", 2));
+    EXPECT_NE(searches.front().find("RAD=45&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_NE(searches.back().find("RAD=150&PAGE_SIZE=1"), std::string::npos);
 }
 
 TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {
@@ -290,7 +300,7 @@ TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {
     ASSERT_TRUE(finishMove());
     runFor(200ms);
     EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 2, ""}}));
-    EXPECT_EQ(requestsNaming("/vialook/search").size(), 2U);
+    EXPECT_TRUE(loadedTimes("/vialook/search", 2));
     EXPECT_TRUE(scene().isReady());
 
     events.clear();
@@ -321,8 +331,8 @@ TEST_F(VialookScene, BrokenAnswersEndInOneEventEach) {
         EXPECT_EQ(events, (std::vector<HeardEvent>{{0, code, ""}})) << id;
         EXPECT_TRUE(scene().isReady()) << id;
     }
-    EXPECT_EQ(requestsNaming("/vialook/search").size(), 1U);
-    EXPECT_EQ(requestsNaming("/vialook/info/55").size(), 1U);
+    EXPECT_TRUE(loadedTimes("/vialook/search", 1));
+    EXPECT_TRUE(loadedTimes("/vialook/info/55", 1));
     EXPECT_EQ(shownId(), INVALID_PANOID);
 }
 
@@ -389,7 +399,7 @@ TEST_F(VialookScene, RecordFromTheMemoryCacheCountsAsRead) {
     scene().requestVialook(panorama(1).id, positionOf(1), {});
     ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 0, panorama(1).id}, {2, 3, ""}}));
-    EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(1).id).size(), 1U);
+    EXPECT_TRUE(loadedTimes("/vialook/info/" + panorama(1).id, 1));
     EXPECT_TRUE(scene().isReady());
 }
 
