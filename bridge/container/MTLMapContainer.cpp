@@ -1,5 +1,7 @@
 #include "bridge/container/MTLMapContainer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/metal/CAMetalLayer.h"
@@ -7,6 +9,7 @@
 #include "zarvo/app/MTLAppEngine.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/platform/UIDevice.h"
 #include "zarvo/platform/UIScreen.h"
 
 namespace zarvo::bridge {
@@ -14,6 +17,12 @@ namespace {
 
 constexpr float kFallbackDpi = 200;
 constexpr int kMetalDeviceClass = 2;
+
+/// The device models whose Metal shader compiler is asked not to use fast math.
+bool compilesWithoutFastMath(int modelNumber) {
+    constexpr int kModels[] = {11, 15, 16, 50, 52, 61};
+    return std::ranges::find(kModels, modelNumber) != std::end(kModels);
+}
 
 }  // namespace
 
@@ -48,6 +57,9 @@ void MTLMapContainer::_initializeView() {
         return;
     }
     info.deviceClass = kMetalDeviceClass;
+    if (compilesWithoutFastMath(platform::UIDevice::currentDevice().modelNumber)) {
+        info.graphicsDeviceInfo.fastMathEnabled = false;
+    }
     info.graphicsDeviceInfo.type = graphics::device::GraphicsDeviceType::Metal;
     info.graphicsDeviceInfo.metalDevice = std::move(device);
     info.graphicsDeviceInfo.metalLayer = std::static_pointer_cast<platform::CAMetalLayer>(layer());

@@ -11,6 +11,7 @@
 #include "sample/panorama/PanoramaService.h"
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
+#include "tests/support/ClientTimeOuts.h"
 #include "zarvo/app/config/IConfig.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/config/uri/RequestUri.h"
@@ -33,8 +34,10 @@
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/camera/lense/ILense.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/terrain/ITileNode.h"
+#include "zarvo/scene/traverser/ShapeCollector.h"
 
 namespace zarvo::test {
 namespace {
@@ -104,6 +107,41 @@ TEST_F(VialookScene, RequestByIdShowsThePanoramaAndReportsEachStep) {
     savePicture(picture);
 }
 
+TEST_F(VialookScene, TileLayerDrawsTheCurrentLevelOnlyAndThePreviousTilesUntilRemoved) {
+    scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    // Narrow enough for the finest tiles, so that both levels are loaded.
+    auto& camera = *view().getSceneManager()->getCamera();
+    camera.getLense()->setFov(40 * std::numbers::pi / 180);
+    camera.updateTransform();
+    (void)settle();
+    auto& tiles = dynamic_cast<scene::layer::PanoramaSphereTileLayer&>(
+        *view().getSceneManager()->getLayer("tile"));
+    const int level =
+        scene::terrain::PanoramaSphereTerrain::Of(view())->getTileSystem()->getCurrentLevel();
+    ASSERT_EQ(level, 2);
+    const auto held = tiles.getCurrentShapes();
+    ASSERT_FALSE(held[1].empty());
+    ASSERT_FALSE(held[2].empty());
+
+    const auto drawn = [&] {
+        scene::traverser::ShapeCollector collector(16);
+        collector.checkFrustum(false);
+        tiles.extractVisibleShape(collector);
+        return collector.getShapeCount();
+    };
+    const int fine = static_cast<int>(held[2].size());
+    EXPECT_EQ(drawn(), fine);
+
+    // A move keeps the tiles of the panorama before, and draws them by the same rule.
+    tiles.moveSpot();
+    EXPECT_TRUE(tiles.getContentTiles().empty());
+    EXPECT_EQ(tiles.getPrevShapes()[2].size(), held[2].size());
+    EXPECT_EQ(drawn(), fine);
+    tiles.removePrevShapes();
+    EXPECT_EQ(drawn(), 0);
+}
+
 /// Turns the camera to look level towards `heading`, in degrees clockwise from north.
 void lookTowards(view::IRenderView& view, double heading) {
     const double yaw = (360 - heading) * std::numbers::pi / 180;
@@ -158,6 +196,7 @@ TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
 }
 
 TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
+    const test::LogCapture log;
     // Twice, then they come; or never.
     for (const bool comeAtLast : {true, false}) {
         const CompassPanorama compass{.id = comeAtLast ? "77" : "78",
@@ -178,8 +217,12 @@ TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
             }
         }
         ASSERT_FALSE(asked.empty());
-        for (const auto& [path, times] : asked)
-            EXPECT_EQ(times, 3) << path;
+        constexpr int kAsked = 3;
+        for (const auto& [path, times] : asked) {
+            EXPECT_GE(times, kAsked) << path;
+            // An attempt that the client gave up for want of an answer can arrive as well.
+            EXPECT_LE(times - test::connectionTimeOuts(log, path), kAsked) << path;
+        }
         if (!comeAtLast) continue;
 
         const int middle = surface().bounds().width / 2;

@@ -10,6 +10,9 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingHostDelegate.h"
+#include "zarvo/app/AppInfo.h"
+#include "zarvo/app/IAppEngine.h"
+#include "zarvo/platform/UIDevice.h"
 
 using namespace zarvo::openapi;
 using testing::ElementsAre;
@@ -387,6 +390,28 @@ TEST_F(LifeCycle, MissingResourceBundleIsNamedInTheLog) {
     const ZVViewContainer lost(CGRect{.size = {16, 16}});
 
     EXPECT_TRUE(log.contains("setResourcePath"));
+}
+
+TEST(DeviceModels, PickTheEngineClassAndWhetherMetalShadersUseFastMath) {
+    struct Case {
+        RenderMode mode;
+        int model;
+        int deviceClass;
+        bool fastMath;
+    };
+    const platform::UIDevice device = platform::UIDevice::currentDevice();
+    for (const auto& [mode, model, deviceClass, fastMath] :
+         {Case{RenderMode::openGL, 36, 0, true}, Case{RenderMode::openGL, 40, 1, true},
+          Case{RenderMode::openGL, 15, 2, true}, Case{RenderMode::metal, 36, 2, true},
+          Case{RenderMode::metal, 15, 2, false}, Case{RenderMode::metal, 61, 2, false}}) {
+        platform::UIDevice::currentDevice().modelNumber = model;
+        TestHost host({}, {.renderMode = mode});
+        host.controller().initEngine();
+        const app::AppInfo& info = host.engine().getAppInfo();
+        EXPECT_EQ(info.deviceClass, deviceClass) << model;
+        EXPECT_EQ(info.graphicsDeviceInfo.fastMathEnabled, fastMath) << model;
+    }
+    platform::UIDevice::currentDevice() = device;
 }
 
 TEST(CityCaches, EachCacheServesARefreshUntilBothAreCleared) {
