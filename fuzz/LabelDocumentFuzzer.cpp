@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "fuzz/FuzzedMap.h"
+#include "zarvo/base/command/Command.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
@@ -50,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::shared_ptr<base::object::IObject> result;
     bool done = false;
     fuzzed.reader->setOption(fuzzed.option);
-    fuzzed.reader->read(base::container::ByteArray::CopyOf({data, size}), nullptr,
-                        [&](const auto& read) {
+    fuzzed.reader->read(base::container::ByteArray::CopyOf({data, size}),
+                        std::make_shared<base::command::Command>(), [&](const auto& read) {
                             result = read;
                             done = true;
                         });

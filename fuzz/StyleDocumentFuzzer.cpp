@@ -1,23 +1,24 @@
-#include "fuzz/FuzzedMap.h"
-#include "zarvo/app/api/MapViewInfoManager.h"
-#include "zarvo/content/IContentManager.h"
-#include "zarvo/scene/ISceneManager.h"
+#include <cstdlib>
 
-/// Serves the input as every style document of the view, and draws the map in that style.
+#include "fuzz/FuzzedView.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/content/factory/MapReaderFactory.h"
+
+/// Reads the input as a style document, as a map configuration's style reader does, with its
+/// style sets, icons and label styles.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zarvo;
     // Never destroyed: at exit, the library's own statics may have gone already.
-    static auto& fuzzed = *new zarvo::test::FuzzedMap;
-    static bool night = false;
-    fuzzed.serve("/styles/", data, size);
+    static auto& fuzzed = *new fuzz::FuzzedView;
+    static const auto reader =
+        content::factory::MapReaderFactory::CreateJsonTypeReaderToStyleResult(fuzzed.view, "style");
 
-    const auto& scene = *fuzzed.map.view().getSceneManager();
-    scene.getContentManager()->clearMemoryCache();
-    scene.getContentManager()->clearDiskCache();
-    // A view loads its styles again only when it changes to another one.
-    night = !night;
-    fuzzed.map.manager<zarvo::app::api::MapViewInfoManager>().changeMapStyle(night ? "night"
-                                                                                   : "default");
-    fuzzed.map.finishLoading();
-    (void)fuzzed.map.draw();
+    int calls = 0;
+    reader->read(base::container::ByteArray::CopyOf({data, size}), nullptr, [&](const auto& read) {
+        ++calls;
+        if (!read) std::abort();
+    });
+    if (calls != 1) std::abort();
+    fuzzed.log.clear();
     return 0;
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "bridge/convert/Conversions.h"
-#include "bridge/convert/ImageConverter.h"
 #include "bridge/convert/ZVCoordConverter.h"
-#include "zarvo/common/Log.h"
+#include "bridge/module/ViewContext.h"
+#include "zarvo/app/AppInfo.h"
+#include "zarvo/app/IAppEngine.h"
 #include "zarvo/image/ImageData.h"
 
 namespace zarvo::bridge {
@@ -13,9 +14,10 @@ namespace {
 
 namespace route = app::api::route;
 
-std::shared_ptr<image::ImageData> imageOf(const std::optional<platform::UIImage>& image) {
-    if (auto converted = convertBitmapObjectToImageData(image, /*pack=*/false)) return converted;
-    common::log2Error(common::kApiTag, "Image is nil");
+std::shared_ptr<image::ImageData> imageOf(const ViewContext& context,
+                                          const std::optional<platform::UIImage>& image) {
+    if (auto stored = context.getImageData(image)) return stored;
+    // Undecodable: a route must not be left without its pattern's image.
     return std::make_shared<image::ImageData>(1, 1, image::PixelFormat::RGBA);
 }
 
@@ -48,14 +50,16 @@ std::vector<route::RoutePointsData> RouteDataConverter::getPointsData(
 
 route::style::RouteMultiStyleDatas RouteDataConverter::getMultiStyleData(
     const std::string& styleSetID, const std::vector<openapi::RouteStyle>& styles,
-    const std::vector<openapi::RoutePattern>& patterns, int maxLevel) {
+    const std::vector<openapi::RoutePattern>& patterns, const ViewContext& context) {
+    const int maxLevel = context.engine.getAppInfo().maxStyleLevel;
     route::style::RouteMultiStyleDatas datas{.id = styleSetID};
     for (const auto& pattern : patterns) {
-        datas.patterns.push_back({.patternImage = imageOf(pattern.pattern),
-                                  .distance = pattern.distance,
-                                  .symbolImage = pattern.symbol ? imageOf(pattern.symbol) : nullptr,
-                                  .pinStart = pattern.pinStart,
-                                  .pinEnd = pattern.pinEnd});
+        datas.patterns.push_back(
+            {.patternImage = imageOf(context, pattern.pattern),
+             .distance = pattern.distance,
+             .symbolImage = pattern.symbol ? imageOf(context, pattern.symbol) : nullptr,
+             .pinStart = pattern.pinStart,
+             .pinEnd = pattern.pinEnd});
     }
     for (const auto& style : styles) {
         auto& entries = datas.styles.emplace_back();

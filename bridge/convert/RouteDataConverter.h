@@ -7,6 +7,10 @@
 #include "zarvo/openapi/route/RouteRecords.h"
 
 namespace zarvo::bridge {
+struct ViewContext;
+}
+
+namespace zarvo::bridge {
 
 /// Turns the host's route records into the engine's. Any thread.
 class RouteDataConverter {
@@ -17,11 +21,12 @@ public:
     static std::vector<app::api::route::RoutePointsData> getPointsData(
         const std::vector<openapi::RouteSegment>& segments);
 
-    /// Levels are clamped to between 0 and `maxLevel` + 1, where an entry never applies. A pattern
-    /// without an image gets a clear one, with an error in the log.
+    /// Levels are clamped to between 0 and `maxLevel` + 1, where an entry never applies. Pattern
+    /// images come from the view's image store (`ViewContext::getImageData`): a pattern without an
+    /// image gets the store's placeholder, with an error in the log.
     static app::api::route::style::RouteMultiStyleDatas getMultiStyleData(
         const std::string& styleSetID, const std::vector<openapi::RouteStyle>& styles,
-        const std::vector<openapi::RoutePattern>& patterns, int maxLevel);
+        const std::vector<openapi::RoutePattern>& patterns, const ViewContext& context);
 };
 
 }  // namespace zarvo::bridge

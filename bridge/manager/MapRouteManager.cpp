@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "bridge/convert/RouteDataConverter.h"
-#include "zarvo/app/AppInfo.h"
-#include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/MapRouteManager.h"
 
 namespace zarvo::bridge {
@@ -49,11 +47,11 @@ void MapRouteManager::createRouteStyleSet(const std::vector<openapi::RouteStyle>
                                           const std::string& styleSetID,
                                           const std::string& viewName) {
     // Images are converted in the frame, not by the caller.
-    post<Routes>(viewName,
-                 [styles, patterns, styleSetID](auto& routes, const ViewContext& context) {
-                     routes.addRouteStyle(RouteDataConverter::getMultiStyleData(
-                         styleSetID, styles, patterns, context.engine.getAppInfo().maxStyleLevel));
-                 });
+    post<Routes>(
+        viewName, [styles, patterns, styleSetID](auto& routes, const ViewContext& context) {
+            routes.addRouteStyle(
+                RouteDataConverter::getMultiStyleData(styleSetID, styles, patterns, context));
+        });
 }
 
 void MapRouteManager::changeRouteStyle(const std::string& styleID,

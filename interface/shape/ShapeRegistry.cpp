@@ -142,18 +142,22 @@ void ShapeRegistry::hide(ShapeType type, const ShapeIDs& shapeIDs) const {
 
 void ShapeRegistry::clear() {
     _link.send(&ShapeProtocol::clearAllShapes, _layerID.value_or(""));
-    forget();
+    _cutAll();
 }
 
 void ShapeRegistry::forget() {
-    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
-        shape->_identity.link.cut();
-    }
+    _shapes.clear();
 }
 
 void ShapeRegistry::dispose() {
     _link.cut();
-    forget();
+    _cutAll();
+}
+
+void ShapeRegistry::_cutAll() {
+    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
+        shape->_identity.link.cut();
+    }
 }
 
 template std::shared_ptr<PolygonShape> ShapeRegistry::add(const PolygonShapeOptions&,

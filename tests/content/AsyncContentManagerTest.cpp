@@ -205,7 +205,7 @@ TEST_F(ContentManager, LogsEachAddressThatFailsOnceWithItsCause) {
         }
         return found;
     };
-    EXPECT_THAT(linesWith("/missing?x=1&: the server refused it"), SizeIs(1));
+    EXPECT_THAT(linesWith("/missing?x=1&: the server answered with status 404"), SizeIs(1));
     EXPECT_THAT(linesWith("/slow: no whole answer within 100 ms"), SizeIs(1));
     EXPECT_THAT(linesWith("/gone: error 111 (Connection refused) in handle_connect"), SizeIs(1));
     EXPECT_THAT(linesWith("/plain: error"), SizeIs(1));

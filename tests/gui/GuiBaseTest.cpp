@@ -75,6 +75,38 @@ TEST_F(Panel, CentresAHorizontalRowAndAlignsItsChildren) {
     EXPECT_TRUE(areaIs(picture, {119, 119, 48, 18}, kBlue));
 }
 
+TEST_F(Panel, ARowInAStackWidensItsExpandingColumnToTheStacksWidth) {
+    std::shared_ptr<HorizontalLayout> row;
+    std::shared_ptr<Bitmap> shifted;
+    addPanel([&](TestPanel& panel) {
+        auto stack = std::make_shared<component::VerticalLayout>(&panel, "stack");
+        row = std::make_shared<HorizontalLayout>(&panel, "row");
+        row->setBackgroundColor(kRed);
+        auto wide = bitmap(panel, filled(40, 10, kBlue));
+        wide->enableLayoutExpanding(true);
+        row->addChild(wide);
+        row->addChild(bitmap(panel, filled(40, 10, kBlue)));
+        stack->addChild(row);
+        stack->addChild(bitmap(panel, filled(120, 10, kBlue)));
+        // Moved left out of its cell.
+        shifted = bitmap(panel, filled(20, 10, kRed));
+        shifted->setStartPoint({-10, 0});
+        stack->addChild(shifted);
+        panel.addRootComponent(stack);
+    });
+    const auto picture = draw();
+    // The row needs 80 in a column of 120; its expanding column takes the 40 to spare, and its
+    // background shows beyond its children.
+    EXPECT_EQ(row->getContentSize(), Vector2f(120, 10));
+    EXPECT_TRUE(areaIs(picture, {1, 1, 78, 8}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {81, 1, 38, 8}, kRed));
+    EXPECT_TRUE(pixelIs(picture, 125, 5, kBackground));
+    EXPECT_TRUE(areaIs(picture, {1, 11, 118, 8}, kBlue));
+    EXPECT_EQ(shifted->getPosition(), Vector2f(-10, 20));
+    EXPECT_TRUE(areaIs(picture, {1, 21, 8, 8}, kRed));
+    EXPECT_TRUE(pixelIs(picture, 12, 25, kBackground));
+}
+
 TEST_F(Panel, RemovedRootDrawsNothingAndARebuildKeepsItsGpuObjects) {
     std::shared_ptr<Bitmap> second;
     auto panel = addPanel([&](TestPanel& panel) {

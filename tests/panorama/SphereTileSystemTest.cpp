@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/EngineTest.h"
+#include "zarvo/graphics/buffer/IIndexBuffer.h"
+#include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/panorama/app/api/controller/CommonSphereNodeControlFunc.h"
 #include "zarvo/panorama/scene/factory/PanoramaFactories.h"
@@ -13,6 +15,7 @@
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTileNode.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTileSystem.h"
+#include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
@@ -213,6 +216,58 @@ TEST_F(SphereTileSystem, TerrainMeetsRaysOnTheGroundPlaneAheadAndBehind) {
     }
     EXPECT_EQ(_terrain->getHeightAt(3, 4), 0);
     EXPECT_FALSE(_terrain->hasHeight());
+}
+
+}  // namespace
+}  // namespace zarvo::test
+
+namespace zarvo::test {
+namespace {
+
+TEST_F(SphereTileSystem, SphereTilesCountTheirRowsUpFromTheNadirAndColumnsClockwiseFromNorth) {
+    const auto& sphere = *_terrain->getPanoramaSphere();
+    EXPECT_EQ(sphere.getSphereTileVertexCount(1), 8320U);
+    EXPECT_EQ(sphere.getSphereTileVertexCount(2), 2112U);
+    EXPECT_EQ(sphere.getSphereTileIndexCount(1), 24576U);
+    EXPECT_EQ(sphere.getSphereTileIndexCount(2), 6144U);
+    // The coarse sphere serves the preview and every level without tiles of its own.
+    for (const int level : {0, 3, -1}) {
+        EXPECT_EQ(sphere.getVertexBuffer({level, 0, 0})->getCount(), 4160U) << level;
+        EXPECT_EQ(sphere.getIndexBuffer({level, 0, 0})->getCount(), 12288U) << level;
+    }
+
+    // Boxes in scene units: the vertices at radius 1, scaled by 16, with a margin of 2 at most.
+    const Box3d& bottom = sphere.getBox({1, 0, 0});
+    const Box3d& top = sphere.getBox({1, 3, 0});
+    EXPECT_LT(bottom.min.z, -16);
+    EXPECT_LT(bottom.max.z, 0);
+    EXPECT_GT(top.min.z, 0);
+    EXPECT_GT(top.max.z, 16);
+    // Column 0 of the band at the horizon runs from north (+y) towards east (+x).
+    const Box3d& northEast = sphere.getBox({1, 2, 0});
+    EXPECT_GT(northEast.max.x, 10);
+    EXPECT_GT(northEast.max.y, 10);
+    EXPECT_GT(northEast.min.x, -2);
+    EXPECT_GT(northEast.min.y, -2);
+    const Box3d& fine = sphere.getBox({2, 7, 15});
+    EXPECT_GT(fine.min.z, 10);
+    EXPECT_LT(fine.min.x, 0);
+
+    // A tile's bound is a copy that its node may move.
+    const auto bound = sphere.getBound({2, 4, 3});
+    EXPECT_NE(bound, sphere.getBound({2, 4, 3}));
+    EXPECT_EQ(bound->getMin(), sphere.getBox({2, 4, 3}).min);
+    EXPECT_EQ(bound->getMax(), sphere.getBox({2, 4, 3}).max);
+}
+
+TEST_F(SphereTileSystem, SphereForgetsARemovedNorthAngle) {
+    auto& sphere = *_terrain->getPanoramaSphere();
+    EXPECT_EQ(sphere.getNorthAngle("7"), 0);
+    sphere.setNorthAngle("7", 0.5F);
+    sphere.setNorthAngle("7", 1.25F);
+    EXPECT_EQ(sphere.getNorthAngle("7"), 1.25F);
+    sphere.removeNorthAngle("7");
+    EXPECT_EQ(sphere.getNorthAngle("7"), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sample/panorama/PanoramaService.h"
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
+#include "tests/support/ClientTimeOuts.h"
 #include "zarvo/app/config/IConfig.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/config/uri/RequestUri.h"
@@ -33,8 +34,10 @@
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/camera/lense/ILense.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/terrain/ITileNode.h"
+#include "zarvo/scene/traverser/ShapeCollector.h"
 
 namespace zarvo::test {
 namespace {
@@ -46,6 +49,8 @@ using namespace std::chrono_literals;
 
 class VialookScene : public StreetPanoramaTest {
 protected:
+    const LogCapture logged;
+
     VialookSceneManager& scene() { return manager<VialookSceneManager>(); }
     [[nodiscard]] std::string shownId() {
         return scene::terrain::PanoramaSphereTerrain::Of(view())->getPanoramaId();
@@ -57,6 +62,15 @@ protected:
             if (request.target.find(part) != std::string::npos) found.push_back(request.target);
         }
         return found;
+    }
+    /// Whether the requests that name `path` are `loads` loads of it: attempts that the client gave
+    /// up for want of an answer may have arrived as well.
+    [[nodiscard]] testing::AssertionResult loadedTimes(const std::string& path, int loads) {
+        const int arrived = static_cast<int>(requestsNaming(path).size());
+        const int timeOuts = connectionTimeOuts(logged, path);
+        if (arrived >= loads && arrived - timeOuts <= loads) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << arrived << " requests for " << path << " with "
+                                           << timeOuts << " time-outs, for " << loads << " loads";
     }
     /// Sideways from panorama 2, across the street.
     [[nodiscard]] static Vector3d besideTheStreet(double distance) {
@@ -102,6 +116,41 @@ TEST_F(VialookScene, RequestByIdShowsThePanoramaAndReportsEachStep) {
 
     const Picture picture = settle();
     savePicture(picture);
+}
+
+TEST_F(VialookScene, TileLayerDrawsTheCurrentLevelOnlyAndThePreviousTilesUntilRemoved) {
+    scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    // Narrow enough for the finest tiles, so that both levels are loaded.
+    auto& camera = *view().getSceneManager()->getCamera();
+    camera.getLense()->setFov(40 * std::numbers::pi / 180);
+    camera.updateTransform();
+    (void)settle();
+    auto& tiles = dynamic_cast<scene::layer::PanoramaSphereTileLayer&>(
+        *view().getSceneManager()->getLayer("tile"));
+    const int level =
+        scene::terrain::PanoramaSphereTerrain::Of(view())->getTileSystem()->getCurrentLevel();
+    ASSERT_EQ(level, 2);
+    const auto held = tiles.getCurrentShapes();
+    ASSERT_FALSE(held[1].empty());
+    ASSERT_FALSE(held[2].empty());
+
+    const auto drawn = [&] {
+        scene::traverser::ShapeCollector collector(16);
+        collector.checkFrustum(false);
+        tiles.extractVisibleShape(collector);
+        return collector.getShapeCount();
+    };
+    const int fine = static_cast<int>(held[2].size());
+    EXPECT_EQ(drawn(), fine);
+
+    // A move keeps the tiles of the panorama before, and draws them by the same rule.
+    tiles.moveSpot();
+    EXPECT_TRUE(tiles.getContentTiles().empty());
+    EXPECT_EQ(tiles.getPrevShapes()[2].size(), held[2].size());
+    EXPECT_EQ(drawn(), fine);
+    tiles.removePrevShapes();
+    EXPECT_EQ(drawn(), 0);
 }
 
 /// Turns the camera to look level towards `heading`, in degrees clockwise from north.
@@ -178,8 +227,12 @@ TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
             }
         }
         ASSERT_FALSE(asked.empty());
-        for (const auto& [path, times] : asked)
-            EXPECT_EQ(times, 3) << path;
+        constexpr int kAsked = 3;
+        for (const auto& [path, times] : asked) {
+            EXPECT_GE(times, kAsked) << path;
+            // An attempt that the client gave up for want of an answer can arrive as well.
+            EXPECT_LE(times - connectionTimeOuts(logged, path), kAsked) << path;
+        }
         if (!comeAtLast) continue;
 
         const int middle = surface().bounds().width / 2;
@@ -200,10 +253,10 @@ TEST_F(VialookScene, SearchWidensOnceThenLoadsTheNearestById) {
     EXPECT_EQ(events.front(), (HeardEvent{0, 0, panorama(2).id}));
     EXPECT_EQ(shownId(), panorama(2).id);
     const auto searches = requestsNaming("/vialook/search");
-    ASSERT_EQ(searches.size(), 2U);
-    EXPECT_NE(searches[0].find("RAD=30&PAGE_SIZE=1"), std::string::npos);
-    EXPECT_NE(searches[1].find("RAD=120&PAGE_SIZE=1"), std::string::npos);
-    EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(2).id).size(), 1U);
+    ASSERT_TRUE(loadedTimes("/vialook/search", 2));
+    EXPECT_NE(searches.front().find("RAD=30&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_NE(searches.back().find("RAD=120&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_TRUE(loadedTimes("/vialook/info/" + panorama(2).id, 1));
 }
 
 TEST_F(VialookScene, ASecondConfigurationReplacesTheFirstAndSearchesWithItsRanges) {
@@ -237,9 +290,9 @@ TEST_F(VialookScene, ASecondConfigurationReplacesTheFirstAndSearchesWithItsRange
     ASSERT_TRUE(finishMove());
     EXPECT_EQ(shownId(), panorama(2).id);
     const auto searches = requestsNaming("/vialook/search");
-    ASSERT_EQ(searches.size(), 2U);
-    EXPECT_NE(searches[0].find("RAD=45&PAGE_SIZE=1"), std::string::npos);
-    EXPECT_NE(searches[1].find("RAD=150&PAGE_SIZE=1"), std::string::npos);
+    ASSERT_TRUE(loadedTimes("/vialook/search", 2));
+    EXPECT_NE(searches.front().find("RAD=45&PAGE_SIZE=1"), std::string::npos);
+    EXPECT_NE(searches.back().find("RAD=150&PAGE_SIZE=1"), std::string::npos);
 }
 
 TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {
@@ -247,7 +300,7 @@ TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {
     ASSERT_TRUE(finishMove());
     runFor(200ms);
     EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 2, ""}}));
-    EXPECT_EQ(requestsNaming("/vialook/search").size(), 2U);
+    EXPECT_TRUE(loadedTimes("/vialook/search", 2));
     EXPECT_TRUE(scene().isReady());
 
     events.clear();
@@ -278,8 +331,8 @@ TEST_F(VialookScene, BrokenAnswersEndInOneEventEach) {
         EXPECT_EQ(events, (std::vector<HeardEvent>{{0, code, ""}})) << id;
         EXPECT_TRUE(scene().isReady()) << id;
     }
-    EXPECT_EQ(requestsNaming("/vialook/search").size(), 1U);
-    EXPECT_EQ(requestsNaming("/vialook/info/55").size(), 1U);
+    EXPECT_TRUE(loadedTimes("/vialook/search", 1));
+    EXPECT_TRUE(loadedTimes("/vialook/info/55", 1));
     EXPECT_EQ(shownId(), INVALID_PANOID);
 }
 
@@ -346,7 +399,7 @@ TEST_F(VialookScene, RecordFromTheMemoryCacheCountsAsRead) {
     scene().requestVialook(panorama(1).id, positionOf(1), {});
     ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 0, panorama(1).id}, {2, 3, ""}}));
-    EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(1).id).size(), 1U);
+    EXPECT_TRUE(loadedTimes("/vialook/info/" + panorama(1).id, 1));
     EXPECT_TRUE(scene().isReady());
 }
 

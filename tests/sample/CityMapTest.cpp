@@ -7,6 +7,7 @@
 #include "sample/map/Palette.h"
 #include "sample/map/TileFrame.h"
 #include "tests/support/CityMap.h"
+#include "tests/support/ClientTimeOuts.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
@@ -418,23 +419,28 @@ TEST_P(BrokenContent, SpoilsOnlyItselfAndIsAskedForAgain) {
                               {.status = GetParam(), .body = "<html>" + std::string(200, '?')});
     }
     const auto requestsFor = [&](const std::string& path) {
-        return std::ranges::count(server.server().requests(), path, &Request::path);
+        return static_cast<int>(
+            std::ranges::count(server.server().requests(), path, &Request::path));
     };
+    const test::LogCapture log;
 
     map.open("map", {.target = tile.center()});
     const Picture picture = map.settle();
     EXPECT_TRUE(shows(picture, pond(), kDay.housing)) << "the technique's background";
     EXPECT_GT(picture.count(opaque(kDay.park)), 1000);
     for (const std::string& path : broken) {
-        EXPECT_EQ(requestsFor(path), 1) << path;
+        EXPECT_GE(requestsFor(path), 1) << path;
+        // An attempt that the client gave up for want of an answer can arrive as well.
+        EXPECT_LE(requestsFor(path) - test::connectionTimeOuts(log, path), 1) << path;
     }
 
+    server.server().forgetRequests();
     viewInfo().changeMapStyle("night");
     (void)map.settle();
     viewInfo().changeMapStyle("default");
     (void)map.settle();
     for (const std::string& path : broken) {
-        EXPECT_GT(requestsFor(path), 1) << path;
+        EXPECT_GE(requestsFor(path), 1) << path;
     }
 }
 

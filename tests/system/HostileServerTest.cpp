@@ -3,6 +3,7 @@
 // so that no flight starts from pages that an earlier one left behind.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "sample/SampleServer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestHost.h"
 
 extern char** environ;
@@ -48,9 +50,12 @@ void Fly(sample::Hostility hostility) {
     }
 }
 
-/// The peak resident memory of a flight, in KiB, from a process of its own.
+/// The peak resident memory of a flight, in KiB, from a process of its own; -1 if it failed, with
+/// what it said.
 long PeakOfAFlight(sample::Hostility hostility) {
-    const std::string filter = "--gtest_filter=HostileServerFlight.Flies";
+    const TempFolder folder;
+    const std::string report = folder.path("report");
+    const std::string filter = "--gtest_filter=HostileServerFlight.PansOverTheCity";
     const std::string setting =
         std::string(kHostilityVariable) + "=" + std::to_string(static_cast<int>(hostility));
     std::vector<char*> environment{const_cast<char*>(setting.c_str())};
@@ -61,10 +66,11 @@ long PeakOfAFlight(sample::Hostility hostility) {
     char* arguments[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(filter.c_str()),
                          nullptr};
 
-    // The flight's own report would only repeat this one.
+    // The flight's own report would only repeat this one, unless it fails.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, report.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
     const int spawned =
         posix_spawn(&child, "/proc/self/exe", &quiet, nullptr, arguments, environment.data());
@@ -72,17 +78,18 @@ long PeakOfAFlight(sample::Hostility hostility) {
     if (spawned != 0) return -1;
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return usage.ru_maxrss;
+    const bool ended = wait4(child, &status, 0, &usage) == child;
+    if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) return usage.ru_maxrss;
+    const std::string said = std::filesystem::exists(report) ? folder.read("report") : "";
+    ADD_FAILURE() << "the flight failed:\n"
+                  << said.substr(said.size() - std::min<std::size_t>(said.size(), 4000));
+    return -1;
 }
 
-TEST(HostileServerFlight, Flies) {
+/// Over a sound server, unless the peak-memory test starts it with a hostility.
+TEST(HostileServerFlight, PansOverTheCity) {
     const char* hostility = std::getenv(kHostilityVariable);
-    if (!hostility) GTEST_SKIP() << "a flight runs when the peak-memory test starts it";
-    Fly(static_cast<sample::Hostility>(std::atoi(hostility)));
+    Fly(hostility ? static_cast<sample::Hostility>(std::atoi(hostility)) : sample::Hostility::None);
 }
 
 TEST(HostileServer, PeakMemoryStaysNearThatOfASoundServer) {

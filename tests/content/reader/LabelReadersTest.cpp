@@ -147,6 +147,7 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeAValueThatCannotBeRead) {
              {R"({"id": "b", "sid": 1, "dpNames": ["B", ""], "dpNameStyleOffsets": [0, 0]})",
               "poi:a"},
              {R"({"id": "b", "sid": 1, "dpNames": [["B"]]})", "poi:a"},
+             {R"({"id": "b", "sid": 1, "dpNames": 817249})", "poi:a"},
              {R"({"id": "b", "sid": 1, "dpNames": ["B"]}, {"id": ["c"]})", "poi:a,b"}}) {
         const std::string text =
             R"([{"category": "poi", "groups": [{"labelType": "point", "labels": [)" + good + ", " +

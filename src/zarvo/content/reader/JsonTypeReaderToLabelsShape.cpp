@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <stdexcept>
 
 #include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
@@ -62,6 +63,8 @@ Vector4d readPosition(const Json::Value& json) {
 void readText(const Json::Value& json, PointLabelData& data) {
     const Json::Value& names = json["dpNames"];
     if (names.empty()) return;
+    // A single value would give no names, and a name of no text.
+    if (!names.isArray()) throw std::invalid_argument("dpNames is no list");
 
     for (const Json::Value& name : names) {
         const std::string text = name.asString();

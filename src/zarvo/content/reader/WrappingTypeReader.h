@@ -20,12 +20,28 @@ protected:
     void _readInner(const std::shared_ptr<base::container::ByteArray>& bytes,
                     const std::shared_ptr<base::command::ICommand>& token,
                     std::function<void(const std::shared_ptr<Result>&)> completion) {
+        _readInner<Result>(bytes, token,
+                           [completion = std::move(completion)](
+                               const std::shared_ptr<Result>& result, bool isNullData) {
+                               completion(isNullData ? nullptr : result);
+                           });
+    }
+
+    /// The same, for a reader that tells the inner null data from a result of another type, which
+    /// arrives as a null pointer with `isNullData` false.
+    template <class Result>
+    void _readInner(
+        const std::shared_ptr<base::container::ByteArray>& bytes,
+        const std::shared_ptr<base::command::ICommand>& token,
+        std::function<void(const std::shared_ptr<Result>&, bool isNullData)> completion) {
         _inner->setOption(_getOption());
         _inner->read(bytes, token,
                      [nullData = _inner->getNullData(), completion = std::move(completion)](
                          const std::shared_ptr<base::object::IObject>& result) {
-                         completion(result == nullData ? nullptr
-                                                       : std::dynamic_pointer_cast<Result>(result));
+                         const bool isNullData = result == nullData;
+                         completion(
+                             isNullData ? nullptr : std::dynamic_pointer_cast<Result>(result),
+                             isNullData);
                      });
     }
 

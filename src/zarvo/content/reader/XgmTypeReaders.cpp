@@ -50,11 +50,15 @@ XgmTypeReaderToTileShape::XgmTypeReaderToTileShape(view::IRenderView& view,
 void XgmTypeReaderToTileShape::read(const std::shared_ptr<ByteArray>& bytes,
                                     const std::shared_ptr<ICommand>& token,
                                     ReadCompletion completion) {
+    using Shape = std::shared_ptr<scene::node::shape::IShape>;
     _readInner<scene::node::shape::IShape>(
-        bytes, token, [this, key = _getOption()->tileKey, completion](const auto& shape) {
-            if (!shape && _emptyTiles) _nullData = _emptyTiles->makeTile(key);
-            completion(shape ? shape : _nullData);
-        });
+        bytes, token,
+        std::function<void(const Shape&, bool)>(
+            [this, key = _getOption()->tileKey, completion](const Shape& shape, bool isNullData) {
+                if (!isNullData) return completion(shape);
+                if (_emptyTiles) _nullData = _emptyTiles->makeTile(key);
+                completion(_nullData);
+            }));
 }
 
 std::shared_ptr<IObject> XgmTypeReaderToTileShape::getNullData() const {

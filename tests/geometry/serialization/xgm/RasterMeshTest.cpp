@@ -47,8 +47,13 @@ const sample::RasterMesh kMesh{.vertices = {{-1, 0, 0}, {2, 0, 0, 1, 0}, {0, 1, 
                                .ranges = {{{0, 3}, {7, 5}}},
                                .entities = {{1, 2}}};
 
+const scene::TileKey kKey{3, 2, 5};
+
 std::shared_ptr<RasterMeshShapeData> importTile(const Bytes& tile) {
-    XgmImporter importer({.stylesSet = test::makeStylesSet("tiles", {})});
+    XgmImporter importer({.scale = {4, 4, 1},
+                          .position = {7, 8, 0},
+                          .tileKey = kKey,
+                          .stylesSet = test::makeStylesSet("tiles", {})});
     importer.import(base::container::ByteArray::CopyOf(tile), nullptr);
     return std::dynamic_pointer_cast<RasterMeshShapeData>(importer.getShapeData());
 }
@@ -72,6 +77,7 @@ TEST(RasterMeshTile, IsReadAlikeWhateverItsCoordinateType) {
         ASSERT_TRUE(tile);
         EXPECT_EQ(tile->getPosition(), Vector3d(100, 200, 0));
         EXPECT_EQ(tile->getScale(), Vector3d(2, 2, 1));
+        EXPECT_EQ(tile->tileKey, kKey);
 
         const RasterMeshData& mesh = tile->meshes.at("hill").at(0);
         EXPECT_EQ(mesh.bounds.max, Vector3f(2, 1, 2));
@@ -85,11 +91,24 @@ TEST(RasterMeshTile, IsReadAlikeWhateverItsCoordinateType) {
     }
 }
 
-TEST(RasterMeshTile, HoldsNothingWithoutAKnownVertexLayout) {
-    for (const Bytes& bytes : {patched(8, {0}), patched(78, {3}), patched(6, {1})}) {
+TEST(RasterMeshTile, HoldsNothingAndStaysUnplacedWithoutAKnownVertexLayout) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"no transform record", patched(8, {0}), false},
+        {"unknown layout", patched(78, {3}), false},
+        {"only the record counted", patched(6, {1}), true},
+    };
+    for (const auto& [what, bytes, placed] : cases) {
         const auto tile = importTile(bytes);
-        ASSERT_TRUE(tile);
-        EXPECT_TRUE(tile->meshes.empty());
+        ASSERT_TRUE(tile) << what;
+        EXPECT_TRUE(tile->meshes.empty()) << what;
+        EXPECT_EQ(tile->getPosition(), placed ? Vector3d(100, 200, 0) : Vector3d()) << what;
+        EXPECT_EQ(tile->getScale(), placed ? Vector3d(2, 2, 1) : Vector3d()) << what;
+        EXPECT_EQ(tile->tileKey, placed ? kKey : scene::TileKey()) << what;
     }
 }
 

@@ -166,7 +166,11 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
     }
 
     if (!wellFormed) {
-        if (response.stage() == Stage::StatusLine) return _fail({}, "handle_read_status_line 2");
+        if (response.stage() == Stage::StatusLine) {
+            const std::string& status = response.head().status;
+            return _fail({}, "handle_read_status_line 2",
+                         status.empty() ? std::string() : "status " + status);
+        }
         _transfer->retry = false;
         return _fail(response.isTooLong() ? kTooLong : kMalformed, _stepName());
     }
@@ -249,14 +253,14 @@ const char* HttpClientBase::_stepName() const {
     }
 }
 
-void HttpClientBase::_fail(std::error_code error, std::string_view step) {
+void HttpClientBase::_fail(std::error_code error, std::string_view step, std::string reason) {
     _close();
     if (_transfer->retry && !_cancelled && !_released) return _beginAttempt();
 
     const RequestParam& param = _transfer->param;
     DownloaderInfo info{.code = error.value(),
                         .message = std::string(step),
-                        .reason = error ? error.message() : std::string()};
+                        .reason = error ? error.message() : std::move(reason)};
     if (error && error != kAborted && !_released) {
         // The cache key stops short of the application's credential; the whole address does not.
         common::log2Error(kCoreTag, "%u network error \n\turi:%s%s \n\t function:%s \n\t error:%s",

@@ -77,7 +77,8 @@ private:
     void _abort();
 
     const char* _stepName() const;
-    void _fail(std::error_code error, std::string_view step);
+    /// `reason` says why where there is no error, as for a refused status.
+    void _fail(std::error_code error, std::string_view step, std::string reason = {});
     void _succeed();
     /// Without a `bodyCount`, the bytes of body received so far.
     void _finish(const std::shared_ptr<container::ByteArray>& body, const DownloaderInfo& info,

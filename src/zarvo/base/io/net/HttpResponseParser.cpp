@@ -16,6 +16,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 /// A declared length is only a claim, so no more than this is set aside before it arrives.
 constexpr std::size_t kMaxReservation = 1 << 20;
 constexpr std::size_t kLeastGrowth = 16 << 10;
+/// A status code has three digits; more of a malformed one would only lengthen the log.
+constexpr std::size_t kStatusCodeLength = 3;
 /// What a body may hold when nobody says: as much as a ByteArray can.
 constexpr std::uint32_t kUnlimited = std::numeric_limits<std::uint32_t>::max();
 
@@ -139,6 +141,7 @@ bool HttpResponseParser::_readData(std::string_view& bytes) {
 bool HttpResponseParser::_parseStatusLine(std::string_view line) {
     const auto [version, rest] = Split(line, ' ');
     const std::string_view status = Split(rest, ' ').first;
+    if (version.starts_with("HTTP/")) _head.status = status.substr(0, kStatusCodeLength);
     // Other answers, redirections among them, bring nothing that may be shown or stored.
     if (!version.starts_with("HTTP/") || status != "200") return false;
     _stage = Stage::Headers;

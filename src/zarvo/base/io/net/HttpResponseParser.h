@@ -18,6 +18,8 @@ struct HttpResponseHead {
     std::optional<std::int64_t> lastModified{};  ///< Seconds since the epoch.
     std::int64_t maxAge = 1;                     ///< Seconds.
     std::uint32_t byteCount = 0;
+    /// The status code of the status line, such as "404"; empty until one came.
+    std::string status{};
 };
 
 /// Reads one HTTP/1.1 response from bytes that may be cut anywhere. Knows nothing of sockets.

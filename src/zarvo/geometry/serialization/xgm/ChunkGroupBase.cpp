@@ -12,16 +12,17 @@ std::shared_ptr<IShapeData> ChunkGroupBase::build(base::container::ByteArray& by
 
     // The engine thread may release the set at any time; the lock makes it wait for this tile.
     const std::lock_guard lock(*_option.stylesSet);
-    _readChunks(bytes, count);
+    const bool placed = _readChunks(bytes, count);
 
     auto shapeData = _buildShapeData();
+    if (!placed) return shapeData;
     shapeData->setPosition(_option.position);
     shapeData->setScale(_option.scale);
     shapeData->setOrientation(_option.orientation);
     return shapeData;
 }
 
-void ChunkGroupBase::_readChunks(base::container::ByteArray& bytes, std::uint16_t count) {
+bool ChunkGroupBase::_readChunks(base::container::ByteArray& bytes, std::uint16_t count) {
     const bool hasStyles = _option.stylesSet->isValid();
     for (int i = 0; i < count; ++i) {
         const auto chunk = _createChunk(ChunkType{bytes.readUint16()});
@@ -33,6 +34,7 @@ void ChunkGroupBase::_readChunks(base::container::ByteArray& bytes, std::uint16_
             bytes.readBytes(length);
         }
     }
+    return true;
 }
 
 }  // namespace zarvo::geometry::serialization::xgm

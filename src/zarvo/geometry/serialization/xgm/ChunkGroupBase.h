@@ -34,8 +34,9 @@ public:
 protected:
     explicit ChunkGroupBase(ChunkOption option) : _option(std::move(option)) {}
 
-    /// A group whose tiles open with a record of their own reads that first.
-    virtual void _readChunks(base::container::ByteArray& bytes, std::uint16_t count);
+    /// A group whose tiles open with a record of their own reads that first. False when the tile
+    /// holds nothing to read, whose result is then left where the shape data puts it.
+    virtual bool _readChunks(base::container::ByteArray& bytes, std::uint16_t count);
 
     /// Null for a type that this kind of tile does not hold, whose body is then skipped.
     [[nodiscard]] virtual std::unique_ptr<ISerializationChunk> _createChunk(ChunkType type) = 0;

@@ -11,14 +11,14 @@ namespace zarvo::geometry::serialization::xgm {
 template <class Coordinate>
 class RasterMeshChunkGroupT final : public ChunkGroupBase {
 public:
-    explicit RasterMeshChunkGroupT(const ChunkOption& option)
-        : ChunkGroupBase(option), _data{.tileKey = option.tileKey} {}
+    explicit RasterMeshChunkGroupT(const ChunkOption& option) : ChunkGroupBase(option) {}
 
 private:
     static constexpr std::uint8_t kPs4Ts2Layout = 2;
 
-    void _readChunks(base::container::ByteArray& bytes, std::uint16_t count) override {
-        if (ChunkType{bytes.readUint16()} != ChunkType::Transform) return;
+    /// A tile without a known vertex layout builds empty, keeps no tile key and stays unplaced.
+    bool _readChunks(base::container::ByteArray& bytes, std::uint16_t count) override {
+        if (ChunkType{bytes.readUint16()} != ChunkType::Transform) return false;
         if (count == 0) throw std::out_of_range("the transform record is not counted");
 
         bytes.readUint32();  // Its length, which is always the same.
@@ -26,7 +26,11 @@ private:
         _option.position = placement.position;
         _option.scale = placement.scale;
         _option.orientation = placement.orientation;
-        if (bytes.readUint8() == kPs4Ts2Layout) ChunkGroupBase::_readChunks(bytes, count - 1);
+        if (bytes.readUint8() != kPs4Ts2Layout) return false;
+
+        ChunkGroupBase::_readChunks(bytes, count - 1);
+        _data.tileKey = _option.tileKey;
+        return true;
     }
 
     std::unique_ptr<ISerializationChunk> _createChunk(ChunkType type) override {

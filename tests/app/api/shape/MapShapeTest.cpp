@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/MapViewTest.h"
+#include "zarvo/app/api/MapVectorManager.h"
+#include "zarvo/app/api/shape/VectorLayer.h"
+#include "zarvo/app/api/shape/style/ShapeStyle.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/node/shape/IShape.h"
+
+namespace zarvo::app::api::shape {
+namespace {
+
+class MapShapes : public test::MapViewTest {
+protected:
+    void SetUp() override {
+        auto& shapes = manager<MapVectorManager>();
+        layer = shapes.addLayer({.id = "lines", .zOrder = 5});
+        style = shapes.addPolylineStyle(style::PolylineStyleDatas{
+            .id = "thin", .styles = {{.level = 0, .data = {.bodyWidth = 4}}}});
+    }
+
+    std::shared_ptr<Polyline> addLine(std::vector<Vector2d> points) {
+        bool built = false;
+        auto line = layer->addPolyline(
+            MapPolylineData{.id = "a", .polylines = {{.line = std::move(points)}}, .style = style},
+            [&] { built = true; });
+        EXPECT_TRUE(runUntil([&] { return built; }));
+        return line;
+    }
+
+    /// The scene node in the layer, or null.
+    std::shared_ptr<scene::node::shape::IShape> nodeInLayer() {
+        const auto& tiles = layer->getInternalLayer()->getContentTiles();
+        return tiles.empty() ? nullptr : tiles.begin()->second;
+    }
+
+    std::shared_ptr<VectorLayer> layer;
+    std::shared_ptr<style::PolylineStyle> style;
+};
+
+TEST_F(MapShapes, StandAtTheCentreOfTheirPointsAndKeepTheirOffsetFromItWhenChanged) {
+    const auto line = addLine({{100, 50}, {300, 150}, {200, 60}});
+    EXPECT_EQ(line->getPosition(), Vector3d(200, 100, 0));
+
+    line->setPosition({205, 96, 3});
+    line->changeDataAndStyle(std::vector<MapPolylinePointsData>{{.line = {{0, 0}, {100, 40}}}},
+                             style);
+    EXPECT_TRUE(runUntil([&] { return line->getPosition().x != 205; }));
+    EXPECT_EQ(line->getPosition(), Vector3d(55, 16, 3));
+}
+
+TEST_F(MapShapes, EnterTheLayerOnlyWhenShownAndTakeAZOrderSetWhileHidden) {
+    const auto line = addLine({{0, 0}, {50, 50}});
+    EXPECT_EQ(nodeInLayer(), nullptr);
+
+    line->setZOrder(7);
+    EXPECT_EQ(nodeInLayer(), nullptr);
+    line->show();
+    line->show();
+    ASSERT_NE(nodeInLayer(), nullptr);
+    EXPECT_EQ(layer->getInternalLayer()->getContentTiles().size(), 1u);
+    EXPECT_EQ(nodeInLayer()->getZOrder(), 7);
+
+    line->setZOrder(9);
+    EXPECT_EQ(nodeInLayer()->getZOrder(), 9);
+    line->hide();
+    line->hide();
+    EXPECT_EQ(nodeInLayer(), nullptr);
+}
+
+}  // namespace
+}  // namespace zarvo::app::api::shape
