@@ -89,8 +89,16 @@ std::shared_ptr<ImageData> convertImageFormat(std::shared_ptr<ImageData> image) 
     }
 }
 
+std::string insertAPIPrefix(const std::string& name) {
+    return content::asset::AssetManager::API_RESOURCE_PREFIX + name;
+}
+
 std::string getPNGDataAssetId(std::span<const std::uint8_t> png) {
-    return content::asset::AssetManager::API_RESOURCE_PREFIX + createMD5(chunkChecksums(png));
+    return insertAPIPrefix(createMD5(chunkChecksums(png)));
+}
+
+std::string getAssetId(const platform::UIImage& image) {
+    return getPNGDataAssetId(image.pngRepresentation());
 }
 
 std::string createMD5(std::span<const std::uint8_t> bytes) {

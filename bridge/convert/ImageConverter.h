@@ -28,8 +28,14 @@ std::shared_ptr<image::ImageData> convertBitmapObjectToImageData(
 /// The 16-bit form of an RGB or RGBA image; any other image as it is.
 std::shared_ptr<image::ImageData> convertImageFormat(std::shared_ptr<image::ImageData> image);
 
+/// The name of a registered picture: "api://" and then `name`.
+std::string insertAPIPrefix(const std::string& name);
+
 /// Names a picture by its content: "api://" and a digest of the checksums of its PNG chunks.
 std::string getPNGDataAssetId(std::span<const std::uint8_t> png);
+
+/// The same for a host image, by its PNG form.
+std::string getAssetId(const platform::UIImage& image);
 
 /// The MD5 digest as 32 lower-case hexadecimal digits.
 std::string createMD5(std::span<const std::uint8_t> bytes);

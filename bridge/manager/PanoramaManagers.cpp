@@ -28,7 +28,18 @@ Vector3d placeOf(const openapi::MapPoint& point) {
     return {ZVCoordConverter::to3857(point), 0};
 }
 
-VialookLookAt toLookAt(const openapi::VialookLookAt& lookAt) {
+PanoramaMarkerData toMarker(const openapi::PanoramaMarker& marker) {
+    return {.type = marker.markerType() == openapi::PanoramaMarkerType::position
+                        ? PanoramaMarkerData::Type::Position
+                        : PanoramaMarkerData::Type::PanTilt,
+            .pan = marker.pan(),
+            .tilt = marker.tilt(),
+            .position = marker.position() ? placeOf(*marker.position()) : Vector3d()};
+}
+
+}  // namespace
+
+VialookLookAt PanoramaManager::getLookAt(const openapi::VialookLookAt& lookAt) {
     switch (lookAt.lookAtType()) {
         case openapi::VialookLookAtType::position:
             if (!lookAt.position()) break;
@@ -42,17 +53,6 @@ VialookLookAt toLookAt(const openapi::VialookLookAt& lookAt) {
     return {};
 }
 
-PanoramaMarkerData toMarker(const openapi::PanoramaMarker& marker) {
-    return {.type = marker.markerType() == openapi::PanoramaMarkerType::position
-                        ? PanoramaMarkerData::Type::Position
-                        : PanoramaMarkerData::Type::PanTilt,
-            .pan = marker.pan(),
-            .tilt = marker.tilt(),
-            .position = marker.position() ? placeOf(*marker.position()) : Vector3d()};
-}
-
-}  // namespace
-
 void PanoramaManager::requestVialookWithPanoViewName(
     const std::string& viewName, const std::optional<std::string>& panoID,
     const openapi::MapPoint& position, const std::vector<openapi::PanoramaMarker>& markers,
@@ -64,7 +64,7 @@ void PanoramaManager::requestVialookWithPanoViewName(
     }
     post<EngineScene>(viewName, [id = panoID.value_or(INVALID_PANOID), place = placeOf(position),
                                  engineMarkers = std::move(engineMarkers),
-                                 look = lookAt ? toLookAt(*lookAt)
+                                 look = lookAt ? getLookAt(*lookAt)
                                                : VialookLookAt()](EngineScene& scene) mutable {
         scene.requestVialook(id, place, std::move(engineMarkers), look);
     });
@@ -95,6 +95,7 @@ void PanoramaManager::unbindMinimap(const std::string& panoViewName) {
 void PanoramaManager::setGestureEnable(bool enable, std::int64_t gestureType,
                                        const std::string& viewName) {
     using app::input::touch::GestureType;
+    checkInitialized();
     // The engine's table of gestures is indexed by the type.
     if (gestureType < 0 ||
         gestureType >= static_cast<std::int64_t>(app::input::touch::kGestureTypeCount)) {

@@ -3,6 +3,10 @@
 #include "bridge/module/APIManager.h"
 #include "bridge/protocol/PanoramaProtocols.h"
 
+namespace zarvo::app::api {
+struct VialookLookAt;
+}
+
 namespace zarvo::bridge {
 
 /// Carries a panorama view's requests to the engine, turning places into EPSG:3857 and points into
@@ -24,6 +28,10 @@ public:
                           const std::string& viewName) override;
     EulerAngle getPanoramaCameraOrientation(platform::CGPoint point,
                                             const std::string& viewName) const override;
+
+    /// The engine's form of a look direction: a place in EPSG:3857 on the ground, or a pan and a
+    /// tilt narrowed to floats.
+    static app::api::VialookLookAt getLookAt(const openapi::VialookLookAt& lookAt);
 };
 
 /// A panorama view's visibility, pictures and place.

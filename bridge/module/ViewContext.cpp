@@ -19,7 +19,7 @@ std::shared_ptr<image::ImageData> ViewContext::getImageData(
         return resources->getPlaceholderImage();
     }
 
-    const std::string id = getPNGDataAssetId(image->pngRepresentation());
+    const std::string id = getAssetId(*image);
     if (auto known = resources->getImage(id); known != resources->getPlaceholderImage())
         return known;
 

@@ -9,14 +9,33 @@ namespace {
 using bridge::ShapeAddress;
 using bridge::ShapeProtocol;
 
+/// What a single addition of a kind of shape warns of when it refuses.
 template <class S>
-std::string classNameOf() {
-    constexpr bool kIsMovable = requires(S shape) {
-        shape.basePosition();
-    };
-    return std::string(kIsMovable ? "" : "Map") +
-           (S::kType == ShapeType::polygon ? "PolygonShape" : "PolylineShape");
-}
+struct Refusals;
+
+template <>
+struct Refusals<PolygonShape> {
+    static constexpr const char* kInvalid = "Invalid PolygonShapeOptions.";
+    static constexpr const char* kTaken = "PolygonShape ID already exists.";
+};
+
+template <>
+struct Refusals<PolylineShape> {
+    static constexpr const char* kInvalid = "Invalid PolylineShapeOptions.";
+    static constexpr const char* kTaken = "PolylineShape ID already exists.";
+};
+
+template <>
+struct Refusals<MapPolygonShape> {
+    static constexpr const char* kInvalid = "Invalid MapPolygonShapeOptions.";
+    static constexpr const char* kTaken = "MapPolygonShape ID already exists.";
+};
+
+template <>
+struct Refusals<MapPolylineShape> {
+    static constexpr const char* kInvalid = "Invalid MapPolylineShapeOptions.";
+    static constexpr const char* kTaken = "MapPolylineShape ID already exists.";
+};
 
 std::vector<ShapeAddress> addressesOf(const Shapes<Shape>& shapes) {
     std::vector<ShapeAddress> addresses;
@@ -80,8 +99,8 @@ std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
         if (callback) callback(nullptr);
         return nullptr;
     };
-    if (!options.isValid()) return refuse("Invalid " + classNameOf<S>() + "Options.");
-    if (_isTaken(options.shapeID)) return refuse(classNameOf<S>() + " ID already exists.");
+    if (!options.isValid()) return refuse(Refusals<S>::kInvalid);
+    if (_isTaken(options.shapeID)) return refuse(Refusals<S>::kTaken);
 
     auto shape = _register<S>(options);
     using Options = typename S::Options;
@@ -142,18 +161,22 @@ void ShapeRegistry::hide(ShapeType type, const ShapeIDs& shapeIDs) const {
 
 void ShapeRegistry::clear() {
     _link.send(&ShapeProtocol::clearAllShapes, _layerID.value_or(""));
-    forget();
+    _cutAll();
 }
 
 void ShapeRegistry::forget() {
-    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
-        shape->_identity.link.cut();
-    }
+    _shapes.clear();
 }
 
 void ShapeRegistry::dispose() {
     _link.cut();
-    forget();
+    _cutAll();
+}
+
+void ShapeRegistry::_cutAll() {
+    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
+        shape->_identity.link.cut();
+    }
 }
 
 template std::shared_ptr<PolygonShape> ShapeRegistry::add(const PolygonShapeOptions&,

@@ -136,6 +136,29 @@ TEST_F(PanoramaNavigation, FingerOnACoastingViewStopsItAtOnceWithOneEnd) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(PanoramaNavigation, DragTipsTheViewNoFurtherThanSixtyDegreesAndThenOnlyTurnsIt) {
+    showCompass();
+    const auto tiltNow = [&] {
+        return CommonSphereNodeControlFunc::GetCameraPanTiltAngle(view()).pitch / kDegree;
+    };
+    Fingers fingers(*this);
+    const Fingers::Pace slowly{.steps = 20, .lift = true, .rest = 300ms};
+    for (const float direction : {1.0F, -1.0F}) {
+        for (int count = 0; count < 3; ++count) {
+            fingers.drag({128, 96 - direction * 80}, {128, 96 + direction * 80}, slowly);
+        }
+        EXPECT_GT(direction * tiltNow(), 55);
+        EXPECT_LE(direction * tiltNow(), 60);
+
+        // Further that way it only turns sideways.
+        const double before = heading();
+        fingers.drag({200, 96 - direction * 60}, {100, 96 + direction * 60}, slowly);
+        EXPECT_GT(direction * tiltNow(), 55);
+        EXPECT_LE(direction * tiltNow(), 60);
+        EXPECT_GT(std::abs(turn(before, heading())), 20);
+    }
+}
+
 TEST_F(PanoramaNavigation, ViewAwayFromTheSurfaceOriginLooksWhereItsCameraLooks) {
     showCompass();
     view().setViewport({96, 48, 160, 144});

@@ -36,10 +36,12 @@ std::string FailedLoadLog::DescribeDownloadFailure(const base::io::net::Download
     if (info.code == ECANCELED) {
         return "no whole answer within " + std::to_string(timeout) + " ms (" + info.message + ")";
     }
-    if (info.code == 0 && !info.reason.empty())
+    if (info.code == 0 && !info.reason.empty()) {
         return "the server answered with " + info.reason + " (" + info.message + ")";
-    if (info.code == 0)
+    }
+    if (info.code == 0) {
         return "the server refused it or sent no usable answer (" + info.message + ")";
+    }
     // Codes of the TLS library are no system errors, and have no text here.
     const bool isSystemError = info.code > 0 && info.code < kLastSystemError;
     return "error " + std::to_string(info.code) +

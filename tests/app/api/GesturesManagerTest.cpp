@@ -359,7 +359,9 @@ TEST_F(Gestures, CancelledFingerEndsItsGestureAsALiftDoes) {
         for (const End& end : {lift, cancel}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(gesture)
                                             << (&end == &lift ? " lifted" : " cancelled"));
-            EXPECT_TRUE(outcomeOf([&] { play(end); }).contains(gesture));
+            // clang 14 cannot capture a structured binding, so the lambda takes a reference of its
+            // own.
+            EXPECT_TRUE(outcomeOf([&, &run = play] { run(end); }).contains(gesture));
             EXPECT_EQ(info.touchPointCount, 0);
         }
     }

@@ -1,3 +1,4 @@
+#include <map>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,7 +12,11 @@
 #include "zarvo/app/api/shape/DimScreenLayer.h"
 #include "zarvo/app/api/shape/VectorLayer.h"
 #include "zarvo/app/api/shape/style/ShapeStyle.h"
+#include "zarvo/graphics/effect/IEffectPass.h"
+#include "zarvo/graphics/effect/IEffectTechnique.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api {
 namespace {
@@ -97,6 +102,36 @@ TEST_F(ContentManagers, DimScreenIsMadeOnFirstUseAndStaysHiddenUntilSwitchedOn) 
     view().setVisible(true);
     EXPECT_TRUE(layer->isEnable());
     EXPECT_FALSE(layer->isVisible());
+}
+
+TEST_F(ContentManagers, RouteLayersDrawLinesAndPatternsInTheRoutePassesAtTheirZOrders) {
+    const auto passes = view().getEffectTechnique()->getPasses("route");
+    ASSERT_GE(passes.size(), 2u);
+    const auto ordersIn = [](const graphics::effect::IEffectPass& pass) {
+        std::map<std::string, int> orders;
+        for (const auto& info : pass.getLayerInfos()) {
+            orders[info.name] = info.order;
+        }
+        return orders;
+    };
+    const auto linesBefore = ordersIn(*passes[0]).size();
+
+    auto& routes = manager<MapRouteManager>();
+    const auto low = routes.addLayer({.id = "low", .zOrder = 1});
+    const auto high = routes.addLayer({.id = "high", .zOrder = 2});
+    for (const auto& layer : {low, high}) {
+        EXPECT_EQ(ordersIn(*passes[0]).at(layer->getInternalLayer()->getId()), layer->getZOrder());
+        EXPECT_EQ(ordersIn(*passes[1]).at(layer->getPatternLayer()->getId()), layer->getZOrder());
+        EXPECT_FALSE(ordersIn(*passes[0]).contains(layer->getPatternLayer()->getId()));
+    }
+
+    const std::string lowLines = low->getInternalLayer()->getId();
+    const std::string lowPatterns = low->getPatternLayer()->getId();
+    routes.removeLayer("low");
+    EXPECT_EQ(ordersIn(*passes[0]).size(), linesBefore + 1);
+    EXPECT_FALSE(ordersIn(*passes[0]).contains(lowLines));
+    EXPECT_FALSE(ordersIn(*passes[1]).contains(lowPatterns));
+    EXPECT_TRUE(ordersIn(*passes[1]).contains(high->getPatternLayer()->getId()));
 }
 
 }  // namespace

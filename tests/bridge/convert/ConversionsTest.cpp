@@ -59,6 +59,7 @@ TEST(ImageConverter, AssetIdHashesTheChecksumsOfWholeChunksOnly) {
 
     png.insert(png.end(), {0xFF, 0xFF, 0xFF, 0xF8, 'h', 'u', 'g', 'e', 1, 2, 3, 4});
     EXPECT_EQ(getPNGDataAssetId(png), ofTheEndChunk);
+    EXPECT_EQ(insertAPIPrefix("a"), "api://a");
 }
 
 TEST(ImageConverter, WidensGreyWithAlphaAndPacksColourOnRequest) {

@@ -107,9 +107,11 @@ TEST_F(RasterReaders, ShadeSlopesByTheWayTheyFace) {
 
 TEST_F(RasterReaders, GiveOnlyBodilessOverlayTilesTheOverlayImage) {
     const auto reader = add(MapReaderFactory::CreateImageTypeReaderToOverlayTileShape(
-        view(), solidImage(8, 8, 0xFF0000FF), "overlay"));
-    EXPECT_EQ(materialOf(*read<IShape>(reader, {})).getTexture(TextureLayer::Diffuse2)->getWidth(),
-              8u);
+        view(), solidImage(4, 4, 0x00FF00FF), solidImage(8, 8, 0xFF0000FF), "overlay"));
+    const auto bodiless = read<IShape>(reader, {});
+    EXPECT_EQ(materialOf(*bodiless).getTexture(TextureLayer::Diffuse2)->getWidth(), 8u);
+    // Fallback tiles are transparent whatever fallback image is given.
+    EXPECT_EQ(materialOf(*bodiless).getTexture(TextureLayer::Diffuse)->getWidth(), 2u);
 
     const auto tile = read<IShape>(reader, quarteredImageFile());
     EXPECT_EQ(tile->getPosition(), kTileCenter);

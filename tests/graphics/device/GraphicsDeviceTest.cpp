@@ -46,6 +46,24 @@ TEST(GraphicsDeviceFactory, MakesAWorkingDeviceOnlyForOpenGL) {
     EXPECT_THROW(factory::CreateGraphicsDevice(metal)->initialize(), std::logic_error);
 }
 
+TEST(GraphicsDeviceInfo, ConvertsOnlyColourFormatsToImageFormats) {
+    using Format = DevicePixelFormat;
+    for (const auto& [device, image] : {std::pair{Format::RGB, PixelFormat::RGB},
+                                        {Format::RGBA, PixelFormat::RGBA},
+                                        {Format::RGBA4, PixelFormat::RGBA4444},
+                                        {Format::RGB565, PixelFormat::RGB565}}) {
+        EXPECT_EQ(GraphicsDeviceInfo::DevicePixelFormatToImagePixelFormat(device), image);
+    }
+    for (const auto format : {Format::Depth16, Format::Depth24Stencil8, Format::Stencil8}) {
+        try {
+            (void)GraphicsDeviceInfo::DevicePixelFormatToImagePixelFormat(format);
+            ADD_FAILURE() << static_cast<std::uint32_t>(format) << " converted";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "Can't convert a format!");
+        }
+    }
+}
+
 TEST_F(GraphicsDevice, LeavesNoObjectBehind) {
     draw(Quad{}, kRed);
     draw(*device().getCachedTexture(filledImage(2, 2, kGreen), {}));

@@ -32,6 +32,12 @@ PolygonShapeOptions offsets(std::string shapeID) {
     return options;
 }
 
+PolygonShapeOptions unnamed() {
+    auto options = offsets({});
+    options.shapeID.reset();
+    return options;
+}
+
 MapPolygonShapeOptions places(std::string shapeID) {
     MapPolygonShapeOptions options;
     options.shapeID = std::move(shapeID);
@@ -109,6 +115,96 @@ TEST_F(ShapeSending, RemovalsOfOneSendOnlyWhatTheLayerHoldsOfThatKind) {
         {"clear", [&] { layer->clearAllShapes(); }, {"clearAllShapes(zones, map)"}},
     });
     EXPECT_EQ(layer->getPolygonShape("a"), nullptr);
+}
+
+TEST_F(ShapeSending, SingleAdditionsRefuseWithAWarningAndNumberTheRest) {
+    const auto layer = shapes().addShapeLayer("L", 0);
+    calls().clear();
+    const test::LogCapture log;
+    int refused = 0;
+    const auto countNull = [&](const std::shared_ptr<Shape>& shape) { refused += !shape; };
+    auto flat = offsets("flat");
+    flat.polygons.front().exteriorRing.pop_back();
+
+    expect({
+        {"invalid", [&] { EXPECT_EQ(layer->addPolygonShape(flat, countNull), nullptr); }, {}},
+        {"named",
+         [&] { layer->addMapPolylineShape(route("r")); },
+         {"createMapPolylineShapes([r], L, none, map)"}},
+        {"taken by another kind",
+         [&] { EXPECT_EQ(layer->addMapPolygonShape(places("r"), countNull), nullptr); },
+         {}},
+        {"numbered",
+         [&] {
+             for (int i = 0; i < 3; ++i)
+                 layer->addPolygonShape(unnamed());
+         },
+         {"createPolygonShapes([agsL0], L, none, map)",
+          "createPolygonShapes([agsL1], L, none, map)",
+          "createPolygonShapes([agsL2], L, none, map)"}},
+        {"a number the host took is skipped",
+         [&] {
+             layer->addPolygonShape(offsets("agsL3"));
+             layer->addPolygonShape(unnamed());
+         },
+         {"createPolygonShapes([agsL3], L, none, map)",
+          "createPolygonShapes([agsL4], L, none, map)"}},
+        {"numbering goes on after clearing",
+         [&] {
+             layer->clearAllShapes();
+             layer->addPolygonShape(unnamed());
+         },
+         {"clearAllShapes(L, map)", "createPolygonShapes([agsL5], L, none, map)"}},
+    });
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[W][API] Invalid PolygonShapeOptions.",
+                                        "[W][API] MapPolygonShape ID already exists."}));
+}
+
+TEST_F(ShapeSending, BatchAdditionsSendOnlyWhatIsNewAndHandBackWhatExists) {
+    const auto layer = shapes().addShapeLayer("L", 0);
+    const auto old = layer->addPolygonShape(offsets("old"));
+    layer->addMapPolylineShape(route("line"));
+    calls().clear();
+    auto flat = offsets("flat");
+    flat.polygons.front().exteriorRing.pop_back();
+    std::vector<Shapes<PolygonShape>> received;
+    const auto receive = [&](Shapes<PolygonShape> shapes) { received.push_back(shapes); };
+
+    expect({
+        {"known, invalid, new, another kind's ID",
+         [&] {
+             const auto added = layer->addPolygonShapes(
+                 {offsets("old"), flat, unnamed(), offsets("line")}, receive);
+             ASSERT_EQ(added.size(), 2u);
+             EXPECT_EQ(added[0], old);
+             EXPECT_EQ(added[1]->shapeID(), "agsL0");
+         },
+         {"createPolygonShapes([agsL0], L, callback, map)"}},
+        {"nothing new",
+         [&] { EXPECT_TRUE(layer->addPolygonShapes({offsets("old")}, receive).empty()); },
+         {}},
+    });
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(received[0].empty());
+    EXPECT_EQ(_bridge->runPendingCallbacks(), 1);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1], layer->getPolygonShapes({"old", "agsL0"}));
+    EXPECT_NE(layer->getMapPolylineShape("line"), nullptr);
+}
+
+TEST_F(ShapeSending, ForgettingAllItemsLeavesTheShapesDrawnAndReachable) {
+    const auto layer = shapes().addShapeLayer("L", 0);
+    const auto kept = layer->addPolygonShape(offsets("a"));
+    calls().clear();
+
+    expect({
+        {"forget", [&] { layer->removeAllItems(); }, {}},
+        {"the host's shape", [&] { kept->hide(); }, {"hideShapes([L/a], map)"}},
+        {"by ID", [&] { layer->removePolygonShape("a"); }, {}},
+    });
+    EXPECT_TRUE(layer->getAllPolygonShapes().empty());
 }
 
 TEST_F(ShapeSending, AnimatorsGoToTheShapeManagerAndTakeOnlyShapesOfItsLayers) {

@@ -47,10 +47,10 @@ std::shared_ptr<ITypeReader> MapReaderFactory::CreateImageTypeReaderToTerrainTil
 }
 
 std::shared_ptr<ITypeReader> MapReaderFactory::CreateImageTypeReaderToOverlayTileShape(
-    view::IRenderView& view, const std::shared_ptr<image::ImageData>& overlayImage,
-    const ContentType& contentType) {
-    return std::make_shared<reader::ImageTypeReaderToOverlayTileShape>(view, overlayImage,
-                                                                       contentType);
+    view::IRenderView& view, const std::shared_ptr<image::ImageData>& fallbackImage,
+    const std::shared_ptr<image::ImageData>& overlayImage, const ContentType& contentType) {
+    return std::make_shared<reader::ImageTypeReaderToOverlayTileShape>(view, fallbackImage,
+                                                                       overlayImage, contentType);
 }
 
 std::shared_ptr<ITypeReader> MapReaderFactory::CreateWbnTypeReaderToShape(

@@ -46,9 +46,10 @@ public:
         view::IRenderView& view, const std::shared_ptr<image::ImageData>& fallbackImage,
         const ContentType& contentType, bool packing);
 
+    /// Fallback tiles are transparent whatever `fallbackImage` holds.
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateImageTypeReaderToOverlayTileShape(
-        view::IRenderView& view, const std::shared_ptr<image::ImageData>& overlayImage,
-        const ContentType& contentType);
+        view::IRenderView& view, const std::shared_ptr<image::ImageData>& fallbackImage,
+        const std::shared_ptr<image::ImageData>& overlayImage, const ContentType& contentType);
 
     /// Without a `buildingImage` the models keep their own textures.
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateWbnTypeReaderToShape(

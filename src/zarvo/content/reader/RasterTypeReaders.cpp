@@ -95,8 +95,8 @@ std::shared_ptr<IShape> ImageTypeReaderToTileShape::_makeTile(
 }
 
 ImageTypeReaderToOverlayTileShape::ImageTypeReaderToOverlayTileShape(
-    view::IRenderView& view, const std::shared_ptr<const ImageData>& overlayImage,
-    const ContentType& contentType)
+    view::IRenderView& view, const std::shared_ptr<const ImageData>& /*fallbackImage*/,
+    const std::shared_ptr<const ImageData>& overlayImage, const ContentType& contentType)
     : ImageTypeReaderToTileShape(view, makeTransparentImage(), /*packing=*/false, contentType),
       _overlayTexture(MakeTexture(*view.getGraphicsDevice(), overlayImage)) {}
 

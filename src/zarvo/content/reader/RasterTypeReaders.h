@@ -51,7 +51,9 @@ private:
 /// carries the overlay image as its second texture, and is left for the caller to place.
 class ImageTypeReaderToOverlayTileShape final : public ImageTypeReaderToTileShape {
 public:
+    /// Fallback tiles are transparent: `fallbackImage` is not used.
     ImageTypeReaderToOverlayTileShape(view::IRenderView& view,
+                                      const std::shared_ptr<const image::ImageData>& fallbackImage,
                                       const std::shared_ptr<const image::ImageData>& overlayImage,
                                       const ContentType& contentType);
 

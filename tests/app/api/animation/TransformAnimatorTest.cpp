@@ -49,6 +49,26 @@ TEST_F(TransformAnimation, CarriesLeftoverTimeIntoTheNextKey) {
     EXPECT_EQ(stops, 0);
 }
 
+TEST_F(TransformAnimation, AFrameOnAKeyBoundaryPosesTheNextKeyAtItsFirstMillisecond) {
+    addKey({100, 0, 0}, 100);
+    addKey({100, 200, 0}, 100);
+    animator->start();
+    EXPECT_EQ(positionAfter(100ms), Vector3d(100, 2, 0));
+    EXPECT_EQ(animator->getCurrentKeyIndex(), 1U);
+}
+
+TEST_F(TransformAnimation, StartingAPausedAnimationBeginsAgainFromTheFirstKey) {
+    addKey({100, 0, 0}, 100);
+    addKey({100, 200, 0}, 100);
+    animator->start();
+    positionAfter(150ms);
+    animator->pause();
+    animator->start();
+    EXPECT_TRUE(animator->isRunning());
+    EXPECT_EQ(animator->getCurrentKeyIndex(), 0U);
+    EXPECT_EQ(positionAfter(50ms), Vector3d(100, 50, 0)) << "it starts from where it stood";
+}
+
 TEST_F(TransformAnimation, ALongFrameEndsAtTheLastTargetAndStopsOnce) {
     for (const double x : {1.0, 2.0, 3.0}) {
         addKey({x, 0, 0}, 100);

@@ -77,9 +77,10 @@ public:
 
     /// Removes every shape.
     void clear();
-    /// The same without telling the engine.
+    /// Lets go of every shape without telling the engine, which goes on drawing them; a shape that
+    /// the host still holds can still be shown, hidden and changed.
     void forget();
-    /// Forgets, and sends nothing from now on.
+    /// Lets go of every shape, and neither it nor they send anything from now on.
     void dispose();
 
     [[nodiscard]] const ShapeLink& link() const { return _link; }
@@ -92,6 +93,7 @@ private:
     [[nodiscard]] bool _isTaken(const std::optional<std::string>& shapeID) const;
     [[nodiscard]] Shapes<Shape> _ofType(ShapeType type, const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);
+    void _cutAll();
 
     ShapeLink _link;
     std::optional<std::string> _layerID;

@@ -86,7 +86,9 @@ void TransformAnimatorBase::_leaveKey() {
 
     if (_keyIndex < _keys.size()) {
         _key->setNode(_node);
-        if (_elapsed != 0) _animate(_elapsed);
+        // A self-stepping animator leaves a key that starts on the frame for the next frame; one
+        // stepped by its owner poses the node now, as its owner reads it straight after.
+        if (_elapsed != 0 || !_engine) _animate(_elapsed);
         return;
     }
     const bool skippedLastKey = _keyIndex > finishedIndex + 1;

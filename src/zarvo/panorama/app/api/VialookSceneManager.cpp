@@ -21,6 +21,7 @@
 #include "zarvo/panorama/app/api/VialookMarkerManager.h"
 #include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
+#include "zarvo/panorama/content/factory/PanoramaReaderFactory.h"
 #include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
 #include "zarvo/panorama/scene/PanoramaInfo.h"
 #include "zarvo/panorama/scene/layer/PanoramaLayers.h"
@@ -126,8 +127,9 @@ VialookSceneManager::VialookSceneManager(IAppEngine* engine, view::IRenderView* 
 VialookSceneManager::~VialookSceneManager() = default;
 
 void VialookSceneManager::_doInitialize() {
-    _requestReader = std::make_shared<content::reader::VialookDocumentTypeReader>();
-    _rangeSearchReader = std::make_shared<content::reader::VialookRangeSearchDocumentTypeReader>();
+    using content::factory::PanoramaReaderFactory;
+    _requestReader = PanoramaReaderFactory::CreateVialookDocumentTypeReader(*_view);
+    _rangeSearchReader = PanoramaReaderFactory::CreateVialookRangeSearchDocumentTypeReader(*_view);
     _view->getContentManager()->addTypeReader(_requestReader);
     _view->getContentManager()->addTypeReader(_rangeSearchReader);
 }

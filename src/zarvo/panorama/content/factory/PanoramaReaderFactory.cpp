@@ -4,6 +4,7 @@
 #include "zarvo/app/config/builder/RenderingInfoMaker.h"
 #include "zarvo/panorama/content/reader/ImageTypeReaderToPanoramaTileShape.h"
 #include "zarvo/panorama/content/reader/JsonTypeReaderToPanoramaViewResult.h"
+#include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
 
 namespace zarvo::content::factory {
 
@@ -25,6 +26,16 @@ std::shared_ptr<ITypeReader> PanoramaReaderFactory::CreateImageTypeReaderToPanor
     view::IRenderView& view, const ContentType& contentType) {
     return std::make_shared<reader::ImageTypeReaderToPanoramaTileShape>(view, contentType,
                                                                         /*packing=*/true);
+}
+
+std::shared_ptr<reader::VialookDocumentTypeReader>
+PanoramaReaderFactory::CreateVialookDocumentTypeReader(view::IRenderView&) {
+    return std::make_shared<reader::VialookDocumentTypeReader>();
+}
+
+std::shared_ptr<reader::VialookRangeSearchDocumentTypeReader>
+PanoramaReaderFactory::CreateVialookRangeSearchDocumentTypeReader(view::IRenderView&) {
+    return std::make_shared<reader::VialookRangeSearchDocumentTypeReader>();
 }
 
 }  // namespace zarvo::content::factory

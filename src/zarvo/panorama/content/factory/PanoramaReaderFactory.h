@@ -7,6 +7,10 @@
 namespace zarvo::view {
 class IRenderView;
 }
+namespace zarvo::content::reader {
+class VialookDocumentTypeReader;
+class VialookRangeSearchDocumentTypeReader;
+}  // namespace zarvo::content::reader
 
 namespace zarvo::content::factory {
 
@@ -26,6 +30,12 @@ public:
 
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateImageTypeReaderToPanoramaTileShape(
         view::IRenderView& view, const ContentType& contentType);
+
+    /// The readers of the panorama service's documents, which need nothing of the view.
+    [[nodiscard]] static std::shared_ptr<reader::VialookDocumentTypeReader>
+    CreateVialookDocumentTypeReader(view::IRenderView& view);
+    [[nodiscard]] static std::shared_ptr<reader::VialookRangeSearchDocumentTypeReader>
+    CreateVialookRangeSearchDocumentTypeReader(view::IRenderView& view);
 };
 
 }  // namespace zarvo::content::factory
