@@ -10,16 +10,19 @@
 
 namespace zarvo::test {
 
+/// What the HTTP client logs when it gives up an attempt for want of an answer.
+inline constexpr std::string_view kConnectionTimeOut = "connection time out";
+
 /// How many attempts at `path` the HTTP client gave up, and started again, because no answer came
 /// in time, as `log` heard it. On a busy machine the loopback server can be that slow. Such an
 /// attempt may or may not have reached the server, so n loads of a path arrive there from n to n
 /// plus this many times.
 [[nodiscard]] inline int connectionTimeOuts(const LogCapture& log, std::string_view path) {
-    constexpr std::string_view kTimeOut = "connection time out";
     const std::string address = "\t " + std::string(path);
     return static_cast<int>(std::ranges::count_if(log.lines(), [&](const std::string& line) {
         const std::size_t at = line.find(address);
-        if (line.find(kTimeOut) == std::string::npos || at == std::string::npos) return false;
+        if (line.find(kConnectionTimeOut) == std::string::npos || at == std::string::npos)
+            return false;
         const std::size_t end = at + address.size();
         return end == line.size() || line[end] == '?';
     }));
@@ -27,7 +30,7 @@ namespace zarvo::test {
 
 /// The attempts at any address that the client gave up for want of an answer.
 [[nodiscard]] inline int connectionTimeOuts(const LogCapture& log) {
-    return log.count("connection time out");
+    return log.count(kConnectionTimeOut);
 }
 
 /// Whether `arrived` requests at the server can be `loads` loads, when the client gave up
