@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -76,6 +77,26 @@ TEST_F(ContentManagers, KeepTheFirstOfAnIdAnswerAStandInForOthersAndReleaseWhatT
     EXPECT_EQ(routes.addRouteStyle(line), routeStyle);
     routes.removeRouteStyle("line");
     EXPECT_FALSE(routeStyle->isInitialize());
+}
+
+TEST_F(ContentManagers, RemovingAShapeCallsBackAndDrawsTheNextFrameEvenForAnUnknownId) {
+    const auto layer = manager<MapVectorManager>().addLayer({.id = "roads"});
+    const auto idle = [&] {
+        for (int i = 0; i < 200; ++i) {
+            if (!frame()) return true;
+        }
+        return false;
+    };
+    int callbacks = 0;
+    for (const auto& remove : std::vector<std::function<void()>>{
+             [&] { layer->removePolygon("none", [&] { ++callbacks; }); },
+             [&] { layer->removePolyline("none", [&] { ++callbacks; }); },
+         }) {
+        ASSERT_TRUE(idle());
+        remove();
+        EXPECT_TRUE(frame());
+    }
+    EXPECT_EQ(callbacks, 2);
 }
 
 TEST_F(ContentManagers, DimScreenIsMadeOnFirstUseAndStaysHiddenUntilSwitchedOn) {

@@ -89,8 +89,8 @@ void LabelGroup::removeLabels(const std::vector<std::string>& ids, Callback call
             entry.mapped()->release();
         }
     }
-    _engine->needDrawing();
     if (callback) callback();
+    _engine->needDrawing();
 }
 
 // Polyline labels
@@ -119,8 +119,8 @@ void LabelGroup::removePolylineLabels(const std::vector<std::string>& ids, Callb
     for (const std::string& id : ids) {
         if (const auto entry = _polylineLabels.extract(id)) entry.mapped()->release();
     }
-    _engine->needDrawing();
     if (callback) callback();
+    _engine->needDrawing();
 }
 
 void LabelGroup::showAllPolylineLabels() {

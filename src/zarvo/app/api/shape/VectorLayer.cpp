@@ -79,11 +79,13 @@ std::shared_ptr<Polyline> VectorLayerBase::addPolyline(MapPolylineData data, Cal
 void VectorLayerBase::removePolygon(const std::string& id, const Callback& callback) {
     _polygons.remove(id);
     if (callback) callback();
+    _engine->needDrawing();
 }
 
 void VectorLayerBase::removePolyline(const std::string& id, const Callback& callback) {
     _polylines.remove(id);
     if (callback) callback();
+    _engine->needDrawing();
 }
 
 void VectorLayerBase::clearAllShapes() {
