@@ -275,5 +275,30 @@ TEST_F(MetalFrames, CachesSamplersAndNeverMipmapsThem) {
     EXPECT_NE(device().getDefaultTexture(), nullptr);
 }
 
+TEST_F(MetalFrames, UpdatedLayerIsTheOneSizedAndReported) {
+    const auto before = manager().getLayer();
+    const auto layer = std::make_shared<platform::CAMetalLayer>();
+    manager().updateLayer(layer, {24, 12});
+    EXPECT_EQ(manager().getLayer(), layer);
+    EXPECT_EQ(manager().getLayerSize(), (base::toolkit::SizeT<unsigned int>{24, 12}));
+    EXPECT_NE(before->drawableWidth(), 24);
+
+    manager().setNativeLayer(before);
+    EXPECT_EQ(manager().getLayer(), before);
+    EXPECT_EQ(manager().getLayerSize().width, static_cast<unsigned int>(before->drawableWidth()));
+}
+
+TEST_F(MetalFrames, DeviceNamesItselfAndClonesUninitialised) {
+    EXPECT_EQ(device().toString(), "MetalGraphicsDevice");
+    const auto clone =
+        std::dynamic_pointer_cast<graphics::metal::MetalGraphicsDevice>(device().memberwiseClone());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(clone.get(), &device());
+    EXPECT_EQ(&clone->getInfo(), &device().getInfo());
+    EXPECT_EQ(clone->getRenderingManager(), nullptr);
+    EXPECT_EQ(clone->getResourceManager(), nullptr);
+    EXPECT_EQ(clone->getDefaultTexture(), nullptr);
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -52,6 +52,10 @@ MetalGraphicsDevice::~MetalGraphicsDevice() {
     _resourceManager.reset();
 }
 
+std::shared_ptr<base::object::IObject> MetalGraphicsDevice::memberwiseClone() const {
+    return std::make_shared<MetalGraphicsDevice>(getInfo());
+}
+
 void MetalGraphicsDevice::initialize() {
     const auto& info = getInfo();
     if (!info.metalDevice || !info.metalLayer) {

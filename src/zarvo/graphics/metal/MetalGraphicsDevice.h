@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "zarvo/graphics/device/GraphicsDeviceBase.h"
@@ -21,6 +22,10 @@ class MetalGraphicsDevice final : public device::GraphicsDeviceBase {
 public:
     explicit MetalGraphicsDevice(const device::GraphicsDeviceInfo& info);
     ~MetalGraphicsDevice() override;
+
+    [[nodiscard]] std::string toString() const override { return "MetalGraphicsDevice"; }
+    /// A new device over the same description, not yet initialised.
+    [[nodiscard]] std::shared_ptr<IObject> memberwiseClone() const override;
 
     /// Makes the managers. Throws `std::logic_error` without a Metal device and layer.
     void initialize() override;

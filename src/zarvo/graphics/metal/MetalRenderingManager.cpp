@@ -81,6 +81,12 @@ void MetalRenderingManager::resize(const base::toolkit::SizeT<unsigned int>& siz
                                                   {.sampler = kResizedDepthSampler}));
 }
 
+void MetalRenderingManager::updateLayer(std::shared_ptr<platform::CAMetalLayer> layer,
+                                        const base::toolkit::SizeT<unsigned int>& size) {
+    setNativeLayer(std::move(layer));
+    _layer->setDrawableSize(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
 base::toolkit::SizeT<unsigned int> MetalRenderingManager::getLayerSize() const {
     return {static_cast<unsigned int>(_layer->drawableWidth()),
             static_cast<unsigned int>(_layer->drawableHeight())};

@@ -72,6 +72,15 @@ public:
     /// A new drawable size, with a new depth texture for the default target.
     void resize(const base::toolkit::SizeT<unsigned int>& size);
 
+    /// Draws into `layer` from the next drawable on; the default target keeps the old one until
+    /// the next `prepare`.
+    void setNativeLayer(std::shared_ptr<platform::CAMetalLayer> layer) {
+        _layer = std::move(layer);
+    }
+    /// As `setNativeLayer`, and gives the new layer `size` in pixels.
+    void updateLayer(std::shared_ptr<platform::CAMetalLayer> layer,
+                     const base::toolkit::SizeT<unsigned int>& size);
+
     [[nodiscard]] bool isReady() const { return _ready; }
     [[nodiscard]] bool isRenderable() const { return _renderable; }
     [[nodiscard]] base::toolkit::SizeT<unsigned int> getLayerSize() const;
