@@ -275,6 +275,27 @@ TEST_F(MetalFrames, CachesSamplersAndNeverMipmapsThem) {
     EXPECT_NE(device().getDefaultTexture(), nullptr);
 }
 
+TEST_F(MetalFrames, ResizeToANewSizeAloneGivesANearestDepthTexture) {
+    const auto samplerOf = [this] {
+        const auto depth = std::dynamic_pointer_cast<MetalTexture2D>(
+            manager().getDefaultRenderTarget()->getDepthTexture());
+        return depth->getSamplerState()->descriptor();
+    };
+    const auto prepared = manager().getDefaultRenderTarget()->getDepthTexture();
+    EXPECT_EQ(samplerOf().minFilter, platform::MTLSamplerMinMagFilter::Linear);
+
+    manager().resize(manager().getLayerSize());
+    EXPECT_EQ(manager().getDefaultRenderTarget()->getDepthTexture(), prepared);
+
+    manager().resize({kSide * 2, kSide});
+    EXPECT_EQ(manager().getLayerSize(), (base::toolkit::SizeT<unsigned int>{kSide * 2, kSide}));
+    EXPECT_NE(manager().getDefaultRenderTarget()->getDepthTexture(), prepared);
+    EXPECT_EQ(manager().getDefaultRenderTarget()->getDepthTexture()->getWidth(), kSide * 2);
+    EXPECT_EQ(samplerOf().minFilter, platform::MTLSamplerMinMagFilter::Nearest);
+    EXPECT_EQ(samplerOf().magFilter, platform::MTLSamplerMinMagFilter::Nearest);
+    manager().resize({kSide, kSide});
+}
+
 TEST_F(MetalFrames, UpdatedLayerIsTheOneSizedAndReported) {
     const auto before = manager().getLayer();
     const auto layer = std::make_shared<platform::CAMetalLayer>();
