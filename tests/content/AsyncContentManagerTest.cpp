@@ -213,6 +213,47 @@ TEST_F(ContentManager, LogsEachAddressThatFailsOnceWithItsCause) {
     EXPECT_FALSE(log.contains("secret"));
 }
 
+TEST_F(ContentManager, NamesEachAddressWhoseBodyTheReaderRefusesOnce) {
+    const auto refuse = [this](const Bytes&, ReadCompletion done) { done(reader->getNullData()); };
+    server.serve("/missing", {.status = 404});
+    server.serve("/empty", {.body = ""});
+    const struct {
+        std::string path;
+        decltype(reader->script) script;
+        bool blocking = false;
+        bool logsItsOwnFailure = false;
+        int lines = 0;
+    } cases[] = {
+        {.path = "/refused", .script = refuse, .lines = 1},
+        {.path = "/refused", .script = refuse, .blocking = true, .lines = 1},
+        {.path = "/blocking", .script = refuse, .blocking = true, .lines = 1},
+        {.path = "/cancelled",
+         .script =
+             [&](const Bytes&, ReadCompletion done) {
+                 token->cancel();
+                 done(reader->getNullData());
+             }},
+        {.path = "/read", .script = [](const Bytes& bytes, ReadCompletion done) { done(bytes); }},
+        {.path = "/own", .script = refuse, .logsItsOwnFailure = true},
+        {.path = "/empty", .script = refuse},
+        {.path = "/missing", .script = refuse},
+    };
+    for (const auto& [path, script, blocking, logsItsOwnFailure, lines] : cases) {
+        SCOPED_TRACE(path);
+        reader->script = script;
+        LoadingOption option = optionFor(path);
+        option.logsItsOwnFailure = logsItsOwnFailure;
+        if (blocking) {
+            manager->loadSync(option);
+        } else {
+            outcomeOf(option);
+        }
+        EXPECT_EQ(log.count(path + ": the scripted reader"), lines);
+    }
+    EXPECT_TRUE(log.contains(
+        "cannot load localhost/refused: the scripted reader could not use its 8 bytes"));
+}
+
 TEST_F(ContentManager, EveryMisbehavingReaderEndsItsLoadOnceAndCachesNothing) {
     const auto fail = [] { throw std::runtime_error("bad tile"); };
     const auto nothing = [] {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -53,6 +54,21 @@ void ReportFailure(const LoadingOption& request, const DownloaderInfo& info) {
                           FailedLoadLog::DescribeDownloadFailure(info, request.timeout));
 }
 
+/// A body that arrived but that its reader answers with its null data. A failed download had its
+/// line already, and a body shorter than the reader's minimum is an empty answer.
+void ReportRefusal(const LoadingOption& request, const ITypeReader& reader,
+                   const std::shared_ptr<IObject>& result, std::size_t bodyLength) {
+    const auto& info = request.downloaderInfo;
+    const bool arrived = info && (info->fromDiskCache || info->code == DownloaderInfo::kSuccess);
+    if (request.logsItsOwnFailure || !arrived || !result || result != reader.getNullData() ||
+        bodyLength < reader.getMinimumContentLength()) {
+        return;
+    }
+    FailedLoadLog::Report(request.uri, "the " + reader.getContentType() +
+                                           " reader could not use its " +
+                                           std::to_string(bodyLength) + " bytes");
+}
+
 void CountArrival(const ContentType& type, const ByteArray& bytes, const DownloaderInfo& info) {
     ContentManagerInfo& statistics = ContentManagerInfo::GetInstance();
     if (info.fromDiskCache) {
@@ -70,6 +86,7 @@ struct AsyncContentManager::Load {
     LoadCallback callback;
     std::shared_ptr<ICommand> token{};
     Bytes bytes{};                          ///< While it waits to be read.
+    std::size_t bodyLength = 0;             ///< Of the bytes, from when they are read.
     std::shared_ptr<ITypeReader> reader{};  ///< From when it is read.
     Object result{};                        ///< While it waits to be delivered.
 };
@@ -173,6 +190,7 @@ std::shared_ptr<IObject> AsyncContentManager::loadSync(const LoadingOption& opti
 
     const Object object = result->value_or(nullptr);
     _store(request, *reader, object);
+    ReportRefusal(*request, *reader, object, bytes->value() ? bytes->value()->getLength() : 0);
     return object ? object : reader->getNullData();
 }
 
@@ -276,6 +294,7 @@ void AsyncContentManager::_read(const std::shared_ptr<Load>& load) {
     }
 
     load->reader->setOption(load->request);
+    load->bodyLength = load->bytes->getLength();
     _readerRunner->read(load->reader, std::exchange(load->bytes, nullptr), load->token,
                         [this, pending = std::weak_ptr(load)](const Object& result) {
                             if (const auto read = pending.lock()) _onRead(read, result);
@@ -284,8 +303,10 @@ void AsyncContentManager::_read(const std::shared_ptr<Load>& load) {
 
 void AsyncContentManager::_onRead(const std::shared_ptr<Load>& load, const Object& result) {
     // The work is done, so even a cancelled load fills the caches.
-    _store(load->request, *load->reader, result, load->token->isCancelled());
-    if (!result || load->token->isCancelled()) return _drop(load);
+    const bool cancelled = load->token->isCancelled();
+    _store(load->request, *load->reader, result, cancelled);
+    if (!cancelled) ReportRefusal(*load->request, *load->reader, result, load->bodyLength);
+    if (!result || cancelled) return _drop(load);
 
     load->result = result;
     _doneQueue.push_back(load);

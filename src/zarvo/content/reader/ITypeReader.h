@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,10 @@ public:
     /// Whether a result may go into the memory cache, and its bytes stay in the disk cache.
     [[nodiscard]] virtual bool isCacheable(
         const std::shared_ptr<base::object::IObject>& result) const = 0;
+
+    /// The shortest body that can hold content. A shorter one is an empty answer, which the reader
+    /// answers with its null data though nothing is wrong with it.
+    [[nodiscard]] virtual std::uint32_t getMinimumContentLength() const = 0;
 
     [[nodiscard]] virtual const ContentType& getContentType() const = 0;
 

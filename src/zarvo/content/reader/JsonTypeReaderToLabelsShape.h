@@ -19,6 +19,9 @@ public:
     /// A shorter document has no room for a label.
     static constexpr std::uint32_t kMinimumLength = 50;
 
+    /// A shorter body is a tile without labels.
+    [[nodiscard]] std::uint32_t getMinimumContentLength() const override { return kMinimumLength; }
+
     explicit JsonTypeReaderToLabelsShape(view::IRenderView& view);
 
     void read(const std::shared_ptr<base::container::ByteArray>& bytes,

@@ -183,6 +183,10 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(std::
     return result;
 }
 
+std::uint32_t JsonTypeReaderToStyleResult::getMinimumContentLength() const {
+    return kMinimumLength;
+}
+
 bool JsonTypeReaderToStyleResult::isCacheable(
     const std::shared_ptr<base::object::IObject>& result) const {
     return TypeReaderBase::isCacheable(result) && !_damaged.contains(result);

@@ -19,6 +19,8 @@ public:
     void read(const std::shared_ptr<base::container::ByteArray>& bytes,
               const std::shared_ptr<base::command::ICommand>& token,
               ReadCompletion completion) override;
+    /// A shorter body is a style file without styles.
+    [[nodiscard]] std::uint32_t getMinimumContentLength() const override;
     [[nodiscard]] std::shared_ptr<base::object::IObject> getNullData() const override {
         return _nullData;
     }

@@ -18,6 +18,9 @@ public:
     /// No image file is shorter.
     static constexpr std::uint32_t kMinimumLength = 69;
 
+    /// A shorter body is a tile without data.
+    [[nodiscard]] std::uint32_t getMinimumContentLength() const override { return kMinimumLength; }
+
     /// With `packing`, colour tiles are reduced to 16 bits a pixel.
     ImageTypeReaderToTileShape(view::IRenderView& view,
                                std::shared_ptr<const image::ImageData> fallbackImage, bool packing,

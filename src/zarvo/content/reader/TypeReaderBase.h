@@ -16,6 +16,9 @@ public:
         return result != getNullData();
     }
 
+    /// Any body that is not empty.
+    [[nodiscard]] std::uint32_t getMinimumContentLength() const override { return 1; }
+
     [[nodiscard]] const ContentType& getContentType() const override { return _contentType; }
 
     void setOption(const std::shared_ptr<LoadingOption>& option) override { _option = option; }

@@ -11,6 +11,10 @@ public:
     void setPriority(base::invoke::Priority priority) override;
     void release() override;
 
+    [[nodiscard]] std::uint32_t getMinimumContentLength() const override {
+        return _inner->getMinimumContentLength();
+    }
+
 protected:
     WrappingTypeReader(ContentType contentType, std::shared_ptr<ITypeReader> inner)
         : TypeReaderBase(std::move(contentType)), _inner(std::move(inner)) {}

@@ -15,6 +15,9 @@ public:
     /// A shorter body is how a server says that a tile holds nothing.
     static constexpr std::uint32_t kMinimumLength = 41;
 
+    /// A shorter body is a tile without data.
+    [[nodiscard]] std::uint32_t getMinimumContentLength() const override { return kMinimumLength; }
+
     XgmTypeReaderToShape(view::IRenderView& view, ContentType contentType);
 
     void read(const std::shared_ptr<base::container::ByteArray>& bytes,
