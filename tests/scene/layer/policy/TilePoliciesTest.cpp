@@ -115,10 +115,17 @@ protected:
         show(layer, server.url("/[z]/[y]/[x]"));
     }
 
+    /// Whether the policy holds what it wants, and, but for the leaf policy, which keeps tiles
+    /// for later visits, nothing more.
+    bool holdsWhatItWants() {
+        if (kind() != Kind::Leaf) return held() == wanted(kind());
+        return std::ranges::includes(held(), wanted(kind()));
+    }
+
     bool settle() {
         return runUntil([&] {
             engine()->needDrawing();
-            return held() == wanted(kind());
+            return holdsWhatItWants();
         });
     }
 };
@@ -130,8 +137,9 @@ TEST_P(EveryPolicy, FetchesExactlyItsTilesOnAFlightAndDropsWhatLeaves) {
     startOn(server);
 
     std::multiset<std::string> expected;
-    const std::pair<Vector2d, int> stops[] = {
-        {kHome, 12}, {kHome, 13}, {{1500, 2100}, 13}, {{-9000, -7000}, 11}, {{-9000, -7000}, 9}};
+    const std::pair<Vector2d, int> stops[] = {{kHome, 12},         {kHome, 13},
+                                              {{1500, 2100}, 13},  {{-9000, -7000}, 11},
+                                              {{-9000, -7000}, 9}, {kHome, 12}};
     for (const auto& [target, level] : stops) {
         const Keys before = held();
         fly(target, level);
@@ -287,6 +295,7 @@ TEST_P(KeepingPolicy, NeverUncoversGroundWhileResponsesAreSlowAndOutOfOrder) {
     int level = 12;
     for (int step = 0; step < 1500; ++step) {
         auto points = covered(pointsOnScreen());
+        const int levelBefore = level;
         if (below(3) == 0) {
             level = std::clamp(level + below(5) - 2, 10, 14);
             target += Vector2d(below(101) - 50, below(101) - 50) * 0.73;
@@ -298,11 +307,13 @@ TEST_P(KeepingPolicy, NeverUncoversGroundWhileResponsesAreSlowAndOutOfOrder) {
         if (below(8) == 0) deliverAll();
         fly(target, level);
 
+        // The leaf policy shows a tile that the camera zooms out to only once it has arrived.
+        if (kind() == Kind::Leaf && level < levelBefore) continue;
         std::erase_if(points, [&](const Vector2d& point) { return !isOnScreen(point); });
         ASSERT_EQ(covered(points).size(), points.size()) << "step " << step;
     }
     deliverAll();
-    EXPECT_EQ(held(), wanted(kind()));
+    EXPECT_TRUE(holdsWhatItWants());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -379,6 +390,44 @@ TEST_F(Policies, OffScreenTilesAreLessUrgent) {
         EXPECT_TRUE(kind != Kind::Leaf || std::ranges::is_sorted(seen));
         scene().removeLayer(std::exchange(layer, nullptr));
     }
+}
+
+TEST_F(Policies, LeafNodeShowsTilesOfAnEarlierVisitWithoutAskingAgainButNotTheirAncestors) {
+    const auto requested = [&] {
+        Keys keys;
+        for (const auto& request : std::exchange(loader->requests, {})) {
+            keys.insert(request.tileKey);
+        }
+        return keys;
+    };
+    const auto visit = [&](const Vector2d& target, int level) {
+        fly(target, level);
+        deliverAll();
+    };
+    start(Kind::Leaf);
+    deliverAll();
+    const Keys home = tilesOnScreen(12);
+
+    // Far enough for the tiles at home to leave the tree.
+    visit({-9000, -7000}, 12);
+    ASSERT_TRUE(std::ranges::none_of(
+        home, [&](const TileKey& key) { return tiles().findNode(key) != nullptr; }));
+    requested();
+    fly(kHome, 12);
+    EXPECT_THAT(requested(), testing::Not(testing::Contains(testing::AnyOfArray(home))));
+    EXPECT_THAT(drawn(*layer), IsSupersetOf(home));
+
+    visit(kHome, 13);
+    const Keys finer = tilesOnScreen(13);
+    visit(kHome, 12);
+    requested();
+    fly(kHome, 13);
+    EXPECT_THAT(requested(), testing::Not(testing::Contains(testing::AnyOfArray(finer))));
+    EXPECT_THAT(drawn(*layer), IsSupersetOf(finer));
+    // The coarser tiles that were loaded meanwhile stay in the layer, but under the finer ones
+    // they are not drawn.
+    EXPECT_THAT(held(), IsSupersetOf(home));
+    EXPECT_THAT(drawn(*layer), testing::Not(testing::Contains(testing::AnyOfArray(home))));
 }
 
 TEST_F(Policies, AdjacentNodeDrawsAnArrivedChildOverItsParent) {
