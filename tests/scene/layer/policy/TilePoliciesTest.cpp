@@ -369,6 +369,24 @@ TEST_F(Policies, NothingIsDrawnAboveTheMinimumLevel) {
     }
 }
 
+TEST_F(Policies, ALayerThatLeavesItsTerrainStopsItsPolicy) {
+    for (const Kind kind : {Kind::Visible, Kind::Adjacent, Kind::Keeping, Kind::Leaf}) {
+        fly(kHome, 12);
+        start(kind);
+        deliver(tileAt(kHome, 12));
+        layer->unregistTerrain(scene().getTerrain());
+        EXPECT_FALSE(layer->getEnable());
+        EXPECT_THAT(held(), IsEmpty());
+        EXPECT_THAT(loader->pending(), IsEmpty());
+
+        // The terrain still follows the camera, but nothing reaches the layer.
+        loader->requests.clear();
+        fly(kHome, 13);
+        EXPECT_THAT(loader->requests, IsEmpty());
+        scene().removeLayer(std::exchange(layer, nullptr));
+    }
+}
+
 TEST_F(Policies, OffScreenTilesAreLessUrgent) {
     for (const Kind kind : {Kind::Adjacent, Kind::Leaf}) {
         fly(kHome, 10);
