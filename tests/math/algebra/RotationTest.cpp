@@ -72,6 +72,19 @@ TEST(EulerAngle, EveryOrderRebuildsItsMatrixAtThePoles) {
     expectEveryOrderRebuildsAtThePoles<float>(1e-5);
 }
 
+TEST(EulerAngle, EveryOrderTakesANaNMiddleElementAsAPole) {
+    // The element whose arc sine is the middle angle, order by order.
+    constexpr int kMiddle[] = {7, 6, 3, 1, 5, 2};
+    for (int i = 0; const auto& order : Order<double>::All()) {
+        Matrix3d m = order.matrixOf({0.3, -0.7, 1.1});
+        m[kMiddle[i++]] = NAN;
+        const EulerAngled angles = (m.*order.decompose)();
+        EXPECT_TRUE(std::isnan(angles.pitch)) << angles;
+        EXPECT_TRUE(std::isfinite(angles.yaw)) << angles;
+        EXPECT_EQ(angles.roll, 0) << angles;
+    }
+}
+
 TEST(EulerAngle, ConvertsInYawPitchRollOrderByDefault) {
     const EulerAngled e(0.3, -0.7, 1.1);
     EXPECT_EQ(e.toQuaternion(),
