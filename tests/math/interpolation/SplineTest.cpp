@@ -18,6 +18,17 @@ Path pathThrough(const std::vector<Vector2d>& points) {
     return path;
 }
 
+TEST(Hermite, WeighsTheStartAtZeroAndTheEndAtOne) {
+    using Basis = HermiteT<double>;
+    EXPECT_EQ(Vector4d(Basis::h1(0), Basis::h2(0), Basis::h3(0), Basis::h4(0)),
+              Vector4d(1, 0, 0, 0));
+    EXPECT_EQ(Vector4d(Basis::h1(1), Basis::h2(1), Basis::h3(1), Basis::h4(1)),
+              Vector4d(0, 1, 0, 0));
+    EXPECT_EQ(Vector4d(Basis::h1(0.5), Basis::h2(0.5), Basis::h3(0.5), Basis::h4(0.5)),
+              Vector4d(0.5, 0.5, 0.125, -0.125));
+    EXPECT_DOUBLE_EQ(HermiteT<float>::h1(0.3f) + HermiteT<float>::h2(0.3f), 1);
+}
+
 TEST(CardinalSpline, PassesThroughItsPoints) {
     CardinalSpline2T<double> spline;
     spline.points = {{0, 0}, {3, 0}, {3, 4}};
