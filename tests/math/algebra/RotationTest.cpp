@@ -129,6 +129,12 @@ TEST(Quaternion, InvertsAtAnyLength) {
     EXPECT_EQ(q.conjugate().toString(), "(-1,-2,-3,4)");
 }
 
+TEST(Quaternion, OfZeroLengthTurnsNothingAndCannotBeNormalised) {
+    EXPECT_EQ(Quaterniond::Zero().toMatrix3(), Matrix3d::Identity());
+    EXPECT_EQ(Quaterniond::Zero() * Vector3d(1, 2, 3), Vector3d(1, 2, 3));
+    EXPECT_TRUE(std::isnan(Quaterniond::Zero().normalizeCopy().w));
+}
+
 TEST(Quaternion, SlerpsTheShortOrTheLongWay) {
     const Quaterniond quarter = turn({0, 0, 1}, PI_OVER_2);
     Quaterniond q;
