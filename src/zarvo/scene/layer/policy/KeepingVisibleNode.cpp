@@ -97,13 +97,19 @@ void KeepingVisibleNode::onRemoved(const ITileNode& node) {
 
 void KeepingVisibleNode::_onLoaded(const TileKey& key, const std::shared_ptr<IShape>& shape,
                                    bool fromNetwork) {
-    if (shape && _isExistFamily(key)) {
-        _waiting.try_emplace(key, shape);
-    } else if (shape) {
-        _layer->addShape(key, shape);
-        if (fromNetwork) getOption().animator->addShape(shape);
-    }
+    _addWatingContent(key, shape, fromNetwork);
     _mergeTile();
+}
+
+void KeepingVisibleNode::_addWatingContent(const TileKey& key, const std::shared_ptr<IShape>& shape,
+                                           bool animate) {
+    if (!shape) return;
+    if (_isExistFamily(key)) {
+        _waiting.try_emplace(key, shape);
+        return;
+    }
+    _layer->addShape(key, shape);
+    if (animate) getOption().animator->addShape(shape);
 }
 
 bool KeepingVisibleNode::_isExistFamily(const TileKey& key) const {

@@ -39,6 +39,8 @@ private:
 
     /// Whether a tile of the tree that the layer shows overlaps this one by more than an edge.
     [[nodiscard]] bool _isExistFamily(const TileKey& key) const;
+    /// Shows a tile that arrived, or keeps it for the next merge if it would cover a shown one.
+    void _addWatingContent(const TileKey& key, const std::shared_ptr<IShape>& shape, bool animate);
     void _mergeTile();
 
     /// Tiles that have arrived and join the layer at the next merge.
