@@ -448,6 +448,38 @@ TEST_F(Policies, LeafNodeShowsTilesOfAnEarlierVisitWithoutAskingAgainButNotTheir
     EXPECT_THAT(drawn(*layer), testing::Not(testing::Contains(testing::AnyOfArray(home))));
 }
 
+TEST_F(Policies, LeafNodeKeepsAHolderWhoseChildrenMergeBackBeforeAllArrive) {
+    const TileKey parent = tileAt(kHome, 12);
+    const Vector2d center = tiles().getTileCenter(parent).xy();
+    fly(center, 12);
+    start(Kind::Leaf);
+    deliverAll();
+
+    fly(center, 13);
+    std::vector<TileKey> children;
+    for (const TileKey& key : loader->pending()) {
+        isDescendant(key, parent) ? children.push_back(key) : deliver(key);
+    }
+    ASSERT_EQ(children.size(), 4u);
+    deliver(children[0]);
+    deliver(children[1]);
+    render();
+    EXPECT_THAT(drawn(*layer), IsSupersetOf({parent, children[0], children[1]}));
+
+    loader->requests.clear();
+    fly(center, 12);
+    EXPECT_THAT(loader->pending(), testing::Not(testing::Contains(testing::AnyOfArray(children))));
+    EXPECT_THAT(loader->requests, IsEmpty());
+    EXPECT_TRUE(held().contains(parent));
+    const Keys shown = drawn(*layer);
+    EXPECT_TRUE(shown.contains(parent));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::AnyOfArray(children))));
+
+    // Going deeper again starts the family anew.
+    fly(center, 13);
+    EXPECT_THAT(loader->pending(), IsSupersetOf(children));
+}
+
 TEST_F(Policies, AdjacentNodeDrawsAnArrivedChildOverItsParent) {
     start(Kind::Adjacent);
     deliverAll();
