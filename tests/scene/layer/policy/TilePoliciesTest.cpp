@@ -490,6 +490,21 @@ TEST_F(Policies, AdjacentNodeDrawsAnArrivedChildOverItsParent) {
     EXPECT_TRUE(drawn(*layer).contains(tileAt(kHome, 12)));
 }
 
+TEST_F(Policies, AdjacentNodeDropsATileThatArrivesAfterItSplitWithoutDrawingIt) {
+    start(Kind::Adjacent);
+    const TileKey parent = tileAt(kHome, 12);
+    fly(kHome, 13);
+    ASSERT_TRUE(loader->pending().contains(parent));
+    ASSERT_TRUE(loader->pending().contains(tileAt(kHome, 13)));
+
+    // The children's loads started before it arrived, so they do not hold it.
+    deliver(parent);
+    render();
+    EXPECT_FALSE(drawn(*layer).contains(parent));
+    render();
+    EXPECT_FALSE(held().contains(parent));
+}
+
 TEST_F(Policies, KeepingNodeThatOnlyZoomsInDropsFinerTilesAtOnce) {
     start(Kind::Keeping, {.zoomInOut = false});
     deliverAll();
