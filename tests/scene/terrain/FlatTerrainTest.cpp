@@ -110,6 +110,19 @@ TEST_F(TerrainWithHeights, PicksTheDrawnGroundAndFallsBackToThePlane) {
     EXPECT_EQ(ground().getMaxHeight(), 34);
 }
 
+TEST_F(TerrainWithHeights, ForgetsTheHeightsOfALayerThatItNoLongerHears) {
+    addSlope(tile);
+    ground().setTerrainLayer(nullptr);
+    EXPECT_NEAR(ground().getHeightAt(1088, 2176), 17, 1e-4);
+
+    // The old layer's tiles could leave without the terrain hearing of it.
+    ground().setTerrainLayer(LayerFactory::CreateXgmLayer("elsewhere"));
+    EXPECT_EQ(ground().getHeightAt(1088, 2176), 0);
+    layer->removeShape(tile);
+    addSlope(tile);
+    EXPECT_EQ(ground().getHeightAt(1088, 2176), 0);
+}
+
 TEST_F(TerrainWithHeights, TellsTheLabelsOfATileWhenItsHeightsArriveAndNotWhenTheyGo) {
     const auto names = show(LayerFactory::CreateLabelLayer(view(), "names"));
     const auto peak = std::make_shared<geometry::label::StubLabel>("peak");
