@@ -26,7 +26,8 @@ void KeepingVisibleNode::_doEnable() {
 
     const bool keepMaxLevel = getOption().keepMaxLevel;
     const int maxLevel = _layer->getMaxLevel();
-    for (const auto& node : _getTraverser().getVisibleNodes()) {
+    // The visible nodes in key order, so that the requests go out in an order that repeats.
+    for (const auto& [key, node] : _getTraverser().getVisibleNodeKeyTable()) {
         const bool asLeaf = keepMaxLevel ? node->getLevel() <= maxLevel &&
                                                (node->isLeaf() || node->getLevel() == maxLevel)
                                          : node->isLeaf();
