@@ -141,13 +141,16 @@ protected:
         return view;
     }
 
-    std::shared_ptr<graphics::metal::MetalPipeline> pipelineOf(const char* source) {
+    std::shared_ptr<graphics::metal::MetalPipeline> pipelineOf(
+        const char* source,
+        platform::MTLPrimitiveType primitive = platform::MTLPrimitiveType::Triangle) {
         auto& metal = dynamic_cast<MetalGraphicsDevice&>(
             *_engine->getRenderView(_views.front())->getGraphicsDevice());
         auto pipeline = std::make_shared<graphics::metal::MetalPipeline>(
             metal.getDevice(), std::make_shared<graphics::metal::MetalShaderLibrary>(
                                    *metal.getDevice(), source, true));
         pipeline->setColorAttachmentOptions({.blendingEnabled = false});
+        pipeline->setRasterizeOptions({.primitiveType = primitive});
         pipeline->makePipeline();
         return pipeline;
     }
@@ -312,7 +315,7 @@ TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetThatAResizeMadeAnew) {
 }
 
 // The target holds its top row first, as Metal's do; the quad shows it as it was drawn, in the
-// part of the view that its layout covers.
+// part of the view that its layout covers. It is two triangles even where its effect says lines.
 TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetTheRightWayUp) {
     using graphics::effect::ScreenLayout;
     for (const auto layout : {ScreenLayout::Full, ScreenLayout::Left}) {
@@ -326,7 +329,7 @@ TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetTheRightWayUp) {
         shown->setClearBufferElements({.color = kBlue});
         technique.addRenderPass(shown);
         auto show = std::make_shared<graphics::metal::MetalScreenQuadPass>("show", view, 1, layout);
-        show->setPipeline(pipelineOf(kShowSource));
+        show->setPipeline(pipelineOf(kShowSource, platform::MTLPrimitiveType::Line));
         technique.addPass(show, 1);
         addQuad(view, {.bottom = 0}, kRed);
         addQuad(view, {.top = 0}, kGreen);
