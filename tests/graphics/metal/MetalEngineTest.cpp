@@ -9,6 +9,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/support/Quad.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestAssets.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestLayers.h"
@@ -91,7 +92,7 @@ protected:
         info.graphicsDeviceInfo.metalLayer = _layer;
         info.documentDirectory = _assets.documentPath();
         info.cacheDirectory = _assets.cachePath();
-        info.assetRootPath = bundleAssetPath();
+        info.assetRootPath = _bundlePath;
         _engine = std::make_shared<app::MTLAppEngine>(info);
         _engine->setViewSize({kWidth, kHeight});
         _engine->initialize();
@@ -203,7 +204,9 @@ protected:
     }
 
     LogCapture _log;
-    TestAssets _assets;
+    TempFolder _bundle;
+    const std::string _bundlePath = mirrorBundle(_bundle);
+    TestAssets _assets{_bundlePath};
     std::shared_ptr<platform::CAMetalLayer> _layer = std::make_shared<platform::CAMetalLayer>();
     std::shared_ptr<app::MTLAppEngine> _engine;
     std::vector<std::string> _views;
@@ -364,6 +367,57 @@ TEST_F(MetalEngine, BuildsEveryEffectOfTheBundlesMapTechnique) {
     // The clear, then sixteen effects of one pass each and the dim screen's clear and two passes.
     EXPECT_EQ(technique->getOperations(0).size(), 20U);
     EXPECT_EQ(_log.count("[E]"), 0);
+}
+
+// Metal honours only the masks and the reference of a pass's "stencil": with one, a pass draws
+// where the stencil differs from the reference and leaves the reference wherever it ran.
+TEST_F(MetalEngine, TechniqueTestsTheStencilAsMetalEffectsSay) {
+    using platform::MTLCompareFunction;
+    using platform::MTLStencilOperation;
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    _bundle.write("svc/config/effects/stencilled/effect", R"([
+        {"type": "screen_pass", "name": "plain", "suffix_name": "plain",
+         "metal": "dim_screen/tint.metal", "depth": {"write": true, "compare": "always"}},
+        {"type": "screen_pass", "suffix_name": "masked", "metal": "dim_screen/tint.metal",
+         "stencil": {"enable": true, "compare": "equal", "ref": 2, "mask": 255, "write": 7,
+                     "s_fail": "keep", "z_fail": "keep", "z_pass": "keep"}}])");
+    _bundle.write("svc/config/techniques/stencilled", R"({"render_pass": [{"render_target": 0,
+        "operations": [{"type": "effect", "name": "e", "effect": "stencilled"}]}]})");
+    const auto technique =
+        app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "stencilled");
+    const auto pipelineOf = [&](const std::string& name) {
+        const auto& passes = technique->getPasses(name);
+        EXPECT_EQ(passes.size(), 1U) << name;
+        return dynamic_cast<graphics::metal::MetalPassBase&>(*passes.at(0)).getPipeline();
+    };
+
+    const auto plain = pipelineOf("e_plain");
+    EXPECT_EQ(plain->getDepthStencilState(),
+              (platform::MTLDepthStencilState{.depthCompareFunction = MTLCompareFunction::Always,
+                                              .depthWriteEnabled = true}));
+    EXPECT_EQ(plain->getStencilReferenceValue(), 1U);
+    EXPECT_EQ(plain->getDescriptor().colorPixelFormat, _layer->pixelFormat());
+    EXPECT_EQ(plain->getDescriptor().depthAttachmentPixelFormat,
+              platform::MTLPixelFormat::Depth32Float_Stencil8);
+
+    const auto masked = pipelineOf("e_masked");
+    const platform::MTLStencilDescriptor stencil{
+        .stencilCompareFunction = MTLCompareFunction::NotEqual,
+        .stencilFailureOperation = MTLStencilOperation::Replace,
+        .depthFailureOperation = MTLStencilOperation::Replace,
+        .depthStencilPassOperation = MTLStencilOperation::Replace,
+        .readMask = 255,
+        .writeMask = 7};
+    EXPECT_EQ(masked->getDepthStencilState(), (platform::MTLDepthStencilState{.stencil = stencil}));
+    EXPECT_EQ(masked->getStencilReferenceValue(), 2U);
+}
+
+TEST_F(MetalEngine, TechniqueThatDrawsIntoATargetTheViewLacksIsRefused) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    _bundle.write("svc/config/techniques/astray", R"({"render_targets": [{"type": "texture"}],
+        "render_pass": [{"render_target": 1}, {"render_target": 2}]})");
+    EXPECT_THROW((void)app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "astray"),
+                 std::out_of_range);
 }
 
 TEST_F(MetalEngine, ClearCommandHoldsItsColourInEverySlot) {

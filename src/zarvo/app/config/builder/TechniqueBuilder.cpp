@@ -79,16 +79,17 @@ void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& tech
     }
 }
 
-std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass() {
-    return std::make_shared<RenderPass>();
+std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass(std::uint32_t renderTarget) {
+    auto renderPass = std::make_shared<RenderPass>();
+    renderPass->setRenderTargetIndex(renderTarget);
+    return renderPass;
 }
 
 void TechniqueBuilder::_addRenderPass(const Json::Value& element, EffectTechniqueBase& technique) {
     Cursor cursor{technique, static_cast<std::uint32_t>(technique.getRenderPassCount()),
                   kFirstZOrder};
 
-    auto renderPass = _makeRenderPass();
-    renderPass->setRenderTargetIndex(static_cast<std::uint32_t>(element["render_target"].asInt()));
+    auto renderPass = _makeRenderPass(static_cast<std::uint32_t>(element["render_target"].asInt()));
     renderPass->setClearBufferElements(GetClearValues(element));
     technique.addRenderPass(std::move(renderPass));
 
