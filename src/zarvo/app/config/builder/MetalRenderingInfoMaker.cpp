@@ -141,11 +141,12 @@ public:
     }
 
 private:
-    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) override {
+    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler,
+                           std::uint32_t position) override {
         auto& manager = *_device.getRenderingManager();
         manager.createTextureRenderTarget(
             &_view,
-            {.position = _position++,
+            {.position = position,
              .size = manager.getLayerSize(),
              .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
@@ -182,7 +183,6 @@ private:
 
     const view::IRenderView& _view;
     MetalGraphicsDevice& _device;
-    std::uint32_t _position = 0;
     MetalTargetFormats _formats;
 };
 

@@ -71,8 +71,10 @@ image::Color TechniqueBuilder::GetColor(const Json::Value& text) {
 
 void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& technique) {
     const auto document = readDocument(kTechniqueFolder + name);
-    for (const auto& target : document["render_targets"]) {
-        if (target["type"] == "texture") _addTextureTarget(readSampler(target));
+    const auto& targets = document["render_targets"];
+    for (Json::ArrayIndex position = 0; position < targets.size(); ++position) {
+        const auto& target = targets[position];
+        if (target["type"] == "texture") _addTextureTarget(readSampler(target), position);
     }
     for (const auto& renderPass : document["render_pass"]) {
         _addRenderPass(renderPass, technique);

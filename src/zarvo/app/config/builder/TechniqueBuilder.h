@@ -36,7 +36,9 @@ protected:
     /// the wrong JSON type throws Json::Exception.
     void _build(const std::string& name, graphics::effect::EffectTechniqueBase& technique);
 
-    virtual void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) = 0;
+    /// `position` is the element's place in "render_targets", where every element counts.
+    virtual void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler,
+                                   std::uint32_t position) = 0;
     /// A render pass that draws into `renderTarget`, in render-pass numbering.
     virtual std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass(
         std::uint32_t renderTarget);
