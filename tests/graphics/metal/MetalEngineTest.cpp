@@ -13,6 +13,7 @@
 #include "tests/support/TestAssets.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestLayers.h"
+#include "tests/support/TestTerrain.h"
 #include "zarvo/app/MTLAppEngine.h"
 #include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
 #include "zarvo/content/ContentManagerOption.h"
@@ -27,6 +28,8 @@
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/platform/MetalSupport.h"
 #include "zarvo/platform/RunLoop.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/traverser/IShapeCollector.h"
 #include "zarvo/view/IRenderView.h"
 
@@ -71,6 +74,25 @@ layout(binding = 0) uniform sampler2D u_screen_texture;
 in vec2 v_uv;
 out vec4 color;
 void fragmentFunc() { color = texture(u_screen_texture, v_uv); }
+#endif
+)";
+
+/// Shows the decal value, its first component scaled by the renderable's palette value.
+constexpr char kDecalSource[] = R"(
+#pragma vertex_layout stride=20 a_position:float3@0 a_uv:float2@12
+#ifdef VERTEX_STAGE
+layout(std140, binding = 1) uniform shape { vec4 u_decal_ref_z_and_clip_scale; vec4 u_palette_info; };
+in vec3 a_position;
+out vec4 v_color;
+void vertexFunc() {
+    vec4 decal = u_decal_ref_z_and_clip_scale;
+    v_color = vec4(decal.x * u_palette_info.x, decal.y, decal.z + decal.w, 1.0);
+    gl_Position = vec4(a_position, 1.0);
+}
+#else
+in vec4 v_color;
+out vec4 color;
+void fragmentFunc() { color = v_color; }
 #endif
 )";
 
@@ -225,6 +247,30 @@ TEST_F(MetalEngine, FeedsEachRenderableItsOwnBlockAndAllOfThemTheViews) {
         EXPECT_TRUE(areaIs(picture, kLeft, Color(255, 0, blue, 255))) << blue;
         EXPECT_TRUE(areaIs(picture, kRight, Color(0, 255, blue, 255))) << blue;
     }
+}
+
+// The ground under the middle of the view's bottom edge, as a height above the camera, and the
+// clip scale.
+TEST_F(MetalEngine, TellsDecalsTheGroundBelowTheViewsBottomEdge) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    installTerrain(view);
+    lookDown(view, {100, 200, 0});
+    const double ground = view.getViewPosition({kWidth / 2.0, kHeight}).z;
+    // The reference centre is where the camera is when the frame is drawn.
+    const double below = ground - view.getSceneManager()->getCamera()->getAbsolutePosition().z;
+    ASSERT_LT(below, -1.0);
+
+    auto pass = std::make_shared<graphics::metal::MetalScreenPass>("decal", &view, 0);
+    pass->setPipeline(pipelineOf(kDecalSource));
+    pass->addLayerInfo({"decals"});
+    pass->setZOrder(100);
+    view.getEffectTechnique()->addPass(pass, 0);
+    const auto quad = makeQuad(*view.getGraphicsDevice());
+    quad->setParameter(graphics::effect::EffectParameterType::PaletteInfo,
+                       {static_cast<float>(0.5 / below), 0, 0, 0});
+    addRenderable(view, "decals", quad);
+
+    EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, Color(128, 159, 0, 255)));
 }
 
 TEST_F(MetalEngine, LayerThatEmptiedDrawsNothingMore) {
