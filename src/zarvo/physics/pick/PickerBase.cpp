@@ -65,6 +65,8 @@ const std::shared_ptr<ICollisions>& PickerBase::_pick(const Rayd& ray,
         if (_hits->getCollisionCount() > 0 && _stopsAtFirstLayer()) break;
     }
     if (_fireEvent && _hits->getCollisionCount() > 0) _fireEvents(parameter);
+    // Every ray test reads the limit, so it is left unlimited whatever the listeners did.
+    Intersectiond::ClippingFar = kUnlimited;
     return _hits;
 }
 
