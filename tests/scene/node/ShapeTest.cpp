@@ -135,6 +135,17 @@ TEST(Mesh, AMaximumLowersTheCountUntilTheListChanges) {
     mesh->setRenderables(mesh->getRenderables());
     EXPECT_EQ(mesh->getRenderableCount(), 3);
     EXPECT_EQ(mesh->getRenderables().back()->getMesh(), mesh.get());
+
+    const auto chunk = [] { return ShapeFactory::CreateChunk(physics::BoundType::Largest); };
+    mesh->setChunks({chunk(), chunk(), chunk()});
+    mesh->setChunkMaxCount(5);
+    EXPECT_EQ(mesh->getChunkCount(), 3);
+    mesh->setChunkMaxCount(1);
+    EXPECT_EQ(mesh->getChunkCount(), 1);
+    EXPECT_EQ(mesh->getRenderableCount(), 3);
+    mesh->addChunk(chunk());
+    EXPECT_EQ(mesh->getChunkCount(), 4);
+    EXPECT_EQ(mesh->getChunks().back()->getMesh(), mesh.get());
 }
 
 TEST(Mesh, ResetDropsTheGeometryButKeepsItsShapeAndName) {
