@@ -169,13 +169,30 @@ TEST_F(XgmImporterTest, UnknownKindsAndReleasedStylesGiveAnEmptyTile) {
     EXPECT_THAT(log.lines(), ElementsAre());
 }
 
+TEST_F(XgmImporterTest, BytesWithoutATileHeaderGiveNoShapeDataAndNoLogLine) {
+    const Bytes cases[]{
+        patched(kVectorTile, 1, {'H'}),
+        Bytes{'x', 'g', 0, 10, 0, 5, 0, 0},
+        Bytes{'X', 'G', 0},
+        Bytes{'X', 'G', 0, 10},
+    };
+    for (const Bytes& bytes : cases) {
+        ASSERT_TRUE(importTile(kVectorTile));
+        EXPECT_FALSE(importTile(bytes)) << bytes.size();
+    }
+    EXPECT_THAT(log.lines(), ElementsAre());
+
+    // With its kind and spare byte the header is whole but for the coordinate type.
+    EXPECT_FALSE(importTile(Bytes{'X', 'G', 0, 10, 0}));
+    EXPECT_TRUE(log.contains("buffer overflow"));
+}
+
 TEST_F(XgmImporterTest, DamageEndsThatImportAloneWithALogLine) {
     const auto floats = [](XgmKind kind) { return XgmEncoder(kind, CoordinateWidth::Float32); };
     const auto lineTile = [&](const sample::XgmPolyline& line) {
         return floats(XgmKind::Vector).addPolylines("road", {line}).finish();
     };
     const std::pair<const char*, Bytes> cases[]{
-        {"not an xgm tile", patched(kVectorTile, 1, {'H'})},
         {"buffer overflow", Bytes(kVectorTile.begin(), kVectorTile.end() - 1)},
         {"buffer overflow", patched(kVectorTile, 8, {9, 9, 0xFA, 0xFF, 0xFF, 0xFF})},
         {"two coordinates", patched(kVectorTile, 20, {3})},
