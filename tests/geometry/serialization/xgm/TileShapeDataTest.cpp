@@ -5,6 +5,7 @@
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/label/Labels.h"
 #include "zarvo/geometry/serialization/xgm/VectorMesh.h"
+#include "zarvo/geometry/serialization/xgm/VectorMeshShapeData.h"
 #include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
@@ -73,14 +74,28 @@ TEST_F(TileShapeDataTest, MeshesComeByNameAndThenTheLabels) {
                 ElementsAre("a", "a", "b", "P"));
 }
 
-TEST_F(TileShapeDataTest, BuildingsGetALineMeshWhereTheyHaveOutlines) {
+TEST_F(TileShapeDataTest, EveryBatchOfBuildingsGetsALineMeshEvenWithoutEdges) {
     const auto shape = makeShape(XgmEncoder(XgmKind::Building)
                                      .addMeshes("b", {{0, kTriangle, {{}, {}, {}}, {0, 1, 2}}})
                                      .addFootprints("a", {{0, {kTriangle}}}));
 
-    ASSERT_THAT(meshNames(*shape), ElementsAre("a", "a_outline", "b"));
-    EXPECT_EQ(shape->getMeshes()[1]->getRenderables().at(0)->getPrimitiveType(),
-              PrimitiveType::Lines);
+    ASSERT_THAT(meshNames(*shape), ElementsAre("a", "a_outline", "b", "b_outline"));
+    const auto& meshes = shape->getMeshes();
+    for (const std::size_t i : {0, 2}) {
+        EXPECT_EQ(meshes[i]->getRenderables().at(0)->getPrimitiveType(), PrimitiveType::Triangles);
+        EXPECT_EQ(meshes[i + 1]->getRenderables().at(0)->getPrimitiveType(), PrimitiveType::Lines);
+    }
+    EXPECT_GT(meshes[1]->getRenderables()[0]->getIndexLength(), 0u);
+    EXPECT_EQ(meshes[3]->getRenderables()[0]->getIndexLength(), 0u);
+
+    VectorMeshShapeData data;
+    data.setScale({1, 1, 1});
+    const auto batch = std::make_shared<VectorMeshData>(
+        VertexComponentPreset::GetVMVertex(), 0, 0, VertexComponentPreset::GetVMOVertex(), 0, 0);
+    data.meshes = {{"B", {batch}}, {"A", {batch, batch}}, {"C", {}}};
+    data.labels["P"] = std::make_shared<label::Labels>();
+    EXPECT_THAT(meshNames(*data.toShape(view().getSceneManager().get(), nullptr, nullptr)),
+                ElementsAre("A", "A_outline", "A", "A_outline", "B", "B_outline", "P"));
 }
 
 TEST_F(TileShapeDataTest, BuffersAreRoundedUpAndRangesStayWithinWhatWasUploaded) {
