@@ -162,10 +162,16 @@ TEST_F(XgmImporterTest, SkipsChunksThatItCannotUseAndReadsOn) {
 }
 
 TEST_F(XgmImporterTest, UnknownKindsAndReleasedStylesGiveAnEmptyTile) {
-    EXPECT_TRUE(importTile<VectorShapeData>(patched(kVectorTile, 3, {40}))->vectorData.empty());
-    EXPECT_TRUE(importTile<VectorShapeData>(patched(kVectorTile, 5, {3}))->vectorData.empty());
+    const auto isEmptyTile = [&](const Bytes& bytes) {
+        const auto tile = importTile<VectorShapeData>(bytes);
+        return tile && tile->vectorData.empty() && tile->labels.empty();
+    };
+    EXPECT_TRUE(isEmptyTile(patched(kVectorTile, 3, {40})));
+    EXPECT_TRUE(isEmptyTile(patched(kVectorTile, 5, {3})));
+    // Raster meshes have no 8-bit form.
+    EXPECT_TRUE(isEmptyTile(patched(kVectorTile, 3, {30, 0, 1})));
     stylesSet->release(nullptr);
-    EXPECT_TRUE(importTile<VectorShapeData>(kVectorTile)->vectorData.empty());
+    EXPECT_TRUE(isEmptyTile(kVectorTile));
     EXPECT_THAT(log.lines(), ElementsAre());
 }
 
