@@ -260,6 +260,7 @@ AsyncDownloaderManager::Pool& AsyncDownloaderManager::_poolFor(const std::string
     Pool& pool = entry->second;
     while (isNew && pool.size() < _downloaderCount) {
         pool.push_back(std::make_shared<net::AsyncDownloader>(*_network, _diskCache));
+        pool.back()->initialize();
     }
     return pool;
 }

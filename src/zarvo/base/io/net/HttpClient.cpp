@@ -31,17 +31,24 @@ const std::error_code kAborted = std::make_error_code(std::errc::operation_cance
 const std::error_code kMalformed = std::make_error_code(std::errc::protocol_error);
 const std::error_code kTooLong = std::make_error_code(std::errc::message_size);
 
-template <class Client>
-unsigned NextClientId() {
-    static std::atomic<unsigned> count;
-    return ++count;
+/// Errors that say only that the request was given up, or that there was no error at all.
+bool IsQuiet(std::error_code error) {
+    return !error || error == std::errc::operation_canceled ||
+           error == std::errc::bad_file_descriptor || IsNotFound(error);
 }
+
+HttpClientBase::ClientCounter httpClients;
+HttpClientBase::ClientCounter httpsClients;
 
 }  // namespace
 
 HttpClientBase::HttpClientBase(std::shared_ptr<IChannel> channel,
-                               std::shared_ptr<cache::DiskCache> diskCache, unsigned clientId)
-    : _channel(std::move(channel)), _diskCache(std::move(diskCache)), _clientId(clientId) {}
+                               std::shared_ptr<cache::DiskCache> diskCache, ClientCounter& counter)
+    : _channel(std::move(channel)), _diskCache(std::move(diskCache)), _counter(counter) {}
+
+void HttpClientBase::initialize() {
+    _clientId = ++_counter;
+}
 
 void HttpClientBase::request(RequestParam param) {
     _cancelled = false;
@@ -79,10 +86,13 @@ IChannel::Task HttpClientBase::_task(Continuation next) {
 IChannel::Handler HttpClientBase::_then(Continuation next) {
     return [this, proceed = _task(next)](std::error_code error) {
         if (error) return _fail(error, _stepName());
+        const Step completed = _transfer->step;
         try {
             proceed();
-        } catch (const std::exception&) {
-            _fail({}, _stepName());
+        } catch (const std::exception& exception) {
+            if (_transfer) _fail({}, _exceptionName(completed, &exception));
+        } catch (...) {
+            if (_transfer) _fail({}, _exceptionName(completed, nullptr));
         }
     };
 }
@@ -110,15 +120,20 @@ void HttpClientBase::_start(RequestParam param) {
 }
 
 void HttpClientBase::_beginAttempt() {
+    _statusCode = kStatusReceived;
     _transfer->response = HttpResponseParser(_transfer->param.maxBodyLength);
     _transfer->retry = false;
-    if (_connected) return _write();
+    try {
+        if (_connected) return _write();
 
-    const Uri& uri = _transfer->param.uri;
-    _transfer->step = Step::Resolve;
-    _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::_connect));
-    _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
-                         _task(&HttpClientBase::_onConnectionTimeout));
+        const Uri& uri = _transfer->param.uri;
+        _transfer->step = Step::Resolve;
+        _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::_connect));
+        _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
+                             _task(&HttpClientBase::_onConnectionTimeout));
+    } catch (...) {
+        if (_transfer) _fail({}, "handle_resolve in request");
+    }
 }
 
 void HttpClientBase::_connect() {
@@ -145,7 +160,11 @@ void HttpClientBase::_onWritten() {
 void HttpClientBase::_read() {
     _channel->read([self = sharedFrom(this)](std::error_code error, std::string_view bytes) {
         self->_channel->stopTimer(Timer::ReadInterval);
-        error ? self->_onReadError(error) : self->_onBytes(bytes);
+        try {
+            error ? self->_onReadError(error) : self->_onBytes(bytes);
+        } catch (...) {
+            self->_failOnException();
+        }
     });
 }
 
@@ -236,13 +255,7 @@ void HttpClientBase::_abort() {
 }
 
 const char* HttpClientBase::_stepName() const {
-    switch (_transfer->step) {
-        case Step::Resolve: return "handle_resolve";
-        case Step::Connect: return "handle_connect";
-        case Step::Handshake: return "handle_handshake";
-        case Step::Write: return "handle_write_request";
-        case Step::Read: break;
-    }
+    if (const char* name = _nameOf(_transfer->step)) return name;
     const HttpResponseParser& response = _transfer->response;
     switch (response.stage()) {
         case Stage::StatusLine:
@@ -253,6 +266,33 @@ const char* HttpClientBase::_stepName() const {
     }
 }
 
+const char* HttpClientBase::_nameOf(Step step) {
+    switch (step) {
+        case Step::Resolve: return "handle_resolve";
+        case Step::Connect: return "handle_connect";
+        case Step::Handshake: return "handle_handshake";
+        case Step::Write: return "handle_write_request";
+        case Step::Read: break;
+    }
+    return nullptr;
+}
+
+std::string HttpClientBase::_exceptionName(Step step, const std::exception* exception) const {
+    if (step != Step::Resolve) return _nameOf(step) ? _nameOf(step) : _stepName();
+    return exception ? std::string("handle_resolve(std exception): ") + exception->what()
+                     : "handle_resolve(exception): unknown";
+}
+
+void HttpClientBase::_failOnException() {
+    if (!_transfer) return;
+    const HttpResponseParser& response = _transfer->response;
+    const char* step = response.head().chunked ? "_endChunkedContent" : "_endContent";
+    if (response.stage() == Stage::StatusLine) step = "handle_read_status_line 4";
+    if (response.stage() == Stage::Headers) step = "handle_read_headers";
+    _transfer->retry = false;
+    _fail({}, step);
+}
+
 void HttpClientBase::_fail(std::error_code error, std::string_view step, std::string reason) {
     _close();
     if (_transfer->retry && !_cancelled && !_released) return _beginAttempt();
@@ -261,11 +301,12 @@ void HttpClientBase::_fail(std::error_code error, std::string_view step, std::st
     DownloaderInfo info{.code = error.value(),
                         .message = std::string(step),
                         .reason = error ? error.message() : std::move(reason)};
-    if (error && error != kAborted && !_released) {
+    if (!IsQuiet(error) && !_released) {
         // The cache key stops short of the application's credential; the whole address does not.
-        common::log2Error(kCoreTag, "%u network error \n\turi:%s%s \n\t function:%s \n\t error:%s",
-                          _clientId, param.uri.getHost().c_str(), param.uri.getCacheKey().c_str(),
-                          info.message.c_str(), error.message().c_str());
+        const std::string address = param.uri.getHost() + param.uri.getCacheKey();
+        common::log2Error(kCoreTag, "%s network error \n\turi:%s \n\t function:%s \n\t error:%s",
+                          std::to_string(_clientId).c_str(), address.c_str(), info.message.c_str(),
+                          error.message().c_str());
     }
 
     const auto staleCopy = param.cacheItem.inflatedData(param.maxBodyLength);
@@ -329,9 +370,9 @@ void HttpClientBase::_stopTimers() {
 }
 
 HttpClient::HttpClient(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache)
-    : HttpClientBase(loop.makeTcpChannel(), std::move(diskCache), NextClientId<HttpClient>()) {}
+    : HttpClientBase(loop.makeTcpChannel(), std::move(diskCache), httpClients) {}
 
 HttpsClient::HttpsClient(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache)
-    : HttpClientBase(loop.makeTlsChannel(), std::move(diskCache), NextClientId<HttpsClient>()) {}
+    : HttpClientBase(loop.makeTlsChannel(), std::move(diskCache), httpsClients) {}
 
 }  // namespace zarvo::base::io::net

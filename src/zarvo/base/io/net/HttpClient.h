@@ -28,10 +28,14 @@ public:
     static constexpr std::int32_t kStatusStaleCopy = 2;
     static constexpr std::int32_t kStatusFailed = 404;
 
-    /// `clientId` names the client in the log.
-    HttpClientBase(std::shared_ptr<IChannel> channel, std::shared_ptr<cache::DiskCache> diskCache,
-                   unsigned clientId);
+    /// Numbers the clients of one kind, from 1, for the log.
+    using ClientCounter = std::atomic<unsigned>;
 
+    HttpClientBase(std::shared_ptr<IChannel> channel, std::shared_ptr<cache::DiskCache> diskCache,
+                   ClientCounter& counter);
+
+    /// Takes the next number of its kind.
+    void initialize() override;
     void request(RequestParam param) override;
     void cancel() override;
     void checkConnection() override;
@@ -77,6 +81,12 @@ private:
     void _abort();
 
     const char* _stepName() const;
+    /// Null for the reading of the response, whose name depends on how far it got.
+    static const char* _nameOf(Step step);
+    /// The step to blame for an exception that ended a handler of `step`.
+    std::string _exceptionName(Step step, const std::exception* exception) const;
+    /// Ends the request after an exception in a step of the response.
+    void _failOnException();
     /// `reason` says why where there is no error, as for a refused status.
     void _fail(std::error_code error, std::string_view step, std::string reason = {});
     void _succeed();
@@ -90,7 +100,8 @@ private:
 
     const std::shared_ptr<IChannel> _channel;
     const std::shared_ptr<cache::DiskCache> _diskCache;
-    const unsigned _clientId;
+    ClientCounter& _counter;
+    unsigned _clientId = 0;
 
     std::atomic<bool> _cancelled = false;
     std::atomic<bool> _released = false;
@@ -104,7 +115,8 @@ private:
     int _useCount = 0;
     toolkit::Timer _sinceLastUse;
 
-    std::int32_t _statusCode = kStatusReceived;
+    /// Read by the owner on another thread.
+    std::atomic<std::int32_t> _statusCode = kStatusReceived;
     std::uint32_t _bodyCount = 0;
     std::uint32_t _headerCount = 0;
 };
