@@ -137,12 +137,14 @@ TEST_F(DiskCaching, AccessTimesAreUpdatedWhetherOrNotTheEntryIsWrittenYet) {
     EXPECT_EQ(rows(), 2);
 }
 
-TEST_F(DiskCaching, MissingFileIsAMissAndLosesItsRow) {
-    Store(*cache, "/tile", "x");
+TEST_F(DiskCaching, MissingFileIsAMissThatKeepsItsTimesAndLosesItsRow) {
+    Store(*cache, "/tile", "x", {.ctime = 1, .atime = 2, .maxage = 3});
     cache->flush();
     fs::remove(files().at(0));
 
-    EXPECT_EQ(BodyOf(*cache, "/tile"), kMiss);
+    const DiskCacheItem item = cache->getCache("/tile");
+    EXPECT_FALSE(item.data);
+    EXPECT_EQ(std::tie(item.ctime, item.atime, item.maxage), std::tuple(1, 2, 3));
     cache->flush();
     EXPECT_EQ(rows(), 0);
 }
