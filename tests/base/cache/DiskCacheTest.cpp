@@ -76,6 +76,9 @@ TEST_F(DiskCaching, OnlyConfirmedBodiesSurviveARestart) {
     EXPECT_EQ(std::tie(tile.ctime, tile.atime, tile.maxage), std::tuple(1, 2, 3));
     EXPECT_EQ(folder.read(kFiles + tile.dir + "/_tile"), "tile");
     EXPECT_EQ(folder.read(kFiles + "longterm/_font_a%5Fb"), "font");
+    const auto slot = static_cast<std::uint32_t>(std::stoul(tile.dir));
+    EXPECT_TRUE(fs::exists(cache->getFilePath("/tile", slot, DiskCacheType::Normal)));
+    EXPECT_TRUE(fs::exists(cache->getFilePath("/font/a_b", slot + 1, DiskCacheType::LongTerm)));
     EXPECT_EQ(BodyOf(*cache, "/font/a_b"), "font");
     EXPECT_EQ(BodyOf(*cache, "/unjudged"), kMiss);
     EXPECT_EQ(BodyOf(*cache, "/refused"), kMiss);

@@ -48,6 +48,11 @@ public:
                                           const std::string& dir) const {
         return _files.getFilePath(key, type, dir);
     }
+    /// Where the key's file lies in a slot directory, or, for a long-term entry, in its own.
+    [[nodiscard]] std::string getFilePath(const std::string& key, std::uint32_t slot,
+                                          DiskCacheType type) const {
+        return getFilePath(key, type, type == DiskCacheType::LongTerm ? "" : std::to_string(slot));
+    }
 
     /// Waits until everything confirmed so far is in the index.
     void flush();
