@@ -165,26 +165,40 @@ TEST_F(DiskCaching, FailedEntryLosesOnlyItself) {
 }
 
 TEST_F(DiskCaching, PassingTheCapDropsTheFifthAccessedLongestAgo) {
-    cache->setCompactCacheStorage(true);
-    {
-        const auto dao = DiskCacheDao::GetInstance();
-        const auto lock = dao->acquireLock();
-        dao->beginTransaction();
-        for (int i = 1; i < 10'000; ++i) {
-            dao->insertEntity("/" + std::to_string(i), {.atime = i, .dir = "0"}, 0);
+    struct Case {
+        bool compact;
+        DiskCacheType type;
+        int cap;
+    };
+    for (const auto& [compact, type, cap] :
+         {Case{true, DiskCacheType::Normal, 10'000}, Case{true, DiskCacheType::LongTerm, 10'000},
+          Case{false, DiskCacheType::LongTerm, 20'000}}) {
+        cache->clear();
+        cache->setCompactCacheStorage(compact);
+        cache->flush();
+        {
+            const auto dao = DiskCacheDao::GetInstance();
+            const auto lock = dao->acquireLock();
+            dao->beginTransaction();
+            for (int i = 1; i < cap; ++i) {
+                dao->insertEntity("/" + std::to_string(i), {.atime = i, .type = type, .dir = "0"},
+                                  0);
+            }
+            dao->commitTransaction();
         }
-        dao->commitTransaction();
-    }
-    Store(*cache, "/oldest", "x", {.atime = 0});
-    cache->flush();
-    EXPECT_EQ(rows(), 10'000);
+        const auto count = [&] { return cache->getCacheEntitiesCount(type); };
+        Store(*cache, "/oldest", "x", {.atime = 0, .type = type});
+        cache->flush();
+        EXPECT_EQ(count(), cap);
 
-    Store(*cache, "/newest", "x", {.atime = 20'000});
-    cache->flush();
-    EXPECT_EQ(rows(), 8'001);
-    EXPECT_EQ(BodyOf(*cache, "/oldest"), kMiss);
-    EXPECT_EQ(BodyOf(*cache, "/newest"), "x");
-    EXPECT_EQ(files().size(), 1u);
+        Store(*cache, "/newest", "x", {.atime = 2 * cap, .type = type});
+        cache->flush();
+        EXPECT_EQ(count(), cap - cap / 5 + 1);
+        EXPECT_EQ(BodyOf(*cache, "/oldest"), kMiss);
+        EXPECT_EQ(BodyOf(*cache, "/newest"), "x");
+        EXPECT_EQ(files().size(), 1u);
+        EXPECT_EQ(cache->usingCompactCacheStorage(), compact);
+    }
 }
 
 TEST_F(DiskCaching, ClearForgetsWrittenAndPendingEntriesAndStillStores) {
