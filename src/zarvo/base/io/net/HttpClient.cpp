@@ -60,7 +60,7 @@ void HttpClientBase::request(RequestParam param) {
 void HttpClientBase::cancel() {
     if (_cancelled.exchange(true)) return;
     _channel->post([self = sharedFrom(this)] {
-        if (self->_transfer && self->_cancelled) self->_abort();
+        if (self->_transfer && self->_cancelled) self->_doCancel();
     });
 }
 
@@ -73,7 +73,7 @@ void HttpClientBase::checkConnection() {
 void HttpClientBase::release() {
     _released = true;
     _channel->post([self = sharedFrom(this)] {
-        self->_close();
+        self->_closeSocket();
         self->_stopTimers();
         self->_transfer.reset();
     });
@@ -85,14 +85,14 @@ IChannel::Task HttpClientBase::_task(Continuation next) {
 
 IChannel::Handler HttpClientBase::_then(Continuation next) {
     return [this, proceed = _task(next)](std::error_code error) {
-        if (error) return _fail(error, _stepName());
+        if (error) return _doError(error, _stepName());
         const Step completed = _transfer->step;
         try {
             proceed();
         } catch (const std::exception& exception) {
-            if (_transfer) _fail({}, _exceptionName(completed, &exception));
+            if (_transfer) _doError({}, _exceptionName(completed, &exception));
         } catch (...) {
-            if (_transfer) _fail({}, _exceptionName(completed, nullptr));
+            if (_transfer) _doError({}, _exceptionName(completed, nullptr));
         }
     };
 }
@@ -107,51 +107,55 @@ void HttpClientBase::_start(RequestParam param) {
 
     _closeIfWornOut();
     const std::string server = ServerKey(param.uri);
-    if (std::exchange(_server, server) != server) _close();
+    if (std::exchange(_server, server) != server) _closeSocket();
 
     const auto requestText = MakeRequestText(param.uri);
     _transfer = Transfer{.param = std::move(param)};
-    if (!requestText) return _fail({}, "handle_resolve in request");
+    if (!requestText) return _doError({}, "handle_resolve in request");
     _transfer->requestText = *requestText;
 
     _channel->startTimer(Timer::Request, std::chrono::milliseconds(_transfer->param.timeout),
-                         _task(&HttpClientBase::_abort));
-    _beginAttempt();
+                         _task(&HttpClientBase::handle_request_timeout));
+    _prepareConnection();
+    start_download();
 }
 
-void HttpClientBase::_beginAttempt() {
+void HttpClientBase::_prepareConnection() {
     _statusCode = kStatusReceived;
     _transfer->response = HttpResponseParser(_transfer->param.maxBodyLength);
     _transfer->retry = false;
+}
+
+void HttpClientBase::start_download() {
     try {
-        if (_connected) return _write();
+        if (_connected) return _asyncWrite();
 
         const Uri& uri = _transfer->param.uri;
         _transfer->step = Step::Resolve;
-        _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::_connect));
+        _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::handle_resolve));
         _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
-                             _task(&HttpClientBase::_onConnectionTimeout));
+                             _task(&HttpClientBase::handle_connection_timeout));
     } catch (...) {
-        if (_transfer) _fail({}, "handle_resolve in request");
+        if (_transfer) _doError({}, "handle_resolve in request");
     }
 }
 
-void HttpClientBase::_connect() {
+void HttpClientBase::handle_resolve() {
     _transfer->step = Step::Connect;
-    _channel->connect(_then(&HttpClientBase::_handshake));
+    _channel->connect(_then(&HttpClientBase::handle_connect));
 }
 
-void HttpClientBase::_handshake() {
+void HttpClientBase::handle_connect() {
     _transfer->step = Step::Handshake;
-    _channel->handshake(_then(&HttpClientBase::_write));
+    _channel->handshake(_then(&HttpClientBase::_asyncWrite));
 }
 
-void HttpClientBase::_write() {
+void HttpClientBase::_asyncWrite() {
     _transfer->step = Step::Write;
-    _channel->write(_transfer->requestText, _then(&HttpClientBase::_onWritten));
+    _channel->write(_transfer->requestText, _then(&HttpClientBase::handle_write_request));
 }
 
-void HttpClientBase::_onWritten() {
+void HttpClientBase::handle_write_request() {
     ++_useCount;
     _transfer->step = Step::Read;
     _read();
@@ -187,32 +191,32 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
     if (!wellFormed) {
         if (response.stage() == Stage::StatusLine) {
             const std::string& status = response.head().status;
-            return _fail({}, "handle_read_status_line 2",
-                         status.empty() ? std::string() : "status " + status);
+            return _doError({}, "handle_read_status_line 2",
+                            status.empty() ? std::string() : "status " + status);
         }
         _transfer->retry = false;
-        return _fail(response.isTooLong() ? kTooLong : kMalformed, _stepName());
+        return _doError(response.isTooLong() ? kTooLong : kMalformed, _stepName());
     }
-    if (response.stage() == Stage::Complete) return _succeed();
+    if (response.stage() == Stage::Complete) return _endContent();
 
     _read();
     if (reached(Stage::Body)) {
         _channel->startTimer(Timer::ReadInterval, _transfer->readInterval,
-                             _task(&HttpClientBase::_onReadIntervalTimeout));
+                             _task(&HttpClientBase::handle_read_interval_timeout));
     }
 }
 
 void HttpClientBase::_onReadError(std::error_code error) {
     HttpResponseParser& response = _transfer->response;
     if (IsEndOfStream(error)) {
-        if (response.finish()) return _succeed();
+        if (response.finish()) return _endContent();
         if (response.head().chunked && response.stage() == Stage::Body) {
-            return _fail(error, "handle_read_chunked_content#1");
+            return _doError(error, "handle_read_chunked_content#1");
         }
     }
     // The server may have dropped the kept connection while it lay idle.
     if (_connected && response.stage() == Stage::StatusLine) _transfer->retry = true;
-    _fail(error, _stepName());
+    _doError(error, _stepName());
 }
 
 bool HttpClientBase::_deliverCopyIfCurrent() {
@@ -224,12 +228,12 @@ bool HttpClientBase::_deliverCopyIfCurrent() {
 
     _diskCache->updateAccessTime(param.uri.getCacheKey(), copy.requestTime);
     _statusCode = kStatusStaleCopy;
-    _close();
+    _closeSocket();
     _finish(body, {kAborted.value(), "update disk cache access time", /*fromDiskCache=*/true});
     return true;
 }
 
-void HttpClientBase::_onConnectionTimeout() {
+void HttpClientBase::handle_connection_timeout() {
     if (_cancelled) return;
     common::log2Info(kCoreTag, "connection time out: %i \n\t %s",
                      static_cast<int>(kConnectTimeouts[_transfer->attempt].count()),
@@ -238,20 +242,27 @@ void HttpClientBase::_onConnectionTimeout() {
     _transfer->retry = _transfer->attempt + 1 < kConnectTimeouts.size();
     if (_transfer->retry) ++_transfer->attempt;
     // A second look-up would only queue behind the slow one, so that is left to finish.
-    if (_transfer->step != Step::Resolve) _fail(kAborted, _stepName());
+    if (_transfer->step != Step::Resolve) _doError(kAborted, _stepName());
 }
 
-void HttpClientBase::_onReadIntervalTimeout() {
+void HttpClientBase::handle_read_interval_timeout() {
     const HttpResponseHead& head = _transfer->response.head();
     _transfer->retry = head.chunked || head.contentLength >= kMinRetriedLength;
     _transfer->attempt = 0;
     _transfer->readInterval += kReadIntervalGrowth;
-    _fail(kAborted, _stepName());
+    _doError(kAborted, _stepName());
 }
 
-void HttpClientBase::_abort() {
+void HttpClientBase::handle_request_timeout() {
+    // A cancel on its way ends the request itself.
+    if (_cancelled) return;
     _transfer->retry = false;
-    _fail(kAborted, _stepName());
+    _doError(kAborted, _stepName());
+}
+
+void HttpClientBase::_doCancel() {
+    _transfer->retry = false;
+    _doError(kAborted, _stepName());
 }
 
 const char* HttpClientBase::_stepName() const {
@@ -290,12 +301,15 @@ void HttpClientBase::_failOnException() {
     if (response.stage() == Stage::StatusLine) step = "handle_read_status_line 4";
     if (response.stage() == Stage::Headers) step = "handle_read_headers";
     _transfer->retry = false;
-    _fail({}, step);
+    _doError({}, step);
 }
 
-void HttpClientBase::_fail(std::error_code error, std::string_view step, std::string reason) {
-    _close();
-    if (_transfer->retry && !_cancelled && !_released) return _beginAttempt();
+void HttpClientBase::_doError(std::error_code error, std::string_view step, std::string reason) {
+    _closeSocket();
+    if (_transfer->retry && !_cancelled && !_released) {
+        _prepareConnection();
+        return start_download();
+    }
 
     const RequestParam& param = _transfer->param;
     DownloaderInfo info{.code = error.value(),
@@ -316,7 +330,7 @@ void HttpClientBase::_fail(std::error_code error, std::string_view step, std::st
     _finish(staleCopy ? staleCopy : std::make_shared<ByteArray>(), info);
 }
 
-void HttpClientBase::_succeed() {
+void HttpClientBase::_endContent() {
     const RequestParam& param = _transfer->param;
     HttpResponseParser& response = _transfer->response;
     const cache::DiskCacheItem received{
@@ -328,12 +342,12 @@ void HttpClientBase::_succeed() {
 
     // An inflated body has the same limit, so a small stream cannot make a huge one.
     const auto body = received.inflatedData(param.maxBodyLength);
-    if (!body) return _fail({}, response.head().chunked ? "_endChunkedContent" : "_endContent");
+    if (!body) return _doError({}, response.head().chunked ? "_endChunkedContent" : "_endContent");
     if (param.diskCacheType != cache::DiskCacheType::None) {
         _diskCache->addCache(param.uri.getCacheKey(), received);
     }
 
-    _serverKeepAlive&& response.endedCleanly() ? _closeIfWornOut() : _close();
+    _serverKeepAlive&& response.endedCleanly() ? _closeIfWornOut() : _closeSocket();
     _statusCode = kStatusReceived;
     _finish(body, {.code = DownloaderInfo::kSuccess, .message = "success"},
             received.data->getLength());
@@ -350,7 +364,7 @@ void HttpClientBase::_finish(const std::shared_ptr<ByteArray>& body, const Downl
     if (!_released) callback(body, info);
 }
 
-void HttpClientBase::_close() {
+void HttpClientBase::_closeSocket() {
     _connected = false;
     _channel->close();
 }
@@ -358,7 +372,7 @@ void HttpClientBase::_close() {
 void HttpClientBase::_closeIfWornOut() {
     if (!_connected) return;
     if (_sinceLastUse.getElapsedTime() < kIdleLimitMilliseconds && _useCount < kMaxUses) return;
-    _close();
+    _closeSocket();
     _sinceLastUse.start();
     _useCount = 0;
 }

@@ -66,19 +66,22 @@ private:
     IChannel::Handler _then(Continuation next);
 
     void _start(RequestParam param);
-    void _beginAttempt();
-    void _connect();
-    void _handshake();
-    void _write();
-    void _onWritten();
+    /// Readies the request for another attempt, which `start_download` then makes.
+    void _prepareConnection();
+    void start_download();
+    void handle_resolve();
+    void handle_connect();
+    void _asyncWrite();
+    void handle_write_request();
     void _read();
     void _onBytes(std::string_view bytes);
     void _onReadError(std::error_code error);
     bool _deliverCopyIfCurrent();
 
-    void _onConnectionTimeout();
-    void _onReadIntervalTimeout();
-    void _abort();
+    void handle_connection_timeout();
+    void handle_read_interval_timeout();
+    void handle_request_timeout();
+    void _doCancel();
 
     const char* _stepName() const;
     /// Null for the reading of the response, whose name depends on how far it got.
@@ -88,13 +91,13 @@ private:
     /// Ends the request after an exception in a step of the response.
     void _failOnException();
     /// `reason` says why where there is no error, as for a refused status.
-    void _fail(std::error_code error, std::string_view step, std::string reason = {});
-    void _succeed();
+    void _doError(std::error_code error, std::string_view step, std::string reason = {});
+    void _endContent();
     /// Without a `bodyCount`, the bytes of body received so far.
     void _finish(const std::shared_ptr<container::ByteArray>& body, const DownloaderInfo& info,
                  std::optional<std::uint32_t> bodyCount = std::nullopt);
 
-    void _close();
+    void _closeSocket();
     void _closeIfWornOut();
     void _stopTimers();
 
