@@ -53,7 +53,7 @@ DiskCache::DiskCache(const std::string& cacheDirectory, const std::string& resou
       _worker(std::make_unique<invoke::AsyncInvokableWorker>(/*drainOnRelease=*/false)) {
     ++instanceCount;
     _worker->start();
-    _initialized = _initialize(resourceDirectory);
+    _initialized = _initIfNeeded(resourceDirectory);
 }
 
 DiskCache::~DiskCache() {
@@ -195,7 +195,7 @@ void DiskCache::setCacheSaveFrequency(int frequency) {
     _saveFrequency = frequency == -1 ? kDefaultSaveFrequency : frequency;
 }
 
-bool DiskCache::_initialize(const std::string& resourceDirectory) {
+bool DiskCache::_initIfNeeded(const std::string& resourceDirectory) {
     if (_cacheDirectory.empty()) {
         log2Error(kCoreTag, "cacheDirectory is NULL");
         return false;

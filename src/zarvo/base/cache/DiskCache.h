@@ -91,7 +91,7 @@ private:
         Download download;
     };
 
-    bool _initialize(const std::string& resourceDirectory);
+    bool _initIfNeeded(const std::string& resourceDirectory);
     void _initBuffer();
     void _post(std::function<void()> task);
     std::optional<DiskCacheItem> _findPending(const std::string& key) const;
