@@ -78,7 +78,8 @@ TEST_F(DiskCaching, OnlyConfirmedBodiesSurviveARestart) {
     EXPECT_EQ(folder.read(kFiles + "longterm/_font_a%5Fb"), "font");
     const auto slot = static_cast<std::uint32_t>(std::stoul(tile.dir));
     EXPECT_TRUE(fs::exists(cache->getFilePath("/tile", slot, DiskCacheType::Normal)));
-    EXPECT_TRUE(fs::exists(cache->getFilePath("/font/a_b", slot + 1, DiskCacheType::LongTerm)));
+    // A long-term file lies in no slot directory, whichever slot is named.
+    EXPECT_TRUE(fs::exists(cache->getFilePath("/font/a_b", 7, DiskCacheType::LongTerm)));
     EXPECT_EQ(BodyOf(*cache, "/font/a_b"), "font");
     EXPECT_EQ(BodyOf(*cache, "/unjudged"), kMiss);
     EXPECT_EQ(BodyOf(*cache, "/refused"), kMiss);
