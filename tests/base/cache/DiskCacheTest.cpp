@@ -216,6 +216,20 @@ TEST_F(DiskCaching, ClearForgetsWrittenAndPendingEntriesAndStillStores) {
     EXPECT_EQ(files().size(), 1u);
 }
 
+TEST_F(DiskCaching, CheckingValidityForgetsEveryRowButLeavesTheFiles) {
+    Store(*cache, "/tile", "x");
+    Store(*cache, "/font", "y", {.type = DiskCacheType::LongTerm});
+    cache->flush();
+    ASSERT_EQ(BodyOf(*cache, "/tile"), "x");
+
+    cache->checkCacheValidity();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(cache->getCacheEntitiesCount(DiskCacheType::LongTerm), 0);
+    EXPECT_EQ(BodyOf(*cache, "/tile"), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/font"), kMiss);
+    EXPECT_EQ(files().size(), 2u);
+}
+
 TEST_F(DiskCaching, UnusableDirectoryOnlyMisses) {
     cache.reset();
     for (const std::string& directory : {folder.write("not a folder", "x"), std::string()}) {
