@@ -127,6 +127,26 @@ TEST_F(DiskCaching, RefusedDownloadDoesNotDisturbAConfirmedOneOfTheSameKey) {
     EXPECT_EQ(BodyOf(*other, "/tile"), "good");
 }
 
+TEST_F(DiskCaching, ReleasedCacheTakesOnlyItsOwnUnjudgedBodiesAlong) {
+    auto other = open();
+    cache->addCache("/mine", {.data = ByteArray::CopyOf("x")});
+    Store(*cache, "/confirmed", "y");
+    other->addCache("/theirs", {.data = ByteArray::CopyOf("z")});
+    ASSERT_TRUE(test::waitUntil([&] { return files("temp").size() == 3; }));
+
+    cache->release();
+    EXPECT_EQ(files("temp").size(), 1u);
+    other->confirmCache("/theirs", true);
+    other->flush();
+    EXPECT_EQ(BodyOf(*other, "/theirs"), "z");
+    EXPECT_EQ(BodyOf(*other, "/mine"), kMiss);
+    EXPECT_EQ(BodyOf(*other, "/confirmed"), kMiss);
+
+    other.reset();
+    cache.reset();
+    EXPECT_TRUE(files("temp").empty());
+}
+
 TEST_F(DiskCaching, AccessTimesAreUpdatedWhetherOrNotTheEntryIsWrittenYet) {
     Store(*cache, "/written", "x", {.atime = 1});
     cache->flush();
