@@ -247,6 +247,7 @@ TEST_F(HttpClientSteps, LogsTheErrorsThatSayWhatWentWrongWithTheClientsNumber) {
         {kReset, true},
         {std::error_code(ECANCELED, std::system_category()), false},
         {std::error_code(EBADF, std::system_category()), false},
+        {std::error_code(99'999, std::system_category()), false},
     };
     for (const auto& [error, logged] : cases) {
         log.clear();

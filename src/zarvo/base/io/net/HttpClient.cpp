@@ -31,10 +31,12 @@ const std::error_code kAborted = std::make_error_code(std::errc::operation_cance
 const std::error_code kMalformed = std::make_error_code(std::errc::protocol_error);
 const std::error_code kTooLong = std::make_error_code(std::errc::message_size);
 
-/// Errors that say only that the request was given up, or that there was no error at all.
+/// Errors that say only that the request was given up, or nothing at all: no error, or a value
+/// that the system has no words for.
 bool IsQuiet(std::error_code error) {
     return !error || error == std::errc::operation_canceled ||
-           error == std::errc::bad_file_descriptor || IsNotFound(error);
+           error == std::errc::bad_file_descriptor || IsNotFound(error) ||
+           error.message().find("Unknown error") != std::string::npos;
 }
 
 HttpClientBase::ClientCounter httpClients;
