@@ -239,6 +239,14 @@ TEST_F(HttpClientSteps, ExceptionEndsTheRequestNamingTheStepThatWasFinishing) {
     request();
     channel->receive(kHello);
     EXPECT_EQ(onlyOutcome().body, "hello");
+
+    // What the callback throws is its owner's business, and does not end the request twice.
+    client->request({.uri = "http://maps.test/", .callback = [](const auto&, const auto&) {
+                         throw std::runtime_error("owner");
+                     }});
+    EXPECT_THROW(channel->receive(kHello), std::runtime_error);
+    channel->run();
+    EXPECT_TRUE(outcomes.empty());
 }
 
 TEST_F(HttpClientSteps, LogsTheErrorsThatSayWhatWentWrongWithTheClientsNumber) {

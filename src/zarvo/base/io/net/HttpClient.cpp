@@ -92,9 +92,12 @@ IChannel::Handler HttpClientBase::_then(Continuation next) {
         try {
             proceed();
         } catch (const std::exception& exception) {
-            if (_transfer) _doError({}, _exceptionName(completed, &exception));
+            // Without a request the exception came from its callback, whose owner must hear of it.
+            if (!_transfer) throw;
+            _doError({}, _exceptionName(completed, &exception));
         } catch (...) {
-            if (_transfer) _doError({}, _exceptionName(completed, nullptr));
+            if (!_transfer) throw;
+            _doError({}, _exceptionName(completed, nullptr));
         }
     };
 }
@@ -138,7 +141,8 @@ void HttpClientBase::start_download() {
         _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
                              _task(&HttpClientBase::handle_connection_timeout));
     } catch (...) {
-        if (_transfer) _doError({}, "handle_resolve in request");
+        if (!_transfer) throw;
+        _doError({}, "handle_resolve in request");
     }
 }
 
@@ -169,6 +173,7 @@ void HttpClientBase::_read() {
         try {
             error ? self->_onReadError(error) : self->_onBytes(bytes);
         } catch (...) {
+            if (!self->_transfer) throw;
             self->_failOnException();
         }
     });
@@ -297,7 +302,6 @@ std::string HttpClientBase::_exceptionName(Step step, const std::exception* exce
 }
 
 void HttpClientBase::_failOnException() {
-    if (!_transfer) return;
     const HttpResponseParser& response = _transfer->response;
     const char* step = response.head().chunked ? "_endChunkedContent" : "_endContent";
     if (response.stage() == Stage::StatusLine) step = "handle_read_status_line 4";
