@@ -146,6 +146,7 @@ public:
     [[nodiscard]] const platform::MTLDepthStencilState& getDepthStencilState() const {
         return _depthStencil;
     }
+    [[nodiscard]] std::uint32_t getStencilReferenceValue() const { return _stencilReference; }
     [[nodiscard]] const platform::MTLColorAttachmentDescriptor& getColorAttachment() const {
         return _descriptor.colorAttachment;
     }

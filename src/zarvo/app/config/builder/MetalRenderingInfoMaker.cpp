@@ -12,6 +12,7 @@
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalPassBase.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
+#include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/math/Scalar.h"
 #include "zarvo/view/IRenderView.h"
@@ -55,12 +56,7 @@ constexpr std::array kBlendOperations{
     mtl::MTLBlendOperation::Min,
     mtl::MTLBlendOperation::Max,
 };
-constexpr std::array kStencilOperations{
-    mtl::MTLStencilOperation::DecrementClamp, mtl::MTLStencilOperation::DecrementWrap,
-    mtl::MTLStencilOperation::IncrementClamp, mtl::MTLStencilOperation::IncrementWrap,
-    mtl::MTLStencilOperation::Invert,         mtl::MTLStencilOperation::Keep,
-    mtl::MTLStencilOperation::Replace,        mtl::MTLStencilOperation::Zero,
-};
+constexpr std::uint32_t kDefaultStencilReference = 1;
 
 template <class Table, class Value>
 auto lookUp(const Table& table, Value value) {
@@ -86,8 +82,9 @@ std::shared_ptr<MetalPipeline> compile(MetalGraphicsDevice& device, const std::s
                                 *device.getDevice(), source, device.getInfo().fastMathEnabled));
 }
 
-graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend) {
-    graphics::metal::ColorAttachmentOptions options;
+graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend,
+                                                mtl::MTLPixelFormat pixelFormat) {
+    graphics::metal::ColorAttachmentOptions options{.pixelFormat = pixelFormat};
     if (blend.isNull()) return options;
     const auto factor = [&](const char* key) {
         return lookUp(kBlendFactors, RenderingNames::GetBlendFactor(blend[key].asString()));
@@ -103,32 +100,30 @@ graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend) {
     return options;
 }
 
-graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element) {
-    graphics::metal::DepthStencilOptions options;
+/// Without "stencil" the test passes and writes nothing; with it, a pixel is drawn where the
+/// stencil differs from "ref", which every pixel drawn or refused then holds.
+graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element,
+                                                    mtl::MTLPixelFormat pixelFormat) {
+    graphics::metal::DepthStencilOptions options{
+        .depthStencilPixelFormat = pixelFormat,
+        .stencilReferenceValue = kDefaultStencilReference,
+    };
+    if (const auto& stencil = element["stencil"]; !stencil.isNull()) {
+        const auto mask = [&](const char* key) {
+            return static_cast<std::uint32_t>(stencil[key].asInt64());
+        };
+        options.stencilReadMask = mask("mask");
+        options.stencilWriteMask = mask("write");
+        options.stencilReferenceValue = mask("ref");
+        options.stencilCompareFunction = mtl::MTLCompareFunction::NotEqual;
+        options.stencilFailureOperation = mtl::MTLStencilOperation::Replace;
+        options.depthFailureOperation = mtl::MTLStencilOperation::Replace;
+        options.depthStencilPassOperation = mtl::MTLStencilOperation::Replace;
+    }
     if (const auto& depth = element["depth"]; !depth.isNull()) {
         options.depthCompareFunction =
             lookUp(kCompareFunctions, RenderingNames::GetCompareMode(depth["compare"].asString()));
         options.depthWriteEnabled = depth["write"].asBool();
-    }
-    if (const auto& stencil = element["stencil"]; !stencil.isNull()) {
-        // A stencil test that OpenGL ES applies has to be applied here too, or cut-outs vanish.
-        const auto mask = [&](const char* key) {
-            return static_cast<std::uint32_t>(stencil[key].asInt64());
-        };
-        const auto operation = [&](const char* key) {
-            return lookUp(kStencilOperations,
-                          RenderingNames::GetStencilOperation(stencil[key].asString()));
-        };
-        options.stencilReadMask = mask("mask");
-        options.stencilWriteMask = mask("write");
-        options.stencilReferenceValue = static_cast<std::uint32_t>(stencil["ref"].asInt());
-        if (stencil["enable"].asBool()) {
-            options.stencilCompareFunction = lookUp(
-                kCompareFunctions, RenderingNames::GetCompareMode(stencil["compare"].asString()));
-            options.stencilFailureOperation = operation("s_fail");
-            options.depthFailureOperation = operation("z_fail");
-            options.depthStencilPassOperation = operation("z_pass");
-        }
     }
     return options;
 }
@@ -146,16 +141,28 @@ public:
     }
 
 private:
-    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) override {
+    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler,
+                           std::uint32_t position) override {
         auto& manager = *_device.getRenderingManager();
         manager.createTextureRenderTarget(
             &_view,
-            {.position = _position++,
+            {.position = position,
              .size = manager.getLayerSize(),
              .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
              .depthTarget = {}},
             true);
+    }
+
+    std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass(
+        std::uint32_t renderTarget) override {
+        // Throws std::out_of_range for a target that the view does not have.
+        const auto target = _device.getRenderingManager()->getRenderTarget(&_view, renderTarget);
+        _formats.color = _device.getRenderingManager()->getLayerFormat();
+        if (const auto depth = target ? target->getMTLDepthStencilTexture() : nullptr) {
+            _formats.depthStencil = depth->pixelFormat();
+        }
+        return TechniqueBuilder::_makeRenderPass(renderTarget);
     }
 
     std::shared_ptr<IGraphicsCommand> _makeCommand(const Json::Value& element,
@@ -165,7 +172,7 @@ private:
 
     std::shared_ptr<IEffectPass> _makePass(const Json::Value& element, const std::string& baseName,
                                            std::uint32_t renderPass) override {
-        auto pipeline = MetalRenderingInfoMaker::MakePipeline(_view, element);
+        auto pipeline = MetalRenderingInfoMaker::MakePipeline(_view, element, _formats);
         if (!pipeline) return nullptr;
         auto pass = MetalRenderingInfoMaker::MakePass(_view, element, baseName, renderPass);
         if (auto* metal = dynamic_cast<graphics::metal::MetalPassBase*>(pass.get())) {
@@ -176,7 +183,7 @@ private:
 
     const view::IRenderView& _view;
     MetalGraphicsDevice& _device;
-    std::uint32_t _position = 0;
+    MetalTargetFormats _formats;
 };
 
 }  // namespace
@@ -188,15 +195,15 @@ std::shared_ptr<graphics::effect::EffectTechniqueBase> MetalRenderingInfoMaker::
     return MetalTechniqueBuilder(view, *device).build(name);
 }
 
-std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(const view::IRenderView& view,
-                                                                     const Json::Value& element) {
+std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(
+    const view::IRenderView& view, const Json::Value& element, const MetalTargetFormats& formats) {
     auto* device = metalDeviceOf(view);
     const auto source = TechniqueBuilder::ReadEffectFile(element["metal"].asString());
     if (!device || element["metal"].asString().empty() || source.empty()) return nullptr;
 
     auto pipeline = compile(*device, source);
-    pipeline->setColorAttachmentOptions(blendOf(element["blend"]));
-    pipeline->setDepthStencilOptions(depthStencilOf(element));
+    pipeline->setColorAttachmentOptions(blendOf(element["blend"], formats.color));
+    pipeline->setDepthStencilOptions(depthStencilOf(element, formats.depthStencil));
     const bool lines = element["primitive"] == "lines";
     pipeline->setRasterizeOptions({
         .cullMode = cullModeOf(element["cull"]),
