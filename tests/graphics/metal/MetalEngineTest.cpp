@@ -1,6 +1,9 @@
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 #include <json/value.h>
 
 #include "platform/metal/CAMetalLayer.h"
@@ -91,7 +94,7 @@ protected:
         info.graphicsDeviceInfo.metalLayer = _layer;
         info.documentDirectory = _assets.documentPath();
         info.cacheDirectory = _assets.cachePath();
-        info.assetRootPath = bundleAssetPath();
+        info.assetRootPath = _bundle.path() + "/";
         _engine = std::make_shared<app::MTLAppEngine>(info);
         _engine->setViewSize({kWidth, kHeight});
         _engine->initialize();
@@ -199,8 +202,15 @@ protected:
         return _shown;
     }
 
+    /// Adds or replaces a file below the bundle's root, before it is first read.
+    void writeAsset(const std::string& path, std::string_view content) {
+        std::filesystem::remove(_bundle.path(path));
+        _bundle.write(path, content);
+    }
+
     LogCapture _log;
-    TestAssets _assets;
+    TempFolder _bundle;
+    TestAssets _assets{MirrorBundle(_bundle)};
     std::shared_ptr<platform::CAMetalLayer> _layer = std::make_shared<platform::CAMetalLayer>();
     std::shared_ptr<app::MTLAppEngine> _engine;
     std::vector<std::string> _views;
@@ -361,6 +371,99 @@ TEST_F(MetalEngine, BuildsEveryEffectOfTheBundlesMapTechnique) {
     // The clear, then sixteen effects of one pass each and the dim screen's clear and two passes.
     EXPECT_EQ(technique->getOperations(0).size(), 20U);
     EXPECT_EQ(_log.count("[E]"), 0);
+}
+
+// The defaults, and what a pass element's "stencil", "depth", "blend", "primitive" and "cull" make.
+TEST_F(MetalEngine, BuildsEachPassPipelineFromItsElement) {
+    using namespace platform;
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    const auto pipelineOf = [&](const std::string& json) {
+        Json::Value element;
+        EXPECT_TRUE(Json::Reader().parse(json, element)) << json;
+        element["metal"] = "dim_screen/cut_out.metal";
+        auto pipeline = app::config::builder::MetalRenderingInfoMaker::MakePipeline(view, element);
+        EXPECT_TRUE(pipeline && pipeline->isValid()) << json;
+        return pipeline;
+    };
+    const auto stencilOf = [](const graphics::metal::MetalPipeline& pipeline) {
+        const MTLStencilDescriptor& stencil = pipeline.getDepthStencilState().stencil;
+        return std::tuple(stencil.readMask, stencil.writeMask, pipeline.getStencilReferenceValue(),
+                          stencil.stencilCompareFunction, stencil.stencilFailureOperation,
+                          stencil.depthFailureOperation, stencil.depthStencilPassOperation);
+    };
+    const auto blendOf = [](const graphics::metal::MetalPipeline& pipeline) {
+        const MTLColorAttachmentDescriptor& blend = pipeline.getColorAttachment();
+        return std::tuple(blend.blendingEnabled, blend.sourceRGBBlendFactor,
+                          blend.destinationRGBBlendFactor, blend.rgbBlendOperation,
+                          blend.sourceAlphaBlendFactor, blend.destinationAlphaBlendFactor,
+                          blend.alphaBlendOperation);
+    };
+    constexpr auto kKeep = MTLStencilOperation::Keep;
+    constexpr auto kReplace = MTLStencilOperation::Replace;
+
+    const auto plain = pipelineOf("{}");
+    EXPECT_EQ(stencilOf(*plain),
+              std::tuple(0U, 0U, 1U, MTLCompareFunction::Always, kKeep, kKeep, kKeep));
+    EXPECT_EQ(plain->getDepthStencilState(),
+              (MTLDepthStencilState{.depthCompareFunction = MTLCompareFunction::Always}));
+    EXPECT_EQ(blendOf(*plain),
+              std::tuple(true, MTLBlendFactor::SourceAlpha, MTLBlendFactor::OneMinusSourceAlpha,
+                         MTLBlendOperation::Add, MTLBlendFactor::SourceAlpha,
+                         MTLBlendFactor::OneMinusSourceAlpha, MTLBlendOperation::Add));
+    EXPECT_EQ(plain->getRasterizeOptions().cullMode, MTLCullMode::Back);
+    EXPECT_EQ(plain->getPrimitiveType(), MTLPrimitiveType::Triangle);
+    EXPECT_EQ(plain->getDescriptor().colorPixelFormat, _layer->pixelFormat());
+    EXPECT_EQ(plain->getDescriptor().depthAttachmentPixelFormat,
+              MTLPixelFormat::Depth32Float_Stencil8);
+
+    // A stencil is always tested for a difference from its reference, whatever else it says.
+    EXPECT_EQ(stencilOf(*pipelineOf(R"({"stencil": {}})")),
+              std::tuple(0U, 0U, 0U, MTLCompareFunction::NotEqual, kReplace, kReplace, kReplace));
+    EXPECT_EQ(
+        stencilOf(*pipelineOf(R"({"stencil": {"mask": 255, "write": 15, "ref": 2,
+                                         "enable": false, "compare": "always", "z_pass": "keep"}})")),
+        std::tuple(255U, 15U, 2U, MTLCompareFunction::NotEqual, kReplace, kReplace, kReplace));
+
+    const auto depth = pipelineOf(R"({"depth": {"write": true}})")->getDepthStencilState();
+    EXPECT_EQ(std::pair(depth.depthCompareFunction, depth.depthWriteEnabled),
+              std::pair(MTLCompareFunction::LessEqual, true));
+    EXPECT_EQ(pipelineOf(R"({"depth": {"compare": "greater"}})")
+                  ->getDepthStencilState()
+                  .depthCompareFunction,
+              MTLCompareFunction::Greater);
+
+    EXPECT_EQ(blendOf(*pipelineOf(R"({"blend": {"source": "one"}})")),
+              std::tuple(true, MTLBlendFactor::One, MTLBlendFactor::DestinationAlpha,
+                         MTLBlendOperation::Add, MTLBlendFactor::DestinationAlpha,
+                         MTLBlendFactor::DestinationAlpha, MTLBlendOperation::Add));
+
+    const auto lines = pipelineOf(
+        R"({"primitive": "lines", "vertex_preset": "DFVertex", "cull": "frontAndBack"})");
+    EXPECT_EQ(lines->getPrimitiveType(), MTLPrimitiveType::Line);
+    EXPECT_EQ(lines->getDescriptor().inputPrimitiveTopology, MTLPrimitiveTopologyClass::Line);
+    EXPECT_EQ(lines->getRasterizeOptions().cullMode, MTLCullMode::None);
+    EXPECT_EQ(pipelineOf(R"({"cull": "front"})")->getRasterizeOptions().cullMode,
+              MTLCullMode::Front);
+}
+
+// Only texture entries of "render_targets" make a target, and a render pass must name one that
+// exists.
+TEST_F(MetalEngine, MakesOnlyTextureTargetsAndRefusesAPassIntoAMissingOne) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    writeAsset("svc/config/techniques/targets", R"({
+        "render_targets": [{"type": "screen"}, {"type": "texture"}],
+        "render_pass": [{"render_target": 1, "operations": []}, {"render_target": 0}]})");
+    const auto technique =
+        app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "targets");
+    EXPECT_EQ(technique->getRenderPassCount(), 2U);
+    const auto& manager = *_engine->getRenderingManager();
+    EXPECT_NE(manager.getRenderTarget(&view, 1), nullptr);
+    EXPECT_THROW((void)manager.getRenderTarget(&view, 2), std::out_of_range);
+
+    writeAsset("svc/config/techniques/beyond", R"({
+        "render_targets": [{"type": "texture"}], "render_pass": [{"render_target": 3}]})");
+    EXPECT_THROW((void)app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "beyond"),
+                 std::out_of_range);
 }
 
 TEST_F(MetalEngine, ClearCommandHoldsItsColourInEverySlot) {

@@ -143,6 +143,8 @@ public:
     [[nodiscard]] platform::MTLPrimitiveType getPrimitiveType() const {
         return _raster.primitiveType;
     }
+    [[nodiscard]] const RasterizeOptions& getRasterizeOptions() const { return _raster; }
+    [[nodiscard]] std::uint32_t getStencilReferenceValue() const { return _stencilReference; }
     [[nodiscard]] const platform::MTLDepthStencilState& getDepthStencilState() const {
         return _depthStencil;
     }

@@ -12,6 +12,7 @@
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalPassBase.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
+#include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/math/Scalar.h"
 #include "zarvo/view/IRenderView.h"
@@ -55,12 +56,6 @@ constexpr std::array kBlendOperations{
     mtl::MTLBlendOperation::Min,
     mtl::MTLBlendOperation::Max,
 };
-constexpr std::array kStencilOperations{
-    mtl::MTLStencilOperation::DecrementClamp, mtl::MTLStencilOperation::DecrementWrap,
-    mtl::MTLStencilOperation::IncrementClamp, mtl::MTLStencilOperation::IncrementWrap,
-    mtl::MTLStencilOperation::Invert,         mtl::MTLStencilOperation::Keep,
-    mtl::MTLStencilOperation::Replace,        mtl::MTLStencilOperation::Zero,
-};
 
 template <class Table, class Value>
 auto lookUp(const Table& table, Value value) {
@@ -86,8 +81,9 @@ std::shared_ptr<MetalPipeline> compile(MetalGraphicsDevice& device, const std::s
                                 *device.getDevice(), source, device.getInfo().fastMathEnabled));
 }
 
-graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend) {
-    graphics::metal::ColorAttachmentOptions options;
+graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend,
+                                                mtl::MTLPixelFormat colorFormat) {
+    graphics::metal::ColorAttachmentOptions options{.pixelFormat = colorFormat};
     if (blend.isNull()) return options;
     const auto factor = [&](const char* key) {
         return lookUp(kBlendFactors, RenderingNames::GetBlendFactor(blend[key].asString()));
@@ -103,32 +99,31 @@ graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend) {
     return options;
 }
 
-graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element) {
-    graphics::metal::DepthStencilOptions options;
+/// The stencil reference of a pass that does not test the stencil.
+constexpr std::uint32_t kDefaultStencilReference = 1;
+
+graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element,
+                                                    mtl::MTLPixelFormat depthStencilFormat) {
+    graphics::metal::DepthStencilOptions options{.depthStencilPixelFormat = depthStencilFormat,
+                                                 .stencilReferenceValue = kDefaultStencilReference};
     if (const auto& depth = element["depth"]; !depth.isNull()) {
         options.depthCompareFunction =
             lookUp(kCompareFunctions, RenderingNames::GetCompareMode(depth["compare"].asString()));
         options.depthWriteEnabled = depth["write"].asBool();
     }
     if (const auto& stencil = element["stencil"]; !stencil.isNull()) {
-        // A stencil test that OpenGL ES applies has to be applied here too, or cut-outs vanish.
-        const auto mask = [&](const char* key) {
+        // A pass with a stencil draws where the stencil differs from its reference, and marks
+        // what it draws.
+        const auto value = [&](const char* key) {
             return static_cast<std::uint32_t>(stencil[key].asInt64());
         };
-        const auto operation = [&](const char* key) {
-            return lookUp(kStencilOperations,
-                          RenderingNames::GetStencilOperation(stencil[key].asString()));
-        };
-        options.stencilReadMask = mask("mask");
-        options.stencilWriteMask = mask("write");
-        options.stencilReferenceValue = static_cast<std::uint32_t>(stencil["ref"].asInt());
-        if (stencil["enable"].asBool()) {
-            options.stencilCompareFunction = lookUp(
-                kCompareFunctions, RenderingNames::GetCompareMode(stencil["compare"].asString()));
-            options.stencilFailureOperation = operation("s_fail");
-            options.depthFailureOperation = operation("z_fail");
-            options.depthStencilPassOperation = operation("z_pass");
-        }
+        options.stencilReadMask = value("mask");
+        options.stencilWriteMask = value("write");
+        options.stencilReferenceValue = value("ref");
+        options.stencilCompareFunction = mtl::MTLCompareFunction::NotEqual;
+        options.stencilFailureOperation = mtl::MTLStencilOperation::Replace;
+        options.depthFailureOperation = mtl::MTLStencilOperation::Replace;
+        options.depthStencilPassOperation = mtl::MTLStencilOperation::Replace;
     }
     return options;
 }
@@ -146,16 +141,25 @@ public:
     }
 
 private:
-    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) override {
+    void _addTextureTarget(std::uint32_t position,
+                           const view::RenderTargetSamplerInfo& sampler) override {
         auto& manager = *_device.getRenderingManager();
         manager.createTextureRenderTarget(
             &_view,
-            {.position = _position++,
+            {.position = position,
              .size = manager.getLayerSize(),
              .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
              .depthTarget = {}},
             true);
+    }
+
+    std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass(
+        std::uint32_t renderTarget) override {
+        // A target that the technique does not make is an error in its document.
+        (void)_device.getRenderingManager()->getRenderTarget(&_view, renderTarget);
+        _renderTarget = renderTarget;
+        return TechniqueBuilder::_makeRenderPass(renderTarget);
     }
 
     std::shared_ptr<IGraphicsCommand> _makeCommand(const Json::Value& element,
@@ -165,7 +169,7 @@ private:
 
     std::shared_ptr<IEffectPass> _makePass(const Json::Value& element, const std::string& baseName,
                                            std::uint32_t renderPass) override {
-        auto pipeline = MetalRenderingInfoMaker::MakePipeline(_view, element);
+        auto pipeline = MetalRenderingInfoMaker::MakePipeline(_view, element, _renderTarget);
         if (!pipeline) return nullptr;
         auto pass = MetalRenderingInfoMaker::MakePass(_view, element, baseName, renderPass);
         if (auto* metal = dynamic_cast<graphics::metal::MetalPassBase*>(pass.get())) {
@@ -176,7 +180,8 @@ private:
 
     const view::IRenderView& _view;
     MetalGraphicsDevice& _device;
-    std::uint32_t _position = 0;
+    /// That of the render pass being built.
+    std::uint32_t _renderTarget = 0;
 };
 
 }  // namespace
@@ -189,19 +194,29 @@ std::shared_ptr<graphics::effect::EffectTechniqueBase> MetalRenderingInfoMaker::
 }
 
 std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(const view::IRenderView& view,
-                                                                     const Json::Value& element) {
+                                                                     const Json::Value& element,
+                                                                     std::uint32_t renderTarget) {
     auto* device = metalDeviceOf(view);
     const auto source = TechniqueBuilder::ReadEffectFile(element["metal"].asString());
     if (!device || element["metal"].asString().empty() || source.empty()) return nullptr;
 
+    auto& manager = *device->getRenderingManager();
+    const auto colorFormat = manager.getLayerFormat();
+    auto depthStencilFormat = graphics::metal::DepthStencilOptions{}.depthStencilPixelFormat;
+    if (const auto target = manager.getRenderTarget(&view, renderTarget)) {
+        if (const auto depth = target->getMTLDepthStencilTexture()) {
+            depthStencilFormat = depth->pixelFormat();
+        }
+    }
+
     auto pipeline = compile(*device, source);
-    pipeline->setColorAttachmentOptions(blendOf(element["blend"]));
-    pipeline->setDepthStencilOptions(depthStencilOf(element));
-    const bool lines = element["primitive"] == "lines";
+    const bool lines = element["primitive"].asString() == "lines";
     pipeline->setRasterizeOptions({
         .cullMode = cullModeOf(element["cull"]),
         .primitiveType = lines ? mtl::MTLPrimitiveType::Line : mtl::MTLPrimitiveType::Triangle,
     });
+    pipeline->setDepthStencilOptions(depthStencilOf(element, depthStencilFormat));
+    pipeline->setColorAttachmentOptions(blendOf(element["blend"], colorFormat));
     if (const auto preset = graphics::buffer::StringToVertexComponentPresetEnum(
             element["vertex_preset"].asString())) {
         pipeline->makeVertexDescriptor(*preset, lines ? mtl::MTLPrimitiveTopologyClass::Line

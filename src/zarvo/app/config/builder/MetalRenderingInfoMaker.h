@@ -33,9 +33,11 @@ public:
     /// Null for an unknown "command", "clear_all_buffer" and a clear without its source.
     static std::shared_ptr<graphics::effect::IGraphicsCommand> MakeGraphicsCommand(
         const view::IRenderView& view, const Json::Value& element, std::uint32_t renderPass);
-    /// The pipeline of a pass element; null without a source.
+    /// The pipeline of a pass element that draws into the view's target `renderTarget` (0 the
+    /// drawable), in that target's formats; null without a source. Throws `std::out_of_range`
+    /// for a target the view does not have.
     static std::shared_ptr<graphics::metal::MetalPipeline> MakePipeline(
-        const view::IRenderView& view, const Json::Value& element);
+        const view::IRenderView& view, const Json::Value& element, std::uint32_t renderTarget = 0);
 };
 
 }  // namespace zarvo::app::config::builder

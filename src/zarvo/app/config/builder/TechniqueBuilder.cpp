@@ -71,15 +71,18 @@ image::Color TechniqueBuilder::GetColor(const Json::Value& text) {
 
 void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& technique) {
     const auto document = readDocument(kTechniqueFolder + name);
+    std::uint32_t position = 0;
     for (const auto& target : document["render_targets"]) {
-        if (target["type"] == "texture") _addTextureTarget(readSampler(target));
+        if (target["type"].asString() == "texture")
+            _addTextureTarget(position, readSampler(target));
+        ++position;
     }
     for (const auto& renderPass : document["render_pass"]) {
         _addRenderPass(renderPass, technique);
     }
 }
 
-std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass() {
+std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass(std::uint32_t /*renderTarget*/) {
     return std::make_shared<RenderPass>();
 }
 
@@ -87,15 +90,17 @@ void TechniqueBuilder::_addRenderPass(const Json::Value& element, EffectTechniqu
     Cursor cursor{technique, static_cast<std::uint32_t>(technique.getRenderPassCount()),
                   kFirstZOrder};
 
-    auto renderPass = _makeRenderPass();
-    renderPass->setRenderTargetIndex(static_cast<std::uint32_t>(element["render_target"].asInt()));
+    const auto target = static_cast<std::uint32_t>(element["render_target"].asInt());
+    auto renderPass = _makeRenderPass(target);
+    renderPass->setRenderTargetIndex(target);
     renderPass->setClearBufferElements(GetClearValues(element));
     technique.addRenderPass(std::move(renderPass));
 
     for (const auto& operation : element["operations"]) {
-        if (operation["type"] == "command") {
+        const auto type = operation["type"].asString();
+        if (type == "command") {
             _addCommand(operation, cursor);
-        } else if (operation["type"] == "effect") {
+        } else if (type == "effect") {
             _addEffect(operation, cursor);
         }
     }
@@ -109,7 +114,7 @@ void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) 
     for (const auto& element : effect) {
         // Null is what the parser leaves where it gave up.
         if (element.isNull()) continue;
-        if (element["type"] == "command") {
+        if (element["type"].asString() == "command") {
             _addCommand(element, cursor);
         } else if (const auto pass = _makePass(element, name, cursor.renderPass)) {
             pass->setZOrder(cursor.zOrder++);

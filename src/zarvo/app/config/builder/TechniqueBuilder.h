@@ -36,8 +36,12 @@ protected:
     /// the wrong JSON type throws Json::Exception.
     void _build(const std::string& name, graphics::effect::EffectTechniqueBase& technique);
 
-    virtual void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) = 0;
-    virtual std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass();
+    /// `position` counts every entry of "render_targets", whatever its type.
+    virtual void _addTextureTarget(std::uint32_t position,
+                                   const view::RenderTargetSamplerInfo& sampler) = 0;
+    /// A render pass that draws into the target of that index.
+    virtual std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass(
+        std::uint32_t renderTarget);
     // An element for which these return null is skipped.
     virtual std::shared_ptr<graphics::effect::IGraphicsCommand> _makeCommand(
         const Json::Value& element, std::uint32_t renderPass) = 0;
