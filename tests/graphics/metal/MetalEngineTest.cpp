@@ -26,7 +26,9 @@
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalPassBase.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
+#include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
+#include "zarvo/graphics/metal/MetalTexture2D.h"
 #include "zarvo/platform/MetalSupport.h"
 #include "zarvo/platform/RunLoop.h"
 #include "zarvo/scene/traverser/IShapeCollector.h"
@@ -457,7 +459,13 @@ TEST_F(MetalEngine, MakesOnlyTextureTargetsAndRefusesAPassIntoAMissingOne) {
         app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "targets");
     EXPECT_EQ(technique->getRenderPassCount(), 2U);
     const auto& manager = *_engine->getRenderingManager();
-    EXPECT_NE(manager.getRenderTarget(&view, 1), nullptr);
+    const auto target = manager.getRenderTarget(&view, 1);
+    ASSERT_NE(target, nullptr);
+    const auto depth =
+        std::dynamic_pointer_cast<graphics::metal::MetalTexture2D>(target->getDepthTexture());
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->getSamplerState()->descriptor().minFilter,
+              platform::MTLSamplerMinMagFilter::Nearest);
     EXPECT_THROW((void)manager.getRenderTarget(&view, 2), std::out_of_range);
 
     writeAsset("svc/config/techniques/beyond", R"({

@@ -128,6 +128,14 @@ graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element,
     return options;
 }
 
+/// The depth of a texture target is sampled as it is.
+constexpr graphics::SamplerType kDepthTargetSampler{
+    .minFilter = graphics::SamplerFilterType::Nearest,
+    .magFilter = graphics::SamplerFilterType::Nearest,
+    .wrapS = graphics::SamplerWrapType::ClampToEdge,
+    .wrapT = graphics::SamplerWrapType::ClampToEdge,
+};
+
 /// Builds into a Metal technique, whose texture targets the rendering manager keeps per view.
 class MetalTechniqueBuilder final : public TechniqueBuilder {
 public:
@@ -150,7 +158,7 @@ private:
              .size = manager.getLayerSize(),
              .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
-             .depthTarget = {}},
+             .depthTarget = {.sampler = kDepthTargetSampler}},
             true);
     }
 
