@@ -46,11 +46,13 @@ struct LabelParam {
     float metersPerPixel;
 };
 
-/// Labels without a score are ranked in the order in which the process builds them.
+/// The last automatic rank: labels without a score are ranked in the order in which the process
+/// builds them, on whichever worker.
+std::atomic<std::uint32_t> _Rank{0};
+
 std::int64_t readScore(const Json::Value& json) {
-    static std::atomic<std::uint32_t> lastRank;
     const auto score = math::saturatingCast<std::int64_t>(json["score"].asDouble());
-    return score != 0 ? score : ++lastRank;
+    return score != 0 ? score : ++_Rank;
 }
 
 Vector4d readPosition(const Json::Value& json) {
