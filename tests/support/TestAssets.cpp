@@ -18,11 +18,11 @@ std::string bundleAssetPath() {
     return bundlePath() + "/assets/";
 }
 
-std::string MirrorBundle(const TempFolder& folder) {
+std::string mirrorBundle(const TempFolder& folder) {
     namespace fs = std::filesystem;
     const fs::path bundle = bundleAssetPath();
     for (const auto& entry : fs::recursive_directory_iterator(bundle)) {
-        const auto mirror = fs::path(folder.path()) / entry.path().lexically_relative(bundle);
+        const auto mirror = folder.path() / entry.path().lexically_relative(bundle);
         if (entry.is_directory()) {
             fs::create_directories(mirror);
         } else {

@@ -11,9 +11,9 @@ namespace zarvo::test {
 /// The bundle's root path, below which "svc/" lies. It ends in "/".
 [[nodiscard]] std::string bundleAssetPath();
 
-/// Fills `folder` with links to the bundle's files, so that a test can add or replace files of
-/// its own (remove the link first), and returns the folder's path, ending in "/".
-std::string MirrorBundle(const TempFolder& folder);
+/// Fills the folder with links to the bundle's files, so that a test can add files of its own or
+/// replace some, and returns its path, which ends in "/".
+[[nodiscard]] std::string mirrorBundle(const TempFolder& folder);
 
 /// Sets the asset manager up as the bridge and the engine would, with fresh document and cache
 /// folders, and releases it at the end. It must outlive every content manager. One at a time.

@@ -26,7 +26,7 @@ std::string hexOf(image::Color color) {
 }  // namespace
 
 TestEngine::TestEngine(GLSurface& surface, float displayScale, app::AppInfo info)
-    : _surface(surface), _assets(MirrorBundle(_bundle)) {
+    : _surface(surface), _assets(mirrorBundle(_bundle)) {
     info.graphicsDeviceInfo = surface.deviceInfo();
     info.documentDirectory = _assets.documentPath();
     if (info.cacheDirectory.empty()) {

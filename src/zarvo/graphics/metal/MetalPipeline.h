@@ -144,10 +144,10 @@ public:
         return _raster.primitiveType;
     }
     [[nodiscard]] const RasterizeOptions& getRasterizeOptions() const { return _raster; }
-    [[nodiscard]] std::uint32_t getStencilReferenceValue() const { return _stencilReference; }
     [[nodiscard]] const platform::MTLDepthStencilState& getDepthStencilState() const {
         return _depthStencil;
     }
+    [[nodiscard]] std::uint32_t getStencilReferenceValue() const { return _stencilReference; }
     [[nodiscard]] const platform::MTLColorAttachmentDescriptor& getColorAttachment() const {
         return _descriptor.colorAttachment;
     }

@@ -56,6 +56,7 @@ constexpr std::array kBlendOperations{
     mtl::MTLBlendOperation::Min,
     mtl::MTLBlendOperation::Max,
 };
+constexpr std::uint32_t kDefaultStencilReference = 1;
 
 template <class Table, class Value>
 auto lookUp(const Table& table, Value value) {
@@ -82,8 +83,8 @@ std::shared_ptr<MetalPipeline> compile(MetalGraphicsDevice& device, const std::s
 }
 
 graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend,
-                                                mtl::MTLPixelFormat colorFormat) {
-    graphics::metal::ColorAttachmentOptions options{.pixelFormat = colorFormat};
+                                                mtl::MTLPixelFormat pixelFormat) {
+    graphics::metal::ColorAttachmentOptions options{.pixelFormat = pixelFormat};
     if (blend.isNull()) return options;
     const auto factor = [&](const char* key) {
         return lookUp(kBlendFactors, RenderingNames::GetBlendFactor(blend[key].asString()));
@@ -99,42 +100,33 @@ graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend,
     return options;
 }
 
-/// The stencil reference of a pass that does not test the stencil.
-constexpr std::uint32_t kDefaultStencilReference = 1;
-
+/// Without "stencil" the test passes and writes nothing; with it, a pixel is drawn where the
+/// stencil differs from "ref", which every pixel drawn or refused then holds.
 graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element,
-                                                    mtl::MTLPixelFormat depthStencilFormat) {
-    graphics::metal::DepthStencilOptions options{.depthStencilPixelFormat = depthStencilFormat,
-                                                 .stencilReferenceValue = kDefaultStencilReference};
-    if (const auto& depth = element["depth"]; !depth.isNull()) {
-        options.depthCompareFunction =
-            lookUp(kCompareFunctions, RenderingNames::GetCompareMode(depth["compare"].asString()));
-        options.depthWriteEnabled = depth["write"].asBool();
-    }
+                                                    mtl::MTLPixelFormat pixelFormat) {
+    graphics::metal::DepthStencilOptions options{
+        .depthStencilPixelFormat = pixelFormat,
+        .stencilReferenceValue = kDefaultStencilReference,
+    };
     if (const auto& stencil = element["stencil"]; !stencil.isNull()) {
-        // A pass with a stencil draws where the stencil differs from its reference, and marks
-        // what it draws.
-        const auto value = [&](const char* key) {
+        const auto mask = [&](const char* key) {
             return static_cast<std::uint32_t>(stencil[key].asInt64());
         };
-        options.stencilReadMask = value("mask");
-        options.stencilWriteMask = value("write");
-        options.stencilReferenceValue = value("ref");
+        options.stencilReadMask = mask("mask");
+        options.stencilWriteMask = mask("write");
+        options.stencilReferenceValue = mask("ref");
         options.stencilCompareFunction = mtl::MTLCompareFunction::NotEqual;
         options.stencilFailureOperation = mtl::MTLStencilOperation::Replace;
         options.depthFailureOperation = mtl::MTLStencilOperation::Replace;
         options.depthStencilPassOperation = mtl::MTLStencilOperation::Replace;
     }
+    if (const auto& depth = element["depth"]; !depth.isNull()) {
+        options.depthCompareFunction =
+            lookUp(kCompareFunctions, RenderingNames::GetCompareMode(depth["compare"].asString()));
+        options.depthWriteEnabled = depth["write"].asBool();
+    }
     return options;
 }
-
-/// The depth of a texture target is sampled as it is.
-constexpr graphics::SamplerType kDepthTargetSampler{
-    .minFilter = graphics::SamplerFilterType::Nearest,
-    .magFilter = graphics::SamplerFilterType::Nearest,
-    .wrapS = graphics::SamplerWrapType::ClampToEdge,
-    .wrapT = graphics::SamplerWrapType::ClampToEdge,
-};
 
 /// Builds into a Metal technique, whose texture targets the rendering manager keeps per view.
 class MetalTechniqueBuilder final : public TechniqueBuilder {
@@ -149,8 +141,8 @@ public:
     }
 
 private:
-    void _addTextureTarget(std::uint32_t position,
-                           const view::RenderTargetSamplerInfo& sampler) override {
+    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler,
+                           std::uint32_t position) override {
         auto& manager = *_device.getRenderingManager();
         manager.createTextureRenderTarget(
             &_view,
@@ -158,15 +150,18 @@ private:
              .size = manager.getLayerSize(),
              .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
-             .depthTarget = {.sampler = kDepthTargetSampler}},
+             .depthTarget = {}},
             true);
     }
 
     std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass(
         std::uint32_t renderTarget) override {
-        // A target that the technique does not make is an error in its document.
-        (void)_device.getRenderingManager()->getRenderTarget(&_view, renderTarget);
-        _renderTarget = renderTarget;
+        // Throws std::out_of_range for a target that the view does not have.
+        const auto target = _device.getRenderingManager()->getRenderTarget(&_view, renderTarget);
+        _formats.color = _device.getRenderingManager()->getLayerFormat();
+        if (const auto depth = target ? target->getMTLDepthStencilTexture() : nullptr) {
+            _formats.depthStencil = depth->pixelFormat();
+        }
         return TechniqueBuilder::_makeRenderPass(renderTarget);
     }
 
@@ -177,7 +172,7 @@ private:
 
     std::shared_ptr<IEffectPass> _makePass(const Json::Value& element, const std::string& baseName,
                                            std::uint32_t renderPass) override {
-        auto pipeline = MetalRenderingInfoMaker::MakePipeline(_view, element, _renderTarget);
+        auto pipeline = MetalRenderingInfoMaker::MakePipeline(_view, element, _formats);
         if (!pipeline) return nullptr;
         auto pass = MetalRenderingInfoMaker::MakePass(_view, element, baseName, renderPass);
         if (auto* metal = dynamic_cast<graphics::metal::MetalPassBase*>(pass.get())) {
@@ -188,8 +183,7 @@ private:
 
     const view::IRenderView& _view;
     MetalGraphicsDevice& _device;
-    /// That of the render pass being built.
-    std::uint32_t _renderTarget = 0;
+    MetalTargetFormats _formats;
 };
 
 }  // namespace
@@ -201,30 +195,20 @@ std::shared_ptr<graphics::effect::EffectTechniqueBase> MetalRenderingInfoMaker::
     return MetalTechniqueBuilder(view, *device).build(name);
 }
 
-std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(const view::IRenderView& view,
-                                                                     const Json::Value& element,
-                                                                     std::uint32_t renderTarget) {
+std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(
+    const view::IRenderView& view, const Json::Value& element, const MetalTargetFormats& formats) {
     auto* device = metalDeviceOf(view);
     const auto source = TechniqueBuilder::ReadEffectFile(element["metal"].asString());
     if (!device || element["metal"].asString().empty() || source.empty()) return nullptr;
 
-    auto& manager = *device->getRenderingManager();
-    const auto colorFormat = manager.getLayerFormat();
-    auto depthStencilFormat = graphics::metal::DepthStencilOptions{}.depthStencilPixelFormat;
-    if (const auto target = manager.getRenderTarget(&view, renderTarget)) {
-        if (const auto depth = target->getMTLDepthStencilTexture()) {
-            depthStencilFormat = depth->pixelFormat();
-        }
-    }
-
     auto pipeline = compile(*device, source);
-    const bool lines = element["primitive"].asString() == "lines";
+    pipeline->setColorAttachmentOptions(blendOf(element["blend"], formats.color));
+    pipeline->setDepthStencilOptions(depthStencilOf(element, formats.depthStencil));
+    const bool lines = element["primitive"] == "lines";
     pipeline->setRasterizeOptions({
         .cullMode = cullModeOf(element["cull"]),
         .primitiveType = lines ? mtl::MTLPrimitiveType::Line : mtl::MTLPrimitiveType::Triangle,
     });
-    pipeline->setDepthStencilOptions(depthStencilOf(element, depthStencilFormat));
-    pipeline->setColorAttachmentOptions(blendOf(element["blend"], colorFormat));
     if (const auto preset = graphics::buffer::StringToVertexComponentPresetEnum(
             element["vertex_preset"].asString())) {
         pipeline->makeVertexDescriptor(*preset, lines ? mtl::MTLPrimitiveTopologyClass::Line

@@ -71,36 +71,34 @@ image::Color TechniqueBuilder::GetColor(const Json::Value& text) {
 
 void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& technique) {
     const auto document = readDocument(kTechniqueFolder + name);
-    std::uint32_t position = 0;
-    for (const auto& target : document["render_targets"]) {
-        if (target["type"].asString() == "texture")
-            _addTextureTarget(position, readSampler(target));
-        ++position;
+    const auto& targets = document["render_targets"];
+    for (Json::ArrayIndex position = 0; position < targets.size(); ++position) {
+        const auto& target = targets[position];
+        if (target["type"] == "texture") _addTextureTarget(readSampler(target), position);
     }
     for (const auto& renderPass : document["render_pass"]) {
         _addRenderPass(renderPass, technique);
     }
 }
 
-std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass(std::uint32_t /*renderTarget*/) {
-    return std::make_shared<RenderPass>();
+std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass(std::uint32_t renderTarget) {
+    auto renderPass = std::make_shared<RenderPass>();
+    renderPass->setRenderTargetIndex(renderTarget);
+    return renderPass;
 }
 
 void TechniqueBuilder::_addRenderPass(const Json::Value& element, EffectTechniqueBase& technique) {
     Cursor cursor{technique, static_cast<std::uint32_t>(technique.getRenderPassCount()),
                   kFirstZOrder};
 
-    const auto target = static_cast<std::uint32_t>(element["render_target"].asInt());
-    auto renderPass = _makeRenderPass(target);
-    renderPass->setRenderTargetIndex(target);
+    auto renderPass = _makeRenderPass(static_cast<std::uint32_t>(element["render_target"].asInt()));
     renderPass->setClearBufferElements(GetClearValues(element));
     technique.addRenderPass(std::move(renderPass));
 
     for (const auto& operation : element["operations"]) {
-        const auto type = operation["type"].asString();
-        if (type == "command") {
+        if (operation["type"] == "command") {
             _addCommand(operation, cursor);
-        } else if (type == "effect") {
+        } else if (operation["type"] == "effect") {
             _addEffect(operation, cursor);
         }
     }
@@ -114,7 +112,7 @@ void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) 
     for (const auto& element : effect) {
         // Null is what the parser leaves where it gave up.
         if (element.isNull()) continue;
-        if (element["type"].asString() == "command") {
+        if (element["type"] == "command") {
             _addCommand(element, cursor);
         } else if (const auto pass = _makePass(element, name, cursor.renderPass)) {
             pass->setZOrder(cursor.zOrder++);

@@ -36,10 +36,10 @@ protected:
     /// the wrong JSON type throws Json::Exception.
     void _build(const std::string& name, graphics::effect::EffectTechniqueBase& technique);
 
-    /// `position` counts every entry of "render_targets", whatever its type.
-    virtual void _addTextureTarget(std::uint32_t position,
-                                   const view::RenderTargetSamplerInfo& sampler) = 0;
-    /// A render pass that draws into the target of that index.
+    /// `position` is the element's place in "render_targets", where every element counts.
+    virtual void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler,
+                                   std::uint32_t position) = 0;
+    /// A render pass that draws into `renderTarget`, in render-pass numbering.
     virtual std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass(
         std::uint32_t renderTarget);
     // An element for which these return null is skipped.
