@@ -128,6 +128,14 @@ graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element,
     return options;
 }
 
+/// The depth of a texture target is sampled as it is.
+constexpr graphics::SamplerType kDepthTargetSampler{
+    .minFilter = graphics::SamplerFilterType::Nearest,
+    .magFilter = graphics::SamplerFilterType::Nearest,
+    .wrapS = graphics::SamplerWrapType::ClampToEdge,
+    .wrapT = graphics::SamplerWrapType::ClampToEdge,
+};
+
 /// Builds into a Metal technique, whose texture targets the rendering manager keeps per view.
 class MetalTechniqueBuilder final : public TechniqueBuilder {
 public:
@@ -150,7 +158,7 @@ private:
              .size = manager.getLayerSize(),
              .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
-             .depthTarget = {}},
+             .depthTarget = {.sampler = kDepthTargetSampler}},
             true);
     }
 
@@ -202,13 +210,13 @@ std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(
     if (!device || element["metal"].asString().empty() || source.empty()) return nullptr;
 
     auto pipeline = compile(*device, source);
-    pipeline->setColorAttachmentOptions(blendOf(element["blend"], formats.color));
-    pipeline->setDepthStencilOptions(depthStencilOf(element, formats.depthStencil));
-    const bool lines = element["primitive"] == "lines";
+    const bool lines = element["primitive"].asString() == "lines";
     pipeline->setRasterizeOptions({
         .cullMode = cullModeOf(element["cull"]),
         .primitiveType = lines ? mtl::MTLPrimitiveType::Line : mtl::MTLPrimitiveType::Triangle,
     });
+    pipeline->setDepthStencilOptions(depthStencilOf(element, formats.depthStencil));
+    pipeline->setColorAttachmentOptions(blendOf(element["blend"], formats.color));
     if (const auto preset = graphics::buffer::StringToVertexComponentPresetEnum(
             element["vertex_preset"].asString())) {
         pipeline->makeVertexDescriptor(*preset, lines ? mtl::MTLPrimitiveTopologyClass::Line
