@@ -86,6 +86,13 @@ TEST_F(LabelReaders, MoveATurnedLabelInItsOwnFrame) {
     EXPECT_EQ(transform.info.type, TransformType::R);
     EXPECT_EQ(transform.info.method, OrientationMethod::Upright);
     EXPECT_NEAR((transform.rotation * Vector2f(1, 0)).y, 1, 1e-6);
+
+    // A transform without a rotation still lays the label flat, unturned.
+    const auto flat = readLabel(R"({"sid": 2, "dpNames": ["A"], "transform": {}})");
+    EXPECT_TRUE(flat->getIcon().getDecal());
+    const TransformData& still = flat->getIcon().getTransform().getData();
+    EXPECT_EQ(still.info.type, TransformType::R);
+    EXPECT_NEAR((still.rotation * Vector2f(1, 0)).x, 1, 1e-6);
 }
 
 /// The ids of the labels, by range: "poi:a,b;road:".
