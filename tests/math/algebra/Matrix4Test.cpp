@@ -18,6 +18,10 @@ TEST(Matrix4, DividesAPointByTheMagnitudeOfW) {
     EXPECT_FALSE(m.isAffine());
     EXPECT_EQ(m * Vector3d(1, 2, 3), Vector3d(5.5, 11, 16.5));
     EXPECT_EQ(m * Vector4d(1, 2, 3, 1), Vector4d(11, 22, 33, -2));
+
+    m[15] = 0;
+    const Vector3d atInfinity = m * Vector3d(1, 2, 3);
+    EXPECT_TRUE(std::isinf(atInfinity.x) && std::isinf(atInfinity.y) && std::isinf(atInfinity.z));
 }
 
 TEST(Matrix4, InvertsAGeneralMatrix) {

@@ -72,6 +72,19 @@ TEST(EulerAngle, EveryOrderRebuildsItsMatrixAtThePoles) {
     expectEveryOrderRebuildsAtThePoles<float>(1e-5);
 }
 
+TEST(EulerAngle, EveryOrderTakesANaNMiddleElementAsAPole) {
+    // The element whose arc sine is the middle angle, order by order.
+    constexpr int kMiddle[] = {7, 6, 3, 1, 5, 2};
+    for (int i = 0; const auto& order : Order<double>::All()) {
+        Matrix3d m = order.matrixOf({0.3, -0.7, 1.1});
+        m[kMiddle[i++]] = NAN;
+        const EulerAngled angles = (m.*order.decompose)();
+        EXPECT_TRUE(std::isnan(angles.pitch)) << angles;
+        EXPECT_TRUE(std::isfinite(angles.yaw)) << angles;
+        EXPECT_EQ(angles.roll, 0) << angles;
+    }
+}
+
 TEST(EulerAngle, ConvertsInYawPitchRollOrderByDefault) {
     const EulerAngled e(0.3, -0.7, 1.1);
     EXPECT_EQ(e.toQuaternion(),
@@ -114,6 +127,12 @@ TEST(Quaternion, InvertsAtAnyLength) {
     EXPECT_EQ(q * q.inverseCopy(), Quaterniond::Identity());
     EXPECT_EQ(Quaterniond::Zero().inverseCopy(), Quaterniond::Identity());
     EXPECT_EQ(q.conjugate().toString(), "(-1,-2,-3,4)");
+}
+
+TEST(Quaternion, OfZeroLengthTurnsNothingAndCannotBeNormalised) {
+    EXPECT_EQ(Quaterniond::Zero().toMatrix3(), Matrix3d::Identity());
+    EXPECT_EQ(Quaterniond::Zero() * Vector3d(1, 2, 3), Vector3d(1, 2, 3));
+    EXPECT_TRUE(std::isnan(Quaterniond::Zero().normalizeCopy().w));
 }
 
 TEST(Quaternion, SlerpsTheShortOrTheLongWay) {

@@ -74,6 +74,7 @@ TEST(Vector, MeasuresAnglesInThePlane) {
     EXPECT_DOUBLE_EQ(Vector2d(1, 0).getRadian({0, 1}), PI);
     EXPECT_DOUBLE_EQ(Vector2d::getSignedAngle({1, 0}, {0, 3}), PI_OVER_2);
     EXPECT_NEAR(Vector2d::getSignedAngle({-1, -0.01}, {-1, 0.01}), 6.263, 1e-3);
+    EXPECT_DOUBLE_EQ(Vector2d::getSignedAngle({}, {0, 1}), PI_OVER_2);
 }
 
 TEST(Vector, FindsDirectionsInSpace) {
@@ -82,6 +83,7 @@ TEST(Vector, FindsDirectionsInSpace) {
     EXPECT_DOUBLE_EQ(Vector3d(1, 0, 0).radianBetween({}), PI_OVER_2);
     EXPECT_EQ(Vector3d(1, 0, 0).prependicular(), Vector3d::UnitZ());
     EXPECT_EQ(Vector3d(0, 0, 2).prependicular(), Vector3d::UnitY());
+    EXPECT_EQ(Vector3d::Zero().prependicular(), Vector3d::Zero());
 
     Vector3d up;
     Vector3d::MakeUpDirection(&up, {5, 0, 0}, {3, 0, 0}, {1, 1, 0});

@@ -18,6 +18,17 @@ Path pathThrough(const std::vector<Vector2d>& points) {
     return path;
 }
 
+TEST(Hermite, WeighsTheStartAtZeroAndTheEndAtOne) {
+    using Basis = HermiteT<double>;
+    EXPECT_EQ(Vector4d(Basis::h1(0), Basis::h2(0), Basis::h3(0), Basis::h4(0)),
+              Vector4d(1, 0, 0, 0));
+    EXPECT_EQ(Vector4d(Basis::h1(1), Basis::h2(1), Basis::h3(1), Basis::h4(1)),
+              Vector4d(0, 1, 0, 0));
+    EXPECT_EQ(Vector4d(Basis::h1(0.5), Basis::h2(0.5), Basis::h3(0.5), Basis::h4(0.5)),
+              Vector4d(0.5, 0.5, 0.125, -0.125));
+    EXPECT_DOUBLE_EQ(HermiteT<float>::h1(0.3f) + HermiteT<float>::h2(0.3f), 1);
+}
+
 TEST(CardinalSpline, PassesThroughItsPoints) {
     CardinalSpline2T<double> spline;
     spline.points = {{0, 0}, {3, 0}, {3, 4}};
@@ -57,6 +68,18 @@ TEST(BezierSpline, TabulatesEvenlySpacedWeights) {
         }
     }
     EXPECT_NEAR(Coefficients::GetCoefficients(2)[0].b2, 0.444888, 1e-6);
+    // Rounded corners are tessellated at these, not at the nearest thousandths.
+    const struct {
+        int row, index;
+        double t;
+    } odd[] = {{2, 0, 0.334}, {5, 1, 0.334},  {10, 0, 0.09}, {10, 1, 0.181}, {11, 10, 0.916},
+               {12, 2, 0.23}, {18, 0, 0.052}, {18, 3, 0.21}, {20, 7, 0.38}};
+    for (const auto& each : odd) {
+        const auto& weights = Coefficients::GetCoefficients(each.row)[each.index];
+        EXPECT_EQ(weights.b1, each.t * each.t) << each.row << " " << each.index;
+        EXPECT_EQ(weights.b3, (1 - each.t) * (1 - each.t)) << each.row << " " << each.index;
+    }
+    EXPECT_EQ((BezierCoefficients2T<float, float>::GetCoefficients(1)[0].b2), 0.5f);
     EXPECT_EQ(Coefficients::GetCoefficients(25).size(), 20u);
     EXPECT_THROW(Coefficients::GetCoefficients(-1), std::out_of_range);
 }
@@ -106,6 +129,17 @@ TEST(RoundJointSpline, CollapsesAJumpAndDropsClosePoints) {
     EXPECT_EQ(jump.getLocation(0.5).position, Vector2d(75.5, 0));
 
     EXPECT_EQ(pathThrough({{5, 5}, {5, 5.5}}).getLocation(1).position, Vector2d(5, 5));
+
+    // Both limits are exclusive.
+    EXPECT_EQ(pathThrough({{0, 0}, {150, 0}}).getLocation(1).position, Vector2d(150, 0));
+    EXPECT_EQ(pathThrough({{0, 0}, {150, 0}}).getTotalLength(), 150);
+    EXPECT_EQ(pathThrough({{0, 0}, {1, 0}}).getLocation(1).position, Vector2d(0, 0));
+}
+
+TEST(RoundJointSpline, RoundsOnlyACornerThatTurns) {
+    // The cosine of the turn is about 0.9999955 for the first and 0.99995 for the second.
+    EXPECT_EQ(pathThrough({{0, 0}, {10, 0}, {20, 0.03}}).getLinks().size(), 5u);
+    EXPECT_EQ(pathThrough({{0, 0}, {10, 0}, {20, 0.1}}).getLinks().size(), 4u);
 }
 
 TEST(RoundJointSpline, WalksOnlyForwardsUntilReset) {

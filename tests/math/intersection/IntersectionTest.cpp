@@ -81,6 +81,30 @@ TEST(Ray, MeetsAPlaneAheadOrBehind) {
     EXPECT_EQ(cast({0, 0, 10}, kDown, level, 0.0, 5.0), kMiss);
 }
 
+TEST(Ray, TakesARayWithinEpsilonOfAPlaneAsParallel) {
+    const Planed& ground = Planed::ZUpPlane();
+    EXPECT_EQ(cast({0, 0, 10}, {0, 0, 1e-17}, ground), kMiss);
+    EXPECT_EQ(cast({0, 0, 10}, {1, 0, -1e-15}, ground), 1e16);
+    double t = 7;
+    EXPECT_FALSE(Tests::Intersect(&t, Rayd({0, 0, 10}, {}), ground, -1.0, 1.0));
+    EXPECT_EQ(t, 0);
+}
+
+TEST(Ray, WithoutItsPropertiesMeetsABoxOnlyAtDistanceZero) {
+    // Cleared properties make every entry and exit distance 0.
+    const Rayd fresh({-5, 2, 0.5}, kEast);
+    EXPECT_TRUE(Tests::Intersect(nullptr, fresh, kUnitBox, 0, 100));
+    EXPECT_TRUE(Tests::Intersect(nullptr, fresh, kUnitBox, -1, 0));
+    EXPECT_FALSE(Tests::Intersect(nullptr, fresh, kUnitBox, 1, 100));
+}
+
+TEST(Frustum, WithAZeroPlaneCullsNothing) {
+    const Frustumd degenerate = frustumOf(Matrix4d::Zero());
+    EXPECT_TRUE(std::isnan(degenerate.planes[0].d));
+    EXPECT_TRUE(Tests::Intersect(degenerate, Sphered({100, 0, 0}, 1)));
+    EXPECT_TRUE(Tests::Intersect(degenerate, Box3d(100, 100, 100, 101, 101, 101)));
+}
+
 TEST(Ray, MeetsASphereOnlyAhead) {
     const Sphered sphere({}, 1);
     EXPECT_EQ(cast({0, 0, -5}, kUp, sphere), 4);

@@ -35,9 +35,11 @@ EulerAngleT<T, V> decompose(const Matrix3T<T, V>& m) {
     constexpr T kPole = 1 - 8 * std::numeric_limits<T>::epsilon();
 
     const T sine = sign * m(first, third);
-    if (std::abs(sine) >= kPole) {
-        return {std::atan2(sign * m(third, second), m(second, second)),
-                std::copysign(T(PI_OVER_2), sine), 0};
+    // Rounding can carry the sine past 1, where the arc sine would be NaN. A NaN element takes
+    // this branch too and keeps its NaN pitch.
+    if (!(std::abs(sine) < kPole)) {
+        const T pitch = std::isnan(sine) ? sine : std::copysign(T(PI_OVER_2), sine);
+        return {std::atan2(sign * m(third, second), m(second, second)), pitch, 0};
     }
     return {std::atan2(-sign * m(second, third), m(third, third)), std::asin(sine),
             std::atan2(-sign * m(first, second), m(first, first))};

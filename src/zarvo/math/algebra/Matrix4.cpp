@@ -34,15 +34,16 @@ struct Minors {
     }
 };
 
-/// Shifts by -`position`, then applies `inverseRotation`, then divides by `scale`.
+/// Applies `inverseRotation`, then divides by `scale`; `turnedBack` is where that takes the
+/// origin before the division, the inverse rotation of -position.
 template <class T, class V>
-Matrix4T<T, V> undoTransform(const Vector3T<T, V>& position, const Matrix3T<T, V>& inverseRotation,
-                             const Vector3T<T, V>& scale) {
+Matrix4T<T, V> undoTransform(const Vector3T<T, V>& turnedBack,
+                             const Matrix3T<T, V>& inverseRotation, const Vector3T<T, V>& scale) {
     const auto shrink = Vector3T<T, V>::UnitScale() / scale;
     Matrix4T<T, V> m;
     m.setAxes(inverseRotation.getAxisX() * shrink, inverseRotation.getAxisY() * shrink,
               inverseRotation.getAxisZ() * shrink);
-    m.setTranslation(inverseRotation * -position * shrink);
+    m.setTranslation(turnedBack * shrink);
     return m;
 }
 
@@ -156,13 +157,15 @@ void Matrix4T<T, V>::BuildTransform(Matrix4T* result, const Vector3& position,
 template <class T, class V>
 void Matrix4T<T, V>::BuildInverseTransform(Matrix4T* result, const Vector3& position,
                                            const Quaternion& rotation, const Vector3& scale) {
-    *result = undoTransform(position, rotation.inverseCopy().toMatrix3(), scale);
+    const Quaternion inverted = rotation.inverseCopy();
+    *result = undoTransform(inverted * -position, inverted.toMatrix3(), scale);
 }
 
 template <class T, class V>
 void Matrix4T<T, V>::BuildInverseTransform(Matrix4T* result, const Vector3& position,
                                            const Matrix3& rotation, const Vector3& scale) {
-    *result = undoTransform(position, rotation.inverseCopy(), scale);
+    const Matrix3 inverted = rotation.inverseCopy();
+    *result = undoTransform(inverted * -position, inverted, scale);
 }
 
 template <class T, class V>
@@ -170,7 +173,8 @@ void Matrix4T<T, V>::BuildLookAt(Matrix4T* result, const Vector3& eye, const Vec
                                  const Vector3& up) {
     Matrix3 orientation;
     Matrix3::LookAt(&orientation, (eye - target).normalizedCopy(), up);
-    *result = undoTransform(eye, orientation.transposeCopy(), Vector3::UnitScale());
+    const Matrix3 rows = orientation.transposeCopy();
+    *result = undoTransform(rows * -eye, rows, Vector3::UnitScale());
 }
 
 template <class T, class V>

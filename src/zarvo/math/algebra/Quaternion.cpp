@@ -40,10 +40,11 @@ void QuaternionT<T, V>::ToQuaternion(QuaternionT* result, const Matrix3& m) {
     }
 
     // w is small here, so divide by the largest of the other components instead.
+    static constexpr int s_iNext[3] = {1, 2, 0};
     int i = m(1, 1) > m(0, 0) ? 1 : 0;
     if (m(2, 2) > m(i, i)) i = 2;
-    const int j = (i + 1) % 3;
-    const int k = (j + 1) % 3;
+    const int j = s_iNext[i];
+    const int k = s_iNext[j];
 
     const T root = std::sqrt(m(i, i) - m(j, j) - m(k, k) + 1);
     const T scale = T(0.5) / root;

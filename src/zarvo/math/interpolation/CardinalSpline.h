@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -10,10 +11,13 @@ namespace zarvo::math::interpolation {
 /// The cubic Hermite basis: the weights of a segment's start and end point, and of their tangents.
 template <class T>
 struct HermiteT {
-    static constexpr T h1(T t) { return 2 * t * t * t - 3 * t * t + 1; }
-    static constexpr T h2(T t) { return 3 * t * t - 2 * t * t * t; }
-    static constexpr T h3(T t) { return t * t * t - 2 * t * t + t; }
-    static constexpr T h4(T t) { return t * t * t - t * t; }
+    static T h1(T t) { return 2 * _Cube(t) - 3 * t * t + 1; }
+    static T h2(T t) { return 3 * t * t - 2 * _Cube(t); }
+    static T h3(T t) { return _Cube(t) - 2 * t * t + t; }
+    static T h4(T t) { return _Cube(t) - t * t; }
+
+private:
+    static T _Cube(T t) { return std::pow(t, T(3)); }
 };
 
 /// A smooth curve through four or more points: fill `points`, call `build`, then sample it.

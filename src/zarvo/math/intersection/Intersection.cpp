@@ -293,15 +293,16 @@ bool IntersectionT<T, V>::Intersect(const Box2& box, const Ray& ray) {
 template <class T, class V>
 bool IntersectionT<T, V>::Intersect(const Box2& box, const Circle& circle) {
     const T reach = circle.radius + box.getRadius();
-    return circle.center.distanceSquared(box.getCenter()) <= reach * reach;
+    return !(circle.center.distanceSquared(box.getCenter()) > reach * reach);
 }
 
 template <class T, class V>
 bool IntersectionT<T, V>::Intersect(T cx, T cy, T radius, T minX, T minY, T maxX, T maxY) {
+    const auto clamp = [](T value, T low, T high) {
+        return value < low ? low : value > high ? high : value;
+    };
     const Vector2 center(cx, cy);
-    Vector2 nearest = center;
-    nearest.floor({maxX, maxY});
-    nearest.ceil({minX, minY});
+    const Vector2 nearest(clamp(cx, minX, maxX), clamp(cy, minY, maxY));
     return center.distanceSquared(nearest) < radius * radius;
 }
 
