@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "zarvo/app/api/controller/ControllerFunc.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
@@ -41,6 +42,14 @@ Vector2d halfFootprint(const ILense& lense, double height) {
     return lense.getUseFovY() ? Vector2d(across, along) : Vector2d(along, across);
 }
 
+/// Clear of the ground under the camera, and no lower than the finest level wants.
+double floorAt(const scene::terrain::ITerrain& terrain, const Vector2d& below) {
+    return std::max(kTerrainClearance * terrain.getHeightAt(below.x, below.y),
+                    terrain.getTileSystem()
+                        ->getTileInfoPerLevel(terrain.getOption().maxLevel + kLevelsBeyondFinest)
+                        .height);
+}
+
 Vector3d limitPosition(const view::IRenderView& view, const Vector3d& position,
                        std::int32_t TerrainOption::*ceilingLevel) {
     const auto& terrain = view.getSceneManager()->getTerrain();
@@ -50,9 +59,7 @@ Vector3d limitPosition(const view::IRenderView& view, const Vector3d& position,
     const auto& camera = GetCamera(view);
     const Vector2d below = camera.getPosition().xy();
 
-    const double floor =
-        std::max(kTerrainClearance * terrain->getHeightAt(below.x, below.y),
-                 tiles->getTileInfoPerLevel(option.maxLevel + kLevelsBeyondFinest).height);
+    const double floor = floorAt(*terrain, below);
     const double ceiling = kCeilingShare * tiles->getTileInfoPerLevel(option.*ceilingLevel).height;
     const double height = limit(position.z, floor, ceiling);
 
@@ -86,6 +93,13 @@ Vector3d ConstraintorFunc::ConstraintMinMaxPosition(const view::IRenderView& vie
 
 void ConstraintorFunc::ConstraintCameraPosition(const view::IRenderView& view, ICamera& camera) {
     camera.setPosition(ConstraintMinMaxPosition(view, camera.getPosition()));
+}
+
+double ConstraintorFunc::GetCameraFloor(const view::IRenderView& view) {
+    const auto& terrain = view.getSceneManager()->getTerrain();
+    // Without a terrain any height is allowed.
+    if (!terrain) return -std::numeric_limits<double>::infinity();
+    return floorAt(*terrain, GetCamera(view).getPosition().xy());
 }
 
 void ConstraintorFunc::ConstraintCameraNearFar(const view::IRenderView&, ICamera& camera) {
