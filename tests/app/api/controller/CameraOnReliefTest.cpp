@@ -301,5 +301,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReliefArrivalUnder,
                                          ArrivalCase{"HighAbove", 12, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ReliefArrival, WaitsForTheGestureInProgressAndLiftsOnceItHasEnded) {
+    placeOverTheHill({.target = hill().summit, .level = 16});
+    test::Fingers fingers(map);
+    const Vector2f middle(static_cast<float>(centre().x), static_cast<float>(centre().y));
+    fingers.drag(middle, middle + Vector2f(40, 0), {.steps = 10, .lift = false, .rest = 128ms});
+    ASSERT_EQ(moves, (std::vector<std::string>{"start 5"}));
+    const Vector3d held = camera().getPosition();
+
+    letTheReliefThrough();
+    map.runFor(500ms);
+    ASSERT_LT(held.z, floor());
+    EXPECT_EQ(camera().getPosition(), held) << "the camera was lifted under the finger";
+    EXPECT_EQ(moves, (std::vector<std::string>{"start 5"}));
+
+    fingers.upAll();
+    (void)map.settle();
+    EXPECT_EQ(moves, (std::vector<std::string>{"start 5", "end 5", "start", "end"}));
+    EXPECT_GE(camera().getPosition().z, floor());
+    EXPECT_EQ(camera().getPosition().xy(), held.xy());
+}
+
+TEST_F(ReliefArrival, AnAnimationInProgressLiftsTheCameraItselfAndRunsToItsEnd) {
+    placeOverTheHill({.target = hill().summit, .level = 16});
+    const double height = camera().getPosition().z;
+    commands().moveAt({hillside(), height}, {.duration = 4000});
+    map.runFor(160ms);
+    ASSERT_EQ(moves, (std::vector<std::string>{"start"}));
+
+    letTheReliefThrough();
+    map.frame();
+    EXPECT_GE(camera().getPosition().z, floor());
+    EXPECT_EQ(moves, (std::vector<std::string>{"start"}));
+
+    map.runFor(4s);
+    EXPECT_EQ(moves, (std::vector<std::string>{"start", "end"}));
+    // Down the hill the floor lies below the height asked for.
+    EXPECT_EQ(camera().getPosition(), Vector3d(hillside(), height));
+}
+
 }  // namespace
 }  // namespace zarvo::app::api::controller
