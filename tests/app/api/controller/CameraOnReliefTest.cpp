@@ -225,12 +225,12 @@ protected:
     }
 
     /// Lets the relief through, and runs frames that leave the clock where it is until the
-    /// hill's heights are known.
+    /// heights under the camera are known.
     void letTheReliefThrough() {
         gate.open();
         ASSERT_TRUE(test::waitUntil([&] {
             map.frame(0ms);
-            return groundAt(hill().summit) > 0;
+            return groundAt(camera().getPosition().xy()) > 0;
         }));
     }
 
@@ -323,9 +323,11 @@ TEST_F(ReliefArrival, WaitsForTheGestureInProgressAndLiftsOnceItHasEnded) {
 }
 
 TEST_F(ReliefArrival, AnAnimationInProgressLiftsTheCameraItselfAndRunsToItsEnd) {
+    const Point shore = hill().summit + Point(0, hill().radius * 4);
+    ASSERT_EQ(City::Get().elevationAt(shore), 0);
     placeOverTheHill({.target = hill().summit, .level = 16});
     const double height = camera().getPosition().z;
-    commands().moveAt({hillside(), height}, {.duration = 4000});
+    commands().moveAt({shore, height}, {.duration = 4000});
     map.runFor(160ms);
     ASSERT_EQ(moves, (std::vector<std::string>{"start"}));
 
@@ -336,8 +338,8 @@ TEST_F(ReliefArrival, AnAnimationInProgressLiftsTheCameraItselfAndRunsToItsEnd) 
 
     map.runFor(4s);
     EXPECT_EQ(moves, (std::vector<std::string>{"start", "end"}));
-    // Down the hill the floor lies below the height asked for.
-    EXPECT_EQ(camera().getPosition(), Vector3d(hillside(), height));
+    // By the sea the floor lies below the height asked for.
+    EXPECT_EQ(camera().getPosition(), Vector3d(shore, height));
 }
 
 }  // namespace
