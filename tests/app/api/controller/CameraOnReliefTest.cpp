@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -154,20 +156,26 @@ public:
     explicit ReliefGate(sample::LoopbackServer& server) {
         server.route(kReliefPath, [state = _state](const sample::Request& request) {
             constexpr auto kPatience = 60s;
+            const auto frame = frameOf(request);
+            if (!frame) return sample::Response{.status = 404};
             std::unique_lock lock(state->mutex);
-            state->opened.wait_for(lock, kPatience, [&] { return state->open; });
+            state->opened.wait_for(lock, kPatience,
+                                   [&] { return frame->level() >= state->coarsestLevel; });
             lock.unlock();
-            return answer(request);
+            const auto tile = sample::makeReliefTile(City::Get(), *frame);
+            return sample::Response{.body = {tile.begin(), tile.end()}};
         });
     }
     ~ReliefGate() { open(); }
     ReliefGate(const ReliefGate&) = delete;
     ReliefGate& operator=(const ReliefGate&) = delete;
 
-    void open() {
+    void open() { openFrom(0); }
+    /// Lets the tiles of that level and the finer ones through.
+    void openFrom(int level) {
         {
             const std::lock_guard lock(_state->mutex);
-            _state->open = true;
+            _state->coarsestLevel = level;
         }
         _state->opened.notify_all();
     }
@@ -178,20 +186,18 @@ private:
     struct State {
         std::mutex mutex;
         std::condition_variable opened;
-        bool open = false;
+        int coarsestLevel = std::numeric_limits<int>::max();
     };
 
-    /// The sample's own tile, from its level, row and column.
-    static sample::Response answer(const sample::Request& request) {
+    /// From the tile's level, row and column.
+    static std::optional<sample::TileFrame> frameOf(const sample::Request& request) {
         std::istringstream numbers(request.path.substr(std::string_view(kReliefPath).size()));
         int level = 0;
         int row = 0;
         int column = 0;
         char slash = 0;
-        if (!(numbers >> level >> slash >> row >> slash >> column)) return {.status = 404};
-        const auto tile = sample::makeReliefTile(
-            City::Get(), sample::TileFrame(sample::Tiling::Quadtree, level, row, column));
-        return {.body = {tile.begin(), tile.end()}};
+        if (!(numbers >> level >> slash >> row >> slash >> column)) return std::nullopt;
+        return sample::TileFrame(sample::Tiling::Quadtree, level, row, column);
     }
 
     std::shared_ptr<State> _state = std::make_shared<State>();
@@ -224,10 +230,10 @@ protected:
         moves.clear();
     }
 
-    /// Lets the relief through, and runs frames that leave the clock where it is until the
-    /// heights under the camera are known.
-    void letTheReliefThrough() {
-        gate.open();
+    /// Lets the relief through, from that level on, and runs frames that leave the clock where
+    /// it is until the heights under the camera are known.
+    void letTheReliefThrough(int coarsestLevel = 0) {
+        gate.openFrom(coarsestLevel);
         ASSERT_TRUE(test::waitUntil([&] {
             map.frame(0ms);
             return groundAt(camera().getPosition().xy()) > 0;
@@ -340,6 +346,25 @@ TEST_F(ReliefArrival, AnAnimationInProgressLiftsTheCameraItselfAndRunsToItsEnd) 
     EXPECT_EQ(moves, (std::vector<std::string>{"start", "end"}));
     // By the sea the floor lies below the height asked for.
     EXPECT_EQ(camera().getPosition(), Vector3d(shore, height));
+}
+
+TEST_F(ReliefArrival, FloorStandsOnTheFinerReliefWhileTheCoarserIsOnItsWay) {
+    constexpr int kFine = 16;
+    placeOverTheHill({.target = hill().summit, .level = kFine});
+    letTheReliefThrough(kFine);
+    map.runFor(500ms);
+    ASSERT_EQ(moves, (std::vector<std::string>{"start", "end"}));
+    ASSERT_LT(terrain().getTileSystem()->getCurrentLevel(), kFine) << "the lift kept the level";
+    const double lifted = camera().getPosition().z;
+    EXPECT_DOUBLE_EQ(floor(), lifted);
+
+    // A move down ends on the floor without sinking into the hill on the way.
+    commands().moveAt({hill().summit, 1.0}, {.duration = 300});
+    for (int step = 0; step < 40; ++step) {
+        map.frame();
+        ASSERT_DOUBLE_EQ(camera().getPosition().z, lifted) << "at step " << step;
+    }
+    EXPECT_EQ(moves, (std::vector<std::string>{"start", "end", "start", "end"}));
 }
 
 }  // namespace

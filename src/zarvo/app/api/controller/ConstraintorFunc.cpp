@@ -19,6 +19,7 @@ namespace {
 
 using scene::node::camera::ICamera;
 using scene::node::camera::lense::ILense;
+using scene::terrain::ITileSystem;
 using scene::terrain::TerrainOption;
 
 constexpr double kTerrainClearance = 1.2;
@@ -42,12 +43,31 @@ Vector2d halfFootprint(const ILense& lense, double height) {
     return lense.getUseFovY() ? Vector2d(across, along) : Vector2d(along, across);
 }
 
+/// The ground's height at the point. When the camera has just risen to a level whose heights are
+/// still on their way, neither that level's tile nor its ancestors know it, but the finer tile
+/// that they replace does, and stays until they have come. Without it the floor would drop to the
+/// finest level's, the camera would sink into the hill and the finer level would come back, in
+/// turn, every frame.
+double groundAt(const scene::terrain::ITerrain& terrain, const ITileSystem& tiles,
+                const Vector2d& point) {
+    const double height = terrain.getHeightAt(point.x, point.y);
+    if (height != 0.0 || !terrain.hasHeight()) return height;
+    for (int level = tiles.getCurrentLevel() + 1; level <= terrain.getOption().maxLevel; ++level) {
+        const scene::TileKey key{level, tiles.getRow(level, point.y),
+                                 tiles.getColumn(level, point.x)};
+        if (const double finer = terrain.getHeightAt(key, point.x, point.y); finer != 0.0) {
+            return finer;
+        }
+    }
+    return 0.0;
+}
+
 /// Clear of the ground under the camera, and no lower than the finest level wants.
 double floorAt(const scene::terrain::ITerrain& terrain, const Vector2d& below) {
-    return std::max(kTerrainClearance * terrain.getHeightAt(below.x, below.y),
-                    terrain.getTileSystem()
-                        ->getTileInfoPerLevel(terrain.getOption().maxLevel + kLevelsBeyondFinest)
-                        .height);
+    const auto& tiles = *terrain.getTileSystem();
+    return std::max(
+        kTerrainClearance * groundAt(terrain, tiles, below),
+        tiles.getTileInfoPerLevel(terrain.getOption().maxLevel + kLevelsBeyondFinest).height);
 }
 
 Vector3d limitPosition(const view::IRenderView& view, const Vector3d& position,
