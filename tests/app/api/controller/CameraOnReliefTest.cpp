@@ -367,5 +367,28 @@ TEST_F(ReliefArrival, FloorStandsOnTheFinerReliefWhileTheCoarserIsOnItsWay) {
     EXPECT_EQ(moves, (std::vector<std::string>{"start", "end", "start", "end"}));
 }
 
+TEST_F(ReliefArrival, LiftsTheCameraBackOverAHillWhoseReliefWasDroppedWhenItComesBack) {
+    gate.open();
+    lookAt(hill().summit, 16);
+    const auto reliefRequests = [&] {
+        return std::ranges::count_if(server.server().requests(), [](const auto& request) {
+            return request.path.starts_with("/tiles/relief/");
+        });
+    };
+    lookAt(hill().summit + Point(hill().radius * 8, hill().radius * 8), 16);
+    ASSERT_EQ(groundAt(hill().summit), 0) << "the hill's relief is still held";
+    const auto requested = reliefRequests();
+
+    moves.clear();
+    map.show({.target = hill().summit, .level = 16});
+    const double inside = camera().getPosition().z;
+    (void)map.settle();
+
+    EXPECT_EQ(reliefRequests(), requested) << "the relief came back from the server, not a cache";
+    ASSERT_LT(inside, groundAt(hill().summit));
+    EXPECT_EQ(moves, (std::vector<std::string>{"start", "end", "start", "end"}));
+    EXPECT_GE(camera().getPosition().z, floor());
+}
+
 }  // namespace
 }  // namespace zarvo::app::api::controller
