@@ -10,6 +10,7 @@
 #include "zarvo/scene/TileFamily.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 #include "zarvo/scene/layer/policy/KeepingVisibleNode.h"
+#include "zarvo/scene/layer/policy/LeafNode.h"
 
 namespace zarvo::scene::layer::policy {
 namespace {
@@ -115,11 +116,25 @@ protected:
         show(layer, server.url("/[z]/[y]/[x]"));
     }
 
-    /// Whether the policy holds what it wants, and, but for the leaf policy, which keeps tiles
-    /// for later visits, nothing more.
+    /// Whether the policy holds what it wants and nothing more, but for the leaf policy's tiles
+    /// of earlier visits, of which it keeps a bounded number and draws none.
     bool holdsWhatItWants() {
-        if (kind() != Kind::Leaf) return held() == wanted(kind());
-        return std::ranges::includes(held(), wanted(kind()));
+        const Keys wants = wanted(kind());
+        if (kind() != Kind::Leaf) return held() == wants;
+        return std::ranges::includes(held(), wants) &&
+               held().size() <= wants.size() + LeafNode::kMaxTilesOfEarlierVisits &&
+               std::ranges::includes(wants, offered());
+    }
+
+    /// The tiles that the layer offered in the last frame.
+    Keys offered() const {
+        Keys keys;
+        for (const auto& shape : layer->getShapeCollector()->getShapes()) {
+            for (const auto& [key, tile] : layer->getContentTiles()) {
+                if (tile == shape) keys.insert(key);
+            }
+        }
+        return keys;
     }
 
     bool settle() {
@@ -295,7 +310,6 @@ TEST_P(KeepingPolicy, NeverUncoversGroundWhileResponsesAreSlowAndOutOfOrder) {
     int level = 12;
     for (int step = 0; step < 1500; ++step) {
         auto points = covered(pointsOnScreen());
-        const int levelBefore = level;
         if (below(3) == 0) {
             level = std::clamp(level + below(5) - 2, 10, 14);
             target += Vector2d(below(101) - 50, below(101) - 50) * 0.73;
@@ -307,8 +321,6 @@ TEST_P(KeepingPolicy, NeverUncoversGroundWhileResponsesAreSlowAndOutOfOrder) {
         if (below(8) == 0) deliverAll();
         fly(target, level);
 
-        // The leaf policy shows a tile that the camera zooms out to only once it has arrived.
-        if (kind() == Kind::Leaf && level < levelBefore) continue;
         std::erase_if(points, [&](const Vector2d& point) { return !isOnScreen(point); });
         ASSERT_EQ(covered(points).size(), points.size()) << "step " << step;
     }
@@ -446,6 +458,57 @@ TEST_F(Policies, LeafNodeShowsTilesOfAnEarlierVisitWithoutAskingAgainButNotTheir
     // they are not drawn.
     EXPECT_THAT(held(), IsSupersetOf(home));
     EXPECT_THAT(drawn(*layer), testing::Not(testing::Contains(testing::AnyOfArray(home))));
+}
+
+TEST_F(Policies, LeafNodeKeepsTheTilesOfTheLatestVisitsOnly) {
+    constexpr auto kBound = LeafNode::kMaxTilesOfEarlierVisits;
+    const auto requested = [&] {
+        Keys keys;
+        for (const auto& request : std::exchange(loader->requests, {})) {
+            keys.insert(request.tileKey);
+        }
+        return keys;
+    };
+    const auto visit = [&](int stop) {
+        requested();
+        fly(kHome + Vector2d(12000.0 * stop, 0), 12);
+        deliverAll();
+        return wanted(Kind::Leaf);
+    };
+    const auto keptOfEarlierVisits = [&](const Keys& wants) {
+        Keys kept;
+        std::ranges::set_difference(held(), wants, std::inserter(kept, kept.end()));
+        return kept;
+    };
+    start(Kind::Leaf);
+    deliverAll();
+
+    // A flight of stops far apart; the layer holds what the camera wants and a bounded rest.
+    std::map<int, Keys> leaves{{0, wanted(Kind::Leaf)}}, kept;
+    std::size_t mostKept = 0;
+    for (int stop = 1; stop <= 12; ++stop) {
+        leaves[stop] = visit(stop);
+        ASSERT_THAT(held(), IsSupersetOf(leaves[stop]));
+        kept[stop] = keptOfEarlierVisits(leaves[stop]);
+        EXPECT_LE(kept[stop].size(), kBound) << "stop " << stop;
+        mostKept = std::max(mostKept, kept[stop].size());
+    }
+    EXPECT_EQ(mostKept, kBound);
+
+    // Tiles that split on the way lost their shapes to their children, so those are asked again.
+    Keys split;
+    for (const TileKey& key : leaves[11]) {
+        const auto node = tiles().findNode(key);
+        if (node && !node->isLeaf()) split.insert(key);
+    }
+    visit(11);
+    const Keys again = requested();
+    EXPECT_THAT(again, testing::Not(testing::Contains(testing::AnyOfArray(kept[12]))));
+    EXPECT_THAT(split, IsSupersetOf(again));
+
+    // The first stop's tiles were dropped long ago.
+    visit(0);
+    EXPECT_THAT(requested(), testing::Contains(testing::AnyOfArray(kept[1])));
 }
 
 TEST_F(Policies, LeafNodeKeepsAHolderWhoseChildrenMergeBackBeforeAllArrive) {

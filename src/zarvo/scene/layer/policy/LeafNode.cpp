@@ -1,7 +1,9 @@
 #include "zarvo/scene/layer/policy/LeafNode.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "zarvo/scene/TileFamily.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/traverser/IShapeCollector.h"
 #include "zarvo/scene/traverser/ITileTraverser.h"
@@ -48,6 +50,9 @@ void LeafNode::_doDisable() {
     // Nodes left over from an update cut short belong to a tree that a later enable walks anew.
     _deferredCreated.clear();
     _deferredRemoved.clear();
+    _removedChildren.clear();
+    _orphanedHeld.clear();
+    _lastInUse.clear();
 }
 
 void LeafNode::_cancelAll() {
@@ -80,6 +85,10 @@ void LeafNode::onChanged() {
         if (isLeaf(key)) continue;
         _deleteRemovingNodeContentProcessingContent(key);
         _staleKeys.push_back(key);
+        // They still cover the ground, until a tile that this update asks for takes them over.
+        for (const auto& node : descendants) {
+            _orphanedHeld.try_emplace(node->getKey(), node);
+        }
     }
     for (const TileKey& key : _staleKeys) {
         _heldDescendants.erase(key);
@@ -108,6 +117,11 @@ void LeafNode::onRemoved() {
     const int maxLevel = _layer->getMaxLevel();
     const int currentLevel = tiles.getCurrentLevel();
     for (const auto& node : tiles.getRemovedNode()) {
+        if (const auto parent = node->getParent()) {
+            _removedChildren[parent->getKey()].push_back(node);
+        }
+    }
+    for (const auto& node : tiles.getRemovedNode()) {
         const auto parent = node->getParent();
         if (!parent) continue;
         if (!parent->isLeaf() && parent->getLevel() != maxLevel) continue;
@@ -126,12 +140,16 @@ void LeafNode::onPartitionNodePostUpdate() {
     for (const auto& node : std::exchange(_deferredRemoved, {})) {
         _deleteContent(node, Priority::Low);
     }
+    _removedChildren.clear();
+    _releaseOrphanedHeld();
+    _dropOldestTilesOfEarlierVisits();
 }
 
 void LeafNode::_createContent(const Node& node, std::optional<Priority> priority) {
     const TileKey& key = node->getKey();
     if (_isShown(key)) {
         _heldKeys.erase(key);
+        _orphanedHeld.erase(key);
         return;
     }
     // A second load would leave the first one's completion to count for it.
@@ -161,6 +179,7 @@ LeafNode::Node LeafNode::_findHoldingNodeForCreating(const ITileNode& node) {
     for (auto ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {
         if (!_isShown(ancestor->getKey())) continue;
         _heldKeys.erase(ancestor->getKey());
+        _orphanedHeld.erase(ancestor->getKey());
         return ancestor;
     }
     return nullptr;
@@ -189,9 +208,8 @@ bool LeafNode::_doLoadingForRemovingNode(const ITileNode& node, std::optional<Pr
     if (_heldDescendants.contains(key)) return true;
 
     std::unordered_set<Node> descendants;
-    for (int slot = 0; slot < node.getChildrenCount(); ++slot) {
-        _findHoldingNodeForRemovingNode(node.getChildren(slot), descendants);
-    }
+    _findHoldingNodeInChildren(node, descendants);
+    _adoptOrphanedHeld(key, descendants);
     if (descendants.empty()) {
         _heldKeys.erase(key);
         return false;
@@ -209,11 +227,43 @@ void LeafNode::_findHoldingNodeForRemovingNode(const Node& node,
     if (_isShown(node->getKey())) {
         descendants.insert(node);
         _heldKeys.insert(node->getKey());
+        _orphanedHeld.erase(node->getKey());
         return;
     }
     if (node->isLeaf()) return;
-    for (int slot = 0; slot < node->getChildrenCount(); ++slot) {
-        _findHoldingNodeForRemovingNode(node->getChildren(slot), descendants);
+    _findHoldingNodeInChildren(*node, descendants);
+}
+
+void LeafNode::_findHoldingNodeInChildren(const ITileNode& node,
+                                          std::unordered_set<Node>& descendants) {
+    for (int slot = 0; slot < node.getChildrenCount(); ++slot) {
+        _findHoldingNodeForRemovingNode(node.getChildren(slot), descendants);
+    }
+    // A tile that merges its children has lost them from its slots before it hears of it, but
+    // their shapes are what covers its ground until it arrives.
+    if (const auto removed = _removedChildren.find(node.getKey());
+        removed != _removedChildren.end()) {
+        for (const auto& child : removed->second) {
+            _findHoldingNodeForRemovingNode(child, descendants);
+        }
+    }
+}
+
+void LeafNode::_adoptOrphanedHeld(const TileKey& key, std::unordered_set<Node>& descendants) {
+    for (auto orphan = _orphanedHeld.upper_bound(key); orphan != _orphanedHeld.end();) {
+        if (isDescendant(orphan->first, key)) {
+            descendants.insert(orphan->second);
+            orphan = _orphanedHeld.erase(orphan);
+        } else {
+            ++orphan;
+        }
+    }
+}
+
+void LeafNode::_releaseOrphanedHeld() {
+    // No load below them is on its way, so the tiles that this update asked for cover them.
+    for (const auto& [key, node] : std::exchange(_orphanedHeld, {})) {
+        _heldKeys.erase(key);
     }
 }
 
@@ -253,13 +303,21 @@ void LeafNode::onLoadingCompleteForRemoving(const TileKey& key, const Object& re
     const auto load = _replacingLoads.find(key);
     if (load == _replacingLoads.end()) return;
     if (!load->second->isCancelled()) {
+        const auto& tiles = _getTileSystem();
+        bool kept = false;
         for (const auto& node : _heldDescendants[key]) {
             _heldKeys.erase(node->getKey());
-            _layer->removeShape(node->getKey());
+            // One that has left the tree stays as a tile of an earlier visit.
+            if (tiles.findNode(node->getKey())) {
+                _layer->removeShape(node->getKey());
+            } else {
+                kept = true;
+            }
         }
         if (shape) _layer->addShape(key, shape);
         _heldDescendants.erase(key);
         _replacingKeys.erase(key);
+        if (kept) _dropOldestTilesOfEarlierVisits();
     }
     _replacingLoads.erase(key);
 }
@@ -296,6 +354,38 @@ bool LeafNode::_isDrawnInView(const ITileNode& node) const {
     const TileKey& key = node.getKey();
     return node.isLeaf() || key.level == _layer->getMaxLevel() || _holderPending.contains(key) ||
            _holderReady.contains(key);
+}
+
+bool LeafNode::_isInUse(const TileKey& key) const {
+    if (_heldKeys.contains(key) || _holderPending.contains(key) || _holderReady.contains(key)) {
+        return true;
+    }
+    const auto node = _getTileSystem().findNode(key);
+    return node && (node->isLeaf() || key.level == _layer->getMaxLevel());
+}
+
+void LeafNode::_dropOldestTilesOfEarlierVisits() {
+    ++_useClock;
+    const auto& shown = _layer->getContentTiles();
+    std::erase_if(_lastInUse, [&](const auto& tile) { return !shown.contains(tile.first); });
+    _earlierVisits.clear();
+    for (const auto& [key, shape] : shown) {
+        auto& lastInUse = _lastInUse.try_emplace(key, _useClock).first->second;
+        if (_isInUse(key)) {
+            lastInUse = _useClock;
+        } else {
+            _earlierVisits.emplace_back(lastInUse, key);
+        }
+    }
+    if (_earlierVisits.size() <= kMaxTilesOfEarlierVisits) return;
+
+    const auto oldest =
+        _earlierVisits.end() - static_cast<std::ptrdiff_t>(kMaxTilesOfEarlierVisits);
+    std::nth_element(_earlierVisits.begin(), oldest, _earlierVisits.end());
+    for (auto tile = _earlierVisits.begin(); tile != oldest; ++tile) {
+        _lastInUse.erase(tile->second);
+        _layer->removeShape(tile->second);
+    }
 }
 
 void LeafNode::extractVisibleShape(traverser::IShapeCollector& collector) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "zarvo/scene/layer/ILayer.h"
@@ -16,9 +19,15 @@ namespace zarvo::scene::layer::policy {
 /// tiles without holes where it can: a tile that splits is the holder of its ground until all the
 /// leaves below it have arrived, and shaped descendants that a tile covers stay until it arrives.
 /// Tiles whose nodes leave the tree stay in the layer, undrawn, and are shown again without a
-/// load when their nodes come back.
+/// load when their nodes come back; of those, the layer keeps the most recently used
+/// `kMaxTilesOfEarlierVisits`. Used on the engine thread only.
 class LeafNode final : public TileLoadingPolicy {
 public:
+    /// About the tiles of two screens of a large display, several times what the memory cache
+    /// keeps: enough to come back from a short detour or zoom without asking again, little next to
+    /// the tiles that the visible-and-adjacent policy keeps for four levels.
+    static constexpr std::size_t kMaxTilesOfEarlierVisits = 96;
+
     using TileLoadingPolicy::TileLoadingPolicy;
     LeafNode(const LeafNode&) = delete;
     ~LeafNode() override;
@@ -50,6 +59,17 @@ private:
     /// Returns whether a load that replaces the node's shaped descendants runs.
     bool _doLoadingForRemovingNode(const ITileNode& node, std::optional<Priority> priority);
     void _findHoldingNodeForRemovingNode(const Node& node, std::unordered_set<Node>& descendants);
+    /// Searches the node's children: those in its slots and those removed in this update.
+    void _findHoldingNodeInChildren(const ITileNode& node, std::unordered_set<Node>& descendants);
+    /// Moves into the set the orphaned held tiles below the key.
+    void _adoptOrphanedHeld(const TileKey& key, std::unordered_set<Node>& descendants);
+    /// The orphans that no load took over are held no longer.
+    void _releaseOrphanedHeld();
+    /// Drops the tiles of earlier visits beyond the bound, those longest out of use first.
+    void _dropOldestTilesOfEarlierVisits();
+    /// Whether the tile is shown, or may be, as it stands: a leaf of the tree, held for a load or
+    /// holding the ground for its children.
+    [[nodiscard]] bool _isInUse(const TileKey& key) const;
 
     void onLoadingCompleteForCreating(const TileKey& key, const Object& result);
     void _onCompleteCreatingChildren(const TileKey& holder, const ContentTiles& ready);
@@ -85,6 +105,17 @@ private:
     /// Nodes off the screen and off the current level, handled at the end of the update.
     std::vector<Node> _deferredCreated;
     std::vector<Node> _deferredRemoved;
+    /// Per node, its children removed in the current update; their slots are empty by now.
+    std::map<TileKey, std::vector<Node>> _removedChildren;
+    /// Held tiles whose replacing load was given up in this update, by key.
+    std::map<TileKey, Node> _orphanedHeld;
+    /// Per tile of the layer, the time on `_useClock` when it was last in use.
+    std::map<TileKey, std::uint64_t> _lastInUse;
+    /// Advances whenever tiles may have gone out of use: at each update and each replacement.
+    std::uint64_t _useClock = 0;
+    /// Scratch space of `_dropOldestTilesOfEarlierVisits`: when each tile of an earlier visit was
+    /// last in use.
+    std::vector<std::pair<std::uint64_t, TileKey>> _earlierVisits;
 };
 
 }  // namespace zarvo::scene::layer::policy
