@@ -1,11 +1,14 @@
 // The whole engine against the whole bundle, given nothing but the sample server's address.
 
 #include <algorithm>
+#include <cstdio>
+#include <future>
 #include <map>
 
 #include "sample/map/Legend.h"
 #include "sample/map/Palette.h"
 #include "sample/map/TileFrame.h"
+#include "sample/map/VectorTiles.h"
 #include "tests/support/CityMap.h"
 #include "tests/support/ClientTimeOuts.h"
 #include "tests/support/GLTest.h"
@@ -316,6 +319,60 @@ TEST_F(SampleMap, ShowsAndHidesItsOverlaysAndTheTileGrid) {
     EXPECT_GT(differingPixels(map.settle(), plain), 500);
     grid->hideGrid();
     EXPECT_TRUE(test::picturesMatch(map.settle(), plain));
+}
+
+TEST_F(SampleMap, KeepsTheGroundCoveredWhileALeafLayerZoomsOutAndItsTilesAreOnTheirWay) {
+    constexpr int kCoarseLevel = 16;
+    // The map technique clears to it.
+    constexpr image::Color kUncovered{0xF3F0EAFF};
+    // Uncached, so that the server hears of every tile that is asked for again.
+    map.writeAsset("svc/config/layers/terrain_vector", R"([{
+        "type": "xgm",
+        "check_frustum": true,
+        "content": {"reader": "xgm_to_shape", "priority": "high", "memory_cache": false,
+                    "disk_cache": false},
+        "policy": {"type": "leaf_node"}
+    }])");
+    map.open("map", {.target = pond(), .level = kCoarseLevel});
+    labels().setVisibleLabelLayers(false);
+    const Picture coarse = map.settle();
+    map.show({.target = pond(), .level = kCoarseLevel + 2});
+    static_cast<void>(map.settle());
+
+    // The coarse tiles gave way to their descendants; on the way back they are held up.
+    struct Gate {
+        std::promise<void> promise;
+        std::shared_future<void> opened = promise.get_future().share();
+        ~Gate() { promise.set_value(); }
+    } gate;
+    const std::string coarseTiles = "/tiles/base/quadtree/" + std::to_string(kCoarseLevel) + '/';
+    server.server().route(coarseTiles, [coarseTiles, opened = gate.opened](const Request& request) {
+        opened.wait();
+        int row = 0, column = 0;
+        std::sscanf(request.path.c_str() + coarseTiles.size(), "%d/%d", &row, &column);
+        const Bytes tile = makeBaseTile(City::Get(), {Tiling::Quadtree, kCoarseLevel, row, column});
+        return Response{.body = {tile.begin(), tile.end()}};
+    });
+    map.show({.target = pond(), .level = kCoarseLevel});
+    map.runFor(std::chrono::seconds(1));
+    const Picture zoomedOut = map.draw();
+    ASSERT_TRUE(std::ranges::any_of(server.server().answering(), [&](const std::string& path) {
+        return path.starts_with(coarseTiles);
+    }));
+
+    // Where the map has something other than the colour of housing, the finer tiles show it, but
+    // for a few pixels of their finer detail.
+    constexpr int kShareOfFinerDetail = 100;
+    int uncovered = 0;
+    for (int y = 0; y < coarse.height(); ++y) {
+        for (int x = 0; x < coarse.width(); ++x) {
+            uncovered += !test::isNear(coarse.at(x, y), kUncovered) &&
+                         test::isNear(zoomedOut.at(x, y), kUncovered);
+        }
+    }
+    EXPECT_TRUE(shows(zoomedOut, pond(), kDay.water));
+    EXPECT_LT(uncovered, coarse.width() * coarse.height() / kShareOfFinerDetail)
+        << test::savePicture(zoomedOut);
 }
 
 TEST_F(SampleMap, ShowsAerialImagesAndAsksForTheirFont) {
