@@ -14,13 +14,13 @@ namespace {
 constexpr std::size_t kMessageSize = 2000;
 constexpr std::size_t kPrefixSize = 128;
 
-std::atomic<int> logLevel{300};
+std::atomic<int> g_logLevel{300};
 std::atomic<bool> debugConsole{false};
 
 struct LogState {
     std::mutex mutex;
     LogSink sink;
-    std::set<std::string, std::less<>> errorsWritten;
+    std::set<std::string, std::less<>> errorLogs;
 };
 
 LogState& state() {
@@ -59,7 +59,7 @@ char letterOf(LogSeverity severity) {
 
 bool isFirstOccurrence(std::string_view message) {
     const std::lock_guard guard(state().mutex);
-    auto& written = state().errorsWritten;
+    auto& written = state().errorLogs;
     return !written.contains(message) && written.emplace(message).second;
 }
 
@@ -100,15 +100,15 @@ LogSink setLogSink(LogSink sink) {
 }
 
 void LogUtils::SetLogLevel(int level) {
-    logLevel = level;
+    g_logLevel = level;
 }
 
 int LogUtils::GetLogLevel() {
-    return logLevel;
+    return g_logLevel;
 }
 
 bool LogUtils::IsEnabled(int level) {
-    return level >= logLevel;
+    return level >= g_logLevel;
 }
 
 }  // namespace zarvo::common

@@ -22,6 +22,9 @@ void expectLifeCycle(CommandStatus executed) {
     command->setTask(failing);
     EXPECT_THROW(command->excute(), std::exception);
     EXPECT_EQ(command->getStatus(), executed);
+    command->setTask(std::make_shared<std::function<void()>>());
+    EXPECT_THROW(command->excute(), std::bad_function_call);
+    EXPECT_EQ(command->getStatus(), executed);
 
     command->setTask(failing);
     command->cancel();

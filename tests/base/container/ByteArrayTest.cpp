@@ -101,6 +101,9 @@ TEST(ByteArray, MovesBytesFromTheSourcesPosition) {
     source->setPosition(1);
     ByteArray target(4);
     target.writeByteArray(*source, 2);
+    ByteArray rest(4);
+    rest.writeByteArray(*source, source->getAvailLength());
+    EXPECT_EQ(rest.text(), "bcde");
     source->readByteArray(&target, 2);
     EXPECT_EQ(target.text(), "bcbc");
 

@@ -67,13 +67,25 @@ TEST(InvokableWorker, StartsNoCommandOnceTheBudgetIsSpent) {
     EXPECT_EQ(runs, 10);
 }
 
-TEST(InvokableWorker, DropsCommandsOnStopUnlessDraining) {
-    InvokableWorker worker(kDrop);
-    const auto command = failing();
-    worker.invoke(command);
-    worker.stop();
-    worker.excute();
-    EXPECT_EQ(command->getStatus(), command::CommandStatus::Ready);
+TEST(InvokableWorker, StartStopAndReleaseRunOrDropEverythingQueued) {
+    for (const auto empty :
+         {&InvokableWorker::start, &InvokableWorker::stop, &InvokableWorker::release}) {
+        InvokableWorker dropping(kDrop);
+        const auto command = failing();
+        dropping.invoke(command);
+        (dropping.*empty)();
+        dropping.excute();
+        EXPECT_EQ(command->getStatus(), command::CommandStatus::Ready);
+
+        const test::SteppedClock clock;
+        InvokableWorker draining(kDrain);
+        draining.setExcutionTime(0);
+        std::string trace;
+        draining.invoke(note(trace, 'b'), Priority::Low);
+        draining.invoke(note(trace, 'a'));
+        (draining.*empty)();
+        EXPECT_EQ(trace, "ab");
+    }
 }
 
 TEST(InvokableWorker, KeepsTheRestQueuedWhenACommandThrows) {

@@ -19,6 +19,7 @@ public:
     }
 
     sqlite3* connection() const { return _db; }
+    bool copyOver() { return _createCopyOfDatabase(/*overwrite=*/true); }
 
     /// The first column of the last row, or "failed".
     std::string query(const char* sql) {
@@ -115,6 +116,11 @@ TEST_F(SqliteDao, CopiesThePreparedDatabaseOnlyWhenThereIsNone) {
     dao.close();
     ASSERT_TRUE(dao.initializeDb());
     EXPECT_EQ(dao.query("SELECT text FROM notes"), "prepared, edited");
+
+    dao.close();
+    EXPECT_TRUE(dao.copyOver());
+    ASSERT_TRUE(dao.initializeDb());
+    EXPECT_EQ(dao.query("SELECT text FROM notes"), "prepared");
 }
 
 }  // namespace

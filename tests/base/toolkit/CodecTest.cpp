@@ -24,8 +24,13 @@ TEST(Base64, EncodesWithAClosingZeroAndDecodesBack) {
     for (const auto& [data, text] : cases) {
         const auto encoded = Base64::Encode(data);
         EXPECT_EQ(encoded->text(), text + '\0');
-        EXPECT_EQ(Base64::Decode(*encoded)->text(), data);
+        EXPECT_EQ(encoded->getCapacity(), encoded->getLength());
+        const auto decoded = Base64::Decode(*encoded);
+        EXPECT_EQ(decoded->text(), data);
+        EXPECT_EQ(decoded->getCapacity(), 3 * encoded->getLength());
+        EXPECT_EQ(decoded->getPosition(), 0u);
     }
+    EXPECT_EQ(Base64::Decode("YQ==")->getCapacity(), 12u);
 }
 
 TEST(Base64, DecodesMalformedTextWithinItsBounds) {

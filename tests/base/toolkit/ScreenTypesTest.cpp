@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,10 @@ TEST(RectangleT, MeasuresItself) {
     EXPECT_EQ(RectangleT(1, 1, 3, 4).getCenterPoint(), PointT(2.5f, 3.0f));
     EXPECT_EQ(RectangleT(1, 1, 3, 4).getMaxSideLength(), 4);
     EXPECT_EQ(RectangleT(0, 0, 30000, 40000).getDiagonalLength(), 50000.0);
+    // A float rectangle adds its squares in floats.
+    const float w = 0.1f, h = 0.3f;
+    EXPECT_EQ(RectangleT(0.0f, 0.0f, w, h).getDiagonalLength(),
+              std::sqrt(static_cast<double>(w * w + h * h)));
 }
 
 TEST(ScreenTypes, RectanglesAndMarginsAreNotZeroByDefaultAndCompareByBits) {

@@ -12,7 +12,7 @@ using State = TimeInterpolatorState;
 
 class TimeInterpolator : public testing::Test {
 protected:
-    TimeInterpolator() { value.setOption({100, 0.0f, 10.0f, InterpolationMethod::Linear}); }
+    TimeInterpolator() { value.setOption({100, 2.0f, 12.0f, InterpolationMethod::Linear}); }
 
     test::SteppedClock clock;
     TimeInterpolatorT<float> value;
@@ -21,11 +21,11 @@ protected:
 TEST_F(TimeInterpolator, RunsToItsEndAndReportsTheOverrun) {
     value.start();
     clock.advance(50ms);
-    EXPECT_FLOAT_EQ(value.getValue().value, 5.0f);
+    EXPECT_FLOAT_EQ(value.getValue().value, 7.0f);
     EXPECT_EQ(value.getValue().state, State::Running);
 
     clock.advance(80ms);
-    EXPECT_EQ(value.getValue().value, 10.0f);
+    EXPECT_EQ(value.getValue().value, 12.0f);
     EXPECT_EQ(value.getValue().state, State::Finished);
     EXPECT_EQ(value.getValue().overrun, 30);
 }
@@ -34,12 +34,12 @@ TEST_F(TimeInterpolator, ResumesPartWayUntilStopped) {
     value.setElapsedTime(60);
     value.start();
     clock.advance(10ms);
-    EXPECT_FLOAT_EQ(value.getValue().value, 7.0f);
+    EXPECT_FLOAT_EQ(value.getValue().value, 9.0f);
 
     value.stop();
     value.start();
     clock.advance(10ms);
-    EXPECT_FLOAT_EQ(value.getValue().value, 1.0f);
+    EXPECT_FLOAT_EQ(value.getValue().value, 3.0f);
 }
 
 TEST_F(TimeInterpolator, FinishesAtOnceWithoutADuration) {

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 #include <json/value.h>
 
 #include "platform/metal/CAMetalLayer.h"
@@ -25,7 +26,9 @@
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalPassBase.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
+#include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
+#include "zarvo/graphics/metal/MetalTexture2D.h"
 #include "zarvo/platform/MetalSupport.h"
 #include "zarvo/platform/RunLoop.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -464,6 +467,72 @@ TEST_F(MetalEngine, TechniqueThatDrawsIntoATargetTheViewLacksIsRefused) {
         "render_pass": [{"render_target": 1}, {"render_target": 2}]})");
     EXPECT_THROW((void)app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "astray"),
                  std::out_of_range);
+}
+
+// What a pass element's "depth", "blend", "primitive" and "cull" make, and the defaults of what
+// it leaves out.
+TEST_F(MetalEngine, BuildsEachPassPipelineFromItsElement) {
+    using namespace platform;
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    const auto pipelineOf = [&](const std::string& json) {
+        Json::Value element;
+        EXPECT_TRUE(Json::Reader().parse(json, element)) << json;
+        element["metal"] = "dim_screen/cut_out.metal";
+        auto pipeline = app::config::builder::MetalRenderingInfoMaker::MakePipeline(view, element);
+        EXPECT_TRUE(pipeline && pipeline->isValid()) << json;
+        return pipeline;
+    };
+    const auto blendOf = [](const graphics::metal::MetalPipeline& pipeline) {
+        const MTLColorAttachmentDescriptor& blend = pipeline.getColorAttachment();
+        return std::tuple(blend.blendingEnabled, blend.sourceRGBBlendFactor,
+                          blend.destinationRGBBlendFactor, blend.rgbBlendOperation,
+                          blend.sourceAlphaBlendFactor, blend.destinationAlphaBlendFactor,
+                          blend.alphaBlendOperation);
+    };
+
+    const auto plain = pipelineOf("{}");
+    EXPECT_EQ(blendOf(*plain),
+              std::tuple(true, MTLBlendFactor::SourceAlpha, MTLBlendFactor::OneMinusSourceAlpha,
+                         MTLBlendOperation::Add, MTLBlendFactor::SourceAlpha,
+                         MTLBlendFactor::OneMinusSourceAlpha, MTLBlendOperation::Add));
+    EXPECT_EQ(plain->getRasterizeOptions().cullMode, MTLCullMode::Back);
+    EXPECT_EQ(plain->getPrimitiveType(), MTLPrimitiveType::Triangle);
+
+    // A group that is there takes its fallbacks for the keys it lacks.
+    EXPECT_EQ(blendOf(*pipelineOf(R"({"blend": {"source": "one"}})")),
+              std::tuple(true, MTLBlendFactor::One, MTLBlendFactor::DestinationAlpha,
+                         MTLBlendOperation::Add, MTLBlendFactor::DestinationAlpha,
+                         MTLBlendFactor::DestinationAlpha, MTLBlendOperation::Add));
+    const auto depth = pipelineOf(R"({"depth": {"write": true}})")->getDepthStencilState();
+    EXPECT_EQ(std::pair(depth.depthCompareFunction, depth.depthWriteEnabled),
+              std::pair(MTLCompareFunction::LessEqual, true));
+
+    const auto lines = pipelineOf(
+        R"({"primitive": "lines", "vertex_preset": "DFVertex", "cull": "frontAndBack"})");
+    EXPECT_EQ(lines->getPrimitiveType(), MTLPrimitiveType::Line);
+    EXPECT_EQ(lines->getDescriptor().inputPrimitiveTopology, MTLPrimitiveTopologyClass::Line);
+    EXPECT_EQ(lines->getRasterizeOptions().cullMode, MTLCullMode::None);
+    EXPECT_EQ(pipelineOf(R"({"cull": "front"})")->getRasterizeOptions().cullMode,
+              MTLCullMode::Front);
+}
+
+// A texture target's depth is sampled as it is, unlike its colour.
+TEST_F(MetalEngine, TextureTargetsDepthIsSampledNearest) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    _bundle.write("svc/config/techniques/targets", R"({
+        "render_targets": [{"type": "screen"}, {"type": "texture", "minFilter": "Linear"}],
+        "render_pass": [{"render_target": 1}]})");
+    (void)app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "targets");
+    const auto target = _engine->getRenderingManager()->getRenderTarget(&view, 1);
+    ASSERT_NE(target, nullptr);
+    const auto samplerOf = [](const std::shared_ptr<graphics::texture::ITexture>& texture) {
+        return std::dynamic_pointer_cast<graphics::metal::MetalTexture2D>(texture)
+            ->getSamplerState()
+            ->descriptor()
+            .minFilter;
+    };
+    EXPECT_EQ(samplerOf(target->getColorTexture(0)), platform::MTLSamplerMinMagFilter::Linear);
+    EXPECT_EQ(samplerOf(target->getDepthTexture()), platform::MTLSamplerMinMagFilter::Nearest);
 }
 
 TEST_F(MetalEngine, ClearCommandHoldsItsColourInEverySlot) {

@@ -12,6 +12,12 @@ namespace zarvo::base::concurrency {
 template <class T>
 class AtomicQueue {
 public:
+    AtomicQueue() = default;
+    AtomicQueue(const AtomicQueue&) = delete;
+    AtomicQueue& operator=(const AtomicQueue&) = delete;
+    /// The elements die while the queue is still whole.
+    ~AtomicQueue() { clear(); }
+
     void push(T element) {
         const std::lock_guard guard(_lock);
         _elements.push_back(std::move(element));

@@ -1,14 +1,9 @@
 #include "zarvo/base/functional/Delegate.h"
 
-#include <atomic>
-
 namespace zarvo::base::functional {
-namespace {
 
-std::atomic<std::uint64_t> lastHandle{0};
+std::atomic<std::uint64_t> DelegateHandle::_Handle{0};
 
-}  // namespace
-
-DelegateHandle::DelegateHandle() : _handle(++lastHandle) {}
+DelegateHandle::DelegateHandle() : _handle(++_Handle) {}
 
 }  // namespace zarvo::base::functional

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -24,6 +25,9 @@ protected:
     ~DelegateHandle() = default;
 
 private:
+    /// The handle of the last delegate made in the process.
+    static std::atomic<std::uint64_t> _Handle;
+
     std::uint64_t _handle;
     bool _connected = true;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace zarvo::base::toolkit {
 namespace {
@@ -16,6 +17,7 @@ constexpr std::uint8_t kDigitMask = 63;
 constexpr std::string_view MimeBase64 =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+/// A character outside the alphabet counts as 63, all six bits set.
 constexpr auto DecodeMimeBase64 = [] {
     std::array<std::uint8_t, 256> values{};
     values.fill(kDigitMask);
@@ -25,20 +27,22 @@ constexpr auto DecodeMimeBase64 = [] {
     return values;
 }();
 
-void encodeGroup(std::string_view bytes, ByteArray& out) {
+/// Writes the four characters of up to three bytes and returns where it stopped.
+char* encodeGroup(std::string_view bytes, char* out) {
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < kBytesPerGroup; ++i) {
         bits = bits << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0);
     }
     for (std::size_t i = 0; i < kDigitsPerGroup; ++i) {
-        out.write(i <= bytes.size() ? MimeBase64[bits >> (18 - 6 * i) & kDigitMask] : kPadding);
+        *out++ = i <= bytes.size() ? MimeBase64[bits >> (18 - 6 * i) & kDigitMask] : kPadding;
     }
+    return out;
 }
 
 /// Writes three bytes and returns how many of the digits were padding.
-std::uint32_t decodeGroup(std::string_view digits, ByteArray& out) {
+std::size_t decodeGroup(std::string_view digits, char* out) {
     std::uint32_t bits = 0;
-    std::uint32_t padding = 0;
+    std::size_t padding = 0;
     for (std::size_t i = 0; i < kDigitsPerGroup; ++i) {
         const bool isPadding = i >= digits.size() || (i >= 2 && digits[i] == kPadding);
         bits =
@@ -46,7 +50,7 @@ std::uint32_t decodeGroup(std::string_view digits, ByteArray& out) {
         padding += isPadding;
     }
     for (const int shift : {16, 8, 0}) {
-        out.writeUint8(static_cast<std::uint8_t>(bits >> shift));
+        *out++ = static_cast<char>(bits >> shift);
     }
     return padding;
 }
@@ -57,15 +61,34 @@ constexpr std::size_t groupsOf(std::size_t length, std::size_t groupSize) {
 
 }  // namespace
 
-std::shared_ptr<ByteArray> Base64::Encode(std::string_view data) {
-    auto text = std::make_shared<ByteArray>();
-    text->invalidateBufferSize(groupsOf(data.size(), kBytesPerGroup) * kDigitsPerGroup + 1);
+std::size_t _base64enc(std::string_view data, std::unique_ptr<char[]>* out) {
+    const std::size_t size = groupsOf(data.size(), kBytesPerGroup) * kDigitsPerGroup + 1;
+    *out = std::make_unique_for_overwrite<char[]>(size);
+    char* end = out->get();
     for (std::size_t i = 0; i < data.size(); i += kBytesPerGroup) {
-        encodeGroup(data.substr(i, kBytesPerGroup), *text);
+        end = encodeGroup(data.substr(i, kBytesPerGroup), end);
     }
-    text->writeUint8(0);
-    text->setPosition(0);
-    return text;
+    *end = '\0';
+    return size;
+}
+
+std::size_t _base64dec(std::string_view text, char* out) {
+    text = text.substr(0, text.find('\0'));
+    std::size_t padding = 0;
+    for (std::size_t i = 0; i < text.size(); i += kDigitsPerGroup) {
+        padding += decodeGroup(text.substr(i, kDigitsPerGroup), out + i / kDigitsPerGroup * 3);
+    }
+    return groupsOf(text.size(), kDigitsPerGroup) * kBytesPerGroup - padding;
+}
+
+std::shared_ptr<ByteArray> Base64::Encode(std::string_view data) {
+    std::unique_ptr<char[]> text;
+    const std::size_t size = _base64enc(data, &text);
+    // The buffer frees the text as the array of char that it was made as.
+    ByteArray::Storage storage(
+        reinterpret_cast<std::uint8_t*>(text.release()),
+        [](std::uint8_t* bytes) { delete[] reinterpret_cast<char*>(bytes); });
+    return std::make_shared<ByteArray>(std::move(storage), static_cast<std::uint32_t>(size));
 }
 
 std::shared_ptr<ByteArray> Base64::Encode(const char* data, int length) {
@@ -73,20 +96,20 @@ std::shared_ptr<ByteArray> Base64::Encode(const char* data, int length) {
 }
 
 std::shared_ptr<ByteArray> Base64::Decode(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
     auto data = std::make_shared<ByteArray>();
-    data->invalidateBufferSize(groupsOf(text.size(), kDigitsPerGroup) * kBytesPerGroup);
-    std::uint32_t padding = 0;
-    for (std::size_t i = 0; i < text.size(); i += kDigitsPerGroup) {
-        padding += decodeGroup(text.substr(i, kDigitsPerGroup), *data);
-    }
-    data->setPosition(0);
-    data->setLength(data->getLength() - padding);
+    data->invalidateBufferSize(kBytesPerGroup * text.size());
+    const std::size_t length = _base64dec(text, reinterpret_cast<char*>(data->getBegin()));
+    data->setLength(static_cast<std::uint32_t>(length));
     return data;
 }
 
 std::shared_ptr<ByteArray> Base64::Decode(const ByteArray& text) {
-    return Decode(text.text().substr(text.getLength() - text.getAvailLength()));
+    auto data = std::make_shared<ByteArray>();
+    data->invalidateBufferSize(kBytesPerGroup * text.getLength());
+    const std::string_view digits = text.text().substr(text.getLength() - text.getAvailLength());
+    data->setLength(
+        static_cast<std::uint32_t>(_base64dec(digits, reinterpret_cast<char*>(data->getBegin()))));
+    return data;
 }
 
 }  // namespace zarvo::base::toolkit

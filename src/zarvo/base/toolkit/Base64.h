@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -15,11 +16,18 @@ public:
     [[nodiscard]] static std::shared_ptr<container::ByteArray> Encode(const char* data, int length);
 
     /// Decodes up to the first zero byte and never fails: a character outside the alphabet counts
-    /// as '/', and a short last group as padded.
+    /// as '/', and a short last group as padded. The capacity is three times the text's size.
     [[nodiscard]] static std::shared_ptr<container::ByteArray> Decode(std::string_view text);
-    /// The same, from the buffer's position.
+    /// The same, from the buffer's position; the capacity is three times the buffer's length.
     [[nodiscard]] static std::shared_ptr<container::ByteArray> Decode(
         const container::ByteArray& text);
 };
+
+/// Writes the Base64 text of `data` and a zero byte into new storage, and returns its size.
+std::size_t _base64enc(std::string_view data, std::unique_ptr<char[]>* out);
+
+/// Decodes `text` up to its first zero byte into `out`, which has room for three bytes for every
+/// four characters begun, and returns the number of bytes decoded.
+std::size_t _base64dec(std::string_view text, char* out);
 
 }  // namespace zarvo::base::toolkit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 #include "zarvo/base/toolkit/PointT.h"
 #include "zarvo/base/toolkit/SameBits.h"
@@ -25,10 +26,16 @@ struct RectangleT {
 
     [[nodiscard]] constexpr T getMaxSideLength() const { return height > width ? height : width; }
 
+    /// The sum of squares is taken in floats for a float rectangle, and without overflow for an
+    /// integer one.
     [[nodiscard]] double getDiagonalLength() const {
-        const auto w = static_cast<double>(width);
-        const auto h = static_cast<double>(height);
-        return std::sqrt(w * w + h * h);
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::sqrt(static_cast<double>(width * width + height * height));
+        } else {
+            const auto w = static_cast<double>(width);
+            const auto h = static_cast<double>(height);
+            return std::sqrt(w * w + h * h);
+        }
     }
 
     [[nodiscard]] constexpr PointT<float> getCenterPoint() const {

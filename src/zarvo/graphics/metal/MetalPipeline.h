@@ -143,6 +143,7 @@ public:
     [[nodiscard]] platform::MTLPrimitiveType getPrimitiveType() const {
         return _raster.primitiveType;
     }
+    [[nodiscard]] const RasterizeOptions& getRasterizeOptions() const { return _raster; }
     [[nodiscard]] const platform::MTLDepthStencilState& getDepthStencilState() const {
         return _depthStencil;
     }

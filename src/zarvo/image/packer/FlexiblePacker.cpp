@@ -60,13 +60,20 @@ Size FlexiblePacker::_grownFor(const Size& item) const {
     const bool taller = item.height > atlas.height;
     if (_items.empty() || (wider && taller)) return {sideFor(item.width), sideFor(item.height)};
 
+    if (wider) return expandRight(item);
+    if (taller) return expandDown(item);
     // When the item forces neither direction, keep the atlas close to a square.
     const bool prefersDown =
         atlas.width == atlas.height ? item.width > item.height : atlas.width > atlas.height;
-    if (taller || (!wider && prefersDown)) {
-        return {atlas.width, grownSide(atlas.height, item.height)};
-    }
-    return {grownSide(atlas.width, item.width), atlas.height};
+    return prefersDown ? expandDown(item) : expandRight(item);
+}
+
+Size FlexiblePacker::expandRight(const Size& item) const {
+    return {grownSide(getWidth(), item.width), getHeight()};
+}
+
+Size FlexiblePacker::expandDown(const Size& item) const {
+    return {getWidth(), grownSide(getHeight(), item.height)};
 }
 
 }  // namespace zarvo::image::packer

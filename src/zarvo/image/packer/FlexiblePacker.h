@@ -26,6 +26,10 @@ private:
     const PackNode* _place(const Item& item);
     bool _repackInto(const Size& atlas);
     Size _grownFor(const Size& item) const;
+    /// The atlas made wide enough for the item beside what is there, or for the item alone.
+    Size expandRight(const Size& item) const;
+    /// The same downwards.
+    Size expandDown(const Size& item) const;
 
     std::vector<Item> _items;
 };

@@ -27,13 +27,13 @@ using graphics::metal::MetalPipeline;
 namespace mtl = platform;
 
 // Indexed by the engine's enumerations.
-constexpr std::array kCompareFunctions{
+constexpr std::array METAL_CONSTANT_COMPARE_OP{
     mtl::MTLCompareFunction::Always,  mtl::MTLCompareFunction::Equal,
     mtl::MTLCompareFunction::Greater, mtl::MTLCompareFunction::GreaterEqual,
     mtl::MTLCompareFunction::Less,    mtl::MTLCompareFunction::LessEqual,
     mtl::MTLCompareFunction::Never,   mtl::MTLCompareFunction::NotEqual,
 };
-constexpr std::array kBlendFactors{
+constexpr std::array METAL_CONSTANT_BLEND_FACTOR{
     mtl::MTLBlendFactor::DestinationAlpha,
     mtl::MTLBlendFactor::DestinationColor,
     mtl::MTLBlendFactor::One,
@@ -49,7 +49,7 @@ constexpr std::array kBlendFactors{
     mtl::MTLBlendFactor::BlendAlpha,
     mtl::MTLBlendFactor::OneMinusBlendAlpha,
 };
-constexpr std::array kBlendOperations{
+constexpr std::array METAL_CONSTANT_BLEND_OP{
     mtl::MTLBlendOperation::Add,
     mtl::MTLBlendOperation::Subtract,
     mtl::MTLBlendOperation::ReverseSubtract,
@@ -87,16 +87,17 @@ graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend,
     graphics::metal::ColorAttachmentOptions options{.pixelFormat = pixelFormat};
     if (blend.isNull()) return options;
     const auto factor = [&](const char* key) {
-        return lookUp(kBlendFactors, RenderingNames::GetBlendFactor(blend[key].asString()));
+        return lookUp(METAL_CONSTANT_BLEND_FACTOR,
+                      RenderingNames::GetBlendFactor(blend[key].asString()));
     };
     options.sourceRGBBlendFactor = factor("source");
     options.destinationRGBBlendFactor = factor("dest");
     options.sourceAlphaBlendFactor = factor("source_alpha");
     options.destinationAlphaBlendFactor = factor("dest_alpha");
     options.rgbBlendOperation =
-        lookUp(kBlendOperations, RenderingNames::GetBlendMode(blend["mode_rgb"].asString()));
-    options.alphaBlendOperation =
-        lookUp(kBlendOperations, RenderingNames::GetBlendMode(blend["mode_alpha"].asString()));
+        lookUp(METAL_CONSTANT_BLEND_OP, RenderingNames::GetBlendMode(blend["mode_rgb"].asString()));
+    options.alphaBlendOperation = lookUp(
+        METAL_CONSTANT_BLEND_OP, RenderingNames::GetBlendMode(blend["mode_alpha"].asString()));
     return options;
 }
 
@@ -121,12 +122,20 @@ graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element,
         options.depthStencilPassOperation = mtl::MTLStencilOperation::Replace;
     }
     if (const auto& depth = element["depth"]; !depth.isNull()) {
-        options.depthCompareFunction =
-            lookUp(kCompareFunctions, RenderingNames::GetCompareMode(depth["compare"].asString()));
+        options.depthCompareFunction = lookUp(
+            METAL_CONSTANT_COMPARE_OP, RenderingNames::GetCompareMode(depth["compare"].asString()));
         options.depthWriteEnabled = depth["write"].asBool();
     }
     return options;
 }
+
+/// The depth of a texture target is sampled as it is.
+constexpr graphics::SamplerType kDepthTargetSampler{
+    .minFilter = graphics::SamplerFilterType::Nearest,
+    .magFilter = graphics::SamplerFilterType::Nearest,
+    .wrapS = graphics::SamplerWrapType::ClampToEdge,
+    .wrapT = graphics::SamplerWrapType::ClampToEdge,
+};
 
 /// Builds into a Metal technique, whose texture targets the rendering manager keeps per view.
 class MetalTechniqueBuilder final : public TechniqueBuilder {
@@ -150,7 +159,7 @@ private:
              .size = manager.getLayerSize(),
              .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
-             .depthTarget = {}},
+             .depthTarget = {.sampler = kDepthTargetSampler}},
             true);
     }
 
@@ -202,13 +211,13 @@ std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(
     if (!device || element["metal"].asString().empty() || source.empty()) return nullptr;
 
     auto pipeline = compile(*device, source);
-    pipeline->setColorAttachmentOptions(blendOf(element["blend"], formats.color));
-    pipeline->setDepthStencilOptions(depthStencilOf(element, formats.depthStencil));
-    const bool lines = element["primitive"] == "lines";
+    const bool lines = element["primitive"].asString() == "lines";
     pipeline->setRasterizeOptions({
         .cullMode = cullModeOf(element["cull"]),
         .primitiveType = lines ? mtl::MTLPrimitiveType::Line : mtl::MTLPrimitiveType::Triangle,
     });
+    pipeline->setDepthStencilOptions(depthStencilOf(element, formats.depthStencil));
+    pipeline->setColorAttachmentOptions(blendOf(element["blend"], formats.color));
     if (const auto preset = graphics::buffer::StringToVertexComponentPresetEnum(
             element["vertex_preset"].asString())) {
         pipeline->makeVertexDescriptor(*preset, lines ? mtl::MTLPrimitiveTopologyClass::Line

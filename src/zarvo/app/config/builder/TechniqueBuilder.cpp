@@ -74,7 +74,9 @@ void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& tech
     const auto& targets = document["render_targets"];
     for (Json::ArrayIndex position = 0; position < targets.size(); ++position) {
         const auto& target = targets[position];
-        if (target["type"] == "texture") _addTextureTarget(readSampler(target), position);
+        if (target["type"].asString() == "texture") {
+            _addTextureTarget(readSampler(target), position);
+        }
     }
     for (const auto& renderPass : document["render_pass"]) {
         _addRenderPass(renderPass, technique);
@@ -96,9 +98,10 @@ void TechniqueBuilder::_addRenderPass(const Json::Value& element, EffectTechniqu
     technique.addRenderPass(std::move(renderPass));
 
     for (const auto& operation : element["operations"]) {
-        if (operation["type"] == "command") {
+        const auto type = operation["type"].asString();
+        if (type == "command") {
             _addCommand(operation, cursor);
-        } else if (operation["type"] == "effect") {
+        } else if (type == "effect") {
             _addEffect(operation, cursor);
         }
     }
@@ -112,7 +115,7 @@ void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) 
     for (const auto& element : effect) {
         // Null is what the parser leaves where it gave up.
         if (element.isNull()) continue;
-        if (element["type"] == "command") {
+        if (element["type"].asString() == "command") {
             _addCommand(element, cursor);
         } else if (const auto pass = _makePass(element, name, cursor.renderPass)) {
             pass->setZOrder(cursor.zOrder++);
