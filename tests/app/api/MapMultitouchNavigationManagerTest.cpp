@@ -166,6 +166,29 @@ TEST_F(Navigation, RotationTurnsTheMapWithTheFingers) {
     EXPECT_THAT(moves, ElementsAre("start 6", "end 6"));
 }
 
+TEST_F(Navigation, TurnCoastsAtItsLastRateAndTakesAWholeFrameAtOnce) {
+    struct Case {
+        float radiansPerStep;
+        /// Radians a millisecond at the lift: the last step, with a little of the one before,
+        /// over the 16 ms between them, but never more than 0.02.
+        double rate;
+    };
+    // Equal last steps make a fling of 300 ms, which falls linearly from the rate. Its first step
+    // counts as a whole frame of 16.67 ms, a millisecond into the fling.
+    constexpr double kFirstStep = 16.67 * (1 - 1.0 / 300);
+    for (const auto& each : {Case{0.1F, (0.1 + 0.008 * 0.1) / 16}, Case{0.4F, 0.02}}) {
+        place(kHome);
+        fingers.rotate(at(kSpot), 200, each.radiansPerStep * 10, Fingers::kHold);
+        fingers.upAll();
+        frame();
+        const double lifted = heading();
+        frame();
+        EXPECT_NEAR(std::remainder(heading() - lifted, 2 * math::PI), kFirstStep * each.rate, 1e-5)
+            << each.radiansPerStep;
+        settle();
+    }
+}
+
 TEST_F(Navigation, TiltIsAppliedOnceAndStaysWithinItsLimits) {
     fingers.tilt(at({240, 600}), 200, 400, kCalm);
     settle();
