@@ -9,6 +9,7 @@
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/controller/ConstraintorFunc.h"
+#include "zarvo/app/api/controller/INodeController.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
 
 namespace zarvo::app::api {
@@ -74,6 +75,27 @@ TEST_F(Navigation, PanGoesHalfWayInTheFrameThatReadsItAndCatchesUpInTheNext) {
     EXPECT_TRUE(isSeenAt(touched, kSpot + Vector2d(20, 0)));
     frame();
     EXPECT_TRUE(isSeenAt(touched, kSpot + Vector2d(40, 0)));
+}
+
+TEST_F(Navigation, MoveStoppedWhileTheCameraIsOnItsWayEndsWhenItArrivesAndOnce) {
+    const auto pan = navigation().getGestureController(GestureType::Pan);
+    fingers.down(0, at(kSpot));
+    frame();
+    fingers.move(0, at(kSpot + Vector2d(40, 0)));
+    frame();
+    ASSERT_THAT(moves, ElementsAre("start 5"));
+
+    // Half way to the finger: the end waits for the rest of the way.
+    const Vector3d onItsWay = camera().getPosition();
+    pan->stop();
+    EXPECT_THAT(moves, ElementsAre("start 5"));
+    frame();
+    EXPECT_NE(camera().getPosition(), onItsWay);
+    EXPECT_THAT(moves, ElementsAre("start 5", "end 5"));
+
+    fingers.up(0);
+    settle();
+    EXPECT_THAT(moves, ElementsAre("start 5", "end 5"));
 }
 
 TEST_F(Navigation, QuickLiftFlingsAndThenTheViewStopsDrawing) {
