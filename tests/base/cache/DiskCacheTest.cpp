@@ -207,7 +207,7 @@ TEST_F(DiskCaching, PassingTheCapDropsTheFifthAccessedLongestAgo) {
             }
             dao->commitTransaction();
         }
-        const auto count = [&] { return cache->getCacheEntitiesCount(type); };
+        const auto count = [&, type = type] { return cache->getCacheEntitiesCount(type); };
         Store(*cache, "/oldest", "x", {.atime = 0, .type = type});
         cache->flush();
         EXPECT_EQ(count(), cap);

@@ -56,7 +56,7 @@ void CameraFloorKeeper::_keepAboveFloor() {
     auto& camera = GetCamera(_view);
     if (camera.getPosition().z >= ConstraintorFunc::GetCameraFloor(_view)) return;
 
-    // The host may be told synchronously, and may end the view's manager from there.
+    // Those told of the move may release the camera manager, which owns this.
     const auto self = sharedFrom(this);
     SendCameraMoveEvent(_engine, _view, *this, CameraMoveEventType::MoveStart, kLiftCause);
     ConstraintorFunc::ConstraintCameraPosition(_view, camera);

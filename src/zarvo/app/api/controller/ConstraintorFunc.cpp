@@ -45,9 +45,9 @@ Vector2d halfFootprint(const ILense& lense, double height) {
 
 /// The ground's height at the point. When the camera has just risen to a level whose heights are
 /// still on their way, neither that level's tile nor its ancestors know it, but the finer tile
-/// that they replace does, and stays until they have come. Without it the floor would drop to the
-/// finest level's, the camera would sink into the hill and the finer level would come back, in
-/// turn, every frame.
+/// that they replace does, and stays until they have come. Without it the floor would drop to that
+/// of the finest level, the sunken camera would bring the finer level back, and the two would take
+/// turns every frame, which also cancels the loads of the coarser heights each time.
 double groundAt(const scene::terrain::ITerrain& terrain, const ITileSystem& tiles,
                 const Vector2d& point) {
     const double height = terrain.getHeightAt(point.x, point.y);
