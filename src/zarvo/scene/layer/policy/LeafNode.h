@@ -23,9 +23,9 @@ namespace zarvo::scene::layer::policy {
 /// `kMaxTilesOfEarlierVisits`. Used on the engine thread only.
 class LeafNode final : public TileLoadingPolicy {
 public:
-    /// About the tiles of two screens of a large display, several times what the memory cache
-    /// keeps: enough to come back from a short detour or zoom without asking again, little next to
-    /// the tiles that the visible-and-adjacent policy keeps for four levels.
+    /// About one more view's leaves (a view of 512 x 384 pixels has 70 to 95 of its own) and three
+    /// times what the memory cache keeps: enough to come back from a detour or a zoom without
+    /// asking again.
     static constexpr std::size_t kMaxTilesOfEarlierVisits = 96;
 
     using TileLoadingPolicy::TileLoadingPolicy;
