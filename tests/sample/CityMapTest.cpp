@@ -354,11 +354,12 @@ TEST_F(SampleMap, KeepsTheGroundCoveredWhileALeafLayerZoomsOutAndItsTilesAreOnTh
         return Response{.body = {tile.begin(), tile.end()}};
     });
     map.show({.target = pond(), .level = kCoarseLevel});
-    map.runFor(std::chrono::seconds(1));
-    const Picture zoomedOut = map.draw();
-    ASSERT_TRUE(std::ranges::any_of(server.server().answering(), [&](const std::string& path) {
-        return path.starts_with(coarseTiles);
+    ASSERT_TRUE(map.runUntil([&] {
+        return std::ranges::any_of(server.server().answering(), [&](const std::string& path) {
+            return path.starts_with(coarseTiles);
+        });
     }));
+    const Picture zoomedOut = map.draw();
 
     // Where the map has something other than the colour of housing, the finer tiles show it, but
     // for a few pixels of their finer detail.
