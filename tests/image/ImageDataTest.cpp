@@ -67,6 +67,10 @@ TEST(ImageData, TransposesWhileCopying) {
     target.clear();
     target.fillBitmapReverseWH(numbered(), {0, 0, 3, 2}, {1, -1});
     EXPECT_EQ(pixelBytes(target), (Bytes{0, 2, 0, 3, 0, 0}));
+
+    ImageData wide = black(4, 3);
+    wide.fillBitmapReverseWH(numbered(), {0, 0, 3, 1}, {0, 0});
+    EXPECT_EQ(pixelBytes(wide), (Bytes{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}));
 }
 
 TEST(ImageData, DrawingComposesAlphaWhileOverlayingAddsIt) {
@@ -74,11 +78,11 @@ TEST(ImageData, DrawingComposesAlphaWhileOverlayingAddsIt) {
     const auto target = solidImage(3, 1, 0x0000C880);
     target->drawBitmap(*red);
     target->overlayBitmap(*red, {1, 0});
-    target->setColorWithAlphaBlending({2, 0}, {1.0f, 0.0f, 0.0f, 0.25f});
+    target->setColorWithAlphaBlending({2, 0}, {1.0f, 0.0f, 0.5f, 0.25f});
 
     EXPECT_EQ(rgbaAt(*target, 0, 0), 0x800063BFu);
     EXPECT_EQ(rgbaAt(*target, 1, 0), 0x800063FFu);
-    EXPECT_EQ(rgbaAt(*target, 2, 0), 0x3F00969Fu);
+    EXPECT_EQ(rgbaAt(*target, 2, 0), 0x3F00B59Fu);
 }
 
 TEST(ImageData, IgnoresWhatDoesNotFitOrMatch) {
