@@ -169,6 +169,20 @@ TEST(PixelFormatConverter, ConvertsEveryPairAcrossPaddedRows) {
     }
 }
 
+TEST(PixelFormatConverter, PacksColourImagesInto16Bits) {
+    const std::tuple<PixelFormat, PixelFormat, Bytes> cases[] = {
+        {PixelFormat::RGB, PixelFormat::RGB565, {0x00, 0xF8}},
+        {PixelFormat::RGBA, PixelFormat::RGBA4444, {0x08, 0xF0}},
+    };
+    for (const auto& [from, to, pixel] : cases) {
+        const auto packed = PixelFormatConverter::PackTo16Bits(solidImage(3, 2, 0xFF000088, from));
+        EXPECT_EQ(packed->getPixelFormat(), to);
+        EXPECT_EQ(Bytes(packed->getPixel(2, 1), packed->getPixel(3, 1)), pixel);
+    }
+    const auto gray = solidImage(3, 2, 0xFF000088, PixelFormat::Gray);
+    EXPECT_EQ(PixelFormatConverter::PackTo16Bits(gray), gray);
+}
+
 TEST(PixelFormatConverter, LeavesAnUnsuitableTargetAlone) {
     const auto source = solidImage(2, 2, 0xFFFFFFFF, PixelFormat::RGB);
     for (const auto& target : {solidImage(2, 1, 0), solidImage(2, 2, 0, PixelFormat::RGB565)}) {
