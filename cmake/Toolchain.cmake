@@ -15,6 +15,10 @@ endif()
 if(ZARVO_SANITIZERS)
   add_compile_options(-fsanitize=${ZARVO_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${ZARVO_SANITIZERS})
+  if(ZARVO_SANITIZERS MATCHES "fuzzer-no-link")
+    add_compile_options(
+      -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage-ignorelist.txt)
+  endif()
 endif()
 
 find_program(ZARVO_CCACHE ccache)

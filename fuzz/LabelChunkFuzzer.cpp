@@ -1,8 +1,7 @@
-#include "fuzz/FuzzedMap.h"
+#include <cstdint>
+
+#include "fuzz/FuzzedLayer.h"
 #include "sample/tile/XgmEncoder.h"
-#include "zarvo/content/IContentManager.h"
-#include "zarvo/scene/ISceneManager.h"
-#include "zarvo/scene/layer/ILayer.h"
 
 namespace {
 
@@ -10,21 +9,14 @@ constexpr std::uint16_t kLabelChunk = 2050;
 
 }  // namespace
 
-/// Serves the input as the one label chunk of every vector tile in view, and places and draws the
-/// labels that come of it.
+/// Reads the input as the one label chunk of a vector tile in view, as the layer's reader does,
+/// and places and draws the labels that come of it in place of the tile's own.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Never destroyed: at exit, the library's own statics may have gone already.
-    static auto& fuzzed = *new zarvo::test::FuzzedMap;
+    static auto& fuzzed = *new zarvo::fuzz::FuzzedLayer("base");
     const auto tile = zarvo::sample::XgmEncoder(zarvo::sample::XgmKind::Vector)
                           .addChunk(kLabelChunk, {data, data + size})
                           .finish();
-    fuzzed.serve("/tiles/base/", tile.data(), tile.size());
-
-    const auto& scene = *fuzzed.map.view().getSceneManager();
-    scene.getContentManager()->clearMemoryCache();
-    scene.getContentManager()->clearDiskCache();
-    scene.getLayer("base")->reset();
-    fuzzed.map.finishLoading();
-    (void)fuzzed.map.draw();
+    fuzzed.run(tile);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -199,15 +200,23 @@ void writeViewConfigurations(const fs::path& root) {
     }
 }
 
-/// The depth images of the street of panoramas.
+/// The depth images of the street of panoramas, sampled more coarsely than the server's 512 x 256:
+/// the reader's lookups are the same at any size, and a fuzzer that mutates 393 KB inputs spends
+/// its time copying them.
 void writeDepthMaps(const fs::path& root) {
+    constexpr std::array<std::pair<int, int>, 2> kSizes{{{64, 33}, {16, 9}}};
     const SeedFolder seeds(root, "depth_map");
     int count = 0;
     for (const auto& panorama : sample::Street::Get().panoramas()) {
-        const Bytes file = sample::PanoramaImages::depth(panorama);
-        const auto image =
-            image::ImageDecoder::decodeFile(*base::container::ByteArray::CopyOf(file));
-        if (image) seeds.write("street-" + std::to_string(++count), DepthMapInput::Write(*image));
+        ++count;
+        for (const auto& [width, height] : kSizes) {
+            const Bytes file = sample::PanoramaImages::depth(panorama, width, height);
+            const auto image =
+                image::ImageDecoder::decodeFile(*base::container::ByteArray::CopyOf(file));
+            if (!image) continue;
+            seeds.write("street-" + std::to_string(count) + "-" + std::to_string(width),
+                        DepthMapInput::Write(*image));
+        }
     }
 }
 

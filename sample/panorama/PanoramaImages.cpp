@@ -387,15 +387,15 @@ std::optional<Bytes> PanoramaImages::tile(const StreetPanorama& panorama, int le
                   static_cast<double>(rowFromTop) / rows, 1.0 / columns, 1.0 / rows);
 }
 
-Bytes PanoramaImages::depth(const StreetPanorama& panorama) {
+Bytes PanoramaImages::depth(const StreetPanorama& panorama, int width, int height) {
     const Scene scene(panorama);
-    image::ImageData image(kDepthWidth, kDepthHeight, image::PixelFormat::RGB);
+    image::ImageData image(width, height, image::PixelFormat::RGB);
     image.clear();
-    constexpr int kSampleRows = kDepthHeight - 1;
-    for (int y = 0; y < kSampleRows; ++y) {
-        for (int x = 0; x < kDepthWidth; ++x) {
-            const Hit hit = scene.lookAt(static_cast<double>(x) / kDepthWidth,
-                                         static_cast<double>(y) / kDepthHeight);
+    const int sampleRows = height - 1;
+    for (int y = 0; y < sampleRows; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Hit hit =
+                scene.lookAt(static_cast<double>(x) / width, static_cast<double>(y) / height);
             std::uint32_t value = 0;
             if (!hit.isSky) {
                 value = depthCode(hit.distance) | normalCode(hit.normal.x) << kDepthBits |
@@ -408,7 +408,7 @@ Bytes PanoramaImages::depth(const StreetPanorama& panorama) {
     const std::array<std::uint32_t, 10> header{
         0, 0, 0, 0, 1, kDepthBits, kNormalBits, 0, kMaxDistance, 0};
     for (std::size_t i = 0; i < header.size(); ++i) {
-        putValue(image.getPixel(i, kSampleRows), header[i]);
+        putValue(image.getPixel(i, sampleRows), header[i]);
     }
     return encode(image, image::ImageFormat::PNG);
 }

@@ -18,9 +18,11 @@ public:
     /// (16 x 8 tiles), as JPEG. Nothing for another level or number.
     [[nodiscard]] static std::optional<Bytes> tile(const StreetPanorama& panorama, int level,
                                                    int number);
-    /// The depth image, 512 x 256 RGB PNG: 255 rows of samples, laid out as the picture, and a
-    /// header row.
-    [[nodiscard]] static Bytes depth(const StreetPanorama& panorama);
+    /// The depth image, 512 x 256 RGB PNG by default: 255 rows of samples, laid out as the picture,
+    /// and a header row. Smaller ones sample the same street more coarsely; `width` is at least
+    /// the header's 10 values, `height` at least 2.
+    [[nodiscard]] static Bytes depth(const StreetPanorama& panorama, int width = kDepthWidth,
+                                     int height = kDepthHeight);
 
     static constexpr int kTileSize = 128;
     static constexpr int kPreviewWidth = 512;

@@ -426,6 +426,35 @@ TEST_F(ContentManager, JobsTakeTurnsAmongTheWorkersAndCompleteOnTheCallersThread
                 ElementsAre(testing::Ne(here), testing::Ne(ranOn[0]), ranOn[0], std::thread::id()));
 }
 
+TEST_F(ContentManager, ArrivalsGetTheExecutionTimeLessAMillisecondButAtLeastOne) {
+    test::SteppedClock clock;
+    manager = factory::CreateAsyncContentManager({.readerWorkerCount = 1});
+    manager->initialize();
+    constexpr int kJobs = 20;
+    for (const auto& [executionTime, ranInOneFrame] :
+         {std::pair{0u, 1}, {1u, 1}, {2u, 1}, {10u, 9}}) {
+        manager->setExcutionTime(executionTime);
+        int completed = 0;
+        for (int i = 0; i < kJobs; ++i) {
+            manager->requestProcessing([] {},
+                                       [&] {
+                                           clock.advance(std::chrono::milliseconds(1));
+                                           ++completed;
+                                       },
+                                       Priority::Normal);
+        }
+        // One worker runs the jobs in turn, so once the last has begun, every other one has
+        // handed its completion back.
+        std::atomic<bool> lastBegun = false;
+        manager->requestProcessing([&] { lastBegun = true; }, [] {}, Priority::Normal);
+        ASSERT_TRUE(test::waitUntil([&] { return +lastBegun; }));
+
+        manager->excute();
+        EXPECT_EQ(completed, ranInOneFrame) << executionTime;
+        ASSERT_TRUE(runUntil([&] { return completed == kJobs; }));
+    }
+}
+
 TEST_F(ContentManager, ByteReadersRefuseWhatIsTooShort) {
     const auto bytes = factory::ReaderFactory::CreateReaderToByteArray();
     const auto font = factory::ReaderFactory::CreateFontTypeReader("font");

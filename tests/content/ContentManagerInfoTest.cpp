@@ -37,6 +37,27 @@ TEST(ContentManagerInfo, ReadingAnUncountedTypeEntersItWithNothing) {
         "\n\t\t시도\t완료\t용량\nfont\t0\t0\t0\rtile\t1\t0\t0\r"));
 }
 
+TEST(ContentManagerInfo, ReportEntersTriedTypesAndStaysWithItsRecordAlone) {
+    ContentManagerInfo info;
+    info.addTryDownloadCount("tile");
+    ContentLogInfo log = info.getLogInfo();
+    EXPECT_FALSE(log.done.byType.contains("tile"));
+
+    const std::string report = log.toString();
+    EXPECT_EQ(log.report, report);
+    EXPECT_EQ(log.done.byType.at("tile"), 0);
+    EXPECT_EQ(log.downloadBytes.byType.at("tile"), 0);
+    EXPECT_EQ(log.done.total, 0);
+
+    const ContentLogInfo copy = log;
+    EXPECT_EQ(copy.report, "");
+    EXPECT_EQ(copy.done.byType, log.done.byType);
+    ContentLogInfo assigned;
+    assigned = log;
+    EXPECT_EQ(assigned.report, "");
+    EXPECT_EQ(assigned.tries.total, 1);
+}
+
 TEST(ContentManagerInfo, MapsCombineOverTheKeysOfTheFirst) {
     const LogMap a{{"both", 5}, {"first", 1}};
     const LogMap b{{"both", 2}, {"second", 9}};

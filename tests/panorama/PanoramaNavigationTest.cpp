@@ -37,6 +37,9 @@ constexpr double kDegree = std::numbers::pi / 180;
 
 class PanoramaNavigation : public StreetPanoramaTest {
 protected:
+    explicit PanoramaNavigation(int width = 256, int height = 192)
+        : StreetPanoramaTest(width, height) {}
+
     /// Shows the compass panorama, level and towards the north.
     void showCompass() {
         compass.serveOn(sampleServer.server());
@@ -134,6 +137,62 @@ TEST_F(PanoramaNavigation, FingerOnACoastingViewStopsItAtOnceWithOneEnd) {
     EXPECT_NEAR(heading(), coasting, 1e-9);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, 1);
+}
+
+/// Wide enough for drags of a few hundred pixels.
+class PanoramaFling : public PanoramaNavigation {
+protected:
+    static constexpr Vector2f kMiddle{320, 96};
+
+    PanoramaFling() : PanoramaNavigation(640, 192) {}
+
+    /// How far the level view has turned since `from`, as the distance from the middle of the point
+    /// of the middle row that has come to the middle.
+    double pixelsTurnedSince(double from, double focalLength) {
+        return focalLength * std::tan(turn(from, headingAt(kMiddle)) * kDegree);
+    }
+};
+
+TEST_F(PanoramaFling, FlingCoversTheDistanceOfItsSpeedBandInAShortCoast) {
+    showCompass();
+    const auto& drag =
+        manager<app::api::PanoramaMultitouchNavigationManager>().getGestureController(
+            app::input::touch::GestureType::Pan);
+    struct Case {
+        /// Pixels that the finger moved in the last two frames before it lifted.
+        float previousStep, lastStep;
+        /// Pixels of the first fling step.
+        double flingDistance;
+    };
+    // The speed is the sum of the two steps; above 100 pixels a frame it falls into bands.
+    for (const auto& each : {Case{30, 50, 80}, Case{40, 60, 100}, Case{50, 100, 160},
+                             Case{100, 150, 250}, Case{90, 110, 160}, Case{150, 200, 300}}) {
+        Fingers fingers(*this);
+        float x = 60;
+        fingers.down(0, {x, 96});
+        frame();
+        for (const float step : {20.0F, each.previousStep, each.lastStep}) {
+            x += step;
+            fingers.move(0, {x, 96});
+            frame();
+        }
+        const double focalLength =
+            100 /
+            std::tan(turn(headingAt(kMiddle), headingAt(kMiddle - Vector2f(100, 0))) * -kDegree);
+        const double atLift = headingAt(kMiddle);
+        fingers.up(0);
+        frame();
+        ASSERT_TRUE(drag->isBusy()) << each.lastStep;
+        // The first step comes a millisecond into the cubic fall from the band's distance.
+        EXPECT_NEAR(-pixelsTurnedSince(atLift, focalLength),
+                    each.flingDistance * std::pow(1 - 1.0 / 120, 3), 0.5)
+            << each.previousStep << " then " << each.lastStep;
+        runFor(100ms);
+        EXPECT_TRUE(drag->isBusy()) << each.lastStep;
+        runFor(30ms);
+        EXPECT_FALSE(drag->isBusy()) << "a fling below the threshold lasts 120 ms";
+        runFor(300ms);
+    }
 }
 
 TEST_F(PanoramaNavigation, DragTipsTheViewNoFurtherThanSixtyDegreesAndThenOnlyTurnsIt) {

@@ -2,9 +2,12 @@
 
 #include "tests/physics/pick/StubLayer.h"
 #include "zarvo/scene/factory/CameraFactory.h"
+#include "zarvo/scene/factory/LayerFactory.h"
 #include "zarvo/scene/factory/SceneManagerFactory.h"
+#include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/terrain/ITerrain.h"
+#include "zarvo/scene/traverser/IShapeCollector.h"
 #include "zarvo/scene/traverser/ITileTraverser.h"
 
 namespace zarvo::scene {
@@ -62,6 +65,25 @@ TEST(SceneManager, TakesOnlyTheTerrainLayerFromTheTerrain) {
     scene->removeLayer("ground");
     EXPECT_EQ(scene->getTerrain()->getTerrainLayer(), nullptr);
     EXPECT_TRUE(scene->getLayers().empty());
+}
+
+TEST(SceneManager, ReleasesItsLayersAndTerrainButStillOffersTheLayersEmptyCollectors) {
+    const auto scene = factory::CreateDefaultSceneManager(nullptr, nullptr);
+    const auto roads = factory::LayerFactory::CreateLayer("roads");
+    scene->addLayer(roads, false);
+    roads->setVisible(true);
+    roads->setEnable(true);
+
+    scene->release();
+    EXPECT_TRUE(scene->getLayers().empty());
+    EXPECT_EQ(scene->getTerrain(), nullptr);
+    EXPECT_FALSE(roads->getEnable());
+    EXPECT_EQ(roads->getTerrain(), nullptr);
+    EXPECT_EQ(roads->getPolicy(), nullptr);
+    CollectorTable collectors;
+    scene->extractScene(collectors);
+    ASSERT_TRUE(collectors.contains("roads"));
+    EXPECT_EQ(collectors["roads"]->getRenderableCount(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,20 @@ std::string bundleAssetPath() {
     return bundlePath() + "/assets/";
 }
 
+std::string mirrorBundle(const TempFolder& folder) {
+    namespace fs = std::filesystem;
+    const fs::path bundle = bundleAssetPath();
+    for (const auto& entry : fs::recursive_directory_iterator(bundle)) {
+        const auto mirror = folder.path() / entry.path().lexically_relative(bundle);
+        if (entry.is_directory()) {
+            fs::create_directories(mirror);
+        } else {
+            fs::create_symlink(entry.path(), mirror);
+        }
+    }
+    return folder.path() + "/";
+}
+
 TestAssets::TestAssets(const std::string& rootPath) {
     AssetManager& assets = AssetManager::GetInstance();
     assets.setAssetAccessor(std::make_shared<bridge::AssetAccessorIOS>());

@@ -11,6 +11,10 @@ namespace zarvo::test {
 /// The bundle's root path, below which "svc/" lies. It ends in "/".
 [[nodiscard]] std::string bundleAssetPath();
 
+/// Fills the folder with links to the bundle's files, so that a test can add files of its own or
+/// replace some, and returns its path, which ends in "/".
+[[nodiscard]] std::string mirrorBundle(const TempFolder& folder);
+
 /// Sets the asset manager up as the bridge and the engine would, with fresh document and cache
 /// folders, and releases it at the end. It must outlive every content manager. One at a time.
 class TestAssets {

@@ -17,20 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Fills the folder with links to the bundle's files, and returns its path.
-std::string mirrorBundle(const TempFolder& folder) {
-    const fs::path bundle = bundleAssetPath();
-    for (const auto& entry : fs::recursive_directory_iterator(bundle)) {
-        const auto mirror = folder.path() / entry.path().lexically_relative(bundle);
-        if (entry.is_directory()) {
-            fs::create_directories(mirror);
-        } else {
-            fs::create_symlink(entry.path(), mirror);
-        }
-    }
-    return folder.path() + "/";
-}
-
 std::string hexOf(image::Color color) {
     char text[sizeof("#RRGGBBAA")];
     std::snprintf(text, sizeof(text), "#%08X", color.getRGBAColor());

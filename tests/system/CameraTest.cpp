@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <numbers>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
+#include "sample/SampleServer.h"
+#include "sample/city/City.h"
 #include "tests/support/HostTest.h"
 
 using namespace zarvo::openapi;
@@ -260,6 +264,50 @@ TEST_F(HostCamera, DoubleTapZoomsAboutTheTapUnlessItsReferencePointIsLocked) {
     doubleTap(tapped);
     EXPECT_EQ(map().zoomLevel(), 16);
     expectShownAt(under, tapped, 1);
+}
+
+/// The sample city on ground with heights, one pixel a point, opened over its highest hill before
+/// any of the hill's heights have come.
+class HostOnRelief : public testing::Test {
+protected:
+    HostOnRelief() {
+        host.start();
+        const MapviewInfo info{.viewName = TestHost::kMapName,
+                               .viewInfoName = "relief",
+                               .defaultPosition = MapPoint(
+                                   MapCoordConverter::fromZarvoToWGS84({summit().x, summit().y})),
+                               .defaultLevel = 16};
+        if (host.controller().addView(info, host.container()->bounds().size) !=
+            AddViewResult::created) {
+            throw std::runtime_error("the relief could not be opened");
+        }
+        map().setEventDelegate(delegate);
+    }
+
+    ZarvoMap& map() { return *host.controller().getView<ZarvoMap>(TestHost::kMapName); }
+    static sample::Point summit() {
+        const auto& hills = sample::City::Get().hills;
+        return std::ranges::max_element(hills, {}, &sample::Hill::height)->summit;
+    }
+
+    sample::SampleServer server;
+    TestHost host{{server.configAddress(), server.fontAddress()},
+                  {.size = {160, 160}, .screenScale = 1}};
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+};
+
+TEST_F(HostOnRelief, HearsOfTheLiftOutOfTheHillAsOneMoveThatNoGestureMade) {
+    const double inside = map().cameraHeight();
+    ASSERT_LT(inside, sample::City::Get().elevationAt(summit()));
+
+    host.settle();
+    EXPECT_THAT(delegate->moves,
+                ElementsAre(std::pair("will", MoveBy::other), std::pair("did", MoveBy::other)));
+    EXPECT_GT(map().cameraHeight(), sample::City::Get().elevationAt(summit()));
+
+    delegate->moves.clear();
+    host.runFor(1s);
+    EXPECT_TRUE(delegate->moves.empty());
 }
 
 }  // namespace

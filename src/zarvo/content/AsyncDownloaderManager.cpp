@@ -27,7 +27,7 @@ thread_local const void* tStartingFor = nullptr;
 
 }  // namespace
 
-struct AsyncDownloaderManager::Download {
+struct AsyncDownloaderManager::DownloadParam {
     std::shared_ptr<LoadingOption> option;
     net::DownloadCallback completion;
     /// The pool's key, made before any lock is taken.
@@ -35,6 +35,8 @@ struct AsyncDownloaderManager::Download {
     std::shared_ptr<ICommand> token = std::make_shared<base::command::Command>();
     base::cache::DiskCacheItem cacheItem{.requestTime = base::toolkit::Timer::GetCurrentTimeT()};
     std::shared_ptr<net::IDownloader> downloader{};  ///< While it is active.
+    /// Whether its downloader has been told to cancel.
+    bool cancelSent = false;
 };
 
 AsyncDownloaderManager::AsyncDownloaderManager(std::shared_ptr<base::cache::DiskCache> diskCache,
@@ -90,11 +92,11 @@ void AsyncDownloaderManager::excute() {
 
 std::shared_ptr<ICommand> AsyncDownloaderManager::download(
     const std::shared_ptr<LoadingOption>& option, net::DownloadCallback completion) {
-    auto download = std::make_shared<Download>(Download{option, std::move(completion)});
+    auto download = std::make_shared<DownloadParam>(DownloadParam{option, std::move(completion)});
     auto token = download->token;
 
     if (option->diskCacheType == DiskCacheType::None || !_diskWorker) {
-        _enqueue(std::move(download));
+        _makeDownloadCommand(std::move(download));
     } else {
         // The request is moved along so that it never dies, with its completion, on that thread.
         _diskWorker->invoke(makeCommand([this, download = std::move(download)]() mutable {
@@ -115,11 +117,15 @@ void AsyncDownloaderManager::confirmDiskCache(const std::shared_ptr<LoadingOptio
 void AsyncDownloaderManager::reset() {
     const std::scoped_lock lock(_lock);
     for (const auto& download : _active) {
-        if (download->token->isCancelled()) download->downloader->cancel();
+        if (download->token->isCancelled()) _cancelDownloader(*download);
     }
 }
 
-void AsyncDownloaderManager::_checkDiskCache(std::shared_ptr<Download> download) {
+void AsyncDownloaderManager::_cancelDownloader(DownloadParam& download) {
+    if (!std::exchange(download.cancelSent, true)) download.downloader->cancel();
+}
+
+void AsyncDownloaderManager::_checkDiskCache(std::shared_ptr<DownloadParam> download) {
     Bytes freshBody;
     try {
         auto item = _diskCache->getCache(download->option->uri.getCacheKey());
@@ -131,13 +137,13 @@ void AsyncDownloaderManager::_checkDiskCache(std::shared_ptr<Download> download)
     }
 
     invoke(makeCommand([this, download = std::move(download), freshBody] {
-        if (!freshBody) return _enqueue(download);
+        if (!freshBody) return _makeDownloadCommand(download);
         _complete(*download, freshBody,
                   {DownloaderInfo::kDiskCache, "disk cache", /*fromDiskCache=*/true});
     }));
 }
 
-void AsyncDownloaderManager::_enqueue(std::shared_ptr<Download> download) {
+void AsyncDownloaderManager::_makeDownloadCommand(std::shared_ptr<DownloadParam> download) {
     const auto priority = static_cast<std::size_t>(download->option->priority);
     const std::scoped_lock lock(_lock);
     _waiting.at(priority).push_back(std::move(download));
@@ -149,12 +155,12 @@ void AsyncDownloaderManager::_startWaitingDownloads() {
     if (tStartingFor == this) return;
     tStartingFor = this;
     while (const auto download = _takeNextDownload()) {
-        _startDownload(download);
+        _doDownload(download);
     }
     tStartingFor = nullptr;
 }
 
-std::shared_ptr<AsyncDownloaderManager::Download> AsyncDownloaderManager::_takeNextDownload() {
+std::shared_ptr<AsyncDownloaderManager::DownloadParam> AsyncDownloaderManager::_takeNextDownload() {
     std::unique_lock lock(_lock);
     while (_active.size() < _downloaderCount) {
         auto* const queue = _nextQueue();
@@ -179,7 +185,7 @@ std::shared_ptr<AsyncDownloaderManager::Download> AsyncDownloaderManager::_takeN
     return nullptr;
 }
 
-std::deque<std::shared_ptr<AsyncDownloaderManager::Download>>*
+std::deque<std::shared_ptr<AsyncDownloaderManager::DownloadParam>>*
 AsyncDownloaderManager::_nextQueue() {
     const auto waits = [](const auto& queue) { return !queue.empty(); };
     const auto mostUrgent = std::ranges::find_if(_waiting, waits);
@@ -201,11 +207,11 @@ AsyncDownloaderManager::_nextQueue() {
 }
 
 /// The download is active, and no other thread touches it but for its downloader's `cancel`.
-void AsyncDownloaderManager::_startDownload(const std::shared_ptr<Download>& download) {
+void AsyncDownloaderManager::_doDownload(const std::shared_ptr<DownloadParam>& download) {
     const LoadingOption& option = *download->option;
     const auto onEnd = [this, active = std::weak_ptr(download)](const Bytes& bytes,
                                                                 const DownloaderInfo& info) {
-        if (const auto ended = active.lock()) _endDownload(ended, bytes, info);
+        if (const auto ended = active.lock()) onLoadingComplete(ended, bytes, info);
     };
     try {
         download->downloader->request({.uri = option.uri,
@@ -219,8 +225,8 @@ void AsyncDownloaderManager::_startDownload(const std::shared_ptr<Download>& dow
     }
 }
 
-void AsyncDownloaderManager::_endDownload(const std::shared_ptr<Download>& download,
-                                          const Bytes& bytes, const DownloaderInfo& info) {
+void AsyncDownloaderManager::onLoadingComplete(const std::shared_ptr<DownloadParam>& download,
+                                               const Bytes& bytes, const DownloaderInfo& info) {
     {
         const std::scoped_lock lock(_lock);
         if (std::erase(_active, download) == 0) return;
@@ -239,7 +245,7 @@ void AsyncDownloaderManager::_endDownload(const std::shared_ptr<Download>& downl
     _startWaitingDownloads();
 }
 
-void AsyncDownloaderManager::_complete(Download& download, const Bytes& bytes,
+void AsyncDownloaderManager::_complete(DownloadParam& download, const Bytes& bytes,
                                        const DownloaderInfo& info) {
     _invoker->invoke(makeCommand(std::bind_front(std::move(download.completion), bytes, info)));
 }
@@ -260,6 +266,7 @@ AsyncDownloaderManager::Pool& AsyncDownloaderManager::_poolFor(const std::string
     Pool& pool = entry->second;
     while (isNew && pool.size() < _downloaderCount) {
         pool.push_back(std::make_shared<net::AsyncDownloader>(*_network, _diskCache));
+        pool.back()->initialize();
     }
     return pool;
 }

@@ -49,22 +49,24 @@ public:
     void reset() override;
 
 private:
-    struct Download;
+    struct DownloadParam;
     using Bytes = std::shared_ptr<base::container::ByteArray>;
     using DownloaderInfo = base::io::net::DownloaderInfo;
     /// A server's idle downloaders; those with a live connection are at the front.
     using Pool = std::deque<std::shared_ptr<base::io::net::IDownloader>>;
 
-    void _checkDiskCache(std::shared_ptr<Download> download);
-    void _enqueue(std::shared_ptr<Download> download);
+    void _checkDiskCache(std::shared_ptr<DownloadParam> download);
+    void _makeDownloadCommand(std::shared_ptr<DownloadParam> download);
     void _startWaitingDownloads();
-    std::shared_ptr<Download> _takeNextDownload();
+    std::shared_ptr<DownloadParam> _takeNextDownload();
     /// Under `_lock`: the queue whose front starts next, or null when none waits.
-    std::deque<std::shared_ptr<Download>>* _nextQueue();
-    void _startDownload(const std::shared_ptr<Download>& download);
-    void _endDownload(const std::shared_ptr<Download>& download, const Bytes& bytes,
-                      const DownloaderInfo& info);
-    void _complete(Download& download, const Bytes& bytes, const DownloaderInfo& info);
+    std::deque<std::shared_ptr<DownloadParam>>* _nextQueue();
+    void _doDownload(const std::shared_ptr<DownloadParam>& download);
+    void onLoadingComplete(const std::shared_ptr<DownloadParam>& download, const Bytes& bytes,
+                           const DownloaderInfo& info);
+    void _complete(DownloadParam& download, const Bytes& bytes, const DownloaderInfo& info);
+    /// Under `_lock`, once for each download.
+    void _cancelDownloader(DownloadParam& download);
     void _checkIdleConnections();
     Pool& _poolFor(const std::string& server);
 
@@ -80,8 +82,8 @@ private:
     /// Guards the pools, the queues, the active and unconfirmed downloads and their downloaders.
     std::mutex _lock;
     std::map<std::string, Pool> _pools;
-    std::array<std::deque<std::shared_ptr<Download>>, 3> _waiting;  ///< Indexed by priority.
-    std::vector<std::shared_ptr<Download>> _active;
+    std::array<std::deque<std::shared_ptr<DownloadParam>>, 3> _waiting;  ///< Indexed by priority.
+    std::vector<std::shared_ptr<DownloadParam>> _active;
     std::unordered_set<std::shared_ptr<LoadingOption>> _awaitingConfirmation;
     base::toolkit::Timer _sinceConnectionCheck;
 };

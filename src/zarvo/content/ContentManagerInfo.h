@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <string>
 
+#include "zarvo/base/concurrency/Spinlock.h"
 #include "zarvo/content/ContentType.h"
 
 namespace zarvo::content {
@@ -25,6 +25,11 @@ struct ContentLogInfo {
         [[nodiscard]] std::int64_t of(const ContentType& type) const;
     };
 
+    ContentLogInfo() = default;
+    /// A copy starts without a report.
+    ContentLogInfo(const ContentLogInfo& other) { *this = other; }
+    ContentLogInfo& operator=(const ContentLogInfo& other);
+
     Counter tries{};
     Counter downloads{};
     Counter downloadBytes{};
@@ -32,9 +37,12 @@ struct ContentLogInfo {
     Counter diskCacheHits{};
     Counter done{};
     std::int64_t cancelCount = 0;
+    /// What `toString` gave last.
+    std::string report{};
 
-    /// A tab-separated report.
-    [[nodiscard]] std::string toString() const;
+    /// A tab-separated report, which is also kept in `report`. A type that was tried enters the
+    /// done and byte counts with nothing, if they lack it.
+    std::string toString();
 };
 
 /// The statistics of all content managers in the process, for diagnostics. Any thread may use it.
@@ -94,7 +102,7 @@ private:
     std::int64_t _get(ContentLogInfo::Counter& counter, const ContentType& type);
     std::int64_t _total(const ContentLogInfo::Counter& counter) const;
 
-    mutable std::mutex _mutex;
+    mutable base::concurrency::Spinlock _lock;
     ContentLogInfo _log;
 };
 

@@ -25,7 +25,7 @@ void SceneManagerBase::release() {
     }
     _layersById.clear();
     _releaseTerrain();
-    _drawList.clear();
+    // The draw list keeps its layers, released, until the manager goes.
 }
 
 void SceneManagerBase::addLayer(const std::shared_ptr<ILayer>& layer, bool isTerrainLayer) {

@@ -88,7 +88,7 @@ void RenderView::_initializeBackEnd() {
         return;
     }
     _renderTargets = std::make_shared<RenderTargetManager>(_name, _device);
-    setEffectTechnique(graphics::factory::EffectFactory::CreateEffectTechnique());
+    setEffectTechnique(graphics::factory::EffectFactory::CreateEffectTechnique(*this));
 }
 
 void RenderView::_initializeContent() {

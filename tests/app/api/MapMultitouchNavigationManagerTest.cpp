@@ -9,6 +9,7 @@
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/controller/ConstraintorFunc.h"
+#include "zarvo/app/api/controller/INodeController.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
 
 namespace zarvo::app::api {
@@ -74,6 +75,27 @@ TEST_F(Navigation, PanGoesHalfWayInTheFrameThatReadsItAndCatchesUpInTheNext) {
     EXPECT_TRUE(isSeenAt(touched, kSpot + Vector2d(20, 0)));
     frame();
     EXPECT_TRUE(isSeenAt(touched, kSpot + Vector2d(40, 0)));
+}
+
+TEST_F(Navigation, MoveStoppedWhileTheCameraIsOnItsWayEndsWhenItArrivesAndOnce) {
+    const auto pan = navigation().getGestureController(GestureType::Pan);
+    fingers.down(0, at(kSpot));
+    frame();
+    fingers.move(0, at(kSpot + Vector2d(40, 0)));
+    frame();
+    ASSERT_THAT(moves, ElementsAre("start 5"));
+
+    // Half way to the finger: the end waits for the rest of the way.
+    const Vector3d onItsWay = camera().getPosition();
+    pan->stop();
+    EXPECT_THAT(moves, ElementsAre("start 5"));
+    frame();
+    EXPECT_NE(camera().getPosition(), onItsWay);
+    EXPECT_THAT(moves, ElementsAre("start 5", "end 5"));
+
+    fingers.up(0);
+    settle();
+    EXPECT_THAT(moves, ElementsAre("start 5", "end 5"));
 }
 
 TEST_F(Navigation, QuickLiftFlingsAndThenTheViewStopsDrawing) {
@@ -164,6 +186,29 @@ TEST_F(Navigation, RotationTurnsTheMapWithTheFingers) {
     EXPECT_TRUE(isSeenAt(pivot, kSpot));
     EXPECT_TRUE(isSeenAt(underFinger, kSpot + Vector2d(std::cos(1.5), std::sin(1.5)) * 100, 0.1));
     EXPECT_THAT(moves, ElementsAre("start 6", "end 6"));
+}
+
+TEST_F(Navigation, TurnCoastsAtItsLastRateAndTakesAWholeFrameAtOnce) {
+    struct Case {
+        float radiansPerStep;
+        /// Radians a millisecond at the lift: the last step, with a little of the one before,
+        /// over the 16 ms between them, but never more than 0.02.
+        double rate;
+    };
+    // Equal last steps make a fling of 300 ms, which falls linearly from the rate. Its first step
+    // counts as a whole frame of 16.67 ms, a millisecond into the fling.
+    constexpr double kFirstStep = 16.67 * (1 - 1.0 / 300);
+    for (const auto& each : {Case{0.1F, (0.1 + 0.008 * 0.1) / 16}, Case{0.4F, 0.02}}) {
+        place(kHome);
+        fingers.rotate(at(kSpot), 200, each.radiansPerStep * 10, Fingers::kHold);
+        fingers.upAll();
+        frame();
+        const double lifted = heading();
+        frame();
+        EXPECT_NEAR(std::remainder(heading() - lifted, 2 * math::PI), kFirstStep * each.rate, 1e-5)
+            << each.radiansPerStep;
+        settle();
+    }
 }
 
 TEST_F(Navigation, TiltIsAppliedOnceAndStaysWithinItsLimits) {

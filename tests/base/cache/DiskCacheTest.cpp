@@ -76,6 +76,10 @@ TEST_F(DiskCaching, OnlyConfirmedBodiesSurviveARestart) {
     EXPECT_EQ(std::tie(tile.ctime, tile.atime, tile.maxage), std::tuple(1, 2, 3));
     EXPECT_EQ(folder.read(kFiles + tile.dir + "/_tile"), "tile");
     EXPECT_EQ(folder.read(kFiles + "longterm/_font_a%5Fb"), "font");
+    const auto slot = static_cast<std::uint32_t>(std::stoul(tile.dir));
+    EXPECT_TRUE(fs::exists(cache->getFilePath("/tile", slot, DiskCacheType::Normal)));
+    // A long-term file lies in no slot directory, whichever slot is named.
+    EXPECT_TRUE(fs::exists(cache->getFilePath("/font/a_b", 7, DiskCacheType::LongTerm)));
     EXPECT_EQ(BodyOf(*cache, "/font/a_b"), "font");
     EXPECT_EQ(BodyOf(*cache, "/unjudged"), kMiss);
     EXPECT_EQ(BodyOf(*cache, "/refused"), kMiss);
@@ -123,6 +127,26 @@ TEST_F(DiskCaching, RefusedDownloadDoesNotDisturbAConfirmedOneOfTheSameKey) {
     EXPECT_EQ(BodyOf(*other, "/tile"), "good");
 }
 
+TEST_F(DiskCaching, ReleasedCacheTakesOnlyItsOwnUnjudgedBodiesAlong) {
+    auto other = open();
+    cache->addCache("/mine", {.data = ByteArray::CopyOf("x")});
+    Store(*cache, "/confirmed", "y");
+    other->addCache("/theirs", {.data = ByteArray::CopyOf("z")});
+    ASSERT_TRUE(test::waitUntil([&] { return files("temp").size() == 3; }));
+
+    cache->release();
+    EXPECT_EQ(files("temp").size(), 1u);
+    other->confirmCache("/theirs", true);
+    other->flush();
+    EXPECT_EQ(BodyOf(*other, "/theirs"), "z");
+    EXPECT_EQ(BodyOf(*other, "/mine"), kMiss);
+    EXPECT_EQ(BodyOf(*other, "/confirmed"), kMiss);
+
+    other.reset();
+    cache.reset();
+    EXPECT_TRUE(files("temp").empty());
+}
+
 TEST_F(DiskCaching, AccessTimesAreUpdatedWhetherOrNotTheEntryIsWrittenYet) {
     Store(*cache, "/written", "x", {.atime = 1});
     cache->flush();
@@ -137,12 +161,14 @@ TEST_F(DiskCaching, AccessTimesAreUpdatedWhetherOrNotTheEntryIsWrittenYet) {
     EXPECT_EQ(rows(), 2);
 }
 
-TEST_F(DiskCaching, MissingFileIsAMissAndLosesItsRow) {
-    Store(*cache, "/tile", "x");
+TEST_F(DiskCaching, MissingFileIsAMissThatKeepsItsTimesAndLosesItsRow) {
+    Store(*cache, "/tile", "x", {.ctime = 1, .atime = 2, .maxage = 3});
     cache->flush();
     fs::remove(files().at(0));
 
-    EXPECT_EQ(BodyOf(*cache, "/tile"), kMiss);
+    const DiskCacheItem item = cache->getCache("/tile");
+    EXPECT_FALSE(item.data);
+    EXPECT_EQ(std::tie(item.ctime, item.atime, item.maxage), std::tuple(1, 2, 3));
     cache->flush();
     EXPECT_EQ(rows(), 0);
 }
@@ -160,26 +186,40 @@ TEST_F(DiskCaching, FailedEntryLosesOnlyItself) {
 }
 
 TEST_F(DiskCaching, PassingTheCapDropsTheFifthAccessedLongestAgo) {
-    cache->setCompactCacheStorage(true);
-    {
-        const auto dao = DiskCacheDao::GetInstance();
-        const auto lock = dao->acquireLock();
-        dao->beginTransaction();
-        for (int i = 1; i < 10'000; ++i) {
-            dao->insertEntity("/" + std::to_string(i), {.atime = i, .dir = "0"}, 0);
+    struct Case {
+        bool compact;
+        DiskCacheType type;
+        int cap;
+    };
+    for (const auto& [compact, type, cap] :
+         {Case{true, DiskCacheType::Normal, 10'000}, Case{true, DiskCacheType::LongTerm, 10'000},
+          Case{false, DiskCacheType::LongTerm, 20'000}}) {
+        cache->clear();
+        cache->setCompactCacheStorage(compact);
+        cache->flush();
+        {
+            const auto dao = DiskCacheDao::GetInstance();
+            const auto lock = dao->acquireLock();
+            dao->beginTransaction();
+            for (int i = 1; i < cap; ++i) {
+                dao->insertEntity("/" + std::to_string(i), {.atime = i, .type = type, .dir = "0"},
+                                  0);
+            }
+            dao->commitTransaction();
         }
-        dao->commitTransaction();
-    }
-    Store(*cache, "/oldest", "x", {.atime = 0});
-    cache->flush();
-    EXPECT_EQ(rows(), 10'000);
+        const auto count = [&, type = type] { return cache->getCacheEntitiesCount(type); };
+        Store(*cache, "/oldest", "x", {.atime = 0, .type = type});
+        cache->flush();
+        EXPECT_EQ(count(), cap);
 
-    Store(*cache, "/newest", "x", {.atime = 20'000});
-    cache->flush();
-    EXPECT_EQ(rows(), 8'001);
-    EXPECT_EQ(BodyOf(*cache, "/oldest"), kMiss);
-    EXPECT_EQ(BodyOf(*cache, "/newest"), "x");
-    EXPECT_EQ(files().size(), 1u);
+        Store(*cache, "/newest", "x", {.atime = 2 * cap, .type = type});
+        cache->flush();
+        EXPECT_EQ(count(), cap - cap / 5 + 1);
+        EXPECT_EQ(BodyOf(*cache, "/oldest"), kMiss);
+        EXPECT_EQ(BodyOf(*cache, "/newest"), "x");
+        EXPECT_EQ(files().size(), 1u);
+        EXPECT_EQ(cache->usingCompactCacheStorage(), compact);
+    }
 }
 
 TEST_F(DiskCaching, ClearForgetsWrittenAndPendingEntriesAndStillStores) {
@@ -194,6 +234,20 @@ TEST_F(DiskCaching, ClearForgetsWrittenAndPendingEntriesAndStillStores) {
     EXPECT_EQ(BodyOf(*cache, "/pending"), kMiss);
     EXPECT_EQ(BodyOf(*cache, "/later"), "x");
     EXPECT_EQ(files().size(), 1u);
+}
+
+TEST_F(DiskCaching, CheckingValidityForgetsEveryRowButLeavesTheFiles) {
+    Store(*cache, "/tile", "x");
+    Store(*cache, "/font", "y", {.type = DiskCacheType::LongTerm});
+    cache->flush();
+    ASSERT_EQ(BodyOf(*cache, "/tile"), "x");
+
+    cache->checkCacheValidity();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(cache->getCacheEntitiesCount(DiskCacheType::LongTerm), 0);
+    EXPECT_EQ(BodyOf(*cache, "/tile"), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/font"), kMiss);
+    EXPECT_EQ(files().size(), 2u);
 }
 
 TEST_F(DiskCaching, UnusableDirectoryOnlyMisses) {

@@ -107,5 +107,27 @@ TEST(BuiltBundle, HoldsTheDefaultFontUnderItsId) {
     EXPECT_GT(assets.getBinaryResource(AssetManager::kDefaultFontId, false)->getLength(), 1000u);
 }
 
+TEST(BuiltBundle, OnlyTheFirstRootLoadsTheDefaultFontAndPathsEndInASlash) {
+    const test::LogCapture log;
+    {
+        const test::TestAssets setUp;
+        AssetManager& assets = AssetManager::GetInstance();
+        const auto font = assets.getDefaultFont();
+        ASSERT_TRUE(font);
+
+        const std::string root = test::bundleAssetPath();
+        assets.setRootPath(root.substr(0, root.size() - 1));
+        EXPECT_EQ(assets.getRootPath(), root);
+        EXPECT_EQ(assets.getDefaultFont(), font);
+        assets.setDocumentDirectoryPath("/documents");
+        EXPECT_EQ(assets.getDocumentDirectoryPath(), "/documents/");
+        assets.setCacheDirectoryPath("");
+        EXPECT_EQ(assets.getCacheDirectoryPath(), "");
+    }
+    EXPECT_EQ(log.count("AssetManager destroyed."), 1);
+    AssetManager::ReleaseInstance();
+    EXPECT_EQ(log.count("AssetManager destroyed."), 2);
+}
+
 }  // namespace
 }  // namespace zarvo::content::asset

@@ -86,6 +86,13 @@ TEST_F(LabelReaders, MoveATurnedLabelInItsOwnFrame) {
     EXPECT_EQ(transform.info.type, TransformType::R);
     EXPECT_EQ(transform.info.method, OrientationMethod::Upright);
     EXPECT_NEAR((transform.rotation * Vector2f(1, 0)).y, 1, 1e-6);
+
+    // A transform without a rotation still lays the label flat, unturned.
+    const auto flat = readLabel(R"({"sid": 2, "dpNames": ["A"], "transform": {}})");
+    EXPECT_TRUE(flat->getIcon().getDecal());
+    const TransformData& still = flat->getIcon().getTransform().getData();
+    EXPECT_EQ(still.info.type, TransformType::R);
+    EXPECT_NEAR((still.rotation * Vector2f(1, 0)).x, 1, 1e-6);
 }
 
 /// The ids of the labels, by range: "poi:a,b;road:".
@@ -134,6 +141,19 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeTheByteWhereADocumentBreaksOff) {
     EXPECT_EQ(log.count("cannot load"), 1) << "once for the one address of the test";
 }
 
+TEST_F(LabelReaders, TakeNoNamesFromASingleValueAndAnObjectsNamesInTheOrderOfItsKeys) {
+    const auto shape = read(reader, document(R"({"id": "a", "sid": 1, "dpNames": 817249},
+        {"id": "b", "sid": 1, "dpNames": "B"}, {"id": "c", "sid": 1, "dpNames": {}},
+        {"id": "d", "sid": 1, "dpNames": {"2": "Hall", "1": "City"}})"));
+    const auto& labels = std::dynamic_pointer_cast<ILabelsContainer>(shape)->getLabels()->labels;
+    ASSERT_EQ(labels.size(), 4U);
+    for (int index : {0, 1, 2}) {
+        EXPECT_EQ(labels[index]->getData().name, "") << index;
+    }
+    EXPECT_EQ(labels[3]->getData().name, "City Hall");
+    EXPECT_TRUE(reader->isCacheable(shape)) << "nothing in it is damaged";
+}
+
 TEST_F(LabelReaders, KeepEveryLabelBeforeAValueThatCannotBeRead) {
     const LogCapture log;
     address = "https://labels.example/damaged";
@@ -147,7 +167,6 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeAValueThatCannotBeRead) {
              {R"({"id": "b", "sid": 1, "dpNames": ["B", ""], "dpNameStyleOffsets": [0, 0]})",
               "poi:a"},
              {R"({"id": "b", "sid": 1, "dpNames": [["B"]]})", "poi:a"},
-             {R"({"id": "b", "sid": 1, "dpNames": 817249})", "poi:a"},
              {R"({"id": "b", "sid": 1, "dpNames": ["B"]}, {"id": ["c"]})", "poi:a,b"}}) {
         const std::string text =
             R"([{"category": "poi", "groups": [{"labelType": "point", "labels": [)" + good + ", " +

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 #include <json/value.h>
 
 #include "platform/metal/CAMetalLayer.h"
@@ -9,9 +10,11 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/support/Quad.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestAssets.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestLayers.h"
+#include "tests/support/TestTerrain.h"
 #include "zarvo/app/MTLAppEngine.h"
 #include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
 #include "zarvo/content/ContentManagerOption.h"
@@ -23,9 +26,13 @@
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalPassBase.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
+#include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
+#include "zarvo/graphics/metal/MetalTexture2D.h"
 #include "zarvo/platform/MetalSupport.h"
 #include "zarvo/platform/RunLoop.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/traverser/IShapeCollector.h"
 #include "zarvo/view/IRenderView.h"
 
@@ -73,6 +80,25 @@ void fragmentFunc() { color = texture(u_screen_texture, v_uv); }
 #endif
 )";
 
+/// Shows the decal value, its first component scaled by the renderable's palette value.
+constexpr char kDecalSource[] = R"(
+#pragma vertex_layout stride=20 a_position:float3@0 a_uv:float2@12
+#ifdef VERTEX_STAGE
+layout(std140, binding = 1) uniform shape { vec4 u_decal_ref_z_and_clip_scale; vec4 u_palette_info; };
+in vec3 a_position;
+out vec4 v_color;
+void vertexFunc() {
+    vec4 decal = u_decal_ref_z_and_clip_scale;
+    v_color = vec4(decal.x * u_palette_info.x, decal.y, decal.z + decal.w, 1.0);
+    gl_Position = vec4(a_position, 1.0);
+}
+#else
+in vec4 v_color;
+out vec4 color;
+void fragmentFunc() { color = v_color; }
+#endif
+)";
+
 constexpr int kWidth = 32;
 constexpr int kHeight = 16;
 const Picture::Rect kLeft{0, 0, kWidth / 2, kHeight};
@@ -91,7 +117,7 @@ protected:
         info.graphicsDeviceInfo.metalLayer = _layer;
         info.documentDirectory = _assets.documentPath();
         info.cacheDirectory = _assets.cachePath();
-        info.assetRootPath = bundleAssetPath();
+        info.assetRootPath = _bundlePath;
         _engine = std::make_shared<app::MTLAppEngine>(info);
         _engine->setViewSize({kWidth, kHeight});
         _engine->initialize();
@@ -141,13 +167,16 @@ protected:
         return view;
     }
 
-    std::shared_ptr<graphics::metal::MetalPipeline> pipelineOf(const char* source) {
+    std::shared_ptr<graphics::metal::MetalPipeline> pipelineOf(
+        const char* source,
+        platform::MTLPrimitiveType primitive = platform::MTLPrimitiveType::Triangle) {
         auto& metal = dynamic_cast<MetalGraphicsDevice&>(
             *_engine->getRenderView(_views.front())->getGraphicsDevice());
         auto pipeline = std::make_shared<graphics::metal::MetalPipeline>(
             metal.getDevice(), std::make_shared<graphics::metal::MetalShaderLibrary>(
                                    *metal.getDevice(), source, true));
         pipeline->setColorAttachmentOptions({.blendingEnabled = false});
+        pipeline->setRasterizeOptions({.primitiveType = primitive});
         pipeline->makePipeline();
         return pipeline;
     }
@@ -200,7 +229,9 @@ protected:
     }
 
     LogCapture _log;
-    TestAssets _assets;
+    TempFolder _bundle;
+    const std::string _bundlePath = mirrorBundle(_bundle);
+    TestAssets _assets{_bundlePath};
     std::shared_ptr<platform::CAMetalLayer> _layer = std::make_shared<platform::CAMetalLayer>();
     std::shared_ptr<app::MTLAppEngine> _engine;
     std::vector<std::string> _views;
@@ -219,6 +250,30 @@ TEST_F(MetalEngine, FeedsEachRenderableItsOwnBlockAndAllOfThemTheViews) {
         EXPECT_TRUE(areaIs(picture, kLeft, Color(255, 0, blue, 255))) << blue;
         EXPECT_TRUE(areaIs(picture, kRight, Color(0, 255, blue, 255))) << blue;
     }
+}
+
+// The ground under the middle of the view's bottom edge, as a height above the camera, and the
+// clip scale.
+TEST_F(MetalEngine, TellsDecalsTheGroundBelowTheViewsBottomEdge) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    installTerrain(view);
+    lookDown(view, {100, 200, 0});
+    const double ground = view.getViewPosition({kWidth / 2.0, kHeight}).z;
+    // The reference centre is where the camera is when the frame is drawn.
+    const double below = ground - view.getSceneManager()->getCamera()->getAbsolutePosition().z;
+    ASSERT_LT(below, -1.0);
+
+    auto pass = std::make_shared<graphics::metal::MetalScreenPass>("decal", &view, 0);
+    pass->setPipeline(pipelineOf(kDecalSource));
+    pass->addLayerInfo({"decals"});
+    pass->setZOrder(100);
+    view.getEffectTechnique()->addPass(pass, 0);
+    const auto quad = makeQuad(*view.getGraphicsDevice());
+    quad->setParameter(graphics::effect::EffectParameterType::PaletteInfo,
+                       {static_cast<float>(0.5 / below), 0, 0, 0});
+    addRenderable(view, "decals", quad);
+
+    EXPECT_TRUE(areaIs(draw(), {0, 0, kWidth, kHeight}, Color(128, 159, 0, 255)));
 }
 
 TEST_F(MetalEngine, LayerThatEmptiedDrawsNothingMore) {
@@ -312,7 +367,7 @@ TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetThatAResizeMadeAnew) {
 }
 
 // The target holds its top row first, as Metal's do; the quad shows it as it was drawn, in the
-// part of the view that its layout covers.
+// part of the view that its layout covers. It is two triangles even where its effect says lines.
 TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetTheRightWayUp) {
     using graphics::effect::ScreenLayout;
     for (const auto layout : {ScreenLayout::Full, ScreenLayout::Left}) {
@@ -326,7 +381,7 @@ TEST_F(MetalEngine, ScreenQuadShowsTheTextureTargetTheRightWayUp) {
         shown->setClearBufferElements({.color = kBlue});
         technique.addRenderPass(shown);
         auto show = std::make_shared<graphics::metal::MetalScreenQuadPass>("show", view, 1, layout);
-        show->setPipeline(pipelineOf(kShowSource));
+        show->setPipeline(pipelineOf(kShowSource, platform::MTLPrimitiveType::Line));
         technique.addPass(show, 1);
         addQuad(view, {.bottom = 0}, kRed);
         addQuad(view, {.top = 0}, kGreen);
@@ -361,6 +416,123 @@ TEST_F(MetalEngine, BuildsEveryEffectOfTheBundlesMapTechnique) {
     // The clear, then sixteen effects of one pass each and the dim screen's clear and two passes.
     EXPECT_EQ(technique->getOperations(0).size(), 20U);
     EXPECT_EQ(_log.count("[E]"), 0);
+}
+
+// Metal honours only the masks and the reference of a pass's "stencil": with one, a pass draws
+// where the stencil differs from the reference and leaves the reference wherever it ran.
+TEST_F(MetalEngine, TechniqueTestsTheStencilAsMetalEffectsSay) {
+    using platform::MTLCompareFunction;
+    using platform::MTLStencilOperation;
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    _bundle.write("svc/config/effects/stencilled/effect", R"([
+        {"type": "screen_pass", "name": "plain", "suffix_name": "plain",
+         "metal": "dim_screen/tint.metal", "depth": {"write": true, "compare": "always"}},
+        {"type": "screen_pass", "suffix_name": "masked", "metal": "dim_screen/tint.metal",
+         "stencil": {"enable": true, "compare": "equal", "ref": 2, "mask": 255, "write": 7,
+                     "s_fail": "keep", "z_fail": "keep", "z_pass": "keep"}}])");
+    _bundle.write("svc/config/techniques/stencilled", R"({"render_pass": [{"render_target": 0,
+        "operations": [{"type": "effect", "name": "e", "effect": "stencilled"}]}]})");
+    const auto technique =
+        app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "stencilled");
+    const auto pipelineOf = [&](const std::string& name) {
+        const auto& passes = technique->getPasses(name);
+        EXPECT_EQ(passes.size(), 1U) << name;
+        return dynamic_cast<graphics::metal::MetalPassBase&>(*passes.at(0)).getPipeline();
+    };
+
+    const auto plain = pipelineOf("e_plain");
+    EXPECT_EQ(plain->getDepthStencilState(),
+              (platform::MTLDepthStencilState{.depthCompareFunction = MTLCompareFunction::Always,
+                                              .depthWriteEnabled = true}));
+    EXPECT_EQ(plain->getStencilReferenceValue(), 1U);
+    EXPECT_EQ(plain->getDescriptor().colorPixelFormat, _layer->pixelFormat());
+    EXPECT_EQ(plain->getDescriptor().depthAttachmentPixelFormat,
+              platform::MTLPixelFormat::Depth32Float_Stencil8);
+
+    const auto masked = pipelineOf("e_masked");
+    const platform::MTLStencilDescriptor stencil{
+        .stencilCompareFunction = MTLCompareFunction::NotEqual,
+        .stencilFailureOperation = MTLStencilOperation::Replace,
+        .depthFailureOperation = MTLStencilOperation::Replace,
+        .depthStencilPassOperation = MTLStencilOperation::Replace,
+        .readMask = 255,
+        .writeMask = 7};
+    EXPECT_EQ(masked->getDepthStencilState(), (platform::MTLDepthStencilState{.stencil = stencil}));
+    EXPECT_EQ(masked->getStencilReferenceValue(), 2U);
+}
+
+TEST_F(MetalEngine, TechniqueThatDrawsIntoATargetTheViewLacksIsRefused) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    _bundle.write("svc/config/techniques/astray", R"({"render_targets": [{"type": "texture"}],
+        "render_pass": [{"render_target": 1}, {"render_target": 2}]})");
+    EXPECT_THROW((void)app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "astray"),
+                 std::out_of_range);
+}
+
+// What a pass element's "depth", "blend", "primitive" and "cull" make, and the defaults of what
+// it leaves out.
+TEST_F(MetalEngine, BuildsEachPassPipelineFromItsElement) {
+    using namespace platform;
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    const auto pipelineOf = [&](const std::string& json) {
+        Json::Value element;
+        EXPECT_TRUE(Json::Reader().parse(json, element)) << json;
+        element["metal"] = "dim_screen/cut_out.metal";
+        auto pipeline = app::config::builder::MetalRenderingInfoMaker::MakePipeline(view, element);
+        EXPECT_TRUE(pipeline && pipeline->isValid()) << json;
+        return pipeline;
+    };
+    const auto blendOf = [](const graphics::metal::MetalPipeline& pipeline) {
+        const MTLColorAttachmentDescriptor& blend = pipeline.getColorAttachment();
+        return std::tuple(blend.blendingEnabled, blend.sourceRGBBlendFactor,
+                          blend.destinationRGBBlendFactor, blend.rgbBlendOperation,
+                          blend.sourceAlphaBlendFactor, blend.destinationAlphaBlendFactor,
+                          blend.alphaBlendOperation);
+    };
+
+    const auto plain = pipelineOf("{}");
+    EXPECT_EQ(blendOf(*plain),
+              std::tuple(true, MTLBlendFactor::SourceAlpha, MTLBlendFactor::OneMinusSourceAlpha,
+                         MTLBlendOperation::Add, MTLBlendFactor::SourceAlpha,
+                         MTLBlendFactor::OneMinusSourceAlpha, MTLBlendOperation::Add));
+    EXPECT_EQ(plain->getRasterizeOptions().cullMode, MTLCullMode::Back);
+    EXPECT_EQ(plain->getPrimitiveType(), MTLPrimitiveType::Triangle);
+
+    // A group that is there takes its fallbacks for the keys it lacks.
+    EXPECT_EQ(blendOf(*pipelineOf(R"({"blend": {"source": "one"}})")),
+              std::tuple(true, MTLBlendFactor::One, MTLBlendFactor::DestinationAlpha,
+                         MTLBlendOperation::Add, MTLBlendFactor::DestinationAlpha,
+                         MTLBlendFactor::DestinationAlpha, MTLBlendOperation::Add));
+    const auto depth = pipelineOf(R"({"depth": {"write": true}})")->getDepthStencilState();
+    EXPECT_EQ(std::pair(depth.depthCompareFunction, depth.depthWriteEnabled),
+              std::pair(MTLCompareFunction::LessEqual, true));
+
+    const auto lines = pipelineOf(
+        R"({"primitive": "lines", "vertex_preset": "DFVertex", "cull": "frontAndBack"})");
+    EXPECT_EQ(lines->getPrimitiveType(), MTLPrimitiveType::Line);
+    EXPECT_EQ(lines->getDescriptor().inputPrimitiveTopology, MTLPrimitiveTopologyClass::Line);
+    EXPECT_EQ(lines->getRasterizeOptions().cullMode, MTLCullMode::None);
+    EXPECT_EQ(pipelineOf(R"({"cull": "front"})")->getRasterizeOptions().cullMode,
+              MTLCullMode::Front);
+}
+
+// A texture target's depth is sampled as it is, unlike its colour.
+TEST_F(MetalEngine, TextureTargetsDepthIsSampledNearest) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    _bundle.write("svc/config/techniques/targets", R"({
+        "render_targets": [{"type": "screen"}, {"type": "texture", "minFilter": "Linear"}],
+        "render_pass": [{"render_target": 1}]})");
+    (void)app::config::builder::MetalRenderingInfoMaker::MakeTechnique(view, "targets");
+    const auto target = _engine->getRenderingManager()->getRenderTarget(&view, 1);
+    ASSERT_NE(target, nullptr);
+    const auto samplerOf = [](const std::shared_ptr<graphics::texture::ITexture>& texture) {
+        return std::dynamic_pointer_cast<graphics::metal::MetalTexture2D>(texture)
+            ->getSamplerState()
+            ->descriptor()
+            .minFilter;
+    };
+    EXPECT_EQ(samplerOf(target->getColorTexture(0)), platform::MTLSamplerMinMagFilter::Linear);
+    EXPECT_EQ(samplerOf(target->getDepthTexture()), platform::MTLSamplerMinMagFilter::Nearest);
 }
 
 TEST_F(MetalEngine, ClearCommandHoldsItsColourInEverySlot) {

@@ -149,6 +149,95 @@ TEST_F(MetalFrames, OverlappingUploadsOfOneTextureEachKeepTheirBytes) {
     EXPECT_TRUE(areaIs(picture, {kSide / 2, kSide / 2, kSide / 2, kSide / 2}, kBlue));
 }
 
+TEST_F(MetalFrames, FirstUploadGivesTheTextureItsSizeAndMetalFormat) {
+    using image::PixelFormat;
+    using platform::MTLPixelFormat;
+    const std::pair<PixelFormat, MTLPixelFormat> cases[] = {
+        {PixelFormat::RGB, MTLPixelFormat::RGBA8Unorm},
+        {PixelFormat::RGBA, MTLPixelFormat::RGBA8Unorm},
+        {PixelFormat::RGB565, MTLPixelFormat::B5G6R5Unorm},
+        {PixelFormat::RGBA4444, MTLPixelFormat::ABGR4Unorm},
+        {PixelFormat::Alpha, MTLPixelFormat::R8Unorm},
+        {PixelFormat::Gray, MTLPixelFormat::R8Unorm},
+        {PixelFormat::GrayAlpha, MTLPixelFormat::RG8Unorm},
+        {PixelFormat::Gray16, MTLPixelFormat::R16Unorm},
+    };
+    for (const auto& [format, metal] : cases) {
+        const auto texture =
+            std::dynamic_pointer_cast<MetalTexture2D>(device().createTexture2D(0, 0, format, {}));
+        EXPECT_EQ(texture->getMTLTexture(), nullptr);
+        texture->upload(std::make_shared<image::ImageData>(3, 2, format));
+        ASSERT_NE(texture->getMTLTexture(), nullptr) << static_cast<int>(format);
+        EXPECT_EQ(texture->getMTLTexture()->pixelFormat(), metal) << static_cast<int>(format);
+        EXPECT_EQ(texture->getPixelFormat(),
+                  format == PixelFormat::RGB ? PixelFormat::RGBA : format);
+        EXPECT_EQ(texture->getWidth(), 3U);
+        EXPECT_EQ(texture->getHeight(), 2U);
+    }
+    EXPECT_EQ(log().count("Exceed image size."), 0);
+}
+
+TEST_F(MetalFrames, PartialUploadMustFitAFilledTexture) {
+    const auto piece = imageOf(image::PixelFormat::RGBA, 10, {0, 0, 255, 255});
+    const auto texture = std::dynamic_pointer_cast<MetalTexture2D>(
+        device().createTexture2D(0, 0, image::PixelFormat::RGBA, {}));
+    texture->uploadPartially(piece, 0, 0);
+    EXPECT_EQ(log().count("Exceed image size."), 1);
+    EXPECT_EQ(texture->getMTLTexture(), nullptr);
+
+    texture->upload(imageOf(image::PixelFormat::RGBA, 100, {255, 0, 0, 255}));
+    texture->uploadPartially(piece, 90, 90);
+    EXPECT_EQ(log().count("Exceed image size."), 1);
+    texture->uploadPartially(piece, 91, 90);
+    texture->uploadPartially(piece, 90, 91);
+    EXPECT_EQ(log().count("Exceed image size."), 3);
+    log().clear();
+}
+
+TEST_F(MetalFrames, RenderTargetsReportTheirTexturesAndDrawable) {
+    using graphics::metal::MetalRenderTarget;
+    const auto colorOf = [this](int width, int height) {
+        return std::make_shared<MetalTexture2D>(
+            &device(),
+            std::make_shared<platform::MTLTexture>(
+                platform::MTLTextureDescriptor{.pixelFormat = platform::MTLPixelFormat::BGRA8Unorm,
+                                               .width = width,
+                                               .height = height}),
+            nullptr);
+    };
+    const auto first = colorOf(6, 4);
+    const auto depth = colorOf(6, 4);
+    MetalRenderTarget textures({first, colorOf(2, 2)}, depth);
+    EXPECT_EQ(textures.getTargetCount(), 2U);
+    EXPECT_EQ(textures.getWidth(), 6);
+    EXPECT_EQ(textures.getHeight(), 4);
+    EXPECT_EQ(textures.getRenderTargetScale(), 1.0F);
+    EXPECT_EQ(textures.getTarget(), graphics::device::RenderTargetType::Texture2D);
+    EXPECT_EQ(textures.getMTLColorTexture(0), first->getMTLTexture());
+    EXPECT_EQ(textures.getMTLDepthStencilTexture(), depth->getMTLTexture());
+    EXPECT_EQ(textures.getStencilTexture(), depth);
+    EXPECT_THROW((void)textures.getColorTexture(2), std::out_of_range);
+    EXPECT_THROW((void)textures.getMTLColorTexture(2), std::out_of_range);
+    EXPECT_THROW(MetalRenderTarget(MetalRenderTarget::Textures{}, depth), std::out_of_range);
+
+    // A later size replaces the textures but keeps the count.
+    textures.resizeTarget(3, 3, {colorOf(3, 3)}, depth);
+    EXPECT_EQ(textures.getWidth(), 3);
+    EXPECT_EQ(textures.getTargetCount(), 2U);
+
+    const auto layer = std::make_shared<platform::CAMetalLayer>();
+    layer->setDrawableSize(kSide, kSide);
+    MetalRenderTarget drawable(layer, depth);
+    EXPECT_EQ(drawable.getTargetCount(), layer->maximumDrawableCount());
+    EXPECT_EQ(drawable.getMTLColorTexture(0), nullptr);
+    drawable.acquireNextDrawable();
+    ASSERT_TRUE(drawable.getCurrentDrawable().has_value());
+    const auto shown = drawable.getCurrentDrawable()->texture();
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(drawable.getMTLColorTexture(0), shown);
+    EXPECT_EQ(drawable.getMTLColorTexture(7), shown);
+}
+
 TEST_F(MetalFrames, ReleasesBuffersOnlyWhenTheirSlotComesRound) {
     auto buffer =
         std::dynamic_pointer_cast<graphics::metal::IMTLVertexBuffer>(device().createVertexBuffer(

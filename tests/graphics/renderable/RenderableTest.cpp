@@ -5,6 +5,7 @@
 #include "tests/support/GLTest.h"
 #include "zarvo/graphics/effect/ParameterValue.h"
 #include "zarvo/graphics/material/Material.h"
+#include "zarvo/graphics/metal/MetalTexture2D.h"
 #include "zarvo/graphics/renderable/RenderableMeshpart.h"
 #include "zarvo/graphics/texture/ITexture.h"
 
@@ -20,6 +21,17 @@ std::vector<float> valueOf(const IRenderable& renderable, effect::EffectParamete
     effect::ParameterValue value;
     if (!renderable.tryGetParameter(type, value)) return {};
     return {value.data(), value.data() + value.byteSize() / sizeof(float)};
+}
+
+TEST(Renderable, StartsAsNoTrianglesWithAnOpaqueWhiteMaterialOfNoTexture) {
+    const RenderableMeshpart part;
+    EXPECT_EQ(part.getIndexOffset(), 0U);
+    EXPECT_EQ(part.getIndexLength(), 0U);
+    EXPECT_EQ(part.getPolygonCount(), 0U);
+    EXPECT_EQ(part.getPrimitiveType(), PrimitiveType::Triangles);
+    ASSERT_NE(part.getMaterial(), nullptr);
+    EXPECT_TRUE(part.getMaterial()->getTextures().empty());
+    EXPECT_THAT(valueOf(part, DiffuseColor), ElementsAre(1, 1, 1, 1));
 }
 
 TEST(Renderable, CountsThePolygonsOfItsPrimitiveType) {
@@ -75,6 +87,11 @@ TEST_F(MaterialTest, KeepsTheFirstTextureOfASlotUntilItIsReplacedAsAMaterial) {
 
     part.setMaterial(std::make_shared<material::Material>());
     EXPECT_EQ(material->getTexture(TextureLayer::Diffuse), nullptr);
+
+    // A texture without an OpenGL ES name, as Metal's are, is no value for a shader.
+    part.getMaterial()->addTexture(TextureLayer::Diffuse,
+                                   std::make_shared<metal::MetalTexture2D>(nullptr));
+    EXPECT_FALSE(part.tryGetParameter(DiffuseTexture, value));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/StubLabel.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/physics/chunk/LabelChunk.h"
 #include "zarvo/physics/factory/BoundFactory.h"
@@ -39,16 +40,43 @@ TEST(Chunk, ResetKeepsOnlyGeometryAndId) {
     chunk->setVertices({{1, 2, 3, 4}});
     chunk->setId("id");
     chunk->setName("name");
+    chunk->setIndices({0, 0, 0});
+    chunk->setIndexOffset(3);
     chunk->setIndexLength(6);
     chunk->setTagInfo(1, 7);
+    const auto mesh = ShapeFactory::CreateMesh();
+    mesh->addChunk(chunk);
     ASSERT_EQ(chunk->getTagInfo(1), 7u);
 
     chunk->reset();
     EXPECT_EQ(chunk->getId(), "id");
     EXPECT_EQ(chunk->getVertices().size(), 1u);
+    EXPECT_EQ(chunk->getIndices().size(), 3u);
+    EXPECT_EQ(chunk->getBound()->getMax(), Vector3d(1, 2, 7));
     EXPECT_EQ(chunk->getName(), "");
+    EXPECT_EQ(chunk->getMesh(), nullptr);
+    EXPECT_EQ(chunk->getIndexOffset(), 0u);
     EXPECT_EQ(chunk->getIndexLength(), 0u);
     EXPECT_EQ(chunk->getTagInfo(1), 0u);
+}
+
+TEST(LabelChunk, ResetForgetsOnlyTheLabel) {
+    geometry::label::StubLabel label("cafe");
+    PointLabelIconChunk chunk;
+    chunk.setLabel(&label);
+    chunk.setLabelBound({0, 0, 10, 10});
+    chunk.setIndexLength(6);
+    chunk.setTagInfo(1, 7);
+    chunk.setName("ignored");
+    EXPECT_EQ(chunk.getId(), "cafe");
+    EXPECT_EQ(chunk.getTagInfo(1), 0u);
+
+    chunk.reset();
+    EXPECT_EQ(chunk.getLabel(), nullptr);
+    EXPECT_EQ(chunk.getId(), "");
+    EXPECT_EQ(chunk.getIndexLength(), 6u);
+    EXPECT_TRUE(chunk.compete(Vector2f(10, 10), Vector2f(20, 20)));
+    EXPECT_FALSE(chunk.getBound()->containPoint({}));
 }
 
 TEST(SharedVerticesChunk, CanClearButNotReplaceTheSharedList) {

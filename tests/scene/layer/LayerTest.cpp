@@ -236,12 +236,20 @@ TEST_F(LabelLayers, SubLayerFollowsItsParentsTiles) {
     const auto parent = show(LayerFactory::CreateXgmLayer("map"));
     const auto layer = LayerFactory::CreateSubLabelLayer(view(), parent, "names");
     const auto tile = tileOf({"names"});
+    std::vector<std::shared_ptr<geometry::label::StubLabel>> labels;
     for (const char* id : {"river", "bridge"}) {
         tile->addMesh(std::make_shared<mesh::LabelContainerMesh>(labelsOf(id)));
         tile->getMeshes().back()->setName("names");
+        labels.push_back(label);
     }
     parent->addShape(here, tile);
     EXPECT_THAT(labelsFrom(*layer), ElementsAre("river", "bridge"));
+
+    // New heights of the ground reach the labels of every container of the tile.
+    dynamic_cast<geometry::label::ILabelLayer&>(*layer).updateTerrainHeight(here);
+    for (const auto& each : labels) {
+        EXPECT_THAT(each->heightUpdates, ElementsAre(here));
+    }
     parent->removeShape(here);
     EXPECT_THAT(labelsFrom(*layer), IsEmpty());
 }

@@ -66,6 +66,37 @@ TEST(Camera, ReportsEachChangeOfTheTiltedStateBeforeItsTransform) {
     EXPECT_EQ(heard, ".T...F.T.");
 }
 
+TEST(Lenses, StartWithTheirOwnDefaults) {
+    const auto camera = CameraFactory::CreateCamera();
+    EXPECT_FALSE(camera->isTilt());
+    EXPECT_EQ(camera->getTiltWeight(), 0);
+    EXPECT_EQ(camera->getEulerOrientation(), EulerAngled(0, 0, 0));
+
+    struct Case {
+        std::shared_ptr<lense::ILense> lense;
+        lense::LenseType type;
+        double fovDegrees, aspectRatio;
+    };
+    for (const auto& [lense, type, fovDegrees, aspectRatio] :
+         {Case{camera->getLense(), lense::LenseType::Perspective, 60, 1.2},
+          Case{CameraFactory::CreateOrthogonalLense(*camera), lense::LenseType::Orthogonal, 45,
+               4.0 / 3}}) {
+        EXPECT_EQ(lense->getType(), type);
+        EXPECT_EQ(lense->getFov(), fovDegrees * DegToRad);
+        EXPECT_EQ(lense->getAspectRatio(), aspectRatio);
+        EXPECT_EQ(lense->getNear(), 1);
+        EXPECT_EQ(lense->getFar(), 1500);
+        EXPECT_TRUE(lense->getUseFovY());
+    }
+
+    // The orthogonal lens has no field of view to speak of.
+    const auto orthogonal = CameraFactory::CreateOrthogonalLense(*camera);
+    orthogonal->setFov(10 * DegToRad);
+    EXPECT_EQ(orthogonal->getFov(), 45 * DegToRad);
+    EXPECT_EQ(orthogonal->getTanWeight(), 0.5);
+    EXPECT_EQ(orthogonal->getCosWeight(), 1.0);
+}
+
 TEST(PerspectiveLense, RebuildsOnlyAfterASettingChanged) {
     const auto lense = CameraFactory::CreatePerspectiveLense();
     EXPECT_TRUE(lense->buildTransform());

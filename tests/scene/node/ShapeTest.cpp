@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/BoxShape.h"
+#include "zarvo/geometry/label/Labels.h"
 #include "zarvo/physics/IPhysicsModel.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/scene/factory/CameraFactory.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
+#include "zarvo/scene/mesh/LabelContainerMesh.h"
 #include "zarvo/scene/node/shape/DummyShape.h"
 #include "zarvo/scene/traverser/ShapeCollector.h"
 
@@ -133,6 +135,64 @@ TEST(Mesh, AMaximumLowersTheCountUntilTheListChanges) {
     mesh->setRenderables(mesh->getRenderables());
     EXPECT_EQ(mesh->getRenderableCount(), 3);
     EXPECT_EQ(mesh->getRenderables().back()->getMesh(), mesh.get());
+
+    const auto chunk = [] { return ShapeFactory::CreateChunk(physics::BoundType::Largest); };
+    mesh->setChunks({chunk(), chunk(), chunk()});
+    mesh->setChunkMaxCount(5);
+    EXPECT_EQ(mesh->getChunkCount(), 3);
+    mesh->setChunkMaxCount(1);
+    EXPECT_EQ(mesh->getChunkCount(), 1);
+    EXPECT_EQ(mesh->getRenderableCount(), 3);
+    mesh->addChunk(chunk());
+    EXPECT_EQ(mesh->getChunkCount(), 4);
+    EXPECT_EQ(mesh->getChunks().back()->getMesh(), mesh.get());
+}
+
+TEST(Mesh, ResetDropsTheGeometryButKeepsItsShapeAndName) {
+    const auto shape = test::makeBoxShape(kInView);
+    const auto mesh = shape->getMeshes().front();
+    const auto chunk = mesh->getChunks().front();
+    mesh->setName("roads");
+    mesh->reset();
+
+    EXPECT_EQ(mesh->getChunkCount(), 0);
+    EXPECT_EQ(mesh->getRenderableCount(), 0);
+    EXPECT_TRUE(mesh->getChunks().empty());
+    EXPECT_TRUE(mesh->getRenderables().empty());
+    EXPECT_EQ(mesh->getPhysicsModel(), nullptr);
+    EXPECT_EQ(chunk->getMesh(), nullptr);
+    EXPECT_EQ(mesh->getShape(), shape.get());
+    EXPECT_EQ(mesh->getName(), "roads");
+
+    // Without a physics model it is neither culled nor moved.
+    shape->updateTransform();
+    EXPECT_TRUE(collectorOverOrigin().enterMesh(*mesh));
+}
+
+TEST(LabelContainerMesh, HoldsOnlyItsLabelsAndIsNeverDrawn) {
+    const auto labels = std::make_shared<geometry::label::Labels>();
+    const auto mesh = std::make_shared<mesh::LabelContainerMesh>(labels);
+    const auto boxes = makeBoxMesh(kInView);
+    mesh->setChunks(boxes->getChunks());
+    mesh->addRenderable(ShapeFactory::CreateRenderable());
+    mesh->setPhysicsModel(boxes->getPhysicsModel());
+    const auto shape = ShapeFactory::CreateShape();
+    shape->addMesh(mesh);
+    shape->setPosition({4, 5, 6});
+    shape->updateTransform();
+
+    auto collector = collectorOverOrigin();
+    EXPECT_FALSE(collector.enterMesh(*mesh));
+    EXPECT_FALSE(shape->extractScene(collector));
+    EXPECT_EQ(mesh->getChunkCount() + mesh->getRenderableCount(), 0);
+    EXPECT_TRUE(mesh->getChunks().empty() && mesh->getRenderables().empty());
+    EXPECT_EQ(mesh->getPhysicsModel(), nullptr);
+    EXPECT_EQ(mesh->getModelTransform().getTranslation(), Vector3d(4, 5, 6));
+
+    mesh->setName("poi");
+    mesh->reset();
+    EXPECT_EQ(mesh->getName(), "");
+    EXPECT_EQ(mesh->getLabels(), labels);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "tests/scene/TileSceneTest.h"
+#include "tests/support/StubLabel.h"
+#include "zarvo/geometry/label/Labels.h"
 #include "zarvo/physics/chunk/IChunk.h"
 #include "zarvo/scene/mesh/IMesh.h"
+#include "zarvo/scene/node/shape/LabelsContainerShape.h"
 
 namespace zarvo::scene::terrain {
 namespace {
@@ -105,6 +108,33 @@ TEST_F(TerrainWithHeights, PicksTheDrawnGroundAndFallsBackToThePlane) {
     EXPECT_NEAR(groundUnder(1089, 2176).z, 17 + 20 / 256.0, 1e-4);
     EXPECT_EQ(groundUnder(900, 2176), Vector3d(900, 2176, 0));
     EXPECT_EQ(ground().getMaxHeight(), 34);
+}
+
+TEST_F(TerrainWithHeights, ForgetsTheHeightsOfALayerThatItNoLongerHears) {
+    addSlope(tile);
+    ground().setTerrainLayer(nullptr);
+    EXPECT_NEAR(ground().getHeightAt(1088, 2176), 17, 1e-4);
+
+    // The old layer's tiles could leave without the terrain hearing of it.
+    ground().setTerrainLayer(LayerFactory::CreateXgmLayer("elsewhere"));
+    EXPECT_EQ(ground().getHeightAt(1088, 2176), 0);
+    layer->removeShape(tile);
+    addSlope(tile);
+    EXPECT_EQ(ground().getHeightAt(1088, 2176), 0);
+}
+
+TEST_F(TerrainWithHeights, TellsTheLabelsOfATileWhenItsHeightsArriveAndNotWhenTheyGo) {
+    const auto names = show(LayerFactory::CreateLabelLayer(view(), "names"));
+    const auto peak = std::make_shared<geometry::label::StubLabel>("peak");
+    names->addShape(tile, std::make_shared<node::shape::LabelsContainerShape>(
+                              std::make_shared<geometry::label::Labels>(geometry::label::Labels{
+                                  .labels = {peak}, .ranges = {{"poi", 0, 1}}})));
+
+    addSlope(tile);
+    addSlope(tileAt(kHome, 11));
+    EXPECT_THAT(peak->heightUpdates, testing::ElementsAre(tile));
+    layer->removeShape(tile);
+    EXPECT_THAT(peak->heightUpdates, testing::ElementsAre(tile));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "zarvo/app/api/animation/NodeConstraintor.h"
 #include "zarvo/app/api/animation/TransformAnimator.h"
 #include "zarvo/app/api/controller/CameraEvents.h"
+#include "zarvo/app/api/controller/CameraFloorKeeper.h"
 #include "zarvo/app/api/controller/ConstraintorFunc.h"
 #include "zarvo/app/api/controller/ControllerFunc.h"
 #include "zarvo/app/api/label/IPointLabel.h"
@@ -66,14 +67,21 @@ void MapCameraManager::_doInitialize() {
     _animator = std::make_shared<animation::TransformAnimator>(*_engine);
     _animator->addConstraintor(std::make_shared<animation::CameraPositionConstraintor>(*_view));
     _animator->addConstraintor(std::make_shared<animation::CameraNearFarConstraintor>(*_view));
+    _floorKeeper = std::make_shared<controller::CameraFloorKeeper>(*_engine, *_view);
+}
+
+void MapCameraManager::_doEnable() {
+    _floorKeeper->enable();
 }
 
 void MapCameraManager::_doDisable() {
     _stop();
+    _floorKeeper->disable();
 }
 
 void MapCameraManager::_doRelease() {
     _animator.reset();
+    _floorKeeper.reset();
 }
 
 void MapCameraManager::setStopOnGesture(bool stopOnGesture) {

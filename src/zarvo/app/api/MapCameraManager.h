@@ -18,6 +18,9 @@ namespace zarvo::app::api {
 namespace animation {
 class ITransformAnimator;
 }
+namespace controller {
+class CameraFloorKeeper;
+}
 namespace label {
 class IPointLabel;
 }
@@ -46,6 +49,7 @@ concept PlacedWindow = requires(const Window& window) {
 /// A position is the ground point to be seen in the middle of the virtual viewport, with the
 /// camera's height as z. An orientation is (0, tilt, heading) in radians. A chain of consecutive
 /// commands is announced as one move. While the manager is disabled, commands take effect at once.
+/// While it is enabled, it also lifts a camera that the rising ground has left below its floor.
 class MapCameraManager final : public ApiManager<MapCameraManager> {
 public:
     static constexpr char _Name[] = "map_camera_manager";
@@ -119,6 +123,7 @@ private:
     [[nodiscard]] unsigned int _windowMargin() const;
 
     void _doInitialize() override;
+    void _doEnable() override;
     void _doDisable() override;
     void _doRelease() override;
 
@@ -133,6 +138,7 @@ private:
     void _send(event::CameraMoveEventType type);
 
     std::shared_ptr<animation::ITransformAnimator> _animator;
+    std::shared_ptr<controller::CameraFloorKeeper> _floorKeeper;
     /// The step that is playing, then those that wait for it.
     std::deque<Step> _steps;
     base::event::Subscription _onMoveStarted;

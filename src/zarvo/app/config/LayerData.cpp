@@ -50,7 +50,8 @@ LayerData MakePanoramaLayerData(const Json::Value& layer) {
 
 ConfigData ConfigData::MakeConfigData(const Json::Value& config, LayerMaker makeLayer) {
     ConfigData data{.name = config["name"].asString()};
-    for (const auto& layer : asList(config["layers"])) {
+    // A single value where the list belongs holds no layers.
+    for (const auto& layer : config["layers"]) {
         data.layers.push_back(makeLayer(layer));
     }
     return data;
@@ -59,7 +60,7 @@ ConfigData ConfigData::MakeConfigData(const Json::Value& config, LayerMaker make
 std::vector<ConfigData> ConfigData::MakeConfigDatas(const Json::Value& configs,
                                                     LayerMaker makeLayer) {
     std::vector<ConfigData> datas;
-    for (const auto& config : asList(configs)) {
+    for (const auto& config : configs) {
         datas.push_back(MakeConfigData(config, makeLayer));
     }
     return datas;

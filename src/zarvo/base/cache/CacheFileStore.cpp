@@ -11,7 +11,6 @@ namespace {
 
 using io::file::File;
 
-constexpr unsigned kSlotCount = 20;
 constexpr const char* kLongTermDirectory = "longterm/";
 
 /// Held for every read, deletion and rename of a cache file in the process.

@@ -14,10 +14,14 @@ namespace zarvo::base::cache {
 /// stores of one process may share a directory.
 class CacheFileStore {
 public:
+    /// Ordinary bodies are spread over this many directories.
+    static constexpr unsigned kSlotCount = 20;
+
     /// `directory` ends in "/". Nothing is created yet.
     explicit CacheFileStore(std::string directory) : _directory(std::move(directory)) {}
 
     void createDirectories() const;
+    [[nodiscard]] const std::string& getDirectory() const { return _directory; }
     [[nodiscard]] std::string getTempDirectory() const { return _directory + "temp/"; }
     [[nodiscard]] std::string getFilePath(const std::string& key, DiskCacheType type,
                                           const std::string& dir) const;

@@ -7,12 +7,14 @@
 #include "zarvo/base/cache/DiskCacheDao.h"
 #include "zarvo/base/command/Command.h"
 #include "zarvo/base/invoke/AsyncInvokableWorker.h"
+#include "zarvo/base/io/file/File.h"
 #include "zarvo/common/Log.h"
 
 namespace zarvo::base::cache {
 namespace {
 
 using common::kCoreTag;
+using common::log2Debug;
 using common::log2Error;
 using common::log2Info;
 using container::ByteArray;
@@ -51,7 +53,7 @@ DiskCache::DiskCache(const std::string& cacheDirectory, const std::string& resou
       _worker(std::make_unique<invoke::AsyncInvokableWorker>(/*drainOnRelease=*/false)) {
     ++instanceCount;
     _worker->start();
-    _initialized = _initialize(resourceDirectory);
+    _initialized = _initIfNeeded(resourceDirectory);
 }
 
 DiskCache::~DiskCache() {
@@ -76,11 +78,19 @@ void DiskCache::release() {
 }
 
 void DiskCache::addCache(const std::string& key, DiskCacheItem item) {
-    if (!_initialized || key.empty() || !item.data || item.data->getLength() == 0) return;
+    if (!_initialized) {
+        log2Debug(kCoreTag, "Add cache failed. Not initialized or closed");
+        return;
+    }
+    if (key.empty() || !item.data || item.data->getLength() == 0) {
+        log2Debug(kCoreTag, "entity is not valid");
+        return;
+    }
     _post([this, key, item = WithOwnData(std::move(item))] { _addCacheTemp(key, item); });
 }
 
 void DiskCache::confirmCache(const std::string& key, bool keep) {
+    if (!_initialized) log2Debug(kCoreTag, "Add cache failed. Not initialized or closed");
     _post([this, key, keep] { keep ? _saveCache(key) : _removeTemp(key); });
 }
 
@@ -120,25 +130,40 @@ DiskCacheItem DiskCache::getCache(const std::string& key) {
     if (key.empty()) return {};
     if (const auto pending = _findPending(key)) return WithOwnData(*pending);
 
-    const auto readBody = [&](DiskCacheItem& item) {
-        item.data = CacheFileStore::Read(getFilePath(key, item.type, item.dir));
-        return item.matchesData();
-    };
-    if (auto buffered = _buffer.find(key); buffered && readBody(*buffered)) return *buffered;
+    if (auto buffered = _buffer.find(key);
+        buffered && _readBody(key, *buffered, /*report=*/false)) {
+        return *buffered;
+    }
 
     // Under the lock no batch can move the file between reading its row and reading it.
     const auto databaseLock = _dao->acquireLock();
     auto row = _dao->selectByKey(key);
     if (_dao->isDamaged()) _post([this] { _healIfDamaged(); });
     if (!row) return {};
-    if (readBody(*row)) {
+    if (_readBody(key, *row, /*report=*/true)) {
         _buffer.add(key, *row);
         return *row;
     }
-    if (row->data) log2Info(kCacheTag, "Cached data file does not match its entry.");
     const std::scoped_lock lock(_changesMutex);
     _changes.missing.insert(key);
-    return {};
+    return *row;
+}
+
+bool DiskCache::_readBody(const std::string& key, DiskCacheItem& item, bool report) const {
+    const std::string path = getFilePath(key, item.type, item.dir);
+    // A row without its file keeps its times; one whose file cannot be used says nothing.
+    if (!io::file::File::IsExist(path)) return false;
+    item.data = CacheFileStore::Read(path);
+    if (!item.data) {
+        if (report) log2Debug(kCoreTag, "Cached data file reading failed");
+    } else if (!item.matchesData()) {
+        if (report) log2Info(kCacheTag, "Cached data file does not match its entry.");
+        item.data = nullptr;
+    } else {
+        return true;
+    }
+    item.ctime = item.atime = item.maxage = 0;
+    return false;
 }
 
 int DiskCache::getCacheEntitiesCount(DiskCacheType type) const {
@@ -170,7 +195,7 @@ void DiskCache::setCacheSaveFrequency(int frequency) {
     _saveFrequency = frequency == -1 ? kDefaultSaveFrequency : frequency;
 }
 
-bool DiskCache::_initialize(const std::string& resourceDirectory) {
+bool DiskCache::_initIfNeeded(const std::string& resourceDirectory) {
     if (_cacheDirectory.empty()) {
         log2Error(kCoreTag, "cacheDirectory is NULL");
         return false;
@@ -184,6 +209,9 @@ bool DiskCache::_initialize(const std::string& resourceDirectory) {
     _dao->setUseBundle(false);
     _dao->setDbDirectory(Below(_cacheDirectory, "vectormap/cache/db/"));
     _dao->setDbFileName("cache.db");
+    log2Debug(kCoreTag, "cache db dir : %s", Below(_cacheDirectory, "vectormap/cache/db/").c_str());
+    log2Debug(kCoreTag, "cacheFileDir : %s", _files.getDirectory().c_str());
+    log2Debug(kCoreTag, "Slot size : %d", static_cast<int>(CacheFileStore::kSlotCount));
     _dao->setTempDirectory(_files.getTempDirectory());
     if (!_dao->initializeDb()) {
         log2Error(kCoreTag, "Diskcache db initialize failed");
@@ -321,9 +349,18 @@ void DiskCache::_executeTransaction() {
 
 std::vector<std::string> DiskCache::_deleteMissing(const Changes& changes) {
     std::vector<std::string> deleted;
-    auto remove = _dao->prepareStatement(DiskCacheDao::DELETE_BY_KEY_QUERY);
-    for (const std::string& key : changes.missing) {
-        if (_dao->deleteEntity(remove, key)) deleted.push_back(key);
+    try {
+        auto remove = _dao->prepareStatement(DiskCacheDao::DELETE_BY_KEY_QUERY);
+        for (const std::string& key : changes.missing) {
+            if (_dao->deleteEntity(remove, key)) {
+                deleted.push_back(key);
+            } else {
+                log2Debug(kCoreTag, "Delete no data entry failed.");
+            }
+        }
+    } catch (const std::exception&) {
+        // The rows that were not reached stay, and miss again.
+        log2Info(kCoreTag, "No Data entry cleanup failed");
     }
     return deleted;
 }
@@ -332,13 +369,21 @@ std::vector<DiskCache::Placement> DiskCache::_storeConfirmed(Changes& changes) {
     std::vector<Placement> placements;
     auto insert = _dao->prepareStatement(DiskCacheDao::INSERT_OR_REPLACE_QUERY);
     for (auto& [key, download] : changes.confirmed) {
-        download.item.dir = CacheFileStore::NextLocation(download.item.type);
-        if (_dao->insertOrUpdate(insert, key, download.item)) {
-            placements.push_back({key, download});
-        } else {
+        try {
+            if (!io::file::File::IsExist(download.tempPath)) {
+                log2Debug(kCoreTag, "Cache temp file not exist.");
+                continue;
+            }
+            download.item.dir = CacheFileStore::NextLocation(download.item.type);
+            if (_dao->insertOrUpdate(insert, key, download.item)) {
+                placements.push_back({key, download});
+                continue;
+            }
             log2Info(kCacheTag, "Insert or update cache failed.");
-            CacheFileStore::Remove(download.tempPath);
+        } catch (const std::exception&) {
+            log2Info(kCacheTag, "Cache confirm failed");
         }
+        CacheFileStore::Remove(download.tempPath);
     }
     return placements;
 }

@@ -39,13 +39,19 @@ public:
     void removeCache(const std::string& key);
     void updateAccessTime(const std::string& key, std::int64_t atime);
 
-    /// Reads on the calling thread. The data is the caller's own, and null for a miss.
+    /// Reads on the calling thread. The data is the caller's own, and null for a miss; an entry
+    /// whose file is gone keeps its times.
     [[nodiscard]] DiskCacheItem getCache(const std::string& key);
     /// The rows in the index; -1 when it is not open.
     [[nodiscard]] int getCacheEntitiesCount(DiskCacheType type) const;
     [[nodiscard]] std::string getFilePath(const std::string& key, DiskCacheType type,
                                           const std::string& dir) const {
         return _files.getFilePath(key, type, dir);
+    }
+    /// Where the key's file lies in a slot directory, or, for a long-term entry, in its own.
+    [[nodiscard]] std::string getFilePath(const std::string& key, std::uint32_t slot,
+                                          DiskCacheType type) const {
+        return getFilePath(key, type, type == DiskCacheType::LongTerm ? "" : std::to_string(slot));
     }
 
     /// Waits until everything confirmed so far is in the index.
@@ -85,10 +91,12 @@ private:
         Download download;
     };
 
-    bool _initialize(const std::string& resourceDirectory);
+    bool _initIfNeeded(const std::string& resourceDirectory);
     void _initBuffer();
     void _post(std::function<void()> task);
     std::optional<DiskCacheItem> _findPending(const std::string& key) const;
+    /// Reads the item's file into it, if that holds what its entry says; `report` logs why not.
+    bool _readBody(const std::string& key, DiskCacheItem& item, bool report) const;
 
     // These run on the cache's thread.
     void _addCacheTemp(const std::string& key, const DiskCacheItem& item);

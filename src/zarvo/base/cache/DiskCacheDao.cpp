@@ -146,15 +146,41 @@ void DiskCacheDao::setTempDirectory(std::string directory) {
 }
 
 bool DiskCacheDao::beginTransaction() {
-    return _isOpen && _execute(BEGIN_TRANSACTION) == SQLITE_OK;
+    if (!_isOpen) {
+        common::log2Debug(kCoreTag, "Failed to begin transaction! [not opened]");
+        return false;
+    }
+    const int result = _execute(BEGIN_TRANSACTION);
+    if (result != SQLITE_OK) {
+        common::log2Debug(kCoreTag, "Failed to begin transaction! [%s//%d]", sqlite3_errmsg(_db),
+                          result);
+    }
+    return result == SQLITE_OK;
 }
 
 bool DiskCacheDao::commitTransaction() {
-    return _endTransaction(COMMIT_TRANSACTION, "commit");
+    if (!_isOpen) {
+        log2Error(kCoreTag, "Failed to commit transaction! [not opened]");
+        return false;
+    }
+    const int result = _execute(COMMIT_TRANSACTION);
+    if (result != SQLITE_OK) {
+        log2Error(kCoreTag, "Failed to commit transaction! [%s//%d]", sqlite3_errmsg(_db), result);
+    }
+    return result == SQLITE_OK;
 }
 
 bool DiskCacheDao::rollbackTransaction() {
-    return _endTransaction(ROLLBACK_TRANSACTION, "rollback");
+    if (!_isOpen) {
+        log2Error(kCoreTag, "Failed to rollback transaction! [not opened]");
+        return false;
+    }
+    const int result = _execute(ROLLBACK_TRANSACTION);
+    if (result != SQLITE_OK) {
+        log2Error(kCoreTag, "Failed to rollback transaction! [%s//%d]", sqlite3_errmsg(_db),
+                  result);
+    }
+    return result == SQLITE_OK;
 }
 
 SqliteStatement DiskCacheDao::prepareStatement(const char* query) {
@@ -358,19 +384,6 @@ bool DiskCacheDao::_createSchema() {
 
 int DiskCacheDao::_execute(const char* statement) {
     return _check(sqlite3_exec(_db, statement, nullptr, nullptr, nullptr));
-}
-
-bool DiskCacheDao::_endTransaction(const char* statement, const char* verb) {
-    if (!_isOpen) {
-        log2Error(kCoreTag, "Failed to %s transaction! [not opened]", verb);
-        return false;
-    }
-    const int result = _execute(statement);
-    if (result != SQLITE_OK) {
-        log2Error(kCoreTag, "Failed to %s transaction! [%s//%d]", verb, sqlite3_errmsg(_db),
-                  result);
-    }
-    return result == SQLITE_OK;
 }
 
 bool DiskCacheDao::_isDone(int result, const char* failure) {

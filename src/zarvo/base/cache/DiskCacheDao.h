@@ -90,7 +90,6 @@ private:
     bool _migrate();
     bool _moveAside();
     int _execute(const char* statement);
-    bool _endTransaction(const char* statement, const char* verb);
     bool _isDone(int result, const char* failure);
 
     std::recursive_mutex _mutex;

@@ -47,10 +47,8 @@ std::string Uri::getTextForLog() const {
 }
 
 std::string Uri::GetProtocol(UriScheme scheme) {
-    switch (scheme) {
-        case UriScheme::HTTP: return _HTTP;
-        case UriScheme::HTTPS: return _HTTPS;
-        case UriScheme::FILE: break;
+    for (const auto& [protocolScheme, protocol] : _PROTOCOLS) {
+        if (protocolScheme == scheme) return protocol;
     }
     return {};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace zarvo::base::io {
 
@@ -18,6 +20,9 @@ public:
     static constexpr const char* _HTTP = "http://";
     static constexpr const char* _HTTPS = "https://";
     static constexpr const char* _FILE = "files://";
+    /// The prefix of each scheme that has one; a file has none.
+    static constexpr std::array<std::pair<UriScheme, const char*>, 2> _PROTOCOLS{
+        {{UriScheme::HTTP, _HTTP}, {UriScheme::HTTPS, _HTTPS}}};
 
     Uri() = default;
     Uri(std::string text) { setUri(std::move(text)); }

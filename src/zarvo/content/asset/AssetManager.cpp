@@ -24,7 +24,6 @@ using image::PixelFormat;
 
 constexpr AssetManager::ImageOption kUnpacked{.packing = false};
 constexpr AssetManager::ImageOption kPacked{.packing = true};
-constexpr const char* kDefaultFontFile = "svc/fonts/Noto Sans KR Medium.otf";
 constexpr geometry::font::FontCacheOption kDefaultFontCache{
     .maxFaces = 10, .maxSizes = 20, .maxBytes = 8192};
 
@@ -79,7 +78,7 @@ AssetManager& AssetManager::GetInstance() {
     const std::scoped_lock lock(instanceMutex);
     if (!instance) {
         instance = std::make_unique<AssetManager>();
-        instance->addResourceIds({{kDefaultFontId, kDefaultFontFile}});
+        instance->addResourceIds(RESOURCE_MAPPING_TABLE);
     }
     return *instance;
 }
@@ -261,14 +260,15 @@ std::shared_ptr<geometry::font::FontRenderer> AssetManager::getDefaultFont() con
 
 void AssetManager::_loadDefaultFont() {
     _fontCache = std::make_shared<geometry::font::FtCacheContext>();
-    _fontCache->initialize(kDefaultFontCache);
+    if (!_fontCache->initialize(kDefaultFontCache)) _fontCache.reset();
 
     // The font is large and labels use few of its glyphs, so it stays on disk where it can.
-    const auto file = _mapBinaryData(kDefaultFontFile);
+    const std::string& name = RESOURCE_MAPPING_TABLE.at(kDefaultFontId);
+    const auto file = _mapBinaryData(name);
     if (!file || file->getLength() == 0) return;
     const auto font = std::make_shared<geometry::font::FontRenderer>();
-    font->setFtCacheContext(_fontCache);
-    if (font->loadFontFromMemory(kDefaultFontFile, file)) _defaultFont = font;
+    if (_fontCache) font->setFtCacheContext(_fontCache);
+    if (font->loadFontFromMemory(name, file)) _defaultFont = font;
 }
 
 bool AssetManager::_canReadFromBundle(const std::string& name) const {

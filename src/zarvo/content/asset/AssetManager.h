@@ -52,6 +52,9 @@ public:
     static constexpr const char* API_RESOURCE_PREFIX = "api://";
     static constexpr const char* DEFAULT_FONT_NAME = "Noto Sans KR Medium";
     static constexpr int kDefaultFontId = 1;
+    /// The resources that every instance knows by number.
+    inline static const std::map<int, std::string> RESOURCE_MAPPING_TABLE{
+        {kDefaultFontId, "svc/fonts/Noto Sans KR Medium.otf"}};
 
     /// Valid until `ReleaseInstance`.
     [[nodiscard]] static AssetManager& GetInstance();

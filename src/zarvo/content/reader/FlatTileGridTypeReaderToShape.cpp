@@ -39,7 +39,7 @@ std::shared_ptr<xgm::VectorData> makeEdges(const std::shared_ptr<geometry::style
         .style = styles->getStyle(kStyleId).get(), .isStart = true, .isEnd = true};
     if (!line.style) return nullptr;
 
-    const auto half = static_cast<float>(level.tileSize * 0.5 / level.scale);
+    const auto half = static_cast<float>((1.0 / level.scale) * (level.tileSize * 0.5));
     const std::array<Vector2f, 3> corners{{{-half, -half}, {-half, half}, {half, half}}};
     TesselatedLineT<float>::MakeTesselatedLine(line, /*startDistance=*/0, level.scale, /*width=*/0,
                                                corners);

@@ -1,5 +1,6 @@
 #include "zarvo/content/reader/ImageTypeReaderToImageData.h"
 
+#include "zarvo/common/Log.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageDecoder.h"
@@ -22,10 +23,24 @@ std::shared_ptr<ImageData> makeNullImage(bool packing) {
     return image;
 }
 
-bool isImage(const ByteArray& bytes) {
-    return bytes.getLength() >= kMinimumLength &&
-           ImageDecoder::decodeHeader(bytes, bytes.getLength()).imageFormat !=
-               image::ImageFormat::None;
+/// Formats that packing leaves as they are, because they have 16 bits a pixel or fewer.
+bool isSmall(PixelFormat format) {
+    return format == PixelFormat::Gray || format == PixelFormat::GrayAlpha ||
+           format == PixelFormat::RGB565 || format == PixelFormat::RGBA4444;
+}
+
+bool isPackable(PixelFormat format) {
+    return format == PixelFormat::RGB || format == PixelFormat::RGBA;
+}
+
+/// An image of another format than those two kinds is delivered as it was decoded.
+std::shared_ptr<ImageData> pack(const std::shared_ptr<ImageData>& image) {
+    if (isPackable(image->getPixelFormat()))
+        return image::PixelFormatConverter::PackTo16Bits(image);
+    if (!isSmall(image->getPixelFormat())) {
+        common::log2Error(common::kCoreTag, "Can't packed this pixel format");
+    }
+    return image;
 }
 
 }  // namespace
@@ -44,11 +59,16 @@ image::ImageLimits ImageTypeReaderToImageData::TextureLimits(
 void ImageTypeReaderToImageData::read(const std::shared_ptr<ByteArray>& bytes,
                                       const std::shared_ptr<base::command::ICommand>& token,
                                       ReadCompletion completion) {
-    if (!isImage(*bytes)) return completion(getNullData());
+    if (bytes->getLength() < kMinimumLength) return completion(getNullData());
+    const auto header = ImageDecoder::decodeHeader(*bytes, bytes->getLength());
+    if (header.imageFormat == image::ImageFormat::None) return completion(getNullData());
+    if (_packing && !isPackable(header.pixelFormat) && !isSmall(header.pixelFormat)) {
+        common::log2Error(common::kCoreTag, "Can't packed a image");
+    }
 
     _process(token, std::move(completion), [bytes, packing = _packing, limits = _limits] {
         const auto image = ImageDecoder::decodeFile(*bytes, limits);
-        return image && packing ? image::PixelFormatConverter::PackTo16Bits(image) : image;
+        return image && packing ? pack(image) : image;
     });
 }
 

@@ -46,11 +46,13 @@ struct LabelParam {
     float metersPerPixel;
 };
 
-/// Labels without a score are ranked in the order in which the process builds them.
+/// The last automatic rank: labels without a score are ranked in the order in which the process
+/// builds them, on whichever worker.
+std::atomic<std::uint32_t> _Rank{0};
+
 std::int64_t readScore(const Json::Value& json) {
-    static std::atomic<std::uint32_t> lastRank;
     const auto score = math::saturatingCast<std::int64_t>(json["score"].asDouble());
-    return score != 0 ? score : ++lastRank;
+    return score != 0 ? score : ++_Rank;
 }
 
 Vector4d readPosition(const Json::Value& json) {
@@ -61,10 +63,9 @@ Vector4d readPosition(const Json::Value& json) {
 }
 
 void readText(const Json::Value& json, PointLabelData& data) {
+    // A single value holds no names, and an object its members' values.
     const Json::Value& names = json["dpNames"];
-    if (names.empty()) return;
-    // A single value would give no names, and a name of no text.
-    if (!names.isArray()) throw std::invalid_argument("dpNames is no list");
+    if (names.size() == 0) return;
 
     for (const Json::Value& name : names) {
         const std::string text = name.asString();
@@ -97,10 +98,10 @@ void displace(PointLabelData& data, const Vector2f& offset) {
     data.position.y += offset.y;
 }
 
-std::shared_ptr<geometry::label::ILabel> makeLabel(const Json::Value& json,
-                                                   const ILabelStyles& styles,
-                                                   const std::string& idType,
-                                                   const LabelParam& param) {
+std::shared_ptr<geometry::label::ILabel> _makeLabel(const Json::Value& json,
+                                                    const ILabelStyles& styles,
+                                                    const std::string& idType,
+                                                    const LabelParam& param) {
     const LabelStyleData& style =
         styles.getStyle(StringUtils::ToInt(json["sid"].asString()))->getData(param.level);
 
@@ -127,6 +128,23 @@ std::shared_ptr<geometry::label::ILabel> makeLabel(const Json::Value& json,
     return label;
 }
 
+/// The kinds of label groups. Only point groups are built.
+enum class LabelType : std::uint32_t {
+    Point = 0,
+    Polyline = 1,
+    NinePatch = 2,
+    Vehicle = 3,
+    Other = 4
+};
+
+LabelType _getLabelType(const std::string& name) {
+    if (name == "point") return LabelType::Point;
+    if (name == "polyline") return LabelType::Polyline;
+    if (name == "ninepatch") return LabelType::NinePatch;
+    if (name == "vehicle") return LabelType::Vehicle;
+    return LabelType::Other;
+}
+
 /// Adds the block's range even when one of its labels is damaged, then lets the damage go on.
 void addCategory(const Json::Value& block, const PartialJson& document, const LabelParam& param,
                  Labels& result) {
@@ -140,11 +158,11 @@ void addCategory(const Json::Value& block, const PartialJson& document, const La
         const auto styles = param.stylesSet->getStyles(category);
         for (const Json::Value& group : block["groups"]) {
             const std::string idType = StringUtils::ToLowerCase(group["idType"].asString());
-            if (group["labelType"].asString() != "point") continue;
+            if (_getLabelType(group["labelType"].asString()) != LabelType::Point) continue;
             for (const Json::Value& label : group["labels"]) {
                 // The label that a document breaks off in would stand in the wrong place.
                 if (!document.isWhole(label)) continue;
-                result.labels.push_back(makeLabel(label, *styles, idType, param));
+                result.labels.push_back(_makeLabel(label, *styles, idType, param));
             }
         }
     } catch (...) {
@@ -197,7 +215,12 @@ void JsonTypeReaderToLabelsShape::read(const std::shared_ptr<base::container::By
                                        const std::shared_ptr<base::command::ICommand>& token,
                                        ReadCompletion completion) {
     if (bytes->getLength() < kMinimumLength) return completion(getNullData());
+    _makePoies(bytes, token, std::move(completion));
+}
 
+void JsonTypeReaderToLabelsShape::_makePoies(
+    const std::shared_ptr<base::container::ByteArray>& bytes,
+    const std::shared_ptr<base::command::ICommand>& token, ReadCompletion completion) {
     const int level = _getOption()->tileKey.level;
     const auto tileSystem = _view.getSceneManager()->getTerrain()->getTileSystem();
     const auto& styleManager = _view.getGeometryManager()->getLabelStyleManager();

@@ -31,6 +31,11 @@ public:
         const std::shared_ptr<base::object::IObject>& result) const override;
 
 private:
+    /// Gathers what the job needs of the view, and posts it.
+    void _makePoies(const std::shared_ptr<base::container::ByteArray>& bytes,
+                    const std::shared_ptr<base::command::ICommand>& token,
+                    ReadCompletion completion);
+
     view::IRenderView& _view;
     /// Shared with the jobs, which may outlive the reader.
     const std::shared_ptr<DamagedResults> _damaged = std::make_shared<DamagedResults>();

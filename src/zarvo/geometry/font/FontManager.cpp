@@ -36,6 +36,8 @@ content::ContentManagerOption contentOptionFor(const app::AppInfo& info) {
             .networkThreadCount = 1,
             .readerWorkerCount = 1,
             .memoryCacheCapacity = 0,
+            .reservedOption5 = 1,
+            .reservedOption6 = 1,
             .diskCacheSaveFrequency = 1,
             .diskCacheSpec = static_cast<DiskCacheSpec>(sizeClass)};
 }

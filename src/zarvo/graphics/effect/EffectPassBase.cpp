@@ -76,7 +76,7 @@ void EffectPassBase::_captureView(const base::toolkit::SizeT<int>& drawingSize) 
 
 bool EffectPassBase::_getViewParameterValue(EffectParameterType type, ParameterValue& value) const {
     if (groupOf(type) != EffectParameterGroup::ViewVector) {
-        return _reserved.getViewDependentValue(type, value);
+        return _getViewDependentParameterValue(type, value);
     }
     value.setVector(_view->getEffectParameter(static_cast<ViewEffectParameterType>(type)));
     return true;

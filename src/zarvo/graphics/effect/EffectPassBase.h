@@ -40,7 +40,13 @@ protected:
     /// `drawingSize` is what "u_texel_increment" is made of.
     void _captureView(const base::toolkit::SizeT<int>& drawingSize);
 
-    /// The value of a parameter that is the same for every renderable; false for any other.
+    /// The value of a parameter computed from the camera and the viewport alone; false for any
+    /// other.
+    [[nodiscard]] bool _getViewDependentParameterValue(EffectParameterType type,
+                                                       ParameterValue& value) const {
+        return _reserved.getViewDependentValue(type, value);
+    }
+    /// Those, and the view's own vectors: the values that are the same for every renderable.
     [[nodiscard]] bool _getViewParameterValue(EffectParameterType type,
                                               ParameterValue& value) const;
     /// The value of any parameter for one renderable. One that has none is logged, once.

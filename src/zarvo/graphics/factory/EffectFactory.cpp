@@ -1,5 +1,6 @@
 #include "zarvo/graphics/factory/EffectFactory.h"
 
+#include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/EffectTechnique.h"
 #include "zarvo/graphics/effect/GraphicsCommands.h"
@@ -19,9 +20,15 @@ std::shared_ptr<effect::IEffectPass> makePass(const view::IRenderView& view,
         extra...);
 }
 
+bool hasNoDevice(const view::IRenderView& view) {
+    return view.getGraphicsDevice()->getInfo().type == device::GraphicsDeviceType::None;
+}
+
 }  // namespace
 
-std::shared_ptr<effect::IEffectTechnique> EffectFactory::CreateEffectTechnique() {
+std::shared_ptr<effect::IEffectTechnique> EffectFactory::CreateEffectTechnique(
+    const view::IRenderView& view) {
+    if (hasNoDevice(view)) return nullptr;
     return std::make_shared<effect::EffectTechnique>();
 }
 
@@ -50,26 +57,31 @@ std::shared_ptr<effect::IGraphicsCommand> EffectFactory::CreateClearAllBufferCom
 
 std::shared_ptr<effect::IGraphicsCommand> EffectFactory::CreateClearColorBufferCommand(
     const view::IRenderView& view, image::Color color) {
+    if (hasNoDevice(view)) return nullptr;
     return std::make_shared<effect::ClearColorBufferCommand>(view, color);
 }
 
 std::shared_ptr<effect::IGraphicsCommand> EffectFactory::CreateClearDepthBufferCommand(
     const view::IRenderView& view, float depth) {
+    if (hasNoDevice(view)) return nullptr;
     return std::make_shared<effect::ClearDepthBufferCommand>(view, depth);
 }
 
 std::shared_ptr<effect::IGraphicsCommand> EffectFactory::CreateClearStencilBufferCommand(
     const view::IRenderView& view, std::uint32_t stencil) {
+    if (hasNoDevice(view)) return nullptr;
     return std::make_shared<effect::ClearStencilBufferCommand>(view, stencil);
 }
 
 std::shared_ptr<effect::IGraphicsCommand> EffectFactory::CreateClearDepthStencilBufferCommand(
     const view::IRenderView& view, float depth, std::uint32_t stencil) {
+    if (hasNoDevice(view)) return nullptr;
     return std::make_shared<effect::ClearDepthStencilBufferCommand>(view, depth, stencil);
 }
 
 std::shared_ptr<effect::IGraphicsCommand> EffectFactory::CreatePolygonOffsetCommand(
     const view::IRenderView& view, float factor, float units) {
+    if (hasNoDevice(view)) return nullptr;
     return std::make_shared<effect::PolygonOffsetCommand>(view, factor, units);
 }
 

@@ -16,8 +16,12 @@ class EffectFactory {
 public:
     EffectFactory() = delete;
 
+    // The technique, the clears of single buffers and the polygon offset are empty for a view
+    // whose device is of the type for which no device is made.
+
     /// A technique without render passes, which draws nothing.
-    static std::shared_ptr<effect::IEffectTechnique> CreateEffectTechnique();
+    static std::shared_ptr<effect::IEffectTechnique> CreateEffectTechnique(
+        const view::IRenderView& view);
 
     // Passes that name the same two shaders share one program. These throw std::runtime_error when
     // the shaders do not link.

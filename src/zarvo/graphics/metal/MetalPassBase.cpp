@@ -37,10 +37,6 @@ void write(MetalUniformBuffer& buffer, std::uint32_t offset,
                   value.data());
 }
 
-platform::MTLPrimitiveType primitiveOf(const MetalPipeline& pipeline) {
-    return pipeline.getPrimitiveType();
-}
-
 }  // namespace
 
 MetalPassBase::MetalPassBase(std::string name, const view::IRenderView* view,
@@ -176,33 +172,43 @@ int MetalPassBase::_doExecute() {
     // A pass is prepared only in frames in which it has renderables: what an earlier frame
     // prepared must not be drawn again once its layer has emptied.
     const auto drawn = static_cast<std::uint32_t>(_prepared.size());
-    for (std::uint32_t i = 0; i < drawn; ++i)
-        _draw(*_prepared[i], i);
+    bool blocksBound = false;
+    for (std::uint32_t i = 0; i < drawn; ++i) {
+        if (_draw(*_prepared[i], i, blocksBound)) blocksBound = true;
+    }
     _prepared.clear();
     return static_cast<int>(drawn);
 }
 
-void MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32_t index) {
+bool MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32_t index,
+                          bool blocksBound) {
     auto* encoder = _getEncoder();
     const auto* vertices = dynamic_cast<IMTLVertexBuffer*>(
         renderable.getVertexBuffer(buffer::VertexSemantic::Position).get());
     auto* indices = dynamic_cast<IMTLIndexBuffer*>(renderable.getIndexBuffer().get());
-    if (!encoder || !vertices || !indices) return;
+    if (!encoder || !vertices || !indices) return false;
 
+    // The first draw binds every block; the later ones only move to their own block.
     const auto bindBlocks = [&](const MetalPipeline::Parameters& constants,
                                 const MetalPipeline::Parameters& others,
                                 const UniformBuffers& buffers, bool vertexStage) {
         const auto bind = [&](std::uint32_t argument, std::size_t offset) {
             const auto& buffer = buffers.at(argument)->getBuffer();
             if (!buffer) return;
-            if (vertexStage) {
+            if (blocksBound && vertexStage) {
+                encoder->setVertexBufferOffset(offset, argument);
+            } else if (blocksBound) {
+                encoder->setFragmentBufferOffset(offset, argument);
+            } else if (vertexStage) {
                 encoder->setVertexBuffer(buffer, offset, argument);
             } else {
                 encoder->setFragmentBuffer(buffer, offset, argument);
             }
         };
-        for (const auto& [argument, info] : constants)
-            bind(argument, 0);
+        if (!blocksBound) {
+            for (const auto& [argument, info] : constants)
+                bind(argument, 0);
+        }
         for (const auto& [argument, info] : others)
             bind(argument, std::size_t{info->size} * index);
     };
@@ -217,9 +223,14 @@ void MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32
     _bindTextures(renderable, *encoder);
 
     indices->makeSync();
-    encoder->drawIndexedPrimitives(primitiveOf(*_pipeline), renderable.getIndexLength(),
+    encoder->drawIndexedPrimitives(_getPrimitiveType(), renderable.getIndexLength(),
                                    platform::MTLIndexType::UInt16, indices->getMtlBuffer(),
                                    std::size_t{renderable.getIndexOffset()} * kIndexSize);
+    return true;
+}
+
+platform::MTLPrimitiveType MetalPassBase::_getPrimitiveType() const {
+    return _pipeline->getPrimitiveType();
 }
 
 void MetalPassBase::_bindTextures(const renderable::IRenderable& renderable,
@@ -288,6 +299,11 @@ void MetalScreenQuadPass::release() {
 
 void MetalScreenQuadPass::_collectRenderables(Renderables& renderables) const {
     if (_quad) renderables.push_back(_quad);
+}
+
+platform::MTLPrimitiveType MetalScreenQuadPass::_getPrimitiveType() const {
+    // The quad is two triangles, whatever its effect says.
+    return platform::MTLPrimitiveType::Triangle;
 }
 
 }  // namespace zarvo::graphics::metal

@@ -58,8 +58,11 @@ protected:
     /// Draws what `prepareExecute` collected.
     virtual int _doExecute();
 
-    /// Binds the renderable's block, vertices and textures, and draws it.
-    void _draw(const renderable::IRenderable& renderable, std::uint32_t index);
+    /// Binds the renderable's block, vertices and textures, and draws it; false when it cannot
+    /// be drawn. Once an earlier draw of the frame bound the blocks, only their offsets move.
+    bool _draw(const renderable::IRenderable& renderable, std::uint32_t index, bool blocksBound);
+    /// What the draws are made of: the pipeline's primitives.
+    [[nodiscard]] virtual platform::MTLPrimitiveType _getPrimitiveType() const;
     [[nodiscard]] platform::MTLRenderCommandEncoder* _getEncoder() const;
     [[nodiscard]] MetalGraphicsDevice& _getDevice() const { return *_device; }
     [[nodiscard]] const Renderables& _getPrepared() const { return _prepared; }
@@ -113,6 +116,7 @@ public:
 
 protected:
     void _collectRenderables(Renderables& renderables) const override;
+    [[nodiscard]] platform::MTLPrimitiveType _getPrimitiveType() const override;
 
 private:
     std::shared_ptr<renderable::IRenderable> _quad;

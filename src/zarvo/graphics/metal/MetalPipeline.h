@@ -143,9 +143,11 @@ public:
     [[nodiscard]] platform::MTLPrimitiveType getPrimitiveType() const {
         return _raster.primitiveType;
     }
+    [[nodiscard]] const RasterizeOptions& getRasterizeOptions() const { return _raster; }
     [[nodiscard]] const platform::MTLDepthStencilState& getDepthStencilState() const {
         return _depthStencil;
     }
+    [[nodiscard]] std::uint32_t getStencilReferenceValue() const { return _stencilReference; }
     [[nodiscard]] const platform::MTLColorAttachmentDescriptor& getColorAttachment() const {
         return _descriptor.colorAttachment;
     }

@@ -30,10 +30,11 @@ bool LabelChunkBase::pick(const Rayd& ray) const {
     return getLabelBound().pick(ray);
 }
 
+const std::shared_ptr<bound::IBoundingVolume> LabelChunkBase::_NullBound =
+    std::make_shared<bound::AxisAlignedBoundingBox>();
+
 const std::shared_ptr<bound::IBoundingVolume>& LabelChunkBase::getBound() const {
-    static const std::shared_ptr<bound::IBoundingVolume> empty =
-        std::make_shared<bound::AxisAlignedBoundingBox>();
-    return empty;
+    return _NullBound;
 }
 
 const std::string& LabelChunkBase::getName() const {

@@ -44,6 +44,9 @@ public:
     void setId(const std::string&) override {}
 
 private:
+    /// The box of every label chunk, which never has an extent.
+    static const std::shared_ptr<bound::IBoundingVolume> _NullBound;
+
     geometry::label::ILabel* _label = nullptr;
     Vertices _vertices;
     float _padding = 0.0f;

@@ -10,7 +10,12 @@ public:
     using PickerBase::PickerBase;
 
 private:
-    bool _stopsAtFirstLayer() const override { return true; }
+    /// The first layer with a hit ends the search, even if the hit was too far off to count.
+    void _doPickRay(const Rayd& ray, std::span<const std::string> layers) override {
+        for (const std::string& layer : layers) {
+            if (_searchLayer(ray, layer)) return;
+        }
+    }
 };
 
 }  // namespace zarvo::physics::pick

@@ -10,7 +10,12 @@ public:
     using PickerBase::PickerBase;
 
 private:
-    bool _stopsAtFirstLayer() const override { return !_getCompareLayer(); }
+    void _doPickRay(const Rayd& ray, std::span<const std::string> layers) override {
+        for (const std::string& layer : layers) {
+            _searchLayer(ray, layer);
+            if (!_getCompareLayer() && _hasHit()) return;
+        }
+    }
 };
 
 }  // namespace zarvo::physics::pick

@@ -60,33 +60,35 @@ const std::shared_ptr<ICollisions>& PickerBase::_pick(const Rayd& ray,
     _hits->setScreenPoint(ray.screenPoint);
     Intersectiond::ClippingFar = kUnlimited;
 
-    for (const std::string& layer : layers) {
-        _searchLayer(ray, layer);
-        if (_hits->getCollisionCount() > 0 && _stopsAtFirstLayer()) break;
-    }
-    if (_fireEvent && _hits->getCollisionCount() > 0) _fireEvents(parameter);
+    _doPickRay(ray, layers);
+    if (_fireEvent && _hasHit()) _fireEvents(parameter);
+    // Every ray test reads the limit, so it is left unlimited whatever the listeners did.
+    Intersectiond::ClippingFar = kUnlimited;
     return _hits;
 }
 
-void PickerBase::_searchLayer(const Rayd& ray, const std::string& name) {
+bool PickerBase::_searchLayer(const Rayd& ray, const std::string& name) {
     const auto& layer = _view->getSceneManager()->getLayer(name);
-    if (!layer || !layer->getCollisionable()) return;
+    if (!layer || !layer->getCollisionable()) return false;
 
     Collision& best = *_hits->getCollision(0);
     const scene::mesh::IMesh* tested = nullptr;
+    bool anyHit = false;
     for (const auto& renderable : _view->getShapeCollector(name)->getRenderables()) {
         // The renderables of a mesh follow one another and would all give the same answer.
         const scene::mesh::IMesh* mesh = renderable->getMesh();
         if (mesh == std::exchange(tested, mesh) || !mesh || !mesh->getPhysicsModel()) continue;
 
         Collision hit;
-        const double limit = _hits->getCollisionCount() > 0 ? best.distance : kUnlimited;
-        if (mesh->getPhysicsModel()->intersectRay(hit, ray) && hit.distance < limit) {
+        if (!mesh->getPhysicsModel()->intersectRay(hit, ray)) continue;
+        anyHit = true;
+        if (hit.distance < (_hasHit() ? best.distance : kUnlimited)) {
             best = std::move(hit);
             _hits->setCollisionCount(1);
             _hits->setLayer(layer->getId());
         }
     }
+    return anyHit;
 }
 
 void PickerBase::_fireEvents(std::int32_t parameter) {

@@ -39,15 +39,19 @@ public:
     const Rayd& getRay() const override { return _ray; }
 
 protected:
-    /// Whether a hit in one layer spares the layers after it.
-    [[nodiscard]] virtual bool _stopsAtFirstLayer() const = 0;
+    /// Searches the layers, in their order, as far as the kind of picker goes.
+    virtual void _doPickRay(const Rayd& ray, std::span<const std::string> layers) = 0;
+
+    /// Keeps the layer's hit if it is nearer than the best so far. Returns whether anything in
+    /// the layer was hit, nearer or not.
+    bool _searchLayer(const Rayd& ray, const std::string& name);
+    [[nodiscard]] bool _hasHit() const { return _hits->getCollisionCount() > 0; }
     [[nodiscard]] bool _getCompareLayer() const { return _compareLayer; }
 
 private:
     const Rayd& _updateRay(const Vector2d& point);
     const std::shared_ptr<ICollisions>& _pick(const Rayd& ray, std::span<const std::string> layers,
                                               std::int32_t parameter);
-    void _searchLayer(const Rayd& ray, const std::string& name);
     void _fireEvents(std::int32_t parameter);
 
     const view::IRenderView* _view;

@@ -108,6 +108,20 @@ TEST_F(Downloading, BodiesArriveIntactOverOneConnectionOfEitherScheme) {
     }
 }
 
+TEST_F(Downloading, EachSchemeKeepsItsOwnClientAndConnection) {
+    LoopbackServer secure(Protocol::Https);
+    LoopbackServer plain(Protocol::Http);
+    secure.serve("/", {.body = "s"});
+    plain.serve("/", {.body = "p"});
+    downloader.initialize();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(fetch(secure.url("/tile")).body, "s");
+        ASSERT_EQ(fetch(plain.url("/tile")).body, "p");
+    }
+    EXPECT_EQ(secure.connectionCount(), 1u);
+    EXPECT_EQ(plain.connectionCount(), 1u);
+}
+
 TEST_F(Downloading, NewConnectionToTheSameServerResumesTheTlsSession) {
     LoopbackServer server(Protocol::Https);
     server.serve("/", {.body = "x"});

@@ -27,7 +27,8 @@ constexpr std::int64_t kDateSeconds = 1000;
 const std::string kBrokenGzip = "\x1F\x8B" + std::string(38, 'x');
 const std::error_code kReset = std::make_error_code(std::errc::connection_reset);
 
-/// Connects and writes without fail, unless told that the name does not resolve yet.
+/// Connects and writes without fail, unless told that the name does not resolve yet, or that an
+/// operation throws.
 class FakeChannel final : public IChannel {
 public:
     void post(Task task) override { _tasks.push_back(std::move(task)); }
@@ -36,14 +37,22 @@ public:
     }
     void stopTimer(Timer timer) override { timers.erase(timer); }
     void resolve(const std::string&, const std::string&, Handler handler) override {
+        _mayThrow("resolve");
         if (resolves) _succeed(std::move(handler));
     }
     void connect(Handler handler) override {
+        _mayThrow("connect");
         ++connections;
         _succeed(std::move(handler));
     }
-    void handshake(Handler handler) override { _succeed(std::move(handler)); }
-    void write(std::string, Handler handler) override { _succeed(std::move(handler)); }
+    void handshake(Handler handler) override {
+        _mayThrow("handshake");
+        _succeed(std::move(handler));
+    }
+    void write(std::string, Handler handler) override {
+        _mayThrow("write");
+        _succeed(std::move(handler));
+    }
     void read(ReadHandler handler) override { _reader = std::move(handler); }
     void close() override { _reader = nullptr; }
 
@@ -70,8 +79,15 @@ public:
     std::map<Timer, std::pair<std::chrono::milliseconds, Task>> timers;
     bool resolves = true;
     int connections = 0;
+    /// The operation that throws, and what.
+    std::string throwingOperation;
+    std::function<void()> throwing;
 
 private:
+    void _mayThrow(const std::string& operation) const {
+        if (operation == throwingOperation) throwing();
+    }
+
     void _succeed(Handler handler) { post(std::bind_front(std::move(handler), std::error_code{})); }
 
     std::deque<Task> _tasks;
@@ -121,7 +137,12 @@ protected:
     std::shared_ptr<cache::DiskCache> diskCache =
         std::make_shared<cache::DiskCache>(folder.path(), "", cache::DiskCacheSpec::Small);
     std::shared_ptr<FakeChannel> channel = std::make_shared<FakeChannel>();
-    std::shared_ptr<IDownloader> client = std::make_shared<HttpClientBase>(channel, diskCache, 1);
+    HttpClientBase::ClientCounter clients{6};
+    std::shared_ptr<IDownloader> client = [this] {
+        auto made = std::make_shared<HttpClientBase>(channel, diskCache, clients);
+        made->initialize();
+        return made;
+    }();
     std::vector<Outcome> outcomes;
 };
 
@@ -174,6 +195,86 @@ TEST_F(HttpClientSteps, ReleasedClientDoesNotCallBack) {
     channel->run();
     EXPECT_TRUE(outcomes.empty());
     EXPECT_TRUE(channel->timers.empty());
+}
+
+TEST_F(HttpClientSteps, StatusOfTheLastRequestLastsUntilTheNextAttemptStarts) {
+    request();
+    channel->receive("", kReset);
+    onlyOutcome();
+    EXPECT_EQ(client->getStatusCode(), 404);
+
+    request();
+    EXPECT_EQ(client->getStatusCode(), 404);
+    channel->run();
+    EXPECT_EQ(client->getStatusCode(), 0);
+    channel->receive(kHello);
+    EXPECT_EQ(onlyOutcome().body, "hello");
+    EXPECT_EQ(client->getStatusCode(), 0);
+}
+
+TEST_F(HttpClientSteps, ExceptionEndsTheRequestNamingTheStepThatWasFinishing) {
+    const std::function<void()> runtimeError = [] { throw std::runtime_error("no socket"); };
+    const std::function<void()> other = [] { throw 7; };
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"resolve", runtimeError, "handle_resolve in request"},
+        {"connect", runtimeError, "handle_resolve(std exception): no socket"},
+        {"connect", other, "handle_resolve(exception): unknown"},
+        {"handshake", runtimeError, "handle_connect"},
+        {"handshake", other, "handle_connect"},
+        {"write", runtimeError, "handle_handshake"},
+    };
+    for (const auto& [operation, throwing, step] : cases) {
+        channel->throwingOperation = operation;
+        channel->throwing = throwing;
+        request({.ctime = kDateSeconds, .data = ByteArray::CopyOf("old")});
+        const Outcome outcome = onlyOutcome();
+        EXPECT_EQ(outcome.info.message, step) << operation;
+        EXPECT_EQ(outcome.info, (DownloaderInfo{0, step, true})) << operation;
+        EXPECT_EQ(outcome.body, "old");
+        EXPECT_EQ(client->getStatusCode(), 2);
+    }
+    EXPECT_FALSE(log.contains("network error")) << "an exception carries no error to log";
+
+    channel->throwingOperation.clear();
+    request();
+    channel->receive(kHello);
+    EXPECT_EQ(onlyOutcome().body, "hello");
+
+    // What the callback throws is its owner's business, and does not end the request twice.
+    client->request({.uri = "http://maps.test/", .callback = [](const auto&, const auto&) {
+                         throw std::runtime_error("owner");
+                     }});
+    EXPECT_THROW(channel->receive(kHello), std::runtime_error);
+    channel->run();
+    EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(HttpClientSteps, LogsTheErrorsThatSayWhatWentWrongWithTheClientsNumber) {
+    const std::pair<std::error_code, bool> cases[] = {
+        {std::make_error_code(std::errc::connection_refused), true},
+        {kReset, true},
+        {std::error_code(ECANCELED, std::system_category()), false},
+        {std::error_code(EBADF, std::system_category()), false},
+        {std::error_code(99'999, std::system_category()), false},
+    };
+    for (const auto& [error, logged] : cases) {
+        log.clear();
+        request();
+        channel->receive("", error);
+        EXPECT_EQ(onlyOutcome().info.code, error.value());
+        EXPECT_EQ(log.count("network error"), logged ? 1 : 0) << error.message();
+    }
+
+    log.clear();
+    request();
+    channel->receive("", kReset);
+    onlyOutcome();
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "[E][XfwCore] 7 network error \n\turi:maps.test/tile? \n\t "
+                        "function:handle_read_status_line "
+                        "5 \n\t error:" +
+                            kReset.message());
 }
 
 TEST_F(HttpClientSteps, SlowBodyIsAskedForAgainUnlessItIsShort) {

@@ -2,9 +2,12 @@
 
 #include "tests/geometry/serialization/xgm/TileViewTest.h"
 #include "tests/support/BoxShape.h"
+#include "tests/support/Pixels.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/label/Labels.h"
+#include "zarvo/geometry/serialization/xgm/RasterMeshShapeData.h"
 #include "zarvo/geometry/serialization/xgm/VectorMesh.h"
+#include "zarvo/geometry/serialization/xgm/VectorMeshShapeData.h"
 #include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
@@ -73,14 +76,28 @@ TEST_F(TileShapeDataTest, MeshesComeByNameAndThenTheLabels) {
                 ElementsAre("a", "a", "b", "P"));
 }
 
-TEST_F(TileShapeDataTest, BuildingsGetALineMeshWhereTheyHaveOutlines) {
+TEST_F(TileShapeDataTest, EveryBatchOfBuildingsGetsALineMeshEvenWithoutEdges) {
     const auto shape = makeShape(XgmEncoder(XgmKind::Building)
                                      .addMeshes("b", {{0, kTriangle, {{}, {}, {}}, {0, 1, 2}}})
                                      .addFootprints("a", {{0, {kTriangle}}}));
 
-    ASSERT_THAT(meshNames(*shape), ElementsAre("a", "a_outline", "b"));
-    EXPECT_EQ(shape->getMeshes()[1]->getRenderables().at(0)->getPrimitiveType(),
-              PrimitiveType::Lines);
+    ASSERT_THAT(meshNames(*shape), ElementsAre("a", "a_outline", "b", "b_outline"));
+    const auto& meshes = shape->getMeshes();
+    for (const std::size_t i : {0, 2}) {
+        EXPECT_EQ(meshes[i]->getRenderables().at(0)->getPrimitiveType(), PrimitiveType::Triangles);
+        EXPECT_EQ(meshes[i + 1]->getRenderables().at(0)->getPrimitiveType(), PrimitiveType::Lines);
+    }
+    EXPECT_GT(meshes[1]->getRenderables()[0]->getIndexLength(), 0u);
+    EXPECT_EQ(meshes[3]->getRenderables()[0]->getIndexLength(), 0u);
+
+    VectorMeshShapeData data;
+    data.setScale({1, 1, 1});
+    const auto batch = std::make_shared<VectorMeshData>(
+        VertexComponentPreset::GetVMVertex(), 0, 0, VertexComponentPreset::GetVMOVertex(), 0, 0);
+    data.meshes = {{"B", {batch}}, {"A", {batch, batch}}, {"C", {}}};
+    data.labels["P"] = std::make_shared<label::Labels>();
+    EXPECT_THAT(meshNames(*data.toShape(view().getSceneManager().get(), nullptr, nullptr)),
+                ElementsAre("A", "A_outline", "A", "A_outline", "B", "B_outline", "P"));
 }
 
 TEST_F(TileShapeDataTest, BuffersAreRoundedUpAndRangesStayWithinWhatWasUploaded) {
@@ -117,6 +134,46 @@ TEST_F(TileShapeDataTest, OnlyEntitiesCanBePicked) {
                         .boundsMax = {9, 9, 2},
                         .positions = std::make_shared<std::vector<Vector4f>>(corners),
                         .indices = {0, 1, 2}}}));
+}
+
+TEST_F(TileShapeDataTest,
+       RasterMeshesShareATextureOfAnIdWithinAShapeAndNeverMakeOneForAnotherKind) {
+    RasterMeshData hill{{VertexComponentPreset::GetPs4Ts2Vertex(), 3, 3}, {}};
+    const auto textured = [](std::uint32_t id) {
+        return RenderableData{.indexLength = 3, .textureIndices = {{.id = id}}};
+    };
+    hill.renderables = {textured(5), textured(6), textured(7)};
+    hill.entities = {{.indexLength = 3,
+                      .positions = std::make_shared<std::vector<Vector4f>>(3),
+                      .indices = {0, 1, 2}}};
+    RasterMeshData field{{VertexComponentPreset::GetPs4Ts2Vertex(), 3, 3}, {}};
+    field.renderables = {textured(5)};
+
+    RasterMeshShapeData data;
+    data.setScale({1, 1, 1});
+    data.meshes = {{"hill", {hill}}, {"field", {field}}};
+    data.textures = {{5, {.image = test::solidImage(2, 2, 0xFF0000FF)}},
+                     {6, {.image = test::solidImage(2, 2, 0x00FF00FF), .kind = 0}}};
+
+    const auto textureOf = [](const scene::node::shape::IShape& shape, int mesh, int range) {
+        const auto& material =
+            shape.getMeshes().at(mesh)->getRenderables().at(range)->getMaterial();
+        EXPECT_EQ(material->getParameter(graphics::material::MaterialType::DiffuseColor),
+                  Vector4f(1, 1, 1, 1));
+        return material->getTexture(graphics::texture::TextureLayer::Diffuse);
+    };
+    const auto first = data.toShape(view().getSceneManager().get(), nullptr, nullptr);
+    const auto second = data.toShape(view().getSceneManager().get(), nullptr, nullptr);
+    ASSERT_THAT(meshNames(*first), ElementsAre("field", "hill"));
+    ASSERT_TRUE(textureOf(*first, 0, 0));
+    EXPECT_EQ(textureOf(*first, 1, 0), textureOf(*first, 0, 0));
+    EXPECT_FALSE(textureOf(*first, 1, 1));  // of kind 0
+    EXPECT_FALSE(textureOf(*first, 1, 2));  // of no entry
+    EXPECT_NE(textureOf(*second, 0, 0), textureOf(*first, 0, 0));
+
+    // Each shape's picking took a copy of the entity's indices.
+    EXPECT_EQ(data.meshes.at("hill")[0].entities[0].indices, (std::vector<std::uint16_t>{0, 1, 2}));
+    EXPECT_EQ(second->getMeshes()[1]->getChunks().size(), 1u);
 }
 
 }  // namespace

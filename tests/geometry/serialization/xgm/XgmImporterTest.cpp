@@ -162,11 +162,35 @@ TEST_F(XgmImporterTest, SkipsChunksThatItCannotUseAndReadsOn) {
 }
 
 TEST_F(XgmImporterTest, UnknownKindsAndReleasedStylesGiveAnEmptyTile) {
-    EXPECT_TRUE(importTile<VectorShapeData>(patched(kVectorTile, 3, {40}))->vectorData.empty());
-    EXPECT_TRUE(importTile<VectorShapeData>(patched(kVectorTile, 5, {3}))->vectorData.empty());
+    const auto isEmptyTile = [&](const Bytes& bytes) {
+        const auto tile = importTile<VectorShapeData>(bytes);
+        return tile && tile->vectorData.empty() && tile->labels.empty();
+    };
+    EXPECT_TRUE(isEmptyTile(patched(kVectorTile, 3, {40})));
+    EXPECT_TRUE(isEmptyTile(patched(kVectorTile, 5, {3})));
+    // Raster meshes have no 8-bit form.
+    EXPECT_TRUE(isEmptyTile(patched(kVectorTile, 3, {30, 0, 1})));
     stylesSet->release(nullptr);
-    EXPECT_TRUE(importTile<VectorShapeData>(kVectorTile)->vectorData.empty());
+    EXPECT_TRUE(isEmptyTile(kVectorTile));
     EXPECT_THAT(log.lines(), ElementsAre());
+}
+
+TEST_F(XgmImporterTest, BytesWithoutATileHeaderGiveNoShapeDataAndNoLogLine) {
+    const Bytes cases[]{
+        patched(kVectorTile, 1, {'H'}),
+        Bytes{'x', 'g', 0, 10, 0, 5, 0, 0},
+        Bytes{'X', 'G', 0},
+        Bytes{'X', 'G', 0, 10},
+    };
+    for (const Bytes& bytes : cases) {
+        ASSERT_TRUE(importTile(kVectorTile));
+        EXPECT_FALSE(importTile(bytes)) << bytes.size();
+    }
+    EXPECT_THAT(log.lines(), ElementsAre());
+
+    // With its kind and spare byte the header is whole but for the coordinate type.
+    EXPECT_FALSE(importTile(Bytes{'X', 'G', 0, 10, 0}));
+    EXPECT_TRUE(log.contains("buffer overflow"));
 }
 
 TEST_F(XgmImporterTest, DamageEndsThatImportAloneWithALogLine) {
@@ -175,7 +199,6 @@ TEST_F(XgmImporterTest, DamageEndsThatImportAloneWithALogLine) {
         return floats(XgmKind::Vector).addPolylines("road", {line}).finish();
     };
     const std::pair<const char*, Bytes> cases[]{
-        {"not an xgm tile", patched(kVectorTile, 1, {'H'})},
         {"buffer overflow", Bytes(kVectorTile.begin(), kVectorTile.end() - 1)},
         {"buffer overflow", patched(kVectorTile, 8, {9, 9, 0xFA, 0xFF, 0xFF, 0xFF})},
         {"two coordinates", patched(kVectorTile, 20, {3})},

@@ -115,10 +115,17 @@ protected:
         show(layer, server.url("/[z]/[y]/[x]"));
     }
 
+    /// Whether the policy holds what it wants, and, but for the leaf policy, which keeps tiles
+    /// for later visits, nothing more.
+    bool holdsWhatItWants() {
+        if (kind() != Kind::Leaf) return held() == wanted(kind());
+        return std::ranges::includes(held(), wanted(kind()));
+    }
+
     bool settle() {
         return runUntil([&] {
             engine()->needDrawing();
-            return held() == wanted(kind());
+            return holdsWhatItWants();
         });
     }
 };
@@ -130,8 +137,9 @@ TEST_P(EveryPolicy, FetchesExactlyItsTilesOnAFlightAndDropsWhatLeaves) {
     startOn(server);
 
     std::multiset<std::string> expected;
-    const std::pair<Vector2d, int> stops[] = {
-        {kHome, 12}, {kHome, 13}, {{1500, 2100}, 13}, {{-9000, -7000}, 11}, {{-9000, -7000}, 9}};
+    const std::pair<Vector2d, int> stops[] = {{kHome, 12},         {kHome, 13},
+                                              {{1500, 2100}, 13},  {{-9000, -7000}, 11},
+                                              {{-9000, -7000}, 9}, {kHome, 12}};
     for (const auto& [target, level] : stops) {
         const Keys before = held();
         fly(target, level);
@@ -287,6 +295,7 @@ TEST_P(KeepingPolicy, NeverUncoversGroundWhileResponsesAreSlowAndOutOfOrder) {
     int level = 12;
     for (int step = 0; step < 1500; ++step) {
         auto points = covered(pointsOnScreen());
+        const int levelBefore = level;
         if (below(3) == 0) {
             level = std::clamp(level + below(5) - 2, 10, 14);
             target += Vector2d(below(101) - 50, below(101) - 50) * 0.73;
@@ -298,11 +307,13 @@ TEST_P(KeepingPolicy, NeverUncoversGroundWhileResponsesAreSlowAndOutOfOrder) {
         if (below(8) == 0) deliverAll();
         fly(target, level);
 
+        // The leaf policy shows a tile that the camera zooms out to only once it has arrived.
+        if (kind() == Kind::Leaf && level < levelBefore) continue;
         std::erase_if(points, [&](const Vector2d& point) { return !isOnScreen(point); });
         ASSERT_EQ(covered(points).size(), points.size()) << "step " << step;
     }
     deliverAll();
-    EXPECT_EQ(held(), wanted(kind()));
+    EXPECT_TRUE(holdsWhatItWants());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -358,6 +369,24 @@ TEST_F(Policies, NothingIsDrawnAboveTheMinimumLevel) {
     }
 }
 
+TEST_F(Policies, ALayerThatLeavesItsTerrainStopsItsPolicy) {
+    for (const Kind kind : {Kind::Visible, Kind::Adjacent, Kind::Keeping, Kind::Leaf}) {
+        fly(kHome, 12);
+        start(kind);
+        deliver(tileAt(kHome, 12));
+        layer->unregistTerrain(scene().getTerrain());
+        EXPECT_FALSE(layer->getEnable());
+        EXPECT_THAT(held(), IsEmpty());
+        EXPECT_THAT(loader->pending(), IsEmpty());
+
+        // The terrain still follows the camera, but nothing reaches the layer.
+        loader->requests.clear();
+        fly(kHome, 13);
+        EXPECT_THAT(loader->requests, IsEmpty());
+        scene().removeLayer(std::exchange(layer, nullptr));
+    }
+}
+
 TEST_F(Policies, OffScreenTilesAreLessUrgent) {
     for (const Kind kind : {Kind::Adjacent, Kind::Leaf}) {
         fly(kHome, 10);
@@ -381,6 +410,76 @@ TEST_F(Policies, OffScreenTilesAreLessUrgent) {
     }
 }
 
+TEST_F(Policies, LeafNodeShowsTilesOfAnEarlierVisitWithoutAskingAgainButNotTheirAncestors) {
+    const auto requested = [&] {
+        Keys keys;
+        for (const auto& request : std::exchange(loader->requests, {})) {
+            keys.insert(request.tileKey);
+        }
+        return keys;
+    };
+    const auto visit = [&](const Vector2d& target, int level) {
+        fly(target, level);
+        deliverAll();
+    };
+    start(Kind::Leaf);
+    deliverAll();
+    const Keys home = tilesOnScreen(12);
+
+    // Far enough for the tiles at home to leave the tree.
+    visit({-9000, -7000}, 12);
+    ASSERT_TRUE(std::ranges::none_of(
+        home, [&](const TileKey& key) { return tiles().findNode(key) != nullptr; }));
+    requested();
+    fly(kHome, 12);
+    EXPECT_THAT(requested(), testing::Not(testing::Contains(testing::AnyOfArray(home))));
+    EXPECT_THAT(drawn(*layer), IsSupersetOf(home));
+
+    visit(kHome, 13);
+    const Keys finer = tilesOnScreen(13);
+    visit(kHome, 12);
+    requested();
+    fly(kHome, 13);
+    EXPECT_THAT(requested(), testing::Not(testing::Contains(testing::AnyOfArray(finer))));
+    EXPECT_THAT(drawn(*layer), IsSupersetOf(finer));
+    // The coarser tiles that were loaded meanwhile stay in the layer, but under the finer ones
+    // they are not drawn.
+    EXPECT_THAT(held(), IsSupersetOf(home));
+    EXPECT_THAT(drawn(*layer), testing::Not(testing::Contains(testing::AnyOfArray(home))));
+}
+
+TEST_F(Policies, LeafNodeKeepsAHolderWhoseChildrenMergeBackBeforeAllArrive) {
+    const TileKey parent = tileAt(kHome, 12);
+    const Vector2d center = tiles().getTileCenter(parent).xy();
+    fly(center, 12);
+    start(Kind::Leaf);
+    deliverAll();
+
+    fly(center, 13);
+    std::vector<TileKey> children;
+    for (const TileKey& key : loader->pending()) {
+        isDescendant(key, parent) ? children.push_back(key) : deliver(key);
+    }
+    ASSERT_EQ(children.size(), 4u);
+    deliver(children[0]);
+    deliver(children[1]);
+    render();
+    EXPECT_THAT(drawn(*layer), IsSupersetOf({parent, children[0], children[1]}));
+
+    loader->requests.clear();
+    fly(center, 12);
+    EXPECT_THAT(loader->pending(), testing::Not(testing::Contains(testing::AnyOfArray(children))));
+    EXPECT_THAT(loader->requests, IsEmpty());
+    EXPECT_TRUE(held().contains(parent));
+    const Keys shown = drawn(*layer);
+    EXPECT_TRUE(shown.contains(parent));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::AnyOfArray(children))));
+
+    // Going deeper again starts the family anew.
+    fly(center, 13);
+    EXPECT_THAT(loader->pending(), IsSupersetOf(children));
+}
+
 TEST_F(Policies, AdjacentNodeDrawsAnArrivedChildOverItsParent) {
     start(Kind::Adjacent);
     deliverAll();
@@ -389,6 +488,21 @@ TEST_F(Policies, AdjacentNodeDrawsAnArrivedChildOverItsParent) {
     render();
     EXPECT_EQ(drawOrder(*layer).back(), tileAt(kHome, 13));
     EXPECT_TRUE(drawn(*layer).contains(tileAt(kHome, 12)));
+}
+
+TEST_F(Policies, AdjacentNodeDropsATileThatArrivesAfterItSplitWithoutDrawingIt) {
+    start(Kind::Adjacent);
+    const TileKey parent = tileAt(kHome, 12);
+    fly(kHome, 13);
+    ASSERT_TRUE(loader->pending().contains(parent));
+    ASSERT_TRUE(loader->pending().contains(tileAt(kHome, 13)));
+
+    // The children's loads started before it arrived, so they do not hold it.
+    deliver(parent);
+    render();
+    EXPECT_FALSE(drawn(*layer).contains(parent));
+    render();
+    EXPECT_FALSE(held().contains(parent));
 }
 
 TEST_F(Policies, KeepingNodeThatOnlyZoomsInDropsFinerTilesAtOnce) {

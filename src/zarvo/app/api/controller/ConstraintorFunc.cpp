@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "zarvo/app/api/controller/ControllerFunc.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
@@ -18,6 +19,7 @@ namespace {
 
 using scene::node::camera::ICamera;
 using scene::node::camera::lense::ILense;
+using scene::terrain::ITileSystem;
 using scene::terrain::TerrainOption;
 
 constexpr double kTerrainClearance = 1.2;
@@ -41,6 +43,33 @@ Vector2d halfFootprint(const ILense& lense, double height) {
     return lense.getUseFovY() ? Vector2d(across, along) : Vector2d(along, across);
 }
 
+/// The ground's height at the point. When the camera has just risen to a level whose heights are
+/// still on their way, neither that level's tile nor its ancestors know it, but the finer tile
+/// that they replace does, and stays until they have come. Without it the floor would drop to that
+/// of the finest level, the sunken camera would bring the finer level back, and the two would take
+/// turns every frame, which also cancels the loads of the coarser heights each time.
+double groundAt(const scene::terrain::ITerrain& terrain, const ITileSystem& tiles,
+                const Vector2d& point) {
+    const double height = terrain.getHeightAt(point.x, point.y);
+    if (height != 0.0 || !terrain.hasHeight()) return height;
+    for (int level = tiles.getCurrentLevel() + 1; level <= terrain.getOption().maxLevel; ++level) {
+        const scene::TileKey key{level, tiles.getRow(level, point.y),
+                                 tiles.getColumn(level, point.x)};
+        if (const double finer = terrain.getHeightAt(key, point.x, point.y); finer != 0.0) {
+            return finer;
+        }
+    }
+    return 0.0;
+}
+
+/// Clear of the ground under the camera, and no lower than the finest level wants.
+double floorAt(const scene::terrain::ITerrain& terrain, const Vector2d& below) {
+    const auto& tiles = *terrain.getTileSystem();
+    return std::max(
+        kTerrainClearance * groundAt(terrain, tiles, below),
+        tiles.getTileInfoPerLevel(terrain.getOption().maxLevel + kLevelsBeyondFinest).height);
+}
+
 Vector3d limitPosition(const view::IRenderView& view, const Vector3d& position,
                        std::int32_t TerrainOption::*ceilingLevel) {
     const auto& terrain = view.getSceneManager()->getTerrain();
@@ -50,9 +79,7 @@ Vector3d limitPosition(const view::IRenderView& view, const Vector3d& position,
     const auto& camera = GetCamera(view);
     const Vector2d below = camera.getPosition().xy();
 
-    const double floor =
-        std::max(kTerrainClearance * terrain->getHeightAt(below.x, below.y),
-                 tiles->getTileInfoPerLevel(option.maxLevel + kLevelsBeyondFinest).height);
+    const double floor = floorAt(*terrain, below);
     const double ceiling = kCeilingShare * tiles->getTileInfoPerLevel(option.*ceilingLevel).height;
     const double height = limit(position.z, floor, ceiling);
 
@@ -86,6 +113,13 @@ Vector3d ConstraintorFunc::ConstraintMinMaxPosition(const view::IRenderView& vie
 
 void ConstraintorFunc::ConstraintCameraPosition(const view::IRenderView& view, ICamera& camera) {
     camera.setPosition(ConstraintMinMaxPosition(view, camera.getPosition()));
+}
+
+double ConstraintorFunc::GetCameraFloor(const view::IRenderView& view) {
+    const auto& terrain = view.getSceneManager()->getTerrain();
+    // Without a terrain any height is allowed.
+    if (!terrain) return -std::numeric_limits<double>::infinity();
+    return floorAt(*terrain, GetCamera(view).getPosition().xy());
 }
 
 void ConstraintorFunc::ConstraintCameraNearFar(const view::IRenderView&, ICamera& camera) {

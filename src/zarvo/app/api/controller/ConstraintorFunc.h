@@ -15,6 +15,8 @@ namespace zarvo::app::api::controller::ConstraintorFunc {
 [[nodiscard]] Vector3d ConstraintMinMaxPosition(const view::IRenderView& view,
                                                 const Vector3d& position);
 void ConstraintCameraPosition(const view::IRenderView& view, scene::node::camera::ICamera& camera);
+/// The lowest height that the two above allow where the camera now stands.
+[[nodiscard]] double GetCameraFloor(const view::IRenderView& view);
 
 /// Fits the clipping planes to the camera's height and tilt.
 void ConstraintCameraNearFar(const view::IRenderView& view, scene::node::camera::ICamera& camera);

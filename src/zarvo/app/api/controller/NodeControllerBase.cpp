@@ -94,8 +94,17 @@ void NodeControllerBase::_stepFling() {
 // The anchor and the camera
 
 void NodeControllerBase::_setCenterPoint(const Vector2d& point) {
+    _setAnchor(point);
+    _updateCameraAngle();
+}
+
+void NodeControllerBase::_setAnchor(const Vector2d& point) {
     _centerPoint = _usingFixedCenterPoint ? _viewportCenter() : point;
     _basePosition = _view->getViewPosition(_centerPoint);
+}
+
+void NodeControllerBase::_updateCameraAngle() {
+    _cameraAngle = GetEulerAngleRollPitch(_camera());
 }
 
 Vector3d NodeControllerBase::getCorrectedPosition(const Vector3d& position) const {

@@ -7,6 +7,7 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/controller/NodeControllerUiBase.h"
 #include "zarvo/base/toolkit/TimerT.h"
+#include "zarvo/math/algebra/EulerAngle.h"
 #include "zarvo/math/algebra/Vector.h"
 #include "zarvo/math/interpolation/Interpolator.h"
 #include "zarvo/scene/Forward.h"
@@ -67,11 +68,18 @@ protected:
     /// Starts the fling, in place of any that is running, and takes its first step.
     void _startFling(const Fling& fling);
 
-    /// Anchors the gesture at a screen point, or at the fixed centre if that is in use.
-    void _setCenterPoint(const Vector2d& point);
+    /// Anchors the gesture at a screen point, or at the fixed centre if that is in use, and takes
+    /// the camera's angles afresh.
+    virtual void _setCenterPoint(const Vector2d& point);
     void _setCenterPoint(const Vector2f& point) { _setCenterPoint(Vector2d(point.x, point.y)); }
+    /// Keeps `point`, or the fixed centre, and the map point under it.
+    void _setAnchor(const Vector2d& point);
+    /// Takes the camera's present angles, in roll-pitch form, into `_cameraAngle`.
+    void _updateCameraAngle();
     /// `position` with the anchor kept under its screen point, within the constraints.
     [[nodiscard]] Vector3d getCorrectedPosition(const Vector3d& position) const;
+    /// Puts the camera at the corrected `position`, fits its clipping planes and updates it.
+    void _correctPosition(const Vector3d& position) { _moveCamera(getCorrectedPosition(position)); }
     /// Puts the camera at `position`, fits its clipping planes and updates it.
     void _moveCamera(const Vector3d& position);
 
@@ -85,6 +93,8 @@ protected:
     /// The anchor on the screen, and the map point that lay under it when it was set.
     Vector2d _centerPoint;
     Vector3d _basePosition;
+    /// The camera's angles as last taken, with the heading in the roll.
+    EulerAngled _cameraAngle;
 
 private:
     void onAccelationUpdate();

@@ -15,22 +15,22 @@ RotatingControllerBase::RotatingControllerBase(IAppEngine* engine, view::IRender
     : SmoothNodeControllerBase(engine, view, gestureType, std::move(name)),
       _pivot(std::make_shared<animation::RotatedCameraPositionConstraintor>(*view)) {}
 
-void RotatingControllerBase::_setPivot(const Vector2d& point) {
-    _setCenterPoint(point);
+void RotatingControllerBase::_setCenterPoint(const Vector2d& point) {
+    SmoothNodeControllerBase::_setCenterPoint(point);
+    _updateCameraAngle();
     _pivot->setScreenBasePoint(_centerPoint);
     _pivot->setBasePosition(_basePosition);
 }
 
 void RotatingControllerBase::_setPivotFromGesture() {
     const Vector2f& center = _gestures().rotation.startCenter;
-    _setPivot({center.x, center.y});
+    _setCenterPoint(center);
 }
 
 void RotatingControllerBase::_turnBy(double angle) {
     auto& camera = _camera();
-    EulerAngled angles = GetEulerAngleRollPitch(camera);
-    angles.roll += angle;
-    camera.setOrientation(GetQuaternionRollPitch(angles));
+    _cameraAngle.roll += angle;
+    camera.setOrientation(GetQuaternionRollPitch(_cameraAngle));
     _pivot->constraint(camera);
     camera.updateTransform();
 }

@@ -18,11 +18,13 @@ protected:
     RotatingControllerBase(IAppEngine* engine, view::IRenderView* view, GestureType gestureType,
                            std::string name);
 
-    /// Anchors the turn at a screen point, or at the fixed centre if that is in use.
-    void _setPivot(const Vector2d& point);
+    /// Anchors the turn at a screen point, or at the fixed centre if that is in use, and takes the
+    /// camera's angles afresh.
+    void _setCenterPoint(const Vector2d& point) override;
+    using SmoothNodeControllerBase::_setCenterPoint;
     /// Anchors it where the fingers began to turn.
     void _setPivotFromGesture();
-    /// Adds `angle` to the camera's heading at once.
+    /// Adds `angle` to the heading last taken, and turns the camera there at once.
     void _turnBy(double angle);
 
     /// Starts counting the fingers' turns from nothing.

@@ -2,17 +2,12 @@
 
 #include <utility>
 
+#include "zarvo/app/api/controller/ControllerFunc.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api::controller {
-namespace {
-
-constexpr std::uint32_t kAnimationDuration = 32;
-
-}  // namespace
-
 SmoothNodeControllerBase::SmoothNodeControllerBase(IAppEngine* engine, view::IRenderView* view,
                                                    GestureType gestureType, std::string name)
     : NodeControllerBase(engine, view, gestureType, std::move(name), EngineEvent::Update) {}
@@ -21,12 +16,21 @@ void SmoothNodeControllerBase::_doInitialize() {
     NodeControllerBase::_doInitialize();
     _key->setDuration(animation::InterpolationType::All, kAnimationDuration);
     _animator.addKeyTransform(_key);
+    _onAnimatorStarted = _animator.subscribe(animation::TransformAnimatorEvent::Started,
+                                             [this] { onStartAnimation(); });
     _onAnimatorStopped = _animator.subscribe(animation::TransformAnimatorEvent::Stopped,
                                              [this] { onStopAnimation(); });
 }
 
+void SmoothNodeControllerBase::_doRelease() {
+    _onAnimatorStarted.reset();
+    _onAnimatorStopped.reset();
+    NodeControllerBase::_doRelease();
+}
+
 void SmoothNodeControllerBase::_doEnable() {
     _animator.setNode(_view->getSceneManager()->getCamera());
+    _updateCameraAngle();
     NodeControllerBase::_doEnable();
     _animator.update();
 }
@@ -57,12 +61,16 @@ void SmoothNodeControllerBase::startAccelation() {
 
 void SmoothNodeControllerBase::_startAnimation(const Vector3d& position,
                                                const Quaterniond& orientation) {
+    _animator.setTimeOffset(kAnimationDuration / 2);
+    if (_animator.isRunning()) {
+        _animator.resetTime();
+    } else {
+        _animator.start();
+    }
+    // The key starts from wherever the camera has got to, also when it is already on its way.
     _key->setNode(_animator.getNode());
     _key->setPosition(position);
     _key->setOrientation(orientation);
-    _animator.setTimeOffset(kAnimationDuration / 2);
-    _animator.resetTime();
-    _animator.start();
 }
 
 void SmoothNodeControllerBase::_finishAnimation() {
@@ -70,7 +78,21 @@ void SmoothNodeControllerBase::_finishAnimation() {
     _animator.resetTime();
 }
 
+Vector3d SmoothNodeControllerBase::_doZoom(double distance, const Vector3d& direction) const {
+    return getCorrectedPosition(_camera().getPosition() + direction * distance);
+}
+
+void SmoothNodeControllerBase::onStartAnimation() {
+    const auto& camera = _camera();
+    _key->setStartPosition(camera.getAbsolutePosition());
+    _key->setPosition(camera.getAbsolutePosition());
+    _key->setStartOrientation(GetQuaternionRollPitch(_cameraAngle));
+    _key->setOrientation(GetQuaternionRollPitch(_cameraAngle));
+    _key->setDuration(animation::InterpolationType::All, kAnimationDuration);
+}
+
 void SmoothNodeControllerBase::onStopAnimation() {
+    _updateCameraAngle();
     if (_stopPending) stop();
 }
 

@@ -35,6 +35,10 @@ void SmoothPanCameraController::_doInitialize() {
     _animator.addConstraintor(std::make_shared<animation::CameraPositionConstraintor>(*_view));
 }
 
+void SmoothPanCameraController::onStartAnimation() {
+    _key->setDuration(animation::InterpolationType::All, kAnimationDuration);
+}
+
 void SmoothPanCameraController::_initCenterPosition() {
     _setCenterPoint(_gestures().pan.start);
     _touchPoint = _centerPoint;

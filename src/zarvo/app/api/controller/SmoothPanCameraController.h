@@ -11,6 +11,8 @@ public:
 
 private:
     void _doInitialize() override;
+    /// The pan gives the key its start and target itself.
+    void onStartAnimation() override;
     void _initCenterPosition() override;
     void _doUpdate() override;
     std::optional<Fling> _doStartAccelation() override;

@@ -41,28 +41,28 @@ void SmoothRotateZoomCameraController::_initCenterPosition() {
     _setPivotFromGesture();
     _resetTurns();
     _totalTurn = 0.0;
-    _targetAngles = GetEulerAngleRollPitch(_camera());
     _lastDistance = _gestures().zoom.startValue;
     _doUpdate();
 }
 
 void SmoothRotateZoomCameraController::_doUpdate() {
     const double turn = _takeTurn();
-    _targetAngles.roll += turn;
+    _cameraAngle.roll += turn;
     _totalTurn += std::abs(turn);
 
     const double distance = _gestures().zoom.value;
     const double closing = std::exchange(_lastDistance, distance) - distance;
     const double ratio = std::clamp(kZoomWeight * closing / _viewportDiagonal(), -kLargestZoomStep,
                                     kLargestZoomStep);
-    const Vector3d& eye = _camera().getPosition();
-    _targetPosition = getCorrectedPosition(eye + (eye - _basePosition) * ratio);
+    const Vector3d away = _camera().getPosition() - _basePosition;
+    _targetPosition = _doZoom(ratio * away.length(), away.normalizedCopy());
 
-    _startAnimation(_targetPosition, GetQuaternionRollPitch(_targetAngles));
+    _startAnimation(_targetPosition, GetQuaternionRollPitch(_cameraAngle));
     if (turn == 0 || closing == 0) _finishAnimation();
 }
 
 std::optional<Fling> SmoothRotateZoomCameraController::_doStartAccelation() {
+    _updateCameraAngle();
     if (std::abs(_turns.larger()) <= kFlingThreshold) return std::nullopt;
 
     auto& camera = _camera();

@@ -18,9 +18,8 @@ private:
     std::optional<Fling> _doStartAccelation() override;
     void _doUpdateAccelation(double value, double interval) override;
 
-    /// The pose that the camera is trailing.
+    /// Where the camera is heading; the heading it turns to is in `_cameraAngle`.
     Vector3d _targetPosition;
-    EulerAngled _targetAngles;
     double _lastDistance = 0.0;
     /// Both ways count.
     double _totalTurn = 0.0;

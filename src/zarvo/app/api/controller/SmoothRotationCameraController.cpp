@@ -47,7 +47,7 @@ std::optional<Fling> SmoothRotationCameraController::_doStartAccelation() {
 }
 
 void SmoothRotationCameraController::_doUpdateAccelation(double value, double interval) {
-    _setPivot(_centerPoint);
+    _setCenterPoint(_centerPoint);
     _turnBy(value * interval);
 }
 

@@ -78,7 +78,7 @@ void TapZoomCameraController::_doUpdateAccelation(double remainingTravel, double
     const double step = std::exchange(_remainingTravel, remainingTravel) - remainingTravel;
     // A pan may be moving the map under the anchor.
     _setCenterPoint(_centerPoint);
-    _moveCamera(getCorrectedPosition(_camera().getPosition() + _direction * step));
+    _correctPosition(_camera().getPosition() + _direction * step);
 }
 
 }  // namespace zarvo::app::api::controller

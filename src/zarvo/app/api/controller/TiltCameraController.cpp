@@ -43,10 +43,9 @@ void TiltCameraController::_doUpdate() {
 void TiltCameraController::_doTilt(double amount) {
     _setCenterPoint(_viewportCenter());
     auto& camera = _camera();
-    EulerAngled angles = GetEulerAngleRollPitch(camera);
-    angles.pitch = LimitTilt(*_engine, *_view, angles.pitch + amount * kRadiansPerTilt);
-    camera.setOrientation(GetQuaternionRollPitch(angles));
-    _moveCamera(getCorrectedPosition(camera.getPosition()));
+    _cameraAngle.pitch = LimitTilt(*_engine, *_view, _cameraAngle.pitch + amount * kRadiansPerTilt);
+    camera.setOrientation(GetQuaternionRollPitch(_cameraAngle));
+    _correctPosition(camera.getPosition());
 }
 
 std::optional<Fling> TiltCameraController::_doStartAccelation() {

@@ -12,6 +12,7 @@
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalPassBase.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
+#include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/math/Scalar.h"
 #include "zarvo/view/IRenderView.h"
@@ -26,13 +27,13 @@ using graphics::metal::MetalPipeline;
 namespace mtl = platform;
 
 // Indexed by the engine's enumerations.
-constexpr std::array kCompareFunctions{
+constexpr std::array METAL_CONSTANT_COMPARE_OP{
     mtl::MTLCompareFunction::Always,  mtl::MTLCompareFunction::Equal,
     mtl::MTLCompareFunction::Greater, mtl::MTLCompareFunction::GreaterEqual,
     mtl::MTLCompareFunction::Less,    mtl::MTLCompareFunction::LessEqual,
     mtl::MTLCompareFunction::Never,   mtl::MTLCompareFunction::NotEqual,
 };
-constexpr std::array kBlendFactors{
+constexpr std::array METAL_CONSTANT_BLEND_FACTOR{
     mtl::MTLBlendFactor::DestinationAlpha,
     mtl::MTLBlendFactor::DestinationColor,
     mtl::MTLBlendFactor::One,
@@ -48,19 +49,14 @@ constexpr std::array kBlendFactors{
     mtl::MTLBlendFactor::BlendAlpha,
     mtl::MTLBlendFactor::OneMinusBlendAlpha,
 };
-constexpr std::array kBlendOperations{
+constexpr std::array METAL_CONSTANT_BLEND_OP{
     mtl::MTLBlendOperation::Add,
     mtl::MTLBlendOperation::Subtract,
     mtl::MTLBlendOperation::ReverseSubtract,
     mtl::MTLBlendOperation::Min,
     mtl::MTLBlendOperation::Max,
 };
-constexpr std::array kStencilOperations{
-    mtl::MTLStencilOperation::DecrementClamp, mtl::MTLStencilOperation::DecrementWrap,
-    mtl::MTLStencilOperation::IncrementClamp, mtl::MTLStencilOperation::IncrementWrap,
-    mtl::MTLStencilOperation::Invert,         mtl::MTLStencilOperation::Keep,
-    mtl::MTLStencilOperation::Replace,        mtl::MTLStencilOperation::Zero,
-};
+constexpr std::uint32_t kDefaultStencilReference = 1;
 
 template <class Table, class Value>
 auto lookUp(const Table& table, Value value) {
@@ -86,52 +82,60 @@ std::shared_ptr<MetalPipeline> compile(MetalGraphicsDevice& device, const std::s
                                 *device.getDevice(), source, device.getInfo().fastMathEnabled));
 }
 
-graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend) {
-    graphics::metal::ColorAttachmentOptions options;
+graphics::metal::ColorAttachmentOptions blendOf(const Json::Value& blend,
+                                                mtl::MTLPixelFormat pixelFormat) {
+    graphics::metal::ColorAttachmentOptions options{.pixelFormat = pixelFormat};
     if (blend.isNull()) return options;
     const auto factor = [&](const char* key) {
-        return lookUp(kBlendFactors, RenderingNames::GetBlendFactor(blend[key].asString()));
+        return lookUp(METAL_CONSTANT_BLEND_FACTOR,
+                      RenderingNames::GetBlendFactor(blend[key].asString()));
     };
     options.sourceRGBBlendFactor = factor("source");
     options.destinationRGBBlendFactor = factor("dest");
     options.sourceAlphaBlendFactor = factor("source_alpha");
     options.destinationAlphaBlendFactor = factor("dest_alpha");
     options.rgbBlendOperation =
-        lookUp(kBlendOperations, RenderingNames::GetBlendMode(blend["mode_rgb"].asString()));
-    options.alphaBlendOperation =
-        lookUp(kBlendOperations, RenderingNames::GetBlendMode(blend["mode_alpha"].asString()));
+        lookUp(METAL_CONSTANT_BLEND_OP, RenderingNames::GetBlendMode(blend["mode_rgb"].asString()));
+    options.alphaBlendOperation = lookUp(
+        METAL_CONSTANT_BLEND_OP, RenderingNames::GetBlendMode(blend["mode_alpha"].asString()));
     return options;
 }
 
-graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element) {
-    graphics::metal::DepthStencilOptions options;
-    if (const auto& depth = element["depth"]; !depth.isNull()) {
-        options.depthCompareFunction =
-            lookUp(kCompareFunctions, RenderingNames::GetCompareMode(depth["compare"].asString()));
-        options.depthWriteEnabled = depth["write"].asBool();
-    }
+/// Without "stencil" the test passes and writes nothing; with it, a pixel is drawn where the
+/// stencil differs from "ref", which every pixel drawn or refused then holds.
+graphics::metal::DepthStencilOptions depthStencilOf(const Json::Value& element,
+                                                    mtl::MTLPixelFormat pixelFormat) {
+    graphics::metal::DepthStencilOptions options{
+        .depthStencilPixelFormat = pixelFormat,
+        .stencilReferenceValue = kDefaultStencilReference,
+    };
     if (const auto& stencil = element["stencil"]; !stencil.isNull()) {
-        // A stencil test that OpenGL ES applies has to be applied here too, or cut-outs vanish.
         const auto mask = [&](const char* key) {
             return static_cast<std::uint32_t>(stencil[key].asInt64());
         };
-        const auto operation = [&](const char* key) {
-            return lookUp(kStencilOperations,
-                          RenderingNames::GetStencilOperation(stencil[key].asString()));
-        };
         options.stencilReadMask = mask("mask");
         options.stencilWriteMask = mask("write");
-        options.stencilReferenceValue = static_cast<std::uint32_t>(stencil["ref"].asInt());
-        if (stencil["enable"].asBool()) {
-            options.stencilCompareFunction = lookUp(
-                kCompareFunctions, RenderingNames::GetCompareMode(stencil["compare"].asString()));
-            options.stencilFailureOperation = operation("s_fail");
-            options.depthFailureOperation = operation("z_fail");
-            options.depthStencilPassOperation = operation("z_pass");
-        }
+        options.stencilReferenceValue = mask("ref");
+        options.stencilCompareFunction = mtl::MTLCompareFunction::NotEqual;
+        options.stencilFailureOperation = mtl::MTLStencilOperation::Replace;
+        options.depthFailureOperation = mtl::MTLStencilOperation::Replace;
+        options.depthStencilPassOperation = mtl::MTLStencilOperation::Replace;
+    }
+    if (const auto& depth = element["depth"]; !depth.isNull()) {
+        options.depthCompareFunction = lookUp(
+            METAL_CONSTANT_COMPARE_OP, RenderingNames::GetCompareMode(depth["compare"].asString()));
+        options.depthWriteEnabled = depth["write"].asBool();
     }
     return options;
 }
+
+/// The depth of a texture target is sampled as it is.
+constexpr graphics::SamplerType kDepthTargetSampler{
+    .minFilter = graphics::SamplerFilterType::Nearest,
+    .magFilter = graphics::SamplerFilterType::Nearest,
+    .wrapS = graphics::SamplerWrapType::ClampToEdge,
+    .wrapT = graphics::SamplerWrapType::ClampToEdge,
+};
 
 /// Builds into a Metal technique, whose texture targets the rendering manager keeps per view.
 class MetalTechniqueBuilder final : public TechniqueBuilder {
@@ -146,16 +150,28 @@ public:
     }
 
 private:
-    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) override {
+    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler,
+                           std::uint32_t position) override {
         auto& manager = *_device.getRenderingManager();
         manager.createTextureRenderTarget(
             &_view,
-            {.position = _position++,
+            {.position = position,
              .size = manager.getLayerSize(),
              .colorPixelFormat = manager.getLayerFormat(),
              .sampler = {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT},
-             .depthTarget = {}},
+             .depthTarget = {.sampler = kDepthTargetSampler}},
             true);
+    }
+
+    std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass(
+        std::uint32_t renderTarget) override {
+        // Throws std::out_of_range for a target that the view does not have.
+        const auto target = _device.getRenderingManager()->getRenderTarget(&_view, renderTarget);
+        _formats.color = _device.getRenderingManager()->getLayerFormat();
+        if (const auto depth = target ? target->getMTLDepthStencilTexture() : nullptr) {
+            _formats.depthStencil = depth->pixelFormat();
+        }
+        return TechniqueBuilder::_makeRenderPass(renderTarget);
     }
 
     std::shared_ptr<IGraphicsCommand> _makeCommand(const Json::Value& element,
@@ -165,7 +181,7 @@ private:
 
     std::shared_ptr<IEffectPass> _makePass(const Json::Value& element, const std::string& baseName,
                                            std::uint32_t renderPass) override {
-        auto pipeline = MetalRenderingInfoMaker::MakePipeline(_view, element);
+        auto pipeline = MetalRenderingInfoMaker::MakePipeline(_view, element, _formats);
         if (!pipeline) return nullptr;
         auto pass = MetalRenderingInfoMaker::MakePass(_view, element, baseName, renderPass);
         if (auto* metal = dynamic_cast<graphics::metal::MetalPassBase*>(pass.get())) {
@@ -176,7 +192,7 @@ private:
 
     const view::IRenderView& _view;
     MetalGraphicsDevice& _device;
-    std::uint32_t _position = 0;
+    MetalTargetFormats _formats;
 };
 
 }  // namespace
@@ -188,20 +204,20 @@ std::shared_ptr<graphics::effect::EffectTechniqueBase> MetalRenderingInfoMaker::
     return MetalTechniqueBuilder(view, *device).build(name);
 }
 
-std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(const view::IRenderView& view,
-                                                                     const Json::Value& element) {
+std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(
+    const view::IRenderView& view, const Json::Value& element, const MetalTargetFormats& formats) {
     auto* device = metalDeviceOf(view);
     const auto source = TechniqueBuilder::ReadEffectFile(element["metal"].asString());
     if (!device || element["metal"].asString().empty() || source.empty()) return nullptr;
 
     auto pipeline = compile(*device, source);
-    pipeline->setColorAttachmentOptions(blendOf(element["blend"]));
-    pipeline->setDepthStencilOptions(depthStencilOf(element));
-    const bool lines = element["primitive"] == "lines";
+    const bool lines = element["primitive"].asString() == "lines";
     pipeline->setRasterizeOptions({
         .cullMode = cullModeOf(element["cull"]),
         .primitiveType = lines ? mtl::MTLPrimitiveType::Line : mtl::MTLPrimitiveType::Triangle,
     });
+    pipeline->setDepthStencilOptions(depthStencilOf(element, formats.depthStencil));
+    pipeline->setColorAttachmentOptions(blendOf(element["blend"], formats.color));
     if (const auto preset = graphics::buffer::StringToVertexComponentPresetEnum(
             element["vertex_preset"].asString())) {
         pipeline->makeVertexDescriptor(*preset, lines ? mtl::MTLPrimitiveTopologyClass::Line

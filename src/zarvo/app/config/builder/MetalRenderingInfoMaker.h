@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/metal/MTLTypes.h"
 #include "zarvo/app/config/builder/RenderingNames.h"
 #include "zarvo/graphics/effect/EffectTechniqueBase.h"
 
@@ -16,6 +17,12 @@ class MetalPipeline;
 }
 
 namespace zarvo::app::config::builder {
+
+/// The pixel formats of the target that a Metal render pass draws into.
+struct MetalTargetFormats {
+    platform::MTLPixelFormat color = platform::MTLPixelFormat::BGRA8Unorm;
+    platform::MTLPixelFormat depthStencil = platform::MTLPixelFormat::Depth32Float_Stencil8;
+};
 
 /// Makes the Metal objects that technique and effect documents describe, on the frame thread. A
 /// pass or a clear draws with a pipeline compiled from its element's "metal" source; without one
@@ -35,7 +42,8 @@ public:
         const view::IRenderView& view, const Json::Value& element, std::uint32_t renderPass);
     /// The pipeline of a pass element; null without a source.
     static std::shared_ptr<graphics::metal::MetalPipeline> MakePipeline(
-        const view::IRenderView& view, const Json::Value& element);
+        const view::IRenderView& view, const Json::Value& element,
+        const MetalTargetFormats& formats = {});
 };
 
 }  // namespace zarvo::app::config::builder

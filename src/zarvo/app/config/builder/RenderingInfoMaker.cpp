@@ -37,7 +37,8 @@ public:
     }
 
 private:
-    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) override {
+    void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler,
+                           std::uint32_t /*position*/) override {
         _targets->createScreenRenderTarget(_view.getViewport(), sampler);
     }
 

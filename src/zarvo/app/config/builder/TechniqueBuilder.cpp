@@ -71,31 +71,37 @@ image::Color TechniqueBuilder::GetColor(const Json::Value& text) {
 
 void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& technique) {
     const auto document = readDocument(kTechniqueFolder + name);
-    for (const auto& target : document["render_targets"]) {
-        if (target["type"] == "texture") _addTextureTarget(readSampler(target));
+    const auto& targets = document["render_targets"];
+    for (Json::ArrayIndex position = 0; position < targets.size(); ++position) {
+        const auto& target = targets[position];
+        if (target["type"].asString() == "texture") {
+            _addTextureTarget(readSampler(target), position);
+        }
     }
     for (const auto& renderPass : document["render_pass"]) {
         _addRenderPass(renderPass, technique);
     }
 }
 
-std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass() {
-    return std::make_shared<RenderPass>();
+std::shared_ptr<RenderPass> TechniqueBuilder::_makeRenderPass(std::uint32_t renderTarget) {
+    auto renderPass = std::make_shared<RenderPass>();
+    renderPass->setRenderTargetIndex(renderTarget);
+    return renderPass;
 }
 
 void TechniqueBuilder::_addRenderPass(const Json::Value& element, EffectTechniqueBase& technique) {
     Cursor cursor{technique, static_cast<std::uint32_t>(technique.getRenderPassCount()),
                   kFirstZOrder};
 
-    auto renderPass = _makeRenderPass();
-    renderPass->setRenderTargetIndex(static_cast<std::uint32_t>(element["render_target"].asInt()));
+    auto renderPass = _makeRenderPass(static_cast<std::uint32_t>(element["render_target"].asInt()));
     renderPass->setClearBufferElements(GetClearValues(element));
     technique.addRenderPass(std::move(renderPass));
 
     for (const auto& operation : element["operations"]) {
-        if (operation["type"] == "command") {
+        const auto type = operation["type"].asString();
+        if (type == "command") {
             _addCommand(operation, cursor);
-        } else if (operation["type"] == "effect") {
+        } else if (type == "effect") {
             _addEffect(operation, cursor);
         }
     }
@@ -109,7 +115,7 @@ void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) 
     for (const auto& element : effect) {
         // Null is what the parser leaves where it gave up.
         if (element.isNull()) continue;
-        if (element["type"] == "command") {
+        if (element["type"].asString() == "command") {
             _addCommand(element, cursor);
         } else if (const auto pass = _makePass(element, name, cursor.renderPass)) {
             pass->setZOrder(cursor.zOrder++);

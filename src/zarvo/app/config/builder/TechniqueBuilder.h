@@ -36,8 +36,12 @@ protected:
     /// the wrong JSON type throws Json::Exception.
     void _build(const std::string& name, graphics::effect::EffectTechniqueBase& technique);
 
-    virtual void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler) = 0;
-    virtual std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass();
+    /// `position` is the element's place in "render_targets", where every element counts.
+    virtual void _addTextureTarget(const view::RenderTargetSamplerInfo& sampler,
+                                   std::uint32_t position) = 0;
+    /// A render pass that draws into `renderTarget`, in render-pass numbering.
+    virtual std::shared_ptr<graphics::effect::RenderPass> _makeRenderPass(
+        std::uint32_t renderTarget);
     // An element for which these return null is skipped.
     virtual std::shared_ptr<graphics::effect::IGraphicsCommand> _makeCommand(
         const Json::Value& element, std::uint32_t renderPass) = 0;

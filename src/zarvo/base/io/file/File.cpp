@@ -88,12 +88,12 @@ void File::open(const Uri& address, FileMode mode, bool read, bool truncate) {
 }
 
 void File::close() {
-    _requireOpen("close");
+    _requireOpen("need to open a file before close");
     if (std::fclose(_stream.release()) != 0) _ok = false;
 }
 
 void File::write(const container::ByteArray& data) {
-    _requireOpen("write");
+    _requireOpen("need to open a file before write");
     _length = data.getLength();
     if (_length == 0) {
         common::log2Warn(kCoreTag, "write data length is zero. %s", _address.getText().c_str());
@@ -107,7 +107,7 @@ void File::write(const container::ByteArray& data) {
 }
 
 void File::read(container::ByteArray* out) {
-    _requireOpen("read");
+    _requireOpen("need to open a file before read");
     if (out->getCapacity() - out->getPosition() < _length) {
         throw std::runtime_error("bytes'length is too short.");
     }
@@ -119,8 +119,8 @@ void File::read(container::ByteArray* out) {
     out->setLength(_length);
 }
 
-void File::_requireOpen(const char* operation) const {
-    if (!_stream) throw std::runtime_error(std::string("need to open a file before ") + operation);
+void File::_requireOpen(const char* misuse) const {
+    if (!_stream) throw std::runtime_error(misuse);
 }
 
 std::shared_ptr<container::ByteArray> File::ReadAll(const std::string& path) {

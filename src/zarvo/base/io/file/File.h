@@ -55,7 +55,8 @@ private:
     };
     using Stream = std::unique_ptr<std::FILE, StreamCloser>;
 
-    void _requireOpen(const char* operation) const;
+    /// Throws the text unless a file is open.
+    void _requireOpen(const char* misuse) const;
 
     Uri _address;
     Stream _stream;

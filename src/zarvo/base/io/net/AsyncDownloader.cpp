@@ -38,13 +38,20 @@ void AsyncDownloader::release() {
 }
 
 IDownloader* AsyncDownloader::_clientFor(UriScheme scheme) {
+    const auto made = [](std::shared_ptr<IDownloader>& client, auto make) {
+        if (!client) {
+            client = make();
+            client->initialize();
+        }
+        return client.get();
+    };
     switch (scheme) {
         case UriScheme::HTTP:
-            if (!_httpClient) _httpClient = std::make_shared<HttpClient>(_loop, _diskCache);
-            return _httpClient.get();
+            return made(_httpClient,
+                        [&] { return std::make_shared<HttpClient>(_loop, _diskCache); });
         case UriScheme::HTTPS:
-            if (!_httpsClient) _httpsClient = std::make_shared<HttpsClient>(_loop, _diskCache);
-            return _httpsClient.get();
+            return made(_httpsClient,
+                        [&] { return std::make_shared<HttpsClient>(_loop, _diskCache); });
         case UriScheme::FILE: break;
     }
     return nullptr;

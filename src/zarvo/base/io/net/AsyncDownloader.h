@@ -19,6 +19,8 @@ public:
     AsyncDownloader(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache)
         : _loop(loop), _diskCache(std::move(diskCache)) {}
 
+    /// Makes no client yet.
+    void initialize() override { _current = nullptr; }
     void request(RequestParam param) override;
     void cancel() override;
     void checkConnection() override;

@@ -31,17 +31,26 @@ const std::error_code kAborted = std::make_error_code(std::errc::operation_cance
 const std::error_code kMalformed = std::make_error_code(std::errc::protocol_error);
 const std::error_code kTooLong = std::make_error_code(std::errc::message_size);
 
-template <class Client>
-unsigned NextClientId() {
-    static std::atomic<unsigned> count;
-    return ++count;
+/// Errors that say only that the request was given up, or nothing at all: no error, or a value
+/// that the system has no words for.
+bool IsQuiet(std::error_code error) {
+    return !error || error == std::errc::operation_canceled ||
+           error == std::errc::bad_file_descriptor || IsNotFound(error) ||
+           error.message().find("Unknown error") != std::string::npos;
 }
+
+HttpClientBase::ClientCounter httpClients;
+HttpClientBase::ClientCounter httpsClients;
 
 }  // namespace
 
 HttpClientBase::HttpClientBase(std::shared_ptr<IChannel> channel,
-                               std::shared_ptr<cache::DiskCache> diskCache, unsigned clientId)
-    : _channel(std::move(channel)), _diskCache(std::move(diskCache)), _clientId(clientId) {}
+                               std::shared_ptr<cache::DiskCache> diskCache, ClientCounter& counter)
+    : _channel(std::move(channel)), _diskCache(std::move(diskCache)), _counter(counter) {}
+
+void HttpClientBase::initialize() {
+    _clientId = ++_counter;
+}
 
 void HttpClientBase::request(RequestParam param) {
     _cancelled = false;
@@ -53,7 +62,7 @@ void HttpClientBase::request(RequestParam param) {
 void HttpClientBase::cancel() {
     if (_cancelled.exchange(true)) return;
     _channel->post([self = sharedFrom(this)] {
-        if (self->_transfer && self->_cancelled) self->_abort();
+        if (self->_transfer && self->_cancelled) self->_doCancel();
     });
 }
 
@@ -66,7 +75,7 @@ void HttpClientBase::checkConnection() {
 void HttpClientBase::release() {
     _released = true;
     _channel->post([self = sharedFrom(this)] {
-        self->_close();
+        self->_closeSocket();
         self->_stopTimers();
         self->_transfer.reset();
     });
@@ -78,11 +87,17 @@ IChannel::Task HttpClientBase::_task(Continuation next) {
 
 IChannel::Handler HttpClientBase::_then(Continuation next) {
     return [this, proceed = _task(next)](std::error_code error) {
-        if (error) return _fail(error, _stepName());
+        if (error) return _doError(error, _stepName());
+        const Step completed = _transfer->step;
         try {
             proceed();
-        } catch (const std::exception&) {
-            _fail({}, _stepName());
+        } catch (const std::exception& exception) {
+            // Without a request the exception came from its callback, whose owner must hear of it.
+            if (!_transfer) throw;
+            _doError({}, _exceptionName(completed, &exception));
+        } catch (...) {
+            if (!_transfer) throw;
+            _doError({}, _exceptionName(completed, nullptr));
         }
     };
 }
@@ -97,46 +112,56 @@ void HttpClientBase::_start(RequestParam param) {
 
     _closeIfWornOut();
     const std::string server = ServerKey(param.uri);
-    if (std::exchange(_server, server) != server) _close();
+    if (std::exchange(_server, server) != server) _closeSocket();
 
     const auto requestText = MakeRequestText(param.uri);
     _transfer = Transfer{.param = std::move(param)};
-    if (!requestText) return _fail({}, "handle_resolve in request");
+    if (!requestText) return _doError({}, "handle_resolve in request");
     _transfer->requestText = *requestText;
 
     _channel->startTimer(Timer::Request, std::chrono::milliseconds(_transfer->param.timeout),
-                         _task(&HttpClientBase::_abort));
-    _beginAttempt();
+                         _task(&HttpClientBase::handle_request_timeout));
+    _prepareConnection();
+    start_download();
 }
 
-void HttpClientBase::_beginAttempt() {
+void HttpClientBase::_prepareConnection() {
+    _statusCode = kStatusReceived;
     _transfer->response = HttpResponseParser(_transfer->param.maxBodyLength);
     _transfer->retry = false;
-    if (_connected) return _write();
-
-    const Uri& uri = _transfer->param.uri;
-    _transfer->step = Step::Resolve;
-    _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::_connect));
-    _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
-                         _task(&HttpClientBase::_onConnectionTimeout));
 }
 
-void HttpClientBase::_connect() {
+void HttpClientBase::start_download() {
+    try {
+        if (_connected) return _asyncWrite();
+
+        const Uri& uri = _transfer->param.uri;
+        _transfer->step = Step::Resolve;
+        _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::handle_resolve));
+        _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
+                             _task(&HttpClientBase::handle_connection_timeout));
+    } catch (...) {
+        if (!_transfer) throw;
+        _doError({}, "handle_resolve in request");
+    }
+}
+
+void HttpClientBase::handle_resolve() {
     _transfer->step = Step::Connect;
-    _channel->connect(_then(&HttpClientBase::_handshake));
+    _channel->connect(_then(&HttpClientBase::handle_connect));
 }
 
-void HttpClientBase::_handshake() {
+void HttpClientBase::handle_connect() {
     _transfer->step = Step::Handshake;
-    _channel->handshake(_then(&HttpClientBase::_write));
+    _channel->handshake(_then(&HttpClientBase::_asyncWrite));
 }
 
-void HttpClientBase::_write() {
+void HttpClientBase::_asyncWrite() {
     _transfer->step = Step::Write;
-    _channel->write(_transfer->requestText, _then(&HttpClientBase::_onWritten));
+    _channel->write(_transfer->requestText, _then(&HttpClientBase::handle_write_request));
 }
 
-void HttpClientBase::_onWritten() {
+void HttpClientBase::handle_write_request() {
     ++_useCount;
     _transfer->step = Step::Read;
     _read();
@@ -145,7 +170,12 @@ void HttpClientBase::_onWritten() {
 void HttpClientBase::_read() {
     _channel->read([self = sharedFrom(this)](std::error_code error, std::string_view bytes) {
         self->_channel->stopTimer(Timer::ReadInterval);
-        error ? self->_onReadError(error) : self->_onBytes(bytes);
+        try {
+            error ? self->_onReadError(error) : self->_onBytes(bytes);
+        } catch (...) {
+            if (!self->_transfer) throw;
+            self->_failOnException();
+        }
     });
 }
 
@@ -168,32 +198,32 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
     if (!wellFormed) {
         if (response.stage() == Stage::StatusLine) {
             const std::string& status = response.head().status;
-            return _fail({}, "handle_read_status_line 2",
-                         status.empty() ? std::string() : "status " + status);
+            return _doError({}, "handle_read_status_line 2",
+                            status.empty() ? std::string() : "status " + status);
         }
         _transfer->retry = false;
-        return _fail(response.isTooLong() ? kTooLong : kMalformed, _stepName());
+        return _doError(response.isTooLong() ? kTooLong : kMalformed, _stepName());
     }
-    if (response.stage() == Stage::Complete) return _succeed();
+    if (response.stage() == Stage::Complete) return _endContent();
 
     _read();
     if (reached(Stage::Body)) {
         _channel->startTimer(Timer::ReadInterval, _transfer->readInterval,
-                             _task(&HttpClientBase::_onReadIntervalTimeout));
+                             _task(&HttpClientBase::handle_read_interval_timeout));
     }
 }
 
 void HttpClientBase::_onReadError(std::error_code error) {
     HttpResponseParser& response = _transfer->response;
     if (IsEndOfStream(error)) {
-        if (response.finish()) return _succeed();
+        if (response.finish()) return _endContent();
         if (response.head().chunked && response.stage() == Stage::Body) {
-            return _fail(error, "handle_read_chunked_content#1");
+            return _doError(error, "handle_read_chunked_content#1");
         }
     }
     // The server may have dropped the kept connection while it lay idle.
     if (_connected && response.stage() == Stage::StatusLine) _transfer->retry = true;
-    _fail(error, _stepName());
+    _doError(error, _stepName());
 }
 
 bool HttpClientBase::_deliverCopyIfCurrent() {
@@ -205,12 +235,12 @@ bool HttpClientBase::_deliverCopyIfCurrent() {
 
     _diskCache->updateAccessTime(param.uri.getCacheKey(), copy.requestTime);
     _statusCode = kStatusStaleCopy;
-    _close();
+    _closeSocket();
     _finish(body, {kAborted.value(), "update disk cache access time", /*fromDiskCache=*/true});
     return true;
 }
 
-void HttpClientBase::_onConnectionTimeout() {
+void HttpClientBase::handle_connection_timeout() {
     if (_cancelled) return;
     common::log2Info(kCoreTag, "connection time out: %i \n\t %s",
                      static_cast<int>(kConnectTimeouts[_transfer->attempt].count()),
@@ -219,30 +249,31 @@ void HttpClientBase::_onConnectionTimeout() {
     _transfer->retry = _transfer->attempt + 1 < kConnectTimeouts.size();
     if (_transfer->retry) ++_transfer->attempt;
     // A second look-up would only queue behind the slow one, so that is left to finish.
-    if (_transfer->step != Step::Resolve) _fail(kAborted, _stepName());
+    if (_transfer->step != Step::Resolve) _doError(kAborted, _stepName());
 }
 
-void HttpClientBase::_onReadIntervalTimeout() {
+void HttpClientBase::handle_read_interval_timeout() {
     const HttpResponseHead& head = _transfer->response.head();
     _transfer->retry = head.chunked || head.contentLength >= kMinRetriedLength;
     _transfer->attempt = 0;
     _transfer->readInterval += kReadIntervalGrowth;
-    _fail(kAborted, _stepName());
+    _doError(kAborted, _stepName());
 }
 
-void HttpClientBase::_abort() {
+void HttpClientBase::handle_request_timeout() {
+    // A cancel on its way ends the request itself.
+    if (_cancelled) return;
     _transfer->retry = false;
-    _fail(kAborted, _stepName());
+    _doError(kAborted, _stepName());
+}
+
+void HttpClientBase::_doCancel() {
+    _transfer->retry = false;
+    _doError(kAborted, _stepName());
 }
 
 const char* HttpClientBase::_stepName() const {
-    switch (_transfer->step) {
-        case Step::Resolve: return "handle_resolve";
-        case Step::Connect: return "handle_connect";
-        case Step::Handshake: return "handle_handshake";
-        case Step::Write: return "handle_write_request";
-        case Step::Read: break;
-    }
+    if (const char* name = _nameOf(_transfer->step)) return name;
     const HttpResponseParser& response = _transfer->response;
     switch (response.stage()) {
         case Stage::StatusLine:
@@ -253,19 +284,49 @@ const char* HttpClientBase::_stepName() const {
     }
 }
 
-void HttpClientBase::_fail(std::error_code error, std::string_view step, std::string reason) {
-    _close();
-    if (_transfer->retry && !_cancelled && !_released) return _beginAttempt();
+const char* HttpClientBase::_nameOf(Step step) {
+    switch (step) {
+        case Step::Resolve: return "handle_resolve";
+        case Step::Connect: return "handle_connect";
+        case Step::Handshake: return "handle_handshake";
+        case Step::Write: return "handle_write_request";
+        case Step::Read: break;
+    }
+    return nullptr;
+}
+
+std::string HttpClientBase::_exceptionName(Step step, const std::exception* exception) const {
+    if (step != Step::Resolve) return _nameOf(step) ? _nameOf(step) : _stepName();
+    return exception ? std::string("handle_resolve(std exception): ") + exception->what()
+                     : "handle_resolve(exception): unknown";
+}
+
+void HttpClientBase::_failOnException() {
+    const HttpResponseParser& response = _transfer->response;
+    const char* step = response.head().chunked ? "_endChunkedContent" : "_endContent";
+    if (response.stage() == Stage::StatusLine) step = "handle_read_status_line 4";
+    if (response.stage() == Stage::Headers) step = "handle_read_headers";
+    _transfer->retry = false;
+    _doError({}, step);
+}
+
+void HttpClientBase::_doError(std::error_code error, std::string_view step, std::string reason) {
+    _closeSocket();
+    if (_transfer->retry && !_cancelled && !_released) {
+        _prepareConnection();
+        return start_download();
+    }
 
     const RequestParam& param = _transfer->param;
     DownloaderInfo info{.code = error.value(),
                         .message = std::string(step),
                         .reason = error ? error.message() : std::move(reason)};
-    if (error && error != kAborted && !_released) {
+    if (!IsQuiet(error) && !_released) {
         // The cache key stops short of the application's credential; the whole address does not.
-        common::log2Error(kCoreTag, "%u network error \n\turi:%s%s \n\t function:%s \n\t error:%s",
-                          _clientId, param.uri.getHost().c_str(), param.uri.getCacheKey().c_str(),
-                          info.message.c_str(), error.message().c_str());
+        const std::string address = param.uri.getHost() + param.uri.getCacheKey();
+        common::log2Error(kCoreTag, "%s network error \n\turi:%s \n\t function:%s \n\t error:%s",
+                          std::to_string(_clientId).c_str(), address.c_str(), info.message.c_str(),
+                          error.message().c_str());
     }
 
     const auto staleCopy = param.cacheItem.inflatedData(param.maxBodyLength);
@@ -275,7 +336,7 @@ void HttpClientBase::_fail(std::error_code error, std::string_view step, std::st
     _finish(staleCopy ? staleCopy : std::make_shared<ByteArray>(), info);
 }
 
-void HttpClientBase::_succeed() {
+void HttpClientBase::_endContent() {
     const RequestParam& param = _transfer->param;
     HttpResponseParser& response = _transfer->response;
     const cache::DiskCacheItem received{
@@ -287,12 +348,12 @@ void HttpClientBase::_succeed() {
 
     // An inflated body has the same limit, so a small stream cannot make a huge one.
     const auto body = received.inflatedData(param.maxBodyLength);
-    if (!body) return _fail({}, response.head().chunked ? "_endChunkedContent" : "_endContent");
+    if (!body) return _doError({}, response.head().chunked ? "_endChunkedContent" : "_endContent");
     if (param.diskCacheType != cache::DiskCacheType::None) {
         _diskCache->addCache(param.uri.getCacheKey(), received);
     }
 
-    _serverKeepAlive&& response.endedCleanly() ? _closeIfWornOut() : _close();
+    _serverKeepAlive&& response.endedCleanly() ? _closeIfWornOut() : _closeSocket();
     _statusCode = kStatusReceived;
     _finish(body, {.code = DownloaderInfo::kSuccess, .message = "success"},
             received.data->getLength());
@@ -309,7 +370,7 @@ void HttpClientBase::_finish(const std::shared_ptr<ByteArray>& body, const Downl
     if (!_released) callback(body, info);
 }
 
-void HttpClientBase::_close() {
+void HttpClientBase::_closeSocket() {
     _connected = false;
     _channel->close();
 }
@@ -317,7 +378,7 @@ void HttpClientBase::_close() {
 void HttpClientBase::_closeIfWornOut() {
     if (!_connected) return;
     if (_sinceLastUse.getElapsedTime() < kIdleLimitMilliseconds && _useCount < kMaxUses) return;
-    _close();
+    _closeSocket();
     _sinceLastUse.start();
     _useCount = 0;
 }
@@ -329,9 +390,9 @@ void HttpClientBase::_stopTimers() {
 }
 
 HttpClient::HttpClient(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache)
-    : HttpClientBase(loop.makeTcpChannel(), std::move(diskCache), NextClientId<HttpClient>()) {}
+    : HttpClientBase(loop.makeTcpChannel(), std::move(diskCache), httpClients) {}
 
 HttpsClient::HttpsClient(NetworkLoop& loop, std::shared_ptr<cache::DiskCache> diskCache)
-    : HttpClientBase(loop.makeTlsChannel(), std::move(diskCache), NextClientId<HttpsClient>()) {}
+    : HttpClientBase(loop.makeTlsChannel(), std::move(diskCache), httpsClients) {}
 
 }  // namespace zarvo::base::io::net

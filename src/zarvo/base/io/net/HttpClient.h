@@ -28,10 +28,14 @@ public:
     static constexpr std::int32_t kStatusStaleCopy = 2;
     static constexpr std::int32_t kStatusFailed = 404;
 
-    /// `clientId` names the client in the log.
-    HttpClientBase(std::shared_ptr<IChannel> channel, std::shared_ptr<cache::DiskCache> diskCache,
-                   unsigned clientId);
+    /// Numbers the clients of one kind, from 1, for the log.
+    using ClientCounter = std::atomic<unsigned>;
 
+    HttpClientBase(std::shared_ptr<IChannel> channel, std::shared_ptr<cache::DiskCache> diskCache,
+                   ClientCounter& counter);
+
+    /// Takes the next number of its kind.
+    void initialize() override;
     void request(RequestParam param) override;
     void cancel() override;
     void checkConnection() override;
@@ -62,35 +66,45 @@ private:
     IChannel::Handler _then(Continuation next);
 
     void _start(RequestParam param);
-    void _beginAttempt();
-    void _connect();
-    void _handshake();
-    void _write();
-    void _onWritten();
+    /// Readies the request for another attempt, which `start_download` then makes.
+    void _prepareConnection();
+    void start_download();
+    void handle_resolve();
+    void handle_connect();
+    void _asyncWrite();
+    void handle_write_request();
     void _read();
     void _onBytes(std::string_view bytes);
     void _onReadError(std::error_code error);
     bool _deliverCopyIfCurrent();
 
-    void _onConnectionTimeout();
-    void _onReadIntervalTimeout();
-    void _abort();
+    void handle_connection_timeout();
+    void handle_read_interval_timeout();
+    void handle_request_timeout();
+    void _doCancel();
 
     const char* _stepName() const;
+    /// Null for the reading of the response, whose name depends on how far it got.
+    static const char* _nameOf(Step step);
+    /// The step to blame for an exception that ended a handler of `step`.
+    std::string _exceptionName(Step step, const std::exception* exception) const;
+    /// Ends the request after an exception in a step of the response.
+    void _failOnException();
     /// `reason` says why where there is no error, as for a refused status.
-    void _fail(std::error_code error, std::string_view step, std::string reason = {});
-    void _succeed();
+    void _doError(std::error_code error, std::string_view step, std::string reason = {});
+    void _endContent();
     /// Without a `bodyCount`, the bytes of body received so far.
     void _finish(const std::shared_ptr<container::ByteArray>& body, const DownloaderInfo& info,
                  std::optional<std::uint32_t> bodyCount = std::nullopt);
 
-    void _close();
+    void _closeSocket();
     void _closeIfWornOut();
     void _stopTimers();
 
     const std::shared_ptr<IChannel> _channel;
     const std::shared_ptr<cache::DiskCache> _diskCache;
-    const unsigned _clientId;
+    ClientCounter& _counter;
+    unsigned _clientId = 0;
 
     std::atomic<bool> _cancelled = false;
     std::atomic<bool> _released = false;
@@ -104,7 +118,8 @@ private:
     int _useCount = 0;
     toolkit::Timer _sinceLastUse;
 
-    std::int32_t _statusCode = kStatusReceived;
+    /// Read by the owner on another thread.
+    std::atomic<std::int32_t> _statusCode = kStatusReceived;
     std::uint32_t _bodyCount = 0;
     std::uint32_t _headerCount = 0;
 };

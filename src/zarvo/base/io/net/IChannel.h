@@ -45,4 +45,7 @@ public:
 /// Whether a read failed because the server closed the connection in good order.
 [[nodiscard]] bool IsEndOfStream(std::error_code error);
 
+/// Whether the error is the event library's "element not found".
+[[nodiscard]] bool IsNotFound(std::error_code error);
+
 }  // namespace zarvo::base::io::net

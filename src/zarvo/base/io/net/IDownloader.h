@@ -31,6 +31,8 @@ struct RequestParam {
 /// Fetches one address at a time, for one owning thread.
 class IDownloader : public virtual object::IObject {
 public:
+    /// Readies the downloader for its requests; called once, before the first.
+    virtual void initialize() = 0;
     /// Calls back exactly once, also after `cancel`, usually on a network thread. From then on the
     /// downloader is free for the next request.
     virtual void request(RequestParam param) = 0;

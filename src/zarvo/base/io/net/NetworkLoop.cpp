@@ -255,6 +255,10 @@ bool IsEndOfStream(std::error_code error) {
     return error == asio::error::eof;
 }
 
+bool IsNotFound(std::error_code error) {
+    return error == asio::error::not_found;
+}
+
 struct NetworkLoop::State {
     explicit State(std::uint32_t threadCount) : threads(threadCount) {}
 

@@ -132,6 +132,24 @@ std::size_t addLabel(label::Labels& labels, LabelRecord record, const style::ILa
     }
 }
 
+/// Reads a chunk's labels from its tag on, builds them into `labels` after those of earlier chunks
+/// of the name, and gives the container one range over all of them. `Coordinate` is the type
+/// that the points are stored in.
+template <class Coordinate>
+void MakeLabelData(ByteArray& bytes, label::Labels& labels, const ChunkOption& option,
+                   const std::string& name, int dimension, ImportBudget& budget) {
+    LabelTag chunkTag;
+    chunkTag.fromByteArray(bytes);
+
+    const std::lock_guard lock(*option.labelStylesSet);
+    const auto styles = option.labelStylesSet->getStyles(name);
+    for (int count = bytes.readUint16(); count > 0 && bytes.getAvailLength() > 0; --count) {
+        auto record = readRecord<Coordinate>(bytes, dimension, chunkTag, option);
+        if (styles) budget.spend(addLabel(labels, std::move(record), *styles, option));
+    }
+    labels.ranges.push_back({name, 0, static_cast<std::int32_t>(labels.labels.size())});
+}
+
 }  // namespace
 
 template <class Coordinate>
@@ -141,21 +159,18 @@ void LabelChunkT<Coordinate>::fromByteArray(ByteArray& bytes, const style::IStyl
     if (dimension < 1 || dimension > kMaxDimension) {
         throw std::runtime_error("label points must have one to four coordinates");
     }
-    const auto read = bytes.readUint8() != 0 ? readRecord<Coordinate> : readRecord<float>;
-    LabelTag tag;
-    tag.fromByteArray(bytes);
+    const bool compact = bytes.readUint8() != 0;
 
     // Chunks of one name fill one container.
     auto& labels = _data[name];
-    if (!labels) labels = std::make_shared<label::Labels>();
-
-    const std::lock_guard lock(*_option.labelStylesSet);
-    const auto styles = _option.labelStylesSet->getStyles(name);
-    for (int count = bytes.readUint16(); count > 0 && bytes.getAvailLength() > 0; --count) {
-        auto record = read(bytes, dimension, tag, _option);
-        if (styles) _budget.spend(addLabel(*labels, std::move(record), *styles, _option));
+    if (labels) {
+        labels->ranges.clear();
+    } else {
+        labels = std::make_shared<label::Labels>();
     }
-    labels->ranges = {{name, 0, static_cast<std::int32_t>(labels->labels.size())}};
+
+    const auto make = compact ? MakeLabelData<Coordinate> : MakeLabelData<float>;
+    make(bytes, *labels, _option, name, dimension, _budget);
 }
 
 template class LabelChunkT<float>;

@@ -10,14 +10,14 @@ void VectorMeshShapeData::_addMeshes(scene::node::shape::IShape& shape,
     using graphics::PrimitiveType;
 
     const double meshScale = _getMeshScale(view);
-    const auto add = [&](const BufferSet& bufferSet, const std::string& name, PrimitiveType type) {
-        if (bufferSet.indexCount == 0) return;
-        shape.addMesh(MakeVectorMesh(view, bufferSet, name, type, meshScale));
-    };
     for (const auto& [name, batches] : meshes) {
+        const std::string outlineName = name + std::string(kOutlineSuffix);
         for (const auto& batch : batches) {
-            add(batch->mesh, name, PrimitiveType::Triangles);
-            add(batch->outline, name + std::string(kOutlineSuffix), PrimitiveType::Lines);
+            shape.addMesh(
+                MakeVectorMesh(view, batch->mesh, name, PrimitiveType::Triangles, meshScale));
+            // Also for buildings without edges: its draw range is then empty.
+            shape.addMesh(
+                MakeVectorMesh(view, batch->outline, outlineName, PrimitiveType::Lines, meshScale));
         }
     }
 }

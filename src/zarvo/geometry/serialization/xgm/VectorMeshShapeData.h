@@ -27,7 +27,7 @@ struct VectorMeshData {
 };
 
 /// The buildings and labels of a tile. Each batch becomes a triangle mesh named after its style
-/// collection and, if it has outlines, a line mesh.
+/// collection and a line mesh of its edges, named with `kOutlineSuffix`.
 class VectorMeshShapeData final : public TileShapeData {
 public:
     std::map<std::string, std::vector<std::shared_ptr<VectorMeshData>>> meshes;

@@ -20,6 +20,9 @@ namespace {
 using base::container::ByteArray;
 
 constexpr std::array kMagic{'X', 'G'};
+/// The kind and the second spare byte, which a tile must hold after its magic and first spare
+/// byte. A tile cut just before its coordinate type fails as any cut tile does.
+constexpr std::uint32_t kHeaderTail = 2;
 
 enum class TileKind : std::uint8_t { Vector = 10, VectorMesh = 20, RasterMesh = 30 };
 
@@ -70,8 +73,11 @@ std::string XgmImporter::toString() const {
 
 std::shared_ptr<IShapeData> XgmImporter::_doImport(ByteArray& bytes,
                                                    const std::shared_ptr<base::io::Uri>&) {
-    if (bytes.read<std::array<char, 2>>() != kMagic) throw std::runtime_error("not an xgm tile");
+    // Bytes of another format hold no tile, and are no damage to report.
+    const bool isTile = bytes.read<std::array<char, 2>>() == kMagic;
     bytes.readBytes(1);
+    if (!isTile || bytes.getPosition() + kHeaderTail > bytes.getLength()) return nullptr;
+
     const TileKind kind{bytes.readUint8()};
     bytes.readBytes(1);
     _option.coordinateType = ValueType{bytes.readUint8()};

@@ -1,6 +1,8 @@
 #include "zarvo/panorama/content/reader/JsonTypeReaderToPanoramaViewResult.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include <json/value.h>
 
@@ -23,6 +25,13 @@ int intOr(const Json::Value& value, int fallback) {
     return value.isNull() ? fallback : value.asInt();
 }
 
+/// A later address of a type replaces an earlier one.
+void _makeRequestUri(const Json::Value& requests, std::map<std::string, UriData>& uris) {
+    for (const auto& request : requests) {
+        uris[request["type"].asString()] = UriData::MakeUriData(request["uri"].asString());
+    }
+}
+
 }  // namespace
 
 JsonTypeReaderToPanoramaViewResult::JsonTypeReaderToPanoramaViewResult(view::IRenderView& view,
@@ -36,10 +45,7 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToPanoramaViewResult::_make
     const auto result = std::make_shared<PanoramaViewResult>();
     result->defaultSearchRange = intOr(root["default_search_range"], kDefaultSearchRange);
     result->extendedSearchRange = intOr(root["extended_search_range"], kExtendedSearchRange);
-    for (const auto& request : root["request_uris"]) {
-        result->requestUris[request["type"].asString()] =
-            UriData::MakeUriData(request["uri"].asString());
-    }
+    _makeRequestUri(root["request_uris"], result->requestUris);
 
     const auto& configs = root["panorama"];
     result->panorama = ConfigData::MakeConfigData(configs["basepanorama"], MakePanoramaLayerData);

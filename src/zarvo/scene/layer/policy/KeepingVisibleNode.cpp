@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "zarvo/graphics/renderable/IRenderable.h"
-#include "zarvo/scene/TileFamily.h"
+#include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/scene/layer/policy/animation/IShapeAnimator.h"
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/shape/IShape.h"
@@ -16,14 +16,22 @@ namespace zarvo::scene::layer::policy {
 
 void KeepingVisibleNode::_doEnable() {
     using enum terrain::TileSystemEvent;
-    _listenToNodes(CameraIn, std::bind_front(&KeepingVisibleNode::_createVisibleNode, this));
+    _listenToNodes(CameraIn, std::bind_front(&KeepingVisibleNode::onCameraIn, this));
     _listenToNodes(CameraOut, std::bind_front(&KeepingVisibleNode::_removeVisibleNode, this));
     _listenToNodes(Removed, std::bind_front(&KeepingVisibleNode::onRemoved, this));
-    // Not as soon as the last load is cancelled: the rest of the update may need the old tiles.
+    // Not as soon as the last load is cancelled: later handlers of the same update may want the
+    // old tiles again, or request their replacements, and the ground must not be bare meanwhile.
+    // And at the end of every update, so that no tile stays scheduled while nothing is in flight.
     _listen(Updated, [this] { _mergeTile(); });
 
+    const bool keepMaxLevel = getOption().keepMaxLevel;
+    const int maxLevel = _layer->getMaxLevel();
+    // The visible nodes in key order, so that the requests go out in an order that repeats.
     for (const auto& [key, node] : _getTraverser().getVisibleNodeKeyTable()) {
-        if (_countsAsLeaf(*node) && _isInLevelRange(*node)) _createVisibleNode(*node);
+        const bool asLeaf = keepMaxLevel ? node->getLevel() <= maxLevel &&
+                                               (node->isLeaf() || node->getLevel() == maxLevel)
+                                         : node->isLeaf();
+        if (asLeaf && node->isInFrustum()) _createVisibleNode(*node, true);
     }
 }
 
@@ -32,68 +40,87 @@ void KeepingVisibleNode::_doDisable() {
     _scheduled.clear();
 }
 
-bool KeepingVisibleNode::_countsAsLeaf(const ITileNode& node) const {
-    return node.isLeaf() || (getOption().keepMaxLevel && node.getLevel() == _layer->getMaxLevel());
+void KeepingVisibleNode::onCameraIn(const ITileNode& node) {
+    // Deeper nodes are left out by the listener when the maximum level stands in for them.
+    if (!getOption().keepMaxLevel || node.isLeaf()) return _createVisibleNode(node, node.isLeaf());
+    const int maxLevel = _layer->getMaxLevel();
+    _createVisibleNode(
+        node, maxLevel < _getTileSystem().getCurrentLevel() && node.getLevel() == maxLevel);
 }
 
-void KeepingVisibleNode::_createVisibleNode(const ITileNode& node) {
+void KeepingVisibleNode::_createVisibleNode(const ITileNode& node, bool asLeaf) {
     const TileKey& key = node.getKey();
-    if (_countsAsLeaf(node) && _isInLevelRange(node)) {
-        _scheduled.erase(key);
-        if (!_waiting.contains(key)) _request(key);
-    } else {
+    const auto parent = node.getParent();
+    if (!asLeaf || !_isInLevelRange(node)) {
         _removeVisibleNode(node);
+        if (!parent) return;
+        if (key.level <= _layer->getMaxLevel()) return _removeVisibleNode(*parent);
+        return _immediatleyRemoveVisibleNode(parent->getKey());
     }
 
-    const auto parent = node.getParent();
-    if (!parent) return;
-    if (key.level <= _layer->getMaxLevel()) {
-        _removeVisibleNode(*parent);
-    } else {
-        _immediatleyRemoveVisibleNode(parent->getKey());
-    }
+    if (_scheduled.erase(key) == 0 && !_waiting.contains(key)) _request(key);
+    if (parent) _removeVisibleNode(*parent);
 }
 
 void KeepingVisibleNode::_removeVisibleNode(const ITileNode& node) {
     const TileKey& key = node.getKey();
     const int currentLevel = _getTileSystem().getCurrentLevel();
-    const bool mayStandIn = node.isInFrustum() && currentLevel >= _layer->getMinLevel() &&
-                            (getOption().zoomInOut || key.level <= currentLevel);
-    if (mayStandIn && _isShown(key)) {
-        _scheduled.insert(key);
+    if ((!getOption().zoomInOut && key.level > currentLevel) ||
+        _layer->getMinLevel() > currentLevel) {
+        return _immediatleyRemoveVisibleNode(key);
+    }
+    if (_cancel(key)) return;
+    if (node.isInFrustum()) {
+        if (_waiting.erase(key) == 0 && _isShown(key)) _scheduled.insert(key);
+    } else if (!_isShown(key)) {
+        _waiting.erase(key);
     } else {
-        _immediatleyRemoveVisibleNode(key);
+        _removeShape(key);
+        _scheduled.erase(key);
     }
 }
 
 void KeepingVisibleNode::_immediatleyRemoveVisibleNode(const TileKey& key) {
-    _cancel(key);
-    _waiting.erase(key);
-    _scheduled.erase(key);
-    _removeShape(key);
+    if (_cancel(key)) return;
+    if (!_isShown(key)) {
+        _waiting.erase(key);
+    } else {
+        _removeShape(key);
+        _scheduled.erase(key);
+    }
 }
 
 void KeepingVisibleNode::onRemoved(const ITileNode& node) {
     _removeVisibleNode(node);
     const auto parent = node.getParent();
-    if (parent && _IsVisibleLeaf(*parent)) _createVisibleNode(*parent);
+    if (parent && _IsVisibleLeaf(*parent)) _createVisibleNode(*parent, true);
 }
 
 void KeepingVisibleNode::_onLoaded(const TileKey& key, const std::shared_ptr<IShape>& shape,
                                    bool fromNetwork) {
-    if (shape && _isExistFamily(key)) {
-        _waiting.try_emplace(key, shape);
-    } else if (shape) {
-        _layer->addShape(key, shape);
-        if (fromNetwork) getOption().animator->addShape(shape);
-    }
+    _addWatingContent(key, shape, fromNetwork);
     _mergeTile();
 }
 
+void KeepingVisibleNode::_addWatingContent(const TileKey& key, const std::shared_ptr<IShape>& shape,
+                                           bool animate) {
+    if (!shape) return;
+    if (_isExistFamily(key)) {
+        _waiting.try_emplace(key, shape);
+        return;
+    }
+    _layer->addShape(key, shape);
+    if (animate) getOption().animator->addShape(shape);
+}
+
 bool KeepingVisibleNode::_isExistFamily(const TileKey& key) const {
-    // Tiles that have left the tree do not count, so zooming out shows each parent as it arrives.
+    auto& tiles = _getTileSystem();
+    const Box3d box = tiles.getNodeBound(key);
+    const terrain::TileBound bound{
+        .maxX = box.max.x, .minX = box.min.x, .minY = box.min.y, .maxY = box.max.y};
     return std::ranges::any_of(_layer->getContentTiles(), [&](const auto& tile) {
-        return overlaps(tile.first, key) && _getTileSystem().findNode(tile.first);
+        const auto node = tiles.findNode(tile.first);
+        return node && node->isFamily(bound);
     });
 }
 

@@ -31,14 +31,16 @@ private:
     void _onLoaded(const TileKey& key, const std::shared_ptr<IShape>& shape,
                    bool fromNetwork) override;
 
-    /// Whether the node is a leaf, or the last on its way down that the layer keeps.
-    [[nodiscard]] bool _countsAsLeaf(const ITileNode& node) const;
-    void _createVisibleNode(const ITileNode& node);
+    void onCameraIn(const ITileNode& node);
+    /// Shows the node if it counts as a leaf, and lets its parent go.
+    void _createVisibleNode(const ITileNode& node, bool asLeaf);
     void _removeVisibleNode(const ITileNode& node);
     void _immediatleyRemoveVisibleNode(const TileKey& key);
 
-    /// Whether a tile of the tree that the layer shows overlaps this one.
+    /// Whether a tile of the tree that the layer shows overlaps this one by more than an edge.
     [[nodiscard]] bool _isExistFamily(const TileKey& key) const;
+    /// Shows a tile that arrived, or keeps it for the next merge if it would cover a shown one.
+    void _addWatingContent(const TileKey& key, const std::shared_ptr<IShape>& shape, bool animate);
     void _mergeTile();
 
     /// Tiles that have arrived and join the layer at the next merge.

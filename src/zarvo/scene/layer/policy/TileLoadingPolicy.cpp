@@ -37,11 +37,11 @@ void TileLoadingPolicy::enable() {
     const auto& terrain = _layer->getTerrain();
     if (!terrain || !terrain->getTraverser()) return;
     _doEnable();
-    getOption().animator->enable();
+    if (_usesAnimator()) getOption().animator->enable();
 }
 
 void TileLoadingPolicy::disable() {
-    getOption().animator->disable();
+    if (_usesAnimator()) getOption().animator->disable();
     _subscriptions.clear();
     _removeAllShapes();
     _cancelAll();
@@ -64,12 +64,17 @@ void TileLoadingPolicy::_listenToNodes(TileSystemEvent event,
 
 void TileLoadingPolicy::_request(const TileKey& key, std::optional<Priority> priority) {
     if (_loads.contains(key) || _isShown(key)) return;
+    _loads.emplace(key,
+                   _load(key, priority, std::bind_front(&TileLoadingPolicy::_complete, this, key)));
+}
 
+std::shared_ptr<base::command::ICommand> TileLoadingPolicy::_load(
+    const TileKey& key, std::optional<Priority> priority,
+    std::function<void(const std::shared_ptr<base::object::IObject>&)> completion) const {
     auto option = _layer->makeLoadingOption(key);
     if (priority) option.priority = *priority;
     if (priority == Priority::Low) option.useMemoryCache = false;
-    _loads.emplace(key, _layer->getContentManager()->load(
-                            option, std::bind_front(&TileLoadingPolicy::_complete, this, key)));
+    return _layer->getContentManager()->load(option, std::move(completion));
 }
 
 void TileLoadingPolicy::_complete(const TileKey& key,

@@ -35,9 +35,11 @@ protected:
     virtual void _doEnable() = 0;
     /// Forgets the policy's own records; the layer is empty and no load is in flight.
     virtual void _doDisable() {}
-    /// The load has ended. The shape is null if the reader gave something else.
-    virtual void _onLoaded(const TileKey& key, const std::shared_ptr<IShape>& shape,
-                           bool fromNetwork) = 0;
+    /// A load of `_request` has ended. The shape is null if the reader gave something else.
+    virtual void _onLoaded(const TileKey& /*key*/, const std::shared_ptr<IShape>& /*shape*/,
+                           bool /*fromNetwork*/) {}
+    /// Whether the policy hands its shapes to the option's animator, which then runs with it.
+    [[nodiscard]] virtual bool _usesAnimator() const { return true; }
 
     void _listen(terrain::TileSystemEvent event, std::function<void()> handler);
     /// Handles each node of the event's list, but with `keepMaxLevel` none deeper than the layer.
@@ -48,6 +50,10 @@ protected:
     void _request(const TileKey& key, std::optional<Priority> priority = std::nullopt);
     /// Returns whether the tile was loading.
     bool _cancel(const TileKey& key);
+    /// Starts a load that the caller keeps track of, with the priority as for `_request`.
+    [[nodiscard]] std::shared_ptr<base::command::ICommand> _load(
+        const TileKey& key, std::optional<Priority> priority,
+        std::function<void(const std::shared_ptr<base::object::IObject>&)> completion) const;
     [[nodiscard]] const Loads& _getLoads() const { return _loads; }
 
     [[nodiscard]] bool _isShown(const TileKey& key) const;

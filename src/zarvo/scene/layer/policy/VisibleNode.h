@@ -17,6 +17,7 @@ public:
 
 private:
     void _doEnable() override;
+    [[nodiscard]] bool _usesAnimator() const override { return false; }
     void _onLoaded(const TileKey& key, const std::shared_ptr<IShape>& shape,
                    bool fromNetwork) override;
 

@@ -11,7 +11,14 @@ public:
     bool extractScene(traverser::IShapeCollector&) override { return false; }
     void addMesh(const std::shared_ptr<mesh::IMesh>&) override {}
 
-    const Meshes& getMeshes() const override {
+    /// Takes no meshes either.
+    virtual void setMeshes(const Meshes&) {}
+
+    const Meshes& getMeshes() const override { return _GetMeshes(); }
+
+protected:
+    /// The one empty list that every dummy shape answers with.
+    static const Meshes& _GetMeshes() {
         static const Meshes none;
         return none;
     }

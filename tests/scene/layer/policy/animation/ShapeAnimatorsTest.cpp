@@ -1,6 +1,7 @@
 #include "tests/support/BoxShape.h"
 #include "tests/support/EngineTest.h"
 #include "zarvo/graphics/material/IMaterial.h"
+#include "zarvo/scene/factory/LayerFactory.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 #include "zarvo/scene/layer/policy/animation/ShapeAnimators.h"
 
@@ -129,6 +130,20 @@ TEST_F(ShapeAnimation, ACloneHasTheOptionButNoShapesAndIsDisabled) {
     clone->enable();
     advance(100);
     EXPECT_FLOAT_EQ(alpha(), 0.4f);
+}
+
+TEST_F(ShapeAnimation, AKindWithoutAnAnimationChangesNothing) {
+    for (const auto type : {ShapeAnimatorType::None, ShapeAnimatorType{4}, ShapeAnimatorType{7}}) {
+        const auto animator = factory::LayerFactory::CreateShapeAnimator(
+            view(), {.type = type, .duration = 300, .startAlpha = 0.2f, .endAlpha = 0.8f});
+        animator->enable();
+        animator->addShape(building);
+        EXPECT_FALSE(advance(100));
+        EXPECT_EQ(alpha(), 1.0f);
+        EXPECT_EQ(drawnZ(), 0);
+        EXPECT_EQ(animator->clone()->getOption().type, ShapeAnimatorType::None);
+        EXPECT_EQ(animator->getOption().duration, 0);
+    }
 }
 
 }  // namespace

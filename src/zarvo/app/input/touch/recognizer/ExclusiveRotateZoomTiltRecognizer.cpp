@@ -92,6 +92,10 @@ void ExclusiveRotateZoomTiltRecognizer::_begin(const FingerPair& fingers) {
     _chosen.reset();
     _setState(RecognizerState::Possible);
     _start = _previous = _reported = fingers;
+    _initGestureInfo(fingers);
+}
+
+void ExclusiveRotateZoomTiltRecognizer::_initGestureInfo(const FingerPair& fingers) {
     _rotationSum = 0.0F;
     _tiltSum = 0.0F;
     _board->initRotation(fingers.center(), fingers.span().length());
@@ -115,11 +119,11 @@ void ExclusiveRotateZoomTiltRecognizer::_onMove(const FingerPair& fingers) {
         _chosen = _measure(fingers).leader();
         if (_chosen) {
             _setState(RecognizerState::Began);
-            _reportStep(fingers);
+            _doGestureRecognized(fingers);
         }
     } else if (_chosen && canRecognize() && _measure(fingers).of(*_chosen) >= 1.0) {
         _setState(RecognizerState::Changed);
-        _reportStep(fingers);
+        _doGestureRecognized(fingers);
     }
     _previous = fingers;
 }
@@ -148,7 +152,7 @@ ExclusiveRotateZoomTiltRecognizer::Factors ExclusiveRotateZoomTiltRecognizer::_m
             .tilt = tilt / (kTiltStart * share)};
 }
 
-void ExclusiveRotateZoomTiltRecognizer::_reportStep(const FingerPair& fingers) {
+void ExclusiveRotateZoomTiltRecognizer::_doGestureRecognized(const FingerPair& fingers) {
     const float distance = fingers.span().length();
     if (_chosen == GestureType::Rotate) {
         _rotationSum += static_cast<float>(turnBetween(_previous.span(), fingers.span()));

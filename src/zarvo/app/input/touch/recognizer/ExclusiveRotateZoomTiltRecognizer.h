@@ -44,10 +44,13 @@ private:
     void _publishState(RecognizerState state) override;
 
     void _begin(const FingerPair& fingers);
+    /// Starts the board's rotation, tilt and zoom from the fingers as they are.
+    void _initGestureInfo(const FingerPair& fingers);
     void _onLift();
     void _onMove(const FingerPair& fingers);
     [[nodiscard]] Factors _measure(const FingerPair& fingers) const;
-    void _reportStep(const FingerPair& fingers);
+    /// Reports a step of the chosen gesture.
+    void _doGestureRecognized(const FingerPair& fingers);
     void _endPanDelay();
 
     std::optional<GestureType> _chosen;

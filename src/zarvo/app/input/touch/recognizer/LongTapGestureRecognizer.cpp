@@ -52,7 +52,7 @@ void LongTapGestureRecognizer::updateTimer() {
     _timer.stop();
     _setState(RecognizerState::Ended);
     if (!_areTapsComplete()) return;
-    _reportTap();
+    _doGestureRecognized();
     _requestCancelExclusiveGestures(
         {GestureType::OneFingerSingleTap, GestureType::OneFingerDoubleTap});
 }

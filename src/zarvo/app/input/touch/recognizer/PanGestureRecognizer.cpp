@@ -35,8 +35,12 @@ void PanGestureRecognizer::update(const TouchEvent& event) {
 void PanGestureRecognizer::_begin(const TouchEvent& event) {
     _setState(RecognizerState::Possible);
     _center = centerOf(event.points).value_or(_center);
-    _previousCenter = _center;
+    _initGestureInfo(event);
+}
+
+void PanGestureRecognizer::_initGestureInfo(const TouchEvent& event) {
     _board->initPan(_center, event.firstPoint().beganTimeStamp);
+    _previousCenter = _center;
 }
 
 void PanGestureRecognizer::_end(const TouchEvent& event) {
@@ -67,10 +71,10 @@ void PanGestureRecognizer::_onMove(const TouchEvent& event) {
     const float threshold = waiting ? kStartMillimetres : kStepMillimetres;
     if (_millimetresBetween(_previousCenter, _center) < threshold) return;
     _setState(waiting ? RecognizerState::Began : RecognizerState::Changed);
-    _reportStep(event.firstPoint().timeStamp);
+    _doGestureRecognized(event.firstPoint().timeStamp);
 }
 
-void PanGestureRecognizer::_reportStep(double timeStamp) {
+void PanGestureRecognizer::_doGestureRecognized(double timeStamp) {
     _requestCancelExclusiveGestures(
         {GestureType::OneFingerSingleTap, GestureType::OneFingerDoubleTap});
     const Vector2f step = _center - _previousCenter;

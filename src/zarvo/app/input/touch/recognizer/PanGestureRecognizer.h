@@ -16,9 +16,12 @@ public:
 
 private:
     void _begin(const TouchEvent& event);
+    /// Starts the board's pan at the centre.
+    void _initGestureInfo(const TouchEvent& event);
     void _end(const TouchEvent& event);
     void _onMove(const TouchEvent& event);
-    void _reportStep(double timeStamp);
+    /// Reports the step from the previous centre to the centre.
+    void _doGestureRecognized(double timeStamp);
 
     Vector2f _center;
     /// Where the last reported step ended, so that movement too small to report adds up.

@@ -55,10 +55,10 @@ void TapAndPanGestureRecognizer::_onPress(const TouchEvent& event) {
 }
 
 void TapAndPanGestureRecognizer::_countPress(const Vector2f& position) {
-    _lastPress = _lastStep = position;
+    _updateTouchPoints(position, true);
     if (++_tapsDone == 1) {
         _firstPress = position;
-        _board->initZoom(0.0F, position);
+        _initGestureInfo();
         _timer.start();
     } else if (_tapsDone == getRequiredTapcount() && _isWithinSlop(_firstPress, position)) {
         _requestCancelExclusiveGestures(
@@ -69,24 +69,36 @@ void TapAndPanGestureRecognizer::_countPress(const Vector2f& position) {
 }
 
 void TapAndPanGestureRecognizer::_onMove(const Vector2f& position) {
-    const float moved = _millimetresBetween(_lastStep, position);
+    _updateTouchPoints(position, false);
+    const float moved = _millimetresBetween(_lastStep, _position);
     if (_isRunning()) {
-        if (moved > kStepMillimetres) _reportStep(position);
+        if (moved <= kStepMillimetres) return;
+        _setState(RecognizerState::Changed);
+        _updateGestureInfo();
+        _lastStep = _position;
     } else if (getState() == RecognizerState::Possible && moved > kStartMillimetres) {
         const bool secondPress = _tapsDone == getRequiredTapcount();
         _setState(secondPress ? RecognizerState::Began : RecognizerState::Cancelled);
-        if (secondPress) _board->initZoom(_lastPress.y - position.y, _lastPress);
+        if (secondPress) _initGestureInfo();
     }
 }
 
-void TapAndPanGestureRecognizer::_reportStep(const Vector2f& position) {
-    _setState(RecognizerState::Changed);
-    const float rise = _lastPress.y - position.y;
+void TapAndPanGestureRecognizer::_updateTouchPoints(const Vector2f& position, bool init) {
+    _position = position;
+    if (init) _lastPress = _lastStep = position;
+}
+
+void TapAndPanGestureRecognizer::_initGestureInfo() {
+    // Before the first step the step reference is the last press, where the finger came down.
+    _board->initZoom(_lastStep.y - _position.y, _lastStep);
+}
+
+void TapAndPanGestureRecognizer::_updateGestureInfo() {
+    const float rise = _lastPress.y - _position.y;
     _board->addZoom(rise * kZoomPerPixel, _lastStep);
     if (_toMillimetres(std::abs(rise)) > kStartMillimetres) {
         _requestCancelExclusiveGestures({GestureType::OneFingerDoubleTap, GestureType::Pan});
     }
-    _lastStep = position;
 }
 
 void TapAndPanGestureRecognizer::_onLift(const TouchEvent& event) {

@@ -19,8 +19,15 @@ private:
     void _countPress(const Vector2f& position);
     void _onMove(const Vector2f& position);
     void _onLift(const TouchEvent& event);
-    void _reportStep(const Vector2f& position);
+    /// Takes the finger's position; at a press, also as the press and the step reference.
+    void _updateTouchPoints(const Vector2f& position, bool init);
+    /// Starts the board's zoom at the step reference.
+    void _initGestureInfo();
+    /// Reports the zoom that the finger has dragged since the second press.
+    void _updateGestureInfo();
 
+    /// Of the finger, at the last event.
+    Vector2f _position;
     Vector2f _firstPress;
     Vector2f _lastPress;
     Vector2f _lastStep;

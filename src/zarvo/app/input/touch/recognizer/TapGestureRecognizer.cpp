@@ -83,7 +83,7 @@ void TapGestureRecognizer::_onPress(const TouchEvent& event) {
         _setState(RecognizerState::Began);
         _timer.start();
     }
-    _cancelTimer.start();
+    _startCancelTimer();
     _touchStarts[event.id] = position;
 }
 
@@ -102,7 +102,7 @@ bool TapGestureRecognizer::_continuesTaps(const Vector2f& position) {
         reset();
     } else {
         // No double tap can come of a press elsewhere, so the tap need not wait any longer.
-        _reportTap();
+        _doGestureRecognized();
         _manager.setResetAllOnce(true);
     }
     return false;
@@ -122,13 +122,13 @@ void TapGestureRecognizer::_onLift(const TouchEvent& event) {
         return;
     }
 
-    _cancelTimer.stop();
+    _stopCancelTimer();
     ++_tapsDone;
     _waiting = true;
     if (!_areTapsComplete()) return;
     _requestCancelExclusiveGestures(_kind.cancelsOnCompletion);
     if (_immediate) {
-        _reportTap();
+        _doGestureRecognized();
         reset();
     }
 }
@@ -137,7 +137,7 @@ void TapGestureRecognizer::updateTimer() {
     const bool windowOver = _waiting && _timer.exceeds(kTapWindow);
     if (windowOver && _tapsDone == getRequiredTapcount()) {
         _requestCancelExclusiveGestures(_kind.cancelsAfterWindow);
-        _reportTap();
+        _doGestureRecognized();
         reset();
     } else if (windowOver || _cancelTimer.exceeds(kLongPress)) {
         cancel();
@@ -146,7 +146,7 @@ void TapGestureRecognizer::updateTimer() {
 
 void TapGestureRecognizer::reset() {
     _waiting = false;
-    _cancelTimer.stop();
+    _stopCancelTimer();
     TapGestureRecognizerBase::reset();
 }
 

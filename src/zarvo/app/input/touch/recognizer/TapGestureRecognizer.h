@@ -27,6 +27,8 @@ private:
     /// Settles what a further press means for the taps so far; true if it carries them on.
     bool _continuesTaps(const Vector2f& position);
     void _onLift(const TouchEvent& event);
+    void _startCancelTimer() { _cancelTimer.start(); }
+    void _stopCancelTimer() { _cancelTimer.stop(); }
 
     const Kind& _kind;
     const bool _immediate;

@@ -57,7 +57,7 @@ bool TapGestureRecognizerBase::_hasStrayed(const TouchPoints& points) const {
     });
 }
 
-void TapGestureRecognizerBase::_reportTap() {
+void TapGestureRecognizerBase::_doGestureRecognized() {
     _board->setTapPos(_taps, getType());
 }
 

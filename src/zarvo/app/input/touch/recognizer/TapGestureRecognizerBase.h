@@ -36,8 +36,8 @@ protected:
     [[nodiscard]] bool _areTapsComplete() const;
     /// Whether a finger has left the spot where it came down.
     [[nodiscard]] bool _hasStrayed(const TouchPoints& points) const;
-    /// Puts the tapped spots on the board for this frame.
-    void _reportTap();
+    /// Reports the tap: puts the tapped spots on the board for this frame.
+    void _doGestureRecognized();
 
     std::map<int, Vector2f> _touchStarts;
     std::vector<TapPoint> _taps;

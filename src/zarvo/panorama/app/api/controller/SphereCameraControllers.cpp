@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "zarvo/app/input/touch/EventInfo.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
@@ -49,10 +50,10 @@ Vector2d toVector(const Vector2f& point) {
 
 SpherePanCameraController::SpherePanCameraController(IAppEngine* engine, view::IRenderView* view,
                                                      GestureType gestureType)
-    : NodeControllerBase(engine, view, gestureType, "SpherePanCameraController") {}
+    : SphereNodeControllerBase(engine, view, gestureType, "SpherePanCameraController") {}
 
 void SpherePanCameraController::_doInitialize() {
-    NodeControllerBase::_doInitialize();
+    SphereNodeControllerBase::_doInitialize();
     _flingThreshold = kFlingThresholdPerDpi * _view->getGraphicsDevice()->getInfo().dpi;
 }
 
@@ -128,7 +129,7 @@ void SpherePanCameraController::_doStopAccelation() {
 
 SphereZoomCameraController::SphereZoomCameraController(IAppEngine* engine, view::IRenderView* view,
                                                        GestureType gestureType)
-    : NodeControllerBase(engine, view, gestureType, "SphereZoomCameraControler") {}
+    : SphereNodeControllerBase(engine, view, gestureType, "SphereZoomCameraControler") {}
 
 void SphereZoomCameraController::_initCenterPosition() {
     _lastZoomValue = _gestures().zoom.value;
@@ -142,7 +143,7 @@ void SphereZoomCameraController::_doUpdate() {
     auto& lens = *camera.getLense();
     const double fov = lens.getFov();
     const double next = std::abs(fov - kFovPerZoomUnit * delta);
-    if (next == fov || next < kMinFov || next > kMaxFov) return;
+    if (next == fov || next < MIN_FOV || next > MAX_FOV) return;
     lens.setFov(next);
     camera.updateTransform();
     _lastZoomValue = value;
@@ -153,7 +154,7 @@ void SphereZoomCameraController::_doUpdate() {
 VialookDoubleTapCameraController::VialookDoubleTapCameraController(IAppEngine* engine,
                                                                    view::IRenderView* view,
                                                                    GestureType gestureType)
-    : NodeControllerBase(engine, view, gestureType, "VialookDoubleTapCameraControler") {}
+    : SphereNodeControllerBase(engine, view, gestureType, "VialookDoubleTapCameraControler") {}
 
 void VialookDoubleTapCameraController::_doUpdate() {
     if (std::exchange(_hasWalked, true)) return;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <numbers>
 #include <optional>
 
-#include "zarvo/app/api/controller/NodeControllerBase.h"
+#include "zarvo/panorama/app/api/controller/SphereNodeControllerBase.h"
 
 namespace zarvo::app::api::controller {
 
 /// Turns the panorama camera with a one-finger drag, so that the point under the finger stays
 /// under it, and lets it coast after the finger lifts. The view never tips more than 60 degrees
 /// above or below the horizon.
-class SpherePanCameraController final : public NodeControllerBase {
+class SpherePanCameraController final : public SphereNodeControllerBase {
 public:
     SpherePanCameraController(IAppEngine* engine, view::IRenderView* view, GestureType gestureType);
 
@@ -35,12 +34,10 @@ private:
     Vector2d _flingDirection;
 };
 
-/// Narrows and widens the panorama camera's field of view with a pinch, between 30 and 90 degrees.
-class SphereZoomCameraController final : public NodeControllerBase {
+/// Narrows and widens the panorama camera's field of view with a pinch, between MIN_FOV and
+/// MAX_FOV.
+class SphereZoomCameraController final : public SphereNodeControllerBase {
 public:
-    static constexpr double kMinFov = 30 * std::numbers::pi / 180;
-    static constexpr double kMaxFov = 90 * std::numbers::pi / 180;
-
     SphereZoomCameraController(IAppEngine* engine, view::IRenderView* view,
                                GestureType gestureType);
 
@@ -53,7 +50,7 @@ private:
 
 /// Walks towards a double-tapped spot: the panorama's depth map tells how far away it is, and the
 /// panorama nearest to it is asked for.
-class VialookDoubleTapCameraController final : public NodeControllerBase {
+class VialookDoubleTapCameraController final : public SphereNodeControllerBase {
 public:
     VialookDoubleTapCameraController(IAppEngine* engine, view::IRenderView* view,
                                      GestureType gestureType);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "zarvo/math/interpolation/Interpolator.h"
 #include "zarvo/view/IRenderView.h"
@@ -14,8 +15,21 @@ ShapeAnimatorBase::ShapeAnimatorBase(view::IRenderView& view, const ShapeAnimato
     : _view(view), _option(option) {}
 
 void ShapeAnimatorBase::enable() {
-    if (_onUpdate) return;
+    if (std::exchange(_enabled, true)) return;
+    _doEnable();
+}
+
+void ShapeAnimatorBase::disable() {
+    if (!std::exchange(_enabled, false)) return;
+    _doDisable();
+}
+
+void ShapeAnimatorBase::_doEnable() {
     _onUpdate = _view.subscribe(view::ViewEvent::SceneUpdated, this, &ShapeAnimatorBase::onUpdate);
+}
+
+void ShapeAnimatorBase::_doDisable() {
+    _onUpdate.reset();
 }
 
 void ShapeAnimatorBase::addShape(const std::shared_ptr<IShape>& shape) {

@@ -20,8 +20,10 @@ class ShapeAnimatorBase : public base::object::ObjectBase<IShapeAnimator> {
 public:
     ShapeAnimatorBase(view::IRenderView& view, const ShapeAnimatorOption& option);
 
+    /// A second call does nothing.
     void enable() override;
-    void disable() override { _onUpdate.reset(); }
+    /// The shapes stay, and carry on when enabled again.
+    void disable() override;
 
     /// A shape that is being animated already just carries on.
     void addShape(const std::shared_ptr<node::shape::IShape>& shape) override;
@@ -32,6 +34,10 @@ public:
     void onUpdate();
 
 protected:
+    /// Starts and stops listening to the view's frames.
+    virtual void _doEnable();
+    virtual void _doDisable();
+
     struct Range {
         double start = 0.0;
         double end = 0.0;
@@ -58,6 +64,7 @@ private:
     view::IRenderView& _view;
     ShapeAnimatorOption _option;
     std::vector<Animation> _animations;
+    bool _enabled = false;
     base::event::Subscription _onUpdate;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "zarvo/scene/layer/policy/animation/ShapeAnimatorBase.h"
 
 namespace zarvo::scene::layer::policy::animation {
@@ -51,6 +53,10 @@ public:
     void removeShape(const std::shared_ptr<node::shape::IShape>&) override {}
     const ShapeAnimatorOption& getOption() const override { return kOption; }
     std::shared_ptr<IShapeAnimator> clone() const override;
+
+    /// There is nothing to play, and no length to give it.
+    virtual void animate() {}
+    virtual void setDuration(std::int32_t) {}
 
 private:
     static constexpr ShapeAnimatorOption kOption{};

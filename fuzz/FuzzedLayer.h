@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
+#include <thread>
+
+#include "fuzz/FuzzedMap.h"
+#include "zarvo/base/command/Command.h"
+#include "zarvo/base/container/ByteArray.h"
+#include "zarvo/content/IContentManager.h"
+#include "zarvo/content/LoadingOption.h"
+#include "zarvo/content/reader/ITypeReader.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ContentOption.h"
+#include "zarvo/scene/layer/ILayer.h"
+#include "zarvo/scene/node/shape/IShape.h"
+
+namespace zarvo::fuzz {
+
+/// The sample map and one tile in view of one of its layers, whose content each input stands in
+/// for: read by the layer's own reader, as a download would be, and placed in the tile's stead.
+/// Neither the server nor the caches take part, so that an input costs only what it reads and
+/// draws.
+class FuzzedLayer {
+public:
+    explicit FuzzedLayer(const std::string& layerName)
+        : _layer(*_fuzzed.map.view().getSceneManager()->getLayer(layerName)) {
+        const auto& tiles = _layer.getContentTiles();
+        if (tiles.empty()) std::abort();
+        _key = tiles.begin()->first;
+        const auto& content = _layer.getContentOption();
+        _reader = _content->getTypeReader(content.contentType);
+        if (!_reader) std::abort();
+        _option->uri = _fuzzed.server.server().url("/fuzzed/" + layerName);
+        _option->contentType = content.contentType;
+        _option->queueName = content.queueName;
+        _option->tileKey = _key;
+    }
+
+    /// Reads the input, places what it gave, and draws a frame of the map.
+    void run(std::span<const std::uint8_t> input) {
+        std::shared_ptr<base::object::IObject> result;
+        bool done = false;
+        _reader->setOption(_option);
+        _reader->read(base::container::ByteArray::CopyOf(input),
+                      std::make_shared<base::command::Command>(), [&](const auto& read) {
+                          result = read;
+                          done = true;
+                      });
+        // A reader may finish on a worker, whose completion comes back through the manager.
+        while (!done) {
+            _content->excute();
+            if (!done) std::this_thread::yield();
+        }
+
+        const auto shape = std::dynamic_pointer_cast<scene::node::shape::IShape>(result);
+        if (!shape) std::abort();
+        _layer.addShape(_key, shape);
+        _fuzzed.map.frame();
+        _fuzzed.log.clear();
+    }
+
+    test::FuzzedMap& map() { return _fuzzed; }
+
+private:
+    test::FuzzedMap _fuzzed;
+    std::shared_ptr<content::IContentManager> _content =
+        _fuzzed.map.view().getSceneManager()->getContentManager();
+    scene::layer::ILayer& _layer;
+    std::shared_ptr<content::reader::ITypeReader> _reader;
+    std::shared_ptr<content::LoadingOption> _option = std::make_shared<content::LoadingOption>();
+    scene::TileKey _key{};
+};
+
+}  // namespace zarvo::fuzz
