@@ -32,6 +32,7 @@ TEST(Color, ParsesWhateverIsHexadecimal) {
         EXPECT_EQ(Color::ParseStringRGBA(text).getRGBAColor(), rgba) << text;
     }
     EXPECT_EQ(Color::ParseStringRGB("#12345678"), Color(0x123456FF));
+    EXPECT_EQ(Color::ParseStringRGB("#FF0000"), Color(0xFF0000FF));
     EXPECT_EQ(Color::ParseStringRGB("#12345"), Color(0xFFFFFF00));
 }
 

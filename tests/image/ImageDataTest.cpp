@@ -67,6 +67,10 @@ TEST(ImageData, TransposesWhileCopying) {
     target.clear();
     target.fillBitmapReverseWH(numbered(), {0, 0, 3, 2}, {1, -1});
     EXPECT_EQ(pixelBytes(target), (Bytes{0, 2, 0, 3, 0, 0}));
+
+    ImageData wide = black(4, 3);
+    wide.fillBitmapReverseWH(numbered(), {0, 0, 3, 1}, {0, 0});
+    EXPECT_EQ(pixelBytes(wide), (Bytes{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}));
 }
 
 TEST(ImageData, DrawingComposesAlphaWhileOverlayingAddsIt) {
@@ -74,11 +78,11 @@ TEST(ImageData, DrawingComposesAlphaWhileOverlayingAddsIt) {
     const auto target = solidImage(3, 1, 0x0000C880);
     target->drawBitmap(*red);
     target->overlayBitmap(*red, {1, 0});
-    target->setColorWithAlphaBlending({2, 0}, {1.0f, 0.0f, 0.0f, 0.25f});
+    target->setColorWithAlphaBlending({2, 0}, {1.0f, 0.0f, 0.5f, 0.25f});
 
     EXPECT_EQ(rgbaAt(*target, 0, 0), 0x800063BFu);
     EXPECT_EQ(rgbaAt(*target, 1, 0), 0x800063FFu);
-    EXPECT_EQ(rgbaAt(*target, 2, 0), 0x3F00969Fu);
+    EXPECT_EQ(rgbaAt(*target, 2, 0), 0x3F00B59Fu);
 }
 
 TEST(ImageData, IgnoresWhatDoesNotFitOrMatch) {
@@ -163,6 +167,20 @@ TEST(PixelFormatConverter, ConvertsEveryPairAcrossPaddedRows) {
         convert(&dst, src);
         EXPECT_EQ(Bytes(dst.getPixel(0, 1), dst.getPixel(1, 1)), expected);
     }
+}
+
+TEST(PixelFormatConverter, PacksColourImagesInto16Bits) {
+    const std::tuple<PixelFormat, PixelFormat, Bytes> cases[] = {
+        {PixelFormat::RGB, PixelFormat::RGB565, {0x00, 0xF8}},
+        {PixelFormat::RGBA, PixelFormat::RGBA4444, {0x08, 0xF0}},
+    };
+    for (const auto& [from, to, pixel] : cases) {
+        const auto packed = PixelFormatConverter::PackTo16Bits(solidImage(3, 2, 0xFF000088, from));
+        EXPECT_EQ(packed->getPixelFormat(), to);
+        EXPECT_EQ(Bytes(packed->getPixel(2, 1), packed->getPixel(3, 1)), pixel);
+    }
+    const auto gray = solidImage(3, 2, 0xFF000088, PixelFormat::Gray);
+    EXPECT_EQ(PixelFormatConverter::PackTo16Bits(gray), gray);
 }
 
 TEST(PixelFormatConverter, LeavesAnUnsuitableTargetAlone) {

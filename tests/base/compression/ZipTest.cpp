@@ -108,6 +108,10 @@ std::string streamOfZeros(std::uint32_t mebibytes) {
 TEST(Zip, RefusesToInflatePastTheLimit) {
     EXPECT_EQ(inflated(streamOfZeros(3)).size(), 3u << 20);
     EXPECT_EQ(inflated(streamOfZeros(257)).size(), 0u);
+
+    const std::string mebibyte = streamOfZeros(1);
+    EXPECT_EQ(Zip::Uncompress(ByteArray::CopyOf(mebibyte).get(), 1u << 20)->getLength(), 1u << 20);
+    EXPECT_EQ(Zip::Uncompress(ByteArray::CopyOf(mebibyte).get(), (1u << 20) - 1)->getLength(), 0u);
 }
 
 }  // namespace

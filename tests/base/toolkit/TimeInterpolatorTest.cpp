@@ -56,5 +56,14 @@ TEST_F(TimeInterpolator, EasesLinearlyForAMethodNumberOfNoCurve) {
     EXPECT_FLOAT_EQ(value.getValue().value, 3.0f);
 }
 
+TEST(TimeInterpolatorT, EasesDoublesToo) {
+    test::SteppedClock clock;
+    TimeInterpolatorT<double> value;
+    value.setOption({100, 2.0, 12.0, InterpolationMethod::Linear});
+    value.start();
+    clock.advance(25ms);
+    EXPECT_DOUBLE_EQ(value.getValue().value, 4.5);
+}
+
 }  // namespace
 }  // namespace zarvo::base::toolkit

@@ -69,6 +69,16 @@ TEST(FlexiblePacker, GrowsInTheDirectionTheItemSuggests) {
         EXPECT_EQ(packer.getSize(), atlas) << item.width << "x" << item.height;
     }
 
+    // An item longer than the atlas in one direction only grows it that way alone.
+    const std::pair<Size, Size> thin[] = {{{64, 8}, {16, 100}}, {{8, 64}, {100, 16}}};
+    const Size grown[] = {{64, 128}, {128, 64}};
+    for (std::size_t i = 0; i < std::size(thin); ++i) {
+        FlexiblePacker packer(64, 64);
+        packer.pack(thin[i].first);
+        packer.pack(thin[i].second);
+        EXPECT_EQ(packer.getSize(), grown[i]);
+    }
+
     FlexiblePacker empty(0, 0);
     empty.pack({3, 5});
     EXPECT_EQ(empty.getSize(), Size(4, 8));
