@@ -1,6 +1,8 @@
 #include "zarvo/geometry/line/processing/PolylineSimplifier.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "zarvo/math/interpolation/BezierSpline.h"
 
@@ -16,6 +18,41 @@ double distanceToSegment(const Vector2d& point, const Vector2d& a, const Vector2
     return point.distance(a + ab * t);
 }
 
+/// Distances this close to the farthest count as ties with it. The rounding of a distance grows
+/// with the size of the coordinates, and map coordinates lie far from the origin, so a zigzag
+/// whose chord is not exactly along an axis has no exact ties, only near ones.
+constexpr double kTieRoundingEpsilons = 64;
+
+double tieMargin(const Vector2d& a, const Vector2d& b, double farthest) {
+    const double scale =
+        std::max({std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y), farthest});
+    return kTieRoundingEpsilons * std::numeric_limits<double>::epsilon() * scale;
+}
+
+double farthestFromChord(const Vector2d* points, std::size_t from, std::size_t to) {
+    double farthest = 0;
+    for (std::size_t i = from + 1; i < to; ++i) {
+        farthest = std::max(farthest, distanceToSegment(points[i], points[from], points[to]));
+    }
+    return farthest;
+}
+
+/// Of the points between `from` and `to` whose distance from the chord reaches `least`, the one
+/// nearest the middle of the run, the earlier on a draw. Splitting in the middle keeps the passes
+/// to a logarithmic depth where many points tie, as on a zigzag, whose sides alternate.
+std::size_t splitNearestTheMiddle(const Vector2d* points, std::size_t from, std::size_t to,
+                                  double least) {
+    const std::size_t middle = from + (to - from) / 2;
+    const auto reaches = [&](std::size_t i) {
+        return distanceToSegment(points[i], points[from], points[to]) >= least;
+    };
+    for (std::size_t offset = 0; offset < to - from; ++offset) {
+        if (middle - offset > from && reaches(middle - offset)) return middle - offset;
+        if (middle + offset < to && reaches(middle + offset)) return middle + offset;
+    }
+    return middle;  // Not reached: the farthest point itself reaches `least`.
+}
+
 /// Marks the points to keep between `first` and `last`, both kept already. An explicit stack, as
 /// long routes would recurse deeply.
 void markDouglasPeucker(const Vector2d* points, std::size_t first, std::size_t last,
@@ -24,16 +61,14 @@ void markDouglasPeucker(const Vector2d* points, std::size_t first, std::size_t l
     while (!pending.empty()) {
         const auto [from, to] = pending.back();
         pending.pop_back();
-        double farthest = 0;
-        std::size_t index = from;
-        for (std::size_t i = from + 1; i < to; ++i) {
-            const double distance = distanceToSegment(points[i], points[from], points[to]);
-            if (distance > farthest) {
-                farthest = distance;
-                index = i;
-            }
-        }
+        const double farthest = farthestFromChord(points, from, to);
         if (farthest <= tolerance) continue;
+        // A tie within rounding may not fall to the tolerance or below: every point split at is
+        // one that the tolerance requires.
+        const double least =
+            std::max(farthest - tieMargin(points[from], points[to], farthest),
+                     std::nextafter(tolerance, std::numeric_limits<double>::infinity()));
+        const std::size_t index = splitNearestTheMiddle(points, from, to, least);
         keep[index] = 1;
         pending.emplace_back(index, to);
         pending.emplace_back(from, index);
