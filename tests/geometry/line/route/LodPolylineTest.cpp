@@ -99,6 +99,21 @@ TEST(PolylineSimplifier, ZigzagKeepsWhatTheToleranceRequires) {
     }
 }
 
+TEST(PolylineSimplifier, LongWindingRouteStaysWithinTheTolerance) {
+    // Long enough that the farthest points of its first runs are searched box by box.
+    Points line;
+    for (int i = 0; i < 4001; ++i) {
+        line.emplace_back(14'140'652.0 + 10.0 * i, 4'508'743.0 + 5 * std::sin(i / 15.0));
+    }
+    constexpr double kTolerance = 0.25;
+    Points output;
+    PolylineSimplifier::Approximate(output, line.begin(), line.end(), kTolerance);
+    EXPECT_LT(output.size(), line.size());
+    for (const auto& point : line) {
+        ASSERT_LE(distanceToLine(point, output), kTolerance);
+    }
+}
+
 TEST(PolylineSimplifier, RefusesPiecesNoLongerThanHalfTheTolerance) {
     const Points shortLine{{0, 0}, {1, 0}, {2, 0}};
     Points output{{-5, -5}};
