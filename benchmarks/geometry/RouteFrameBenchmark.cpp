@@ -1,5 +1,6 @@
 // The per-frame work of a route of many points, seen at street level: collecting what is in view,
-// rounding it and making its line and pattern vertices. The device upload is not included.
+// rounding it and making its line and pattern vertices. The device upload is not included. Beside
+// it, the one-off build of the route's levels of detail, which simplifies every level.
 
 #include <cmath>
 #include <memory>
@@ -132,6 +133,26 @@ BENCHMARK(RouteFrameCost)
     ->Args({100'000, 0})
     ->Args({100'000, 1})
     ->Unit(benchmark::kMicrosecond);
+
+/// Builds every level of detail of a long route, down to street level, as adding the route does.
+void RouteBuild(benchmark::State& state) {
+    std::shared_ptr<style::IStyles> atlas;
+    const auto info =
+        longRoute(static_cast<int>(state.range(0)), state.range(1) != 0, patternPalette(atlas));
+    const auto frame = streetFrame(info.lines.front().back());
+    lod::LodPolyline lod;
+    for ([[maybe_unused]] auto _ : state) {
+        lod.build(info, kStreetLevel, frame, nullptr);
+        benchmark::DoNotOptimize(lod.getLodData(kStreetLevel).points.data());
+    }
+    state.counters["street_level_points"] =
+        static_cast<double>(lod.getLodData(kStreetLevel).points.size());
+}
+BENCHMARK(RouteBuild)
+    ->ArgNames({"points", "zigzag"})
+    ->Args({100'000, 1})
+    ->Args({1'000'000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zarvo::geometry::line

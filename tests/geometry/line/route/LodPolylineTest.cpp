@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "tests/geometry/line/route/RouteFrames.h"
@@ -54,6 +57,61 @@ TEST(PolylineSimplifier, DouglasPeuckerKeepsCornersAndDropsStraightRuns) {
     EXPECT_EQ(PolylineSimplifier::SimplifyDouglasPeucker(output, line.begin(), line.end(), 1, 0.25),
               1);
     EXPECT_THAT(output, ElementsAre(Vector2d(0, 0), Vector2d(30, 0), Vector2d(30, 20)));
+}
+
+/// The distance from `point` to the nearest segment of `line`.
+double distanceToLine(const Vector2d& point, const Points& line) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Vector2d ab = line[i] - line[i - 1];
+        const double t = std::clamp((point - line[i - 1]).dot(ab) / ab.lengthSquared(), 0.0, 1.0);
+        nearest = std::min(nearest, point.distance(line[i - 1] + ab * t));
+    }
+    return nearest;
+}
+
+TEST(PolylineSimplifier, ZigzagKeepsWhatTheToleranceRequires) {
+    // Along a diagonal far from the origin, as map coordinates are, so the sides tie only within
+    // rounding.
+    const Vector2d origin(14'140'652.0, 4'508'743.0);
+    const Vector2d along(0.8, 0.6);
+    const Vector2d across(-0.6, 0.8);
+    struct Case {
+        double amplitude;
+        double tolerance;
+    };
+    for (const auto [amplitude, tolerance] : {Case{12, 0.25}, Case{12, 20}, Case{0.2, 0.25}}) {
+        Points line;
+        for (int i = 0; i < 4001; ++i) {
+            line.push_back(origin + along * (10.0 * i) + across * (amplitude * (i % 2)));
+        }
+        Points output;
+        PolylineSimplifier::Approximate(output, line.begin(), line.end(), tolerance);
+        if (amplitude > 2 * tolerance) {
+            EXPECT_EQ(output, line) << amplitude << " " << tolerance;
+        } else {
+            // Within the tolerance the whole zigzag is one straight run.
+            EXPECT_THAT(output, ElementsAre(line.front(), line.back()));
+        }
+        for (const auto& point : line) {
+            ASSERT_LE(distanceToLine(point, output), tolerance) << amplitude << " " << tolerance;
+        }
+    }
+}
+
+TEST(PolylineSimplifier, LongWindingRouteStaysWithinTheTolerance) {
+    // Long enough that the farthest points of its first runs are searched box by box.
+    Points line;
+    for (int i = 0; i < 4001; ++i) {
+        line.emplace_back(14'140'652.0 + 10.0 * i, 4'508'743.0 + 5 * std::sin(i / 15.0));
+    }
+    constexpr double kTolerance = 0.25;
+    Points output;
+    PolylineSimplifier::Approximate(output, line.begin(), line.end(), kTolerance);
+    EXPECT_LT(output.size(), line.size());
+    for (const auto& point : line) {
+        ASSERT_LE(distanceToLine(point, output), kTolerance);
+    }
 }
 
 TEST(PolylineSimplifier, RefusesPiecesNoLongerThanHalfTheTolerance) {
