@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "zarvo/app/AppEngineGuard.h"
+#include "zarvo/app/RenderViewScene.h"
 #include "zarvo/app/config/IViewInfo.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
@@ -283,7 +284,8 @@ std::shared_ptr<view::IRenderView> AppEngineBase::_createRenderView(
     auto* device = _getGraphicsDevice();
     if (!device) throw std::logic_error("a render view needs a started engine");
 
-    auto view = view::factory::CreateRenderView(name, *device, option, _fontManager);
+    auto view = view::factory::CreateRenderView(
+        name, *device, std::make_unique<RenderViewScene>(option), _fontManager);
     view->initialize();
     view->setViewport(viewport);
     _views.push_back(view);
