@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "zarvo/app/AppEngineGuard.h"
+#include "zarvo/app/EngineFontSource.h"
 #include "zarvo/app/RenderViewScene.h"
 #include "zarvo/app/config/IViewInfo.h"
 #include "zarvo/app/config/IViewManager.h"
@@ -92,8 +93,8 @@ void AppEngineBase::initialize() {
         _id = base::toolkit::Timer::GetCurrentTimeT();
         _frameTimer.start();
         _shareAssetPaths();
-        _fontManager =
-            geometry::factory::FontFactory::CreateFontManager(*this, _info.fontBaseUrl, kFontCache);
+        _fontManager = geometry::factory::FontFactory::CreateFontManager(
+            std::make_unique<EngineFontSource>(*this), _info.fontBaseUrl, kFontCache);
         _fontManager->initialize();
         _doInitialize();
         common::log2Info(kCoreTag, ">>> Initialize appEngine[RELEASE]{%ld}", _id);
