@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -31,6 +32,19 @@ constexpr const char* kNullData = "<null data>";
 
 std::string TextOf(const std::shared_ptr<IObject>& object) {
     return std::string(dynamic_cast<const ByteArray&>(*object).text());
+}
+
+/// Where the bodies of the test below are freed: the kept ones start with 'k'.
+std::atomic<int> keptBodiesFreed = 0;
+std::atomic<std::thread::id> droppedBodyFreedOn;
+
+void FreeNotingWhere(std::uint8_t* bytes) {
+    if (bytes[0] == 'k') {
+        ++keptBodiesFreed;
+    } else {
+        droppedBodyFreedOn = std::this_thread::get_id();
+    }
+    delete[] bytes;
 }
 
 /// Reads as the test says; by default it hands the bytes through a processing job.
@@ -390,6 +404,32 @@ TEST_F(ContentManager, SlowStepsAreSpreadOverFrames) {
         EXPECT_EQ(std::pair(reader->reads, callbacks), progress);
         manager->excute();
     }
+}
+
+TEST_F(ContentManager, BodiesThatNobodyKeepsAreFreedOffTheFrameThread) {
+    keptBodiesFreed = 0;
+    droppedBodyFreedOn = std::thread::id();
+    reader->script = [](const Bytes& bytes, ReadCompletion done) {
+        const auto mark = static_cast<std::uint8_t>(bytes->text().ends_with("kept") ? 'k' : 'd');
+        done(std::make_shared<ByteArray>(
+            ByteArray::Storage(new std::uint8_t[1]{mark}, FreeNotingWhere), 1));
+    };
+    std::shared_ptr<IObject> kept;
+    for (const char* path : {"/kept", "/dropped"}) {
+        LoadingOption option = optionFor(path);
+        option.useMemoryCache = false;
+        manager->load(option, [&](const auto& got) {
+            if (TextOf(got) == "k") kept = got;
+        });
+    }
+
+    ASSERT_TRUE(runUntil([] { return droppedBodyFreedOn.load() != std::thread::id(); }));
+    EXPECT_NE(droppedBodyFreedOn.load(), std::this_thread::get_id());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(TextOf(kept), "k");
+    EXPECT_EQ(keptBodiesFreed, 0);
+    kept.reset();
+    EXPECT_EQ(keptBodiesFreed, 1);
 }
 
 TEST_F(ContentManager, FirstReaderOfATypeStaysAndNoReaderGivesEmptyBytes) {
