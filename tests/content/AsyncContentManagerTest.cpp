@@ -14,6 +14,7 @@
 #include "zarvo/content/factory/ContentManagerFactory.h"
 #include "zarvo/content/factory/ReaderFactory.h"
 #include "zarvo/content/reader/TypeReaderBase.h"
+#include "zarvo/content/reader/WrappingTypeReader.h"
 
 namespace zarvo::content {
 namespace {
@@ -75,6 +76,22 @@ public:
 
 private:
     Bytes _nullData = ByteArray::CopyOf(kNullData);
+};
+
+/// Reads through another reader, as the readers that build on an image or a model do.
+class WrappedReader final : public reader::WrappingTypeReader {
+public:
+    explicit WrappedReader(std::shared_ptr<ITypeReader> inner)
+        : WrappingTypeReader("wrapped", std::move(inner)) {}
+
+    void read(const Bytes& bytes, const std::shared_ptr<ICommand>& token,
+              ReadCompletion done) override {
+        _readInner<ByteArray>(bytes, token, done, [done](const Bytes& read) { done(read); });
+    }
+    std::shared_ptr<IObject> getNullData() const override { return _nullData; }
+
+private:
+    Bytes _nullData = ByteArray::CopyOf("<wrapped null data>");
 };
 
 class ContentManager : public testing::Test {
@@ -299,6 +316,30 @@ TEST_F(ContentManager, EveryMisbehavingReaderEndsItsLoadOnceAndCachesNothing) {
     EXPECT_TRUE(test::waitUntil([&] { return std::filesystem::is_empty(temp); }));
     restart();
     EXPECT_EQ(manager->getDiskCacheCount(), 0);
+}
+
+TEST_F(ContentManager, AFailingJobOfAnInnerReaderEndsTheOuterReadWithTheOuterNullData) {
+    manager->addTypeReader(std::make_shared<WrappedReader>(reader));
+    const auto fail = [] { throw std::runtime_error("bad tile"); };
+    const auto nothing = [] {};
+    const struct {
+        decltype(reader->script) script;
+        std::vector<std::string> outcome;
+    } cases[] = {
+        {[&](auto bytes, auto done) { reader->defer(done, nothing, [=] { done(bytes); }); },
+         {"/tile"}},
+        {[&](auto bytes, auto done) { reader->defer(done, fail, [=] { done(bytes); }); },
+         {"<wrapped null data>"}},
+        {[&](auto, auto done) { reader->defer(done, nothing, fail); }, {"<wrapped null data>"}},
+    };
+    for (const auto& [script, outcome] : cases) {
+        reader->script = script;
+        auto wrapped = optionFor("/tile");
+        wrapped.contentType = "wrapped";
+        EXPECT_EQ(outcomeOf(wrapped), outcome) << "read " << reader->reads;
+        manager->clearMemoryCache();
+        manager->clearDiskCache();
+    }
 }
 
 TEST_F(ContentManager, ReaderRemovedWithAJobInFlightOutlivesItButIsNotCalledBack) {
