@@ -3,12 +3,13 @@
 //   export LD_PRELOAD=build/release/benchmarks/libzarvo-glprofile.so ZARVO_GL_PROFILE=profile.md
 //   build/release/bin/sample_benchmarks --benchmark_filter='^TurningFrame/1'
 //
-// A frame ends at glFinish, which is where the benchmarks wait for the drawing. At exit it writes,
-// as markdown, what an average frame asked of the driver: draws and indices per program, state
-// changes, binds, uniforms, uploads and clears. The first ZARVO_GL_PROFILE_SKIP frames (default 1,
-// the loading before the measured frames) are left out, and no more than ZARVO_GL_PROFILE_FRAMES
-// (default all) are measured; later ones pass straight through. Two slower modes measure the
-// drawing:
+// A frame ends at glFinish, which is where the benchmarks wait for the drawing, or with
+// ZARVO_GL_PROFILE_FRAME_END=read at glReadPixels, where the demo takes its picture. At exit it
+// writes, as markdown, what an average frame asked of the driver: draws and indices per program,
+// state changes, binds, uniforms, uploads and clears. The first ZARVO_GL_PROFILE_SKIP frames
+// (default 1, the loading before the measured frames) are left out, and no more than
+// ZARVO_GL_PROFILE_FRAMES (default all) are measured; later ones pass straight through. Two slower
+// modes measure the drawing:
 //
 // - ZARVO_GL_PROFILE_TIME=1 waits for the driver before and after every draw and adds up the time
 //   per program, which tells where the rasteriser spends a frame (without its overlap of draws).
@@ -86,7 +87,9 @@ public:
     Profile()
         : _path(std::getenv("ZARVO_GL_PROFILE") ? std::getenv("ZARVO_GL_PROFILE") : ""),
           _timing(flag("ZARVO_GL_PROFILE_TIME")),
-          _fragments(flag("ZARVO_GL_PROFILE_FRAGMENTS")) {
+          _fragments(flag("ZARVO_GL_PROFILE_FRAGMENTS")),
+          _endsAtRead(std::getenv("ZARVO_GL_PROFILE_FRAME_END") &&
+                      std::string(std::getenv("ZARVO_GL_PROFILE_FRAME_END")) == "read") {
         if (const char* skip = std::getenv("ZARVO_GL_PROFILE_SKIP")) _skip = std::atoi(skip);
         if (const char* limit = std::getenv("ZARVO_GL_PROFILE_FRAMES")) _limit = std::atoi(limit);
         _frameStart = std::chrono::steady_clock::now();
@@ -114,6 +117,7 @@ public:
     void attachShader(GLuint program, GLuint shader) { _attached[program].push_back(shader); }
 
     GLuint program() const { return _program; }
+    bool endsAtRead() const { return _endsAtRead; }
     /// Where the fragment counter lists each draw of the frame, if ZARVO_GL_PROFILE_DRAWS names a
     /// file: program, pixels, pixels left unchanged.
     std::FILE* drawLog() {
@@ -262,6 +266,7 @@ private:
     std::string _path;
     bool _timing;
     bool _fragments;
+    bool _endsAtRead;
     int _skip = 1;
     int _limit = 0;
     int _seen = 0;
@@ -428,7 +433,14 @@ GL_APICALL void GL_APIENTRY glAttachShader(GLuint program, GLuint shader) {
 GL_APICALL void GL_APIENTRY glFinish() {
     ZARVO_NEXT(glFinish);
     real();
-    profile().endFrame();
+    if (!profile().endsAtRead()) profile().endFrame();
+}
+
+GL_APICALL void GL_APIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height,
+                                         GLenum format, GLenum type, void* pixels) {
+    ZARVO_NEXT(glReadPixels);
+    real(x, y, width, height, format, type, pixels);
+    if (profile().endsAtRead()) profile().endFrame();
 }
 
 GL_APICALL void GL_APIENTRY glFlush() {

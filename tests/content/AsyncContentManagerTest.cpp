@@ -58,14 +58,18 @@ public:
     }
     std::shared_ptr<IObject> getNullData() const override { return _nullData; }
 
-    std::shared_ptr<ICommand> defer(IContentManager::Task task, IContentManager::Task completion) {
-        return getContentManager()->requestProcessing(task, completion, getPriority());
+    /// A processing job for the read that `done` ends.
+    std::shared_ptr<ICommand> defer(const ReadCompletion& done, IContentManager::Task task,
+                                    IContentManager::Task completion) {
+        return getContentManager()->requestProcessing(task, completion, getPriority(),
+                                                      done.getRead());
     }
     using TypeReaderBase::_getOption;
 
     std::function<void(const Bytes&, ReadCompletion)> script = [this](const Bytes& bytes,
                                                                       ReadCompletion done) {
-        defer([] {}, [=, this] { done(bytes->getLength() > 0 ? bytes : _nullData); });
+        defer(
+            done, [] {}, [=, this] { done(bytes->getLength() > 0 ? bytes : _nullData); });
     };
     int reads = 0;
 
@@ -277,11 +281,12 @@ TEST_F(ContentManager, EveryMisbehavingReaderEndsItsLoadOnceAndCachesNothing) {
     } cases[] = {
         {[&](auto, auto done) { done(reader->getNullData()); }, {kNullData}},
         {[&](auto, auto) { fail(); }, {kNullData}},
-        {[&](auto bytes, auto done) { reader->defer(fail, [=] { done(bytes); }); }, {kNullData}},
-        {[&](auto, auto) { reader->defer(nothing, fail); }, {kNullData}},
+        {[&](auto bytes, auto done) { reader->defer(done, fail, [=] { done(bytes); }); },
+         {kNullData}},
+        {[&](auto, auto done) { reader->defer(done, nothing, fail); }, {kNullData}},
         {[&](auto bytes, auto done) { done(reader->getNullData()), done(bytes); }, {kNullData}},
         {[&](auto, auto done) { done(nullptr); }, {}},
-        {[&](auto, auto done) { reader->defer(nothing, [done] {}); }, {}},
+        {[&](auto, auto done) { reader->defer(done, nothing, [done] {}); }, {}},
     };
     for (const auto& [script, outcome] : cases) {
         reader->script = script;
@@ -302,6 +307,7 @@ TEST_F(ContentManager, ReaderRemovedWithAJobInFlightOutlivesItButIsNotCalledBack
     std::atomic<bool> aliveDuringTask = false;
     reader->script = [&](const Bytes& bytes, ReadCompletion done) {
         reader->defer(
+            done,
             [&] { aliveDuringTask = test::waitUntil([&] { return +removed; }) && watched.lock(); },
             [=] { done(bytes); });
     };

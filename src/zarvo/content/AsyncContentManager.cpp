@@ -213,10 +213,11 @@ std::shared_ptr<IObject> AsyncContentManager::loadSyncFromDiskCache(const Loadin
     return object ? object : reader->getNullData();
 }
 
-std::shared_ptr<ICommand> AsyncContentManager::requestProcessing(Task task, Task completion,
-                                                                 base::invoke::Priority priority) {
+std::shared_ptr<ICommand> AsyncContentManager::requestProcessing(
+    Task task, Task completion, base::invoke::Priority priority,
+    const std::shared_ptr<reader::ReadContext>& read) {
     if (!_initialized) return std::make_shared<Command>(CommandStatus::Cancelled);
-    return _readerRunner->requestProcessing(std::move(task), std::move(completion), priority);
+    return _readerRunner->requestProcessing(std::move(task), std::move(completion), priority, read);
 }
 
 void AsyncContentManager::excute() {

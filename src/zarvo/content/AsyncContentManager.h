@@ -38,7 +38,8 @@ public:
     std::shared_ptr<base::object::IObject> loadSyncFromDiskCache(
         const LoadingOption& option) override;
     std::shared_ptr<base::command::ICommand> requestProcessing(
-        Task task, Task completion, base::invoke::Priority priority) override;
+        Task task, Task completion, base::invoke::Priority priority,
+        const std::shared_ptr<reader::ReadContext>& read = nullptr) override;
 
     void excute() override;
     void setExcutionTime(std::uint32_t milliseconds) override;

@@ -169,6 +169,30 @@ const std::shared_ptr<scene::traverser::IShapeCollector>& RenderView::getShapeCo
     return found != _collectors.end() ? found->second : _parts.emptyCollector;
 }
 
+const RenderView::Renderables& RenderView::getRenderables(const std::string& layerName) const {
+    static const Renderables kNone;
+    const auto& collector = getShapeCollector(layerName);
+    return collector ? collector->getRenderables() : kNone;
+}
+
+const Matrix4d& RenderView::getProjectionTransform() const {
+    return _camera().getLense()->getProjectionTransform();
+}
+
+RenderView::Lens RenderView::getLens() const {
+    const auto& lense = *_camera().getLense();
+    return {.fov = lense.getFov(),
+            .aspectRatio = lense.getAspectRatio(),
+            .useFovY = lense.getUseFovY(),
+            .nearPlane = lense.getNear(),
+            .farPlane = lense.getFar()};
+}
+
+std::shared_ptr<graphics::device::IRenderTarget> RenderView::getScreenRenderTarget(
+    std::uint32_t index) const {
+    return _renderTargets ? _renderTargets->getScreenRenderTarget(index) : nullptr;
+}
+
 const Vector4f& RenderView::getEffectParameter(ViewEffectParameterType type) const {
     static constexpr Vector4f kUnset{0, 0, 0, 0};
     const auto found = _effectParameters.find(type);
