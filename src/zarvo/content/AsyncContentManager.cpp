@@ -347,7 +347,7 @@ void AsyncContentManager::_freeSetAsideBodies() {
     if (_spentBodies.empty() || (!batchIsFull && !_pending.empty())) return;
     _readerRunner->requestProcessing(
         [bodies = std::exchange(_spentBodies, {})]() mutable { bodies.clear(); }, {},
-        base::invoke::Priority::Low, /*read=*/nullptr);
+        base::invoke::Priority::Low, nullptr);
 }
 
 void AsyncContentManager::_drop(const std::shared_ptr<Load>& load) {

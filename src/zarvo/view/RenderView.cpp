@@ -172,21 +172,14 @@ const std::shared_ptr<scene::traverser::IShapeCollector>& RenderView::getShapeCo
 const RenderView::Renderables& RenderView::getRenderables(const std::string& layerName) const {
     static const Renderables kNone;
     const auto& collector = getShapeCollector(layerName);
-    return collector ? collector->getRenderables() : kNone;
+    return collector ? _scene->getRenderables(*collector) : kNone;
 }
 
 const Matrix4d& RenderView::getProjectionTransform() const {
-    return _camera().getLense()->getProjectionTransform();
+    return _scene->getProjectionTransform();
 }
 
-RenderView::Lens RenderView::getLens() const {
-    const auto& lense = *_camera().getLense();
-    return {.fov = lense.getFov(),
-            .aspectRatio = lense.getAspectRatio(),
-            .useFovY = lense.getUseFovY(),
-            .nearPlane = lense.getNear(),
-            .farPlane = lense.getFar()};
-}
+RenderView::Lens RenderView::getLens() const { return _scene->getLens(); }
 
 std::shared_ptr<graphics::device::IRenderTarget> RenderView::getScreenRenderTarget(
     std::uint32_t index) const {
