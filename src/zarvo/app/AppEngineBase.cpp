@@ -101,6 +101,12 @@ void AppEngineBase::initialize() {
     });
 }
 
+std::shared_ptr<image::ImageData> AppEngineBase::_ReadBundleImage(const std::string& path) {
+    auto& assets = content::asset::AssetManager::GetInstance();
+    auto image = assets.getImageDataResource(path, false);
+    return assets.isNullData(image) ? nullptr : image;
+}
+
 void AppEngineBase::_shareAssetPaths() {
     if (!_info.assetRootPath.ends_with('/')) _info.assetRootPath += '/';
 

@@ -92,6 +92,10 @@ protected:
     virtual void _doRelease() {}
     virtual void _updateViewSize() = 0;
     [[nodiscard]] virtual graphics::device::IGraphicsDevice* _getGraphicsDevice() const = 0;
+    /// What a device reads its default texture with: the process-wide asset manager's image of
+    /// that path, or null.
+    [[nodiscard]] static std::shared_ptr<image::ImageData> _ReadBundleImage(
+        const std::string& path);
     virtual std::shared_ptr<view::IRenderView> _createRenderView(
         const std::string& name, const base::toolkit::RectangleT<int>& viewport,
         const content::ContentManagerOption& option);
