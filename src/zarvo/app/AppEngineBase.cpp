@@ -71,8 +71,9 @@ void AppEngineBase::ReleaseSingltonInstance() {
     content::asset::AssetManager::ReleaseInstance();
 }
 
-AppEngineBase::AppEngineBase(AppInfo info)
+AppEngineBase::AppEngineBase(AppInfo info, factory::ApiManagerMakers makers)
     : _info(std::move(info)),
+      _makers(makers),
       _viewSize(_info.graphicsDeviceInfo.viewSize),
       _mainWorker(std::make_unique<base::invoke::InvokableWorker>(kRunQueueOnStop)),
       _inputWorker(std::make_unique<base::invoke::InvokableWorker>(kRunQueueOnStop)),
