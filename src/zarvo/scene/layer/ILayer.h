@@ -7,6 +7,7 @@
 
 #include "zarvo/base/event/IEventDispatcher.h"
 #include "zarvo/physics/Forward.h"
+#include "zarvo/physics/pick/IPickScene.h"
 #include "zarvo/scene/Forward.h"
 #include "zarvo/scene/TileKey.h"
 #include "zarvo/scene/terrain/TileUriFunc.h"
@@ -25,7 +26,7 @@ using ContentTiles = std::map<TileKey, std::shared_ptr<node::shape::IShape>>;
 
 /// One named, drawable slice of a scene: a kind of map tile or a set of map objects. Its policy
 /// fills it and chooses what is drawn; it sends the events of LayerEventType. Engine thread only.
-class ILayer : public virtual base::event::IEventDispatcher {
+class ILayer : public virtual base::event::IEventDispatcher, public physics::pick::IPickLayer {
 public:
     virtual void registTerrain(const std::shared_ptr<terrain::ITerrain>& terrain) = 0;
 
@@ -72,7 +73,7 @@ public:
     [[nodiscard]] virtual const std::shared_ptr<policy::ILayerPolicy>& getPolicy() const = 0;
     virtual void setLayerPolicy(const std::shared_ptr<policy::ILayerPolicy>& policy) = 0;
 
-    [[nodiscard]] virtual const std::string& getId() const = 0;
+    [[nodiscard]] const std::string& getId() const override = 0;
     virtual void setId(const std::string& id) = 0;
     [[nodiscard]] virtual std::int32_t getZOrder() const = 0;
     virtual void setZOrder(std::int32_t zOrder) = 0;
@@ -87,7 +88,7 @@ public:
     /// Copies the volume's corners.
     virtual void setArea(const std::shared_ptr<physics::bound::IBoundingVolume>& area) = 0;
 
-    [[nodiscard]] virtual bool getCollisionable() const = 0;
+    [[nodiscard]] bool getCollisionable() const override = 0;
     virtual void setCollisionable(bool collisionable) = 0;
     [[nodiscard]] virtual bool getVisible() const = 0;
     virtual void setVisible(bool visible) = 0;

@@ -8,24 +8,22 @@
 #include "zarvo/graphics/buffer/VertexSemantic.h"
 #include "zarvo/math/Forward.h"
 #include "zarvo/physics/Forward.h"
+#include "zarvo/physics/IPhysicsMesh.h"
 #include "zarvo/scene/Forward.h"
 
 namespace zarvo::graphics::buffer {
 class IIndexBuffer;
 class IVertexBuffer;
 }  // namespace zarvo::graphics::buffer
-namespace zarvo::graphics::renderable {
-class IRenderable;
-}
 
 namespace zarvo::scene::mesh {
 
 /// One piece of a shape's geometry: buffers, the renderables that draw ranges of them, and the
 /// chunks and physics model that pick them. Owned by its shape.
-class IMesh : public virtual base::object::IObject {
+class IMesh : public virtual base::object::IObject, public physics::IPhysicsMesh {
 public:
-    using Chunks = std::vector<std::shared_ptr<physics::chunk::IChunk>>;
-    using Renderables = std::vector<std::shared_ptr<graphics::renderable::IRenderable>>;
+    using Chunks = physics::IPhysicsMesh::Chunks;
+    using Renderables = physics::IPhysicsMesh::Renderables;
 
     /// Hands over every renderable, whatever getRenderableCount() says.
     virtual void extractRenderable(traverser::IShapeCollector& collector) const = 0;
@@ -34,15 +32,15 @@ public:
     virtual void updateTransform() = 0;
     [[nodiscard]] virtual bool isInFrustum(const Frustumd& frustum) const = 0;
 
-    [[nodiscard]] virtual const Chunks& getChunks() const = 0;
+    [[nodiscard]] const Chunks& getChunks() const override = 0;
     virtual void setChunks(const Chunks& chunks) = 0;
     virtual void addChunk(const std::shared_ptr<physics::chunk::IChunk>& chunk) = 0;
 
     /// How many chunks are in use: all of them, unless limited since the list last changed.
-    [[nodiscard]] virtual int getChunkCount() const = 0;
+    [[nodiscard]] int getChunkCount() const override = 0;
     virtual void setChunkMaxCount(int count) = 0;
 
-    [[nodiscard]] virtual const Renderables& getRenderables() const = 0;
+    [[nodiscard]] const Renderables& getRenderables() const override = 0;
     virtual void setRenderables(const Renderables& renderables) = 0;
     virtual void addRenderable(
         const std::shared_ptr<graphics::renderable::IRenderable>& renderable) = 0;
@@ -63,10 +61,13 @@ public:
     /// The shape's model transform.
     [[nodiscard]] virtual const Matrix4d& getModelTransform() const = 0;
     [[nodiscard]] virtual node::shape::IShape* getShape() const = 0;
+
+    /// The shape's absolute position, orientation and scale.
+    [[nodiscard]] std::optional<physics::Placement> getPlacement() const override = 0;
     virtual void setShape(node::shape::IShape* shape) = 0;
 
-    [[nodiscard]] virtual const std::shared_ptr<physics::IPhysicsModel>& getPhysicsModel()
-        const = 0;
+    [[nodiscard]] const std::shared_ptr<physics::IPhysicsModel>& getPhysicsModel() const override =
+        0;
 
     /// Builds the model's hierarchy over the chunks, so those come first.
     virtual void setPhysicsModel(const std::shared_ptr<physics::IPhysicsModel>& model) = 0;
