@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "zarvo/app/AppEngineGuard.h"
+#include "zarvo/app/EngineFontSource.h"
+#include "zarvo/app/RenderViewScene.h"
 #include "zarvo/app/config/IViewInfo.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
@@ -91,8 +93,8 @@ void AppEngineBase::initialize() {
         _id = base::toolkit::Timer::GetCurrentTimeT();
         _frameTimer.start();
         _shareAssetPaths();
-        _fontManager =
-            geometry::factory::FontFactory::CreateFontManager(*this, _info.fontBaseUrl, kFontCache);
+        _fontManager = geometry::factory::FontFactory::CreateFontManager(
+            std::make_unique<EngineFontSource>(*this), _info.fontBaseUrl, kFontCache);
         _fontManager->initialize();
         _doInitialize();
         common::log2Info(kCoreTag, ">>> Initialize appEngine[RELEASE]{%ld}", _id);
@@ -283,7 +285,8 @@ std::shared_ptr<view::IRenderView> AppEngineBase::_createRenderView(
     auto* device = _getGraphicsDevice();
     if (!device) throw std::logic_error("a render view needs a started engine");
 
-    auto view = view::factory::CreateRenderView(name, *device, option, _fontManager);
+    auto view = view::factory::CreateRenderView(
+        name, *device, std::make_unique<RenderViewScene>(option), _fontManager);
     view->initialize();
     view->setViewport(viewport);
     _views.push_back(view);
