@@ -10,12 +10,8 @@
 #include "zarvo/physics/pick/IPickScene.h"
 #include "zarvo/scene/Forward.h"
 #include "zarvo/scene/TileKey.h"
+#include "zarvo/scene/layer/ITileLoader.h"
 #include "zarvo/scene/terrain/TileUriFunc.h"
-
-namespace zarvo::content {
-class IContentManager;
-struct LoadingOption;
-}  // namespace zarvo::content
 
 namespace zarvo::scene::layer {
 
@@ -49,11 +45,10 @@ public:
     virtual void setCamera(const std::shared_ptr<const node::camera::ICamera>& camera) = 0;
 
     /// The request for one tile; needs an address function.
-    [[nodiscard]] virtual content::LoadingOption makeLoadingOption(const TileKey& key) const = 0;
+    [[nodiscard]] virtual TileRequest makeLoadingOption(const TileKey& key) const = 0;
 
-    [[nodiscard]] virtual const std::shared_ptr<content::IContentManager>& getContentManager()
-        const = 0;
-    virtual void setContentManager(const std::shared_ptr<content::IContentManager>& manager) = 0;
+    [[nodiscard]] virtual const std::shared_ptr<ITileLoader>& getContentManager() const = 0;
+    virtual void setContentManager(const std::shared_ptr<ITileLoader>& manager) = 0;
     [[nodiscard]] virtual const ContentOption& getContentOption() const = 0;
     virtual void setContentOption(const ContentOption& option) = 0;
     [[nodiscard]] virtual const std::shared_ptr<terrain::TileUriFunc>& getContentUriFunc()
