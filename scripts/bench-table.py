@@ -5,8 +5,9 @@
 
 RESULTS is a folder of PROGRAM.json (the benchmarks' JSON output), noop.PROGRAM.json (the same
 benchmarks with Mesa discarding the drawing), demo.txt (the key=value lines that
-zarvo-demo --frames prints) and noop.demo.txt (the same without the drawing). Rows whose benchmarks did not run are left out; the figures that no
-benchmark measures are listed only when FILTER is absent or ".".
+zarvo-demo --frames prints) and noop.demo.txt (the same without the drawing). Rows whose
+benchmarks did not run are left out; the figures that no benchmark measures are listed only when
+FILTER is absent or ".".
 """
 
 import json

@@ -71,8 +71,9 @@ void AppEngineBase::ReleaseSingltonInstance() {
     content::asset::AssetManager::ReleaseInstance();
 }
 
-AppEngineBase::AppEngineBase(AppInfo info)
+AppEngineBase::AppEngineBase(AppInfo info, factory::ApiManagerMakers makers)
     : _info(std::move(info)),
+      _makers(makers),
       _viewSize(_info.graphicsDeviceInfo.viewSize),
       _mainWorker(std::make_unique<base::invoke::InvokableWorker>(kRunQueueOnStop)),
       _inputWorker(std::make_unique<base::invoke::InvokableWorker>(kRunQueueOnStop)),
@@ -99,6 +100,12 @@ void AppEngineBase::initialize() {
         _doInitialize();
         common::log2Info(kCoreTag, ">>> Initialize appEngine[RELEASE]{%ld}", _id);
     });
+}
+
+std::shared_ptr<image::ImageData> AppEngineBase::_ReadBundleImage(const std::string& path) {
+    auto& assets = content::asset::AssetManager::GetInstance();
+    auto image = assets.getImageDataResource(path, false);
+    return assets.isNullData(image) ? nullptr : image;
 }
 
 void AppEngineBase::_shareAssetPaths() {

@@ -133,6 +133,24 @@ void RenderViewScene::getCameraPose(Vector3d& position, Matrix4d& viewTransform)
     viewTransform = _camera->getViewTransform();
 }
 
+const Matrix4d& RenderViewScene::getProjectionTransform() const {
+    return _camera->getLense()->getProjectionTransform();
+}
+
+graphics::effect::IRenderer::Lens RenderViewScene::getLens() const {
+    const auto& lense = *_camera->getLense();
+    return {.fov = lense.getFov(),
+            .aspectRatio = lense.getAspectRatio(),
+            .useFovY = lense.getUseFovY(),
+            .nearPlane = lense.getNear(),
+            .farPlane = lense.getFar()};
+}
+
+const graphics::effect::IRenderer::Renderables& RenderViewScene::getRenderables(
+    const scene::traverser::IShapeCollector& collector) const {
+    return collector.getRenderables();
+}
+
 int RenderViewScene::getLevelAtCameraHeight() const {
     const auto tiles = tileSystemOf(*_parts->sceneManager);
     return tiles ? tiles->getLevelAtHeight(_camera->getPosition().z) : 0;

@@ -30,6 +30,10 @@ public:
     void extractScene(view::ShapeCollectors& collectors) override;
     view::SceneFrameInfo getFrameInfo() const override;
     void getCameraPose(Vector3d& position, Matrix4d& viewTransform) const override;
+    const Matrix4d& getProjectionTransform() const override;
+    graphics::effect::IRenderer::Lens getLens() const override;
+    const graphics::effect::IRenderer::Renderables& getRenderables(
+        const scene::traverser::IShapeCollector& collector) const override;
 
     int getLevelAtCameraHeight() const override;
     void fitToViewport(const view::IViewport::Rectangle& area) override;

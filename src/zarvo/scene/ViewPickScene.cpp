@@ -19,12 +19,13 @@ std::shared_ptr<physics::pick::IPickLayer> ViewPickScene::getPickLayer(
 void ViewPickScene::collectPhysicsModels(const std::string& name,
                                          std::vector<const physics::IPhysicsModel*>& models) const {
     models.clear();
-    const mesh::IMesh* last = nullptr;
+    const graphics::renderable::IMeshBuffers* last = nullptr;
     for (const auto& renderable : _view.getShapeCollector(name)->getRenderables()) {
         // The renderables of a mesh follow one another and would all give the same answer.
-        const mesh::IMesh* mesh = renderable->getMesh();
-        if (mesh == std::exchange(last, mesh) || !mesh || !mesh->getPhysicsModel()) continue;
-        models.push_back(mesh->getPhysicsModel().get());
+        const auto* owner = renderable->getMesh();
+        if (owner == std::exchange(last, owner) || !owner) continue;
+        const auto* mesh = dynamic_cast<const mesh::IMesh*>(owner);
+        if (mesh && mesh->getPhysicsModel()) models.push_back(mesh->getPhysicsModel().get());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/math/Forward.h"
 #include "zarvo/view/IViewport.h"
 
@@ -78,6 +79,11 @@ public:
     virtual void extractScene(ShapeCollectors& collectors) = 0;
     [[nodiscard]] virtual SceneFrameInfo getFrameInfo() const = 0;
     virtual void getCameraPose(Vector3d& position, Matrix4d& viewTransform) const = 0;
+    [[nodiscard]] virtual const Matrix4d& getProjectionTransform() const = 0;
+    [[nodiscard]] virtual graphics::effect::IRenderer::Lens getLens() const = 0;
+    /// What a collector of the last extraction offers, in drawing order.
+    [[nodiscard]] virtual const graphics::effect::IRenderer::Renderables& getRenderables(
+        const scene::traverser::IShapeCollector& collector) const = 0;
 
     // The camera.
     /// The tile level at the camera's height, 0 without a tile system.

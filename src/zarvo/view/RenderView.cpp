@@ -169,6 +169,23 @@ const std::shared_ptr<scene::traverser::IShapeCollector>& RenderView::getShapeCo
     return found != _collectors.end() ? found->second : _parts.emptyCollector;
 }
 
+const RenderView::Renderables& RenderView::getRenderables(const std::string& layerName) const {
+    static const Renderables kNone;
+    const auto& collector = getShapeCollector(layerName);
+    return collector ? _scene->getRenderables(*collector) : kNone;
+}
+
+const Matrix4d& RenderView::getProjectionTransform() const {
+    return _scene->getProjectionTransform();
+}
+
+RenderView::Lens RenderView::getLens() const { return _scene->getLens(); }
+
+std::shared_ptr<graphics::device::IRenderTarget> RenderView::getScreenRenderTarget(
+    std::uint32_t index) const {
+    return _renderTargets ? _renderTargets->getScreenRenderTarget(index) : nullptr;
+}
+
 const Vector4f& RenderView::getEffectParameter(ViewEffectParameterType type) const {
     static constexpr Vector4f kUnset{0, 0, 0, 0};
     const auto found = _effectParameters.find(type);

@@ -42,6 +42,9 @@ public:
     bool getVisible() const override { return _visible; }
     void setVisible(bool visible) override;
     const IViewport& getViewport() const override { return _viewport; }
+    const IViewport::Rectangle& getViewportRectangle() const override {
+        return _viewport.getRectangle();
+    }
     void setViewport(const IViewport::Rectangle& rectangle) override;
     const IViewport& getVirtualViewport() const override { return _virtualViewport; }
     void setVirtualViewport(const IViewport::Rectangle& rectangle) override;
@@ -55,9 +58,13 @@ public:
 
     const std::shared_ptr<scene::traverser::IShapeCollector>& getShapeCollector(
         const std::string& layerName) const override;
+    const Renderables& getRenderables(const std::string& layerName) const override;
+    const Matrix4d& getProjectionTransform() const override;
+    Lens getLens() const override;
     const Vector3d& getReferenceCenter() const override { return _referenceCenter; }
     const Matrix4d& getReferenceViewMatrix() const override { return _referenceViewMatrix; }
     const ClearBufferElements& getClearBufferElements() const override { return _clearValues; }
+    graphics::effect::ClearValues getClearValues() const override { return _clearValues; }
     void setClearBufferElements(const ClearBufferElements& values) override {
         _clearValues = values;
     }
@@ -89,6 +96,8 @@ public:
     const std::shared_ptr<RenderTargetManager>& getRenderTargetManager() const override {
         return _renderTargets;
     }
+    std::shared_ptr<graphics::device::IRenderTarget> getScreenRenderTarget(
+        std::uint32_t index) const override;
 
 private:
     void _initializeBackEnd();

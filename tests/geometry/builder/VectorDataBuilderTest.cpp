@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -160,7 +161,17 @@ TEST_F(VectorDataBuilderTest, AHugePolygonKeepsAllOfItsFillAndOutline) {
     EXPECT_EQ(outlineCorners, 2u * kPoints);
 }
 
-TEST_F(VectorDataBuilderTest, PackingWhileBuildingGivesTheBytesOfPackingAtTheEnd) {
+/// What the packer is told to expect: nothing, so that it takes whole batches, or too little, so
+/// that its room grows, with cased lines packed again from a room that has grown.
+class LinePackingWhileBuildingTest
+    : public VectorDataBuilderTest,
+      public testing::WithParamInterface<std::optional<buffer::GeometrySize>> {};
+
+INSTANTIATE_TEST_SUITE_P(Expectations, LinePackingWhileBuildingTest,
+                         testing::Values(std::nullopt, buffer::GeometrySize{1, 1},
+                                         buffer::GeometrySize{3000, 5000}));
+
+TEST_P(LinePackingWhileBuildingTest, GivesTheBytesOfPackingAtTheEnd) {
     // Areas, lines with and without casing, and lines long enough to be cut, over several batches.
     std::vector<PolylineDataT<float>> lines;
     for (int i = 0; i < 300; ++i) {
@@ -179,6 +190,7 @@ TEST_F(VectorDataBuilderTest, PackingWhileBuildingGivesTheBytesOfPackingAtTheEnd
 
     VectorDataT<float> built{.stylesSet = data.stylesSet};
     Builder::Packer& packer = built.packed.try_emplace("road", built.vertexComponent).first->second;
+    if (GetParam()) packer.expect(*GetParam());
     Builder::PendingBodies pending;
     Buffer piece;
     std::size_t builtBytes = 0;

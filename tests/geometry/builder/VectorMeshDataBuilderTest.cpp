@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -167,7 +168,18 @@ TEST_F(VectorMeshDataBuilderTest, ABuildingTooLargeForSixteenBitsKeepsEveryWall)
     EXPECT_EQ(edgeIndices, 2u * (kPoints - 1));
 }
 
-TEST_F(VectorMeshDataBuilderTest, PackingWhileBuildingGivesTheBytesOfPackingAtTheEnd) {
+/// What the packer is told to expect: nothing, so that it takes whole batches, or too little, so
+/// that its rooms grow.
+class MeshPackingWhileBuildingTest
+    : public VectorMeshDataBuilderTest,
+      public testing::WithParamInterface<std::optional<buffer::VectorMeshSize>> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Expectations, MeshPackingWhileBuildingTest,
+    testing::Values(std::nullopt, buffer::VectorMeshSize{.faces = {1, 1}, .edges = {1, 1}},
+                    buffer::VectorMeshSize{.faces = {2000, 3000}, .edges = {500, 700}}));
+
+TEST_P(MeshPackingWhileBuildingTest, GivesTheBytesOfPackingAtTheEnd) {
     // Footprints of growing size, meshes whose outlines fill batches first, and a tower that is
     // split over several batches.
     auto tower = block();
@@ -185,6 +197,7 @@ TEST_F(VectorMeshDataBuilderTest, PackingWhileBuildingGivesTheBytesOfPackingAtTh
     VectorMeshDataT<float> built{.stylesSet = data.stylesSet};
     auto& packer =
         built.packed.try_emplace("town", built.meshComponent, built.outlineComponent).first->second;
+    if (GetParam()) packer.expect(*GetParam());
     Builder::Buffers pieces;
     const auto both = [&](auto fill, const auto& feature) {
         pieces.clear();

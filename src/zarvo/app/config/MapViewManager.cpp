@@ -57,7 +57,9 @@ void MapViewManager::_buildInteration() {
     _startManager(factory::CreateMapMultitouchNavigationManager(_engine, _view));
     _startManager(factory::CreateMapObjectSelectionManager(_engine, _view));
 
-    _startManager(factory::CreateMapGuiManager(_engine, _view));
+    if (const auto makeGuiManager = _engine->getApiManagerMakers().makeMapGuiManager) {
+        _startManager(makeGuiManager(_engine, _view));
+    }
 
     _startManager(factory::CreateMapCameraManager(_engine, _view));
 

@@ -1,6 +1,5 @@
 #include "zarvo/content/reader/JsonTypeReaderToStyleResult.h"
 
-
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/Json.h"

@@ -60,9 +60,13 @@ void BatchPackerT<T>::_makeRoom(const buffer::GeometrySize& size) {
     if (!_hasOpenBatch || !(open + size).fitsOneBatch()) {
         _closeBatch();
         _hasOpenBatch = true;
-        _openVertices.open(buffer::kMaxBatchVertices);
-        _openIndices.open(buffer::kMaxBatchIndices);
+        _openVertices.open(buffer::kMaxBatchVertices,
+                           std::max(_expected.vertexCount, size.vertexCount));
+        _openIndices.open(buffer::kMaxBatchIndices,
+                          std::max(_expected.indexCount, size.indexCount));
     }
+    _openVertices.reserve(size.vertexCount);
+    _openIndices.reserve(size.indexCount);
 }
 
 template <class T>
@@ -77,7 +81,8 @@ auto BatchPackerT<T>::_copy(const Vertex* vertices, const std::uint16_t* indices
         .indexCount = static_cast<std::uint32_t>(size.indexCount),
     };
 
-    // The open batch never moves, so a source in it stays where it is.
+    // The room was made before the source was found, so a source in the open batch stays where it
+    // is.
     Vertex* const added = _openVertices.extend(size.vertexCount);
     if (size.vertexCount != 0) std::memcpy(added, vertices, size.vertexCount * sizeof(Vertex));
     if (lineType) {

@@ -32,6 +32,11 @@ public:
 
     explicit BatchPackerT(serialization::xgm::BufferSet::Layout layout);
 
+    /// What the buffers still to be appended are expected to come to. A batch that opens takes room
+    /// for that, at most a whole batch, and grows if it was too little. Until this is called, a
+    /// batch takes room for a whole batch.
+    void expect(const buffer::GeometrySize& size) { _expected = size; }
+
     /// Appends `buffer`, with every vertex's line type set to `lineType` if one is given. Throws
     /// `std::length_error` for a buffer too large for one batch.
     Placement append(const Buffer& buffer,
@@ -45,7 +50,8 @@ public:
     [[nodiscard]] std::vector<serialization::xgm::BufferSet> finish();
 
 private:
-    /// Opens a batch unless the open one has room for `size`, and makes the room.
+    /// Opens a batch unless the open one can take `size`, and makes the room, so that the open
+    /// batch does not move until the next call.
     void _makeRoom(const buffer::GeometrySize& size);
     Placement _copy(const Vertex* vertices, const std::uint16_t* indices,
                     const buffer::GeometrySize& size, std::uint16_t firstSourceVertex,
@@ -54,6 +60,7 @@ private:
 
     serialization::xgm::BufferSet::Layout _layout;
     std::vector<serialization::xgm::BufferSet> _closed;
+    buffer::GeometrySize _expected{buffer::kMaxBatchVertices, buffer::kMaxBatchIndices};
     bool _hasOpenBatch = false;
     BatchRoom<Vertex> _openVertices;
     BatchRoom<std::uint16_t> _openIndices;

@@ -20,11 +20,19 @@ static_assert(kBatchCapacity.fitsOneBatch() &&
               !(kBatchCapacity + buffer::VectorMeshSize{.faces = {0, 1}}).fitsOneBatch() &&
               !(kBatchCapacity + buffer::VectorMeshSize{.edges = {0, 1}}).fitsOneBatch());
 
+/// The room that a batch opens with for `size`, when `expected` is to come.
+constexpr buffer::GeometrySize openingRoom(const buffer::GeometrySize& expected,
+                                           const buffer::GeometrySize& size) {
+    return {std::max(expected.vertexCount, size.vertexCount),
+            std::max(expected.indexCount, size.indexCount)};
+}
+
 template <class T>
 template <class Vertex>
-void MeshBatchPackerT<T>::OpenArrays<Vertex>::open(const buffer::GeometrySize& capacity) {
-    vertices.open(capacity.vertexCount);
-    indices.open(capacity.indexCount);
+void MeshBatchPackerT<T>::OpenArrays<Vertex>::open(const buffer::GeometrySize& capacity,
+                                                   const buffer::GeometrySize& expected) {
+    vertices.open(capacity.vertexCount, expected.vertexCount);
+    indices.open(capacity.indexCount, expected.indexCount);
 }
 
 template <class T>
@@ -44,7 +52,9 @@ void MeshBatchPackerT<T>::OpenArrays<Vertex>::append(
 template <class T>
 MeshBatchPackerT<T>::MeshBatchPackerT(serialization::xgm::BufferSet::Layout meshLayout,
                                       serialization::xgm::BufferSet::Layout outlineLayout)
-    : _meshLayout(std::move(meshLayout)), _outlineLayout(std::move(outlineLayout)) {}
+    : _meshLayout(std::move(meshLayout)),
+      _outlineLayout(std::move(outlineLayout)),
+      _expected(kBatchCapacity) {}
 
 template <class T>
 void MeshBatchPackerT<T>::append(const Buffer& buffer) {
@@ -54,8 +64,8 @@ void MeshBatchPackerT<T>::append(const Buffer& buffer) {
     if (!_hasOpenBatch || !(open + size).fitsOneBatch()) {
         _closeBatch();
         _hasOpenBatch = true;
-        _faces.open(kBatchCapacity.faces);
-        _edges.open(kBatchCapacity.edges);
+        _faces.open(kBatchCapacity.faces, openingRoom(_expected.faces, size.faces));
+        _edges.open(kBatchCapacity.edges, openingRoom(_expected.edges, size.edges));
     }
     _faces.append(buffer.faces);
     _edges.append(buffer.edges);

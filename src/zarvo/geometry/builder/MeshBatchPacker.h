@@ -26,6 +26,11 @@ public:
     MeshBatchPackerT(serialization::xgm::BufferSet::Layout meshLayout,
                      serialization::xgm::BufferSet::Layout outlineLayout);
 
+    /// What the buildings still to be appended are expected to come to. A batch that opens takes
+    /// room for that, at most a whole batch, and grows if it was too little. Until this is called,
+    /// a batch takes room for a whole batch.
+    void expect(const buffer::VectorMeshSize& size) { _expected = size; }
+
     /// Throws `std::length_error` for a buffer too large for one batch.
     void append(const Buffer& buffer);
 
@@ -41,7 +46,7 @@ private:
         [[nodiscard]] buffer::GeometrySize size() const {
             return {vertices.size(), indices.size()};
         }
-        void open(const buffer::GeometrySize& capacity);
+        void open(const buffer::GeometrySize& capacity, const buffer::GeometrySize& expected);
         /// Appends `source` behind what the batch holds, renumbering its indices.
         void append(const buffer::IndexedVertices<Vertex>& source);
     };
@@ -51,6 +56,7 @@ private:
     serialization::xgm::BufferSet::Layout _meshLayout;
     serialization::xgm::BufferSet::Layout _outlineLayout;
     std::vector<Batch> _closed;
+    buffer::VectorMeshSize _expected;
     bool _hasOpenBatch = false;
     OpenArrays<buffer::VectorMeshVertexT<T>> _faces;
     OpenArrays<buffer::VectorMeshEdgeVertexT<T>> _edges;

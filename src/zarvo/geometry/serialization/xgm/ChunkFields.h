@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/buffer/IndexedVertices.h"
 #include "zarvo/geometry/serialization/SearializationUtils.h"
 #include "zarvo/geometry/serialization/xgm/Tags.h"
 #include "zarvo/geometry/style/IStyles.h"
@@ -18,6 +19,20 @@
 // The fields that several kinds of chunk store alike. The readers replace what a list holds and
 // keep its storage, and they throw at damaged input.
 namespace zarvo::geometry::serialization::xgm {
+
+/// What the rest of a tile may come to when its lines, areas or buildings are built, for the
+/// packers to take room for. A point takes two coordinates and gives a line at most six vertices
+/// and twelve indices, and its casing as many again; a feature's other fields cover its ends. Areas
+/// and buildings give less for each point. Outlines may go over their points more than once, so
+/// this is an estimate, which the packers grow past.
+template <class Coordinate>
+buffer::GeometrySize expectedGeometry(const base::container::ByteArray& bytes) {
+    constexpr std::size_t kVerticesPerPoint = 12;
+    const std::size_t remaining = bytes.getLength() - bytes.getPosition();
+    const std::size_t vertices =
+        kVerticesPerPoint * (remaining / (2 * sizeof(Coordinate))) + remaining;
+    return {.vertexCount = vertices, .indexCount = 2 * vertices};
+}
 
 /// Reads `count` records that are stored as they lie in memory.
 template <class Record>

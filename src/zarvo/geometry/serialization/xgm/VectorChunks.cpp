@@ -36,6 +36,7 @@ void PolylineChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     const auto header = PlanarChunkHeader::Read(bytes);
     const auto styles = stylesSet.getStyles(header.name);
     Builder::Packer& packer = packerFor(_data, header.name);
+    packer.expect(expectedGeometry<Coordinate>(bytes));
     Builder::PendingBodies bodies;
     buffer::DFBufferT<float> piece;
 
@@ -55,6 +56,7 @@ void PolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     const auto header = PlanarChunkHeader::Read(bytes);
     const auto styles = stylesSet.getStyles(header.name);
     Builder::Packer& packer = packerFor(_data, header.name);
+    packer.expect(expectedGeometry<Coordinate>(bytes));
     Builder::Buffers buffers;
 
     builder::PolygonDataT<float> polygon{.distanceScale = static_cast<float>(_option.scale.x)};

@@ -28,6 +28,14 @@ void readFootprint(ByteArray& bytes, const style::IStyles* styles,
     }
 }
 
+/// What the rest of the tile may come to as buildings: as much as it would as lines, in their faces
+/// and in their outlines alike.
+template <class Coordinate>
+buffer::VectorMeshSize expectedMeshes(const ByteArray& bytes) {
+    const buffer::GeometrySize geometry = expectedGeometry<Coordinate>(bytes);
+    return {.faces = geometry, .edges = geometry};
+}
+
 /// How a mesh chunk stores its vertices: x and y, then up to two heights.
 struct VertexFormat {
     static VertexFormat Read(ByteArray& bytes) {
@@ -87,6 +95,7 @@ void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     const auto header = PlanarChunkHeader::Read(bytes);
     const auto styles = stylesSet.getStyles(header.name);
     Builder::Packer& packer = packerFor(_data, header.name);
+    packer.expect(expectedMeshes<Coordinate>(bytes));
     Builder::Buffers buffers;
 
     builder::ExtrudedPolygonDataT<float> footprint;
@@ -113,6 +122,7 @@ void PolygonMeshChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     RasterMeshTag{}.fromByteArray(bytes);
     const auto styles = stylesSet.getStyles(name);
     Builder::Packer& packer = packerFor(_data, name);
+    packer.expect(expectedMeshes<Coordinate>(bytes));
     Builder::Buffers buffers;
 
     builder::PolygonMeshDataT<float> mesh;
