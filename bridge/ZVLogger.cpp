@@ -2,13 +2,17 @@
 
 #include <memory>
 
-#include "interface/module/Logger.h"
 #include "zarvo/common/Log.h"
 
 namespace zarvo::bridge {
 
 void ZVLogger::load() {
-    openapi::Logger::registerType(std::make_shared<const ZVLogger>());
+    registered().set(std::make_shared<const ZVLogger>());
+}
+
+Registered<ZVLoggerProtocol>& ZVLogger::registered() {
+    static Registered<ZVLoggerProtocol> logger;
+    return logger;
 }
 
 void ZVLogger::logDebug(const std::string& text) const {

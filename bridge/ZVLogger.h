@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/module/Registered.h"
 #include "bridge/protocol/ZVLoggerProtocol.h"
 
 namespace zarvo::bridge {
@@ -12,6 +13,9 @@ class ZVLogger final : public ZVLoggerProtocol {
 public:
     /// Registers this logger with the public interface, in place of any earlier one.
     static void load();
+
+    /// The logger of the public interface, which `load` fills.
+    static Registered<ZVLoggerProtocol>& registered();
 
     void logDebug(const std::string& text) const override;
     void logInfo(const std::string& text) const override;

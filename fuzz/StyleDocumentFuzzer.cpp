@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzedView.h"
+#include "zarvo/app/config/builder/StyleResultMakers.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/content/factory/MapReaderFactory.h"
 
@@ -11,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Never destroyed: at exit, the library's own statics may have gone already.
     static auto& fuzzed = *new fuzz::FuzzedView;
     static const auto reader =
-        content::factory::MapReaderFactory::CreateJsonTypeReaderToStyleResult(fuzzed.view, "style");
+        content::factory::MapReaderFactory::CreateJsonTypeReaderToStyleResult(
+            fuzzed.view, "style", app::config::builder::GetStyleResultMakers());
 
     int calls = 0;
     reader->read(base::container::ByteArray::CopyOf({data, size}), nullptr, [&](const auto& read) {

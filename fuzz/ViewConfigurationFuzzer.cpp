@@ -2,6 +2,7 @@
 
 #include "fuzz/FuzzedView.h"
 #include "zarvo/app/config/builder/ViewResult.h"
+#include "zarvo/app/config/builder/ViewResultMakers.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/content/factory/MapReaderFactory.h"
 #include "zarvo/graphics/effect/IEffectTechnique.h"
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Never destroyed: at exit, the library's own statics may have gone already.
     static auto& fuzzed = *new fuzz::FuzzedView;
     static const auto reader =
-        content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(fuzzed.view, "view");
+        content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(
+            fuzzed.view, "view", app::config::builder::GetMapViewResultMakers());
 
     int calls = 0;
     reader->read(base::container::ByteArray::CopyOf({data, size}), nullptr, [&](const auto& read) {

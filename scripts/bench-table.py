@@ -4,9 +4,10 @@
     scripts/bench-table.py RESULTS [FILTER]
 
 RESULTS is a folder of PROGRAM.json (the benchmarks' JSON output), noop.PROGRAM.json (the same
-benchmarks with Mesa discarding the drawing) and demo.txt (the key=value lines that
-zarvo-demo --frames prints). Rows whose benchmarks did not run are left out; the figures that no
-benchmark measures are listed only when FILTER is absent or ".".
+benchmarks with Mesa discarding the drawing), demo.txt (the key=value lines that
+zarvo-demo --frames prints) and noop.demo.txt (the same without the drawing). Rows whose
+benchmarks did not run are left out; the figures that no benchmark measures are listed only when
+FILTER is absent or ".".
 """
 
 import json
@@ -40,13 +41,14 @@ class Results:
             for run in document.get("benchmarks", []):
                 if run.get("run_type") != "aggregate":
                     self.runs[mode].append(dict(run, program=program))
-        self.demo = {}
-        demo = Path(folder) / "demo.txt"
-        if demo.exists():
-            for line in demo.read_text().splitlines():
-                key, _, value = line.partition("=")
-                if value:
-                    self.demo[key.strip()] = float(value)
+        self.demo = {DRAWN: {}, NOOP: {}}
+        for mode, name in ((DRAWN, "demo.txt"), (NOOP, "noop.demo.txt")):
+            demo = Path(folder) / name
+            if demo.exists():
+                for line in demo.read_text().splitlines():
+                    key, _, value = line.partition("=")
+                    if value:
+                        self.demo[mode][key.strip()] = float(value)
 
     def select(self, name=None, program=None, mode=DRAWN):
         """Runs called `name`, or whose name goes on from it after a slash, or of one program."""
@@ -139,11 +141,11 @@ def failures(*names, program=None):
     return measure
 
 
-def demo(key):
+def demo(key, mode=DRAWN):
     def measure(results):
-        if key not in results.demo:
+        if key not in results.demo[mode]:
             raise Missing("Demo")
-        return results.demo[key]
+        return results.demo[mode][key]
 
     return measure
 
@@ -232,7 +234,10 @@ FIGURES = [
      "within the 1 ms budget", counter("QueuedCallsDrainInOrderOverFrames", "longest_frame_ms")),
     (10, "idle map at the display's pace, share of a core", "%", "<", 2,
      counter("IdleMapAtTheDisplaysPace", "core_percent")),
-    (10, "demo peak memory, city at 1280 x 720", "MB", "<=", 150, demo("peak_rss_mb")),
+    (10, "demo peak memory, city tilted 45 degrees at 1280 x 720", "MB", "<=", 120,
+     demo("peak_rss_mb")),
+    (10, "demo peak memory, city tilted 45 degrees, without drawing (GALLIUM_NOOP=1)", "MB", "<=",
+     70, demo("peak_rss_mb", NOOP)),
     (11, "addPois with 10,000 positions, the call", "ms", "<=", 10,
      ms("AddPois/10000", clock="real_time")),
     (11, "addPois callbacks per call", "", "==", 1, counter("AddPois/10000", "callbacks_per_call")),

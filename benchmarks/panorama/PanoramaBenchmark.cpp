@@ -140,8 +140,10 @@ void MovesAlongTheStreet(benchmark::State& state) {
         for (int frame = 0; frame < 20; ++frame) {
             engine.frame(1ms);
         }
-        // The server's own record of them is not the view's memory.
+        // The server's own record of them is not the view's memory, nor are the captured lines
+        // of the log, which gains a warning for every tile whose sides are not powers of two.
         server.server().forgetRequests();
+        quiet.clear();
     };
     const PanoramaSphere* sphere = terrain->getPanoramaSphere().get();
     const auto* buffer = sphere->getVertexBuffer({1, 0, 0}).get();

@@ -10,6 +10,7 @@
 #include "zarvo/bridge/Exceptions.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/gui/GuiManagerFactory.h"
 #include "zarvo/platform/NotificationCenter.h"
 #include "zarvo/platform/UIDevice.h"
 #include "zarvo/platform/UIScreen.h"
@@ -81,7 +82,7 @@ void GLMapContainer::_initializeView() {
     info.graphicsDeviceInfo.type = graphics::device::GraphicsDeviceType::OpenGLES;
     info.graphicsDeviceInfo.defaultFrameBuffer = mainFrameBufferObject();
     info.graphicsDeviceInfo.shaderHeader = graphics::device::kGLESShaderHeader;
-    _engine = std::make_shared<app::AppEngine>(info);
+    _engine = std::make_shared<app::AppEngine>(info, app::factory::GetGuiManagerMakers());
     _engine->initialize();
 }
 

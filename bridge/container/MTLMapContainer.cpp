@@ -9,6 +9,7 @@
 #include "zarvo/app/MTLAppEngine.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/gui/GuiManagerFactory.h"
 #include "zarvo/platform/UIDevice.h"
 #include "zarvo/platform/UIScreen.h"
 
@@ -65,7 +66,7 @@ void MTLMapContainer::_initializeView() {
     info.graphicsDeviceInfo.metalLayer = std::static_pointer_cast<platform::CAMetalLayer>(layer());
 
     const auto size = _pixelSize();
-    _engine = std::make_shared<app::MTLAppEngine>(info);
+    _engine = std::make_shared<app::MTLAppEngine>(info, app::factory::GetGuiManagerMakers());
     _engine->setViewSize(size);
     _engine->initialize();
     _surfaceSize = size;

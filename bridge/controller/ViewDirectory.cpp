@@ -8,7 +8,6 @@
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/event/AppPlatformInterfaceIos.h"
 #include "bridge/event/EventMediator.h"
-#include "interface/view/LanInterface.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/ViewData.h"
@@ -55,8 +54,10 @@ struct ViewDirectory::Creation {
     bool succeeded = false;
 };
 
-ViewDirectory::ViewDirectory(std::shared_ptr<MapContainer> container)
+ViewDirectory::ViewDirectory(std::shared_ptr<MapContainer> container,
+                             std::shared_ptr<ViewFactory> views)
     : _container(std::move(container)),
+      _viewFactory(std::move(views)),
       _module(std::make_shared<MapAppModule>(_container->getEngine())),
       _engineInterface(std::make_shared<EngineInterface>(_module)),
       _connector(std::make_shared<NativeConnector>()) {
@@ -176,9 +177,9 @@ void ViewDirectory::_addViewBase(const openapi::ViewInfo& info) {
 
     std::shared_ptr<openapi::ViewBase> view;
     if (info.viewInfoType == ViewInfoType::map) {
-        view = openapi::LanInterface::createMapviewWithName(name, rect, _engineInterface);
+        view = _viewFactory->createMapviewWithName(name, rect, _engineInterface);
     } else {
-        view = openapi::LanInterface::createVialookWithName(name, rect, _engineInterface);
+        view = _viewFactory->createVialookWithName(name, rect, _engineInterface);
         const auto& engine = *_container->getEngine();
         const auto& events =
             engine.getViewManager(*engine.getRenderView(name))->getAppEventManager();

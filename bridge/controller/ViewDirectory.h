@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/controller/ViewFactory.h"
 #include "bridge/event/NativeConnector.h"
 #include "bridge/module/EngineInterface.h"
 #include "bridge/module/MapAppModule.h"
@@ -19,8 +20,8 @@ class MapContainer;
 /// view in the engine and ties a public object to it. The ZVController owns it. Main thread only.
 class ViewDirectory : public std::enable_shared_from_this<ViewDirectory> {
 public:
-    /// The container's engine has just started.
-    explicit ViewDirectory(std::shared_ptr<MapContainer> container);
+    /// The container's engine has just started. The public objects of the views come from `views`.
+    ViewDirectory(std::shared_ptr<MapContainer> container, std::shared_ptr<ViewFactory> views);
 
     /// Blocks on the view's configuration, and tells whether the view came into being. `mapInfo`
     /// places the camera of a map view and may be null. The size is in points.
@@ -48,6 +49,7 @@ private:
     void _addViewBase(const openapi::ViewInfo& info);
 
     std::shared_ptr<MapContainer> _container;
+    std::shared_ptr<ViewFactory> _viewFactory;
     std::shared_ptr<MapAppModule> _module;
     std::shared_ptr<EngineInterface> _engineInterface;
     std::shared_ptr<NativeConnector> _connector;

@@ -18,8 +18,9 @@ namespace zarvo::bridge {
 using common::kApiTag;
 using platform::CGSize;
 
-ZVController::ZVController(std::shared_ptr<ZVViewContainer> container)
-    : _container(std::move(container)) {
+ZVController::ZVController(std::shared_ptr<ZVViewContainer> container,
+                           std::shared_ptr<ViewFactory> views)
+    : _container(std::move(container)), _viewFactory(std::move(views)) {
     _addObservers();
 }
 
@@ -85,7 +86,7 @@ void ZVController::enableProMotionSupport(bool enable) {
 
 void ZVController::_onEngineStarted() {
     _needResize = false;
-    _views = std::make_shared<ViewDirectory>(_container->_mapContainer);
+    _views = std::make_shared<ViewDirectory>(_container->_mapContainer, _viewFactory);
 }
 
 void ZVController::_onResize() {

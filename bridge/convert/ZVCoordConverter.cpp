@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "interface/module/CoordConverter.h"
 #include "zarvo/math/coords/GeoCoords2.h"
 
 namespace zarvo::bridge {
@@ -45,7 +44,12 @@ Vector2d vector(openapi::CartesianCoordinate point) {
 }  // namespace
 
 void ZVCoordConverter::load() {
-    openapi::CoordConverter::registerType(std::make_shared<const ZVCoordConverter>());
+    registered().set(std::make_shared<const ZVCoordConverter>());
+}
+
+Registered<ZVCoordConverterProtocol>& ZVCoordConverter::registered() {
+    static Registered<ZVCoordConverterProtocol> converter;
+    return converter;
 }
 
 Vector2d ZVCoordConverter::to3857(openapi::GeoCoordinate wgs) {

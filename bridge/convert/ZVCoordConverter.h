@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "bridge/module/Registered.h"
 #include "bridge/protocol/ZVCoordConverterProtocol.h"
 #include "zarvo/math/algebra/Vector.h"
 #include "zarvo/openapi/geo/MapPoint.h"
@@ -15,6 +16,9 @@ class ZVCoordConverter final : public ZVCoordConverterProtocol {
 public:
     /// Registers this converter with the public interface, in place of any earlier one.
     static void load();
+
+    /// The converter of the public interface, which `load` fills.
+    static Registered<ZVCoordConverterProtocol>& registered();
 
     static Vector2d to3857(openapi::GeoCoordinate wgs);
     static Vector2d to5181(openapi::GeoCoordinate wgs);

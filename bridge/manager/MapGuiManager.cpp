@@ -9,7 +9,6 @@
 #include "zarvo/gui/MapGuiManager.h"
 #include "zarvo/gui/component/AnimationBitmap.h"
 #include "zarvo/math/algebra/EulerAngle.h"
-#include "zarvo/openapi/gui/GuiWidgets.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::bridge {
@@ -45,36 +44,36 @@ Vector3d positionOf(const openapi::MapPoint& point) {
     return {ZVCoordConverter::to3857(point), 0.0};
 }
 
-gui::SpriteData spriteDataOf(const openapi::SpriteGui& sprite, const ViewContext& context) {
+gui::SpriteData spriteDataOf(const SpriteGuiContent& sprite, const ViewContext& context) {
     gui::SpriteData data;
-    data.name = spriteName(sprite.name());
-    data.component = GuiComponentConverter::convertGuiComponent(sprite.main().get(), &context);
+    data.name = spriteName(sprite.name);
+    data.component = GuiComponentConverter::convertGuiComponent(sprite.main.get(), &context);
     // The public object keeps its z-order across rebuilds, so every rebuild carries it.
-    data.zOrder = static_cast<std::int32_t>(sprite.zOrder());
-    data.viewTransform.origin = layoutInfoOf(sprite.origin());
+    data.zOrder = static_cast<std::int32_t>(sprite.zOrder);
+    data.viewTransform.origin = layoutInfoOf(sprite.origin);
     // One unit on every path: points times the reference scale, as setSpriteGuiPosition does.
-    data.viewTransform.position = offsetOf(sprite.position(), context);
+    data.viewTransform.position = offsetOf(sprite.position, context);
     data.viewTransform.orientation =
-        EulerAnglef(0.0F, 0.0F, static_cast<float>(sprite.orientation())).toQuaternion();
+        EulerAnglef(0.0F, 0.0F, static_cast<float>(sprite.orientation)).toQuaternion();
     return data;
 }
 
-gui::InfoWindowData windowDataOf(const openapi::InfoWindow& window, const ViewContext& context) {
+gui::InfoWindowData windowDataOf(const InfoWindowContent& window, const ViewContext& context) {
     gui::InfoWindowData data;
-    data.name = windowName(window.name());
-    data.zOrder = static_cast<std::int32_t>(window.zOrder());
-    if (window.tail()) {
-        auto tail = GuiComponentConverter::convertGuiComponent(window.tail().get(), &context);
+    data.name = windowName(window.name);
+    data.zOrder = static_cast<std::int32_t>(window.zOrder);
+    if (window.tail) {
+        auto tail = GuiComponentConverter::convertGuiComponent(window.tail.get(), &context);
         if (std::dynamic_pointer_cast<gui::builder::BitmapData>(tail)) data.tail = std::move(tail);
     }
-    data.bodyOffset = {static_cast<float>(window.bodyOffset().x),
-                       static_cast<float>(window.bodyOffset().y)};
+    data.bodyOffset = {static_cast<float>(window.bodyOffset.x),
+                       static_cast<float>(window.bodyOffset.y)};
     // Without a stretchable body the engine puts its transparent placeholder in its place.
-    auto body = GuiComponentConverter::convertGuiComponent(window.body().get(), &context);
+    auto body = GuiComponentConverter::convertGuiComponent(window.body.get(), &context);
     if (std::dynamic_pointer_cast<gui::builder::NinePatchBitmapData>(body)) {
         data.body = std::move(body);
     }
-    data.position = positionOf(window.position().value_or(openapi::MapPoint{}));
+    data.position = positionOf(window.position.value_or(openapi::MapPoint{}));
     return data;
 }
 
@@ -173,19 +172,18 @@ void MapGuiManager::setCompassPosition(openapi::GuiAlignment origin, platform::C
 
 // Sprites
 
-void MapGuiManager::createSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
-                                    const std::string& viewName) {
+void MapGuiManager::createSpriteGui(GuiReader<SpriteGuiContent> gui, const std::string& viewName) {
     post<Guis>(viewName, [gui = std::move(gui)](Guis& guis, const ViewContext& context) {
-        guis.getSpriteLayer()->addSprite(spriteDataOf(*gui, context))->show();
+        guis.getSpriteLayer()->addSprite(spriteDataOf(gui(), context))->show();
     });
 }
 
-void MapGuiManager::updateSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
-                                    const std::string& viewName) {
+void MapGuiManager::updateSpriteGui(GuiReader<SpriteGuiContent> gui, const std::string& viewName) {
     post<Guis>(viewName, [gui = std::move(gui)](Guis& guis, const ViewContext& context) {
+        const SpriteGuiContent sprite = gui();
         const auto& layer = guis.getSpriteLayer();
-        layer->removeSprite(spriteName(gui->name()));
-        layer->addSprite(spriteDataOf(*gui, context))->show();
+        layer->removeSprite(spriteName(sprite.name));
+        layer->addSprite(spriteDataOf(sprite, context))->show();
     });
 }
 
@@ -244,19 +242,20 @@ bool MapGuiManager::getSpriteGuiIsShow(const std::string& name, const std::strin
 
 // Info windows
 
-void MapGuiManager::createInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
+void MapGuiManager::createInfoWindow(GuiReader<InfoWindowContent> gui,
                                      const std::string& viewName) {
     post<Guis>(viewName, [gui = std::move(gui)](Guis& guis, const ViewContext& context) {
-        guis.getInfoWindowLayer()->addInfoWindow(windowDataOf(*gui, context))->show();
+        guis.getInfoWindowLayer()->addInfoWindow(windowDataOf(gui(), context))->show();
     });
 }
 
-void MapGuiManager::updateInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
+void MapGuiManager::updateInfoWindow(GuiReader<InfoWindowContent> gui,
                                      const std::string& viewName) {
     post<Guis>(viewName, [gui = std::move(gui)](Guis& guis, const ViewContext& context) {
+        const InfoWindowContent window = gui();
         const auto& layer = guis.getInfoWindowLayer();
-        layer->removeInfoWindow(windowName(gui->name()));
-        layer->addInfoWindow(windowDataOf(*gui, context))->show();
+        layer->removeInfoWindow(windowName(window.name));
+        layer->addInfoWindow(windowDataOf(window, context))->show();
     });
 }
 

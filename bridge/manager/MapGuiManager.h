@@ -32,10 +32,8 @@ public:
     void hideCompass(const std::string& viewName) override;
     void setCompassPosition(openapi::GuiAlignment origin, platform::CGPoint offset,
                             const std::string& viewName) override;
-    void createSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
-                         const std::string& viewName) override;
-    void updateSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
-                         const std::string& viewName) override;
+    void createSpriteGui(GuiReader<SpriteGuiContent> gui, const std::string& viewName) override;
+    void updateSpriteGui(GuiReader<SpriteGuiContent> gui, const std::string& viewName) override;
     void removeSpriteGui(const std::string& name, const std::string& viewName) override;
     void showSpriteGui(const std::string& name, const std::string& viewName) override;
     void hideSpriteGui(const std::string& name, const std::string& viewName) override;
@@ -49,10 +47,8 @@ public:
                                  const std::string& viewName) override;
     [[nodiscard]] bool getSpriteGuiIsShow(const std::string& name,
                                           const std::string& viewName) const override;
-    void createInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
-                          const std::string& viewName) override;
-    void updateInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
-                          const std::string& viewName) override;
+    void createInfoWindow(GuiReader<InfoWindowContent> gui, const std::string& viewName) override;
+    void updateInfoWindow(GuiReader<InfoWindowContent> gui, const std::string& viewName) override;
     void removeInfoWindow(const std::string& name, const std::string& viewName) override;
     void showInfoWindow(const std::string& name, bool autoMove, bool callback,
                         const std::string& viewName) override;

@@ -8,7 +8,7 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/input/touch/GestureType.h"
 #include "zarvo/common/Log.h"
-#include "zarvo/openapi/view/Vialook.h"
+#include "zarvo/openapi/view/VialookRecords.h"
 #include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/panorama/app/api/VialookMinimapCameraSyncManager.h"

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,15 +11,39 @@
 #include "bridge/protocol/EngineInterfaceProtocol.h"
 #include "zarvo/openapi/animation/AnimationEffects.h"
 #include "zarvo/openapi/geo/MapPoint.h"
+#include "zarvo/openapi/gui/GuiComponents.h"
 #include "zarvo/openapi/gui/GuiTypes.h"
 #include "zarvo/platform/Geometry.h"
 
-namespace zarvo::openapi {
-class InfoWindow;
-class SpriteGui;
-}  // namespace zarvo::openapi
-
 namespace zarvo::bridge {
+
+/// What the bridge reads of a widget fixed on the screen when it builds the engine's widget.
+struct SpriteGuiContent {
+    std::string name{};
+    std::shared_ptr<openapi::GuiLayout> main{};
+    std::int64_t zOrder = 0;
+    openapi::GuiAlignment origin{};
+    /// In points.
+    platform::CGPoint position{};
+    /// In radians.
+    double orientation = 0;
+};
+
+/// What the bridge reads of a widget standing on a map point when it builds the engine's widget.
+struct InfoWindowContent {
+    std::string name{};
+    std::int64_t zOrder = 0;
+    std::shared_ptr<openapi::GuiImage> body{};
+    std::shared_ptr<openapi::GuiImage> tail{};
+    /// In pixels at 2 pixels a point.
+    platform::CGPoint bodyOffset{};
+    std::optional<openapi::MapPoint> position{};
+};
+
+/// Reads a public widget as it is when it is called; it holds the widget. The bridge calls it in
+/// the frame that builds the engine's widget, so what the host sets before then counts.
+template <class Content>
+using GuiReader = std::function<Content()>;
 
 /// The widgets of map views: the host's sprites and info windows, their animators, and the scale
 /// bar and compass. Changes reach the engine in a later frame, reading the widget objects then;
@@ -47,10 +73,8 @@ public:
                                     const std::string& viewName) = 0;
 
     // Sprites. Create and update also show.
-    virtual void createSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
-                                 const std::string& viewName) = 0;
-    virtual void updateSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
-                                 const std::string& viewName) = 0;
+    virtual void createSpriteGui(GuiReader<SpriteGuiContent> gui, const std::string& viewName) = 0;
+    virtual void updateSpriteGui(GuiReader<SpriteGuiContent> gui, const std::string& viewName) = 0;
     virtual void removeSpriteGui(const std::string& name, const std::string& viewName) = 0;
     virtual void showSpriteGui(const std::string& name, const std::string& viewName) = 0;
     virtual void hideSpriteGui(const std::string& name, const std::string& viewName) = 0;
@@ -67,9 +91,9 @@ public:
                                                   const std::string& viewName) const = 0;
 
     // Info windows. Create and update also show.
-    virtual void createInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
+    virtual void createInfoWindow(GuiReader<InfoWindowContent> gui,
                                   const std::string& viewName) = 0;
-    virtual void updateInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
+    virtual void updateInfoWindow(GuiReader<InfoWindowContent> gui,
                                   const std::string& viewName) = 0;
     virtual void removeInfoWindow(const std::string& name, const std::string& viewName) = 0;
     /// With `autoMove` the camera first brings the window into view over 300 ms; with `callback`

@@ -13,11 +13,7 @@
 #include "zarvo/openapi/Platform.h"
 #include "zarvo/openapi/geo/MapPoint.h"
 #include "zarvo/openapi/view/NativeEventDelegate.h"
-
-namespace zarvo::openapi {
-class PanoramaMarker;
-class VialookLookAt;
-}  // namespace zarvo::openapi
+#include "zarvo/openapi/view/VialookRecords.h"
 
 namespace zarvo::bridge {
 

@@ -8,8 +8,9 @@
 
 #include "bridge/protocol/EngineInterfaceProtocol.h"
 #include "zarvo/openapi/animation/AnimationEffects.h"
-#include "zarvo/openapi/shape/ShapeLayer.h"
+#include "zarvo/openapi/shape/ShapeOptions.h"
 #include "zarvo/openapi/shape/ShapeStyle.h"
+#include "zarvo/openapi/shape/ShapeTypes.h"
 
 namespace zarvo::bridge {
 
@@ -18,10 +19,6 @@ struct ShapeAddress {
     std::string shapeID{};
     openapi::ShapeType type = openapi::ShapeType::polygon;
     std::string layerID{};
-
-    [[nodiscard]] static ShapeAddress Of(const openapi::Shape& shape) {
-        return {shape.shapeID(), shape.shapeType(), shape.layerID().value_or("")};
-    }
 };
 
 /// A shape to create from the host's options, which are only borrowed: they are converted before

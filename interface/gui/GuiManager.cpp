@@ -1,6 +1,6 @@
 #include "zarvo/openapi/gui/GuiManager.h"
 
-#include "bridge/protocol/MapGuiManagerProtocol.h"
+#include "interface/gui/GuiReading.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
 namespace zarvo::openapi {
@@ -103,9 +103,9 @@ void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
     // The bridge reads the widget when the command runs, so what the host sets before then counts.
     if (_manager) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {
-            _manager->createSpriteGui(widget, view->viewName());
+            _manager->createSpriteGui(readerOf(widget), view->viewName());
         } else {
-            _manager->createInfoWindow(widget, view->viewName());
+            _manager->createInfoWindow(readerOf(widget), view->viewName());
         }
     }
     widget->attach(view, _manager);

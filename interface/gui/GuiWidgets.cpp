@@ -1,6 +1,6 @@
 #include "zarvo/openapi/gui/GuiWidgets.h"
 
-#include "bridge/protocol/MapGuiManagerProtocol.h"
+#include "interface/gui/GuiReading.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -106,7 +106,8 @@ void SpriteGui::doHide(bridge::MapGuiManagerProtocol& manager) {
 }
 
 void SpriteGui::update(bridge::MapGuiManagerProtocol& manager) {
-    manager.updateSpriteGui(std::static_pointer_cast<SpriteGui>(shared_from_this()), *viewName());
+    manager.updateSpriteGui(readerOf(std::static_pointer_cast<SpriteGui>(shared_from_this())),
+                            *viewName());
 }
 
 bool SpriteGui::_isShow(const bridge::MapGuiManagerProtocol& manager) const {
@@ -181,7 +182,8 @@ void InfoWindow::doHide(bridge::MapGuiManagerProtocol& manager) {
 }
 
 void InfoWindow::update(bridge::MapGuiManagerProtocol& manager) {
-    manager.updateInfoWindow(std::static_pointer_cast<InfoWindow>(shared_from_this()), *viewName());
+    manager.updateInfoWindow(readerOf(std::static_pointer_cast<InfoWindow>(shared_from_this())),
+                             *viewName());
 }
 
 bool InfoWindow::_isShow(const bridge::MapGuiManagerProtocol& manager) const {

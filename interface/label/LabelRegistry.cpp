@@ -85,6 +85,7 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
     LabelIDs poiIDs;
     pois.reserve(positions.size());
     poiIDs.reserve(positions.size());
+    _items.reserve(_items.size() + positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         pois.push_back(_register<P>(_generateID()));
         poiIDs.push_back(pois.back()->itemID());

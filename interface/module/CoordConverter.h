@@ -6,7 +6,7 @@
 
 namespace zarvo::openapi {
 
-/// Holds the coordinate converter that the bridge registers; every conversion of the public
+/// The coordinate converter that the bridge registers; every conversion of the public
 /// interface is the registered converter's. Until one is registered, the first conversion
 /// registers the bridge's own. Any thread.
 class CoordConverter {

@@ -7,7 +7,7 @@
 
 namespace zarvo::openapi {
 
-/// Holds the logger that the bridge registers; every warning of the public interface goes to it.
+/// The logger that the bridge registers; every warning of the public interface goes to it.
 /// Until one is registered, the first message registers the bridge's own. Any thread.
 class Logger {
 public:

@@ -3,10 +3,16 @@
 #include <type_traits>
 
 #include "bridge/protocol/ShapeProtocols.h"
+#include "zarvo/openapi/shape/Shape.h"
 #include "zarvo/openapi/shape/ShapeLink.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
 namespace zarvo::openapi {
+
+/// How the bridge names a shape.
+inline bridge::ShapeAddress addressOf(const Shape& shape) {
+    return {shape.shapeID(), shape.shapeType(), shape.layerID().value_or("")};
+}
 
 /// The bridge manager that has an operation. One that both have goes where `dimmed` says.
 template <class Protocol, class Signature>

@@ -4,41 +4,40 @@
 
 namespace zarvo::openapi {
 
-using bridge::ShapeAddress;
 using bridge::ShapeProtocol;
 
 void Shape::show() {
-    link().send(&ShapeProtocol::showShapes, std::vector{ShapeAddress::Of(*this)});
+    link().send(&ShapeProtocol::showShapes, std::vector{addressOf(*this)});
 }
 
 void Shape::hide() {
-    link().send(&ShapeProtocol::hideShapes, std::vector{ShapeAddress::Of(*this)});
+    link().send(&ShapeProtocol::hideShapes, std::vector{addressOf(*this)});
 }
 
 bool Shape::isShow() const {
-    return link().send(&ShapeProtocol::getShapeIsShow, ShapeAddress::Of(*this));
+    return link().send(&ShapeProtocol::getShapeIsShow, addressOf(*this));
 }
 
 double Shape::orientation() const {
-    return link().send(&ShapeProtocol::getShapeOrientation, ShapeAddress::Of(*this));
+    return link().send(&ShapeProtocol::getShapeOrientation, addressOf(*this));
 }
 
 void Shape::setOrientation(double radians) {
-    link().send(&ShapeProtocol::setShapeOrientation, radians, ShapeAddress::Of(*this));
+    link().send(&ShapeProtocol::setShapeOrientation, radians, addressOf(*this));
 }
 
 MapPoint Shape::_position() const {
-    return link().send(&ShapeProtocol::getShapePosition, ShapeAddress::Of(*this));
+    return link().send(&ShapeProtocol::getShapePosition, addressOf(*this));
 }
 
 void Shape::_setPosition(const MapPoint& position) {
-    link().send(&ShapeProtocol::setShapePosition, position, ShapeAddress::Of(*this));
+    link().send(&ShapeProtocol::setShapePosition, position, addressOf(*this));
 }
 
 template <class O, class Geometry, ShapeType Type>
 void BasicShape<O, Geometry, Type>::changeStyleAndData(const std::string& styleID,
                                                        const std::vector<Geometry>& geometry) {
-    link().send(ShapeOperations<O>::change, styleID, geometry, ShapeAddress::Of(*this));
+    link().send(ShapeOperations<O>::change, styleID, geometry, addressOf(*this));
 }
 
 template class BasicShape<PolygonShapeOptions, Polygon, ShapeType::polygon>;

@@ -36,7 +36,7 @@ void ShapeAnimator::_add(const Shapes<S>& shapes) {
     std::vector<bridge::ShapeAddress> addresses;
     for (const auto& shape : shapes) {
         if (shape && _link.joins(shape->link())) {
-            addresses.push_back(bridge::ShapeAddress::Of(*shape));
+            addresses.push_back(addressOf(*shape));
         }
     }
     _link.send(ShapeOperations<typename S::Options>::animate, std::move(addresses), _animatorID);

@@ -40,7 +40,7 @@ struct Refusals<MapPolylineShape> {
 std::vector<ShapeAddress> addressesOf(const Shapes<Shape>& shapes) {
     std::vector<ShapeAddress> addresses;
     for (const auto& shape : shapes) {
-        addresses.push_back(ShapeAddress::Of(*shape));
+        addresses.push_back(addressOf(*shape));
     }
     return addresses;
 }

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -33,6 +34,19 @@ std::string TextOf(const std::shared_ptr<IObject>& object) {
     return std::string(dynamic_cast<const ByteArray&>(*object).text());
 }
 
+/// Where the bodies of the test below are freed: the kept ones start with 'k'.
+std::atomic<int> keptBodiesFreed = 0;
+std::atomic<std::thread::id> droppedBodyFreedOn;
+
+void FreeNotingWhere(std::uint8_t* bytes) {
+    if (bytes[0] == 'k') {
+        ++keptBodiesFreed;
+    } else {
+        droppedBodyFreedOn = std::this_thread::get_id();
+    }
+    delete[] bytes;
+}
+
 /// Reads as the test says; by default it hands the bytes through a processing job.
 class ScriptedReader final : public reader::TypeReaderBase {
 public:
@@ -44,14 +58,18 @@ public:
     }
     std::shared_ptr<IObject> getNullData() const override { return _nullData; }
 
-    std::shared_ptr<ICommand> defer(IContentManager::Task task, IContentManager::Task completion) {
-        return getContentManager()->requestProcessing(task, completion, getPriority());
+    /// A processing job for the read that `done` ends.
+    std::shared_ptr<ICommand> defer(const ReadCompletion& done, IContentManager::Task task,
+                                    IContentManager::Task completion) {
+        return getContentManager()->requestProcessing(task, completion, getPriority(),
+                                                      done.getRead());
     }
     using TypeReaderBase::_getOption;
 
     std::function<void(const Bytes&, ReadCompletion)> script = [this](const Bytes& bytes,
                                                                       ReadCompletion done) {
-        defer([] {}, [=, this] { done(bytes->getLength() > 0 ? bytes : _nullData); });
+        defer(
+            done, [] {}, [=, this] { done(bytes->getLength() > 0 ? bytes : _nullData); });
     };
     int reads = 0;
 
@@ -263,11 +281,12 @@ TEST_F(ContentManager, EveryMisbehavingReaderEndsItsLoadOnceAndCachesNothing) {
     } cases[] = {
         {[&](auto, auto done) { done(reader->getNullData()); }, {kNullData}},
         {[&](auto, auto) { fail(); }, {kNullData}},
-        {[&](auto bytes, auto done) { reader->defer(fail, [=] { done(bytes); }); }, {kNullData}},
-        {[&](auto, auto) { reader->defer(nothing, fail); }, {kNullData}},
+        {[&](auto bytes, auto done) { reader->defer(done, fail, [=] { done(bytes); }); },
+         {kNullData}},
+        {[&](auto, auto done) { reader->defer(done, nothing, fail); }, {kNullData}},
         {[&](auto bytes, auto done) { done(reader->getNullData()), done(bytes); }, {kNullData}},
         {[&](auto, auto done) { done(nullptr); }, {}},
-        {[&](auto, auto done) { reader->defer(nothing, [done] {}); }, {}},
+        {[&](auto, auto done) { reader->defer(done, nothing, [done] {}); }, {}},
     };
     for (const auto& [script, outcome] : cases) {
         reader->script = script;
@@ -288,6 +307,7 @@ TEST_F(ContentManager, ReaderRemovedWithAJobInFlightOutlivesItButIsNotCalledBack
     std::atomic<bool> aliveDuringTask = false;
     reader->script = [&](const Bytes& bytes, ReadCompletion done) {
         reader->defer(
+            done,
             [&] { aliveDuringTask = test::waitUntil([&] { return +removed; }) && watched.lock(); },
             [=] { done(bytes); });
     };
@@ -384,6 +404,32 @@ TEST_F(ContentManager, SlowStepsAreSpreadOverFrames) {
         EXPECT_EQ(std::pair(reader->reads, callbacks), progress);
         manager->excute();
     }
+}
+
+TEST_F(ContentManager, BodiesThatNobodyKeepsAreFreedOffTheFrameThread) {
+    keptBodiesFreed = 0;
+    droppedBodyFreedOn = std::thread::id();
+    reader->script = [](const Bytes& bytes, ReadCompletion done) {
+        const auto mark = static_cast<std::uint8_t>(bytes->text().ends_with("kept") ? 'k' : 'd');
+        done(std::make_shared<ByteArray>(
+            ByteArray::Storage(new std::uint8_t[1]{mark}, FreeNotingWhere), 1));
+    };
+    std::shared_ptr<IObject> kept;
+    for (const char* path : {"/kept", "/dropped"}) {
+        LoadingOption option = optionFor(path);
+        option.useMemoryCache = false;
+        manager->load(option, [&](const auto& got) {
+            if (TextOf(got) == "k") kept = got;
+        });
+    }
+
+    ASSERT_TRUE(runUntil([] { return droppedBodyFreedOn.load() != std::thread::id(); }));
+    EXPECT_NE(droppedBodyFreedOn.load(), std::this_thread::get_id());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(TextOf(kept), "k");
+    EXPECT_EQ(keptBodiesFreed, 0);
+    kept.reset();
+    EXPECT_EQ(keptBodiesFreed, 1);
 }
 
 TEST_F(ContentManager, FirstReaderOfATypeStaysAndNoReaderGivesEmptyBytes) {

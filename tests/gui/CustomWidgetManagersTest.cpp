@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/MapViewTest.h"
-#include "zarvo/app/factory/ApiManagerFactory.h"
 #include "zarvo/gui/CustomWidgetManagers.h"
+#include "zarvo/gui/GuiManagerFactory.h"
 #include "zarvo/gui/builder/GuiComponentData.h"
 #include "zarvo/gui/component/GuiComponentBase.h"
 

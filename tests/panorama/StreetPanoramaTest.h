@@ -7,7 +7,7 @@
 #include "sample/panorama/Street.h"
 #include "tests/support/GLTest.h"
 #include "tests/support/TestEngine.h"
-#include "zarvo/app/event/PanoramaEvent.h"
+#include "zarvo/panorama/app/event/PanoramaEvent.h"
 
 namespace zarvo::test {
 

@@ -81,7 +81,10 @@ private:
     void release() override {}
     Object loadSync(const content::LoadingOption&) override { test::notStubbed(); }
     Object loadSyncFromDiskCache(const content::LoadingOption&) override { test::notStubbed(); }
-    Command requestProcessing(Task, Task, base::invoke::Priority) override { test::notStubbed(); }
+    Command requestProcessing(Task, Task, base::invoke::Priority,
+                              const std::shared_ptr<content::reader::ReadContext>&) override {
+        test::notStubbed();
+    }
     void excute() override {}
     void setExcutionTime(std::uint32_t) override {}
     void reset() override {}

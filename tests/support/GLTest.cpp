@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "tests/support/TestAssets.h"
 #include "zarvo/graphics/factory/GraphicsDeviceFactory.h"
 
 namespace zarvo::test {
@@ -33,7 +34,7 @@ GLTest::~GLTest() {
 
 graphics::device::IGraphicsDevice& GLTest::device() {
     if (!_device) {
-        _device = graphics::factory::CreateGraphicsDevice(_surface.deviceInfo());
+        _device = graphics::factory::CreateGraphicsDevice(_surface.deviceInfo(), readBundleImage);
         _device->setViewSize(_surface.deviceInfo().viewSize);
         _device->initialize();
     }

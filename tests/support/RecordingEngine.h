@@ -8,6 +8,7 @@
 #include "tests/support/CallLog.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/app/factory/ApiManagerFactory.h"
 #include "zarvo/base/event/EventDispatcherBase.h"
 
 namespace zarvo::test {
@@ -82,6 +83,9 @@ public:
     [[nodiscard]] app::input::touch::ITouchEventReceiver* getTouchEventReceiver() const override;
 
     [[nodiscard]] const app::AppInfo& getAppInfo() const override { return _appInfo; }
+    [[nodiscard]] const app::factory::ApiManagerMakers& getApiManagerMakers() const override {
+        return _makers;
+    }
     [[nodiscard]] const std::shared_ptr<geometry::font::IFontManager>& getFontManager()
         const override;
     [[nodiscard]] const std::shared_ptr<app::IAppPlatformInterface>& getAppPlatformInterface()
@@ -103,6 +107,7 @@ private:
 
     CallLog _calls;
     app::AppInfo _appInfo;
+    app::factory::ApiManagerMakers _makers;
     std::shared_ptr<TouchReceiver> _receiver;
     bool _hasReceiver = true;
     bool _refusesCommands = false;

@@ -344,13 +344,13 @@ public:
         _calls.add("setCompassPosition", text(origin), text(offset), viewName);
     }
 
-    void createSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
+    void createSpriteGui(bridge::GuiReader<bridge::SpriteGuiContent> gui,
                          const std::string& viewName) override {
-        _calls.add("createSpriteGui", gui->name(), viewName);
+        _calls.add("createSpriteGui", gui().name, viewName);
     }
-    void updateSpriteGui(std::shared_ptr<openapi::SpriteGui> gui,
+    void updateSpriteGui(bridge::GuiReader<bridge::SpriteGuiContent> gui,
                          const std::string& viewName) override {
-        _calls.add("updateSpriteGui", gui->name(), viewName);
+        _calls.add("updateSpriteGui", gui().name, viewName);
     }
     void removeSpriteGui(const std::string& name, const std::string& viewName) override {
         _calls.add("removeSpriteGui", name, viewName);
@@ -382,13 +382,13 @@ public:
         return false;
     }
 
-    void createInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
+    void createInfoWindow(bridge::GuiReader<bridge::InfoWindowContent> gui,
                           const std::string& viewName) override {
-        _calls.add("createInfoWindow", gui->name(), viewName);
+        _calls.add("createInfoWindow", gui().name, viewName);
     }
-    void updateInfoWindow(std::shared_ptr<openapi::InfoWindow> gui,
+    void updateInfoWindow(bridge::GuiReader<bridge::InfoWindowContent> gui,
                           const std::string& viewName) override {
-        _calls.add("updateInfoWindow", gui->name(), viewName);
+        _calls.add("updateInfoWindow", gui().name, viewName);
     }
     void removeInfoWindow(const std::string& name, const std::string& viewName) override {
         _calls.add("removeInfoWindow", name, viewName);

@@ -32,6 +32,12 @@ std::string mirrorBundle(const TempFolder& folder) {
     return folder.path() + "/";
 }
 
+std::shared_ptr<image::ImageData> readBundleImage(const std::string& path) {
+    AssetManager& assets = AssetManager::GetInstance();
+    auto image = assets.getImageDataResource(path, false);
+    return assets.isNullData(image) ? nullptr : image;
+}
+
 TestAssets::TestAssets(const std::string& rootPath) {
     AssetManager& assets = AssetManager::GetInstance();
     assets.setAssetAccessor(std::make_shared<bridge::AssetAccessorIOS>());

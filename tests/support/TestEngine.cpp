@@ -8,6 +8,7 @@
 #include "zarvo/app/config/builder/RenderingInfoMaker.h"
 #include "zarvo/content/ContentManagerOption.h"
 #include "zarvo/content/asset/AssetManager.h"
+#include "zarvo/gui/GuiManagerFactory.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
@@ -39,7 +40,7 @@ TestEngine::TestEngine(GLSurface& surface, float displayScale, app::AppInfo info
     display.displayScale = displayScale;
     display.screenScale = displayScale * display.referenceScale;
 
-    _engine = std::make_shared<app::AppEngine>(info);
+    _engine = std::make_shared<app::AppEngine>(info, app::factory::GetGuiManagerMakers());
     _engine->initialize();
     _engine->start();
     _engine->resume();

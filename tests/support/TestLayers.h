@@ -8,6 +8,10 @@
 #include "zarvo/image/Color.h"
 #include "zarvo/math/algebra/Vector.h"
 
+namespace zarvo::view {
+class IRenderView;
+}
+
 namespace zarvo::test {
 
 /// A level rectangle in the "PT" layout, facing up.

@@ -15,7 +15,8 @@ AppEngine::~AppEngine() {
 }
 
 void AppEngine::_doStart() {
-    auto device = graphics::factory::CreateGraphicsDevice(getAppInfo().graphicsDeviceInfo);
+    auto device =
+        graphics::factory::CreateGraphicsDevice(getAppInfo().graphicsDeviceInfo, _ReadBundleImage);
     if (!device) throw std::runtime_error("no graphics device was asked for");
     device->setViewSize(getViewSize());
     device->initialize();

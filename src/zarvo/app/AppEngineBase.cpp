@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "zarvo/app/AppEngineGuard.h"
+#include "zarvo/app/EngineFontSource.h"
+#include "zarvo/app/RenderViewScene.h"
 #include "zarvo/app/config/IViewInfo.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
@@ -69,8 +71,9 @@ void AppEngineBase::ReleaseSingltonInstance() {
     content::asset::AssetManager::ReleaseInstance();
 }
 
-AppEngineBase::AppEngineBase(AppInfo info)
+AppEngineBase::AppEngineBase(AppInfo info, factory::ApiManagerMakers makers)
     : _info(std::move(info)),
+      _makers(makers),
       _viewSize(_info.graphicsDeviceInfo.viewSize),
       _mainWorker(std::make_unique<base::invoke::InvokableWorker>(kRunQueueOnStop)),
       _inputWorker(std::make_unique<base::invoke::InvokableWorker>(kRunQueueOnStop)),
@@ -91,12 +94,18 @@ void AppEngineBase::initialize() {
         _id = base::toolkit::Timer::GetCurrentTimeT();
         _frameTimer.start();
         _shareAssetPaths();
-        _fontManager =
-            geometry::factory::FontFactory::CreateFontManager(*this, _info.fontBaseUrl, kFontCache);
+        _fontManager = geometry::factory::FontFactory::CreateFontManager(
+            std::make_unique<EngineFontSource>(*this), _info.fontBaseUrl, kFontCache);
         _fontManager->initialize();
         _doInitialize();
         common::log2Info(kCoreTag, ">>> Initialize appEngine[RELEASE]{%ld}", _id);
     });
+}
+
+std::shared_ptr<image::ImageData> AppEngineBase::_ReadBundleImage(const std::string& path) {
+    auto& assets = content::asset::AssetManager::GetInstance();
+    auto image = assets.getImageDataResource(path, false);
+    return assets.isNullData(image) ? nullptr : image;
 }
 
 void AppEngineBase::_shareAssetPaths() {
@@ -283,7 +292,8 @@ std::shared_ptr<view::IRenderView> AppEngineBase::_createRenderView(
     auto* device = _getGraphicsDevice();
     if (!device) throw std::logic_error("a render view needs a started engine");
 
-    auto view = view::factory::CreateRenderView(name, *device, option, _fontManager);
+    auto view = view::factory::CreateRenderView(
+        name, *device, std::make_unique<RenderViewScene>(option), _fontManager);
     view->initialize();
     view->setViewport(viewport);
     _views.push_back(view);

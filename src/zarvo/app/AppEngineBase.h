@@ -9,6 +9,7 @@
 
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/app/factory/ApiManagerFactory.h"
 #include "zarvo/base/event/EventDispatcherBase.h"
 #include "zarvo/base/toolkit/TimerT.h"
 #include "zarvo/graphics/GraphicsFwd.h"
@@ -26,7 +27,8 @@ public:
     /// Drops what the engines of the process share. Call it after the last one is released.
     static void ReleaseSingltonInstance();
 
-    explicit AppEngineBase(AppInfo info);
+    /// Without makers, its map views have only the managers of the engine.
+    explicit AppEngineBase(AppInfo info, factory::ApiManagerMakers makers = {});
     ~AppEngineBase() override;
 
     void initialize() override;
@@ -70,6 +72,7 @@ public:
     }
 
     const AppInfo& getAppInfo() const override { return _info; }
+    const factory::ApiManagerMakers& getApiManagerMakers() const override { return _makers; }
     const std::shared_ptr<geometry::font::IFontManager>& getFontManager() const override {
         return _fontManager;
     }
@@ -92,6 +95,10 @@ protected:
     virtual void _doRelease() {}
     virtual void _updateViewSize() = 0;
     [[nodiscard]] virtual graphics::device::IGraphicsDevice* _getGraphicsDevice() const = 0;
+    /// What a device reads its default texture with: the process-wide asset manager's image of
+    /// that path, or null.
+    [[nodiscard]] static std::shared_ptr<image::ImageData> _ReadBundleImage(
+        const std::string& path);
     virtual std::shared_ptr<view::IRenderView> _createRenderView(
         const std::string& name, const base::toolkit::RectangleT<int>& viewport,
         const content::ContentManagerOption& option);
@@ -131,6 +138,7 @@ private:
     void _releaseAllView();
 
     AppInfo _info;
+    const factory::ApiManagerMakers _makers;
     Size _viewSize;
     /// Tells engines apart in the log.
     long _id = 0;

@@ -31,6 +31,9 @@ namespace config {
 class IViewInfo;
 class IViewManager;
 }  // namespace config
+namespace factory {
+struct ApiManagerMakers;
+}
 namespace input::touch {
 class ITouchEventManager;
 class ITouchEventReceiver;
@@ -111,6 +114,8 @@ public:
     [[nodiscard]] virtual input::touch::ITouchEventReceiver* getTouchEventReceiver() const = 0;
 
     [[nodiscard]] virtual const AppInfo& getAppInfo() const = 0;
+    /// The makers of the managers that the components above the engine add to its map views.
+    [[nodiscard]] virtual const factory::ApiManagerMakers& getApiManagerMakers() const = 0;
     [[nodiscard]] virtual const std::shared_ptr<geometry::font::IFontManager>& getFontManager()
         const = 0;
     [[nodiscard]] virtual const std::shared_ptr<IAppPlatformInterface>& getAppPlatformInterface()

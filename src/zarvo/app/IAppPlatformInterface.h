@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "zarvo/app/PanoramaRequestOutcome.h"
 #include "zarvo/base/object/IObject.h"
 #include "zarvo/math/Forward.h"
-#include "zarvo/panorama/event/PanoramaRequestEventActionType.h"
 
 namespace zarvo::image {
 class ImageData;
@@ -21,7 +21,7 @@ enum class ClickType : std::int32_t { SingleTap = 0, DoubleTap = 1, LongTap = 2,
 /// name the view they concern. Positions are in EPSG:3857.
 class IAppPlatformInterface : public virtual base::object::IObject {
 public:
-    using RequestOutcome = panorama::event::PanoramaRequestEventActionType;
+    using RequestOutcome = PanoramaRequestOutcome;
 
     virtual void onPOIClicked(const std::string& view, const std::string& labelType,
                               const std::string& labelId, const Vector3d& position,

@@ -39,8 +39,8 @@ graphics::device::IGraphicsDevice* MTLAppEngine::_getGraphicsDevice() const {
 }
 
 void MTLAppEngine::_doInitialize() {
-    auto device =
-        std::make_shared<graphics::metal::MetalGraphicsDevice>(getAppInfo().graphicsDeviceInfo);
+    auto device = std::make_shared<graphics::metal::MetalGraphicsDevice>(
+        getAppInfo().graphicsDeviceInfo, _ReadBundleImage);
     auto size = getViewSize();
     if (size.width == 0) size.width = kSmallestSide;
     if (size.height == 0) size.height = kSmallestSide;

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "zarvo/base/object/ObjectBase.h"
-
 namespace Json {
 class Value;
 }
 
 namespace zarvo::common {
 
-/// A record that fills itself from a JSON value.
-class JsonCppMapping : public base::object::ObjectBase<base::object::IObject> {
+/// A record that fills itself from a JSON value. The engine's records that are one derive from
+/// base::object::ObjectBase as well.
+class JsonCppMapping {
 public:
+    virtual ~JsonCppMapping() = default;
+
     /// Called once, on a new record.
     virtual void updateWithJsonValue(const Json::Value& value) = 0;
 };

@@ -31,6 +31,7 @@ using reader::ITypeReader;
 
 constexpr std::uint32_t kDefaultExcutionTime = 6;
 constexpr std::chrono::milliseconds kBlockingLoadPause{16};
+constexpr std::size_t kSpentBodiesPerHandOver = 64;
 
 /// Where a blocking load collects what a completion brings, which may come after it gave up.
 template <class T>
@@ -128,6 +129,7 @@ void AsyncContentManager::release() {
     _deliveryWorker->clear();
     _readingQueue.clear();
     _doneQueue.clear();
+    _spentBodies.clear();
 
     for (const auto& [type, reader] : std::exchange(_readers, {})) {
         reader->release();
@@ -211,16 +213,22 @@ std::shared_ptr<IObject> AsyncContentManager::loadSyncFromDiskCache(const Loadin
     return object ? object : reader->getNullData();
 }
 
-std::shared_ptr<ICommand> AsyncContentManager::requestProcessing(Task task, Task completion,
-                                                                 base::invoke::Priority priority) {
+std::shared_ptr<ICommand> AsyncContentManager::requestProcessing(
+    Task task, Task completion, base::invoke::Priority priority,
+    const std::shared_ptr<reader::ReadContext>& read) {
     if (!_initialized) return std::make_shared<Command>(CommandStatus::Cancelled);
-    return _readerRunner->requestProcessing(std::move(task), std::move(completion), priority);
+    return _readerRunner->requestProcessing(std::move(task), std::move(completion), priority, read);
 }
 
 void AsyncContentManager::excute() {
     if (!_initialized) return;
     // A callback may remove the view that owns this manager.
     const auto keepAlive = weak_from_this().lock();
+    _runFrameSteps();
+    _freeSetAsideBodies();
+}
+
+void AsyncContentManager::_runFrameSteps() {
     _downloaderManager->excute();
 
     base::toolkit::Timer frameTimer;
@@ -318,6 +326,28 @@ void AsyncContentManager::_deliver(const std::shared_ptr<Load>& load) {
     _pending.erase(load);
     ContentManagerInfo::GetInstance().addDoneCount(load->request->contentType);
     if (load->callback) load->callback(load->result);
+    _setAsideBody(*load);
+}
+
+void AsyncContentManager::_setAsideBody(Load& load) {
+    if (load.result.use_count() == 1 && dynamic_cast<const ByteArray*>(load.result.get())) {
+        _spentBodies.push_back(std::move(load.result));
+    }
+}
+
+void AsyncContentManager::_freeSetAsideBodies() {
+    // A callback may have released the manager, and with it the reader workers.
+    if (!_initialized || _option.readerWorkerCount == 0) {
+        _spentBodies.clear();
+        return;
+    }
+    // Waking a worker costs the frame thread too, so bodies are handed over in batches, and at
+    // the latest when nothing more is on its way.
+    const bool batchIsFull = _spentBodies.size() >= kSpentBodiesPerHandOver;
+    if (_spentBodies.empty() || (!batchIsFull && !_pending.empty())) return;
+    _readerRunner->requestProcessing(
+        [bodies = std::exchange(_spentBodies, {})]() mutable { bodies.clear(); }, {},
+        base::invoke::Priority::Low, nullptr);
 }
 
 void AsyncContentManager::_drop(const std::shared_ptr<Load>& load) {

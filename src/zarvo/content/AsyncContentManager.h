@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <unordered_set>
+#include <vector>
 
 #include "zarvo/base/cache/CacheTable.h"
 #include "zarvo/base/container/ByteArray.h"
@@ -37,7 +38,8 @@ public:
     std::shared_ptr<base::object::IObject> loadSyncFromDiskCache(
         const LoadingOption& option) override;
     std::shared_ptr<base::command::ICommand> requestProcessing(
-        Task task, Task completion, base::invoke::Priority priority) override;
+        Task task, Task completion, base::invoke::Priority priority,
+        const std::shared_ptr<reader::ReadContext>& read = nullptr) override;
 
     void excute() override;
     void setExcutionTime(std::uint32_t milliseconds) override;
@@ -68,8 +70,11 @@ private:
                     const base::io::net::DownloaderInfo& info);
     void _read(const std::shared_ptr<Load>& load);
     void _onRead(const std::shared_ptr<Load>& load, const Object& result);
+    void _runFrameSteps();
     void _deliver(const std::shared_ptr<Load>& load);
     void _drop(const std::shared_ptr<Load>& load);
+    void _setAsideBody(Load& load);
+    void _freeSetAsideBodies();
 
     /// A cancelled load's reader may have given up without judging the bytes.
     void _store(const std::shared_ptr<LoadingOption>& request, const reader::ITypeReader& reader,
@@ -92,6 +97,9 @@ private:
     std::unordered_set<std::shared_ptr<Load>> _pending;
     std::deque<std::shared_ptr<Load>> _readingQueue;
     std::deque<std::shared_ptr<Load>> _doneQueue;
+    /// Delivered bodies that nothing else holds. A network thread allocated them, and freeing
+    /// them here would wait for its allocator's lock, so a reader worker frees them.
+    std::vector<Object> _spentBodies;
 };
 
 }  // namespace zarvo::content

@@ -37,6 +37,9 @@ struct AsyncDownloaderManager::DownloadParam {
     std::shared_ptr<net::IDownloader> downloader{};  ///< While it is active.
     /// Whether its downloader has been told to cancel.
     bool cancelSent = false;
+    /// How it ended, from then until its completion runs.
+    Bytes bytes{};
+    DownloaderInfo info{};
 };
 
 AsyncDownloaderManager::AsyncDownloaderManager(std::shared_ptr<base::cache::DiskCache> diskCache,
@@ -138,7 +141,7 @@ void AsyncDownloaderManager::_checkDiskCache(std::shared_ptr<DownloadParam> down
 
     invoke(makeCommand([this, download = std::move(download), freshBody] {
         if (!freshBody) return _makeDownloadCommand(download);
-        _complete(*download, freshBody,
+        _complete(download, freshBody,
                   {DownloaderInfo::kDiskCache, "disk cache", /*fromDiskCache=*/true});
     }));
 }
@@ -171,7 +174,7 @@ std::shared_ptr<AsyncDownloaderManager::DownloadParam> AsyncDownloaderManager::_
         // Running the token marks the load as one that went to the network.
         if (!download->token->excute()) {
             lock.unlock();
-            _complete(*download, std::make_shared<ByteArray>(),
+            _complete(download, std::make_shared<ByteArray>(),
                       {.message = "canceled _doExcuteCommand"});
             lock.lock();
             continue;
@@ -241,13 +244,21 @@ void AsyncDownloaderManager::onLoadingComplete(const std::shared_ptr<DownloadPar
         }
     }
     // Only now, or the confirmation could come before anything awaits it.
-    _complete(*download, bytes, info);
+    _complete(download, bytes, info);
     _startWaitingDownloads();
 }
 
-void AsyncDownloaderManager::_complete(DownloadParam& download, const Bytes& bytes,
-                                       const DownloaderInfo& info) {
-    _invoker->invoke(makeCommand(std::bind_front(std::move(download.completion), bytes, info)));
+void AsyncDownloaderManager::_complete(const std::shared_ptr<DownloadParam>& download,
+                                       const Bytes& bytes, const DownloaderInfo& info) {
+    // The outcome waits in the request, which the engine thread made, so that the command carries
+    // no more than a pointer: what a network thread allocates and the engine thread frees makes
+    // that thread wait for the network thread's allocator.
+    download->bytes = bytes;
+    download->info = info;
+    _invoker->invoke(makeCommand([download] {
+        const auto completion = std::move(download->completion);
+        completion(std::exchange(download->bytes, nullptr), download->info);
+    }));
 }
 
 void AsyncDownloaderManager::_checkIdleConnections() {

@@ -64,7 +64,8 @@ private:
     void _doDownload(const std::shared_ptr<DownloadParam>& download);
     void onLoadingComplete(const std::shared_ptr<DownloadParam>& download, const Bytes& bytes,
                            const DownloaderInfo& info);
-    void _complete(DownloadParam& download, const Bytes& bytes, const DownloaderInfo& info);
+    void _complete(const std::shared_ptr<DownloadParam>& download, const Bytes& bytes,
+                   const DownloaderInfo& info);
     /// Under `_lock`, once for each download.
     void _cancelDownloader(DownloadParam& download);
     void _checkIdleConnections();

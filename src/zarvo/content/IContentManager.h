@@ -15,7 +15,8 @@ struct LoadingOption;
 
 namespace reader {
 class ITypeReader;
-}
+class ReadContext;
+}  // namespace reader
 
 enum class ContentManagerEvent : std::uint32_t {
     /// Ends an `excute` that delivered something; the view then needs drawing.
@@ -49,10 +50,11 @@ public:
     /// Runs the task on a reader worker, then the completion in a later `excute`. Cancelling the
     /// result before the task starts prevents both; a task that throws gets no completion.
     ///
-    /// A job that a reader requests while it serves a load keeps that reader alive. If the job
-    /// throws, or the reader is released before the completion, the load ends with the null data.
+    /// A job for a read (`read`, from the read's completion) keeps the reader alive. If the job
+    /// throws, or the reader is released before the completion, the read ends with the null data.
     virtual std::shared_ptr<base::command::ICommand> requestProcessing(
-        Task task, Task completion, base::invoke::Priority priority) = 0;
+        Task task, Task completion, base::invoke::Priority priority,
+        const std::shared_ptr<reader::ReadContext>& read = nullptr) = 0;
 
     /// Moves the loads on, within the execution time. Called once a frame.
     virtual void excute() = 0;

@@ -29,25 +29,35 @@ bool TryRun(const ReaderRunner::Task& step) {
 
 }  // namespace
 
-/// One call of a reader's `read`. It lives while the reader or one of its jobs can still answer.
-class ReaderRunner::Reading {
-public:
-    Reading(reader::ReadCompletion onEnd, std::weak_ptr<IInvokable> deliveryWorker)
-        : _onEnd(std::move(onEnd)), _deliveryWorker(std::move(deliveryWorker)) {}
+namespace reader {
 
-    ~Reading() {
+/// One call of a reader's `read`. It lives while the reader or one of its jobs can still answer.
+class ReadContext {
+public:
+    ReadContext(const std::shared_ptr<ITypeReader>& reader, ReadCompletion onEnd,
+                std::weak_ptr<IInvokable> deliveryWorker)
+        : _reader(reader), _onEnd(std::move(onEnd)), _deliveryWorker(std::move(deliveryWorker)) {}
+
+    ~ReadContext() {
         const auto worker = _onEnd ? _deliveryWorker.lock() : nullptr;
         if (worker) worker->invoke(makeCommand(std::bind_front(std::move(_onEnd), nullptr)));
     }
+
+    /// Null once the reader is gone.
+    [[nodiscard]] std::shared_ptr<ITypeReader> reader() const { return _reader.lock(); }
 
     void end(const std::shared_ptr<base::object::IObject>& result) {
         if (const auto onEnd = std::exchange(_onEnd, nullptr)) onEnd(result);
     }
 
 private:
-    reader::ReadCompletion _onEnd;
+    // Weak, because a reader may keep the completion that holds this.
+    const std::weak_ptr<ITypeReader> _reader;
+    ReadCompletion _onEnd;
     std::weak_ptr<IInvokable> _deliveryWorker;
 };
+
+}  // namespace reader
 
 struct ReaderRunner::Job {
     Context context;
@@ -57,7 +67,7 @@ struct ReaderRunner::Job {
 };
 
 void ReaderRunner::Context::endWithNullData() const {
-    if (reading) reading->end(reader->getNullData());
+    if (read && reader) read->end(reader->getNullData());
 }
 
 ReaderRunner::ReaderRunner(std::shared_ptr<IInvokable> deliveryWorker, std::uint32_t workerCount)
@@ -78,17 +88,25 @@ ReaderRunner::~ReaderRunner() {
 void ReaderRunner::read(const std::shared_ptr<reader::ITypeReader>& reader,
                         const std::shared_ptr<base::container::ByteArray>& bytes,
                         const std::shared_ptr<ICommand>& token, reader::ReadCompletion onEnd) {
-    const auto reading = std::make_shared<Reading>(std::move(onEnd), _deliveryWorker);
-    _runAs({reader, reading},
-           [&] { reader->read(bytes, token, std::bind_front(&Reading::end, reading)); });
+    const auto read =
+        std::make_shared<reader::ReadContext>(reader, std::move(onEnd), _deliveryWorker);
+    _runAs({reader, read}, [&] {
+        reader->read(
+            bytes, token,
+            reader::ReadCompletion(std::bind_front(&reader::ReadContext::end, read), read));
+    });
 }
 
-std::shared_ptr<ICommand> ReaderRunner::requestProcessing(Task task, Task completion,
-                                                          base::invoke::Priority priority) {
+std::shared_ptr<ICommand> ReaderRunner::requestProcessing(
+    Task task, Task completion, base::invoke::Priority priority,
+    const std::shared_ptr<reader::ReadContext>& read) {
     if (_workers.empty()) throw std::logic_error("no reader worker");
 
     const auto token = std::make_shared<base::command::Command>();
-    auto job = std::make_shared<Job>(Job{_current, std::move(task), std::move(completion)});
+    Context context;
+    if (read) context = {read->reader(), read};
+    auto job =
+        std::make_shared<Job>(Job{std::move(context), std::move(task), std::move(completion)});
 
     // Even a cancelled job travels back, so that what it holds dies on the engine thread.
     auto work = [this, token, priority, job = std::move(job)]() mutable {
@@ -106,9 +124,7 @@ void ReaderRunner::_completeJob(const Job& job) {
 
 void ReaderRunner::_runAs(const Context& context, const Task& step) {
     const bool released = context.reader && !context.reader->getContentManager();
-    Context outer = std::exchange(_current, context);
     const bool succeeded = !released && TryRun(step);
-    _current = std::move(outer);
     if (!succeeded) context.endWithNullData();
 }
 

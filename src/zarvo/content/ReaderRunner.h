@@ -30,17 +30,17 @@ public:
               const std::shared_ptr<base::container::ByteArray>& bytes,
               const std::shared_ptr<base::command::ICommand>& token, reader::ReadCompletion onEnd);
 
-    /// Throws std::logic_error without workers.
-    std::shared_ptr<base::command::ICommand> requestProcessing(Task task, Task completion,
-                                                               base::invoke::Priority priority);
+    /// A job for a read (`read`, from the read's completion) ends the read with the reader's null
+    /// data if it fails. Throws std::logic_error without workers.
+    std::shared_ptr<base::command::ICommand> requestProcessing(
+        Task task, Task completion, base::invoke::Priority priority,
+        const std::shared_ptr<reader::ReadContext>& read);
 
 private:
-    class Reading;
-
-    /// On whose behalf code runs. Both are null for a job that no reader asked for.
+    /// On whose behalf a step runs. Both are null for a job of no read.
     struct Context {
         std::shared_ptr<reader::ITypeReader> reader{};
-        std::shared_ptr<Reading> reading{};
+        std::shared_ptr<reader::ReadContext> read{};
 
         void endWithNullData() const;
     };
@@ -53,7 +53,6 @@ private:
     std::shared_ptr<base::invoke::IInvokable> _deliveryWorker;
     std::vector<std::unique_ptr<base::invoke::AsyncInvokableWorker>> _workers;
     std::size_t _turn = 0;
-    Context _current;
 };
 
 }  // namespace zarvo::content

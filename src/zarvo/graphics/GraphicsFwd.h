@@ -1,6 +1,7 @@
 #pragma once
 
-// Forward declarations of the graphics types, and of the neighbours that their interfaces name.
+// Forward declarations of the graphics types, and of the ground-floor types that their interfaces
+// name.
 
 namespace zarvo::base::container {
 class ByteArray;
@@ -8,14 +9,6 @@ class ByteArray;
 
 namespace zarvo::image {
 class ImageData;
-}
-
-namespace zarvo::scene::mesh {
-class IMesh;
-}
-
-namespace zarvo::view {
-class IRenderView;
 }
 
 namespace zarvo::graphics {
@@ -38,6 +31,7 @@ namespace effect {
 class IEffectParameter;
 class IEffectPass;
 class IGraphicsCommand;
+class IRenderer;
 class ShaderProgram;
 }  // namespace effect
 
@@ -46,8 +40,9 @@ class IMaterial;
 }
 
 namespace renderable {
+class IMeshBuffers;
 class IRenderable;
-}
+}  // namespace renderable
 
 namespace texture {
 class ITexture;

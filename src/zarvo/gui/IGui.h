@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "zarvo/app/event/GuiApplicationEvent.h"
 #include "zarvo/base/event/IEventDispatcher.h"
 #include "zarvo/base/toolkit/SizeT.h"
 #include "zarvo/gui/LayoutInfo.h"
@@ -14,7 +15,7 @@ namespace zarvo::app::api::gui {
 
 /// One drawable widget panel: trees of components packed into one texture and one mesh, shown in a
 /// scene layer. Used on the frame thread only.
-class IGui : public virtual base::event::IEventDispatcher {
+class IGui : public virtual base::event::IEventDispatcher, public event::IGuiEventPanel {
 public:
     /// Where a panel is placed. Positions and anchors are density-independent pixels.
     struct ViewTransform {

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "zarvo/graphics/effect/ClearValues.h"
 #include "zarvo/image/Color.h"
-#include "zarvo/math/Scalar.h"
 
 namespace zarvo::view {
 
-/// What the buffers of a view, a render pass or a render-target-array pass are cleared to.
+/// What the buffers of a view, a render pass or a render-target-array pass are cleared to. The
+/// passes take it as the clear values of graphics.
 struct ClearBufferElements {
     image::Color color{0xFFFFFFFFU};
     float depth = 1.0F;
@@ -15,8 +16,11 @@ struct ClearBufferElements {
 
     /// The stencil value as it is applied: truncated, and 0 when negative.
     [[nodiscard]] std::uint32_t getStencilValue() const {
-        return math::saturatingCast<std::uint32_t>(stencil);
+        return graphics::effect::ClearValues(*this).getStencilValue();
     }
+
+    /// Implicit, so that a render pass takes the view's record as it is.
+    operator graphics::effect::ClearValues() const { return {color, depth, stencil}; }
 };
 
 }  // namespace zarvo::view

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zarvo/base/event/IEventDispatcher.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/math/Forward.h"
 #include "zarvo/view/IViewport.h"
 
@@ -17,13 +18,6 @@ class IGeometryManager;
 namespace zarvo::geometry::font {
 class IFontManager;
 }
-namespace zarvo::graphics::device {
-class IGraphicsDevice;
-}
-namespace zarvo::graphics::effect {
-class IEffectTechnique;
-enum class ViewEffectParameterType : std::int32_t;
-}  // namespace zarvo::graphics::effect
 namespace zarvo::scene {
 class ISceneManager;
 }
@@ -54,14 +48,14 @@ enum class ViewEvent : std::uint32_t {
 /// One map or panorama: a named rectangle of the surface with its own scene, labels, content loader
 /// and effect technique. The engine owns it, and it is used on the frame thread only; other threads
 /// read its camera through an app::AppShareBoard. Screen points are pixels from its top left
-/// corner.
-class IRenderView : public virtual base::event::IEventDispatcher {
+/// corner. What its technique reads of it while drawing is graphics::effect::IRenderer's.
+class IRenderView : public virtual base::event::IEventDispatcher,
+                    public graphics::effect::IRenderer {
 public:
     virtual void initialize() = 0;
     /// Drops the scene, geometry and content managers and the technique.
     virtual void release() = 0;
     [[nodiscard]] virtual bool isReleasing() const = 0;
-    [[nodiscard]] virtual const std::string& getName() const = 0;
 
     // The frame.
     virtual void updateScene() = 0;
@@ -91,8 +85,6 @@ public:
     [[nodiscard]] virtual Vector2d project2d(const Vector3d& world) const = 0;
     /// Aims the ray through a screen point and readies it for picking.
     virtual void unproject(Rayd& ray, const Vector2d& screenPoint) const = 0;
-    /// The ground under a screen point.
-    [[nodiscard]] virtual Vector3d getViewPosition(const Vector2d& screenPoint) const = 0;
     [[nodiscard]] virtual Vector3d getViewCenterPosition() const = 0;
     /// The world distance that one pixel covers, corrected for tilt.
     [[nodiscard]] virtual float getDistancePerPixel() const = 0;
@@ -101,21 +93,12 @@ public:
     /// The layer's collector from the last draw, or an empty one.
     [[nodiscard]] virtual const std::shared_ptr<scene::traverser::IShapeCollector>&
     getShapeCollector(const std::string& layerName) const = 0;
-    /// The camera position at the last draw. Models are drawn relative to it to keep precision.
-    [[nodiscard]] virtual const Vector3d& getReferenceCenter() const = 0;
-    /// The camera's view transform at the last draw, without its translation.
-    [[nodiscard]] virtual const Matrix4d& getReferenceViewMatrix() const = 0;
     [[nodiscard]] virtual const ClearBufferElements& getClearBufferElements() const = 0;
     virtual void setClearBufferElements(const ClearBufferElements& elements) = 0;
-    /// Zero for a parameter that was never set.
-    [[nodiscard]] virtual const Vector4f& getEffectParameter(
-        graphics::effect::ViewEffectParameterType type) const = 0;
     virtual void setEffectParameter(graphics::effect::ViewEffectParameterType type,
                                     const Vector4f& value) = 0;
 
     // The parts.
-    [[nodiscard]] virtual const std::shared_ptr<graphics::effect::IEffectTechnique>&
-    getEffectTechnique() const = 0;
     virtual void setEffectTechnique(
         std::shared_ptr<graphics::effect::IEffectTechnique> technique) = 0;
     [[nodiscard]] virtual const std::shared_ptr<scene::ISceneManager>& getSceneManager() const = 0;
@@ -127,7 +110,6 @@ public:
         const = 0;
     [[nodiscard]] virtual const std::shared_ptr<geometry::font::IFontManager>& getFontManager()
         const = 0;
-    [[nodiscard]] virtual graphics::device::IGraphicsDevice* getGraphicsDevice() const = 0;
     [[nodiscard]] virtual const std::shared_ptr<IRenderViewTouchManager>&
     getRenderViewTouchManager() const = 0;
     /// Null on Metal, where the rendering manager keeps the targets.

@@ -4,23 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "zarvo/content/IContentManager.h"
-#include "zarvo/content/factory/ContentManagerFactory.h"
-#include "zarvo/geometry/factory/GeometryFactory.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/factory/EffectFactory.h"
 #include "zarvo/graphics/factory/MetalEffectFactory.h"
 #include "zarvo/math/intersection/Ray.h"
-#include "zarvo/scene/ISceneManager.h"
-#include "zarvo/scene/factory/SceneManagerFactory.h"
-#include "zarvo/scene/node/camera/ICamera.h"
-#include "zarvo/scene/node/camera/lense/ILense.h"
-#include "zarvo/scene/terrain/ITerrain.h"
-#include "zarvo/scene/terrain/ITileSystem.h"
-#include "zarvo/scene/terrain/TerrainOption.h"
-#include "zarvo/scene/traverser/ShapeCollector.h"
 #include "zarvo/view/RenderTargetManager.h"
 #include "zarvo/view/RenderViewTouchManager.h"
 #include "zarvo/view/ScreenRay.h"
@@ -28,39 +17,20 @@
 namespace zarvo::view {
 namespace {
 
-constexpr unsigned int kContentDeliveryMilliseconds = 1;
 /// How much more ground a pixel covers when the camera looks at the horizon.
 constexpr double kTiltStretch = 1.5;
 /// The level at which the scale in "u_view_level" is 1.
 constexpr float kUnitScaleLevel = 10;
 
-/// The tile level as a number that runs smoothly with the camera's height.
-float fractionalLevel(const scene::terrain::ITerrain& terrain, double cameraHeight) {
-    const auto tiles = terrain.getTileSystem();
-    const int level = tiles->getCurrentLevel();
-    const double start = tiles->getTileInfoPerLevel(level).height;
-    const double span = tiles->getTileInfoPerLevel(level + 1).height - start;
-    const double maxLevel = terrain.getOption().maxLevel;
-    // The terrain of a view that is not configured yet has no heights.
-    if (span == 0) return static_cast<float>(maxLevel);
-    return static_cast<float>(std::min((cameraHeight - start) / span + level - 0.5, maxLevel));
-}
-
-template <typename Part>
-void releaseAndDrop(std::shared_ptr<Part>& part) {
-    if (part) part->release();
-    part.reset();
-}
-
 }  // namespace
 
 RenderView::RenderView(std::string name, graphics::device::IGraphicsDevice& device,
-                       const content::ContentManagerOption& option,
+                       std::unique_ptr<IViewScene> scene,
                        std::shared_ptr<geometry::font::IFontManager> fontManager)
     : _name(std::move(name)),
       _device(device),
-      _contentOption(option),
       _fontManager(std::move(fontManager)),
+      _scene(std::move(scene)),
       _effectParameters{{ViewEffectParameterType::ViewScale, {1, 1, 1, 1}},
                         {ViewEffectParameterType::ViewInfo, {1, 1, 1, 1}},
                         {ViewEffectParameterType::ViewLevel, {1, 1, 1, 1}},
@@ -70,15 +40,9 @@ RenderView::~RenderView() = default;
 
 void RenderView::initialize() {
     _touchManager = std::make_shared<RenderViewTouchManager>(*this);
-    _emptyCollector = std::make_shared<scene::traverser::ShapeCollector>(0);
     _initializeBackEnd();
-
-    setSceneManager(scene::factory::CreateDefaultSceneManager(this, nullptr));
-    _sceneManager->initialize();
-    _geometryManager = geometry::factory::CreateGeometryManager(*this, _fontManager);
-    _geometryManager->initialize();
-    _initializeContent();
-    _sceneManager->update();
+    _scene->initialize(*this, _parts);
+    _scene->update();
 }
 
 void RenderView::_initializeBackEnd() {
@@ -91,70 +55,51 @@ void RenderView::_initializeBackEnd() {
     setEffectTechnique(graphics::factory::EffectFactory::CreateEffectTechnique(*this));
 }
 
-void RenderView::_initializeContent() {
-    _contentManager = content::factory::CreateAsyncContentManager(_contentOption);
-    _contentManager->initialize();
-    _contentManager->setExcutionTime(kContentDeliveryMilliseconds);
-    _onContentDelivered = _contentManager->subscribe(content::ContentManagerEvent::Delivered, this,
-                                                     &RenderView::needDrawingAtNextFrame);
-    _sceneManager->setContentManager(_contentManager);
-}
-
 void RenderView::release() {
     if (std::exchange(_releasing, true)) return;
 
-    if (_sceneManager) _sceneManager->disableAllLayer();
-    releaseAndDrop(_contentManager);
-    _onContentDelivered.reset();
-    _onCameraChanged.reset();
+    _scene->releaseContent();
     if (_renderTargets) _renderTargets->release();
     _collectors.clear();
-    releaseAndDrop(_geometryManager);
-    releaseAndDrop(_sceneManager);
-    releaseAndDrop(_technique);
+    _scene->releaseScene();
+    if (_technique) _technique->release();
+    _technique.reset();
 }
 
 void RenderView::updateScene() {
     if (isValid()) {
         _updateViewData();
-        _sceneManager->update();
+        _scene->update();
         _announce(ViewEvent::SceneUpdated);
     }
-    // Held, because a listener or a delivery may release the view.
-    if (const auto content = _contentManager) content->excute();
+    _scene->deliverContent();
 }
 
 void RenderView::_updateViewData() {
-    const auto& camera = _camera();
-    const double height = camera.getAbsolutePosition().z;
-    const double stretch = camera.getTiltWeight() * kTiltStretch + 1;
+    const SceneFrameInfo frame = _scene->getFrameInfo();
+    const double stretch = frame.tiltWeight * kTiltStretch + 1;
 
     const double halfSide = _viewport.getRectangle().getMaxSideLength() * 0.5;
     _distancePerPixel =
-        static_cast<float>(height * camera.getLense()->getTanWeight() / halfSide * stretch);
+        static_cast<float>(frame.cameraHeight * frame.tanWeight / halfSide * stretch);
 
-    const auto tiles = _tileSystem();
-    if (!tiles) return;
-    const double resolution = tiles->getTileInfoPerLevel(tiles->getCurrentLevel()).resolution;
+    if (!frame.hasTiles) return;
     setEffectParameter(ViewEffectParameterType::ViewInfo,
                        {_distancePerPixel, _device.getInfo().displayScale,
-                        static_cast<float>(resolution * stretch), 1});
+                        static_cast<float>(frame.resolution * stretch), 1});
 
-    const float level = fractionalLevel(*_sceneManager->getTerrain(), height);
-    const float wholeLevel = std::floor(level);
+    const float wholeLevel = std::floor(frame.level);
     setEffectParameter(ViewEffectParameterType::ViewLevel,
-                       {wholeLevel, level, std::exp2(kUnitScaleLevel - wholeLevel), 1});
+                       {wholeLevel, frame.level, std::exp2(kUnitScaleLevel - wholeLevel), 1});
 }
 
 void RenderView::draw(bool clear) {
     _needDrawing = false;
 
     _collectors.clear();
-    _sceneManager->extractScene(_collectors);
-    _geometryManager->extractScene(_collectors);
+    _scene->extractScene(_collectors);
 
-    _referenceCenter = _camera().getAbsolutePosition();
-    _referenceViewMatrix = _camera().getViewTransform();
+    _scene->getCameraPose(_referenceCenter, _referenceViewMatrix);
     _referenceViewMatrix.setTranslation({});
 
     _announce(ViewEvent::PreRender);
@@ -174,28 +119,14 @@ void RenderView::setVisible(bool visible) {
 void RenderView::setViewport(const IViewport::Rectangle& rectangle) {
     if (rectangle == _viewport.getRectangle()) return;
 
-    const auto tiles = _tileSystem();
-    const int previousLevel = tiles ? tiles->getLevelAtHeight(_camera().getPosition().z) : 0;
+    const int previousLevel = _scene->getLevelAtCameraHeight();
 
     _viewport.setRectangle(rectangle);
     // A collapsed view has no aspect ratio, so its camera stays as it was.
-    if (_hasArea()) {
-        _fitCameraToViewport();
-        if (tiles) tiles->calculateHeightPerLevel();
-    }
+    if (_hasArea()) _scene->fitToViewport(_viewport.getRectangle());
     if (_renderTargets) _renderTargets->resizeRenderTarget(_viewport);
     _virtualViewport = _viewport;
     _announce(ViewEvent::ViewportChanged, previousLevel);
-}
-
-void RenderView::_fitCameraToViewport() {
-    // The field of view always spans the longer side.
-    const auto& area = _viewport.getRectangle();
-    const auto [shorter, longer] = std::minmax(area.width, area.height);
-    auto& lense = *_camera().getLense();
-    lense.setUseFovY(area.width <= area.height);
-    lense.setAspectRatio(static_cast<double>(shorter) / longer);
-    _camera().updateTransform();
 }
 
 void RenderView::setVirtualViewport(const IViewport::Rectangle& rectangle) {
@@ -204,7 +135,7 @@ void RenderView::setVirtualViewport(const IViewport::Rectangle& rectangle) {
 }
 
 Vector3d RenderView::project(const Vector3d& world) const {
-    const auto device = _camera().project(world);
+    const auto device = _scene->projectToDevice(world);
     const double width = _viewport.getRectangle().width;
     const double height = _viewport.getRectangle().height;
     return {(device.x + 1) * width * 0.5, height - (device.y + 1) * height * 0.5, device.z};
@@ -216,21 +147,15 @@ Vector2d RenderView::project2d(const Vector3d& world) const {
 }
 
 void RenderView::unproject(Rayd& ray, const Vector2d& screenPoint) const {
-    const auto& camera = _camera();
-    const auto& lense = *camera.getLense();
-    AimRay(ray, camera.getAbsolutePosition(), camera.getAbsoluteOrientation(),
-           camera.unproject(ToDeviceCoordinates(screenPoint, _viewport.getRectangle())),
-           lense.getType() == scene::node::camera::lense::LenseType::Orthogonal);
+    _scene->aimRay(ray, ToDeviceCoordinates(screenPoint, _viewport.getRectangle()));
     SetPickArea(ray, screenPoint, _device.getInfo().displayScale);
-    ray.farDistance = lense.getFar();
 }
 
 Vector3d RenderView::getViewPosition(const Vector2d& screenPoint) const {
-    const auto& terrain = _sceneManager->getTerrain();
-    if (!terrain) return {};
+    if (!_scene->hasTerrain()) return {};
     Rayd ray;
     unproject(ray, screenPoint);
-    return terrain->getTerrainCoordinate(ray);
+    return _scene->getTerrainCoordinate(ray);
 }
 
 Vector3d RenderView::getViewCenterPosition() const {
@@ -241,7 +166,24 @@ Vector3d RenderView::getViewCenterPosition() const {
 const std::shared_ptr<scene::traverser::IShapeCollector>& RenderView::getShapeCollector(
     const std::string& layerName) const {
     const auto found = _collectors.find(layerName);
-    return found != _collectors.end() ? found->second : _emptyCollector;
+    return found != _collectors.end() ? found->second : _parts.emptyCollector;
+}
+
+const RenderView::Renderables& RenderView::getRenderables(const std::string& layerName) const {
+    static const Renderables kNone;
+    const auto& collector = getShapeCollector(layerName);
+    return collector ? _scene->getRenderables(*collector) : kNone;
+}
+
+const Matrix4d& RenderView::getProjectionTransform() const {
+    return _scene->getProjectionTransform();
+}
+
+RenderView::Lens RenderView::getLens() const { return _scene->getLens(); }
+
+std::shared_ptr<graphics::device::IRenderTarget> RenderView::getScreenRenderTarget(
+    std::uint32_t index) const {
+    return _renderTargets ? _renderTargets->getScreenRenderTarget(index) : nullptr;
 }
 
 const Vector4f& RenderView::getEffectParameter(ViewEffectParameterType type) const {
@@ -260,14 +202,12 @@ void RenderView::setEffectTechnique(std::shared_ptr<IEffectTechnique> technique)
 }
 
 void RenderView::setSceneManager(std::shared_ptr<scene::ISceneManager> manager) {
-    _sceneManager = std::move(manager);
-    _sceneManager->setRenderView(this);
-    _onCameraChanged = _camera().subscribe(scene::node::camera::CameraEvent::TransformUpdated, this,
-                                           &RenderView::needDrawingAtNextFrame);
+    _parts.sceneManager = std::move(manager);
+    _scene->attachSceneManager();
 }
 
 void RenderView::setGeometryManager(std::shared_ptr<geometry::IGeometryManager> manager) {
-    _geometryManager = std::move(manager);
+    _parts.geometryManager = std::move(manager);
 }
 
 void RenderView::_announce(ViewEvent type, int argument) {
@@ -276,15 +216,6 @@ void RenderView::_announce(ViewEvent type, int argument) {
 
 bool RenderView::_hasArea() const {
     return _viewport.getRectangle().width >= 1 && _viewport.getRectangle().height >= 1;
-}
-
-scene::node::camera::ICamera& RenderView::_camera() const {
-    return *_sceneManager->getCamera();
-}
-
-std::shared_ptr<scene::terrain::ITileSystem> RenderView::_tileSystem() const {
-    const auto& terrain = _sceneManager->getTerrain();
-    return terrain ? terrain->getTileSystem() : nullptr;
 }
 
 }  // namespace zarvo::view

@@ -5,24 +5,24 @@
 #include <string>
 
 #include "zarvo/base/event/EventDispatcherBase.h"
-#include "zarvo/content/ContentManagerOption.h"
 #include "zarvo/math/algebra/Matrix4.h"
-#include "zarvo/scene/Forward.h"
 #include "zarvo/view/ClearBufferElements.h"
 #include "zarvo/view/IRenderView.h"
+#include "zarvo/view/IViewScene.h"
 #include "zarvo/view/Viewport.h"
 
 namespace zarvo::view {
 
 /// The render view of both back ends. It asks for a frame whenever its camera changes or its
-/// content manager delivers something.
+/// content manager delivers something. What it does with its scene, labels and content goes
+/// through the IViewScene it is made with.
 class RenderView final : public base::event::EventDispatcherBase<IRenderView> {
 public:
     using IEffectTechnique = graphics::effect::IEffectTechnique;
     using ViewEffectParameterType = graphics::effect::ViewEffectParameterType;
 
     RenderView(std::string name, graphics::device::IGraphicsDevice& device,
-               const content::ContentManagerOption& option,
+               std::unique_ptr<IViewScene> scene,
                std::shared_ptr<geometry::font::IFontManager> fontManager);
     ~RenderView() override;
 
@@ -42,6 +42,9 @@ public:
     bool getVisible() const override { return _visible; }
     void setVisible(bool visible) override;
     const IViewport& getViewport() const override { return _viewport; }
+    const IViewport::Rectangle& getViewportRectangle() const override {
+        return _viewport.getRectangle();
+    }
     void setViewport(const IViewport::Rectangle& rectangle) override;
     const IViewport& getVirtualViewport() const override { return _virtualViewport; }
     void setVirtualViewport(const IViewport::Rectangle& rectangle) override;
@@ -55,9 +58,13 @@ public:
 
     const std::shared_ptr<scene::traverser::IShapeCollector>& getShapeCollector(
         const std::string& layerName) const override;
+    const Renderables& getRenderables(const std::string& layerName) const override;
+    const Matrix4d& getProjectionTransform() const override;
+    Lens getLens() const override;
     const Vector3d& getReferenceCenter() const override { return _referenceCenter; }
     const Matrix4d& getReferenceViewMatrix() const override { return _referenceViewMatrix; }
     const ClearBufferElements& getClearBufferElements() const override { return _clearValues; }
+    graphics::effect::ClearValues getClearValues() const override { return _clearValues; }
     void setClearBufferElements(const ClearBufferElements& values) override {
         _clearValues = values;
     }
@@ -69,15 +76,15 @@ public:
     }
     void setEffectTechnique(std::shared_ptr<IEffectTechnique> technique) override;
     const std::shared_ptr<scene::ISceneManager>& getSceneManager() const override {
-        return _sceneManager;
+        return _parts.sceneManager;
     }
     void setSceneManager(std::shared_ptr<scene::ISceneManager> manager) override;
     const std::shared_ptr<geometry::IGeometryManager>& getGeometryManager() const override {
-        return _geometryManager;
+        return _parts.geometryManager;
     }
     void setGeometryManager(std::shared_ptr<geometry::IGeometryManager> manager) override;
     const std::shared_ptr<content::IContentManager>& getContentManager() const override {
-        return _contentManager;
+        return _parts.contentManager;
     }
     const std::shared_ptr<geometry::font::IFontManager>& getFontManager() const override {
         return _fontManager;
@@ -89,39 +96,32 @@ public:
     const std::shared_ptr<RenderTargetManager>& getRenderTargetManager() const override {
         return _renderTargets;
     }
+    std::shared_ptr<graphics::device::IRenderTarget> getScreenRenderTarget(
+        std::uint32_t index) const override;
 
 private:
     void _initializeBackEnd();
-    void _initializeContent();
-    void _fitCameraToViewport();
     void _updateViewData();
     void _announce(ViewEvent type, int argument = 0);
     [[nodiscard]] bool _hasArea() const;
-    [[nodiscard]] scene::node::camera::ICamera& _camera() const;
-    /// Null between the removal of one configuration's terrain and the start of the next.
-    [[nodiscard]] std::shared_ptr<scene::terrain::ITileSystem> _tileSystem() const;
 
     const std::string _name;
     graphics::device::IGraphicsDevice& _device;
-    const content::ContentManagerOption _contentOption;
     const std::shared_ptr<geometry::font::IFontManager> _fontManager;
 
     std::shared_ptr<IRenderViewTouchManager> _touchManager;
     std::shared_ptr<RenderTargetManager> _renderTargets;
     std::shared_ptr<IEffectTechnique> _technique;
-    std::shared_ptr<scene::ISceneManager> _sceneManager;
-    std::shared_ptr<geometry::IGeometryManager> _geometryManager;
-    std::shared_ptr<content::IContentManager> _contentManager;
-    base::event::Subscription _onCameraChanged;
-    base::event::Subscription _onContentDelivered;
+    ViewParts _parts;
+    /// Declared after the parts, so that it lets go of them first.
+    const std::unique_ptr<IViewScene> _scene;
 
     Viewport _viewport;
     Viewport _virtualViewport;
     ClearBufferElements _clearValues;
     std::map<ViewEffectParameterType, Vector4f> _effectParameters;
 
-    scene::CollectorTable _collectors;
-    std::shared_ptr<scene::traverser::IShapeCollector> _emptyCollector;
+    ShapeCollectors _collectors;
     Vector3d _referenceCenter;
     Matrix4d _referenceViewMatrix = Matrix4d::Identity();
 

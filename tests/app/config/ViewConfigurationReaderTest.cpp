@@ -4,6 +4,7 @@
 
 #include "tests/support/EngineTest.h"
 #include "zarvo/app/config/builder/ViewResult.h"
+#include "zarvo/app/config/builder/ViewResultMakers.h"
 #include "zarvo/base/command/Command.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/content/factory/MapReaderFactory.h"
@@ -44,8 +45,8 @@ protected:
     }
 
     const std::shared_ptr<content::reader::ITypeReader> reader =
-        content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(view(),
-                                                                             "ViewManager_map");
+        content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(
+            view(), "ViewManager_map", app::config::builder::GetMapViewResultMakers());
 };
 
 /// A usable document: its terrain, then `maps`, then `extra` members.

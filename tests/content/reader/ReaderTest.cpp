@@ -2,6 +2,7 @@
 
 #include "tests/support/TestLayers.h"
 #include "zarvo/app/config/builder/StyleResult.h"
+#include "zarvo/app/config/builder/StyleResultMakers.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/geometry/IGeometryManager.h"
@@ -59,7 +60,8 @@ ReaderTest::Object ReaderTest::finish(const std::shared_ptr<Reading>& reading) {
 
 void ReaderTest::useStyle(std::string_view json) {
     const auto style = read<app::config::builder::StyleResult>(
-        MapReaderFactory::CreateJsonTypeReaderToStyleResult(view(), "style"), bytesOf(json));
+        MapReaderFactory::CreateJsonTypeReaderToStyleResult(
+            view(), "style", app::config::builder::GetStyleResultMakers()), bytesOf(json));
     style->stylesSet->setName(kLayerId);
     style->labelStylesSet->setName(kLayerId);
     view().getGeometryManager()->getStyleManager()->addStylesSet(style->stylesSet);

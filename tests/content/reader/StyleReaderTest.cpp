@@ -1,6 +1,7 @@
 #include "tests/content/reader/ReaderTest.h"
 #include "tests/support/LogCapture.h"
 #include "zarvo/app/config/builder/StyleResult.h"
+#include "zarvo/app/config/builder/StyleResultMakers.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/style/ILabelStyleManager.h"
 #include "zarvo/geometry/style/ILabelStylesSet.h"
@@ -20,7 +21,8 @@ protected:
                            "styles": {"1": [{"level": 0, "size": 10}]}}]})"));
     }
 
-    Reader reader = add(MapReaderFactory::CreateJsonTypeReaderToStyleResult(view(), "style"));
+    Reader reader = add(MapReaderFactory::CreateJsonTypeReaderToStyleResult(
+        view(), "style", app::config::builder::GetStyleResultMakers()));
 };
 
 TEST_F(StyleReader, ListsFontsAndCategories) {

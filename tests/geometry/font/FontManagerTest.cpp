@@ -3,6 +3,7 @@
 #include "tests/support/ClientTimeOuts.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "zarvo/app/EngineFontSource.h"
 #include "zarvo/geometry/font/FontManager.h"
 #include "zarvo/geometry/font/TextField.h"
 
@@ -19,8 +20,8 @@ protected:
     ~Fonts() override { _fonts->release(); }
 
     void start() {
-        _fonts = std::make_shared<FontManager>(*engine(), _server.url(kFolder),
-                                               FontCacheOption{.maxFaces = 3});
+        _fonts = std::make_shared<FontManager>(std::make_unique<app::EngineFontSource>(*engine()),
+                                               _server.url(kFolder), FontCacheOption{.maxFaces = 3});
         _fonts->initialize();
     }
 

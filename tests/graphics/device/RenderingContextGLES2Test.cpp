@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <GLES2/gl2.h>
 
 #include "tests/graphics/device/DrawingTest.h"
@@ -148,6 +150,41 @@ TEST_F(RenderingContext, ViewportIsMeasuredFromTheTopAndBoundsOnlyItsOwnClear) {
 
     context().clearBuffers(ClearMaskType::Color);
     EXPECT_TRUE(areaIs(picture(), kAll, kGreen));
+}
+
+TEST_F(RenderingContext, AStencilClearOfTheViewportHoldsWhenTheStencilIsNextTested) {
+    const StencilState mark{.enabled = true, .reference = 5, .pass = StencilOperation::Replace};
+    const StencilState unmarked{.enabled = true, .compare = CompareMode::Equal, .reference = 0};
+    const auto size = device().getViewSize();
+    const std::pair<const char*, std::function<void()>> between[]{
+        {"nothing", [] {}},
+        {"other clear values and masks",
+         [&] {
+             context().setStencilBuffer(9);
+             context().setStencilMask(0);
+         }},
+        {"another viewport", [&] { context().setViewport(size, kAll); }},
+        {"a clear of the colours", [&] { context().clearBuffers(ClearMaskType::Color); }},
+        {"a draw that does not test the stencil", [&] { draw(kLeftQuad, kBlack); }},
+    };
+    for (const auto& [name, step] : between) {
+        context().setViewport(size, kAll);
+        context().clearBuffers(ClearMaskType::Color);
+        context().setStencilTest(mark);
+        draw(Quad{}, kBlack);
+        context().setStencilTest({});
+
+        context().setViewport(size, kLeft);
+        context().setStencilBuffer(0);
+        context().clearViewport(ClearMaskType::Stencil);
+        step();
+        context().setViewport(size, kAll);
+        context().setStencilTest(unmarked);
+        draw(Quad{}, kRed);
+        EXPECT_TRUE(areaIs(picture(), kLeft, kRed)) << name;
+        EXPECT_TRUE(areaIs(picture(), kRight, kBlack)) << name;
+        context().setStencilTest({});
+    }
 }
 
 TEST_F(RenderingContext, ReadsAnAreaBackBottomRowFirst) {

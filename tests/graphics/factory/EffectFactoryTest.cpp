@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/EngineTest.h"
-#include "zarvo/content/ContentManagerOption.h"
 #include "zarvo/graphics/device/GraphicsDevice.h"
 #include "zarvo/graphics/effect/IEffectTechnique.h"
 #include "zarvo/graphics/effect/IGraphicsCommand.h"
@@ -30,7 +29,7 @@ TEST(EffectFactory, MakesOnlyTheFullClearForADeviceOfNoType) {
     device::GraphicsDeviceInfo info;
     info.type = device::GraphicsDeviceType::None;
     device::GraphicsDevice device(info);
-    const view::RenderView view("none", device, content::ContentManagerOption{}, nullptr);
+    const view::RenderView view("none", device, nullptr, nullptr);
     EXPECT_EQ(madeFor(view), (std::vector{false, true, false, false, false, false, false}));
 }
 

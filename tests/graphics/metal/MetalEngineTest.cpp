@@ -29,6 +29,7 @@
 #include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/graphics/metal/MetalTexture2D.h"
+#include "zarvo/gui/GuiManagerFactory.h"
 #include "zarvo/platform/MetalSupport.h"
 #include "zarvo/platform/RunLoop.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -118,7 +119,7 @@ protected:
         info.documentDirectory = _assets.documentPath();
         info.cacheDirectory = _assets.cachePath();
         info.assetRootPath = _bundlePath;
-        _engine = std::make_shared<app::MTLAppEngine>(info);
+        _engine = std::make_shared<app::MTLAppEngine>(info, app::factory::GetGuiManagerMakers());
         _engine->setViewSize({kWidth, kHeight});
         _engine->initialize();
         start();

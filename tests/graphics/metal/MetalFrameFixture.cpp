@@ -47,7 +47,7 @@ void MetalFrameTest::SetUp() {
     _info.metalLayer->setPresentHandler([this](const platform::PresentedFrame& frame) {
         _shown = {frame.width, frame.height, frame.pixels};
     });
-    _device = std::make_unique<graphics::metal::MetalGraphicsDevice>(_info);
+    _device = std::make_unique<graphics::metal::MetalGraphicsDevice>(_info, readBundleImage);
     _device->initialize();
     manager().initialize();
     manager().prepare({kSide, kSide});

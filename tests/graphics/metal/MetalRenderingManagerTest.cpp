@@ -319,8 +319,8 @@ TEST_F(MetalFrames, UniformBuffersGrowSlotBySlot) {
 }
 
 TEST_F(MetalFrames, TextureTargetsAndEncodersBelongToTheirView) {
-    const auto* first = reinterpret_cast<const view::IRenderView*>(0x10);
-    const auto* second = reinterpret_cast<const view::IRenderView*>(0x20);
+    const auto* first = reinterpret_cast<const graphics::effect::IRenderer*>(0x10);
+    const auto* second = reinterpret_cast<const graphics::effect::IRenderer*>(0x20);
     const graphics::metal::MetalRenderTargetCreateInfo info{.size = {4, 4}};
     manager().createTextureRenderTarget(first, info, true);
     manager().createTextureRenderTarget(second, info, true);

@@ -94,6 +94,27 @@ TEST_F(LabelTree, ALabelAcrossCellsIsInAllOfThemOrInNone) {
     EXPECT_EQ(touch({690, 10}).id, "wide");
 }
 
+TEST_F(LabelTree, ALabelThatTouchesACellFromOutsideMeetsWhatLiesInIt) {
+    // Four columns of 525 pixels and four rows of 275, from (-50, -50) with the margin.
+    view().setViewport({0, 0, 2000, 1000});
+    tree.build();
+    ASSERT_TRUE(tree.registChunk(icon("west", {460, 100, 470, 110}, 10), {"poi"}, "poi"));
+    ASSERT_TRUE(tree.registChunk(icon("north", {100, 210, 110, 220}, 10), {"poi"}, "poi"));
+    ASSERT_TRUE(tree.registChunk(icon("corner", {1510, 760, 1520, 770}, 10), {"poi"}, "poi"));
+
+    EXPECT_FALSE(tree.registChunk(icon("right", {475, 100, 490, 110}), {"poi"}, "poi"));
+    EXPECT_FALSE(tree.registChunk(icon("below", {100, 225, 110, 240}), {"poi"}, "poi"));
+    EXPECT_FALSE(tree.registChunk(icon("across", {1525, 775, 1540, 790}), {"poi"}, "poi"));
+    EXPECT_TRUE(tree.registChunk(icon("apart", {1000, 100, 1040, 120}), {"poi"}, "poi"));
+
+    // Across nine cells.
+    const auto large = icon("large", {200, 240, 1400, 780});
+    ASSERT_TRUE(tree.registChunk(large, {"poi"}, "poi"));
+    EXPECT_FALSE(tree.registChunk(icon("inside", {1100, 770, 1110, 790}), {"poi"}, "poi"));
+    tree.removeLastRegisteredChunk(large, "poi");
+    EXPECT_TRUE(tree.registChunk(icon("inside", {1100, 770, 1110, 790}), {"poi"}, "poi"));
+}
+
 TEST_F(LabelTree, OnlyTheLastChunkOfALayerCanBeTakenBack) {
     const auto first = icon("first", {0, 0, 20, 20});
     const auto second = icon("second", {100, 0, 120, 20});

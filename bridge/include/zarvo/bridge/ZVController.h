@@ -14,6 +14,7 @@
 namespace zarvo::bridge {
 
 class ViewDirectory;
+class ViewFactory;
 
 /// The host's side of a ZVController, which holds it weakly, so the host keeps it alive. Calls come
 /// on the main thread.
@@ -49,7 +50,11 @@ enum class AddViewResult {
 /// of that frame.
 class ZVController {
 public:
+    /// Adds the public interface's map and panorama views.
     explicit ZVController(std::shared_ptr<ZVViewContainer> container);
+
+    /// The library's own: adds the views that `views` makes.
+    ZVController(std::shared_ptr<ZVViewContainer> container, std::shared_ptr<ViewFactory> views);
 
     /// Stops the engine.
     ~ZVController();
@@ -151,6 +156,7 @@ private:
     void _clearView(openapi::ViewBase& view) const;
 
     std::shared_ptr<ZVViewContainer> _container;
+    std::shared_ptr<ViewFactory> _viewFactory;
     std::weak_ptr<MapControllerDelegate> _delegate;
 
     /// Exists while the engine runs.

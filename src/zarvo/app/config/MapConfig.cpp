@@ -7,6 +7,7 @@
 #include "zarvo/app/config/AppliedStyle.h"
 #include "zarvo/app/config/builder/MapSceneInfoMaker.h"
 #include "zarvo/app/config/builder/StyleResult.h"
+#include "zarvo/app/config/builder/StyleResultMakers.h"
 #include "zarvo/app/config/uri/TileUri.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
@@ -67,7 +68,7 @@ MapConfigBase::~MapConfigBase() = default;
 
 void MapConfigBase::_doInitialize(const ConfigData& data) {
     _styleReader = content::factory::MapReaderFactory::CreateJsonTypeReaderToStyleResult(
-        *_view, "styleReader");
+        *_view, "styleReader", builder::GetStyleResultMakers());
     _view->getContentManager()->addTypeReader(_styleReader);
 
     for (const auto& layer : data.layers) {

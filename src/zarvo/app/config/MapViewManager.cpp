@@ -10,6 +10,7 @@
 #include "zarvo/app/config/MapConfig.h"
 #include "zarvo/app/config/builder/SceneInfoMaker.h"
 #include "zarvo/app/config/builder/ViewResult.h"
+#include "zarvo/app/config/builder/ViewResultMakers.h"
 #include "zarvo/app/event/AppEventManagers.h"
 #include "zarvo/app/factory/ApiManagerFactory.h"
 #include "zarvo/content/IContentManager.h"
@@ -33,11 +34,12 @@ void MapViewManager::initialize() {
     const auto contentType = "ViewManager_" + _view->getName();
     const bool metal =
         _view->getGraphicsDevice()->getInfo().type == graphics::device::GraphicsDeviceType::Metal;
+    const auto& makers = builder::GetMapViewResultMakers();
     auto reader =
         metal ? content::factory::MapReaderFactory::CreateJsonTypeReaderToMetalMapViewResult(
-                    *_view, contentType)
-              : content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(*_view,
-                                                                                     contentType);
+                    *_view, contentType, makers)
+              : content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(
+                    *_view, contentType, makers);
     _initializeView(std::move(reader), std::make_shared<event::MapAppEventManager>(_engine, _view),
                     {EventCategory::CameraMove, EventCategory::Camera, EventCategory::RenderView,
                      EventCategory::Label, EventCategory::Shape, EventCategory::Gui});
@@ -55,7 +57,9 @@ void MapViewManager::_buildInteration() {
     _startManager(factory::CreateMapMultitouchNavigationManager(_engine, _view));
     _startManager(factory::CreateMapObjectSelectionManager(_engine, _view));
 
-    _startManager(factory::CreateMapGuiManager(_engine, _view));
+    if (const auto makeGuiManager = _engine->getApiManagerMakers().makeMapGuiManager) {
+        _startManager(makeGuiManager(_engine, _view));
+    }
 
     _startManager(factory::CreateMapCameraManager(_engine, _view));
 

@@ -1,7 +1,5 @@
 #include "zarvo/app/event/GuiApplicationEvent.h"
 
-#include "zarvo/gui/IGui.h"
-
 namespace zarvo::app::event {
 
 const std::string& GuiApplicationEvent::getGuiId() const {

@@ -10,11 +10,17 @@
 namespace zarvo::view {
 class IRenderView;
 }
-namespace zarvo::app::api::gui {
-class IGui;
-}
 
 namespace zarvo::app::event {
+
+/// A widget panel as the events of its components name it. The panels implement it.
+class IGuiEventPanel {
+public:
+    [[nodiscard]] virtual const std::string& getName() const = 0;
+
+protected:
+    ~IGuiEventPanel() = default;
+};
 
 /// The event types of EventCategory::Gui, and of the widget components behind it.
 enum class GuiEventType : std::uint32_t {
@@ -35,8 +41,8 @@ public:
 
     [[nodiscard]] view::IRenderView* getRenderView() const { return _view; }
     void setRenderView(view::IRenderView* view) { _view = view; }
-    [[nodiscard]] api::gui::IGui* getGui() const { return _gui; }
-    void setGui(api::gui::IGui* gui) { _gui = gui; }
+    [[nodiscard]] IGuiEventPanel* getGui() const { return _gui; }
+    void setGui(IGuiEventPanel* gui) { _gui = gui; }
     /// The panel's name; empty without a panel.
     [[nodiscard]] const std::string& getGuiId() const;
     [[nodiscard]] const std::string& getGuiComponentId() const { return _componentId; }
@@ -47,7 +53,7 @@ public:
 
 private:
     view::IRenderView* _view = nullptr;
-    api::gui::IGui* _gui = nullptr;
+    IGuiEventPanel* _gui = nullptr;
     std::string _componentId;
     Vector3d _position{};
 };

@@ -18,8 +18,6 @@
 #include "zarvo/app/api/ObjectSelectionManager.h"
 #include "zarvo/app/api/TouchInteractionManager.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
-#include "zarvo/gui/CustomWidgetManagers.h"
-#include "zarvo/gui/MapGuiManager.h"
 
 namespace zarvo::app::factory {
 
@@ -60,18 +58,6 @@ std::shared_ptr<IApiManager> CreateMapObjectSelectionManager(IAppEngine* engine,
 
 std::shared_ptr<IApiManager> CreateObjectSelectionManager(IAppEngine* engine, IRenderView* view) {
     return std::make_shared<api::ObjectSelectionManager>(engine, view);
-}
-
-std::shared_ptr<IApiManager> CreateMapGuiManager(IAppEngine* engine, IRenderView* view) {
-    return std::make_shared<api::MapGuiManager>(engine, view);
-}
-
-std::shared_ptr<IApiManager> CreateCustomInfoWindowManager(IAppEngine* engine, IRenderView* view) {
-    return std::make_shared<api::CustomInfoWindowManager>(engine, view);
-}
-
-std::shared_ptr<IApiManager> CreateCustomSpriteManager(IAppEngine* engine, IRenderView* view) {
-    return std::make_shared<api::CustomSpriteManager>(engine, view);
 }
 
 std::shared_ptr<IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,

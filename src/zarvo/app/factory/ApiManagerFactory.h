@@ -14,6 +14,17 @@ class IAppEngine;
 // The API managers of a map view. They come uninitialised, for IViewManager::addApiManager.
 namespace zarvo::app::factory {
 
+/// Makes a view's manager of a component above the engine.
+using ApiManagerMaker = std::shared_ptr<api::IApiManager> (*)(IAppEngine* engine,
+                                                              view::IRenderView* view);
+
+/// The makers of the managers that the components above the engine add to a map view. Whoever
+/// assembles the engine hands them to it.
+struct ApiManagerMakers {
+    /// The view's widget layers; a map view without it shows no widgets.
+    ApiManagerMaker makeMapGuiManager = nullptr;
+};
+
 std::shared_ptr<api::IApiManager> CreateExternalResourceManager(IAppEngine* engine,
                                                                 view::IRenderView* view);
 
@@ -38,14 +49,6 @@ std::shared_ptr<api::IApiManager> CreateMapObjectSelectionManager(IAppEngine* en
 
 std::shared_ptr<api::IApiManager> CreateObjectSelectionManager(IAppEngine* engine,
                                                                view::IRenderView* view);
-
-/// The view's widget layers: sprites and the compass and scale bar.
-std::shared_ptr<api::IApiManager> CreateMapGuiManager(IAppEngine* engine, view::IRenderView* view);
-/// No view registers these two; whoever makes one adds it to the view's registry.
-std::shared_ptr<api::IApiManager> CreateCustomInfoWindowManager(IAppEngine* engine,
-                                                                view::IRenderView* view);
-std::shared_ptr<api::IApiManager> CreateCustomSpriteManager(IAppEngine* engine,
-                                                            view::IRenderView* view);
 
 std::shared_ptr<api::IApiManager> CreateMapMultitouchNavigationManager(IAppEngine* engine,
                                                                        view::IRenderView* view);

@@ -1,7 +1,5 @@
 #include "zarvo/content/factory/MapReaderFactory.h"
 
-#include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
-#include "zarvo/app/config/builder/RenderingInfoMaker.h"
 #include "zarvo/content/reader/FlatTileGridTypeReaderToShape.h"
 #include "zarvo/content/reader/JsonTypeReaderToStyleResult.h"
 #include "zarvo/content/reader/JsonTypeReaderToViewResult.h"
@@ -15,20 +13,23 @@ namespace zarvo::content::factory {
 using reader::ITypeReader;
 
 std::shared_ptr<ITypeReader> MapReaderFactory::CreateJsonTypeReaderToViewResult(
-    view::IRenderView& view, const ContentType& contentType) {
-    return std::make_shared<reader::JsonTypeReaderToViewResult>(
-        view, contentType, app::config::builder::RenderingInfoMaker::MakeTechnique);
+    view::IRenderView& view, const ContentType& contentType,
+    const reader::MapViewResultMakers& makers) {
+    return std::make_shared<reader::JsonTypeReaderToViewResult>(view, contentType,
+                                                                makers.makeTechnique, makers);
 }
 
 std::shared_ptr<ITypeReader> MapReaderFactory::CreateJsonTypeReaderToMetalMapViewResult(
-    view::IRenderView& view, const ContentType& contentType) {
-    return std::make_shared<reader::JsonTypeReaderToViewResult>(
-        view, contentType, app::config::builder::MetalRenderingInfoMaker::MakeTechnique);
+    view::IRenderView& view, const ContentType& contentType,
+    const reader::MapViewResultMakers& makers) {
+    return std::make_shared<reader::JsonTypeReaderToViewResult>(view, contentType,
+                                                                makers.makeMetalTechnique, makers);
 }
 
 std::shared_ptr<ITypeReader> MapReaderFactory::CreateJsonTypeReaderToStyleResult(
-    view::IRenderView& view, const ContentType& contentType) {
-    return std::make_shared<reader::JsonTypeReaderToStyleResult>(view, contentType);
+    view::IRenderView& view, const ContentType& contentType,
+    const reader::StyleResultMakers& makers) {
+    return std::make_shared<reader::JsonTypeReaderToStyleResult>(view, contentType, makers);
 }
 
 std::shared_ptr<ITypeReader> MapReaderFactory::CreateXgmTypeReaderToShape(

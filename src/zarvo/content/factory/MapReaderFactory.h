@@ -6,6 +6,11 @@
 #include "zarvo/content/reader/ITypeReader.h"
 #include "zarvo/image/Color.h"
 
+namespace zarvo::content::reader {
+struct MapViewResultMakers;
+struct StyleResultMakers;
+}  // namespace zarvo::content::reader
+
 namespace zarvo::image {
 class ImageData;
 }
@@ -26,15 +31,19 @@ public:
 
     MapReaderFactory() = delete;
 
-    /// Reads the view's configuration, which is what gives the view its terrain.
+    /// Reads the view's configuration, which is what gives the view its terrain, into the record
+    /// of the makers.
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToViewResult(
-        view::IRenderView& view, const ContentType& contentType);
+        view::IRenderView& view, const ContentType& contentType,
+        const reader::MapViewResultMakers& makers);
     /// The same for a view on the Metal device, whose technique is a Metal one.
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToMetalMapViewResult(
-        view::IRenderView& view, const ContentType& contentType);
+        view::IRenderView& view, const ContentType& contentType,
+        const reader::MapViewResultMakers& makers);
 
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateJsonTypeReaderToStyleResult(
-        view::IRenderView& view, const ContentType& contentType);
+        view::IRenderView& view, const ContentType& contentType,
+        const reader::StyleResultMakers& makers);
 
     /// A layer of `layerType` "vector" shows `emptyColor` where a tile has no data.
     [[nodiscard]] static std::shared_ptr<ITypeReader> CreateXgmTypeReaderToShape(

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/base/container/ByteArray.h"
@@ -20,7 +23,37 @@ struct LoadingOption;
 
 namespace zarvo::content::reader {
 
-using ReadCompletion = std::function<void(const std::shared_ptr<base::object::IObject>&)>;
+/// The read of one reader that a content manager started, as the content manager knows it.
+class ReadContext;
+
+/// Ends a read: call it once, with the result. A content manager's completion also names its read,
+/// and a reader passes that on to the processing jobs it requests for the read, and to a reader
+/// that it has read for it.
+class ReadCompletion {
+public:
+    using Function = std::function<void(const std::shared_ptr<base::object::IObject>&)>;
+
+    ReadCompletion() = default;
+    /// A completion that names no read.
+    template <class End>
+    requires(!std::same_as<std::remove_cvref_t<End>, ReadCompletion> &&
+             std::constructible_from<Function, End>) ReadCompletion(End&& end)
+        : _end(std::forward<End>(end)) {}
+    ReadCompletion(Function end, std::shared_ptr<ReadContext> read)
+        : _end(std::move(end)), _read(std::move(read)) {}
+
+    void operator()(const std::shared_ptr<base::object::IObject>& result) const { _end(result); }
+    explicit operator bool() const noexcept { return static_cast<bool>(_end); }
+
+    /// Null unless a content manager made it.
+    [[nodiscard]] const std::shared_ptr<ReadContext>& getRead() const { return _read; }
+    /// Another end for the same read.
+    [[nodiscard]] ReadCompletion withEnd(Function end) const { return {std::move(end), _read}; }
+
+private:
+    Function _end;
+    std::shared_ptr<ReadContext> _read;
+};
 
 /// Turns the bytes of one content type into an engine object. Owned by the content manager that it
 /// is added to, and called on the engine thread; heavy work goes to `requestProcessing`.

@@ -3,18 +3,37 @@
 #include "zarvo/content/reader/DamagedResults.h"
 #include "zarvo/content/reader/TypeReaderBase.h"
 
+namespace Json {
+class Value;
+}
+namespace zarvo::base::io {
+class Uri;
+}
 namespace zarvo::view {
 class IRenderView;
 }
 
 namespace zarvo::content::reader {
 
-/// Turns a style file into an `app::config::builder::StyleResult`, within `read`. Its null data is
-/// a result with two empty sets. A file that breaks off or holds a value that cannot be read keeps
-/// what came before the damage, and its result is not cached.
+/// How the app that uses a style file makes its record of it.
+struct StyleResultMakers {
+    /// The result of a file without styles.
+    std::shared_ptr<base::object::IObject> (*makeNullData)() = nullptr;
+    /// The result of a document whose unfinished parts are dropped already. Sets `whole` false
+    /// when the document holds a value that cannot be read, and reports it for `address`.
+    std::shared_ptr<base::object::IObject> (*makeResult)(const view::IRenderView& view,
+                                                         const Json::Value& root,
+                                                         const base::io::Uri& address,
+                                                         bool& whole) = nullptr;
+};
+
+/// Turns a style file into the record of the app's makers, within `read`. A file that breaks off
+/// or holds a value that cannot be read keeps what came before the damage, and its result is not
+/// cached.
 class JsonTypeReaderToStyleResult final : public TypeReaderBase {
 public:
-    JsonTypeReaderToStyleResult(const view::IRenderView& view, ContentType contentType);
+    JsonTypeReaderToStyleResult(const view::IRenderView& view, ContentType contentType,
+                                const StyleResultMakers& makers);
 
     void read(const std::shared_ptr<base::container::ByteArray>& bytes,
               const std::shared_ptr<base::command::ICommand>& token,
@@ -31,6 +50,7 @@ private:
     [[nodiscard]] std::shared_ptr<base::object::IObject> _parse(std::string_view text);
 
     const view::IRenderView& _view;
+    const StyleResultMakers _makers;
     const std::shared_ptr<base::object::IObject> _nullData;
     DamagedResults _damaged;
 };

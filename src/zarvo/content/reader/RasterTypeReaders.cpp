@@ -58,7 +58,7 @@ void ImageTypeReaderToTileShape::read(const std::shared_ptr<ByteArray>& bytes,
     const scene::TileKey key = _getOption()->tileKey;
     if (bytes->getLength() < kMinimumLength) return completion(_makeTile(nullptr, key));
 
-    _readInner<ImageData>(bytes, token, [this, key, completion](const auto& image) {
+    _readInner<ImageData>(bytes, token, completion, [this, key, completion](const auto& image) {
         completion(_makeTile(image, key));
     });
 }
@@ -128,7 +128,7 @@ ImageTypeReaderToTexture2d::ImageTypeReaderToTexture2d(view::IRenderView& view, 
 void ImageTypeReaderToTexture2d::read(const std::shared_ptr<ByteArray>& bytes,
                                       const std::shared_ptr<ICommand>& token,
                                       ReadCompletion completion) {
-    _readInner<ImageData>(bytes, token, [this, completion](const auto& image) {
+    _readInner<ImageData>(bytes, token, completion, [this, completion](const auto& image) {
         completion(image ? MakeTexture(*_view.getGraphicsDevice(), image) : _nullData);
     });
 }

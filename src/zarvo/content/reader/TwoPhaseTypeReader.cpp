@@ -10,12 +10,13 @@ void TwoPhaseTypeReader::_process(const std::shared_ptr<base::command::ICommand>
     auto task = [token, parsed, parse = std::move(parse)] {
         if (!token->isCancelled()) *parsed = parse();
     };
+    const auto read = completion.getRead();
     auto finish = [token, parsed, nullData = _nullData, build = std::move(build),
                    completion = std::move(completion)] {
         if (token->isCancelled() || !*parsed) return completion(nullData);
         completion(build ? build(*parsed) : *parsed);
     };
-    getContentManager()->requestProcessing(std::move(task), std::move(finish), getPriority());
+    getContentManager()->requestProcessing(std::move(task), std::move(finish), getPriority(), read);
 }
 
 }  // namespace zarvo::content::reader

@@ -26,6 +26,9 @@ public:
     /// Builds the bundle's technique of that name for one graphics back end.
     using TechniqueMaker = std::shared_ptr<graphics::effect::EffectTechniqueBase> (*)(
         const view::IRenderView& view, const std::string& name);
+    /// Builds the terrain of a description in the bundle, with its option set but not initialised.
+    using TerrainMaker = std::shared_ptr<scene::terrain::ITerrain> (*)(
+        view::IRenderView& view, const Json::Value& description);
 
     void read(const std::shared_ptr<base::container::ByteArray>& bytes,
               const std::shared_ptr<base::command::ICommand>& token,
@@ -33,9 +36,6 @@ public:
     [[nodiscard]] std::shared_ptr<IObject> getNullData() const override { return _nullData; }
 
 protected:
-    using TerrainMaker = std::shared_ptr<scene::terrain::ITerrain> (*)(
-        view::IRenderView& view, const Json::Value& description);
-
     ViewResultReaderBase(view::IRenderView& view, ContentType contentType,
                          TechniqueMaker makeTechnique, std::shared_ptr<IObject> nullData);
 

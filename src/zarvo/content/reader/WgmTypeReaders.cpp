@@ -57,7 +57,7 @@ void ModelTypeReaderBase::read(const std::shared_ptr<ByteArray>& bytes,
                                const std::shared_ptr<ICommand>& token, ReadCompletion completion) {
     if (bytes->getLength() < _minimumLength) return completion(_nullData);
 
-    _readInner<WgmShapeData>(bytes, token, [this, completion](const auto& model) {
+    _readInner<WgmShapeData>(bytes, token, completion, [this, completion](const auto& model) {
         if (!model) return completion(_nullData);
         const auto shape = ToShape(*model, _view);
         _finish(*shape);

@@ -19,12 +19,14 @@ protected:
     WrappingTypeReader(ContentType contentType, std::shared_ptr<ITypeReader> inner)
         : TypeReaderBase(std::move(contentType)), _inner(std::move(inner)) {}
 
-    /// Has the inner reader serve the current request. Its null data arrives as a null pointer.
+    /// Has the inner reader serve the current request, as part of the read that `outer` ends. Its
+    /// null data arrives as a null pointer.
     template <class Result>
     void _readInner(const std::shared_ptr<base::container::ByteArray>& bytes,
                     const std::shared_ptr<base::command::ICommand>& token,
+                    const ReadCompletion& outer,
                     std::function<void(const std::shared_ptr<Result>&)> completion) {
-        _readInner<Result>(bytes, token,
+        _readInner<Result>(bytes, token, outer,
                            [completion = std::move(completion)](
                                const std::shared_ptr<Result>& result, bool isNullData) {
                                completion(isNullData ? nullptr : result);
@@ -36,17 +38,17 @@ protected:
     template <class Result>
     void _readInner(
         const std::shared_ptr<base::container::ByteArray>& bytes,
-        const std::shared_ptr<base::command::ICommand>& token,
+        const std::shared_ptr<base::command::ICommand>& token, const ReadCompletion& outer,
         std::function<void(const std::shared_ptr<Result>&, bool isNullData)> completion) {
         _inner->setOption(_getOption());
-        _inner->read(bytes, token,
-                     [nullData = _inner->getNullData(), completion = std::move(completion)](
-                         const std::shared_ptr<base::object::IObject>& result) {
-                         const bool isNullData = result == nullData;
-                         completion(
-                             isNullData ? nullptr : std::dynamic_pointer_cast<Result>(result),
-                             isNullData);
-                     });
+        _inner->read(
+            bytes, token,
+            outer.withEnd([nullData = _inner->getNullData(), completion = std::move(completion)](
+                              const std::shared_ptr<base::object::IObject>& result) {
+                const bool isNullData = result == nullData;
+                completion(isNullData ? nullptr : std::dynamic_pointer_cast<Result>(result),
+                           isNullData);
+            }));
     }
 
 private:

@@ -52,7 +52,7 @@ void XgmTypeReaderToTileShape::read(const std::shared_ptr<ByteArray>& bytes,
                                     ReadCompletion completion) {
     using Shape = std::shared_ptr<scene::node::shape::IShape>;
     _readInner<scene::node::shape::IShape>(
-        bytes, token,
+        bytes, token, completion,
         std::function<void(const Shape&, bool)>(
             [this, key = _getOption()->tileKey, completion](const Shape& shape, bool isNullData) {
                 if (!isNullData) return completion(shape);

@@ -7,8 +7,9 @@
 namespace zarvo::geometry::factory {
 
 std::shared_ptr<font::IFontManager> FontFactory::CreateFontManager(
-    app::IAppEngine& engine, std::string baseAddress, const font::FontCacheOption& option) {
-    return std::make_shared<font::FontManager>(engine, std::move(baseAddress), option);
+    std::unique_ptr<font::IFontSource> source, std::string baseAddress,
+    const font::FontCacheOption& option) {
+    return std::make_shared<font::FontManager>(std::move(source), std::move(baseAddress), option);
 }
 
 }  // namespace zarvo::geometry::factory

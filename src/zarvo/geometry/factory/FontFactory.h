@@ -5,10 +5,7 @@
 
 #include "zarvo/geometry/font/FontCacheOption.h"
 #include "zarvo/geometry/font/IFontManager.h"
-
-namespace zarvo::app {
-class IAppEngine;
-}
+#include "zarvo/geometry/font/IFontSource.h"
 
 namespace zarvo::geometry::factory {
 
@@ -17,9 +14,10 @@ public:
     FontFactory() = delete;
 
     /// `baseAddress` has no slash at its end and may carry a port. The caller then calls
-    /// `initialize`, once the asset manager knows its paths.
+    /// `initialize`, once the source can reach the bundle.
     [[nodiscard]] static std::shared_ptr<font::IFontManager> CreateFontManager(
-        app::IAppEngine& engine, std::string baseAddress, const font::FontCacheOption& option);
+        std::unique_ptr<font::IFontSource> source, std::string baseAddress,
+        const font::FontCacheOption& option);
 };
 
 }  // namespace zarvo::geometry::factory

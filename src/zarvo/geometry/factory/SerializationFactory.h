@@ -7,6 +7,10 @@
 #include "zarvo/geometry/serialization/IShapeData.h"
 #include "zarvo/scene/TileKey.h"
 
+namespace zarvo::view {
+class IRenderView;
+}
+
 namespace zarvo::geometry::factory {
 
 /// Makes importers and shape data for the content readers; a new object on every call.

@@ -6,41 +6,17 @@
 #include <utility>
 #include <vector>
 
-#include "zarvo/app/AppInfo.h"
-#include "zarvo/app/IAppEngine.h"
+#include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/io/PercentEncoding.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
-#include "zarvo/content/LoadingOption.h"
-#include "zarvo/content/asset/AssetManager.h"
-#include "zarvo/content/factory/ContentManagerFactory.h"
-#include "zarvo/content/factory/ReaderFactory.h"
 #include "zarvo/geometry/font/FontRenderer.h"
 #include "zarvo/geometry/font/FtCacheContext.h"
 
 namespace zarvo::geometry::font {
 namespace {
 
-using base::cache::DiskCacheSpec;
 using base::container::ByteArray;
-
-constexpr const char* kContentType = "font";
-/// A font with every script of a language runs to tens of megabytes.
-constexpr std::uint32_t kMaxFontLength = 64 << 20;
-constexpr std::uint32_t kDownloadTimeoutMilliseconds = 30000;
-constexpr std::uint32_t kFrameBudgetMilliseconds = 1;
-
-content::ContentManagerOption contentOptionFor(const app::AppInfo& info) {
-    const int sizeClass = std::clamp(info.deviceClass, 0, static_cast<int>(DiskCacheSpec::Large));
-    return {.downloaderCount = 1,
-            .networkThreadCount = 1,
-            .readerWorkerCount = 1,
-            .memoryCacheCapacity = 0,
-            .reservedOption5 = 1,
-            .reservedOption6 = 1,
-            .diskCacheSaveFrequency = 1,
-            .diskCacheSpec = static_cast<DiskCacheSpec>(sizeClass)};
-}
 
 /// Null unless the reader's result holds a file.
 std::shared_ptr<const ByteArray> bytesOf(const std::shared_ptr<base::object::IObject>& result) {
@@ -50,9 +26,9 @@ std::shared_ptr<const ByteArray> bytesOf(const std::shared_ptr<base::object::IOb
 
 }  // namespace
 
-FontManager::FontManager(app::IAppEngine& engine, std::string baseAddress,
+FontManager::FontManager(std::unique_ptr<IFontSource> source, std::string baseAddress,
                          const FontCacheOption& option)
-    : _engine(engine), _baseAddress(std::move(baseAddress)), _option(option) {}
+    : _source(std::move(source)), _baseAddress(std::move(baseAddress)), _option(option) {}
 
 bool FontManager::initialize() {
     _context = std::make_shared<FtCacheContext>();
@@ -62,26 +38,18 @@ bool FontManager::initialize() {
         if (const auto self = weak.lock()) self->_onFreetypeFaceCacheDelete(name);
     });
 
-    _contentManager =
-        content::factory::CreateAsyncContentManager(contentOptionFor(_engine.getAppInfo()));
-    _contentManager->initialize();
-    _contentManager->setExcutionTime(kFrameBudgetMilliseconds);
-    _reader = content::factory::ReaderFactory::CreateFontTypeReader(kContentType);
-    _contentManager->addTypeReader(_reader);
+    _source->initialize();
+    _running = true;
 
-    const auto& assets = content::asset::AssetManager::GetInstance();
     const std::scoped_lock lock(_mutex);
-    _defaultRenderer = assets.getDefaultFont();
-    _fonts[assets.getDefaultFontName()] = {.renderer = _defaultRenderer, .useCount = 1};
+    _defaultRenderer = _source->getDefaultFont();
+    _fonts[_source->getDefaultFontName()] = {.renderer = _defaultRenderer, .useCount = 1};
     return true;
 }
 
 void FontManager::release() {
-    const auto contentManager = std::exchange(_contentManager, nullptr);
-    if (!contentManager) return;
-    contentManager->release();
-    contentManager->removeTypeReader(kContentType);
-    _reader->release();
+    if (!std::exchange(_running, false)) return;
+    _source->release();
 
     _onUpdate.reset();
     _downloads.clear();
@@ -100,7 +68,7 @@ std::shared_ptr<IFontRenderer> FontManager::getFont(const std::string& name) con
 
 void FontManager::loadFont(const std::string& name, std::shared_ptr<FontCallback> callback) {
     // The empty name stands for the default font.
-    if (!_contentManager || name.empty()) return;
+    if (!_running || name.empty()) return;
 
     std::unique_lock lock(_mutex);
     const auto [font, isNew] = _fonts.try_emplace(name);
@@ -114,8 +82,7 @@ void FontManager::loadFont(const std::string& name, std::shared_ptr<FontCallback
     const auto [download, mustStart] = _downloads.try_emplace(name);
     if (callback && *callback) download->second.push_back(std::move(callback));
     // Subscribed anew each time, since a stop of the engine drops its listeners.
-    _onUpdate = _engine.subscribe(app::EngineEvent::Update,
-                                  [contentManager = _contentManager] { contentManager->excute(); });
+    _onUpdate = _source->deliverEveryUpdate();
     if (mustStart) _download(name);
 }
 
@@ -138,25 +105,20 @@ void FontManager::unrefFont(const std::string& name) {
     if (font != _fonts.end() && font->second.useCount > 0) --font->second.useCount;
 }
 
-content::LoadingOption FontManager::_makeLoadingOption(const std::string& name) const {
-    return {.uri = _baseAddress + "/" + base::io::EncodePathSegment(name) + ".otf",
-            .contentType = kContentType,
-            .priority = base::invoke::Priority::High,
-            .timeout = kDownloadTimeoutMilliseconds,
-            .diskCacheType = base::cache::DiskCacheType::LongTerm,
-            .maxBodyLength = kMaxFontLength};
+std::string FontManager::_addressOf(const std::string& name) const {
+    return _baseAddress + "/" + base::io::EncodePathSegment(name) + ".otf";
 }
 
 bool FontManager::_loadFontFromDiskCache(const std::string& name) {
-    return _install(name, _contentManager->loadSyncFromDiskCache(_makeLoadingOption(name)));
+    return _install(name, _source->loadFromDiskCache(_addressOf(name)));
 }
 
 void FontManager::_download(const std::string& name) {
     std::printf("download font: %s\n", name.c_str());
-    _contentManager->load(_makeLoadingOption(name),
-                          [weak = weakFrom(this), name](const std::shared_ptr<IObject>& result) {
-                              if (const auto self = weak.lock()) self->_onDownloaded(name, result);
-                          });
+    _source->load(_addressOf(name),
+                  [weak = weakFrom(this), name](const std::shared_ptr<IObject>& result) {
+                      if (const auto self = weak.lock()) self->_onDownloaded(name, result);
+                  });
 }
 
 void FontManager::_onDownloaded(const std::string& name, const std::shared_ptr<IObject>& result) {

@@ -11,27 +11,18 @@
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/geometry/font/FontCacheOption.h"
 #include "zarvo/geometry/font/IFontManager.h"
-
-namespace zarvo::app {
-class IAppEngine;
-}
-namespace zarvo::content {
-class IContentManager;
-struct LoadingOption;
-}  // namespace zarvo::content
-namespace zarvo::content::reader {
-class ITypeReader;
-}
+#include "zarvo/geometry/font/IFontSource.h"
 
 namespace zarvo::geometry::font {
 
 class FtCacheContext;
 
-/// Keeps the bundle's default font and fetches the others, through a content manager of its own,
-/// from "<base address>/<font name>.otf".
+/// Keeps the bundle's default font and fetches the others, through its font source, from
+/// "<base address>/<font name>.otf".
 class FontManager final : public base::object::ObjectBase<IFontManager> {
 public:
-    FontManager(app::IAppEngine& engine, std::string baseAddress, const FontCacheOption& option);
+    FontManager(std::unique_ptr<IFontSource> source, std::string baseAddress,
+                const FontCacheOption& option);
 
     bool initialize() override;
     void release() override;
@@ -54,7 +45,7 @@ private:
         std::uint32_t useCount = 0;
     };
 
-    content::LoadingOption _makeLoadingOption(const std::string& name) const;
+    [[nodiscard]] std::string _addressOf(const std::string& name) const;
     bool _loadFontFromDiskCache(const std::string& name);
     void _download(const std::string& name);
     void _onDownloaded(const std::string& name, const std::shared_ptr<IObject>& result);
@@ -62,12 +53,12 @@ private:
     void _removeCacheItemsIfSizeExceeded();
     void _onFreetypeFaceCacheDelete(const std::string& name);
 
-    app::IAppEngine& _engine;
+    const std::unique_ptr<IFontSource> _source;
     const std::string _baseAddress;
     const FontCacheOption _option;
     std::shared_ptr<FtCacheContext> _context;
-    std::shared_ptr<content::IContentManager> _contentManager;
-    std::shared_ptr<content::reader::ITypeReader> _reader;
+    /// From initialize to release.
+    bool _running = false;
 
     /// Who waits for each running download.
     std::unordered_map<std::string, Callbacks> _downloads;

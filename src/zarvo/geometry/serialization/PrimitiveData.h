@@ -12,6 +12,10 @@
 #include "zarvo/physics/PhysicsTypes.h"
 #include "zarvo/scene/Forward.h"
 
+namespace zarvo::view {
+class IRenderView;
+}
+
 namespace zarvo::geometry::serialization {
 
 /// The largest capacities that PrimitiveData::MakeShape gives a buffer.

@@ -10,10 +10,9 @@
 #include "zarvo/graphics/buffer/VertexBuffer.h"
 #include "zarvo/graphics/device/RenderTarget2D.h"
 #include "zarvo/graphics/device/RenderingContextGLES2.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/ShaderProgram.h"
 #include "zarvo/graphics/texture/Texture2D.h"
-#include "zarvo/view/IRenderView.h"
-#include "zarvo/view/RenderTargetManager.h"
 
 namespace zarvo::graphics::device {
 namespace {
@@ -103,9 +102,9 @@ std::shared_ptr<texture::ITexture> GraphicsDevice::createTexture2D(int width, in
 }
 
 std::shared_ptr<texture::ITexture> GraphicsDevice::getRenderTargetTexture(
-    const view::IRenderView* view, std::uint32_t index) {
+    const effect::IRenderer* view, std::uint32_t index) {
     if (index == 0) return nullptr;
-    const auto target = view->getRenderTargetManager()->getScreenRenderTarget(index - 1);
+    const auto target = view->getScreenRenderTarget(index - 1);
     return target ? target->getColorTexture(0) : nullptr;
 }
 

@@ -13,7 +13,9 @@ namespace zarvo::graphics::device {
 /// context current, and releases it when it stops.
 class GraphicsDevice final : public GraphicsDeviceBase {
 public:
-    explicit GraphicsDevice(const GraphicsDeviceInfo& info) : GraphicsDeviceBase(info) {}
+    /// `readImage` finds the default texture in the resource bundle.
+    explicit GraphicsDevice(const GraphicsDeviceInfo& info, ResourceImageReader readImage = {})
+        : GraphicsDeviceBase(info, std::move(readImage)) {}
 
     /// Throws `std::logic_error` when the description is not that of an OpenGL device.
     void initialize() override;
@@ -31,7 +33,7 @@ public:
 
     /// Empty too when the view has no such target.
     [[nodiscard]] std::shared_ptr<texture::ITexture> getRenderTargetTexture(
-        const view::IRenderView* view, std::uint32_t index) override;
+        const effect::IRenderer* view, std::uint32_t index) override;
     [[nodiscard]] std::shared_ptr<IRenderTarget> createRenderTarget2D(
         const std::shared_ptr<texture::ITexture>& colorTexture,
         const RenderTargetDescriptor& descriptor) override;

@@ -3,7 +3,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/graphics/texture/ITexture.h"
 #include "zarvo/image/ImageData.h"
 
@@ -42,10 +41,9 @@ void GraphicsDeviceBase::removeCachedTexture(const std::shared_ptr<image::ImageD
 void GraphicsDeviceBase::_initializeDefaultGraphicsResources() {
     if (_defaultTexture) return;
 
-    auto& assets = content::asset::AssetManager::GetInstance();
-    const auto grid = assets.getImageDataResource(kDefaultTextureAsset, false);
-    _defaultTexture = assets.isNullData(grid) ? _createTextureOf(makeWhiteImage(), {})
-                                              : _createTextureOf(grid, kGridSampler);
+    const auto grid = _readImage ? _readImage(kDefaultTextureAsset) : nullptr;
+    _defaultTexture =
+        grid ? _createTextureOf(grid, kGridSampler) : _createTextureOf(makeWhiteImage(), {});
 }
 
 void GraphicsDeviceBase::_releaseTextures() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
+#include "zarvo/graphics/device/ResourceImageReader.h"
 
 namespace zarvo::graphics::device {
 
@@ -29,12 +31,16 @@ public:
     [[nodiscard]] std::uint32_t getMaxTextureSize() const final { return _maxTextureSize; }
 
 protected:
-    explicit GraphicsDeviceBase(const GraphicsDeviceInfo& info) : _info(info) {}
+    GraphicsDeviceBase(const GraphicsDeviceInfo& info, ResourceImageReader readImage)
+        : _info(info), _readImage(std::move(readImage)) {}
+
+    [[nodiscard]] const ResourceImageReader& _getResourceImageReader() const { return _readImage; }
 
     /// What the least device of a back end takes, until it tells its own.
     static constexpr std::uint32_t kLeastMaxTextureSize = 4096;
 
-    /// Makes the default texture, unless there is one: the bundle's grid, or else plain white.
+    /// Makes the default texture, unless there is one: the bundle's grid, or else plain white. A
+    /// device without a reader finds no grid.
     void _initializeDefaultGraphicsResources();
     /// Drops the default texture and the cached ones.
     void _releaseTextures();
@@ -50,6 +56,7 @@ private:
         const std::shared_ptr<image::ImageData>& image, const SamplerType& sampler);
 
     const GraphicsDeviceInfo& _info;
+    const ResourceImageReader _readImage;
 
 protected:
     std::uint32_t _maxTextureSize = kLeastMaxTextureSize;

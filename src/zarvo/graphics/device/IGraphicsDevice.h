@@ -58,7 +58,7 @@ public:
     /// The colour texture of the view's texture target `index`, counted from 1. Empty for 0, which
     /// is the host's surface.
     [[nodiscard]] virtual std::shared_ptr<texture::ITexture> getRenderTargetTexture(
-        const view::IRenderView* view, std::uint32_t index) = 0;
+        const effect::IRenderer* view, std::uint32_t index) = 0;
 
     // The rest serves OpenGL ES. On Metal it does nothing, or answers an empty handle.
 

@@ -121,6 +121,7 @@ void RenderingContextGLES2::initializeDriverInfo() {
 // An engine that is stopped and started again finds the state that its last frame left.
 void RenderingContextGLES2::_resetState() {
     _state = {};
+    _pendingStencilClear.reset();
     for (std::uint32_t location = 0; location < buffer::kVertexSemanticCount; ++location) {
         disableVertexAttribute(buffer::VertexSemantic{location});
     }
@@ -252,13 +253,16 @@ Handle RenderingContextGLES2::makeFrameBufferObject(int width, int height,
 void RenderingContextGLES2::resizeFrameBufferObject(Handle frameBuffer, int width, int height,
                                                     const RenderTargetDescriptor& descriptor,
                                                     const RenderTargetAttachment& attachment) {
-    // Resizing comes between frames, when the container may have bound its own framebuffer.
+    // Resizing comes between frames, when the container may have bound its own framebuffer. The
+    // images are new, so a clear that was put off has nothing left to clear.
+    _pendingStencilClear.reset();
     _state.frameBuffer.forget();
     _bindFrameBuffer(frameBuffer);
     if (!attachImages(width, height, descriptor, attachment)) throw std::logic_error("invalid fbo");
 }
 
 void RenderingContextGLES2::deleteFrameBufferObject(Handle frameBuffer) {
+    if (_state.frameBuffer.is(frameBuffer)) _pendingStencilClear.reset();
     glDeleteFramebuffers(1, &frameBuffer);
     _state.frameBuffer.forgetIf(frameBuffer);
 }
@@ -272,6 +276,8 @@ void RenderingContextGLES2::bindDefaultRenderTarget() {
 }
 
 void RenderingContextGLES2::_bindFrameBuffer(Handle frameBuffer) {
+    if (_state.frameBuffer.is(frameBuffer)) return;
+    _clearStencilNow();
     if (_state.frameBuffer.change(frameBuffer)) glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
 }
 
@@ -472,6 +478,7 @@ void RenderingContextGLES2::setDepthTest(CompareMode mode) {
 }
 
 void RenderingContextGLES2::setStencilTest(const StencilState& state) {
+    if (state.enabled) _clearStencilNow();
     _enable(_state.stencilTest, GL_STENCIL_TEST, state.enabled);
     if (!state.enabled) return;
     setStencilMask(state.writeMask);
@@ -498,6 +505,8 @@ void RenderingContextGLES2::setViewport(const base::toolkit::SizeT<unsigned int>
                                         const Rectangle& area) {
     if (isEmpty(area)) return;
     const Rectangle box = fromBottomLeft(area, static_cast<int>(viewSize.height));
+    if (_state.viewport.is(box)) return;
+    _clearStencilNow();
     if (!_state.viewport.change(box)) return;
     glScissor(box.x, box.y, box.width, box.height);
     glViewport(box.x, box.y, box.width, box.height);
@@ -523,6 +532,8 @@ void RenderingContextGLES2::setStencilBuffer(std::uint32_t stencil) {
 }
 
 void RenderingContextGLES2::clearBuffers(ClearMaskType mask) {
+    // The whole surface, so it covers any viewport's clear that was put off.
+    if (contains(mask, ClearMaskType::Stencil)) _pendingStencilClear.reset();
     const auto [red, green, blue, alpha] = _state.colorMasks.value();
     const bool depthMask = _state.depthMask.value();
     const std::uint32_t stencilMask = _state.stencilMask.value();
@@ -548,12 +559,37 @@ void RenderingContextGLES2::clearBuffers(ClearMaskType mask) {
 }
 
 void RenderingContextGLES2::clearViewport(ClearMaskType mask) {
+    // The dim screen clears the stencil in every frame, and most frames then draw nothing that
+    // tests it. Software drawing pays for such a clear with a pass over the whole depth and
+    // stencil buffer, so it waits until a test of the stencil needs it.
+    if (mask == ClearMaskType::Stencil && !_state.stencilTest.value()) {
+        _pendingStencilClear =
+            StencilClear{_state.clearStencil.value(), _state.stencilMask.value()};
+        return;
+    }
+    _scissoredClear(mask);
+}
+
+void RenderingContextGLES2::_scissoredClear(ClearMaskType mask) {
     glEnable(GL_SCISSOR_TEST);
     clearBuffers(mask);
     glDisable(GL_SCISSOR_TEST);
 }
 
+void RenderingContextGLES2::_clearStencilNow() {
+    const auto pending = std::exchange(_pendingStencilClear, std::nullopt);
+    if (!pending) return;
+    const std::uint32_t value = _state.clearStencil.value();
+    const std::uint32_t writeMask = _state.stencilMask.value();
+    setStencilBuffer(pending->value);
+    setStencilMask(pending->writeMask);
+    _scissoredClear(ClearMaskType::Stencil);
+    setStencilBuffer(value);
+    setStencilMask(writeMask);
+}
+
 void RenderingContextGLES2::draw(const renderable::IRenderable& renderable) {
+    if (_state.stencilTest.value()) _clearStencilNow();
     const buffer::IIndexBuffer& indices = *renderable.getIndexBuffer();
     const std::uintptr_t firstIndex = renderable.getIndexOffset();
     glDrawElements(static_cast<GLenum>(renderable.getPrimitiveType()),

@@ -190,8 +190,17 @@ private:
     void _bindFrameBuffer(Handle frameBuffer);
     void _activateUnit(std::uint32_t unit);
     void _bindTextureToEdit(TextureTargetType target, Handle texture);
+    void _clearStencilNow();
+    void _scissoredClear(ClearMaskType mask);
+
+    /// A clear of the stencil alone, in the viewport, put off until something tests the stencil.
+    struct StencilClear {
+        std::uint32_t value = 0;
+        std::uint32_t writeMask = 0;
+    };
 
     State _state;
+    std::optional<StencilClear> _pendingStencilClear;
     Handle _defaultFrameBuffer = 0;
     bool _hasVertexArrayObjects = false;
     std::string _driverDescription;

@@ -4,27 +4,24 @@
 #include <utility>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
-#include "zarvo/scene/ISceneManager.h"
-#include "zarvo/scene/node/camera/ICamera.h"
-#include "zarvo/scene/node/camera/lense/ILense.h"
-#include "zarvo/view/IRenderView.h"
 
 namespace zarvo::graphics::effect {
 namespace {
 
-Vector4d describeLense(const scene::node::camera::lense::ILense& lense) {
+Vector4d describeLense(const IRenderer::Lens& lense) {
     // The lens holds the angle of the longer side, and the shorter side's share of it.
-    const double longer = lense.getFov();
-    const double shorter = longer * lense.getAspectRatio();
-    return lense.getUseFovY() ? Vector4d(shorter, longer, lense.getNear(), lense.getFar())
-                              : Vector4d(longer, shorter, lense.getNear(), lense.getFar());
+    const double longer = lense.fov;
+    const double shorter = longer * lense.aspectRatio;
+    return lense.useFovY ? Vector4d(shorter, longer, lense.nearPlane, lense.farPlane)
+                         : Vector4d(longer, shorter, lense.nearPlane, lense.farPlane);
 }
 
 }  // namespace
 
-EffectPassBase::EffectPassBase(std::string name, const view::IRenderView* view)
+EffectPassBase::EffectPassBase(std::string name, const IRenderer* view)
     : _name(std::move(name)), _view(view) {}
 
 void EffectPassBase::addLayerInfo(const LayerInfo& info) {
@@ -62,13 +59,12 @@ void EffectPassBase::_ReplaceTexture(const renderable::IRenderable& renderable,
 }
 
 void EffectPassBase::_captureView(const base::toolkit::SizeT<int>& drawingSize) {
-    const auto& lense = *_view->getSceneManager()->getCamera()->getLense();
-    const auto& viewport = _view->getViewport().getRectangle();
+    const auto& viewport = _view->getViewportRectangle();
     _reserved = {
-        .projection = lense.getProjectionTransform(),
+        .projection = _view->getProjectionTransform(),
         .view = _view->getReferenceViewMatrix(),
         .referenceCenter = _view->getReferenceCenter(),
-        .lense = describeLense(lense),
+        .lense = describeLense(_view->getLens()),
         .viewportSize = {viewport.width, viewport.height},
         .drawingSize = drawingSize,
     };

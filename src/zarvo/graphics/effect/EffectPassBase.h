@@ -25,9 +25,9 @@ public:
                     const std::shared_ptr<texture::ITexture>& texture) override;
 
 protected:
-    EffectPassBase(std::string name, const view::IRenderView* view);
+    EffectPassBase(std::string name, const IRenderer* view);
 
-    [[nodiscard]] const view::IRenderView* _getView() const { return _view; }
+    [[nodiscard]] const IRenderer* _getView() const { return _view; }
 
     /// Puts the textures of the pass into the renderable's material.
     void updateTextures(const renderable::IRenderable& renderable) const;
@@ -60,7 +60,7 @@ protected:
 
 private:
     std::string _name;
-    const view::IRenderView* _view;
+    const IRenderer* _view;
     int _zOrder = 0;
     std::vector<LayerInfo> _layers;
     SmallMap<texture::TextureLayer, std::shared_ptr<texture::ITexture>> _textures;

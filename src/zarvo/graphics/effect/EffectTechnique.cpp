@@ -5,26 +5,23 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/IGraphicsCommand.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/RenderPass.h"
 #include "zarvo/graphics/effect/TargetBinding.h"
-#include "zarvo/view/IRenderView.h"
-#include "zarvo/view/RenderTargetManager.h"
 
 namespace zarvo::graphics::effect {
 
 EffectTechnique::EffectTechnique() = default;
 
-EffectTechnique::EffectTechnique(std::unique_ptr<view::RenderTargetManager> targets)
-    : _pendingTargets(std::move(targets)) {}
+EffectTechnique::EffectTechnique(TargetInstaller installTargets)
+    : _installTargets(std::move(installTargets)) {}
 
 EffectTechnique::~EffectTechnique() = default;
 
-void EffectTechnique::setRenderer(const view::IRenderView* view) {
+void EffectTechnique::setRenderer(const IRenderer* view) {
     EffectTechniqueBase::setRenderer(view);
-    if (view && _pendingTargets) {
-        view->getRenderTargetManager()->replaceTargets(std::move(*_pendingTargets),
-                                                       view->getViewport());
-        _pendingTargets.reset();
+    if (view && _installTargets) {
+        std::exchange(_installTargets, nullptr)();
     }
 }
 
@@ -40,7 +37,7 @@ bool EffectTechnique::_bindTarget(const RenderPass& renderPass) const {
     const auto index = renderPass.getRenderTargetIndex();
     const auto target = index == RenderPass::kMainTarget
                             ? view.getGraphicsDevice()->getDefaultRenderTarget()
-                            : view.getRenderTargetManager()->getScreenRenderTarget(index - 1);
+                            : view.getScreenRenderTarget(index - 1);
     if (!target) {
         common::logErrorOnce("a render pass names a render target that does not exist");
         return false;

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 
 #include "zarvo/graphics/effect/EffectTechniqueBase.h"
-
-namespace zarvo::view {
-class RenderTargetManager;
-}
 
 namespace zarvo::graphics::effect {
 
@@ -14,20 +10,23 @@ namespace zarvo::graphics::effect {
 /// but clears nothing: that is left to clear commands among its operations.
 class EffectTechnique final : public EffectTechniqueBase {
 public:
+    /// Puts the texture targets that a technique was built with in place of those of its view.
+    using TargetInstaller = std::function<void()>;
+
     EffectTechnique();
     /// A technique that brings its own texture targets. They replace those of the view when it is
     /// installed, so one that is built but never applied leaves the view as it was.
-    explicit EffectTechnique(std::unique_ptr<view::RenderTargetManager> targets);
+    explicit EffectTechnique(TargetInstaller installTargets);
     ~EffectTechnique() override;
 
-    void setRenderer(const view::IRenderView* view) override;
+    void setRenderer(const IRenderer* view) override;
     void render(bool firstView) override;
 
 private:
     bool _bindTarget(const RenderPass& renderPass) const;
     void _runOperations(const RenderPass& renderPass);
 
-    std::unique_ptr<view::RenderTargetManager> _pendingTargets;
+    TargetInstaller _installTargets;
     /// The render pass being run, copied so that an operation may change the technique.
     Operations _running;
 };

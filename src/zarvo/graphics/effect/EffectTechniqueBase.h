@@ -21,7 +21,7 @@ public:
     [[nodiscard]] const std::shared_ptr<RenderPass>& getRenderPass(std::uint32_t index) const;
     [[nodiscard]] std::size_t getRenderPassCount() const { return _renderPasses.size(); }
 
-    void setRenderer(const view::IRenderView* view) override { _renderer = view; }
+    void setRenderer(const IRenderer* view) override { _renderer = view; }
     void release() override;
 
     void addPass(const std::shared_ptr<IEffectPass>& pass, std::uint32_t renderPass) override;
@@ -37,12 +37,12 @@ public:
 
 protected:
     /// Null before the technique is installed and after it is released.
-    [[nodiscard]] const view::IRenderView* _getRenderer() const { return _renderer; }
+    [[nodiscard]] const IRenderer* _getRenderer() const { return _renderer; }
     /// The render passes, their operations in ascending z-order.
     const std::vector<std::shared_ptr<RenderPass>>& _getSortedRenderPasses();
 
 private:
-    const view::IRenderView* _renderer = nullptr;
+    const IRenderer* _renderer = nullptr;
     std::vector<std::shared_ptr<RenderPass>> _renderPasses;
     bool _needSorting = false;
 };

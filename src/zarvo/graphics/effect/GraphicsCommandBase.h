@@ -21,13 +21,13 @@ public:
     bool isCommand() const override { return true; }
 
 protected:
-    GraphicsCommandBase(const view::IRenderView& view, std::string name)
+    GraphicsCommandBase(const IRenderer& view, std::string name)
         : _view(view), _name(std::move(name)) {}
 
-    [[nodiscard]] const view::IRenderView& _getView() const { return _view; }
+    [[nodiscard]] const IRenderer& _getView() const { return _view; }
 
 private:
-    const view::IRenderView& _view;
+    const IRenderer& _view;
     std::string _name;
     int _zOrder = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/device/IRenderingContext.h"
-#include "zarvo/view/IRenderView.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 
 namespace zarvo::graphics::effect {
 

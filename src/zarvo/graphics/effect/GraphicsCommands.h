@@ -20,7 +20,7 @@ public:
         std::optional<std::uint32_t> stencil{};
     };
 
-    ClearBufferCommand(const view::IRenderView& view, std::string name, const Values& values)
+    ClearBufferCommand(const IRenderer& view, std::string name, const Values& values)
         : GraphicsCommandBase(view, std::move(name)), _values(values) {}
 
     int execute() override;
@@ -32,32 +32,31 @@ private:
 
 class ClearColorBufferCommand final : public ClearBufferCommand {
 public:
-    ClearColorBufferCommand(const view::IRenderView& view, image::Color color)
+    ClearColorBufferCommand(const IRenderer& view, image::Color color)
         : ClearBufferCommand(view, "clear_color", {.color = color}) {}
 };
 
 class ClearDepthBufferCommand final : public ClearBufferCommand {
 public:
-    ClearDepthBufferCommand(const view::IRenderView& view, float depth)
+    ClearDepthBufferCommand(const IRenderer& view, float depth)
         : ClearBufferCommand(view, "clear_depth", {.depth = depth}) {}
 };
 
 class ClearStencilBufferCommand final : public ClearBufferCommand {
 public:
-    ClearStencilBufferCommand(const view::IRenderView& view, std::uint32_t stencil)
+    ClearStencilBufferCommand(const IRenderer& view, std::uint32_t stencil)
         : ClearBufferCommand(view, "clear_stencil", {.stencil = stencil}) {}
 };
 
 class ClearDepthStencilBufferCommand final : public ClearBufferCommand {
 public:
-    ClearDepthStencilBufferCommand(const view::IRenderView& view, float depth,
-                                   std::uint32_t stencil)
+    ClearDepthStencilBufferCommand(const IRenderer& view, float depth, std::uint32_t stencil)
         : ClearBufferCommand(view, "clear_depth_stencil", {.depth = depth, .stencil = stencil}) {}
 };
 
 class ClearAllBufferCommand final : public ClearBufferCommand {
 public:
-    ClearAllBufferCommand(const view::IRenderView& view, image::Color color, float depth,
+    ClearAllBufferCommand(const IRenderer& view, image::Color color, float depth,
                           std::uint32_t stencil)
         : ClearBufferCommand(view, "clear_all_buffer", {color, depth, stencil}) {}
 };
@@ -65,7 +64,7 @@ public:
 /// Sets the depth bias of every pass up to the next such command. Two zeros switch it off.
 class PolygonOffsetCommand final : public GraphicsCommandBase {
 public:
-    PolygonOffsetCommand(const view::IRenderView& view, float factor, float units)
+    PolygonOffsetCommand(const IRenderer& view, float factor, float units)
         : GraphicsCommandBase(view, "polygon_offset"), _factor(factor), _units(units) {}
 
     int execute() override;
@@ -80,7 +79,7 @@ private:
 /// threads, as software drawing does, can start on it while the later passes are still recorded.
 class FlushCommand final : public GraphicsCommandBase {
 public:
-    explicit FlushCommand(const view::IRenderView& view) : GraphicsCommandBase(view, "flush") {}
+    explicit FlushCommand(const IRenderer& view) : GraphicsCommandBase(view, "flush") {}
 
     int execute() override;
     std::shared_ptr<IObject> memberwiseClone() const override;

@@ -7,14 +7,11 @@
 
 #include "zarvo/base/object/IObject.h"
 
-namespace zarvo::view {
-class IRenderView;
-}
-
 namespace zarvo::graphics::effect {
 
 class IEffectPass;
 class IGraphicsCommand;
+class IRenderer;
 
 /// How a render view draws its frame: a list of render passes, each running its operations (effect
 /// passes and commands) in ascending z-order. The view owns it and uses it on the frame thread.
@@ -25,7 +22,7 @@ public:
     using Operations = std::vector<std::shared_ptr<IGraphicsCommand>>;
 
     /// Called by the view when it installs the technique.
-    virtual void setRenderer(const view::IRenderView* view) = 0;
+    virtual void setRenderer(const IRenderer* view) = 0;
     /// `firstView` is set for the view that has to clear the surface.
     virtual void render(bool firstView) = 0;
     /// Releases every operation and forgets the view. The emptied render passes stay.

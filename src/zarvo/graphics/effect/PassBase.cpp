@@ -8,17 +8,16 @@
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
 #include "zarvo/graphics/device/IRenderingContext.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/ShaderProgram.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
-#include "zarvo/view/IRenderView.h"
 
 namespace zarvo::graphics::effect {
 
 using renderable::IRenderable;
 using texture::TextureLayer;
 
-PassBase::PassBase(std::string name, const view::IRenderView* view,
-                   std::shared_ptr<ShaderProgram> program)
+PassBase::PassBase(std::string name, const IRenderer* view, std::shared_ptr<ShaderProgram> program)
     : EffectPassBase(std::move(name), view),
       _program(std::move(program)),
       _context(view->getGraphicsDevice()->getRenderingContext()) {}

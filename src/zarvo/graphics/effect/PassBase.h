@@ -37,8 +37,7 @@ public:
         texture::TextureLayer layer) const final;
 
 protected:
-    PassBase(std::string name, const view::IRenderView* view,
-             std::shared_ptr<ShaderProgram> program);
+    PassBase(std::string name, const IRenderer* view, std::shared_ptr<ShaderProgram> program);
 
     /// Draws, and returns how many renderables that was.
     virtual int _doExecute() = 0;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "zarvo/graphics/effect/ClearValues.h"
 #include "zarvo/graphics/effect/IEffectTechnique.h"
-#include "zarvo/view/ClearBufferElements.h"
 
 namespace zarvo::graphics::effect {
 
@@ -19,10 +19,8 @@ public:
     [[nodiscard]] std::uint32_t getRenderTargetIndex() const { return _renderTargetIndex; }
     void setRenderTargetIndex(std::uint32_t index) { _renderTargetIndex = index; }
 
-    [[nodiscard]] const view::ClearBufferElements& getClearBufferElements() const {
-        return _clearValues;
-    }
-    void setClearBufferElements(const view::ClearBufferElements& values) { _clearValues = values; }
+    [[nodiscard]] const ClearValues& getClearBufferElements() const { return _clearValues; }
+    void setClearBufferElements(const ClearValues& values) { _clearValues = values; }
 
     void addPass(const std::shared_ptr<IEffectPass>& pass);
     void addCommand(const std::shared_ptr<IGraphicsCommand>& command);
@@ -41,7 +39,7 @@ private:
     IEffectTechnique::Operations _operations;
     std::map<std::string, IEffectTechnique::Passes> _passesByName;
     std::uint32_t _renderTargetIndex = kMainTarget;
-    view::ClearBufferElements _clearValues;
+    ClearValues _clearValues;
 };
 
 }  // namespace zarvo::graphics::effect

@@ -5,11 +5,9 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/device/IRenderingContext.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/TargetBinding.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
-#include "zarvo/scene/traverser/IShapeCollector.h"
-#include "zarvo/view/IRenderView.h"
-#include "zarvo/view/RenderTargetManager.h"
 
 namespace zarvo::graphics::effect {
 namespace {
@@ -18,7 +16,7 @@ constexpr const char* kCloneSuffix = "_cloned";
 
 }  // namespace
 
-ScreenPass::ScreenPass(std::string name, const view::IRenderView& view,
+ScreenPass::ScreenPass(std::string name, const IRenderer& view,
                        std::shared_ptr<ShaderProgram> program)
     : PassBase(std::move(name), &view, std::move(program)) {}
 
@@ -38,10 +36,9 @@ int ScreenPass::_doExecute() {
 }
 
 void ScreenPass::_drawLayer(const std::string& layerName, int& drawn) {
-    const auto& collector = *_getView()->getShapeCollector(layerName);
     auto& device = *_getView()->getGraphicsDevice();
 
-    for (const auto& renderable : collector.getRenderables()) {
+    for (const auto& renderable : _getView()->getRenderables(layerName)) {
         if (drawn++ == 0) _enter();
         updateTextures(*renderable);
         updateReadRenderTargets(*renderable);
@@ -70,7 +67,7 @@ int RenderTargetArrayScreenPass::_doExecute() {
 
     int drawn = 0;
     for (const auto& [index, layerNames] : _layersByTarget) {
-        const auto target = view.getRenderTargetManager()->getScreenRenderTarget(index);
+        const auto target = view.getScreenRenderTarget(index);
         if (!target) {
             common::logErrorOnce("an effect pass names a render target that does not exist");
             continue;
@@ -82,12 +79,12 @@ int RenderTargetArrayScreenPass::_doExecute() {
         }
     }
 
-    SetClearValues(view, view.getClearBufferElements());
+    SetClearValues(view, view.getClearValues());
     if (drawn > 0) _leave();
     return drawn;
 }
 
-ScreenQuadPass::ScreenQuadPass(std::string name, const view::IRenderView& view,
+ScreenQuadPass::ScreenQuadPass(std::string name, const IRenderer& view,
                                std::shared_ptr<ShaderProgram> program, ScreenLayout layout)
     : PassBase(std::move(name), &view, std::move(program)),
       _layout(layout),

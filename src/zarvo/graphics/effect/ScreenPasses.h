@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "zarvo/graphics/effect/ClearValues.h"
 #include "zarvo/graphics/effect/PassBase.h"
 #include "zarvo/graphics/effect/ScreenQuad.h"
-#include "zarvo/view/ClearBufferElements.h"
 
 // The effect passes of an OpenGL ES technique. A clone has its original's layers and render states,
 // but neither its textures nor its z-order.
@@ -18,8 +18,7 @@ namespace zarvo::graphics::effect {
 /// empty it touches no render state.
 class ScreenPass : public PassBase {
 public:
-    ScreenPass(std::string name, const view::IRenderView& view,
-               std::shared_ptr<ShaderProgram> program);
+    ScreenPass(std::string name, const IRenderer& view, std::shared_ptr<ShaderProgram> program);
 
     std::shared_ptr<IObject> memberwiseClone() const override;
 
@@ -37,7 +36,7 @@ public:
 
     /// Sets the layers of the view's screen render target `target`, which counts from 0.
     void addLayer(std::uint32_t target, std::vector<std::string> layerNames);
-    void setClearBufferElements(const view::ClearBufferElements& values) { _clearValues = values; }
+    void setClearBufferElements(const ClearValues& values) { _clearValues = values; }
 
     std::shared_ptr<IObject> memberwiseClone() const override;
 
@@ -45,14 +44,14 @@ private:
     int _doExecute() override;
 
     std::map<std::uint32_t, std::vector<std::string>> _layersByTarget;
-    view::ClearBufferElements _clearValues;
+    ClearValues _clearValues;
 };
 
 /// Draws one quad, with the view's first texture target as "u_screen_texture".
 class ScreenQuadPass final : public PassBase {
 public:
-    ScreenQuadPass(std::string name, const view::IRenderView& view,
-                   std::shared_ptr<ShaderProgram> program, ScreenLayout layout);
+    ScreenQuadPass(std::string name, const IRenderer& view, std::shared_ptr<ShaderProgram> program,
+                   ScreenLayout layout);
 
     int getRenderableCount() const override { return 1; }
     void prepareExecute() override;

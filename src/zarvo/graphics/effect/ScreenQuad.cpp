@@ -5,10 +5,10 @@
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/RenderableCustomMesh.h"
 #include "zarvo/math/algebra/Matrix4.h"
-#include "zarvo/view/IRenderView.h"
 
 namespace zarvo::graphics::effect {
 namespace {
@@ -66,7 +66,7 @@ std::shared_ptr<renderable::IRenderable> ScreenQuad::makeRenderable(
         std::move(indexBuffer));
 }
 
-void ShowFirstTextureTarget(const renderable::IRenderable& quad, const view::IRenderView& view) {
+void ShowFirstTextureTarget(const renderable::IRenderable& quad, const IRenderer& view) {
     constexpr auto kSlot = texture::TextureLayer::Screen;
     const auto texture = view.getGraphicsDevice()->getRenderTargetTexture(&view, 1);
     auto& material = *quad.getMaterial();

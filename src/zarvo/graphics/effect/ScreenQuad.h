@@ -44,6 +44,6 @@ struct ScreenQuad {
 };
 
 /// Gives the quad the current texture of the view's target 1, which every resize replaces.
-void ShowFirstTextureTarget(const renderable::IRenderable& quad, const view::IRenderView& view);
+void ShowFirstTextureTarget(const renderable::IRenderable& quad, const IRenderer& view);
 
 }  // namespace zarvo::graphics::effect

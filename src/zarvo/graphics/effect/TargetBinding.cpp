@@ -3,18 +3,18 @@
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
 #include "zarvo/graphics/device/IRenderingContext.h"
-#include "zarvo/view/ClearBufferElements.h"
-#include "zarvo/view/IRenderView.h"
+#include "zarvo/graphics/effect/ClearValues.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 
 namespace zarvo::graphics::effect {
 
-void BindTarget(const view::IRenderView& view, const device::IRenderTarget& target) {
+void BindTarget(const IRenderer& view, const device::IRenderTarget& target) {
     const auto& device = *view.getGraphicsDevice();
     auto& context = *device.getRenderingContext();
 
     context.bindRenderTarget(target);
     if (&target == device.getDefaultRenderTarget().get()) {
-        context.setViewport(device.getViewSize(), view.getViewport().getRectangle());
+        context.setViewport(device.getViewSize(), view.getViewportRectangle());
     } else {
         // The texture covers this view alone, wherever on the surface the view lies.
         context.setViewport({target.getWidth(), target.getHeight()},
@@ -22,7 +22,7 @@ void BindTarget(const view::IRenderView& view, const device::IRenderTarget& targ
     }
 }
 
-void SetClearValues(const view::IRenderView& view, const view::ClearBufferElements& values) {
+void SetClearValues(const IRenderer& view, const ClearValues& values) {
     auto& context = *view.getGraphicsDevice()->getRenderingContext();
     context.setColorBuffer(values.color.getNRGBAColor());
     context.setDepthBuffer(values.depth);

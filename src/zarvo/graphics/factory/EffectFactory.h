@@ -21,35 +21,35 @@ public:
 
     /// A technique without render passes, which draws nothing.
     static std::shared_ptr<effect::IEffectTechnique> CreateEffectTechnique(
-        const view::IRenderView& view);
+        const effect::IRenderer& view);
 
     // Passes that name the same two shaders share one program. These throw std::runtime_error when
     // the shaders do not link.
-    static std::shared_ptr<effect::IEffectPass> CreateEffectPass(const view::IRenderView& view,
+    static std::shared_ptr<effect::IEffectPass> CreateEffectPass(const effect::IRenderer& view,
                                                                  const std::string& name,
                                                                  const std::string& vertexShader,
                                                                  const std::string& fragmentShader);
     static std::shared_ptr<effect::IEffectPass> CreateRenderTargetArrayEffectPass(
-        const view::IRenderView& view, const std::string& name, const std::string& vertexShader,
+        const effect::IRenderer& view, const std::string& name, const std::string& vertexShader,
         const std::string& fragmentShader);
     static std::shared_ptr<effect::IEffectPass> CreateScreenQuadPass(
-        const view::IRenderView& view, const std::string& name, const std::string& vertexShader,
+        const effect::IRenderer& view, const std::string& name, const std::string& vertexShader,
         const std::string& fragmentShader, effect::ScreenLayout layout);
 
     static std::shared_ptr<effect::IGraphicsCommand> CreateClearAllBufferCommand(
-        const view::IRenderView& view, image::Color color, float depth, std::uint32_t stencil);
+        const effect::IRenderer& view, image::Color color, float depth, std::uint32_t stencil);
     static std::shared_ptr<effect::IGraphicsCommand> CreateClearColorBufferCommand(
-        const view::IRenderView& view, image::Color color);
+        const effect::IRenderer& view, image::Color color);
     static std::shared_ptr<effect::IGraphicsCommand> CreateClearDepthBufferCommand(
-        const view::IRenderView& view, float depth);
+        const effect::IRenderer& view, float depth);
     static std::shared_ptr<effect::IGraphicsCommand> CreateClearStencilBufferCommand(
-        const view::IRenderView& view, std::uint32_t stencil);
+        const effect::IRenderer& view, std::uint32_t stencil);
     static std::shared_ptr<effect::IGraphicsCommand> CreateClearDepthStencilBufferCommand(
-        const view::IRenderView& view, float depth, std::uint32_t stencil);
+        const effect::IRenderer& view, float depth, std::uint32_t stencil);
     static std::shared_ptr<effect::IGraphicsCommand> CreatePolygonOffsetCommand(
-        const view::IRenderView& view, float factor, float units);
+        const effect::IRenderer& view, float factor, float units);
     static std::shared_ptr<effect::IGraphicsCommand> CreateFlushCommand(
-        const view::IRenderView& view);
+        const effect::IRenderer& view);
 };
 
 }  // namespace zarvo::graphics::factory

@@ -21,20 +21,20 @@ public:
 
     /// Without render passes, so that it draws nothing.
     [[nodiscard]] static std::shared_ptr<effect::IEffectTechnique> CreateEffectTechnique(
-        const view::IRenderView& view);
+        const effect::IRenderer& view);
 
     [[nodiscard]] static std::shared_ptr<effect::IGraphicsCommand> CreateClearColorBufferCommand(
-        const view::IRenderView& view, std::uint32_t renderPass, const image::Color& color,
+        const effect::IRenderer& view, std::uint32_t renderPass, const image::Color& color,
         std::uint32_t attachmentIndex);
     [[nodiscard]] static std::shared_ptr<effect::IGraphicsCommand> CreateClearDepthBufferCommand(
-        const view::IRenderView& view, std::uint32_t renderPass, float depth);
+        const effect::IRenderer& view, std::uint32_t renderPass, float depth);
     [[nodiscard]] static std::shared_ptr<effect::IGraphicsCommand> CreateClearStencilBufferCommand(
-        const view::IRenderView& view, std::uint32_t renderPass, std::uint32_t stencil);
+        const effect::IRenderer& view, std::uint32_t renderPass, std::uint32_t stencil);
     [[nodiscard]] static std::shared_ptr<effect::IGraphicsCommand>
-    CreateClearDepthStencilBufferCommand(const view::IRenderView& view, std::uint32_t renderPass,
+    CreateClearDepthStencilBufferCommand(const effect::IRenderer& view, std::uint32_t renderPass,
                                          float depth, std::uint32_t stencil);
     [[nodiscard]] static std::shared_ptr<effect::IGraphicsCommand> CreatePolygonOffsetCommand(
-        const view::IRenderView& view, std::uint32_t renderPass, float offset, float unit);
+        const effect::IRenderer& view, std::uint32_t renderPass, float offset, float unit);
 };
 
 }  // namespace zarvo::graphics::factory

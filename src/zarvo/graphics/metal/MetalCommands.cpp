@@ -4,12 +4,12 @@
 
 #include "platform/metal/MTLCommandBuffer.h"
 #include "zarvo/graphics/effect/EffectTechniqueBase.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/RenderPass.h"
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/graphics/metal/MetalResourceManager.h"
-#include "zarvo/view/IRenderView.h"
 
 namespace zarvo::graphics::metal {
 namespace {
@@ -23,13 +23,13 @@ std::shared_ptr<platform::MTLBuffer> bufferOf(const void* bytes, std::size_t len
     return buffer;
 }
 
-MetalGraphicsDevice* metalDeviceOf(const view::IRenderView& view) {
+MetalGraphicsDevice* metalDeviceOf(const effect::IRenderer& view) {
     return dynamic_cast<MetalGraphicsDevice*>(view.getGraphicsDevice());
 }
 
 /// Null outside a technique's render. Throws std::out_of_range when the technique has no render
 /// pass of that index: the command was made for another technique.
-platform::MTLRenderCommandEncoder* encoderOf(const view::IRenderView& view,
+platform::MTLRenderCommandEncoder* encoderOf(const effect::IRenderer& view,
                                              MetalGraphicsDevice* device,
                                              std::uint32_t renderPassIndex) {
     const auto* technique =
@@ -41,7 +41,7 @@ platform::MTLRenderCommandEncoder* encoderOf(const view::IRenderView& view,
 
 }  // namespace
 
-MetalClearCommand::MetalClearCommand(const view::IRenderView& view, std::string name,
+MetalClearCommand::MetalClearCommand(const effect::IRenderer& view, std::string name,
                                      std::uint32_t renderPassIndex, const float (&block)[4])
     : GraphicsCommandBase(view, std::move(name)),
       _device(metalDeviceOf(view)),
@@ -65,7 +65,7 @@ int MetalClearCommand::execute() {
     return 0;
 }
 
-MetalClearColorBufferCommand::MetalClearColorBufferCommand(const view::IRenderView& view,
+MetalClearColorBufferCommand::MetalClearColorBufferCommand(const effect::IRenderer& view,
                                                            std::uint32_t attachmentIndex,
                                                            image::Color color,
                                                            std::uint32_t renderPassIndex)
@@ -79,7 +79,7 @@ std::shared_ptr<base::object::IObject> MetalClearColorBufferCommand::memberwiseC
                                                           getRenderPassIndex());
 }
 
-MetalClearDepthBufferCommand::MetalClearDepthBufferCommand(const view::IRenderView& view,
+MetalClearDepthBufferCommand::MetalClearDepthBufferCommand(const effect::IRenderer& view,
                                                            double depth,
                                                            std::uint32_t renderPassIndex)
     : MetalClearCommand(view, "clear_depth", renderPassIndex, {static_cast<float>(depth), 0, 0, 0}),
@@ -89,7 +89,7 @@ std::shared_ptr<base::object::IObject> MetalClearDepthBufferCommand::memberwiseC
     return std::make_shared<MetalClearDepthBufferCommand>(_getView(), _depth, getRenderPassIndex());
 }
 
-MetalClearStencilBufferCommand::MetalClearStencilBufferCommand(const view::IRenderView& view,
+MetalClearStencilBufferCommand::MetalClearStencilBufferCommand(const effect::IRenderer& view,
                                                                std::uint32_t stencil,
                                                                std::uint32_t renderPassIndex)
     : MetalClearCommand(view, "clear_stencil", renderPassIndex, {0, 0, 0, 0}), _stencil(stencil) {}
@@ -99,7 +99,7 @@ std::shared_ptr<base::object::IObject> MetalClearStencilBufferCommand::memberwis
                                                             getRenderPassIndex());
 }
 
-MetalPolygonOffsetCommand::MetalPolygonOffsetCommand(const view::IRenderView& view, float offset,
+MetalPolygonOffsetCommand::MetalPolygonOffsetCommand(const effect::IRenderer& view, float offset,
                                                      float unit, std::uint32_t renderPassIndex)
     : GraphicsCommandBase(view, "polygon_offset"),
       _offset(offset),

@@ -32,7 +32,7 @@ public:
     int execute() override;
 
 protected:
-    MetalClearCommand(const view::IRenderView& view, std::string name,
+    MetalClearCommand(const effect::IRenderer& view, std::string name,
                       std::uint32_t renderPassIndex, const float (&block)[4]);
 
 private:
@@ -45,7 +45,7 @@ private:
 
 class MetalClearColorBufferCommand final : public MetalClearCommand {
 public:
-    MetalClearColorBufferCommand(const view::IRenderView& view, std::uint32_t attachmentIndex,
+    MetalClearColorBufferCommand(const effect::IRenderer& view, std::uint32_t attachmentIndex,
                                  image::Color color, std::uint32_t renderPassIndex);
     [[nodiscard]] std::shared_ptr<IObject> memberwiseClone() const override;
 
@@ -56,7 +56,7 @@ private:
 
 class MetalClearDepthBufferCommand final : public MetalClearCommand {
 public:
-    MetalClearDepthBufferCommand(const view::IRenderView& view, double depth,
+    MetalClearDepthBufferCommand(const effect::IRenderer& view, double depth,
                                  std::uint32_t renderPassIndex);
     [[nodiscard]] std::shared_ptr<IObject> memberwiseClone() const override;
 
@@ -67,7 +67,7 @@ private:
 /// What it writes is the pipeline's stencil reference.
 class MetalClearStencilBufferCommand final : public MetalClearCommand {
 public:
-    MetalClearStencilBufferCommand(const view::IRenderView& view, std::uint32_t stencil,
+    MetalClearStencilBufferCommand(const effect::IRenderer& view, std::uint32_t stencil,
                                    std::uint32_t renderPassIndex);
     [[nodiscard]] std::shared_ptr<IObject> memberwiseClone() const override;
     [[nodiscard]] std::uint32_t getStencil() const { return _stencil; }
@@ -79,7 +79,7 @@ private:
 /// Draws nothing: nothing in the system clears depth and stencil at once on Metal.
 class MetalClearDepthStencilBufferCommand final : public effect::GraphicsCommandBase {
 public:
-    MetalClearDepthStencilBufferCommand(const view::IRenderView& view, double depth,
+    MetalClearDepthStencilBufferCommand(const effect::IRenderer& view, double depth,
                                         std::uint32_t stencil, std::uint32_t renderPassIndex)
         : GraphicsCommandBase(view, "clear_depth_stencil"),
           _depth(depth),
@@ -100,7 +100,7 @@ private:
 /// Sets the depth bias of every effect pass drawn after it, in this frame and the next ones.
 class MetalPolygonOffsetCommand final : public effect::GraphicsCommandBase {
 public:
-    MetalPolygonOffsetCommand(const view::IRenderView& view, float offset, float unit,
+    MetalPolygonOffsetCommand(const effect::IRenderer& view, float offset, float unit,
                               std::uint32_t renderPassIndex);
     int execute() override;
     [[nodiscard]] std::shared_ptr<IObject> memberwiseClone() const override;

@@ -4,23 +4,22 @@
 #include <stdexcept>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/RenderPass.h"
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalPassBase.h"
 #include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
-#include "zarvo/view/IRenderView.h"
-#include "zarvo/view/IViewport.h"
 
 namespace zarvo::graphics::metal {
 namespace {
 
 /// The view's viewport, kept within the drawable.
-platform::MTLRegion drawingRegionOf(const view::IRenderView& view,
+platform::MTLRegion drawingRegionOf(const effect::IRenderer& view,
                                     const base::toolkit::SizeT<unsigned int>& size) {
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
-    const auto& rectangle = view.getViewport().getRectangle();
+    const auto& rectangle = view.getViewportRectangle();
     platform::MTLRegion region;
     region.x = std::max(std::min(rectangle.x, width), 0);
     region.y = std::max(std::min(rectangle.y, height), 0);

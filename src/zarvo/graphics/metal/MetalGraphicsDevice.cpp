@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/metal/CAMetalLayer.h"
 #include "platform/metal/MTLDevice.h"
@@ -42,8 +43,9 @@ platform::MTLSamplerMipFilter mipFilterOf(const SamplerType& sampler) {
 
 }  // namespace
 
-MetalGraphicsDevice::MetalGraphicsDevice(const device::GraphicsDeviceInfo& info)
-    : GraphicsDeviceBase(info) {}
+MetalGraphicsDevice::MetalGraphicsDevice(const device::GraphicsDeviceInfo& info,
+                                         device::ResourceImageReader readImage)
+    : GraphicsDeviceBase(info, std::move(readImage)) {}
 
 MetalGraphicsDevice::~MetalGraphicsDevice() {
     // Textures and buffers that the caches hold reach back to the managers.
@@ -53,7 +55,7 @@ MetalGraphicsDevice::~MetalGraphicsDevice() {
 }
 
 std::shared_ptr<base::object::IObject> MetalGraphicsDevice::memberwiseClone() const {
-    return std::make_shared<MetalGraphicsDevice>(getInfo());
+    return std::make_shared<MetalGraphicsDevice>(getInfo(), _getResourceImageReader());
 }
 
 void MetalGraphicsDevice::initialize() {
@@ -105,7 +107,7 @@ std::shared_ptr<texture::ITexture> MetalGraphicsDevice::createTexture2D(
 }
 
 std::shared_ptr<texture::ITexture> MetalGraphicsDevice::getRenderTargetTexture(
-    const view::IRenderView* view, std::uint32_t index) {
+    const effect::IRenderer* view, std::uint32_t index) {
     if (index == 0 || !_renderingManager) return nullptr;
     const auto target = _renderingManager->getRenderTarget(view, index);
     const auto slot =

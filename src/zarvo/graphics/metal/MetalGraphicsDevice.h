@@ -20,7 +20,9 @@ class MetalResourceManager;
 /// it across restarts. Frame thread only.
 class MetalGraphicsDevice final : public device::GraphicsDeviceBase {
 public:
-    explicit MetalGraphicsDevice(const device::GraphicsDeviceInfo& info);
+    /// `readImage` finds the default texture in the resource bundle.
+    explicit MetalGraphicsDevice(const device::GraphicsDeviceInfo& info,
+                                 device::ResourceImageReader readImage = {});
     ~MetalGraphicsDevice() override;
 
     [[nodiscard]] std::string toString() const override { return "MetalGraphicsDevice"; }
@@ -41,7 +43,7 @@ public:
         int width, int height, image::PixelFormat format, const SamplerType& sampler) override;
     /// Throws `std::out_of_range` for a target that the view does not have.
     [[nodiscard]] std::shared_ptr<texture::ITexture> getRenderTargetTexture(
-        const view::IRenderView* view, std::uint32_t index) override;
+        const effect::IRenderer* view, std::uint32_t index) override;
 
     [[nodiscard]] std::shared_ptr<device::IRenderTarget> createRenderTarget2D(
         const std::shared_ptr<texture::ITexture>&, const device::RenderTargetDescriptor&) override {

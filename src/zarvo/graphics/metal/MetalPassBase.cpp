@@ -5,6 +5,7 @@
 #include "platform/metal/MTLCommandBuffer.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/effect/EffectTechniqueBase.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/RenderPass.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/metal/MetalBuffers.h"
@@ -12,9 +13,6 @@
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/graphics/metal/MetalTexture2D.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
-#include "zarvo/scene/traverser/IShapeCollector.h"
-#include "zarvo/view/IRenderView.h"
-#include "zarvo/view/IViewport.h"
 
 namespace zarvo::graphics::metal {
 namespace {
@@ -39,7 +37,7 @@ void write(MetalUniformBuffer& buffer, std::uint32_t offset,
 
 }  // namespace
 
-MetalPassBase::MetalPassBase(std::string name, const view::IRenderView* view,
+MetalPassBase::MetalPassBase(std::string name, const effect::IRenderer* view,
                              std::uint32_t renderPassIndex)
     : EffectPassBase(std::move(name), view),
       _renderPassIndex(renderPassIndex),
@@ -50,9 +48,7 @@ MetalPassBase::~MetalPassBase() = default;
 int MetalPassBase::getRenderableCount() const {
     int count = 0;
     for (const auto& layer : getLayerInfos()) {
-        if (const auto& collector = _getView()->getShapeCollector(layer.name)) {
-            count += collector->getRenderableCount();
-        }
+        count += static_cast<int>(_getView()->getRenderables(layer.name).size());
     }
     return count;
 }
@@ -93,7 +89,7 @@ void MetalPassBase::prepareExecute() {
     _prepared.clear();
     if (!_pipeline || !_pipeline->isValid()) return;
 
-    const auto& viewport = _getView()->getViewport().getRectangle();
+    const auto& viewport = _getView()->getViewportRectangle();
     _decalReferenceZ =
         _getView()->getViewPosition({viewport.width / 2.0, static_cast<double>(viewport.height)}).z;
     _captureView({viewport.width, viewport.height});
@@ -269,14 +265,12 @@ void MetalPassBase::_bindTextures(const renderable::IRenderable& renderable,
 
 void MetalScreenPass::_collectRenderables(Renderables& renderables) const {
     for (const auto& layer : getLayerInfos()) {
-        if (const auto& collector = _getView()->getShapeCollector(layer.name)) {
-            const auto& held = collector->getRenderables();
-            renderables.insert(renderables.end(), held.begin(), held.end());
-        }
+        const auto& held = _getView()->getRenderables(layer.name);
+        renderables.insert(renderables.end(), held.begin(), held.end());
     }
 }
 
-MetalScreenQuadPass::MetalScreenQuadPass(std::string name, const view::IRenderView& view,
+MetalScreenQuadPass::MetalScreenQuadPass(std::string name, const effect::IRenderer& view,
                                          std::uint32_t renderPassIndex, effect::ScreenLayout layout)
     : MetalPassBase(std::move(name), &view, renderPassIndex),
       // Metal's texture targets hold their top row first.

@@ -25,7 +25,7 @@ class MetalUniformBuffer;
 /// A derived pass lists its renderables with `_getRenderables`, and draws each with `_draw`.
 class MetalPassBase : public effect::EffectPassBase {
 public:
-    MetalPassBase(std::string name, const view::IRenderView* view, std::uint32_t renderPassIndex);
+    MetalPassBase(std::string name, const effect::IRenderer* view, std::uint32_t renderPassIndex);
     ~MetalPassBase() override;
 
     [[nodiscard]] int getRenderableCount() const override;
@@ -107,7 +107,7 @@ protected:
 /// that a resize that replaced it shows the new one.
 class MetalScreenQuadPass final : public MetalPassBase {
 public:
-    MetalScreenQuadPass(std::string name, const view::IRenderView& view,
+    MetalScreenQuadPass(std::string name, const effect::IRenderer& view,
                         std::uint32_t renderPassIndex, effect::ScreenLayout layout);
 
     [[nodiscard]] int getRenderableCount() const override { return _quad ? 1 : 0; }

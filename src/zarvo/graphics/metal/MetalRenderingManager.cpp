@@ -4,11 +4,10 @@
 #include <stdexcept>
 
 #include "platform/metal/Dispatch.h"
+#include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalTexture2D.h"
-#include "zarvo/view/IRenderView.h"
-#include "zarvo/view/IViewport.h"
 
 namespace zarvo::graphics::metal {
 namespace {
@@ -129,13 +128,13 @@ void MetalRenderingManager::encodeEventWait() {
 }
 
 platform::MTLRenderCommandEncoder* MetalRenderingManager::getRenderCommandEncoder(
-    const view::IRenderView* view, std::uint32_t index) {
+    const effect::IRenderer* view, std::uint32_t index) {
     const auto found = _encoders.find(_KeyOf(view, index));
     return found == _encoders.end() ? nullptr : &found->second;
 }
 
 platform::MTLRenderCommandEncoder& MetalRenderingManager::makeNewRenderCommandEncoder(
-    const view::IRenderView* view, std::uint32_t index,
+    const effect::IRenderer* view, std::uint32_t index,
     const platform::MTLRenderPassDescriptor& descriptor) {
     const auto key = _KeyOf(view, index);
     _encoders.erase(key);
@@ -194,13 +193,13 @@ void MetalRenderingManager::CommitBlitCommandBuffer(platform::MTLCommandBuffer& 
 }
 
 std::shared_ptr<MetalRenderTarget> MetalRenderingManager::getRenderTarget(
-    const view::IRenderView* view, std::uint32_t index) const {
+    const effect::IRenderer* view, std::uint32_t index) const {
     if (index == 0) return _defaultTarget;
     return _textureTargets.at(view).at(index - 1);
 }
 
 std::shared_ptr<MetalRenderTarget> MetalRenderingManager::createTextureRenderTarget(
-    const view::IRenderView* view, const MetalRenderTargetCreateInfo& info, bool record) {
+    const effect::IRenderer* view, const MetalRenderTargetCreateInfo& info, bool record) {
     const int width = static_cast<int>(info.size.width);
     const int height = static_cast<int>(info.size.height);
     const auto texture = std::make_shared<platform::MTLTexture>(platform::MTLTextureDescriptor{
@@ -219,7 +218,7 @@ std::shared_ptr<MetalRenderTarget> MetalRenderingManager::createTextureRenderTar
     return target;
 }
 
-void MetalRenderingManager::recreateAdditionalRenderTargets(const view::IRenderView* view,
+void MetalRenderingManager::recreateAdditionalRenderTargets(const effect::IRenderer* view,
                                                             const Rectangle& rectangle) {
     const auto found = _recordedInfos.find(view);
     if (found == _recordedInfos.end()) return;
@@ -230,12 +229,12 @@ void MetalRenderingManager::recreateAdditionalRenderTargets(const view::IRenderV
     }
 }
 
-void MetalRenderingManager::onRenderViewResized(const view::IRenderView& view) {
+void MetalRenderingManager::onRenderViewResized(const effect::IRenderer& view) {
     _textureTargets[&view].clear();
-    recreateAdditionalRenderTargets(&view, view.getViewport().getRectangle());
+    recreateAdditionalRenderTargets(&view, view.getViewportRectangle());
 }
 
-void MetalRenderingManager::removeRenderView(const view::IRenderView* view) {
+void MetalRenderingManager::removeRenderView(const effect::IRenderer* view) {
     _textureTargets.erase(view);
     _recordedInfos.erase(view);
     std::erase_if(_encoders, [view](const auto& entry) { return entry.first.view == view; });

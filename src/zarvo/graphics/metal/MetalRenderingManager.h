@@ -19,10 +19,6 @@ namespace zarvo::platform {
 class DispatchSemaphore;
 }
 
-namespace zarvo::view {
-class IRenderView;
-}
-
 namespace zarvo::graphics::metal {
 
 class MetalGraphicsDevice;
@@ -108,9 +104,9 @@ public:
     /// The frame's encoder for the view's target `index` (0, the drawable, is shared by all views),
     /// or null.
     [[nodiscard]] platform::MTLRenderCommandEncoder* getRenderCommandEncoder(
-        const view::IRenderView* view, std::uint32_t index);
+        const effect::IRenderer* view, std::uint32_t index);
     platform::MTLRenderCommandEncoder& makeNewRenderCommandEncoder(
-        const view::IRenderView* view, std::uint32_t index,
+        const effect::IRenderer* view, std::uint32_t index,
         const platform::MTLRenderPassDescriptor& descriptor);
 
     void setDepthBias(float slopeScale, float constantBias) {
@@ -134,31 +130,31 @@ public:
 
     /// Index 0 is the default target; n of 1 or more the view's n-th texture target. Throws
     /// `std::out_of_range` for a target that the view does not have.
-    [[nodiscard]] std::shared_ptr<MetalRenderTarget> getRenderTarget(const view::IRenderView* view,
+    [[nodiscard]] std::shared_ptr<MetalRenderTarget> getRenderTarget(const effect::IRenderer* view,
                                                                      std::uint32_t index) const;
     [[nodiscard]] const std::shared_ptr<MetalRenderTarget>& getDefaultRenderTarget() const {
         return _defaultTarget;
     }
     /// A recorded target is made again at each resize of its view.
     std::shared_ptr<MetalRenderTarget> createTextureRenderTarget(
-        const view::IRenderView* view, const MetalRenderTargetCreateInfo& info, bool record);
-    void recreateAdditionalRenderTargets(const view::IRenderView* view, const Rectangle& rectangle);
+        const effect::IRenderer* view, const MetalRenderTargetCreateInfo& info, bool record);
+    void recreateAdditionalRenderTargets(const effect::IRenderer* view, const Rectangle& rectangle);
     /// Makes the view's targets anew at the size of its viewport.
-    void onRenderViewResized(const view::IRenderView& view);
+    void onRenderViewResized(const effect::IRenderer& view);
     /// Forgets the view's targets and records.
-    void removeRenderView(const view::IRenderView* view);
+    void removeRenderView(const effect::IRenderer* view);
 
     /// Waits at most 100 ms per queue for what is queued to complete.
     void waitForIdle();
 
 private:
     struct EncoderKey {
-        const view::IRenderView* view = nullptr;
+        const effect::IRenderer* view = nullptr;
         std::uint32_t index = 0;
         auto operator<=>(const EncoderKey&) const = default;
     };
 
-    [[nodiscard]] static EncoderKey _KeyOf(const view::IRenderView* view, std::uint32_t index) {
+    [[nodiscard]] static EncoderKey _KeyOf(const effect::IRenderer* view, std::uint32_t index) {
         return {index == 0 ? nullptr : view, index};
     }
     [[nodiscard]] std::shared_ptr<texture::ITexture> _makeDepthTexture(
@@ -171,9 +167,9 @@ private:
 
     std::uint32_t _swapIndex = 0;
     std::vector<std::shared_ptr<platform::MTLEvent>> _pendingEvents;
-    std::map<const view::IRenderView*, std::vector<std::shared_ptr<MetalRenderTarget>>>
+    std::map<const effect::IRenderer*, std::vector<std::shared_ptr<MetalRenderTarget>>>
         _textureTargets;
-    std::map<const view::IRenderView*, std::vector<MetalRenderTargetCreateInfo>> _recordedInfos;
+    std::map<const effect::IRenderer*, std::vector<MetalRenderTargetCreateInfo>> _recordedInfos;
     std::shared_ptr<MetalRenderTarget> _defaultTarget;
 
     std::optional<platform::MTLCommandQueue> _frameQueue;

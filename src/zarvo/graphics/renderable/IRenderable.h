@@ -39,8 +39,8 @@ public:
     [[nodiscard]] virtual const std::shared_ptr<material::IMaterial>& getMaterial() const = 0;
 
     /// The mesh that owns this renderable.
-    virtual void setMesh(const scene::mesh::IMesh* mesh) = 0;
-    [[nodiscard]] virtual const scene::mesh::IMesh* getMesh() const = 0;
+    virtual void setMesh(const IMeshBuffers* mesh) = 0;
+    [[nodiscard]] virtual const IMeshBuffers* getMesh() const = 0;
 
     [[nodiscard]] virtual const std::shared_ptr<buffer::IVertexBuffer>& getVertexBuffer(
         buffer::VertexSemantic semantic) const = 0;

@@ -12,8 +12,8 @@ public:
                          std::shared_ptr<buffer::IVertexBuffer> vertices,
                          std::shared_ptr<buffer::IIndexBuffer> indices);
 
-    void setMesh(const scene::mesh::IMesh*) override {}
-    [[nodiscard]] const scene::mesh::IMesh* getMesh() const override { return nullptr; }
+    void setMesh(const IMeshBuffers*) override {}
+    [[nodiscard]] const IMeshBuffers* getMesh() const override { return nullptr; }
 
     [[nodiscard]] const std::shared_ptr<buffer::IVertexBuffer>& getVertexBuffer(
         buffer::VertexSemantic) const override {

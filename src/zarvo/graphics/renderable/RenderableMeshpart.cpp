@@ -1,10 +1,10 @@
 #include "zarvo/graphics/renderable/RenderableMeshpart.h"
 
-#include "zarvo/scene/mesh/IMesh.h"
+#include "zarvo/graphics/renderable/IMeshBuffers.h"
 
 namespace zarvo::graphics::renderable {
 
-void RenderableMeshpart::setMesh(const scene::mesh::IMesh* mesh) {
+void RenderableMeshpart::setMesh(const IMeshBuffers* mesh) {
     _mesh = mesh;
     _updatePolygonCount();
 }

@@ -8,8 +8,8 @@ namespace zarvo::graphics::renderable {
 /// must be set before those are asked for.
 class RenderableMeshpart final : public RenderableBase {
 public:
-    void setMesh(const scene::mesh::IMesh* mesh) override;
-    [[nodiscard]] const scene::mesh::IMesh* getMesh() const override { return _mesh; }
+    void setMesh(const IMeshBuffers* mesh) override;
+    [[nodiscard]] const IMeshBuffers* getMesh() const override { return _mesh; }
 
     [[nodiscard]] const std::shared_ptr<buffer::IVertexBuffer>& getVertexBuffer(
         buffer::VertexSemantic semantic) const override;
@@ -17,7 +17,7 @@ public:
     [[nodiscard]] const Matrix4d& getModelTransform() const override;
 
 private:
-    const scene::mesh::IMesh* _mesh = nullptr;
+    const IMeshBuffers* _mesh = nullptr;
 };
 
 }  // namespace zarvo::graphics::renderable

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "zarvo/app/PanoramaRequestOutcome.h"
 
 namespace zarvo::panorama::event {
 
-/// How a panorama request or search ended. It travels as the argument of the result event.
-enum class PanoramaRequestEventActionType : std::uint32_t {
-    Success = 0,
-    ParseFailed = 1,
-    NoResult = 2,
-    LoadFailed = 3,
-    InvalidRequest = 4,
-    Unknown = 6,
-};
+/// How a panorama request or search ended. It travels as the argument of the result event, and
+/// the engine tells the host in the same numbers.
+using PanoramaRequestEventActionType = app::PanoramaRequestOutcome;
 
 }  // namespace zarvo::panorama::event

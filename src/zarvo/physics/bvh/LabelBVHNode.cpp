@@ -101,7 +101,7 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
     const std::string* name = &*_layerNames.insert(layer).first;
     const auto owner = label ? label->weak_from_this().lock() : nullptr;
     for (Cell& cell : _cells) {
-        if (cell.area.intersect(box)) cell.add({chunk, owner, name}, reach);
+        if (cell.area.intersect(box)) cell.add({chunk, owner, name}, {reach, label});
     }
     return true;
 }
@@ -157,7 +157,7 @@ void LabelBVHNode::Cell::divide(const Box2f& cellArea, const Vector2f& size) {
     }
 }
 
-void LabelBVHNode::Cell::add(Entry entry, const Box2f& reach) {
+void LabelBVHNode::Cell::add(Entry entry, const Reach& reach) {
     entries.push_back(std::move(entry));
     reaches.push_back(reach);
     _file(static_cast<std::uint32_t>(entries.size() - 1));
@@ -206,7 +206,7 @@ LabelBVHNode::Span LabelBVHNode::Cell::_spanOf(const Box2f& reach) const {
 }
 
 void LabelBVHNode::Cell::_file(std::uint32_t index) {
-    const Span& span = spans.emplace_back(_spanOf(reaches[index]));
+    const Span& span = spans.emplace_back(_spanOf(reaches[index].box));
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
             buckets[static_cast<std::size_t>(row) * columns + column].push_back(index);
@@ -219,15 +219,17 @@ bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& re
     if (competitors.empty()) return false;
 
     // Boxes that overlap share a bucket; an entry in several of them may be looked at twice.
+    const geometry::label::ILabel* const label = chunk.getLabel();
     const Span span = _spanOf(reach);
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
             for (const std::uint32_t i :
                  buckets[static_cast<std::size_t>(row) * columns + column]) {
-                if (!reaches[i].intersect(reach)) continue;
+                const Reach& near = reaches[i];
+                if (near.label == label || !near.box.intersect(reach)) continue;
 
                 const Entry& placed = entries[i];
-                if (placed.chunk->getLabel() != chunk.getLabel() && chunk.compete(*placed.chunk) &&
+                if (chunk.compete(*placed.chunk) &&
                     std::ranges::find(competitors, *placed.layer) != competitors.end()) {
                     return true;
                 }

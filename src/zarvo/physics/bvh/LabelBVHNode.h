@@ -9,6 +9,10 @@
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/physics/bvh/BoundingVolumeHierachyBase.h"
 
+namespace zarvo::geometry::label {
+class ILabel;
+}
+
 namespace zarvo::view {
 class IRenderView;
 }
@@ -66,12 +70,19 @@ private:
         int firstColumn, lastColumn, firstRow, lastRow;
     };
 
+    /// What a search looks at first, kept apart from the entries so that it reads no chunk: a box
+    /// around both bounds of the entry, and its label.
+    struct Reach {
+        Box2f box;
+        const geometry::label::ILabel* label = nullptr;
+    };
+
     struct Cell {
         Box2f area;
         /// In order of registration.
         std::vector<Entry> entries;
-        /// A box around both bounds of each entry.
-        std::vector<Box2f> reaches;
+        /// One for each entry.
+        std::vector<Reach> reaches;
         /// Per bucket, row by row, the entries whose reach overlaps it. Reaches beyond the cell
         /// fall into its border buckets.
         std::vector<std::vector<std::uint32_t>> buckets;
@@ -82,7 +93,7 @@ private:
         int rows = 1;
 
         void divide(const Box2f& cellArea, const Vector2f& size);
-        void add(Entry entry, const Box2f& reach);
+        void add(Entry entry, const Reach& reach);
         void removeAt(std::size_t index);
         void clear();
 

@@ -72,12 +72,14 @@ bool PickerBase::_searchLayer(const Rayd& ray, const std::string& name) {
     if (!layer || !layer->getCollisionable()) return false;
 
     Collision& best = *_hits->getCollision(0);
-    const scene::mesh::IMesh* tested = nullptr;
+    const graphics::renderable::IMeshBuffers* tested = nullptr;
     bool anyHit = false;
     for (const auto& renderable : _view->getShapeCollector(name)->getRenderables()) {
         // The renderables of a mesh follow one another and would all give the same answer.
-        const scene::mesh::IMesh* mesh = renderable->getMesh();
-        if (mesh == std::exchange(tested, mesh) || !mesh || !mesh->getPhysicsModel()) continue;
+        const auto* owner = renderable->getMesh();
+        if (owner == std::exchange(tested, owner) || !owner) continue;
+        const auto* mesh = dynamic_cast<const scene::mesh::IMesh*>(owner);
+        if (!mesh || !mesh->getPhysicsModel()) continue;
 
         Collision hit;
         if (!mesh->getPhysicsModel()->intersectRay(hit, ray)) continue;

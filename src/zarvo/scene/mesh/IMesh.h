@@ -6,6 +6,7 @@
 
 #include "zarvo/base/object/IObject.h"
 #include "zarvo/graphics/buffer/VertexSemantic.h"
+#include "zarvo/graphics/renderable/IMeshBuffers.h"
 #include "zarvo/math/Forward.h"
 #include "zarvo/physics/Forward.h"
 #include "zarvo/scene/Forward.h"
@@ -21,8 +22,9 @@ class IRenderable;
 namespace zarvo::scene::mesh {
 
 /// One piece of a shape's geometry: buffers, the renderables that draw ranges of them, and the
-/// chunks and physics model that pick them. Owned by its shape.
-class IMesh : public virtual base::object::IObject {
+/// chunks and physics model that pick them. Owned by its shape. Its buffers and its model
+/// transform, which is the shape's, are what its mesh parts draw.
+class IMesh : public virtual base::object::IObject, public graphics::renderable::IMeshBuffers {
 public:
     using Chunks = std::vector<std::shared_ptr<physics::chunk::IChunk>>;
     using Renderables = std::vector<std::shared_ptr<graphics::renderable::IRenderable>>;
@@ -49,19 +51,11 @@ public:
     [[nodiscard]] virtual int getRenderableCount() const = 0;
     virtual void setRenderableMaxCount(int count) = 0;
 
-    /// The buffer that carries the attribute; empty if none does.
-    [[nodiscard]] virtual const std::shared_ptr<graphics::buffer::IVertexBuffer>& getVertices(
-        graphics::buffer::VertexSemantic semantic) const = 0;
-
     /// The buffer takes over every attribute of its layout.
     virtual void setVertices(const std::shared_ptr<graphics::buffer::IVertexBuffer>& vertices) = 0;
 
-    [[nodiscard]] virtual const std::shared_ptr<graphics::buffer::IIndexBuffer>& getIndices()
-        const = 0;
     virtual void setIndices(const std::shared_ptr<graphics::buffer::IIndexBuffer>& indices) = 0;
 
-    /// The shape's model transform.
-    [[nodiscard]] virtual const Matrix4d& getModelTransform() const = 0;
     [[nodiscard]] virtual node::shape::IShape* getShape() const = 0;
     virtual void setShape(node::shape::IShape* shape) = 0;
 

@@ -7,10 +7,10 @@
 namespace zarvo::view::factory {
 
 std::shared_ptr<IRenderView> CreateRenderView(
-    std::string name, graphics::device::IGraphicsDevice& device,
-    const content::ContentManagerOption& option,
+    std::string name, graphics::device::IGraphicsDevice& device, std::unique_ptr<IViewScene> scene,
     std::shared_ptr<geometry::font::IFontManager> fontManager) {
-    return std::make_shared<RenderView>(std::move(name), device, option, std::move(fontManager));
+    return std::make_shared<RenderView>(std::move(name), device, std::move(scene),
+                                        std::move(fontManager));
 }
 
 }  // namespace zarvo::view::factory

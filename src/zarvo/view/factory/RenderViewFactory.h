@@ -5,16 +5,16 @@
 
 #include "zarvo/view/IRenderView.h"
 
-namespace zarvo::content {
-struct ContentManagerOption;
+namespace zarvo::view {
+class IViewScene;
 }
 
 namespace zarvo::view::factory {
 
-/// A view that is not yet initialised. The device must outlive its `release`.
+/// A view that is not yet initialised; it makes its scene, labels and content through `scene` when
+/// it initialises. The device must outlive its `release`.
 [[nodiscard]] std::shared_ptr<IRenderView> CreateRenderView(
-    std::string name, graphics::device::IGraphicsDevice& device,
-    const content::ContentManagerOption& option,
+    std::string name, graphics::device::IGraphicsDevice& device, std::unique_ptr<IViewScene> scene,
     std::shared_ptr<geometry::font::IFontManager> fontManager);
 
 }  // namespace zarvo::view::factory

@@ -100,10 +100,10 @@ TEST_F(TileShapeDataTest, EveryBatchOfBuildingsGetsALineMeshEvenWithoutEdges) {
                 ElementsAre("A", "A_outline", "A", "A_outline", "B", "B_outline", "P"));
 }
 
-TEST_F(TileShapeDataTest, BuffersAreRoundedUpAndRangesStayWithinWhatWasUploaded) {
-    const auto small = makeMesh(zeroes(1000, 4096));
-    EXPECT_EQ(small->getVertices(graphics::buffer::VertexSemantic::Position)->getCount(), 1024u);
-    EXPECT_EQ(small->getIndices()->getCount(), 4096u);
+TEST_F(TileShapeDataTest, BuffersHoldWhatWasUploadedAndRangesStayWithinIt) {
+    const auto small = makeMesh(zeroes(1000, 4095));
+    EXPECT_EQ(small->getVertices(graphics::buffer::VertexSemantic::Position)->getCount(), 1000u);
+    EXPECT_EQ(small->getIndices()->getCount(), 4095u);
 
     BufferSet set = zeroes(3, 70000);
     set.renderables = {{.indexOffset = 65000, .indexLength = 5000, .textureIndices = {{1}}}};

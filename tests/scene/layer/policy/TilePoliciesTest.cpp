@@ -66,7 +66,8 @@ public:
         if (bytes->getLength() == 0) return completion(_empty);
         const auto shape = factory::ShapeFactory::CreateShape();
         getContentManager()->requestProcessing([=] { shape->setName(std::string(bytes->text())); },
-                                               [=] { completion(shape); }, getPriority());
+                                               [=] { completion(shape); }, getPriority(),
+                                               completion.getRead());
     }
     std::shared_ptr<IObject> getNullData() const override { return _empty; }
 

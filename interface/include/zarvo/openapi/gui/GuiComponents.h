@@ -1,10 +1,12 @@
 #pragma once
 #pragma GCC visibility push(default)
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,14 @@ public:
 protected:
     GuiComponentBase(std::string componentId, GuiComponentType type)
         : _type(type), _componentId(std::move(componentId)) {}
+
+    /// A component below `child`, or `child` itself, by name.
+    static std::shared_ptr<GuiComponentBase> _findBelow(
+        const std::shared_ptr<GuiComponentBase>& child, const std::string& name) {
+        if (!child) return nullptr;
+        if (auto found = child->getChild(name)) return found;
+        return child->componentId() == name ? child : nullptr;
+    }
 
     GuiComponentType _type;
 
@@ -255,6 +265,101 @@ private:
     std::uint64_t _playCount = 0;
     std::shared_ptr<GuiComponentBase> _child;
 };
+
+// The tree is read by the bridge as well, so its functions are defined here.
+
+inline void GuiComponentGroup::addChild(const std::shared_ptr<GuiComponentBase>& component) {
+    if (!component) return;
+    _childrenArray.push_back(component);
+    component->setRootGui(rootGui());
+    _children[component->componentId()] = component;
+}
+
+inline void GuiComponentGroup::removeChild(const std::string& componentId) {
+    const auto found = _children.find(componentId);
+    if (found == _children.end()) return;
+    const auto component = found->second;
+    _children.erase(found);
+    std::erase(_childrenArray, component);
+    component->setRootGui({});
+}
+
+inline std::shared_ptr<GuiComponentBase> GuiComponentGroup::getChild(
+    const std::string& name) const {
+    if (const auto found = _children.find(name); found != _children.end()) return found->second;
+    for (const auto& [id, child] : _children) {
+        if (auto found = child->getChild(name)) return found;
+    }
+    return nullptr;
+}
+
+inline void GuiComponentGroup::setRootGui(const std::weak_ptr<GuiBase>& gui) {
+    GuiComponentBase::setRootGui(gui);
+    for (const auto& child : _childrenArray)
+        child->setRootGui(gui);
+}
+
+inline void GuiImage::setImageStretch(GuiEdgeInsets insets) {
+    _capInset = insets;
+    if (_type == GuiComponentType::image && insets != GuiEdgeInsets{}) {
+        _type = GuiComponentType::stretchableImage;
+    }
+}
+
+inline void GuiImage::setChild(std::shared_ptr<GuiComponentBase> child) {
+    _child = std::move(child);
+    if (_child) _child->setRootGui(rootGui());
+}
+
+inline std::shared_ptr<GuiComponentBase> GuiImage::getChild(const std::string& name) const {
+    return _findBelow(_child, name);
+}
+
+inline void GuiImage::setRootGui(const std::weak_ptr<GuiBase>& gui) {
+    GuiComponentBase::setRootGui(gui);
+    if (_child) _child->setRootGui(gui);
+}
+
+inline void GuiText::addText(std::string text, TextStyle style) {
+    _texts.emplace_back(std::move(text), std::move(style));
+    if (_texts.size() >= 2) _type = GuiComponentType::multiLineText;
+}
+
+inline const std::string& GuiText::text(std::int64_t index) const {
+    if (index < 0 || index >= textCount()) throw std::out_of_range("GuiText: no line at index");
+    return _texts[static_cast<std::size_t>(index)].first;
+}
+
+inline const TextStyle& GuiText::textStyle(std::int64_t index) const {
+    if (index < 0 || index >= textCount()) throw std::out_of_range("GuiText: no line at index");
+    return _texts[static_cast<std::size_t>(index)].second;
+}
+
+inline void GuiText::updateText(std::int64_t index, std::string text,
+                                std::optional<TextStyle> style) {
+    if (index < 0 || index >= textCount()) return;
+    auto& line = _texts[static_cast<std::size_t>(index)];
+    line.first = std::move(text);
+    if (style) line.second = std::move(*style);
+}
+
+inline void GuiAnimatedImage::addImages(const std::vector<UIImage>& images) {
+    _images.insert(_images.end(), images.begin(), images.end());
+}
+
+inline void GuiAnimatedImage::setChild(std::shared_ptr<GuiComponentBase> child) {
+    _child = std::move(child);
+    if (_child) _child->setRootGui(rootGui());
+}
+
+inline std::shared_ptr<GuiComponentBase> GuiAnimatedImage::getChild(const std::string& name) const {
+    return _findBelow(_child, name);
+}
+
+inline void GuiAnimatedImage::setRootGui(const std::weak_ptr<GuiBase>& gui) {
+    GuiComponentBase::setRootGui(gui);
+    if (_child) _child->setRootGui(gui);
+}
 
 }  // namespace zarvo::openapi
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "zarvo/openapi/label/LabelLayerOptions.h"
@@ -101,7 +101,7 @@ private:
     LabelLink _link;
     std::string _layerID;
     LayerType _type;
-    std::map<std::string, std::shared_ptr<Label>> _items;
+    std::unordered_map<std::string, std::shared_ptr<Label>> _items;
     std::int64_t _idNum = 0;
 };
 

@@ -9,10 +9,9 @@
 
 #include "zarvo/openapi/shape/ShapeLink.h"
 #include "zarvo/openapi/shape/ShapeOptions.h"
+#include "zarvo/openapi/shape/ShapeTypes.h"
 
 namespace zarvo::openapi {
-
-enum class ShapeType { polygon = 0, polyline = 1 };
 
 /// Polygons or polylines on the map, which a ShapeLayer or the DimScreen makes and holds. A new
 /// shape is hidden. Once it has been removed it does nothing, and reads as false, 0 or no place.

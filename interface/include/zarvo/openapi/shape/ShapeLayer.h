@@ -8,20 +8,10 @@
 #include <vector>
 
 #include "zarvo/openapi/shape/ShapeRegistry.h"
+#include "zarvo/openapi/shape/ShapeTypes.h"
 #include "zarvo/openapi/view/Layer.h"
 
 namespace zarvo::openapi {
-
-/// Where among the map's own content a shape layer is drawn. All three lie under the buildings and
-/// the labels.
-enum class ShapeLayerPassType {
-    /// Among the map's areas and roads, by z-order.
-    vector = 0,
-    /// Among the overlays, by z-order.
-    overlay = 1,
-    /// Above all that lies on the ground.
-    route = 2,
-};
 
 /// A group of shapes, which the ShapeManager makes and holds. Once it has been removed there it
 /// draws nothing more. ViewBase gives the rules on threads and timing.

@@ -1,8 +1,10 @@
 #pragma once
 #pragma GCC visibility push(default)
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "zarvo/openapi/Platform.h"
 #include "zarvo/openapi/view/NativeEventDelegate.h"
@@ -33,7 +35,12 @@ public:
     [[nodiscard]] CGRect viewRect() const { return _viewRect; }
 
     /// A width or height below one point becomes one point.
-    void setViewRect(CGRect rect);
+    void setViewRect(CGRect rect) {
+        if (rect == _viewRect) return;
+        _viewRect = {rect.origin,
+                     {std::max(1.0, rect.size.width), std::max(1.0, rect.size.height)}};
+        _setViewport(_viewRect);
+    }
 
     /// Every gesture starts out enabled.
     virtual void setGestureEnable(GestureType type, bool enable) = 0;
@@ -50,7 +57,11 @@ public:
 
 protected:
     ViewBase(MapType type, std::string viewName, CGRect viewRect,
-             std::shared_ptr<bridge::EngineInterfaceProtocol> engineInterface);
+             std::shared_ptr<bridge::EngineInterfaceProtocol> engineInterface)
+        : _mapType(type),
+          _viewName(std::move(viewName)),
+          _viewRect(viewRect),
+          _engineInterface(std::move(engineInterface)) {}
 
     /// Sends a new view rectangle to the engine.
     virtual void _setViewport(CGRect rect) = 0;

@@ -15,6 +15,9 @@ class Value;
 namespace zarvo::graphics::metal {
 class MetalPipeline;
 }
+namespace zarvo::view {
+class IRenderView;
+}
 
 namespace zarvo::app::config::builder {
 

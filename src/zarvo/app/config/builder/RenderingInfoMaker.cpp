@@ -28,10 +28,14 @@ public:
     explicit GLTechniqueBuilder(const view::IRenderView& view) : _view(view) {}
 
     std::shared_ptr<graphics::effect::EffectTechnique> build(const std::string& name) {
-        auto targets = std::make_unique<view::RenderTargetManager>(_view.getName(),
+        auto targets = std::make_shared<view::RenderTargetManager>(_view.getName(),
                                                                    *_view.getGraphicsDevice());
         _targets = targets.get();
-        auto technique = std::make_shared<graphics::effect::EffectTechnique>(std::move(targets));
+        auto technique = std::make_shared<graphics::effect::EffectTechnique>(
+            [&view = _view, targets = std::move(targets)] {
+                view.getRenderTargetManager()->replaceTargets(std::move(*targets),
+                                                              view.getViewport());
+            });
         _build(name, *technique);
         return technique;
     }

@@ -10,8 +10,9 @@ namespace Json {
 class Value;
 }
 namespace zarvo::view {
+class IRenderView;
 class RenderTargetManager;
-}
+}  // namespace zarvo::view
 
 namespace zarvo::app::config::builder {
 

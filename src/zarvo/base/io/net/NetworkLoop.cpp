@@ -31,6 +31,11 @@ using SteadyTimer = asio::steady_timer::rebind_executor<Strand>::other;
 
 constexpr std::size_t kReadBufferSize = 32 << 10;
 
+/// The elliptic curves for the key exchange, in the TLS library's own order. A system's settings
+/// may put P-384 first, on which the key exchange costs both sides many times as much, and a
+/// worn-out kept connection is replaced by a new handshake every sixty requests.
+constexpr const char* kKeyExchangeGroups = "X25519:P-256:X448:P-521:P-384";
+
 /// Loading the trust store takes tens of milliseconds, so the clients of a loop share one context
 /// and the first to need it makes it, on a network thread.
 class LazyTlsContext {
@@ -41,6 +46,7 @@ public:
             asio::ssl::context context(asio::ssl::context::tls_client);
             context.set_default_verify_paths();
             context.set_verify_mode(asio::ssl::verify_peer);
+            SSL_CTX_set1_groups_list(context.native_handle(), kKeyExchangeGroups);
             _context = std::move(context);
         }
         return *_context;

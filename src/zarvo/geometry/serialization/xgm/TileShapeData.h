@@ -8,6 +8,10 @@
 #include "zarvo/geometry/serialization/ShapeDataBase.h"
 #include "zarvo/scene/TileKey.h"
 
+namespace zarvo::view {
+class IRenderView;
+}
+
 namespace zarvo::geometry::serialization::xgm {
 
 /// A tile's labels, by label style collection.

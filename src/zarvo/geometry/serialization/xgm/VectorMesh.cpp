@@ -8,7 +8,6 @@
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
-#include "zarvo/math/Scalar.h"
 #include "zarvo/physics/IPhysicsModel.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/physics/chunk/IChunk.h"
@@ -34,9 +33,6 @@ std::uint32_t uploaded(std::uint32_t count) {
     return std::min(count, kMaxBufferEntries);
 }
 
-std::uint32_t capacityFor(std::uint32_t count) {
-    return uploaded(math::getPowerNumber(uploaded(count)));
-}
 
 Vector3d toDouble(const Vector3f& v) {
     return {v.x, v.y, v.z};
@@ -73,11 +69,11 @@ std::shared_ptr<IMesh> MakeMeshWithVertexAndIndex(view::IRenderView& view,
     graphics::device::IGraphicsDevice& device = *view.getGraphicsDevice();
 
     const auto vertices = device.createVertexBuffer(
-        bufferSet.vertexComponent, BufferUsageType::Static, capacityFor(bufferSet.vertexCount));
+        bufferSet.vertexComponent, BufferUsageType::Static, uploaded(bufferSet.vertexCount));
     vertices->upload(bufferSet.vertices, 0, uploaded(bufferSet.vertexCount));
 
     const auto indices = device.createIndexBuffer(
-        graphics::DataType::Uint16, BufferUsageType::Static, capacityFor(bufferSet.indexCount));
+        graphics::DataType::Uint16, BufferUsageType::Static, uploaded(bufferSet.indexCount));
     indices->upload(bufferSet.indices, 0, uploaded(bufferSet.indexCount));
 
     auto mesh = ShapeFactory::CreateMesh();

@@ -8,6 +8,10 @@
 #include "zarvo/graphics/GraphicsTypes.h"
 #include "zarvo/scene/Forward.h"
 
+namespace zarvo::view {
+class IRenderView;
+}
+
 // How buffer sets become scene meshes. Engine thread only.
 namespace zarvo::geometry::serialization::xgm {
 

@@ -4,7 +4,7 @@
 #include "zarvo/app/api/CommonFunc.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/event/IAppEventManager.h"
-#include "zarvo/app/event/PanoramaEvent.h"
+#include "zarvo/panorama/app/event/PanoramaEvent.h"
 #include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/view/IRenderView.h"
 

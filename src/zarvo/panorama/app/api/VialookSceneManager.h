@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "zarvo/app/api/ApiManagerBase.h"
-#include "zarvo/app/event/PanoramaEvent.h"
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/base/toolkit/TimerT.h"
 #include "zarvo/math/algebra/Vector.h"
+#include "zarvo/panorama/app/event/PanoramaEvent.h"
 #include "zarvo/panorama/content/data/PanoramaMarkerData.h"
 
 namespace zarvo::content::data {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/common/JsonCppMapping.h"
 #include "zarvo/math/algebra/Vector.h"
 
@@ -19,7 +20,8 @@ enum class PanoramaResultCode : std::int32_t {
 };
 
 /// A record of the panorama service. It is filled once, and only read after that.
-class IPanoramaResult : public common::JsonCppMapping {
+class IPanoramaResult : public common::JsonCppMapping,
+                        public base::object::ObjectBase<base::object::IObject> {
 public:
     [[nodiscard]] virtual PanoramaResultCode getErrorCode() const = 0;
     virtual void setErrorCode(PanoramaResultCode code) = 0;

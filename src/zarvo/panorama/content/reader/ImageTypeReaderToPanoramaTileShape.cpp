@@ -32,7 +32,7 @@ ImageTypeReaderToPanoramaTileShape::ImageTypeReaderToPanoramaTileShape(
 void ImageTypeReaderToPanoramaTileShape::read(
     const std::shared_ptr<base::container::ByteArray>& bytes,
     const std::shared_ptr<base::command::ICommand>& token, ReadCompletion completion) {
-    _readInner<image::ImageData>(bytes, token, [this, completion](const auto& image) {
+    _readInner<image::ImageData>(bytes, token, completion, [this, completion](const auto& image) {
         if (_view.isReleasing()) return;
         if (!image) return completion(getNullData());
         completion(_makeTile(graphics::texture::MakeTexture(*_view.getGraphicsDevice(), image)));

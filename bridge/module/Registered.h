@@ -4,9 +4,10 @@
 #include <mutex>
 #include <utility>
 
-namespace zarvo::openapi {
+namespace zarvo::bridge {
 
-/// One class-level slot for a type that the bridge registers with the public interface.
+/// One class-level slot for a type that the bridge registers with the public interface. The bridge
+/// keeps the slot, and the public interface reads it.
 template <class Protocol>
 class Registered {
 public:
@@ -32,4 +33,4 @@ private:
     std::shared_ptr<const Protocol> _type;
 };
 
-}  // namespace zarvo::openapi
+}  // namespace zarvo::bridge

@@ -1,4 +1,4 @@
-#include "zarvo/app/event/PanoramaEvent.h"
+#include "zarvo/panorama/app/event/PanoramaEvent.h"
 
 #include "zarvo/panorama/content/data/VialookResult.h"
 
