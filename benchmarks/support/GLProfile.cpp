@@ -65,6 +65,7 @@ struct ProgramFrame {
 struct Frame {
     std::map<std::string, double> calls;
     std::map<std::string, double> bytes;
+    std::map<std::string, double> callMilliseconds;
     std::map<GLuint, ProgramFrame> programs;
     double programSwitches = 0;
     double milliseconds = 0;
@@ -103,10 +104,10 @@ public:
     Profile& operator=(const Profile&) = delete;
 
     void call(const char* name) { _frame.calls[name] += 1; }
-    void upload(const char* name, double bytes) {
-        call(name);
-        _frame.bytes[name] += bytes;
+    void spent(const char* name, double milliseconds) {
+        _frame.callMilliseconds[name] += milliseconds;
     }
+    void upload(const char* name, double bytes) { _frame.bytes[name] += bytes; }
 
     void useProgram(GLuint program) {
         if (program != _program) _frame.programSwitches += 1;
@@ -165,6 +166,9 @@ private:
             _total.calls[name] += count;
         for (const auto& [name, count] : frame.bytes)
             _total.bytes[name] += count;
+        for (const auto& [name, time] : frame.callMilliseconds) {
+            _total.callMilliseconds[name] += time;
+        }
         for (const auto& [handle, program] : frame.programs) {
             ProgramFrame& total = _total.programs[handle];
             total.draws += program.draws;
@@ -248,17 +252,19 @@ private:
             }
             std::fprintf(out, "\n");
         }
-        std::fprintf(
-            out,
-            "\nProgram switches a frame: %.1f\n\n| call | a frame | bytes |\n|---|---:|---:|\n",
-            _total.programSwitches / frames);
+        std::fprintf(out,
+                     "\nProgram switches a frame: %.1f\n\n| call | a frame | bytes | CPU ms |\n"
+                     "|---|---:|---:|---:|\n",
+                     _total.programSwitches / frames);
         for (const auto& [name, count] : _total.calls) {
             const auto bytes = _total.bytes.find(name);
+            const auto time = _total.callMilliseconds.find(name);
             std::fprintf(
-                out, "| %s | %.1f | %s |\n", name.c_str(), count / frames,
+                out, "| %s | %.1f | %s | %.3f |\n", name.c_str(), count / frames,
                 bytes == _total.bytes.end()
                     ? ""
-                    : std::to_string(static_cast<long long>(bytes->second / frames)).c_str());
+                    : std::to_string(static_cast<long long>(bytes->second / frames)).c_str(),
+                time == _total.callMilliseconds.end() ? 0.0 : time->second / frames);
         }
         std::fclose(out);
     }
@@ -364,6 +370,22 @@ double threadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
+/// Counts a call, and the time that the calling thread spends in it.
+class CallTimer {
+public:
+    explicit CallTimer(const char* name) : _name(name), _start(threadMilliseconds()) {
+        profile().call(name);
+    }
+    ~CallTimer() { profile().spent(_name, threadMilliseconds() - _start); }
+
+    CallTimer(const CallTimer&) = delete;
+    CallTimer& operator=(const CallTimer&) = delete;
+
+private:
+    const char* _name;
+    double _start;
+};
+
 template <typename Draw>
 void measured(GLenum mode, GLsizei count, Draw draw) {
     Profile& state = profile();
@@ -390,7 +412,7 @@ void measured(GLenum mode, GLsizei count, Draw draw) {
 
 }  // namespace
 
-#define ZARVO_COUNT(name) profile().call(#name)
+#define ZARVO_COUNT(name) const CallTimer timer(#name)
 
 extern "C" {
 
@@ -432,14 +454,20 @@ GL_APICALL void GL_APIENTRY glAttachShader(GLuint program, GLuint shader) {
 
 GL_APICALL void GL_APIENTRY glFinish() {
     ZARVO_NEXT(glFinish);
-    real();
+    {
+        ZARVO_COUNT(glFinish);
+        real();
+    }
     if (!profile().endsAtRead()) profile().endFrame();
 }
 
 GL_APICALL void GL_APIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height,
                                          GLenum format, GLenum type, void* pixels) {
     ZARVO_NEXT(glReadPixels);
-    real(x, y, width, height, format, type, pixels);
+    {
+        ZARVO_COUNT(glReadPixels);
+        real(x, y, width, height, format, type, pixels);
+    }
     if (profile().endsAtRead()) profile().endFrame();
 }
 
@@ -451,9 +479,10 @@ GL_APICALL void GL_APIENTRY glFlush() {
 
 GL_APICALL void GL_APIENTRY glClear(GLbitfield mask) {
     ZARVO_NEXT(glClear);
-    if (mask & GL_COLOR_BUFFER_BIT) ZARVO_COUNT(glClear colour);
-    if (mask & GL_DEPTH_BUFFER_BIT) ZARVO_COUNT(glClear depth);
-    if (mask & GL_STENCIL_BUFFER_BIT) ZARVO_COUNT(glClear stencil);
+    if (mask & GL_COLOR_BUFFER_BIT) profile().call("glClear colour");
+    if (mask & GL_DEPTH_BUFFER_BIT) profile().call("glClear depth");
+    if (mask & GL_STENCIL_BUFFER_BIT) profile().call("glClear stencil");
+    ZARVO_COUNT(glClear);
     real(mask);
 }
 
@@ -576,6 +605,7 @@ GL_APICALL void GL_APIENTRY glVertexAttribPointer(GLuint index, GLint size, GLen
 GL_APICALL void GL_APIENTRY glBufferData(GLenum target, GLsizeiptr size, const void* data,
                                          GLenum usage) {
     ZARVO_NEXT(glBufferData);
+    ZARVO_COUNT(glBufferData);
     profile().upload("glBufferData", static_cast<double>(size));
     real(target, size, data, usage);
 }
@@ -583,6 +613,7 @@ GL_APICALL void GL_APIENTRY glBufferData(GLenum target, GLsizeiptr size, const v
 GL_APICALL void GL_APIENTRY glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size,
                                             const void* data) {
     ZARVO_NEXT(glBufferSubData);
+    ZARVO_COUNT(glBufferSubData);
     profile().upload("glBufferSubData", static_cast<double>(size));
     real(target, offset, size, data);
 }
@@ -591,6 +622,7 @@ GL_APICALL void GL_APIENTRY glTexImage2D(GLenum target, GLint level, GLint inter
                                          GLsizei width, GLsizei height, GLint border, GLenum format,
                                          GLenum type, const void* pixels) {
     ZARVO_NEXT(glTexImage2D);
+    ZARVO_COUNT(glTexImage2D);
     profile().upload("glTexImage2D",
                      static_cast<double>(width) * height * bytesPerPixel(format, type));
     real(target, level, internalFormat, width, height, border, format, type, pixels);
@@ -600,6 +632,7 @@ GL_APICALL void GL_APIENTRY glTexSubImage2D(GLenum target, GLint level, GLint x,
                                             GLsizei width, GLsizei height, GLenum format,
                                             GLenum type, const void* pixels) {
     ZARVO_NEXT(glTexSubImage2D);
+    ZARVO_COUNT(glTexSubImage2D);
     profile().upload("glTexSubImage2D",
                      static_cast<double>(width) * height * bytesPerPixel(format, type));
     real(target, level, x, y, width, height, format, type, pixels);

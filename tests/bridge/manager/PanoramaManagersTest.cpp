@@ -4,7 +4,7 @@
 #include "bridge/manager/PanoramaManagers.h"
 #include "bridge/module/MapAppModule.h"
 #include "zarvo/bridge/Exceptions.h"
-#include "zarvo/openapi/view/Vialook.h"
+#include "zarvo/openapi/view/VialookRecords.h"
 #include "zarvo/panorama/app/api/VialookSceneManager.h"
 
 namespace zarvo::bridge {

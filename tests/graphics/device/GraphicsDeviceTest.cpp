@@ -309,6 +309,38 @@ TEST_F(Shader, ProgramsAreCachedByThePairOfNames) {
     EXPECT_NE(device().getShaderProgram("a", "b_c"), program);
 }
 
+TEST_F(Shader, AParameterHoldsTheValueLastSentThroughRepeatsAndRelinking) {
+    draw(Quad{}, kRed);
+    draw(kLeftQuad, kGreen);
+    draw(kLeftQuad, kRed);
+    EXPECT_TRUE(areaIs(picture(), kLeft, kRed));
+    EXPECT_TRUE(areaIs(picture(), kRight, kRed));
+
+    // Linking again sets the colour back to zero, so the same red must be sent once more.
+    auto& gl = context();
+    effect::ShaderProgram program(device().getRenderingContext());
+    const auto vertexShader = gl.compileVertexShader(R"(
+        attribute vec3 a_position;
+        void main() { gl_Position = vec4(a_position, 1.0); })");
+    const auto fragmentShader = gl.compileFragmentShader(R"(
+        precision mediump float;
+        uniform vec4 u_diffuse_color;
+        void main() { gl_FragColor = u_diffuse_color; })");
+    const auto mesh = makeQuad(device(), kLeftQuad);
+    for (const Color color : {kBlue, kRed, kRed}) {
+        program.release();
+        program.upload(vertexShader, fragmentShader);
+        gl.bindProgram(program.getHandle());
+        program.uploadVectorParameter(*program.getParameter(EffectParameterType::DiffuseColor),
+                                      color.getNRGBAColor());
+        submit(program, *mesh);
+        EXPECT_TRUE(areaIs(picture(), kLeft, color));
+    }
+    program.release();
+    gl.deleteShader(vertexShader);
+    gl.deleteShader(fragmentShader);
+}
+
 TEST_F(Shader, FirstSourceOfANameHolds) {
     device().addFragmentShader("color", "not even a shader");
     draw(Quad{}, kRed);

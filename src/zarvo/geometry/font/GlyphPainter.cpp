@@ -43,11 +43,15 @@ public:
     /// `shade(pixel, column, row)`.
     template <typename Shade>
     void paint(const GlyphBitmap& bitmap, Pixels x, Pixels y, Shade shade) {
+        const Pixels firstColumn = std::max<Pixels>(-x, 0);
         const Pixels endColumn = std::min<Pixels>(bitmap.width, _image.getWidth() - x);
         const Pixels endRow = std::min<Pixels>(bitmap.rows, _image.getHeight() - y);
+        if (firstColumn >= endColumn) return;
+        const std::size_t pixelSize = _image.getPixelSize();
         for (Pixels row = std::max<Pixels>(-y, 0); row < endRow; ++row) {
-            for (Pixels column = std::max<Pixels>(-x, 0); column < endColumn; ++column) {
-                std::uint8_t* pixel = _image.getPixel(x + column, y + row);
+            // The pixels of a row lie side by side, so only the first is looked up.
+            std::uint8_t* pixel = _image.getPixel(x + firstColumn, y + row);
+            for (Pixels column = firstColumn; column < endColumn; ++column, pixel += pixelSize) {
                 _store(pixel, shade(_load(pixel), static_cast<int>(column), static_cast<int>(row)));
             }
         }

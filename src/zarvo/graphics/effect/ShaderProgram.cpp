@@ -1,6 +1,7 @@
 #include "zarvo/graphics/effect/ShaderProgram.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,6 +30,8 @@ void ShaderProgram::upload(std::uint32_t vertexShader, std::uint32_t fragmentSha
     _vertexShader = vertexShader;
     _fragmentShader = fragmentShader;
 
+    // Linking sets every parameter back to zero.
+    _sent.clear();
     auto [attributes, parameters] = _context->extractProgramParameters(_handle);
     _attributes = std::move(attributes);
     _parameters = std::move(parameters);
@@ -71,15 +74,45 @@ const std::shared_ptr<IEffectParameter>& ShaderProgram::getParameter(
     throw std::logic_error("invalid parameter type");
 }
 
+// The renderables of one tile share their model matrix and palette, and most renderables their
+// colour, so most values that the passes send are the ones that the program holds already.
+bool ShaderProgram::_changes(std::uint32_t location, const float* values, std::size_t count) {
+    // Locations are small numbers; a driver that hands out others is simply not remembered.
+    constexpr std::uint32_t kMostRemembered = 256;
+    if (location >= kMostRemembered) return true;
+    if (location >= _sent.size()) _sent.resize(location + 1, {Floats{}, 0});
+
+    auto& [sent, sentCount] = _sent[location];
+    if (sentCount == count &&
+        std::equal(values, values + count, sent.begin(), [](float a, float b) {
+            return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+        })) {
+        return false;
+    }
+    std::copy(values, values + count, sent.begin());
+    sentCount = count;
+    return true;
+}
+
 void ShaderProgram::uploadParameter(const IEffectParameter& parameter,
                                     const ParameterValue& value) {
     const std::uint32_t location = parameter.getHandle();
     switch (parameter.getDataType()) {
-        case UniformDataType::Float: return _context->updateParameter1fv(location, value.data(), 1);
+        case UniformDataType::Float:
+            if (_changes(location, value.data(), 1)) {
+                _context->updateParameter1fv(location, value.data(), 1);
+            }
+            return;
         case UniformDataType::Vector4:
-            return _context->updateParameter4fv(location, value.data(), 1);
+            if (_changes(location, value.data(), 4)) {
+                _context->updateParameter4fv(location, value.data(), 1);
+            }
+            return;
         case UniformDataType::Matrix4:
-            return _context->updateParameterMatrix4fv(location, value.data(), 1);
+            if (_changes(location, value.data(), kMostFloats)) {
+                _context->updateParameterMatrix4fv(location, value.data(), 1);
+            }
+            return;
         default: throwUnsupportedType();
     }
 }
@@ -95,7 +128,9 @@ void ShaderProgram::uploadVectorParameter(const IEffectParameter& parameter,
 void ShaderProgram::uploadMatrixParameter(const IEffectParameter& parameter,
                                           const Matrix4f& matrix) {
     if (parameter.getDataType() != UniformDataType::Matrix4) throwUnsupportedType();
-    _context->updateParameterMatrix4fv(parameter.getHandle(), matrix.data(), 1);
+    if (_changes(parameter.getHandle(), matrix.data(), kMostFloats)) {
+        _context->updateParameterMatrix4fv(parameter.getHandle(), matrix.data(), 1);
+    }
 }
 
 }  // namespace zarvo::graphics::effect

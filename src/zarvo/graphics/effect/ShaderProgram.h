@@ -53,13 +53,19 @@ public:
         EffectParameterType type) const;
 
     /// Sends a float, a vec4 or a mat4; a parameter of any other type throws `std::runtime_error`.
-    /// The program must be bound.
+    /// The program must be bound. A value that the program holds already is not sent again.
     void uploadParameter(const IEffectParameter& parameter, const ParameterValue& value);
     void uploadVectorParameter(const IEffectParameter& parameter, const Vector4f& vector);
     void uploadMatrixParameter(const IEffectParameter& parameter, const Matrix4f& matrix);
 
 private:
+    /// The most floats that one parameter holds: a mat4.
+    static constexpr std::size_t kMostFloats = 16;
+    using Floats = std::array<float, kMostFloats>;
+
     void _assignTextureUnit(const IEffectParameter& parameter);
+    /// Records what the parameter at `location` is about to hold; false if it holds that already.
+    [[nodiscard]] bool _changes(std::uint32_t location, const float* values, std::size_t count);
 
     std::shared_ptr<device::IRenderingContext> _context;
     std::uint32_t _handle;
@@ -68,6 +74,8 @@ private:
     std::vector<ShaderVertexAttribute> _attributes;
     std::vector<std::shared_ptr<IEffectParameter>> _parameters;
     Samplers _samplers;
+    /// By location: what each parameter was last sent, and how many of its floats count.
+    std::vector<std::pair<Floats, std::size_t>> _sent;
 };
 
 }  // namespace zarvo::graphics::effect

@@ -31,9 +31,9 @@ using SteadyTimer = asio::steady_timer::rebind_executor<Strand>::other;
 
 constexpr std::size_t kReadBufferSize = 32 << 10;
 
-/// The TLS library's own order of key-exchange groups. A system's settings may put the NIST curves
-/// first, on which the key exchange costs both sides many times as much, and a worn-out kept
-/// connection is replaced by a new handshake every sixty requests.
+/// The elliptic curves for the key exchange, in the TLS library's own order. A system's settings
+/// may put P-384 first, on which the key exchange costs both sides many times as much, and a
+/// worn-out kept connection is replaced by a new handshake every sixty requests.
 constexpr const char* kKeyExchangeGroups = "X25519:P-256:X448:P-521:P-384";
 
 /// Loading the trust store takes tens of milliseconds, so the clients of a loop share one context
