@@ -7,6 +7,7 @@
 #include "zarvo/content/factory/ContentManagerFactory.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/GeometryFactory.h"
+#include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/factory/SceneManagerFactory.h"
@@ -63,6 +64,7 @@ void RenderViewScene::initialize(view::IRenderView& view, view::ViewParts& parts
     parts.sceneManager->initialize();
     parts.geometryManager = geometry::factory::CreateGeometryManager(view, view.getFontManager());
     parts.geometryManager->initialize();
+    parts.sceneManager->setLabelRegistry(parts.geometryManager->getLabelManager());
     _initializeContent();
 }
 
@@ -94,6 +96,7 @@ void RenderViewScene::releaseContent() {
 
 void RenderViewScene::releaseScene() {
     if (!_parts) return;
+    if (_parts->sceneManager) _parts->sceneManager->setLabelRegistry(nullptr);
     releaseAndDrop(_parts->geometryManager);
     _camera.reset();
     releaseAndDrop(_parts->sceneManager);

@@ -10,6 +10,7 @@ class ISceneManager;
 struct TileKey;
 
 namespace layer {
+class ILabelRegistry;
 class ILayer;
 class ITileLoader;
 struct TileRequest;

@@ -50,6 +50,10 @@ public:
     [[nodiscard]] virtual const std::shared_ptr<layer::ITileLoader>& getContentManager() const = 0;
     virtual void setContentManager(const std::shared_ptr<layer::ITileLoader>& manager) = 0;
 
+    /// Null while the view has no label system. Held weakly, since the label system holds layers.
+    [[nodiscard]] virtual std::shared_ptr<layer::ILabelRegistry> getLabelRegistry() const = 0;
+    virtual void setLabelRegistry(const std::shared_ptr<layer::ILabelRegistry>& registry) = 0;
+
     [[nodiscard]] virtual const std::shared_ptr<terrain::ITerrain>& getTerrain() const = 0;
     virtual void setTerrain(const std::shared_ptr<terrain::ITerrain>& terrain) = 0;
 

@@ -34,6 +34,12 @@ public:
     void setContentManager(const std::shared_ptr<layer::ITileLoader>& manager) override {
         _contentManager = manager;
     }
+    std::shared_ptr<layer::ILabelRegistry> getLabelRegistry() const override {
+        return _labelRegistry.lock();
+    }
+    void setLabelRegistry(const std::shared_ptr<layer::ILabelRegistry>& registry) override {
+        _labelRegistry = registry;
+    }
     const std::shared_ptr<terrain::ITerrain>& getTerrain() const override { return _terrain; }
     void setTerrain(const std::shared_ptr<terrain::ITerrain>& terrain) override {
         _terrain = terrain;
@@ -60,6 +66,7 @@ private:
 
     view::IRenderView* _view;
     std::shared_ptr<layer::ITileLoader> _contentManager;
+    std::weak_ptr<layer::ILabelRegistry> _labelRegistry;
     std::shared_ptr<node::camera::ICamera> _camera;
     std::shared_ptr<terrain::ITerrain> _terrain;
     LayerTable _layersById;

@@ -1,6 +1,7 @@
 #include "tests/scene/TileSceneTest.h"
 #include "tests/support/StubLabel.h"
 #include "tests/support/StubLabelPolicy.h"
+#include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/geometry/label/Labels.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
@@ -222,7 +223,7 @@ TEST_F(LabelLayers, HandOverTheLabelsOfTheirVisibleTiles) {
 TEST_F(LabelLayers, PlayTheExitUnlessTheCameraIsFarAboveTheTile) {
     const auto policy = std::make_shared<geometry::label::policy::StubLabelPolicy>();
     policy->name = "poi";
-    labelManagerOf(view())->addPolicy(policy);
+    view().getGeometryManager()->getLabelManager()->addPolicy(policy);
 
     const auto layer = show(LayerFactory::CreateLabelLayer(view(), "names"));
     for (const int level : {12, 13, 14}) {

@@ -7,6 +7,7 @@
 #include "zarvo/geometry/label/Forward.h"
 #include "zarvo/scene/Forward.h"
 #include "zarvo/scene/TileKey.h"
+#include "zarvo/scene/layer/ILabelRegistry.h"
 
 namespace zarvo::geometry::style {
 struct TransitionData;
@@ -16,7 +17,7 @@ namespace zarvo::geometry::label {
 
 /// The label system of one view: each frame it gathers the labels of its layers, lets the policies
 /// place them, and offers the result for drawing. Engine thread only, but for the font scale.
-class ILabelManager : public virtual base::object::IObject {
+class ILabelManager : public virtual base::object::IObject, public scene::layer::ILabelRegistry {
 public:
     virtual void initialize() = 0;
     virtual void release() = 0;
@@ -34,7 +35,7 @@ public:
     virtual void addLabelLayer(const std::string& name,
                                const std::shared_ptr<ILabelLayer>& layer) = 0;
     virtual void removeLabelLayer(const std::string& name) = 0;
-    virtual void updateTerrainHeight(const scene::TileKey& key) = 0;
+    void updateTerrainHeight(const scene::TileKey& key) override = 0;
 
     /// Releases and replaces a policy of the same id.
     virtual void addPolicy(const std::shared_ptr<policy::ILabelPolicy>& policy) = 0;

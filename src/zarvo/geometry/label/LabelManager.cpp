@@ -20,6 +20,7 @@
 #include "zarvo/scene/factory/LayerFactory.h"
 #include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/traverser/ShapeCollector.h"
 #include "zarvo/view/IRenderView.h"
 
@@ -260,6 +261,19 @@ void LabelManager::clearAllTransitionLabels() {
 void LabelManager::addLabelLayer(const std::string& name,
                                  const std::shared_ptr<ILabelLayer>& layer) {
     _labelLayers.emplace(name, layer);
+}
+
+void LabelManager::addSceneLabelLayer(const std::string& name,
+                                      const std::shared_ptr<scene::layer::ILayer>& layer) {
+    if (auto labels = std::dynamic_pointer_cast<ILabelLayer>(layer)) {
+        addLabelLayer(name, labels);
+    }
+}
+
+void LabelManager::exitShapeLabels(const scene::node::shape::IShape& shape) {
+    if (const auto* container = dynamic_cast<const ILabelsContainer*>(&shape)) {
+        exitShape(*container);
+    }
 }
 
 void LabelManager::removeLabelLayer(const std::string& name) {

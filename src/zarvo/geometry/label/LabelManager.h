@@ -40,6 +40,10 @@ public:
     void addLabelLayer(const std::string& name, const std::shared_ptr<ILabelLayer>& layer) override;
     void removeLabelLayer(const std::string& name) override;
     void updateTerrainHeight(const scene::TileKey& key) override;
+    /// Layers that are not label layers are ignored.
+    void addSceneLabelLayer(const std::string& name,
+                            const std::shared_ptr<scene::layer::ILayer>& layer) override;
+    void exitShapeLabels(const scene::node::shape::IShape& shape) override;
 
     void addPolicy(const std::shared_ptr<policy::ILabelPolicy>& policy) override;
     void removePolicy(const std::string& id) override;

@@ -1,6 +1,5 @@
 #include "zarvo/scene/factory/LayerFactory.h"
 
-#include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/scene/layer/DummyLayer.h"
 #include "zarvo/scene/layer/LabelLayers.h"
 #include "zarvo/scene/layer/OrderedLayer.h"
@@ -63,9 +62,9 @@ std::shared_ptr<ILayer> LayerFactory::CreateXgmLayer(const std::string& id) {
 
 std::shared_ptr<ILayer> LayerFactory::CreateLabelLayer(const view::IRenderView& view,
                                                        const std::string& id) {
-    const auto labels = labelManagerOf(view);
+    const auto labels = labelRegistryOf(view);
     const auto layer = makeLayer<LabelLayer>(id, labels);
-    if (labels) labels->addLabelLayer(id, layer);
+    if (labels) labels->addSceneLabelLayer(id, layer);
     return layer;
 }
 
@@ -82,9 +81,9 @@ std::shared_ptr<ILayer> LayerFactory::CreateSubRasterMeshLayer(
 std::shared_ptr<ILayer> LayerFactory::CreateSubLabelLayer(const view::IRenderView& view,
                                                           const std::shared_ptr<ILayer>& parent,
                                                           const std::string& id) {
-    const auto labels = labelManagerOf(view);
+    const auto labels = labelRegistryOf(view);
     const auto layer = makeSubLayer<LabelSubLayer>(parent, id);
-    if (layer && labels) labels->addLabelLayer(id, layer);
+    if (layer && labels) labels->addSceneLabelLayer(id, layer);
     return layer;
 }
 

@@ -1,10 +1,9 @@
 #include "zarvo/scene/layer/LabelLayers.h"
 
-#include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/label/ILabel.h"
-#include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/geometry/label/ILabelsContainer.h"
 #include "zarvo/geometry/label/Labels.h"
+#include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/terrain/ITileSystem.h"
@@ -31,9 +30,9 @@ void setOnTerrain(const ILabelsContainer& container) {
 
 }  // namespace
 
-std::shared_ptr<geometry::label::ILabelManager> labelManagerOf(const view::IRenderView& view) {
-    const auto& geometry = view.getGeometryManager();
-    return geometry ? geometry->getLabelManager() : nullptr;
+std::shared_ptr<ILabelRegistry> labelRegistryOf(const view::IRenderView& view) {
+    const auto& scene = view.getSceneManager();
+    return scene ? scene->getLabelRegistry() : nullptr;
 }
 
 void LabelLayer::addShape(const TileKey& key, const std::shared_ptr<IShape>& shape) {
@@ -50,10 +49,10 @@ void LabelLayer::removeShape(const TileKey& key) {
     if (!tile) return;
 
     const auto container = _containers.extract(tile.mapped().get());
-    const auto manager = _labelManager.lock();
+    const auto labels = _labels.lock();
     const auto tiles = _getTileSystem();
-    if (container && manager && tiles && tile.key().level - 1 <= tiles->getCurrentLevel()) {
-        manager->exitShape(*container.mapped());
+    if (container && labels && tiles && tile.key().level - 1 <= tiles->getCurrentLevel()) {
+        labels->exitShapeLabels(*tile.mapped());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zarvo/geometry/label/ILabelLayer.h"
+#include "zarvo/scene/layer/ILabelRegistry.h"
 #include "zarvo/scene/layer/XgmSubLayer.h"
 
 // Labels do not go through the collector table: the label manager fetches them from these layers.
@@ -16,15 +17,13 @@ class IRenderView;
 
 namespace zarvo::scene::layer {
 
-/// Null for a view that has been released.
-[[nodiscard]] std::shared_ptr<geometry::label::ILabelManager> labelManagerOf(
-    const view::IRenderView& view);
+/// The label system of the view's scene; null while there is none, or once the view is released.
+[[nodiscard]] std::shared_ptr<ILabelRegistry> labelRegistryOf(const view::IRenderView& view);
 
 /// A layer of label tiles, loaded by its own policy.
 class LabelLayer final : public Layer<>, public geometry::label::ILabelLayer {
 public:
-    explicit LabelLayer(const std::shared_ptr<geometry::label::ILabelManager>& labelManager)
-        : _labelManager(labelManager) {}
+    explicit LabelLayer(const std::shared_ptr<ILabelRegistry>& labels) : _labels(labels) {}
 
     void addShape(const TileKey& key, const std::shared_ptr<IShape>& shape) override;
     /// The labels play their exit, unless the camera is two or more levels above their tile.
@@ -36,8 +35,8 @@ public:
     void updateTerrainHeight(const TileKey& key) override;
 
 private:
-    /// Weak, because the manager holds its layers.
-    std::weak_ptr<geometry::label::ILabelManager> _labelManager;
+    /// Weak, because the label system holds its layers.
+    std::weak_ptr<ILabelRegistry> _labels;
     /// The label side of the shapes among the content tiles.
     std::unordered_map<const IShape*, geometry::label::ILabelsContainer*> _containers;
 };

@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/math/intersection/Intersection.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/physics/chunk/IChunk.h"
@@ -129,7 +128,7 @@ void FlatTerrain3d::onAddContent(const base::event::Event& event) {
     if (tile == tiles.end()) return;
 
     _heightShapes.insert(*tile);
-    if (const auto labels = layer::labelManagerOf(_view)) labels->updateTerrainHeight(tile->first);
+    if (const auto labels = layer::labelRegistryOf(_view)) labels->updateTerrainHeight(tile->first);
 }
 
 void FlatTerrain3d::onRemoveContent(const base::event::Event& event) {
