@@ -33,7 +33,6 @@ std::uint32_t uploaded(std::uint32_t count) {
     return std::min(count, kMaxBufferEntries);
 }
 
-
 Vector3d toDouble(const Vector3f& v) {
     return {v.x, v.y, v.z};
 }
