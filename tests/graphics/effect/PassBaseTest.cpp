@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/EngineTest.h"
@@ -74,6 +76,39 @@ TEST_F(Pass, FeedsEachRenderableItsOwnValuesAndAllOfThemTheViews) {
         EXPECT_TRUE(areaIs(picture, kLeft, Color(51, 51, blue, 255)));
         EXPECT_TRUE(areaIs(picture, kRight, Color(102, 204, blue, 255)));
     }
+}
+
+TEST_F(Pass, LeavesOutARenderableAtTheViewLevelsWhereItShowsNothing) {
+    addPass("", "vec4(1.0, 0.0, 0.0, 1.0)");
+    // This view has no tiles to go deeper, so it stays at level 0.
+    for (const auto& [levels, drawn] :
+         {std::pair{renderable::levelBit(18), false}, std::pair{renderable::levelBit(0), true},
+          std::pair{renderable::kEveryLevel, true}}) {
+        _right->setDrawnLevels(levels);
+        const Picture picture = draw();
+        EXPECT_EQ(view().getEffectParameter(ViewEffectParameterType::ViewLevel).x, 0);
+        EXPECT_TRUE(areaIs(picture, kLeft, kRed)) << levels;
+        EXPECT_TRUE(areaIs(picture, kRight, drawn ? kRed : kBlack)) << levels;
+    }
+}
+
+TEST(DrawnLevels, ReadALevelAsShadersDo) {
+    using renderable::isDrawnAt;
+    using renderable::levelBit;
+    struct Case {
+        float viewLevel;
+        bool drawn;
+    };
+    // Shaders read a level below 0 as level 0. Between two whole levels, or past the last bit,
+    // nothing is known, so it is drawn.
+    const renderable::DrawnLevels levels = levelBit(0) | levelBit(18);
+    for (const auto& [viewLevel, drawn] :
+         {Case{17, false}, Case{18, true}, Case{19, false}, Case{-1, true}, Case{17.5F, true},
+          Case{63, false}, Case{64, true}, Case{std::numeric_limits<float>::quiet_NaN(), true}}) {
+        EXPECT_EQ(isDrawnAt(levels, viewLevel), drawn) << viewLevel;
+    }
+    EXPECT_FALSE(isDrawnAt(levelBit(1), -1));
+    EXPECT_EQ(levelBit(64), 0u);
 }
 
 TEST_F(Pass, TellsShadersOfTheLensAndTheViewport) {

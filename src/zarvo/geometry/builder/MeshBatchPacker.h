@@ -21,6 +21,8 @@ public:
     struct Batch {
         serialization::xgm::BufferSet mesh;
         serialization::xgm::BufferSet outline;
+        /// Where any of the outline's edges show.
+        graphics::renderable::DrawnLevels edgeLevels = 0;
     };
 
     MeshBatchPackerT(serialization::xgm::BufferSet::Layout meshLayout,
@@ -58,6 +60,7 @@ private:
     std::vector<Batch> _closed;
     buffer::VectorMeshSize _expected;
     bool _hasOpenBatch = false;
+    graphics::renderable::DrawnLevels _openEdgeLevels = 0;
     OpenArrays<buffer::VectorMeshVertexT<T>> _faces;
     OpenArrays<buffer::VectorMeshEdgeVertexT<T>> _edges;
 };

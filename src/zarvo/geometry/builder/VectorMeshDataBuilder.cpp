@@ -42,16 +42,18 @@ IndexedVertices<Vertex> narrowed(IndexedVertices<Vertex, Index> geometry) {
 template <class T, class Index>
 void appendBuilding(std::vector<VectorMeshBufferT<T>>& out,
                     IndexedVertices<VectorMeshVertexT<T>, Index> faces,
-                    IndexedVertices<VectorMeshEdgeVertexT<T>, Index> edges) {
+                    IndexedVertices<VectorMeshEdgeVertexT<T>, Index> edges,
+                    const style::IStyle& style) {
+    const graphics::renderable::DrawnLevels edgeLevels = style.getEdgeLevels();
     if (buffer::VectorMeshSize{faces.size(), edges.size()}.fitsOneBatch()) {
-        out.push_back({narrowed(std::move(faces)), narrowed(std::move(edges))});
+        out.push_back({narrowed(std::move(faces)), narrowed(std::move(edges)), edgeLevels});
         return;
     }
     for (auto& part : buffer::splitIntoBatches(faces)) {
-        out.push_back({.faces = std::move(part)});
+        out.push_back({.faces = std::move(part), .edgeLevels = edgeLevels});
     }
     for (auto& part : buffer::splitIntoBatches(edges)) {
-        out.push_back({.edges = std::move(part)});
+        out.push_back({.edges = std::move(part), .edgeLevels = edgeLevels});
     }
 }
 
@@ -70,7 +72,7 @@ public:
     }
 
     void appendTo(std::vector<VectorMeshBufferT<T>>& out) && {
-        appendBuilding(out, std::move(_faces), std::move(_edges));
+        appendBuilding(out, std::move(_faces), std::move(_edges), *_footprint.style);
     }
 
 private:
@@ -185,7 +187,7 @@ bool VectorMeshDataBuilder<T>::FillPolygonMesh(Buffers& out, const PolygonMeshDa
         mesh.edges.vertices.push_back({position, uv});
     }
 
-    appendBuilding(out, std::move(mesh.faces), std::move(mesh.edges));
+    appendBuilding(out, std::move(mesh.faces), std::move(mesh.edges), *data.style);
     return true;
 }
 
@@ -201,11 +203,11 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
         if (!styles) continue;
 
         auto& meshes = shapeData->meshes[name];
-        for (auto& [mesh, outline] : packer.finish()) {
+        for (auto& [mesh, outline, edgeLevels] : packer.finish()) {
             auto packed = std::make_shared<VectorMeshData>(std::move(mesh), std::move(outline));
             packed->styles = styles;
             packed->mesh.drawWithPalette(*styles);
-            packed->outline.drawWithPalette(*styles);
+            packed->outline.drawWithPalette(*styles, edgeLevels);
             meshes.push_back(std::move(packed));
         }
     }
@@ -218,13 +220,15 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
             auto packed = std::make_shared<VectorMeshData>(
                 data.meshComponent, size.faces.vertexCount, size.faces.indexCount,
                 data.outlineComponent, size.edges.vertexCount, size.edges.indexCount);
+            graphics::renderable::DrawnLevels edgeLevels = 0;
             for (VectorMeshBufferT<T>& buffer : members) {
+                if (!buffer.edges.indices.empty()) edgeLevels |= buffer.edgeLevels;
                 packInto(packed->mesh, std::move(buffer.faces));
                 packInto(packed->outline, std::move(buffer.edges));
             }
             packed->styles = styles;
             packed->mesh.drawWithPalette(*styles);
-            packed->outline.drawWithPalette(*styles);
+            packed->outline.drawWithPalette(*styles, edgeLevels);
             meshes.push_back(std::move(packed));
         }
     }

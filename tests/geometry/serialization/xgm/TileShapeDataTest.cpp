@@ -4,6 +4,7 @@
 #include "tests/support/BoxShape.h"
 #include "tests/support/Pixels.h"
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/factory/StyleFactory.h"
 #include "zarvo/geometry/label/Labels.h"
 #include "zarvo/geometry/serialization/xgm/RasterMeshShapeData.h"
 #include "zarvo/geometry/serialization/xgm/VectorMesh.h"
@@ -98,6 +99,39 @@ TEST_F(TileShapeDataTest, EveryBatchOfBuildingsGetsALineMeshEvenWithoutEdges) {
     data.labels["P"] = std::make_shared<label::Labels>();
     EXPECT_THAT(meshNames(*data.toShape(view().getSceneManager().get(), nullptr, nullptr)),
                 ElementsAre("A", "A_outline", "A", "A_outline", "B", "B_outline", "P"));
+}
+
+TEST_F(TileShapeDataTest, ABatchsEdgesAreDrawnAtTheLevelsWhereOneOfItsBuildingsHasEdges) {
+    using graphics::renderable::levelBit;
+    const style::StyleData plain{.color = test::kRed};
+    const style::StyleData edged{test::kRed, 0, 1, test::kBlue};
+    const auto town = factory::StyleFactory::CreatePalletePerLevelStyles("town", 0, 2, {});
+    town->addStyle(0, factory::StyleFactory::CreatePalletePerLevelStyle({plain, plain, edged}));
+    town->addStyle(1, factory::StyleFactory::CreatePalletePerLevelStyle({plain, edged, edged}));
+    town->build();
+    addStyles(town);
+    // Past the styles' own levels the shader reads other texels, so those always count.
+    const auto beyond = ~(levelBit(0) | levelBit(1) | levelBit(2));
+    const auto edgeLevels = [](const scene::node::shape::IShape& shape) {
+        return shape.getMeshes().at(1)->getRenderables().at(0)->getDrawnLevels();
+    };
+
+    const sample::XgmFootprint low{0, {kTriangle}};
+    const sample::XgmFootprint tower{1, {kTriangle}};
+    EXPECT_EQ(edgeLevels(*makeShape(XgmEncoder(XgmKind::Building).addFootprints("town", {low}))),
+              beyond | levelBit(2));
+    EXPECT_EQ(edgeLevels(*makeShape(
+                  XgmEncoder(XgmKind::Building).addFootprints("town", {low, tower, low}))),
+              beyond | levelBit(1) | levelBit(2));
+
+    // A mesh without outline lines adds no level, and the triangles are drawn at every level.
+    const auto meshes =
+        makeShape(XgmEncoder(XgmKind::Building)
+                      .addMeshes("town", {{0, kTriangle, {{}, {}, {}}, {0, 1, 2}},
+                                          {1, kTriangle, {{}, {}, {}}, {0, 1, 2}}}));
+    EXPECT_EQ(edgeLevels(*meshes), 0u);
+    EXPECT_EQ(meshes->getMeshes().at(0)->getRenderables().at(0)->getDrawnLevels(),
+              graphics::renderable::kEveryLevel);
 }
 
 TEST_F(TileShapeDataTest, BuffersHoldWhatWasUploadedAndRangesStayWithinIt) {
