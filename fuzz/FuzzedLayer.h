@@ -67,8 +67,7 @@ public:
 
 private:
     test::FuzzedMap _fuzzed;
-    std::shared_ptr<content::IContentManager> _content =
-        _fuzzed.map.view().getSceneManager()->getContentManager();
+    std::shared_ptr<content::IContentManager> _content = _fuzzed.map.view().getContentManager();
     scene::layer::ILayer& _layer;
     std::shared_ptr<content::reader::ITypeReader> _reader;
     std::shared_ptr<content::LoadingOption> _option = std::make_shared<content::LoadingOption>();

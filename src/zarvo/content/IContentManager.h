@@ -7,6 +7,7 @@
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/base/invoke/IInvokable.h"
 #include "zarvo/content/ContentType.h"
+#include "zarvo/scene/layer/ITileLoader.h"
 
 namespace zarvo::content {
 
@@ -27,9 +28,18 @@ using LoadCallback = std::function<void(const std::shared_ptr<base::object::IObj
 
 /// Turns loading options into engine objects, from the memory cache, the disk cache or the network.
 /// Each render view owns one, and so does the font manager. Used on the engine thread only.
-class IContentManager : public virtual base::event::IEventDispatcher {
+class IContentManager : public virtual base::event::IEventDispatcher,
+                        public scene::layer::ITileLoader {
 public:
     using Task = std::function<void()>;
+
+    /// Loads the tile as `load` does an option with the request's fields.
+    std::shared_ptr<base::command::ICommand> loadTile(const scene::layer::TileRequest& request,
+                                                      Completion completion) override;
+    /// Asks the reader registered for the type.
+    [[nodiscard]] bool isCacheable(
+        const std::string& contentType,
+        const std::shared_ptr<base::object::IObject>& result) const override;
 
     virtual void initialize() = 0;
     /// Stops every thread and drops the pending loads without calling back.

@@ -2,7 +2,9 @@
 
 namespace zarvo::physics {
 
+class IPhysicsMesh;
 class IPhysicsModel;
+struct Placement;
 
 namespace bound {
 class IBoundingVolume;
@@ -17,10 +19,13 @@ class LabelBVHNode;
 namespace chunk {
 class IChunk;
 class ILabelChunk;
+class IPickLabel;
 }  // namespace chunk
 
 namespace pick {
 class ICollisions;
+class IPickLayer;
+class IPickScene;
 class IPicker;
 struct Collision;
 }  // namespace pick

@@ -5,7 +5,6 @@
 #include "zarvo/base/object/IObject.h"
 #include "zarvo/math/Forward.h"
 #include "zarvo/physics/Forward.h"
-#include "zarvo/scene/Forward.h"
 
 namespace zarvo::physics {
 
@@ -20,10 +19,10 @@ public:
     /// Moves the root's bound to the shape's position and scale; orientation is not applied.
     virtual void updateModelBound() = 0;
 
-    [[nodiscard]] virtual scene::mesh::IMesh* getMesh() const = 0;
+    [[nodiscard]] virtual IPhysicsMesh* getMesh() const = 0;
 
     /// Also hands the mesh to the root and builds that.
-    virtual void setMesh(scene::mesh::IMesh* mesh) = 0;
+    virtual void setMesh(IPhysicsMesh* mesh) = 0;
 
     [[nodiscard]] virtual const std::shared_ptr<bound::IBoundingVolume>& getBound() const = 0;
     [[nodiscard]] virtual const std::shared_ptr<bvh::IBoundingVolumeHierachy>& getRoot() const = 0;

@@ -5,21 +5,20 @@
 
 #include "zarvo/math/intersection/Intersection.h"
 #include "zarvo/math/primitive/Plane.h"
+#include "zarvo/physics/IPhysicsMesh.h"
 #include "zarvo/physics/bound/ConstantBounds.h"
 #include "zarvo/physics/bvh/IBoundingVolumeHierachy.h"
 #include "zarvo/physics/pick/Collision.h"
-#include "zarvo/scene/mesh/IMesh.h"
-#include "zarvo/scene/node/shape/IShape.h"
 
 namespace zarvo::physics {
 
 namespace {
 
-Rayd toLocalSpace(const Rayd& ray, const scene::node::INode& node) {
-    const Quaterniond inverse = node.getAbsoluteOrientation().inverseCopy();
-    const Vector3d& scale = node.getAbsoluteScale();
+Rayd toLocalSpace(const Rayd& ray, const Placement& placement) {
+    const Quaterniond inverse = placement.orientation.inverseCopy();
+    const Vector3d& scale = placement.scale;
 
-    Rayd local((inverse * (ray.origin - node.getAbsolutePosition())) / scale,
+    Rayd local((inverse * (ray.origin - placement.position)) / scale,
                ((inverse * ray.direction) / scale));
     // Not normalize(): under a tile's scale the direction can be shorter than its tolerance.
     local.direction /= local.direction.length();
@@ -28,9 +27,8 @@ Rayd toLocalSpace(const Rayd& ray, const scene::node::INode& node) {
     return local;
 }
 
-Vector3d toWorldSpace(const Vector3d& point, const scene::node::INode& node) {
-    return node.getAbsoluteOrientation() * (point * node.getAbsoluteScale()) +
-           node.getAbsolutePosition();
+Vector3d toWorldSpace(const Vector3d& point, const Placement& placement) {
+    return placement.orientation * (point * placement.scale) + placement.position;
 }
 
 }  // namespace
@@ -43,35 +41,35 @@ bool PhysicsModelBase::isInFrustum(const Frustumd& frustum) const {
 }
 
 void PhysicsModelBase::updateModelBound() {
-    const auto* shape = _getShape();
-    if (!_root || !shape) return;
+    const auto placement = _getPlacement();
+    if (!_root || !placement) return;
 
     const bound::IBoundingVolume& local = *_root->getBound();
-    const Vector3d& scale = shape->getAbsoluteScale();
-    const Vector3d& position = shape->getAbsolutePosition();
+    const Vector3d& scale = placement->scale;
+    const Vector3d& position = placement->position;
     _bound->fromExtremes(local.getMin() * scale + position, local.getMax() * scale + position);
 }
 
-void PhysicsModelBase::setMesh(scene::mesh::IMesh* mesh) {
+void PhysicsModelBase::setMesh(IPhysicsMesh* mesh) {
     _mesh = mesh;
     if (!_root) return;
     _root->setMesh(mesh);
     _root->build();
 }
 
-const scene::node::shape::IShape* PhysicsModelBase::_getShape() const {
-    return _mesh ? _mesh->getShape() : nullptr;
+std::optional<Placement> PhysicsModelBase::_getPlacement() const {
+    return _mesh ? _mesh->getPlacement() : std::nullopt;
 }
 
 bool TrianglesPhysicsModel::intersectRay(pick::Collision& collision, const Rayd& ray) const {
-    const auto* shape = _getShape();
-    if (!getRoot() || !shape) return false;
+    const auto placement = _getPlacement();
+    if (!getRoot() || !placement) return false;
     if (!getBound()->intersectsRay(ray, 0.0, Intersectiond::ClippingFar)) return false;
 
     collision.distance = Intersectiond::ClippingFar;
-    if (!getRoot()->intersectRay(collision, toLocalSpace(ray, *shape))) return false;
+    if (!getRoot()->intersectRay(collision, toLocalSpace(ray, *placement))) return false;
 
-    collision.position = toWorldSpace(collision.position, *shape);
+    collision.position = toWorldSpace(collision.position, *placement);
     collision.distance = ray.origin.distance(collision.position);
     return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/physics/IPhysicsMesh.h"
 #include "zarvo/physics/IPhysicsModel.h"
 
 namespace zarvo::physics {
@@ -15,8 +17,8 @@ public:
     bool isInFrustum(const Frustumd& frustum) const override;
     void updateModelBound() override;
 
-    scene::mesh::IMesh* getMesh() const override { return _mesh; }
-    void setMesh(scene::mesh::IMesh* mesh) override;
+    IPhysicsMesh* getMesh() const override { return _mesh; }
+    void setMesh(IPhysicsMesh* mesh) override;
     const std::shared_ptr<bound::IBoundingVolume>& getBound() const override { return _bound; }
     const std::shared_ptr<bvh::IBoundingVolumeHierachy>& getRoot() const override { return _root; }
     void setRoot(const std::shared_ptr<bvh::IBoundingVolumeHierachy>& root) override {
@@ -24,13 +26,13 @@ public:
     }
 
 protected:
-    /// Null until the model has a mesh and that has a shape.
-    [[nodiscard]] const scene::node::shape::IShape* _getShape() const;
+    /// Empty until the model has a mesh and that has a shape.
+    [[nodiscard]] std::optional<Placement> _getPlacement() const;
 
 private:
     std::shared_ptr<bound::IBoundingVolume> _bound;
     std::shared_ptr<bvh::IBoundingVolumeHierachy> _root;
-    scene::mesh::IMesh* _mesh = nullptr;
+    IPhysicsMesh* _mesh = nullptr;
 };
 
 /// For geometry in the world: the root is asked in the shape's own space.

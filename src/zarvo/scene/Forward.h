@@ -11,7 +11,9 @@ struct TileKey;
 
 namespace layer {
 class ILayer;
-}
+class ITileLoader;
+struct TileRequest;
+}  // namespace layer
 
 namespace layer::policy {
 class ILayerPolicy;

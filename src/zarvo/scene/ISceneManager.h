@@ -7,9 +7,6 @@
 #include "zarvo/base/event/IEventDispatcher.h"
 #include "zarvo/scene/Forward.h"
 
-namespace zarvo::content {
-class IContentManager;
-}
 namespace zarvo::view {
 class IRenderView;
 }
@@ -50,9 +47,8 @@ public:
     virtual void enableAllLayer() = 0;
     virtual void disableAllLayer() = 0;
 
-    [[nodiscard]] virtual const std::shared_ptr<content::IContentManager>& getContentManager()
-        const = 0;
-    virtual void setContentManager(const std::shared_ptr<content::IContentManager>& manager) = 0;
+    [[nodiscard]] virtual const std::shared_ptr<layer::ITileLoader>& getContentManager() const = 0;
+    virtual void setContentManager(const std::shared_ptr<layer::ITileLoader>& manager) = 0;
 
     [[nodiscard]] virtual const std::shared_ptr<terrain::ITerrain>& getTerrain() const = 0;
     virtual void setTerrain(const std::shared_ptr<terrain::ITerrain>& terrain) = 0;

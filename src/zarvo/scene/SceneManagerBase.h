@@ -28,10 +28,10 @@ public:
     void enableAllLayer() override { _enableLayers(true); }
     void disableAllLayer() override { _enableLayers(false); }
 
-    const std::shared_ptr<content::IContentManager>& getContentManager() const override {
+    const std::shared_ptr<layer::ITileLoader>& getContentManager() const override {
         return _contentManager;
     }
-    void setContentManager(const std::shared_ptr<content::IContentManager>& manager) override {
+    void setContentManager(const std::shared_ptr<layer::ITileLoader>& manager) override {
         _contentManager = manager;
     }
     const std::shared_ptr<terrain::ITerrain>& getTerrain() const override { return _terrain; }
@@ -59,7 +59,7 @@ private:
     void _releaseTerrain();
 
     view::IRenderView* _view;
-    std::shared_ptr<content::IContentManager> _contentManager;
+    std::shared_ptr<layer::ITileLoader> _contentManager;
     std::shared_ptr<node::camera::ICamera> _camera;
     std::shared_ptr<terrain::ITerrain> _terrain;
     LayerTable _layersById;

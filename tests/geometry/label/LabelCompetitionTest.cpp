@@ -5,6 +5,7 @@
 #include "zarvo/physics/pick/Collision.h"
 #include "zarvo/physics/pick/ICollisions.h"
 #include "zarvo/physics/pick/NearestPicker.h"
+#include "zarvo/scene/ViewPickScene.h"
 
 namespace zarvo::geometry::label {
 namespace {
@@ -29,7 +30,8 @@ protected:
 
     /// "<policy>/<id>" of the label under a point, or nothing.
     std::string pick(const Vector2d& point) {
-        physics::pick::NearestPicker picker(&view());
+        physics::pick::NearestPicker picker(&view(),
+                                            std::make_shared<scene::ViewPickScene>(view()));
         const auto& hits = picker.pickScreenPoint(point, "label_manager", 0);
         if (hits->getCollisionCount() == 0) return {};
         return hits->getCollision(0)->groupId + "/" + hits->getCollision(0)->id;

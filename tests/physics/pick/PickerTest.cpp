@@ -7,6 +7,7 @@
 #include "zarvo/physics/pick/NearestAndLayerOrderPicker.h"
 #include "zarvo/physics/pick/NearestPicker.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/ViewPickScene.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 
@@ -51,8 +52,9 @@ protected:
                                              : hits.getLayer() + "/" + hits.getCollision(0)->id;
     }
 
-    NearestPicker nearest{&view()};
-    NearestAndLayerOrderPicker inLayerOrder{&view()};
+    NearestPicker nearest{&view(), std::make_shared<scene::ViewPickScene>(view())};
+    NearestAndLayerOrderPicker inLayerOrder{&view(),
+                                            std::make_shared<scene::ViewPickScene>(view())};
 };
 
 TEST_F(Picking, RanksHitsByDistanceOrByLayerOrder) {

@@ -4,7 +4,6 @@
 
 #include "tests/support/NotStubbed.h"
 #include "zarvo/base/event/EventDispatcherBase.h"
-#include "zarvo/content/LoadingOption.h"
 #include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/traverser/ShapeCollector.h"
@@ -29,9 +28,7 @@ public:
     void setCamera(const std::shared_ptr<const node::camera::ICamera>& camera) override {
         _collector->setCamera(camera);
     }
-    const std::shared_ptr<content::IContentManager>& getContentManager() const override {
-        return _content;
-    }
+    const std::shared_ptr<ITileLoader>& getContentManager() const override { return _content; }
     const std::string& getId() const override { return _id; }
     bool getCollisionable() const override { return _collisionable; }
     void setCollisionable(bool collisionable) override { _collisionable = collisionable; }
@@ -46,8 +43,8 @@ private:
     void extractVisibleShape(traverser::IShapeCollector&) override {}
     traverser::IShapeCollector* getShapeCollector() const override { test::notStubbed(); }
     void setCheckFrustum(bool) override {}
-    content::LoadingOption makeLoadingOption(const TileKey&) const override { test::notStubbed(); }
-    void setContentManager(const std::shared_ptr<content::IContentManager>&) override {}
+    TileRequest makeLoadingOption(const TileKey&) const override { test::notStubbed(); }
+    void setContentManager(const std::shared_ptr<ITileLoader>&) override {}
     const ContentOption& getContentOption() const override { test::notStubbed(); }
     void setContentOption(const ContentOption&) override {}
     const std::shared_ptr<terrain::TileUriFunc>& getContentUriFunc() const override {
@@ -80,7 +77,7 @@ private:
     ContentTiles _tiles;
     std::shared_ptr<traverser::IShapeCollector> _collector =
         std::make_shared<traverser::ShapeCollector>(0);
-    std::shared_ptr<content::IContentManager> _content;
+    std::shared_ptr<ITileLoader> _content;
     bool _collisionable = true;
 };
 

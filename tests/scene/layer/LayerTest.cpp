@@ -7,6 +7,7 @@
 #include "zarvo/physics/pick/Collision.h"
 #include "zarvo/physics/pick/ICollisions.h"
 #include "zarvo/physics/pick/NearestPicker.h"
+#include "zarvo/scene/ViewPickScene.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 #include "zarvo/scene/layer/LabelLayers.h"
 #include "zarvo/scene/mesh/LabelContainerMesh.h"
@@ -143,7 +144,7 @@ TEST_F(Layers, ParentAndSubLayerSurviveEachOther) {
 TEST_F(Layers, XgmLayerIsPickedAsTheGround) {
     show(LayerFactory::CreateXgmLayer("map"));
     render();
-    physics::pick::NearestPicker picker(&view());
+    physics::pick::NearestPicker picker(&view(), std::make_shared<ViewPickScene>(view()));
     const auto hits = picker.pickScreenPoint({256, 192}, "map", 0);
     ASSERT_EQ(hits->getCollisionCount(), 1u);
     EXPECT_EQ(hits->getCollision(0)->id, "terrain");

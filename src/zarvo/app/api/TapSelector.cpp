@@ -2,6 +2,7 @@
 
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/physics/pick/NearestAndLayerOrderPicker.h"
+#include "zarvo/scene/ViewPickScene.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api {
@@ -9,7 +10,10 @@ namespace zarvo::app::api {
 void TapSelector::start(IAppEngine& engine, view::IRenderView& view) {
     _view = &view;
     _board = engine.getTouchEventManager(&view);
-    if (!_picker) _picker = std::make_shared<physics::pick::NearestAndLayerOrderPicker>(&view);
+    if (!_picker) {
+        _picker = std::make_shared<physics::pick::NearestAndLayerOrderPicker>(
+            &view, std::make_shared<scene::ViewPickScene>(view));
+    }
     _updates = engine.subscribe(EngineEvent::Update, this, &TapSelector::_onUpdate);
 }
 

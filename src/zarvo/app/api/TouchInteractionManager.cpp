@@ -11,6 +11,7 @@
 #include "zarvo/physics/pick/NearestAndLayerOrderPicker.h"
 #include "zarvo/physics/pick/NearestPicker.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/ViewPickScene.h"
 #include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/layer/LayerEvent.h"
 #include "zarvo/view/IRenderView.h"
@@ -43,9 +44,11 @@ TouchInteractionManager::TouchInteractionManager(IAppEngine* engine, view::IRend
 
 void TouchInteractionManager::_doInitialize() {
     if (_byLayerOrder) {
-        _picker = std::make_shared<physics::pick::NearestAndLayerOrderPicker>(_view);
+        _picker = std::make_shared<physics::pick::NearestAndLayerOrderPicker>(
+            _view, std::make_shared<scene::ViewPickScene>(*_view));
     } else {
-        _picker = std::make_shared<physics::pick::NearestPicker>(_view);
+        _picker = std::make_shared<physics::pick::NearestPicker>(
+            _view, std::make_shared<scene::ViewPickScene>(*_view));
     }
     _picker->setFireEvent(false);
 }

@@ -7,13 +7,14 @@
 #include "zarvo/geometry/label/Forward.h"
 #include "zarvo/geometry/label/LabelData.h"
 #include "zarvo/math/algebra/Vector.h"
+#include "zarvo/physics/chunk/IPickLabel.h"
 #include "zarvo/scene/TileKey.h"
 
 namespace zarvo::geometry::label {
 
 /// An icon and a text anchored on the map. Owned by its label layer; it may be built on a worker
 /// thread, and is then used on the engine thread only.
-class ILabel : public virtual base::object::IObject {
+class ILabel : public virtual base::object::IObject, public physics::chunk::IPickLabel {
 public:
     /// Projects the anchor; once per frame, before anything that reads the screen position.
     virtual void updateScreenPosition(const HeightParam& param) = 0;
@@ -43,7 +44,7 @@ public:
 
     /// The anchor in map coordinates, and the same with its final height.
     [[nodiscard]] virtual const Vector2d& getPosition() const = 0;
-    [[nodiscard]] virtual const Vector3d& getPosition3d() const = 0;
+    [[nodiscard]] const Vector3d& getPosition3d() const override = 0;
     virtual void setPosition(const Vector2d& position) = 0;
 
     /// Above the terrain.
@@ -53,14 +54,14 @@ public:
     virtual void setTerrainHeight(float height) = 0;
 
     /// In unscaled pixels.
-    [[nodiscard]] virtual const Vector2f& getPixelOffset() const = 0;
+    [[nodiscard]] const Vector2f& getPixelOffset() const override = 0;
     virtual void setPixelOffset(const Vector2f& offset) = 0;
     [[nodiscard]] virtual Vector2f getScaledPixelOffset() const = 0;
 
     [[nodiscard]] virtual const LabelData& getData() const = 0;
     virtual void setData(const LabelData& data) = 0;
     virtual void setScore(std::int64_t score) = 0;
-    [[nodiscard]] virtual bool getClickable() const = 0;
+    [[nodiscard]] bool getClickable() const override = 0;
     virtual void setClickable(bool clickable) = 0;
 
     [[nodiscard]] virtual IIcon& getIcon() = 0;
@@ -71,6 +72,12 @@ public:
     /// The policy that the label was last handed to, if any.
     [[nodiscard]] virtual policy::ILabelPolicy* getPolicy() const = 0;
     virtual void setPolicy(policy::ILabelPolicy* policy) = 0;
+
+    /// Picking's view of the label, from its data and its policy.
+    [[nodiscard]] const std::string& getLabelName() const override { return getData().name; }
+    [[nodiscard]] const std::string& getLabelId() const override { return getData().id; }
+    [[nodiscard]] const std::string& getLabelType() const override { return getData().idType; }
+    [[nodiscard]] const std::string* getPolicyName() const override;
 };
 
 }  // namespace zarvo::geometry::label

@@ -47,6 +47,9 @@ public:
     void setData(const LabelData& data) override { _data = data; }
     void setScore(std::int64_t score) override { _data.score = score; }
     bool getClickable() const override { return _data.clickable; }
+    const std::string& getLabelName() const override { return _data.name; }
+    const std::string& getLabelId() const override { return _data.id; }
+    const std::string& getLabelType() const override { return _data.idType; }
     void setClickable(bool clickable) override { _data.clickable = clickable; }
 
     policy::ILabelPolicy* getPolicy() const override { return _policy; }

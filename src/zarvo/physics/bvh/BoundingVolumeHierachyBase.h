@@ -13,8 +13,8 @@ class BoundingVolumeHierachyBase : public base::object::ObjectBase<IBoundingVolu
 public:
     bool isLeaf() const override { return true; }
     std::uint32_t getDepth() const override { return 0; }
-    scene::mesh::IMesh* getMesh() const override { return _mesh; }
-    void setMesh(scene::mesh::IMesh* mesh) override { _mesh = mesh; }
+    IPhysicsMesh* getMesh() const override { return _mesh; }
+    void setMesh(IPhysicsMesh* mesh) override { _mesh = mesh; }
     const std::shared_ptr<bound::IBoundingVolume>& getBound() const override { return _bound; }
 
 protected:
@@ -23,7 +23,7 @@ protected:
 
 private:
     std::shared_ptr<bound::IBoundingVolume> _bound;
-    scene::mesh::IMesh* _mesh = nullptr;
+    IPhysicsMesh* _mesh = nullptr;
 };
 
 }  // namespace zarvo::physics::bvh

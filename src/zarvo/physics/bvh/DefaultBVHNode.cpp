@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "zarvo/math/intersection/Intersection.h"
+#include "zarvo/physics/IPhysicsMesh.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/physics/chunk/IChunk.h"
 #include "zarvo/physics/pick/Collision.h"
-#include "zarvo/scene/mesh/IMesh.h"
 
 namespace zarvo::physics::bvh {
 

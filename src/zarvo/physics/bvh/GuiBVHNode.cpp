@@ -8,11 +8,10 @@
 
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/math/intersection/Ray.h"
+#include "zarvo/physics/IPhysicsMesh.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/physics/chunk/IChunk.h"
 #include "zarvo/physics/pick/Collision.h"
-#include "zarvo/scene/mesh/IMesh.h"
-#include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::physics::bvh {
@@ -123,9 +122,10 @@ void BilboardGuiBvhNode::build() {
 }
 
 bool BilboardGuiBvhNode::intersectRay(pick::Collision& collision, const Rayd& ray) const {
-    if (!getMesh() || !getMesh()->getShape()) return false;
+    const auto placement = getMesh() ? getMesh()->getPlacement() : std::nullopt;
+    if (!placement) return false;
     const auto& renderables = getMesh()->getRenderables();
-    const Vector2d touch = _getRayPosition(ray);
+    const Vector2d touch = _getRayPosition(ray, placement->position);
 
     Search search;
     for (std::size_t i = 0; i < std::min(_groups.size(), renderables.size()); ++i) {
@@ -136,17 +136,17 @@ bool BilboardGuiBvhNode::intersectRay(pick::Collision& collision, const Rayd& ra
     if (!search.nearest) return false;
 
     collision = {.distance = search.distance,
-                 .position = getMesh()->getShape()->getAbsolutePosition(),
+                 .position = placement->position,
                  .chunk = search.nearest->chunk,
                  .id = search.nearest->chunk->getId()};
     return true;
 }
 
-Vector2d BilboardGuiBvhNode::_getRayPosition(const Rayd& ray) const {
-    return ray.screenPoint - _view->project(getMesh()->getShape()->getAbsolutePosition()).xy();
+Vector2d BilboardGuiBvhNode::_getRayPosition(const Rayd& ray, const Vector3d& position) const {
+    return ray.screenPoint - _view->project(position).xy();
 }
 
-Vector2d GuiBVHNode::_getRayPosition(const Rayd& ray) const {
+Vector2d GuiBVHNode::_getRayPosition(const Rayd& ray, const Vector3d&) const {
     return ray.screenPoint;
 }
 

@@ -34,8 +34,9 @@ public:
     bool intersectRay(pick::Collision& collision, const Rayd& ray) const override;
 
 protected:
-    /// The touch in the pixels that the widget is laid out in.
-    [[nodiscard]] virtual Vector2d _getRayPosition(const Rayd& ray) const;
+    /// The touch in the pixels that the widget is laid out in; `position` is where its shape
+    /// stands.
+    [[nodiscard]] virtual Vector2d _getRayPosition(const Rayd& ray, const Vector3d& position) const;
 
 private:
     /// A component and those that lie inside it.
@@ -62,7 +63,7 @@ public:
     using BilboardGuiBvhNode::BilboardGuiBvhNode;
 
 private:
-    Vector2d _getRayPosition(const Rayd& ray) const override;
+    Vector2d _getRayPosition(const Rayd& ray, const Vector3d& position) const override;
 };
 
 }  // namespace zarvo::physics::bvh

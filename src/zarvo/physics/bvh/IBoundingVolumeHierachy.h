@@ -6,7 +6,6 @@
 #include "zarvo/base/object/IObject.h"
 #include "zarvo/math/Forward.h"
 #include "zarvo/physics/Forward.h"
-#include "zarvo/scene/Forward.h"
 
 namespace zarvo::physics::bvh {
 
@@ -18,8 +17,8 @@ public:
 
     [[nodiscard]] virtual bool isLeaf() const = 0;
     [[nodiscard]] virtual std::uint32_t getDepth() const = 0;
-    [[nodiscard]] virtual scene::mesh::IMesh* getMesh() const = 0;
-    virtual void setMesh(scene::mesh::IMesh* mesh) = 0;
+    [[nodiscard]] virtual IPhysicsMesh* getMesh() const = 0;
+    virtual void setMesh(IPhysicsMesh* mesh) = 0;
 
     /// In the mesh's own space.
     [[nodiscard]] virtual const std::shared_ptr<bound::IBoundingVolume>& getBound() const = 0;

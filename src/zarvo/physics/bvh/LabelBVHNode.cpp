@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zarvo/geometry/label/ILabel.h"
-#include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/physics/bound/AxisAlignedBoundingBox.h"
 #include "zarvo/physics/bound/LabelBound.h"
 #include "zarvo/physics/chunk/ILabelChunk.h"
+#include "zarvo/physics/chunk/IPickLabel.h"
 #include "zarvo/physics/pick/Collision.h"
 #include "zarvo/view/IRenderView.h"
 
@@ -97,7 +96,7 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
     }
     if (!onScreen) return false;
 
-    const geometry::label::ILabel* label = chunk->getLabel();
+    const chunk::IPickLabel* label = chunk->getLabel();
     const std::string* name = &*_layerNames.insert(layer).first;
     const auto owner = label ? label->weak_from_this().lock() : nullptr;
     for (Cell& cell : _cells) {
@@ -132,14 +131,15 @@ bool LabelBVHNode::intersectRay(pick::Collision& collision, const Rayd& ray) con
             reachesInto(ray, cell.area) ? cell.pick(ray, _pickableLayers) : nullptr;
         if (!entry) continue;
 
-        const geometry::label::ILabel& label = *entry->chunk->getLabel();
+        const chunk::IPickLabel& label = *entry->chunk->getLabel();
         collision.chunk = entry->chunk;
         collision.pixelOffset = label.getPixelOffset();
         collision.position = label.getPosition3d();
         collision.distance = ray.origin.distance(collision.position);
-        collision.id = label.getData().id;
-        collision.type = label.getData().idType;
-        collision.groupId = label.getPolicy() ? label.getPolicy()->getName() : *entry->layer;
+        collision.id = label.getLabelId();
+        collision.type = label.getLabelType();
+        const std::string* policy = label.getPolicyName();
+        collision.groupId = policy ? *policy : *entry->layer;
         return true;
     }
     return false;
@@ -219,7 +219,7 @@ bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& re
     if (competitors.empty()) return false;
 
     // Boxes that overlap share a bucket; an entry in several of them may be looked at twice.
-    const geometry::label::ILabel* const label = chunk.getLabel();
+    const chunk::IPickLabel* const label = chunk.getLabel();
     const Span span = _spanOf(reach);
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
@@ -244,7 +244,7 @@ const LabelBVHNode::Entry* LabelBVHNode::Cell::pick(const Rayd& ray,
     for (const std::string& layer : layers) {
         for (const Entry& entry : entries) {
             if (*entry.layer != layer) continue;
-            const geometry::label::ILabel* label = entry.chunk->getLabel();
+            const chunk::IPickLabel* label = entry.chunk->getLabel();
             if (label && label->getClickable() && entry.chunk->pick(ray)) return &entry;
         }
     }

@@ -9,10 +9,6 @@
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/physics/bvh/BoundingVolumeHierachyBase.h"
 
-namespace zarvo::geometry::label {
-class ILabel;
-}
-
 namespace zarvo::view {
 class IRenderView;
 }
@@ -74,7 +70,7 @@ private:
     /// around both bounds of the entry, and its label.
     struct Reach {
         Box2f box;
-        const geometry::label::ILabel* label = nullptr;
+        const chunk::IPickLabel* label = nullptr;
     };
 
     struct Cell {

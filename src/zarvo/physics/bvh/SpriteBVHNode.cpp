@@ -4,11 +4,10 @@
 
 #include "zarvo/base/toolkit/RectangleT.h"
 #include "zarvo/math/intersection/Ray.h"
+#include "zarvo/physics/IPhysicsMesh.h"
 #include "zarvo/physics/bound/ConstantBounds.h"
 #include "zarvo/physics/chunk/IChunk.h"
 #include "zarvo/physics/pick/Collision.h"
-#include "zarvo/scene/mesh/IMesh.h"
-#include "zarvo/scene/node/shape/IShape.h"
 
 namespace zarvo::physics::bvh {
 
@@ -27,8 +26,9 @@ SpriteBVHNode::SpriteBVHNode()
     : BoundingVolumeHierachyBase(bound::LargestBounds::GetLargestBound()) {}
 
 bool SpriteBVHNode::intersectRay(pick::Collision& collision, const Rayd& ray) const {
-    if (!getMesh() || !getMesh()->getShape()) return false;
-    const Vector3d& position = getMesh()->getShape()->getAbsolutePosition();
+    const auto placement = getMesh() ? getMesh()->getPlacement() : std::nullopt;
+    if (!placement) return false;
+    const Vector3d& position = placement->position;
     const Vector2d pixel(std::trunc(ray.screenPoint.x), std::trunc(ray.screenPoint.y));
 
     bool hit = false;

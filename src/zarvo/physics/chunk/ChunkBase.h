@@ -16,8 +16,8 @@ public:
     void setIndices(IChunk::Indices indices) override { _indices = std::move(indices); }
     void clearIndices() override { _indices.clear(); }
 
-    scene::mesh::IMesh* getMesh() const override { return _mesh; }
-    void setMesh(scene::mesh::IMesh* mesh) override { _mesh = mesh; }
+    IPhysicsMesh* getMesh() const override { return _mesh; }
+    void setMesh(IPhysicsMesh* mesh) override { _mesh = mesh; }
 
     std::uint32_t getIndexOffset() const override { return _indexOffset; }
     void setIndexOffset(std::uint32_t offset) override { _indexOffset = offset; }
@@ -29,7 +29,7 @@ protected:
 
 private:
     IChunk::Indices _indices;
-    scene::mesh::IMesh* _mesh = nullptr;
+    IPhysicsMesh* _mesh = nullptr;
     std::uint32_t _indexOffset = 0;
     std::uint32_t _indexLength = 0;
 };

@@ -8,7 +8,6 @@
 #include "zarvo/base/object/IObject.h"
 #include "zarvo/math/algebra/Vector.h"
 #include "zarvo/physics/Forward.h"
-#include "zarvo/scene/Forward.h"
 
 namespace zarvo::physics::chunk {
 
@@ -36,8 +35,8 @@ public:
     virtual void setIndices(Indices indices) = 0;
     virtual void clearIndices() = 0;
 
-    [[nodiscard]] virtual scene::mesh::IMesh* getMesh() const = 0;
-    virtual void setMesh(scene::mesh::IMesh* mesh) = 0;
+    [[nodiscard]] virtual IPhysicsMesh* getMesh() const = 0;
+    virtual void setMesh(IPhysicsMesh* mesh) = 0;
 
     [[nodiscard]] virtual std::uint32_t getIndexOffset() const = 0;
     virtual void setIndexOffset(std::uint32_t offset) = 0;

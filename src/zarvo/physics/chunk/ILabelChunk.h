@@ -3,10 +3,6 @@
 #include "zarvo/math/Forward.h"
 #include "zarvo/physics/chunk/IChunk.h"
 
-namespace zarvo::geometry::label {
-class ILabel;
-}
-
 namespace zarvo::physics::chunk {
 
 /// The screen area of a label's icon or text, in pixels. Its name and id are those of the label,
@@ -24,8 +20,8 @@ public:
     [[nodiscard]] virtual bool pick(const Rayd& ray) const = 0;
 
     [[nodiscard]] virtual float getPadding() const = 0;
-    [[nodiscard]] virtual geometry::label::ILabel* getLabel() const = 0;
-    virtual void setLabel(geometry::label::ILabel* label) = 0;
+    [[nodiscard]] virtual IPickLabel* getLabel() const = 0;
+    virtual void setLabel(IPickLabel* label) = 0;
 
     /// What is drawn and picked.
     [[nodiscard]] virtual const bound::ILabelBound& getLabelBound() const = 0;

@@ -1,15 +1,16 @@
 #include "zarvo/physics/chunk/LabelChunk.h"
 
-#include "zarvo/geometry/label/ILabel.h"
 #include "zarvo/physics/bound/AxisAlignedBoundingBox.h"
+#include "zarvo/physics/chunk/IPickLabel.h"
 
 namespace zarvo::physics::chunk {
 
 namespace {
 
-const geometry::label::LabelData& dataOf(const geometry::label::ILabel* label) {
-    static const geometry::label::LabelData none;
-    return label ? label->getData() : none;
+/// The name and id of a chunk without a label.
+const std::string& none() {
+    static const std::string empty;
+    return empty;
 }
 
 }  // namespace
@@ -38,11 +39,11 @@ const std::shared_ptr<bound::IBoundingVolume>& LabelChunkBase::getBound() const 
 }
 
 const std::string& LabelChunkBase::getName() const {
-    return dataOf(_label).name;
+    return _label ? _label->getLabelName() : none();
 }
 
 const std::string& LabelChunkBase::getId() const {
-    return dataOf(_label).id;
+    return _label ? _label->getLabelId() : none();
 }
 
 bool PointLabelTextChunk::compete(const ILabelChunk& other) const {

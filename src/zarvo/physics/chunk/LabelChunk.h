@@ -24,8 +24,8 @@ public:
 
     float getPadding() const override { return _padding; }
     void setPadding(float padding) { _padding = padding; }
-    geometry::label::ILabel* getLabel() const override { return _label; }
-    void setLabel(geometry::label::ILabel* label) override { _label = label; }
+    IPickLabel* getLabel() const override { return _label; }
+    void setLabel(IPickLabel* label) override { _label = label; }
 
     const Vertices& getVertices() const override { return _vertices; }
     void setVertices(Vertices vertices) override { _vertices = std::move(vertices); }
@@ -47,7 +47,7 @@ private:
     /// The box of every label chunk, which never has an extent.
     static const std::shared_ptr<bound::IBoundingVolume> _NullBound;
 
-    geometry::label::ILabel* _label = nullptr;
+    IPickLabel* _label = nullptr;
     Vertices _vertices;
     float _padding = 0.0f;
 };

@@ -3,14 +3,10 @@
 #include <limits>
 #include <utility>
 
-#include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/math/intersection/Intersection.h"
 #include "zarvo/physics/IPhysicsModel.h"
 #include "zarvo/physics/pick/Collisions.h"
-#include "zarvo/scene/ISceneManager.h"
-#include "zarvo/scene/layer/ILayer.h"
-#include "zarvo/scene/mesh/IMesh.h"
-#include "zarvo/scene/traverser/IShapeCollector.h"
+#include "zarvo/physics/pick/IPickScene.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::physics::pick {
@@ -21,8 +17,8 @@ constexpr double kUnlimited = std::numeric_limits<double>::max();
 
 }  // namespace
 
-PickerBase::PickerBase(const view::IRenderView* view)
-    : _view(view), _hits(std::make_shared<Collisions>(1)) {}
+PickerBase::PickerBase(const view::IRenderView* view, std::shared_ptr<const IPickScene> scene)
+    : _view(view), _scene(std::move(scene)), _hits(std::make_shared<Collisions>(1)) {}
 
 const std::shared_ptr<ICollisions>& PickerBase::pickScreenPoint(const Vector2d& point,
                                                                 const std::string& layer,
@@ -68,21 +64,15 @@ const std::shared_ptr<ICollisions>& PickerBase::_pick(const Rayd& ray,
 }
 
 bool PickerBase::_searchLayer(const Rayd& ray, const std::string& name) {
-    const auto& layer = _view->getSceneManager()->getLayer(name);
+    const auto layer = _scene->getPickLayer(name);
     if (!layer || !layer->getCollisionable()) return false;
 
     Collision& best = *_hits->getCollision(0);
-    const graphics::renderable::IMeshBuffers* tested = nullptr;
     bool anyHit = false;
-    for (const auto& renderable : _view->getShapeCollector(name)->getRenderables()) {
-        // The renderables of a mesh follow one another and would all give the same answer.
-        const auto* owner = renderable->getMesh();
-        if (owner == std::exchange(tested, owner) || !owner) continue;
-        const auto* mesh = dynamic_cast<const scene::mesh::IMesh*>(owner);
-        if (!mesh || !mesh->getPhysicsModel()) continue;
-
+    _scene->collectPhysicsModels(name, _models);
+    for (const IPhysicsModel* model : _models) {
         Collision hit;
-        if (!mesh->getPhysicsModel()->intersectRay(hit, ray)) continue;
+        if (!model->intersectRay(hit, ray)) continue;
         anyHit = true;
         if (hit.distance < (_hasHit() ? best.distance : kUnlimited)) {
             best = std::move(hit);
@@ -95,7 +85,7 @@ bool PickerBase::_searchLayer(const Rayd& ray, const std::string& name) {
 
 void PickerBase::_fireEvents(std::int32_t parameter) {
     // Held by value, since a listener may remove the layer.
-    if (const auto layer = _view->getSceneManager()->getLayer(_hits->getLayer())) {
+    if (const auto layer = _scene->getPickLayer(_hits->getLayer())) {
         layer->dispatch(base::event::Event(this, PickEvent::Picked, parameter), _hits);
     }
 }

@@ -16,10 +16,11 @@ class IRenderView;
 namespace zarvo::physics::pick {
 
 /// Searches layers in order and keeps the nearest hit; of equally near ones, the first. Subclasses
-/// say when the search ends. It must not outlive its view.
+/// say when the search ends. The view turns screen points into rays and the scene holds the
+/// layers; it must not outlive its view.
 class PickerBase : public base::event::EventDispatcherBase<IPicker> {
 public:
-    explicit PickerBase(const view::IRenderView* view);
+    PickerBase(const view::IRenderView* view, std::shared_ptr<const IPickScene> scene);
 
     void setFireEvent(bool fire) override { _fireEvent = fire; }
     void setComareLayer(bool compare) override { _compareLayer = compare; }
@@ -55,7 +56,10 @@ private:
     void _fireEvents(std::int32_t parameter);
 
     const view::IRenderView* _view;
+    std::shared_ptr<const IPickScene> _scene;
     std::shared_ptr<ICollisions> _hits;
+    /// The models of the layer being searched.
+    std::vector<const IPhysicsModel*> _models;
     Rayd _ray;
     bool _fireEvent = true;
     bool _compareLayer = true;

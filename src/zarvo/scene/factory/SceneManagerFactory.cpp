@@ -5,7 +5,7 @@
 namespace zarvo::scene::factory {
 
 std::shared_ptr<ISceneManager> CreateDefaultSceneManager(
-    view::IRenderView* view, const std::shared_ptr<content::IContentManager>& contentManager) {
+    view::IRenderView* view, const std::shared_ptr<layer::ITileLoader>& contentManager) {
     auto manager = std::make_shared<DefaultSceneManager>(view);
     manager->setContentManager(contentManager);
     return manager;

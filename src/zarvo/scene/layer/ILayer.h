@@ -7,14 +7,11 @@
 
 #include "zarvo/base/event/IEventDispatcher.h"
 #include "zarvo/physics/Forward.h"
+#include "zarvo/physics/pick/IPickScene.h"
 #include "zarvo/scene/Forward.h"
 #include "zarvo/scene/TileKey.h"
+#include "zarvo/scene/layer/ITileLoader.h"
 #include "zarvo/scene/terrain/TileUriFunc.h"
-
-namespace zarvo::content {
-class IContentManager;
-struct LoadingOption;
-}  // namespace zarvo::content
 
 namespace zarvo::scene::layer {
 
@@ -25,7 +22,7 @@ using ContentTiles = std::map<TileKey, std::shared_ptr<node::shape::IShape>>;
 
 /// One named, drawable slice of a scene: a kind of map tile or a set of map objects. Its policy
 /// fills it and chooses what is drawn; it sends the events of LayerEventType. Engine thread only.
-class ILayer : public virtual base::event::IEventDispatcher {
+class ILayer : public virtual base::event::IEventDispatcher, public physics::pick::IPickLayer {
 public:
     virtual void registTerrain(const std::shared_ptr<terrain::ITerrain>& terrain) = 0;
 
@@ -48,11 +45,10 @@ public:
     virtual void setCamera(const std::shared_ptr<const node::camera::ICamera>& camera) = 0;
 
     /// The request for one tile; needs an address function.
-    [[nodiscard]] virtual content::LoadingOption makeLoadingOption(const TileKey& key) const = 0;
+    [[nodiscard]] virtual TileRequest makeLoadingOption(const TileKey& key) const = 0;
 
-    [[nodiscard]] virtual const std::shared_ptr<content::IContentManager>& getContentManager()
-        const = 0;
-    virtual void setContentManager(const std::shared_ptr<content::IContentManager>& manager) = 0;
+    [[nodiscard]] virtual const std::shared_ptr<ITileLoader>& getContentManager() const = 0;
+    virtual void setContentManager(const std::shared_ptr<ITileLoader>& manager) = 0;
     [[nodiscard]] virtual const ContentOption& getContentOption() const = 0;
     virtual void setContentOption(const ContentOption& option) = 0;
     [[nodiscard]] virtual const std::shared_ptr<terrain::TileUriFunc>& getContentUriFunc()
@@ -72,7 +68,7 @@ public:
     [[nodiscard]] virtual const std::shared_ptr<policy::ILayerPolicy>& getPolicy() const = 0;
     virtual void setLayerPolicy(const std::shared_ptr<policy::ILayerPolicy>& policy) = 0;
 
-    [[nodiscard]] virtual const std::string& getId() const = 0;
+    [[nodiscard]] const std::string& getId() const override = 0;
     virtual void setId(const std::string& id) = 0;
     [[nodiscard]] virtual std::int32_t getZOrder() const = 0;
     virtual void setZOrder(std::int32_t zOrder) = 0;
@@ -87,7 +83,7 @@ public:
     /// Copies the volume's corners.
     virtual void setArea(const std::shared_ptr<physics::bound::IBoundingVolume>& area) = 0;
 
-    [[nodiscard]] virtual bool getCollisionable() const = 0;
+    [[nodiscard]] bool getCollisionable() const override = 0;
     virtual void setCollisionable(bool collisionable) = 0;
     [[nodiscard]] virtual bool getVisible() const = 0;
     virtual void setVisible(bool visible) = 0;

@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "zarvo/content/LoadingOption.h"
 #include "zarvo/physics/bound/AxisAlignedBoundingBox.h"
 #include "zarvo/scene/factory/LayerFactory.h"
 #include "zarvo/scene/terrain/ITerrain.h"
@@ -91,7 +90,7 @@ void Layer<I>::setCamera(const std::shared_ptr<const node::camera::ICamera>& cam
 }
 
 template <class I>
-content::LoadingOption Layer<I>::makeLoadingOption(const TileKey& key) const {
+TileRequest Layer<I>::makeLoadingOption(const TileKey& key) const {
     if (!_contentUriFunc) throw std::bad_function_call();
     return {.uri = (*_contentUriFunc)(key, _period.cacheKey),
             .contentType = _contentOption.contentType,

@@ -41,11 +41,11 @@ public:
     void setCheckFrustum(bool check) override;
     void setCamera(const std::shared_ptr<const node::camera::ICamera>& camera) override;
 
-    content::LoadingOption makeLoadingOption(const TileKey& key) const override;
-    const std::shared_ptr<content::IContentManager>& getContentManager() const override {
+    TileRequest makeLoadingOption(const TileKey& key) const override;
+    const std::shared_ptr<ITileLoader>& getContentManager() const override {
         return _contentManager;
     }
-    void setContentManager(const std::shared_ptr<content::IContentManager>& manager) override {
+    void setContentManager(const std::shared_ptr<ITileLoader>& manager) override {
         _contentManager = manager;
     }
     const ContentOption& getContentOption() const override { return _contentOption; }
@@ -114,7 +114,7 @@ private:
     std::shared_ptr<physics::bound::IBoundingVolume> _area;
     std::shared_ptr<terrain::ITerrain> _terrain;
 
-    std::shared_ptr<content::IContentManager> _contentManager;
+    std::shared_ptr<ITileLoader> _contentManager;
     std::shared_ptr<terrain::TileUriFunc> _contentUriFunc;
     ContentOption _contentOption;
     std::int32_t _resetTime = 0;

@@ -8,4 +8,11 @@ const Matrix4d& MeshBase::getModelTransform() const {
     return _shape ? _shape->getAbsoluteModelTransform() : Matrix4d::Identity();
 }
 
+std::optional<physics::Placement> MeshBase::getPlacement() const {
+    if (!_shape) return std::nullopt;
+    return physics::Placement{.position = _shape->getAbsolutePosition(),
+                              .orientation = _shape->getAbsoluteOrientation(),
+                              .scale = _shape->getAbsoluteScale()};
+}
+
 }  // namespace zarvo::scene::mesh

@@ -13,6 +13,7 @@ public:
     /// The identity while the mesh belongs to no shape.
     const Matrix4d& getModelTransform() const override;
     node::shape::IShape* getShape() const override { return _shape; }
+    std::optional<physics::Placement> getPlacement() const override;
     void setShape(node::shape::IShape* shape) override { _shape = shape; }
 
     const std::string& getName() const override { return _name; }

@@ -13,6 +13,7 @@
 #include "zarvo/physics/pick/Collision.h"
 #include "zarvo/physics/pick/ICollisions.h"
 #include "zarvo/physics/pick/NearestPicker.h"
+#include "zarvo/scene/ViewPickScene.h"
 #include "zarvo/scene/layer/LabelLayers.h"
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/shape/IShape.h"
@@ -97,7 +98,8 @@ const TileKey& tileOf(const base::event::Event& event) {
 FlatTerrain3d::FlatTerrain3d(std::shared_ptr<physics::bound::IBoundingVolume> area,
                              view::IRenderView& view)
     : FlatTerrain(std::move(area), view),
-      _picker(std::make_shared<physics::pick::NearestPicker>(&view)) {
+      _picker(std::make_shared<physics::pick::NearestPicker>(
+          &view, std::make_shared<ViewPickScene>(view))) {
     _picker->setFireEvent(false);
 }
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "zarvo/content/IContentManager.h"
-#include "zarvo/content/LoadingOption.h"
 #include "zarvo/scene/layer/ILayer.h"
 #include "zarvo/scene/layer/policy/animation/IShapeAnimator.h"
 #include "zarvo/scene/node/shape/IShape.h"
@@ -74,7 +72,7 @@ std::shared_ptr<base::command::ICommand> TileLoadingPolicy::_load(
     auto option = _layer->makeLoadingOption(key);
     if (priority) option.priority = *priority;
     if (priority == Priority::Low) option.useMemoryCache = false;
-    return _layer->getContentManager()->load(option, std::move(completion));
+    return _layer->getContentManager()->loadTile(option, std::move(completion));
 }
 
 void TileLoadingPolicy::_complete(const TileKey& key,

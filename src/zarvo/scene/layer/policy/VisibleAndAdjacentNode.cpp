@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "zarvo/content/LoadingOption.h"
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/scene/layer/ILayer.h"

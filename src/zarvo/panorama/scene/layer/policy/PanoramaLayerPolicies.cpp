@@ -69,7 +69,7 @@ void PanoramaLayerPolicyBase::_load(const TileKey& key, const TileKey& addressKe
     auto option = _layer->makeLoadingOption(addressKey);
     option.priority = priority;
     // The load is cancelled before the policy or its layer goes.
-    _loads[key] = _layer->getContentManager()->load(
+    _loads[key] = _layer->getContentManager()->loadTile(
         option, [this, key, addressKey, priority, type = option.contentType](const auto& result) {
             _loads.erase(key);
             const auto shape = std::dynamic_pointer_cast<IShape>(result);
@@ -94,7 +94,7 @@ bool PanoramaLayerPolicyBase::_isImage(const content::ContentType& type,
                                        const std::shared_ptr<base::object::IObject>& result) const {
     // For an image that failed, the reader gives a tile with the default texture, which it does
     // not cache.
-    return result && _layer->getContentManager()->getTypeReader(type)->isCacheable(result);
+    return result && _layer->getContentManager()->isCacheable(type, result);
 }
 
 void PanoramaLayerPolicyBase::_cancelLoads() {
