@@ -92,22 +92,20 @@ TEST_F(Pass, LeavesOutARenderableAtTheViewLevelsWhereItShowsNothing) {
     }
 }
 
-TEST(DrawnLevels, ReadALevelAsShadersDo) {
+TEST(DrawnLevels, ReadALevelAsShadersDoAndAnyLevelAsOneBit) {
     using renderable::isDrawnAt;
     using renderable::levelBit;
     struct Case {
         float viewLevel;
-        bool drawn;
+        int bit;
     };
-    // Shaders read a level below 0 as level 0. Between two whole levels, or past the last bit,
-    // nothing is known, so it is drawn.
-    const renderable::DrawnLevels levels = levelBit(0) | levelBit(18);
-    for (const auto& [viewLevel, drawn] :
-         {Case{17, false}, Case{18, true}, Case{19, false}, Case{-1, true}, Case{17.5F, true},
-          Case{63, false}, Case{64, true}, Case{std::numeric_limits<float>::quiet_NaN(), true}}) {
-        EXPECT_EQ(isDrawnAt(levels, viewLevel), drawn) << viewLevel;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& [viewLevel, bit] :
+         {Case{17, 17}, Case{-1, 0}, Case{nan, 0}, Case{17.5F, 17}, Case{63, 63}, Case{200, 63}}) {
+        for (int other = 0; other < renderable::kDrawnLevelBits; ++other) {
+            ASSERT_EQ(isDrawnAt(levelBit(other), viewLevel), other == bit) << viewLevel;
+        }
     }
-    EXPECT_FALSE(isDrawnAt(levelBit(1), -1));
     EXPECT_EQ(levelBit(64), 0u);
 }
 

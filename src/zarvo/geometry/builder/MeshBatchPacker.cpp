@@ -64,13 +64,14 @@ void MeshBatchPackerT<T>::append(const Buffer& buffer) {
     if (!_hasOpenBatch || !(open + size).fitsOneBatch()) {
         _closeBatch();
         _hasOpenBatch = true;
-        _openEdgeLevels = 0;
+        _openEdgeRuns.clear();
         _faces.open(kBatchCapacity.faces, openingRoom(_expected.faces, size.faces));
         _edges.open(kBatchCapacity.edges, openingRoom(_expected.edges, size.edges));
     }
     _faces.append(buffer.faces);
     _edges.append(buffer.edges);
-    if (!buffer.edges.indices.empty()) _openEdgeLevels |= buffer.edgeLevels;
+    appendEdgeRun(_openEdgeRuns, static_cast<std::uint32_t>(buffer.edges.indices.size()),
+                  buffer.edgeLevels);
 }
 
 template <class T>
@@ -87,7 +88,7 @@ void MeshBatchPackerT<T>::_closeBatch() {
     _closed.push_back({
         .mesh = {_meshLayout, _faces.vertices.close(), _faces.indices.close()},
         .outline = {_outlineLayout, _edges.vertices.close(), _edges.indices.close()},
-        .edgeLevels = _openEdgeLevels,
+        .edgeRuns = std::exchange(_openEdgeRuns, {}),
     });
 }
 

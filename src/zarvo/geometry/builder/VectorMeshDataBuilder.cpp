@@ -146,6 +146,20 @@ private:
     IndexedVertices<VectorMeshEdgeVertexT<T>, std::uint32_t> _edges;
 };
 
+/// Gives the outline a range for each stretch of edges that show at some levels, or one empty range
+/// if it has none.
+void drawEdges(serialization::xgm::BufferSet& outline, style::IStyles& styles,
+               std::span<const EdgeRun> runs) {
+    const std::vector<EdgeRun> ranges = drawRangesOf(runs);
+    if (ranges.empty()) outline.drawWithPalette(styles, 0);
+    for (const EdgeRun& range : ranges) {
+        outline.drawWithPalette(styles, range.levels);
+        auto& added = outline.renderables.back();
+        added.indexOffset = static_cast<std::uint16_t>(range.indexOffset);
+        added.indexLength = static_cast<std::uint16_t>(range.indexLength);
+    }
+}
+
 /// Leaves out an unfinished primitive, which would put every later mesh of the batch out of step.
 std::vector<std::uint16_t> wholePrimitives(std::span<const std::uint16_t> indices,
                                            std::size_t primitiveSize, std::size_t vertexCount) {
@@ -203,11 +217,11 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
         if (!styles) continue;
 
         auto& meshes = shapeData->meshes[name];
-        for (auto& [mesh, outline, edgeLevels] : packer.finish()) {
+        for (auto& [mesh, outline, edgeRuns] : packer.finish()) {
             auto packed = std::make_shared<VectorMeshData>(std::move(mesh), std::move(outline));
             packed->styles = styles;
             packed->mesh.drawWithPalette(*styles);
-            packed->outline.drawWithPalette(*styles, edgeLevels);
+            drawEdges(packed->outline, *styles, edgeRuns);
             meshes.push_back(std::move(packed));
         }
     }
@@ -220,15 +234,16 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
             auto packed = std::make_shared<VectorMeshData>(
                 data.meshComponent, size.faces.vertexCount, size.faces.indexCount,
                 data.outlineComponent, size.edges.vertexCount, size.edges.indexCount);
-            graphics::renderable::DrawnLevels edgeLevels = 0;
+            std::vector<EdgeRun> edgeRuns;
             for (VectorMeshBufferT<T>& buffer : members) {
-                if (!buffer.edges.indices.empty()) edgeLevels |= buffer.edgeLevels;
+                appendEdgeRun(edgeRuns, static_cast<std::uint32_t>(buffer.edges.indices.size()),
+                              buffer.edgeLevels);
                 packInto(packed->mesh, std::move(buffer.faces));
                 packInto(packed->outline, std::move(buffer.edges));
             }
             packed->styles = styles;
             packed->mesh.drawWithPalette(*styles);
-            packed->outline.drawWithPalette(*styles, edgeLevels);
+            drawEdges(packed->outline, *styles, edgeRuns);
             meshes.push_back(std::move(packed));
         }
     }
