@@ -92,6 +92,7 @@ graphics::renderable::IRenderable& AddRenderable(IMesh& mesh, const BufferSet& b
     renderable->setPrimitiveType(primitiveType);
     renderable->setIndexOffset(offset);
     renderable->setIndexLength(std::min<std::uint32_t>(range.indexLength, available - offset));
+    renderable->setDrawnLevels(range.drawnLevels);
     for (const auto& [type, value] : range.parameters) {
         renderable->setParameter(type, value);
     }
