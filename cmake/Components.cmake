@@ -18,8 +18,7 @@ function(zarvo_component name)
   add_library(zarvo_${name} STATIC ${sources} CMakeLists.txt)
   add_library(zarvo::${name} ALIAS zarvo_${name})
   set_property(GLOBAL APPEND PROPERTY ZARVO_COMPONENTS zarvo_${name})
-  # Engine components call each other both ways, so a one-pass linker must see them repeatedly.
-  set_target_properties(zarvo_${name} PROPERTIES LINKER_LANGUAGE CXX LINK_INTERFACE_MULTIPLICITY 4)
+  set_target_properties(zarvo_${name} PROPERTIES LINKER_LANGUAGE CXX)
   # The shared library exports only what the installed headers declare; they open and close
   # with the pragmas that make their declarations visible.
   set_target_properties(zarvo_${name} PROPERTIES

@@ -15,9 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zarvo;
     // Never destroyed: at exit, the library's own statics may have gone already.
     static auto& fuzzed = *new fuzz::FuzzedView;
-    static const auto reader =
-        content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(
-            fuzzed.view, "view", app::config::builder::GetMapViewResultMakers());
+    static const auto reader = content::factory::MapReaderFactory::CreateJsonTypeReaderToViewResult(
+        fuzzed.view, "view", app::config::builder::GetMapViewResultMakers());
 
     int calls = 0;
     reader->read(base::container::ByteArray::CopyOf({data, size}), nullptr, [&](const auto& read) {

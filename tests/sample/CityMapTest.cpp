@@ -121,21 +121,29 @@ TEST_F(SampleMap, LoadsTheOtherLayersWhileOneFailsAndAsksForEachFailedTileOnce) 
     map.runFor(2s);
 
     std::map<std::string, int> requestsOf;
+    for (const auto& request : server.server().requests()) ++requestsOf[request.path];
     int baseTiles = 0;
-    for (const auto& request : server.server().requests()) {
-        baseTiles += request.path.starts_with("/tiles/base/");
-        ++requestsOf[request.path];
+    int baseTimeOuts = 0;
+    for (const auto& [path, requests] : requestsOf) {
+        // The client's attempts wait for an answer in real time, unlike the frames; on a busy
+        // machine it can give one up and ask again, and either attempt may reach the server.
+        const int timeOuts = test::connectionTimeOuts(log, path);
+        EXPECT_LE(requests - timeOuts, 1)
+            << path << " asked for " << requests << " times, " << timeOuts
+            << " attempts given up: a failed tile is not asked for again while it stays in view";
+        if (path.starts_with("/tiles/base/")) {
+            ++baseTiles;
+            baseTimeOuts += timeOuts;
+        }
     }
     EXPECT_GT(baseTiles, 0);
-    EXPECT_TRUE(std::ranges::all_of(requestsOf, [](const auto& entry) {
-        return entry.second == 1;
-    })) << "a failed tile is not asked for again while it stays in view";
     for (const char* other : {"/tiles/buildings/", "/tiles/places/"}) {
         EXPECT_TRUE(std::ranges::any_of(requestsOf, [other](const auto& entry) {
             return entry.first.starts_with(other);
         })) << other;
     }
-    EXPECT_EQ(log.count("/tiles/base/"), baseTiles) << "one line for each failed address";
+    EXPECT_EQ(log.count("/tiles/base/") - baseTimeOuts, baseTiles)
+        << "one line for each failed address";
     EXPECT_EQ(log.count("cannot load"), baseTiles);
 }
 

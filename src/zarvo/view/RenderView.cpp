@@ -179,7 +179,9 @@ const Matrix4d& RenderView::getProjectionTransform() const {
     return _scene->getProjectionTransform();
 }
 
-RenderView::Lens RenderView::getLens() const { return _scene->getLens(); }
+RenderView::Lens RenderView::getLens() const {
+    return _scene->getLens();
+}
 
 std::shared_ptr<graphics::device::IRenderTarget> RenderView::getScreenRenderTarget(
     std::uint32_t index) const {

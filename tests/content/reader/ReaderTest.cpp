@@ -61,7 +61,8 @@ ReaderTest::Object ReaderTest::finish(const std::shared_ptr<Reading>& reading) {
 void ReaderTest::useStyle(std::string_view json) {
     const auto style = read<app::config::builder::StyleResult>(
         MapReaderFactory::CreateJsonTypeReaderToStyleResult(
-            view(), "style", app::config::builder::GetStyleResultMakers()), bytesOf(json));
+            view(), "style", app::config::builder::GetStyleResultMakers()),
+        bytesOf(json));
     style->stylesSet->setName(kLayerId);
     style->labelStylesSet->setName(kLayerId);
     view().getGeometryManager()->getStyleManager()->addStylesSet(style->stylesSet);

@@ -53,7 +53,8 @@ protected:
 TEST_F(VectorMeshDataBuilderTest, AFootprintGetsARoofWallsAndLinesDownItsCorners) {
     ASSERT_TRUE(Builder::FillExtrudedPolygon(out, block()));
 
-    const auto& [faces, edges] = out.at(0);
+    const auto& faces = out.at(0).faces;
+    const auto& edges = out.at(0).edges;
     ASSERT_EQ(faces.vertices.size(), 5u + 4 * 4);
     ASSERT_EQ(faces.indices.size(), 6u + 4 * 6);
     EXPECT_EQ(faces.vertices[2].position, Vector4f(8, 6, 12, 0));

@@ -20,8 +20,9 @@ protected:
     ~Fonts() override { _fonts->release(); }
 
     void start() {
-        _fonts = std::make_shared<FontManager>(std::make_unique<app::EngineFontSource>(*engine()),
-                                               _server.url(kFolder), FontCacheOption{.maxFaces = 3});
+        _fonts =
+            std::make_shared<FontManager>(std::make_unique<app::EngineFontSource>(*engine()),
+                                          _server.url(kFolder), FontCacheOption{.maxFaces = 3});
         _fonts->initialize();
     }
 

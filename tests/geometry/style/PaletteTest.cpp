@@ -88,6 +88,32 @@ TEST(PerLevelPalette, WritesOneColumnPerLevel) {
     EXPECT_FALSE(thin->hasStroke() || thin->hasDash());
 }
 
+TEST(PerLevelPalette, TellsTheLevelsAtWhichEdgesGetAColourOfTheirOwn) {
+    const StyleData unstroked{.color = kRed};
+    const StyleData sameColour{kRed, 3.0f, 1.0f, kRed};
+    const StyleData stroked{kRed, 3.0f, 1.0f, kBlue};
+    const StyleData widthless{kRed, 3.0f, 0.0f, kBlue};
+    const auto building = StyleFactory::CreatePalletePerLevelStyle(
+        {unstroked, stroked, sameColour, widthless, stroked, unstroked});
+    EXPECT_EQ(building->getEdgeLevels(), graphics::renderable::kEveryLevel);
+
+    const auto styles = StyleFactory::CreatePalletePerLevelStyles("p", 0, 5, {});
+    styles->addStyle(0, building);
+    styles->build();
+
+    const graphics::renderable::DrawnLevels levels = building->getEdgeLevels();
+    for (int level = 0; level < 6; ++level) {
+        const bool ownColour = sample(*styles, 0, level, 1) != sample(*styles, 0, level, 0);
+        EXPECT_EQ((levels >> level & 1) != 0, ownColour) << level;
+    }
+    EXPECT_EQ(levels & 0x3F, 0b010010u);
+    // Beyond its own columns a shader reads whatever lies there.
+    EXPECT_EQ(levels >> 6, graphics::renderable::kEveryLevel >> 6);
+
+    const auto single = StyleFactory::CreatePalleteStyle(unstroked);
+    EXPECT_EQ(single->getEdgeLevels(), graphics::renderable::kEveryLevel);
+}
+
 TEST(PerLevelPalette, WidensToHoldTheDashRows) {
     const auto styles = numberedPalette(1, 0, 0, {{{4, 2}, 3, 1}, {{1, 0, 200, 100}}});
     const ImageData& palette = *styles->getImage();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/EngineTest.h"
@@ -74,6 +76,37 @@ TEST_F(Pass, FeedsEachRenderableItsOwnValuesAndAllOfThemTheViews) {
         EXPECT_TRUE(areaIs(picture, kLeft, Color(51, 51, blue, 255)));
         EXPECT_TRUE(areaIs(picture, kRight, Color(102, 204, blue, 255)));
     }
+}
+
+TEST_F(Pass, LeavesOutARenderableAtTheViewLevelsWhereItShowsNothing) {
+    addPass("", "vec4(1.0, 0.0, 0.0, 1.0)");
+    // This view has no tiles to go deeper, so it stays at level 0.
+    for (const auto& [levels, drawn] :
+         {std::pair{renderable::levelBit(18), false}, std::pair{renderable::levelBit(0), true},
+          std::pair{renderable::kEveryLevel, true}}) {
+        _right->setDrawnLevels(levels);
+        const Picture picture = draw();
+        EXPECT_EQ(view().getEffectParameter(ViewEffectParameterType::ViewLevel).x, 0);
+        EXPECT_TRUE(areaIs(picture, kLeft, kRed)) << levels;
+        EXPECT_TRUE(areaIs(picture, kRight, drawn ? kRed : kBlack)) << levels;
+    }
+}
+
+TEST(DrawnLevels, ReadALevelAsShadersDoAndAnyLevelAsOneBit) {
+    using renderable::isDrawnAt;
+    using renderable::levelBit;
+    struct Case {
+        float viewLevel;
+        int bit;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& [viewLevel, bit] :
+         {Case{17, 17}, Case{-1, 0}, Case{nan, 0}, Case{17.5F, 17}, Case{63, 63}, Case{200, 63}}) {
+        for (int other = 0; other < renderable::kDrawnLevelBits; ++other) {
+            ASSERT_EQ(isDrawnAt(levelBit(other), viewLevel), other == bit) << viewLevel;
+        }
+    }
+    EXPECT_EQ(levelBit(64), 0u);
 }
 
 TEST_F(Pass, TellsShadersOfTheLensAndTheViewport) {

@@ -182,13 +182,15 @@ protected:
         return pipeline;
     }
 
-    void addQuad(view::IRenderView& view, const Quad& quad, Color color,
-                 const std::string& layer = "quads") {
+    std::shared_ptr<graphics::renderable::IRenderable> addQuad(view::IRenderView& view,
+                                                               const Quad& quad, Color color,
+                                                               const std::string& layer = "quads") {
         const auto renderable = makeQuad(*view.getGraphicsDevice(), quad);
         renderable->getMaterial()->setParameter(
             graphics::material::MaterialType::DiffuseColor,
             {color.getNRed(), color.getNGreen(), color.getNBlue(), 1});
         addRenderable(view, layer, renderable);
+        return renderable;
     }
 
     /// A pass that paints the layer of its name at `zOrder`, with its own depth and stencil test.
@@ -250,6 +252,23 @@ TEST_F(MetalEngine, FeedsEachRenderableItsOwnBlockAndAllOfThemTheViews) {
         const auto& picture = draw();
         EXPECT_TRUE(areaIs(picture, kLeft, Color(255, 0, blue, 255))) << blue;
         EXPECT_TRUE(areaIs(picture, kRight, Color(0, 255, blue, 255))) << blue;
+    }
+}
+
+TEST_F(MetalEngine, LeavesOutARenderableAtTheViewLevelsWhereItShowsNothing) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    addQuad(view, {.right = 0}, kRed);
+    const auto right = addQuad(view, {.left = 0}, kGreen);
+
+    // This view has no tiles to go deeper, so it stays at level 0.
+    for (const auto& [levels, shown] :
+         {std::pair{graphics::renderable::levelBit(18), kBlack},
+          std::pair{graphics::renderable::levelBit(0) | graphics::renderable::levelBit(18),
+                    kGreen}}) {
+        right->setDrawnLevels(levels);
+        const auto& picture = draw();
+        EXPECT_TRUE(areaIs(picture, kLeft, kRed)) << levels;
+        EXPECT_TRUE(areaIs(picture, kRight, shown)) << levels;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarvo/geometry/buffer/IndexedVertices.h"
+#include "zarvo/graphics/renderable/DrawnLevels.h"
 #include "zarvo/math/algebra/Vector.h"
 
 namespace zarvo::geometry::buffer {
@@ -44,6 +45,8 @@ template <class T>
 struct VectorMeshBufferT {
     IndexedVertices<VectorMeshVertexT<T>> faces{};
     IndexedVertices<VectorMeshEdgeVertexT<T>> edges{};
+    /// Where the style gives the edges a colour of their own.
+    graphics::renderable::DrawnLevels edgeLevels = graphics::renderable::kEveryLevel;
 
     [[nodiscard]] VectorMeshSize size() const { return {faces.size(), edges.size()}; }
     [[nodiscard]] std::size_t byteSize() const { return faces.byteSize() + edges.byteSize(); }

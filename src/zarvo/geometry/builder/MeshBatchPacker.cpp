@@ -64,11 +64,14 @@ void MeshBatchPackerT<T>::append(const Buffer& buffer) {
     if (!_hasOpenBatch || !(open + size).fitsOneBatch()) {
         _closeBatch();
         _hasOpenBatch = true;
+        _openEdgeRuns.clear();
         _faces.open(kBatchCapacity.faces, openingRoom(_expected.faces, size.faces));
         _edges.open(kBatchCapacity.edges, openingRoom(_expected.edges, size.edges));
     }
     _faces.append(buffer.faces);
     _edges.append(buffer.edges);
+    appendEdgeRun(_openEdgeRuns, static_cast<std::uint32_t>(buffer.edges.indices.size()),
+                  buffer.edgeLevels);
 }
 
 template <class T>
@@ -85,6 +88,7 @@ void MeshBatchPackerT<T>::_closeBatch() {
     _closed.push_back({
         .mesh = {_meshLayout, _faces.vertices.close(), _faces.indices.close()},
         .outline = {_outlineLayout, _edges.vertices.close(), _edges.indices.close()},
+        .edgeRuns = std::exchange(_openEdgeRuns, {}),
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "zarvo/geometry/buffer/VectorMeshBuffer.h"
 #include "zarvo/geometry/builder/BatchRoom.h"
+#include "zarvo/geometry/builder/EdgeRuns.h"
 #include "zarvo/geometry/serialization/xgm/BufferSet.h"
 
 namespace zarvo::geometry::builder {
@@ -21,6 +22,8 @@ public:
     struct Batch {
         serialization::xgm::BufferSet mesh;
         serialization::xgm::BufferSet outline;
+        /// Where the outline's edges show, building by building.
+        std::vector<EdgeRun> edgeRuns;
     };
 
     MeshBatchPackerT(serialization::xgm::BufferSet::Layout meshLayout,
@@ -58,6 +61,7 @@ private:
     std::vector<Batch> _closed;
     buffer::VectorMeshSize _expected;
     bool _hasOpenBatch = false;
+    std::vector<EdgeRun> _openEdgeRuns;
     OpenArrays<buffer::VectorMeshVertexT<T>> _faces;
     OpenArrays<buffer::VectorMeshEdgeVertexT<T>> _edges;
 };

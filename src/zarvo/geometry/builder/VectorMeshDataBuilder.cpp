@@ -42,16 +42,18 @@ IndexedVertices<Vertex> narrowed(IndexedVertices<Vertex, Index> geometry) {
 template <class T, class Index>
 void appendBuilding(std::vector<VectorMeshBufferT<T>>& out,
                     IndexedVertices<VectorMeshVertexT<T>, Index> faces,
-                    IndexedVertices<VectorMeshEdgeVertexT<T>, Index> edges) {
+                    IndexedVertices<VectorMeshEdgeVertexT<T>, Index> edges,
+                    const style::IStyle& style) {
+    const graphics::renderable::DrawnLevels edgeLevels = style.getEdgeLevels();
     if (buffer::VectorMeshSize{faces.size(), edges.size()}.fitsOneBatch()) {
-        out.push_back({narrowed(std::move(faces)), narrowed(std::move(edges))});
+        out.push_back({narrowed(std::move(faces)), narrowed(std::move(edges)), edgeLevels});
         return;
     }
     for (auto& part : buffer::splitIntoBatches(faces)) {
-        out.push_back({.faces = std::move(part)});
+        out.push_back({.faces = std::move(part), .edgeLevels = edgeLevels});
     }
     for (auto& part : buffer::splitIntoBatches(edges)) {
-        out.push_back({.edges = std::move(part)});
+        out.push_back({.edges = std::move(part), .edgeLevels = edgeLevels});
     }
 }
 
@@ -70,7 +72,7 @@ public:
     }
 
     void appendTo(std::vector<VectorMeshBufferT<T>>& out) && {
-        appendBuilding(out, std::move(_faces), std::move(_edges));
+        appendBuilding(out, std::move(_faces), std::move(_edges), *_footprint.style);
     }
 
 private:
@@ -144,6 +146,20 @@ private:
     IndexedVertices<VectorMeshEdgeVertexT<T>, std::uint32_t> _edges;
 };
 
+/// Gives the outline a range for each stretch of edges that show at some levels, or one empty range
+/// if it has none.
+void drawEdges(serialization::xgm::BufferSet& outline, style::IStyles& styles,
+               std::span<const EdgeRun> runs) {
+    const std::vector<EdgeRun> ranges = drawRangesOf(runs);
+    if (ranges.empty()) outline.drawWithPalette(styles, 0);
+    for (const EdgeRun& range : ranges) {
+        outline.drawWithPalette(styles, range.levels);
+        auto& added = outline.renderables.back();
+        added.indexOffset = static_cast<std::uint16_t>(range.indexOffset);
+        added.indexLength = static_cast<std::uint16_t>(range.indexLength);
+    }
+}
+
 /// Leaves out an unfinished primitive, which would put every later mesh of the batch out of step.
 std::vector<std::uint16_t> wholePrimitives(std::span<const std::uint16_t> indices,
                                            std::size_t primitiveSize, std::size_t vertexCount) {
@@ -185,7 +201,7 @@ bool VectorMeshDataBuilder<T>::FillPolygonMesh(Buffers& out, const PolygonMeshDa
         mesh.edges.vertices.push_back({position, uv});
     }
 
-    appendBuilding(out, std::move(mesh.faces), std::move(mesh.edges));
+    appendBuilding(out, std::move(mesh.faces), std::move(mesh.edges), *data.style);
     return true;
 }
 
@@ -201,11 +217,11 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
         if (!styles) continue;
 
         auto& meshes = shapeData->meshes[name];
-        for (auto& [mesh, outline] : packer.finish()) {
+        for (auto& [mesh, outline, edgeRuns] : packer.finish()) {
             auto packed = std::make_shared<VectorMeshData>(std::move(mesh), std::move(outline));
             packed->styles = styles;
             packed->mesh.drawWithPalette(*styles);
-            packed->outline.drawWithPalette(*styles);
+            drawEdges(packed->outline, *styles, edgeRuns);
             meshes.push_back(std::move(packed));
         }
     }
@@ -218,13 +234,16 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
             auto packed = std::make_shared<VectorMeshData>(
                 data.meshComponent, size.faces.vertexCount, size.faces.indexCount,
                 data.outlineComponent, size.edges.vertexCount, size.edges.indexCount);
+            std::vector<EdgeRun> edgeRuns;
             for (VectorMeshBufferT<T>& buffer : members) {
+                appendEdgeRun(edgeRuns, static_cast<std::uint32_t>(buffer.edges.indices.size()),
+                              buffer.edgeLevels);
                 packInto(packed->mesh, std::move(buffer.faces));
                 packInto(packed->outline, std::move(buffer.edges));
             }
             packed->styles = styles;
             packed->mesh.drawWithPalette(*styles);
-            packed->outline.drawWithPalette(*styles);
+            drawEdges(packed->outline, *styles, edgeRuns);
             meshes.push_back(std::move(packed));
         }
     }

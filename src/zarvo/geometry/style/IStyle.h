@@ -3,6 +3,7 @@
 #include "zarvo/base/object/IObject.h"
 #include "zarvo/base/toolkit/RectangleT.h"
 #include "zarvo/geometry/style/StyleData.h"
+#include "zarvo/graphics/renderable/DrawnLevels.h"
 #include "zarvo/math/algebra/Vector.h"
 
 namespace zarvo::image {
@@ -29,6 +30,10 @@ public:
     virtual bool isVisible() const = 0;
     virtual bool hasDash() const = 0;
     virtual bool hasStroke() const = 0;
+    /// The levels at which the palette gives the style an outline colour other than its body
+    /// colour, so that a building's edges in it show. Every level for a style that is not built or
+    /// has no column per level.
+    [[nodiscard]] virtual graphics::renderable::DrawnLevels getEdgeLevels() const = 0;
 
     /// Texture coordinates. For a palette style all three are the centre of its first texel.
     virtual const Vector2f& getLeftTopUv() const = 0;

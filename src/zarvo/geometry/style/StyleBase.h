@@ -18,6 +18,7 @@ public:
     bool isVisible() const override { return _visible; }
     bool hasDash() const override { return _hasDash; }
     bool hasStroke() const override { return _hasStroke; }
+    graphics::renderable::DrawnLevels getEdgeLevels() const override { return _edgeLevels; }
 
     const Vector2f& getLeftTopUv() const override { return _leftTopUv; }
     const Vector2f& getRightBottomUv() const override { return _rightBottomUv; }
@@ -45,6 +46,7 @@ protected:
     bool _hasStroke = false;
     bool _hasDash = false;
     bool _visible = false;
+    graphics::renderable::DrawnLevels _edgeLevels = graphics::renderable::kEveryLevel;
 
 private:
     Vector2f _leftTopUv{0.0f, 0.0f};

@@ -5,6 +5,7 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/device/IRenderingContext.h"
+#include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/TargetBinding.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
@@ -36,9 +37,12 @@ int ScreenPass::_doExecute() {
 }
 
 void ScreenPass::_drawLayer(const std::string& layerName, int& drawn) {
-    auto& device = *_getView()->getGraphicsDevice();
+    const IRenderer& view = *_getView();
+    auto& device = *view.getGraphicsDevice();
+    const float level = view.getEffectParameter(ViewEffectParameterType::ViewLevel).x;
 
-    for (const auto& renderable : _getView()->getRenderables(layerName)) {
+    for (const auto& renderable : view.getRenderables(layerName)) {
+        if (!renderable::isDrawnAt(renderable->getDrawnLevels(), level)) continue;
         if (drawn++ == 0) _enter();
         updateTextures(*renderable);
         updateReadRenderTargets(*renderable);

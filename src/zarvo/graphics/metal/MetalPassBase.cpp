@@ -4,6 +4,7 @@
 
 #include "platform/metal/MTLCommandBuffer.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/effect/EffectTechniqueBase.h"
 #include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/effect/RenderPass.h"
@@ -264,9 +265,14 @@ void MetalPassBase::_bindTextures(const renderable::IRenderable& renderable,
 }
 
 void MetalScreenPass::_collectRenderables(Renderables& renderables) const {
+    const auto& view = *_getView();
+    const float level = view.getEffectParameter(effect::ViewEffectParameterType::ViewLevel).x;
     for (const auto& layer : getLayerInfos()) {
-        const auto& held = _getView()->getRenderables(layer.name);
-        renderables.insert(renderables.end(), held.begin(), held.end());
+        for (const auto& renderable : view.getRenderables(layer.name)) {
+            if (renderable::isDrawnAt(renderable->getDrawnLevels(), level)) {
+                renderables.push_back(renderable);
+            }
+        }
     }
 }
 

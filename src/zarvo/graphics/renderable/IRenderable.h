@@ -8,6 +8,7 @@
 #include "zarvo/graphics/GraphicsTypes.h"
 #include "zarvo/graphics/buffer/VertexSemantic.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
+#include "zarvo/graphics/renderable/DrawnLevels.h"
 #include "zarvo/math/algebra/Matrix4.h"
 #include "zarvo/math/algebra/Vector.h"
 
@@ -55,6 +56,11 @@ public:
     /// Finds the value that the renderable or its material holds for a shader.
     [[nodiscard]] virtual bool tryGetParameter(effect::EffectParameterType type,
                                                effect::ParameterValue& value) const = 0;
+
+    /// The levels of the view at which the draw can show a pixel; a pass leaves it out at the
+    /// others. Every level, unless set.
+    virtual void setDrawnLevels(DrawnLevels levels) = 0;
+    [[nodiscard]] virtual DrawnLevels getDrawnLevels() const = 0;
 
     /// Drops the material's textures and the vector parameters.
     virtual void reset() = 0;

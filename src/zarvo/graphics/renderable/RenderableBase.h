@@ -31,6 +31,9 @@ public:
     [[nodiscard]] bool tryGetParameter(effect::EffectParameterType type,
                                        effect::ParameterValue& value) const override;
 
+    void setDrawnLevels(DrawnLevels levels) override { _drawnLevels = levels; }
+    [[nodiscard]] DrawnLevels getDrawnLevels() const override { return _drawnLevels; }
+
     void reset() override;
 
 protected:
@@ -43,6 +46,7 @@ private:
     std::uint32_t _indexLength = 0;
     std::uint32_t _polygonCount = 0;
     PrimitiveType _primitiveType = PrimitiveType::Triangles;
+    DrawnLevels _drawnLevels = kEveryLevel;
     SmallMap<effect::EffectParameterType, Vector4f> _vectors;
     SmallMap<effect::EffectParameterType, Matrix4f> _matrices;
     std::shared_ptr<material::IMaterial> _material;

@@ -4,6 +4,7 @@
 #include "tests/support/BoxShape.h"
 #include "tests/support/Pixels.h"
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/factory/StyleFactory.h"
 #include "zarvo/geometry/label/Labels.h"
 #include "zarvo/geometry/serialization/xgm/RasterMeshShapeData.h"
 #include "zarvo/geometry/serialization/xgm/VectorMesh.h"
@@ -98,6 +99,64 @@ TEST_F(TileShapeDataTest, EveryBatchOfBuildingsGetsALineMeshEvenWithoutEdges) {
     data.labels["P"] = std::make_shared<label::Labels>();
     EXPECT_THAT(meshNames(*data.toShape(view().getSceneManager().get(), nullptr, nullptr)),
                 ElementsAre("A", "A_outline", "A", "A_outline", "B", "B_outline", "P"));
+}
+
+TEST_F(TileShapeDataTest, ABatchsEdgesAreDrawnOnlyWhereTheirBuildingsStylesShowThem) {
+    const style::StyleData plain{.color = test::kRed};
+    const style::StyleData edged{test::kRed, 0, 1, test::kBlue};
+    const auto town = factory::StyleFactory::CreatePalletePerLevelStyles("town", 0, 2, {});
+    town->addStyle(0, factory::StyleFactory::CreatePalletePerLevelStyle({plain, plain, edged}));
+    town->addStyle(1, factory::StyleFactory::CreatePalletePerLevelStyle({plain, edged, edged}));
+    town->build();
+    addStyles(town);
+
+    using Ranges = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    // The outline ranges drawn at a level, in units of one footprint's edges.
+    const auto drawnAt = [](const scene::node::shape::IShape& shape, float level) {
+        const auto& renderables = shape.getMeshes().at(1)->getRenderables();
+        Ranges ranges;
+        for (const auto& renderable : renderables) {
+            if (!graphics::renderable::isDrawnAt(renderable->getDrawnLevels(), level)) continue;
+            ranges.emplace_back(renderable->getIndexOffset() / 12,
+                                renderable->getIndexLength() / 12);
+        }
+        return ranges;
+    };
+    const sample::XgmFootprint low{0, {kTriangle}};
+    const sample::XgmFootprint tower{1, {kTriangle}};
+    const std::vector<sample::XgmFootprint> farApart = [&] {
+        std::vector<sample::XgmFootprint> row(50, low);
+        row.insert(row.begin(), tower);
+        row.push_back(tower);
+        return row;
+    }();
+    struct Case {
+        std::vector<sample::XgmFootprint> footprints;
+        std::vector<Ranges> byLevel;
+    };
+    // Levels 0, 1, 2 and 3; past its own levels a style is read from other texels, so edges show.
+    for (const auto& [footprints, byLevel] : std::vector<Case>{
+             {{low}, {{}, {}, {{0, 1}}, {{0, 1}}}},
+             {{low, tower, low}, {{}, {{1, 1}}, {{0, 3}}, {{0, 3}}}},
+             {{tower, low, tower}, {{}, {{0, 3}}, {{0, 3}}, {{0, 3}}}},
+             {farApart, {{}, {{0, 1}, {51, 1}}, {{0, 52}}, {{0, 52}}}},
+         }) {
+        const auto shape =
+            makeShape(XgmEncoder(XgmKind::Building).addFootprints("town", footprints));
+        for (int level = 0; level < 4; ++level) {
+            EXPECT_EQ(drawnAt(*shape, static_cast<float>(level)), byLevel[level])
+                << footprints.size() << " footprints, level " << level;
+        }
+    }
+
+    const auto meshes =
+        makeShape(XgmEncoder(XgmKind::Building)
+                      .addMeshes("town", {{0, kTriangle, {{}, {}, {}}, {0, 1, 2}},
+                                          {1, kTriangle, {{}, {}, {}}, {0, 1, 2}}}));
+    EXPECT_EQ(meshes->getMeshes().at(1)->getRenderables().size(), 1u);
+    EXPECT_EQ(meshes->getMeshes().at(1)->getRenderables()[0]->getDrawnLevels(), 0u);
+    EXPECT_EQ(meshes->getMeshes().at(0)->getRenderables().at(0)->getDrawnLevels(),
+              graphics::renderable::kEveryLevel);
 }
 
 TEST_F(TileShapeDataTest, BuffersHoldWhatWasUploadedAndRangesStayWithinIt) {

@@ -35,7 +35,7 @@ BufferSet::BufferSet(Layout layout, Bytes vertexBytes, Bytes indexBytes)
       vertexCount(countOf(*vertices, vertexComponent->getVertexSize())),
       indexCount(countOf(*indices, kIndexSize)) {}
 
-void BufferSet::drawWithPalette(style::IStyles& styles) {
+void BufferSet::drawWithPalette(style::IStyles& styles, graphics::renderable::DrawnLevels levels) {
     const Vector2f texel = styles.getPixelUv();
     renderables.push_back({
         .indexLength = static_cast<std::uint16_t>(std::min(indexCount, kMaxRangeLength)),
@@ -43,6 +43,7 @@ void BufferSet::drawWithPalette(style::IStyles& styles) {
         .parameters = {{graphics::effect::EffectParameterType::PaletteInfo,
                         {texel.x, texel.y, 0, 1}}},
         .textureIndices = {TextureIndex{}},
+        .drawnLevels = levels,
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "zarvo/graphics/GraphicsFwd.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
+#include "zarvo/graphics/renderable/DrawnLevels.h"
 #include "zarvo/math/algebra/Vector.h"
 
 namespace zarvo::geometry::style {
@@ -38,6 +39,8 @@ struct RenderableData {
     style::IStyles* styles = nullptr;
     std::vector<RenderableParameter> parameters{};
     std::vector<TextureIndex> textureIndices{};
+    /// Where the range can show a pixel; it is not drawn at the other levels.
+    graphics::renderable::DrawnLevels drawnLevels = graphics::renderable::kEveryLevel;
 };
 
 /// One pickable part of a buffer set.
@@ -62,8 +65,9 @@ struct BufferSet {
     /// Takes over finished bytes, and counts them.
     BufferSet(Layout layout, Bytes vertexBytes, Bytes indexBytes);
 
-    /// Adds one range that draws everything in the colours of `styles`.
-    void drawWithPalette(style::IStyles& styles);
+    /// Adds one range that draws everything in the colours of `styles`, at `levels`.
+    void drawWithPalette(style::IStyles& styles, graphics::renderable::DrawnLevels levels =
+                                                     graphics::renderable::kEveryLevel);
 
     Layout vertexComponent;
     Bytes vertices;

@@ -33,7 +33,6 @@ std::uint32_t uploaded(std::uint32_t count) {
     return std::min(count, kMaxBufferEntries);
 }
 
-
 Vector3d toDouble(const Vector3f& v) {
     return {v.x, v.y, v.z};
 }
@@ -93,6 +92,7 @@ graphics::renderable::IRenderable& AddRenderable(IMesh& mesh, const BufferSet& b
     renderable->setPrimitiveType(primitiveType);
     renderable->setIndexOffset(offset);
     renderable->setIndexLength(std::min<std::uint32_t>(range.indexLength, available - offset));
+    renderable->setDrawnLevels(range.drawnLevels);
     for (const auto& [type, value] : range.parameters) {
         renderable->setParameter(type, value);
     }

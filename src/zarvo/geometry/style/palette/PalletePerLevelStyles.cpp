@@ -91,7 +91,13 @@ void PalletePerLevelStyle::build(ImageData& image, const ImageData::Rect& rect) 
 
     int x = rect.x;
     std::int64_t dashIdSum = 0;
-    for (const StyleData& data : _datas) {
+    // Past its own columns a shader reads a neighbour's, which may well differ.
+    _edgeLevels = graphics::renderable::kEveryLevel;
+    for (int level = 0; const StyleData& data : _datas) {
+        if (!(data.strokeSize > 0.0f) || data.strokeColor == data.color) {
+            _edgeLevels &= ~graphics::renderable::levelBit(level);
+        }
+        ++level;
         const int stroke = truncated(data.strokeSize);
         const int fullWidth = truncated(data.size + 2.0f * static_cast<float>(stroke));
         image.setColor({x, rect.y}, data.color);
