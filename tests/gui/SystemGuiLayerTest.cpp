@@ -57,9 +57,9 @@ TEST_F(SystemWidgets, TheCompassTurnsAgainstTheMapAndATapRestoresNorth) {
     manager<MapCameraManager>().jumpAt(EulerAngled(0, 0, std::numbers::pi / 2), false);
     runFor(milliseconds(50));
     picture = draw();
-    EXPECT_FALSE(test::pixelIs(picture, 191, 45, kNeedle, 12));
-    const bool left = test::pixelIs(picture, 171, 65, kNeedle, 12);
-    const bool right = test::pixelIs(picture, 211, 65, kNeedle, 12);
+    EXPECT_FALSE(test::isNear(picture.at(191, 45), kNeedle, 12));
+    const bool left = test::isNear(picture.at(171, 65), kNeedle, 12);
+    const bool right = test::isNear(picture.at(211, 65), kNeedle, 12);
     EXPECT_TRUE(left != right);
 
     fingers.tap({191, 65});

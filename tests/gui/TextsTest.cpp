@@ -32,7 +32,7 @@ TEST_F(Texts, ALabelWithABackgroundFillsItsBitmapUnderTheText) {
     int red = 0;
     for (int x = 0; x < static_cast<int>(size.x); ++x) {
         for (int y = 0; y < static_cast<int>(size.y); ++y) {
-            if (test::pixelIs(picture, x, y, kRed, 40)) ++red;
+            if (test::isNear(picture.at(x, y), kRed, 40)) ++red;
         }
     }
     EXPECT_GT(red, 20);
