@@ -104,8 +104,8 @@ TEST_F(GuideContent, TileDrawsItsSquareWithTheStyleFilesColour) {
 
 TEST_F(GuideContent, LabelDocumentGivesItsLabelWithTheNamesAndPlaceItSays) {
     const auto reader = add(ReaderFactory::CreatePoiTypeReaderToShape(view()));
-    const auto labels =
-        read<geometry::label::ILabelsContainer>(reader, bytesOf(kLabelDocument))->getLabels();
+    const auto labels = geometry::label::labelsOf(
+        *read<geometry::label::ILabelsContainer>(reader, bytesOf(kLabelDocument)));
     ASSERT_EQ(labels->labels.size(), 1u);
     ASSERT_EQ(labels->ranges.size(), 1u);
     EXPECT_EQ(labels->ranges[0].category, "places");

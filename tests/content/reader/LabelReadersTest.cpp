@@ -36,22 +36,21 @@ protected:
     }
 
     std::shared_ptr<ILabel> readLabel(const std::string& json) {
-        return read<ILabelsContainer>(reader, document(json))->getLabels()->labels.at(0);
+        return labelsOf(*read<ILabelsContainer>(reader, document(json)))->labels.at(0);
     }
 
     Reader reader = add(ReaderFactory::CreatePoiTypeReaderToShape(view()));
 };
 
 TEST_F(LabelReaders, BuildThePointGroupsOfEachCategory) {
-    const auto labels = read<ILabelsContainer>(reader, bytesOf(R"([
+    const auto labels = labelsOf(*read<ILabelsContainer>(reader, bytesOf(R"([
         {"category": "road", "groups": [{"labelType": "polyline", "labels": [{}]}]},
         {"category": "poi", "groups": [
             {"labelType": "point", "idType": "PLACE", "labels": [
                 {"sid": "1st", "id": 17, "score": -3.7, "x": 1, "y": 0, "z": 5, "w": 6,
                  "dpNames": ["City", "", "Hall"], "dpNameStyleOffsets": [1, 0]}]},
             {"labelType": "point", "labels": [{"sid": 3, "dpNames": ["Unset"], "score": 0.9}]}]},
-        {"category": "unknown", "groups": [{"labelType": "point", "labels": [{}]}]}])"))
-                            ->getLabels();
+        {"category": "unknown", "groups": [{"labelType": "point", "labels": [{}]}]}])")));
 
     std::vector<std::tuple<std::string, int, int>> ranges;
     for (const auto& [category, first, count] : labels->ranges) {
@@ -133,10 +132,10 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeTheByteWhereADocumentBreaksOff) {
         const auto shape = read(reader, bytesOf(text.substr(0, cut)));
         const auto labels = std::dynamic_pointer_cast<ILabelsContainer>(shape);
         ASSERT_TRUE(labels);
-        EXPECT_EQ(summary(*labels->getLabels()), expected(cut)) << text.substr(0, cut);
+        EXPECT_EQ(summary(*labelsOf(*labels)), expected(cut)) << text.substr(0, cut);
         EXPECT_EQ(reader->isCacheable(shape), cut == text.size()) << "no cache keeps it as good";
     }
-    const auto whole = read<ILabelsContainer>(reader, bytesOf(text))->getLabels();
+    const auto whole = labelsOf(*read<ILabelsContainer>(reader, bytesOf(text)));
     EXPECT_EQ(whole->labels.at(1)->getData().name, "B C");
     EXPECT_EQ(log.count("cannot load"), 1) << "once for the one address of the test";
 }
@@ -145,7 +144,7 @@ TEST_F(LabelReaders, TakeNoNamesFromASingleValueAndAnObjectsNamesInTheOrderOfIts
     const auto shape = read(reader, document(R"({"id": "a", "sid": 1, "dpNames": 817249},
         {"id": "b", "sid": 1, "dpNames": "B"}, {"id": "c", "sid": 1, "dpNames": {}},
         {"id": "d", "sid": 1, "dpNames": {"2": "Hall", "1": "City"}})"));
-    const auto& labels = std::dynamic_pointer_cast<ILabelsContainer>(shape)->getLabels()->labels;
+    const auto& labels = labelsOf(*std::dynamic_pointer_cast<ILabelsContainer>(shape))->labels;
     ASSERT_EQ(labels.size(), 4U);
     for (int index : {0, 1, 2}) {
         EXPECT_EQ(labels[index]->getData().name, "") << index;
@@ -172,7 +171,7 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeAValueThatCannotBeRead) {
             R"([{"category": "poi", "groups": [{"labelType": "point", "labels": [)" + good + ", " +
             damaged + "]}]}" + blocks;
         const auto shape = read<ILabelsContainer>(reader, bytesOf(text));
-        EXPECT_EQ(summary(*shape->getLabels()), kept) << damaged;
+        EXPECT_EQ(summary(*labelsOf(*shape)), kept) << damaged;
         EXPECT_FALSE(reader->isCacheable(std::dynamic_pointer_cast<base::object::IObject>(shape)));
     }
     EXPECT_EQ(log.count("cannot load"), 1) << "once for the one address of the test";
@@ -185,7 +184,7 @@ TEST_F(LabelReaders, LogEachDamagedAddressOnce) {
     const Bytes cut = bytesOf(text);
     for (const char* path : {"/labels/1", "/labels/2", "/labels/1"}) {
         address = std::string("https://labels.example") + path + "?app_info=secret";
-        EXPECT_TRUE(read<ILabelsContainer>(reader, cut)->getLabels()->labels.empty());
+        EXPECT_TRUE(labelsOf(*read<ILabelsContainer>(reader, cut))->labels.empty());
     }
     EXPECT_EQ(log.count("cannot load labels.example/labels/"), 2);
     EXPECT_EQ(log.count("labels.example/labels/2?: the label document breaks off at byte " +
@@ -215,7 +214,7 @@ TEST_F(LabelReaders, GridShowsTwoEdgesAndNamesTheTile) {
     EXPECT_TRUE(areaIs(picture, {64, 63, 64, 2}, kRed));
     EXPECT_TRUE(areaIs(picture, {68, 68, 60, 60}, kWhite));
 
-    const auto& caption = *dynamic_cast<ILabelsContainer&>(*tile->getMeshes().at(1)).getLabels();
+    const auto& caption = *labelsOf(dynamic_cast<ILabelsContainer&>(*tile->getMeshes().at(1)));
     EXPECT_EQ(caption.ranges.at(0).category, "poi");
     EXPECT_EQ(caption.labels.at(0)->getPosition(), Vector2d(32, -32));
     EXPECT_TRUE(caption.labels.at(0)->getIcon().getImage());

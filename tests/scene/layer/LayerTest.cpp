@@ -9,6 +9,7 @@
 #include "zarvo/physics/pick/ICollisions.h"
 #include "zarvo/physics/pick/NearestPicker.h"
 #include "zarvo/scene/ViewPickScene.h"
+#include "zarvo/scene/layer/ILabelSource.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 #include "zarvo/scene/layer/LabelLayers.h"
 #include "zarvo/scene/mesh/LabelContainerMesh.h"
@@ -185,13 +186,14 @@ protected:
     std::shared_ptr<geometry::label::Labels> labelsOf(const std::string& id) {
         label = std::make_shared<geometry::label::StubLabel>(id);
         return std::make_shared<geometry::label::Labels>(
-            geometry::label::Labels{.labels = {label}, .ranges = {{"poi", 0, 1}}});
+            geometry::label::Labels({label}, {{"poi", 0, 1}}));
     }
 
     std::vector<std::string> labelsFrom(ILayer& layer) {
         const auto policy = std::make_shared<geometry::label::policy::StubLabelPolicy>();
         render();
-        dynamic_cast<geometry::label::ILabelLayer&>(layer).extractVisibleLables({{"poi", policy}});
+        dynamic_cast<layer::ILabelSource&>(layer).extractLabels(
+            geometry::label::PolicyTable{{"poi", policy}});
         return policy->added;
     }
 
@@ -248,7 +250,7 @@ TEST_F(LabelLayers, SubLayerFollowsItsParentsTiles) {
     EXPECT_THAT(labelsFrom(*layer), ElementsAre("river", "bridge"));
 
     // New heights of the ground reach the labels of every container of the tile.
-    dynamic_cast<geometry::label::ILabelLayer&>(*layer).updateTerrainHeight(here);
+    dynamic_cast<layer::ILabelSource&>(*layer).updateTerrainHeight(here);
     for (const auto& each : labels) {
         EXPECT_THAT(each->heightUpdates, ElementsAre(here));
     }

@@ -127,8 +127,8 @@ TEST_F(TerrainWithHeights, TellsTheLabelsOfATileWhenItsHeightsArriveAndNotWhenTh
     const auto names = show(LayerFactory::CreateLabelLayer(view(), "names"));
     const auto peak = std::make_shared<geometry::label::StubLabel>("peak");
     names->addShape(tile, std::make_shared<node::shape::LabelsContainerShape>(
-                              std::make_shared<geometry::label::Labels>(geometry::label::Labels{
-                                  .labels = {peak}, .ranges = {{"poi", 0, 1}}})));
+                              std::make_shared<geometry::label::Labels>(
+                                  geometry::label::Labels({peak}, {{"poi", 0, 1}}))));
 
     addSlope(tile);
     addSlope(tileAt(kHome, 11));

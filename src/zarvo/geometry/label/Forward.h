@@ -4,20 +4,22 @@
 #include <memory>
 #include <string>
 
+#include "zarvo/geometry/label/PolicyTable.h"
+#include "zarvo/scene/ILabelCarrier.h"
+
 namespace zarvo::geometry::label {
 
 class IIcon;
 class ILabel;
 class ILabelLayer;
 class ILabelManager;
-class ILabelsContainer;
 class ILabelShapeDataComponent;
 class IText;
 class ITransform;
 class ShapeDataComponents;
 struct HeightParam;
 struct LabelData;
-struct Labels;
+class Labels;
 struct LabelVertexData;
 struct TransformData;
 struct TransformInfo;
@@ -41,7 +43,7 @@ namespace transition {
 struct Transition;
 }
 
-/// The label policies of a view, by id.
-using PolicyTable = std::map<std::string, std::shared_ptr<policy::ILabelPolicy>>;
+/// A shape or mesh that carries the labels of a tile.
+using ILabelsContainer = scene::ILabelCarrier;
 
 }  // namespace zarvo::geometry::label

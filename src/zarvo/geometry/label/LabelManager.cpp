@@ -153,7 +153,7 @@ void LabelManager::extractShape(scene::CollectorTable& collectors) {
 
     _reset();
     for (const auto& [name, layer] : _labelLayers) {
-        layer->extractVisibleLables(_policies);
+        layer->extractLabels(_policies);
     }
     _collectPoies();
     _sortPoies();
@@ -265,8 +265,8 @@ void LabelManager::addLabelLayer(const std::string& name,
 
 void LabelManager::addSceneLabelLayer(const std::string& name,
                                       const std::shared_ptr<scene::layer::ILayer>& layer) {
-    if (auto labels = std::dynamic_pointer_cast<ILabelLayer>(layer)) {
-        addLabelLayer(name, labels);
+    if (auto labels = std::dynamic_pointer_cast<scene::layer::ILabelSource>(layer)) {
+        _labelLayers.emplace(name, std::move(labels));
     }
 }
 

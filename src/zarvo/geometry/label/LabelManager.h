@@ -11,6 +11,7 @@
 #include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/geometry/label/drawing/ShapeDataComponents.h"
 #include "zarvo/geometry/label/transition/Transition.h"
+#include "zarvo/scene/layer/ILabelSource.h"
 #include "zarvo/graphics/GraphicsFwd.h"
 
 namespace zarvo::view {
@@ -93,7 +94,7 @@ private:
     bool _makePoieVertex(DrawGroup& group, Policies policies, float step);
 
     view::IRenderView& _view;
-    std::map<std::string, std::shared_ptr<ILabelLayer>> _labelLayers;
+    std::map<std::string, std::shared_ptr<scene::layer::ILabelSource>> _labelLayers;
     PolicyTable _policies;
     /// Highest z-order first; the first `_frontCount` are the front group.
     std::vector<std::shared_ptr<policy::ILabelPolicy>> _order;

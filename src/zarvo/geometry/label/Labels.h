@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zarvo/geometry/label/Forward.h"
+#include "zarvo/scene/ILabelCarrier.h"
 
 namespace zarvo::geometry::label {
 
@@ -17,7 +19,15 @@ struct LabelRange {
 };
 
 /// The labels of one tile or shape.
-struct Labels {
+class Labels final : public scene::ILabelSet {
+public:
+    Labels() = default;
+    explicit Labels(std::vector<std::shared_ptr<ILabel>> labels, std::vector<LabelRange> ranges = {})
+        : labels(std::move(labels)), ranges(std::move(ranges)) {}
+
+    void updateTerrainHeight() override;
+    void updateTerrainHeight(const scene::TileKey& key) override;
+
     std::vector<std::shared_ptr<ILabel>> labels{};
     std::vector<LabelRange> ranges{};
 };

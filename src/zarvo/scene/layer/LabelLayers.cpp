@@ -1,8 +1,5 @@
 #include "zarvo/scene/layer/LabelLayers.h"
 
-#include "zarvo/geometry/label/ILabel.h"
-#include "zarvo/geometry/label/ILabelsContainer.h"
-#include "zarvo/geometry/label/Labels.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/shape/IShape.h"
@@ -14,18 +11,13 @@ namespace zarvo::scene::layer {
 
 namespace {
 
-using geometry::label::ILabelsContainer;
-using geometry::label::PolicyTable;
 
-ILabelsContainer* labelsIn(const std::shared_ptr<node::shape::IShape>& shape) {
-    return dynamic_cast<ILabelsContainer*>(shape.get());
+ILabelCarrier* labelsIn(const std::shared_ptr<node::shape::IShape>& shape) {
+    return dynamic_cast<ILabelCarrier*>(shape.get());
 }
 
-void setOnTerrain(const ILabelsContainer& container) {
-    if (!container.getLabels()) return;
-    for (const auto& label : container.getLabels()->labels) {
-        label->updateTerrainHeight();
-    }
+void setOnTerrain(const ILabelCarrier& container) {
+    if (const auto& labels = container.getLabels()) labels->updateTerrainHeight();
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ void LabelLayer::extractVisibleShape(CollectorTable&) {
     if (getVisible()) _checkResetTime();
 }
 
-void LabelLayer::extractVisibleLables(const PolicyTable& policies) {
+void LabelLayer::extractLabels(const ILabelPolicies& policies) {
     auto& collector = *getShapeCollector();
     collector.reset();
     extractVisibleShape(collector);
@@ -80,7 +72,7 @@ void LabelLayer::updateTerrainHeight(const TileKey& key) {
 
 void LabelSubLayer::addMesh(const TileKey& key, const IShape& shape,
                             const std::shared_ptr<mesh::IMesh>& mesh) {
-    const auto container = std::dynamic_pointer_cast<ILabelsContainer>(mesh);
+    const auto container = std::dynamic_pointer_cast<ILabelCarrier>(mesh);
     if (!container) return;
     _containersByShape[&shape].push_back(container);
     _containersByTile[key].push_back(container);
@@ -92,7 +84,7 @@ void LabelSubLayer::removeMesh(const TileKey& key, const IShape& shape) {
     _containersByTile.erase(key);
 }
 
-void LabelSubLayer::extractVisibleLables(const PolicyTable& policies) {
+void LabelSubLayer::extractLabels(const ILabelPolicies& policies) {
     const auto parent = getXgmLayer();
     if (!parent) return;
     for (const auto& shape : parent->getShapeCollector()->getShapes()) {

@@ -5,8 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "zarvo/geometry/label/ILabelLayer.h"
+#include "zarvo/scene/ILabelCarrier.h"
 #include "zarvo/scene/layer/ILabelRegistry.h"
+#include "zarvo/scene/layer/ILabelSource.h"
 #include "zarvo/scene/layer/XgmSubLayer.h"
 
 // Labels do not go through the collector table: the label manager fetches them from these layers.
@@ -21,7 +22,7 @@ namespace zarvo::scene::layer {
 [[nodiscard]] std::shared_ptr<ILabelRegistry> labelRegistryOf(const view::IRenderView& view);
 
 /// A layer of label tiles, loaded by its own policy.
-class LabelLayer final : public Layer<>, public geometry::label::ILabelLayer {
+class LabelLayer final : public Layer<>, public ILabelSource {
 public:
     explicit LabelLayer(const std::shared_ptr<ILabelRegistry>& labels) : _labels(labels) {}
 
@@ -31,18 +32,18 @@ public:
 
     using Layer::extractVisibleShape;
     void extractVisibleShape(CollectorTable& collectors) override;
-    void extractVisibleLables(const geometry::label::PolicyTable& policies) override;
+    void extractLabels(const ILabelPolicies& policies) override;
     void updateTerrainHeight(const TileKey& key) override;
 
 private:
     /// Weak, because the label system holds its layers.
     std::weak_ptr<ILabelRegistry> _labels;
     /// The label side of the shapes among the content tiles.
-    std::unordered_map<const IShape*, geometry::label::ILabelsContainer*> _containers;
+    std::unordered_map<const IShape*, ILabelCarrier*> _containers;
 };
 
 /// The labels within the tiles of an XgmLayer. It shows whatever its parent shows.
-class LabelSubLayer final : public XgmSubLayer, public geometry::label::ILabelLayer {
+class LabelSubLayer final : public XgmSubLayer, public ILabelSource {
 public:
     using XgmSubLayer::XgmSubLayer;
 
@@ -54,12 +55,12 @@ public:
 
     void extractVisibleShape(CollectorTable&) override {}
     void extractVisibleShape(traverser::IShapeCollector&) override {}
-    void extractVisibleLables(const geometry::label::PolicyTable& policies) override;
+    void extractLabels(const ILabelPolicies& policies) override;
     void updateTerrainHeight(const TileKey& key) override;
     void release() override;
 
 private:
-    using Containers = std::vector<std::shared_ptr<geometry::label::ILabelsContainer>>;
+    using Containers = std::vector<std::shared_ptr<ILabelCarrier>>;
 
     std::unordered_map<const IShape*, Containers> _containersByShape;
     std::map<TileKey, Containers> _containersByTile;

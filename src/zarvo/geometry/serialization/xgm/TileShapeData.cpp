@@ -1,5 +1,6 @@
 #include "zarvo/geometry/serialization/xgm/TileShapeData.h"
 
+#include "zarvo/geometry/label/Labels.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 #include "zarvo/scene/mesh/LabelContainerMesh.h"
