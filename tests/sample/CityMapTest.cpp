@@ -121,7 +121,8 @@ TEST_F(SampleMap, LoadsTheOtherLayersWhileOneFailsAndAsksForEachFailedTileOnce) 
     map.runFor(2s);
 
     std::map<std::string, int> requestsOf;
-    for (const auto& request : server.server().requests()) ++requestsOf[request.path];
+    for (const auto& request : server.server().requests())
+        ++requestsOf[request.path];
     int baseTiles = 0;
     int baseTimeOuts = 0;
     for (const auto& [path, requests] : requestsOf) {

@@ -11,8 +11,8 @@
 #include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/geometry/label/drawing/ShapeDataComponents.h"
 #include "zarvo/geometry/label/transition/Transition.h"
-#include "zarvo/scene/layer/ILabelSource.h"
 #include "zarvo/graphics/GraphicsFwd.h"
+#include "zarvo/scene/layer/ILabelSource.h"
 
 namespace zarvo::view {
 class IRenderView;

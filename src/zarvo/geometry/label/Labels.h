@@ -22,7 +22,8 @@ struct LabelRange {
 class Labels final : public scene::ILabelSet {
 public:
     Labels() = default;
-    explicit Labels(std::vector<std::shared_ptr<ILabel>> labels, std::vector<LabelRange> ranges = {})
+    explicit Labels(std::vector<std::shared_ptr<ILabel>> labels,
+                    std::vector<LabelRange> ranges = {})
         : labels(std::move(labels)), ranges(std::move(ranges)) {}
 
     void updateTerrainHeight() override;

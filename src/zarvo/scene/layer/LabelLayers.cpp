@@ -11,7 +11,6 @@ namespace zarvo::scene::layer {
 
 namespace {
 
-
 ILabelCarrier* labelsIn(const std::shared_ptr<node::shape::IShape>& shape) {
     return dynamic_cast<ILabelCarrier*>(shape.get());
 }
