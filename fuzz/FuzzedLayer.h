@@ -5,13 +5,13 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <thread>
 
 #include "fuzz/FuzzedMap.h"
 #include "zarvo/base/command/Command.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
+#include "zarvo/content/factory/ContentManagerFactory.h"
 #include "zarvo/content/reader/ITypeReader.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/layer/ContentOption.h"
@@ -22,8 +22,8 @@ namespace zarvo::fuzz {
 
 /// The sample map and one tile in view of one of its layers, whose content each input stands in
 /// for: read by the layer's own reader, as a download would be, and placed in the tile's stead.
-/// Neither the server nor the caches take part, so that an input costs only what it reads and
-/// draws.
+/// Neither the server nor the caches take part, and the reading runs on the calling thread, so
+/// that an input costs only what it reads and draws.
 class FuzzedLayer {
 public:
     explicit FuzzedLayer(const std::string& layerName)
@@ -34,6 +34,10 @@ public:
         const auto& content = _layer.getContentOption();
         _reader = _content->getTypeReader(content.contentType);
         if (!_reader) std::abort();
+        // The reader does its processing on this thread, as the input's own work, rather than
+        // on a worker that this thread would wait for.
+        _inline->initialize();
+        _inline->addTypeReader(_reader);
         _option->uri = _fuzzed.server.server().url("/fuzzed/" + layerName);
         _option->contentType = content.contentType;
         _option->queueName = content.queueName;
@@ -50,11 +54,8 @@ public:
                           result = read;
                           done = true;
                       });
-        // A reader may finish on a worker, whose completion comes back through the manager.
-        while (!done) {
-            _content->excute();
-            if (!done) std::this_thread::yield();
-        }
+        // A reader that hands its work to jobs finishes in the manager's next frames.
+        while (!done) _inline->excute();
 
         const auto shape = std::dynamic_pointer_cast<scene::node::shape::IShape>(result);
         if (!shape) std::abort();
@@ -68,6 +69,8 @@ public:
 private:
     test::FuzzedMap _fuzzed;
     std::shared_ptr<content::IContentManager> _content = _fuzzed.map.view().getContentManager();
+    const std::shared_ptr<content::IContentManager> _inline =
+        content::factory::CreateAsyncContentManager({.readerWorkerCount = 0});
     scene::layer::ILayer& _layer;
     std::shared_ptr<content::reader::ITypeReader> _reader;
     std::shared_ptr<content::LoadingOption> _option = std::make_shared<content::LoadingOption>();
