@@ -31,6 +31,7 @@ public:
         const auto& tiles = _layer.getContentTiles();
         if (tiles.empty()) std::abort();
         _key = tiles.begin()->first;
+        _tileShape = tiles.begin()->second;
         const auto& content = _layer.getContentOption();
         _reader = _content->getTypeReader(content.contentType);
         if (!_reader) std::abort();
@@ -61,6 +62,9 @@ public:
         if (!shape) std::abort();
         _layer.addShape(_key, shape);
         _fuzzed.map.frame();
+        // What the input made is gone again by the end, as the leak check expects.
+        _layer.addShape(_key, _tileShape);
+        _fuzzed.map.frame();
         _fuzzed.log.clear();
     }
 
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<content::reader::ITypeReader> _reader;
     std::shared_ptr<content::LoadingOption> _option = std::make_shared<content::LoadingOption>();
     scene::TileKey _key{};
+    std::shared_ptr<scene::node::shape::IShape> _tileShape;
 };
 
 }  // namespace zarvo::fuzz
