@@ -200,9 +200,9 @@ FIGURES = [
      "<=", 12, ratio(ms("ImportVectorTile/cold/200000"), ms("ImportVectorTile/cold/20000"))),
     (6, "import of 10x the buildings (10,000 against 1,000), caches emptied first", "x", "<=", 12,
      ratio(ms("ImportBuildingTile/cold/10000"), ms("ImportBuildingTile/cold/1000"))),
-    (6, "the same for roads, one tile over and over (the smaller stays in the cache)", "x", None,
-     "not judged", ratio(ms("ImportVectorTile/reused/200000"), ms("ImportVectorTile/reused/20000"))),
-    (6, "the same for buildings, one tile over and over", "x", None, "not judged",
+    (6, "the same for roads, one tile over and over (the smaller stays in the cache)", "x", "<=",
+     12, ratio(ms("ImportVectorTile/reused/200000"), ms("ImportVectorTile/reused/20000"))),
+    (6, "the same for buildings, one tile over and over", "x", "<=", 12,
      ratio(ms("ImportBuildingTile/reused/10000"), ms("ImportBuildingTile/reused/1000"))),
     # Near-linear: no faster than n log n, which grows 10 log(60,000) / log(6,000) = 12.6 times.
     (6, "triangulation of 10x the corners (60,000 against 6,000), near-linear", "x", "<=", 12.6,
