@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <ranges>
 #include <thread>
 
@@ -19,6 +20,12 @@
 
 namespace zarvo::content {
 namespace {
+
+double threadCpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
 
 /// The SQLite statements that this thread has run, counted in front of the library; each runs in
 /// a transaction of its own or in one that it begins or ends.
@@ -156,6 +163,7 @@ void FrameWithLoadsPending(benchmark::State& state) {
     manager->addTypeReader(factory::ReaderFactory::CreateReaderToByteArray());
 
     std::vector<double> frames;
+    std::vector<double> cpu;
     long statementsOnEngineThread = 0;
     const auto loadAll = [&](int first) {
         int delivered = 0;
@@ -168,9 +176,11 @@ void FrameWithLoadsPending(benchmark::State& state) {
         }
         while (delivered < kLoads) {
             std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            const double cpuStart = threadCpuMilliseconds();
             const auto start = Clock::now();
             manager->excute();
             frames.push_back(Milliseconds(Clock::now() - start).count());
+            cpu.push_back(threadCpuMilliseconds() - cpuStart);
         }
         statementsOnEngineThread += sqliteStatements - statementsBefore;
     };
@@ -194,22 +204,29 @@ void FrameWithLoadsPending(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
     frames.clear();
+    cpu.clear();
     statementsOnEngineThread = 0;
     int round = 0;
     for (auto _ : state) {
         loadAll(fromDisk ? 0 : ++round * kLoads);
     }
     std::ranges::sort(frames);
+    std::ranges::sort(cpu);
+    state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    // What the engine thread itself spent: on a loaded machine a frame that waited for a core
+    // shows in the time of the frames, not here.
+    state.counters["p99_cpu_ms"] = cpu[cpu.size() * 99 / 100];
     state.counters["sqlite_on_engine_thread"] = static_cast<double>(statementsOnEngineThread);
     state.counters["sqlite_at_start"] = static_cast<double>(statementsAtStart);
 }
+// Enough rounds for a few hundred frames, so that the 99th percentile is not merely the slowest.
 BENCHMARK(FrameWithLoadsPending)
     ->ArgName("fromDisk")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(30);
 
 }  // namespace
 }  // namespace zarvo::content
