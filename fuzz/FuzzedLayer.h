@@ -45,7 +45,8 @@ public:
         _option->tileKey = _key;
     }
 
-    /// Reads the input, places what it gave, and draws a frame of the map.
+    /// Reads the input, places what it gave and draws a frame of the map, then puts the tile's own
+    /// shape back.
     void run(std::span<const std::uint8_t> input) {
         std::shared_ptr<base::object::IObject> result;
         bool done = false;
@@ -56,7 +57,9 @@ public:
                           done = true;
                       });
         // A reader that hands its work to jobs finishes in the manager's next frames.
-        while (!done) _inline->excute();
+        while (!done) {
+            _inline->excute();
+        }
 
         const auto shape = std::dynamic_pointer_cast<scene::node::shape::IShape>(result);
         if (!shape) std::abort();

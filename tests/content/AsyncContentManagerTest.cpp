@@ -529,7 +529,9 @@ TEST_F(ContentManager, WithoutWorkersJobsRunAtOnceAndCompleteInALaterFrame) {
     // Reads that hand their work to a job end as they do with workers.
     EXPECT_THAT(outcomeOf(optionFor("/tile")), ElementsAre("/tile"));
     const auto fail = [] { throw std::runtime_error("bad tile"); };
-    reader->script = [&](auto bytes, auto done) { reader->defer(done, fail, [=] { done(bytes); }); };
+    reader->script = [&](auto bytes, auto done) {
+        reader->defer(done, fail, [=] { done(bytes); });
+    };
     EXPECT_THAT(outcomeOf(optionFor("/bad")), ElementsAre(kNullData));
 }
 
