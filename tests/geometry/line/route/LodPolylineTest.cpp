@@ -104,7 +104,7 @@ TEST(PolylineSimplifier, ZigzagKeepsWhatTheToleranceRequires) {
 }
 
 TEST(PolylineSimplifier, LongWindingRouteStaysWithinTheTolerance) {
-    // Long enough that the farthest points of its first runs are searched box by box.
+    // Long enough that the farthest points of its first runs are searched node by node.
     Points line;
     for (int i = 0; i < 4001; ++i) {
         line.emplace_back(14'140'652.0 + 10.0 * i, 4'508'743.0 + 5 * std::sin(i / 15.0));
