@@ -256,6 +256,14 @@ FIGURES = [
      ms("RouteBuild/points:100000/zigzag:1")),
     (12, "route of 1,000,000 points, building its levels", "ms", "<", 1000,
      ms("RouteBuild/points:1000000/zigzag:0")),
+    # Lines whose runs split next to an end, at 100,000 points; a search of each run point by point
+    # would take a minute on the first, seconds on the second.
+    (12, "line of 100,000 points zigzagging, one side growing, simplified", "ms", "<", 1000,
+     ms("SimplifyHardLine/line:0/points:100000")),
+    (12, "spiral of 100,000 points, simplified", "ms", "<", 150,
+     ms("SimplifyHardLine/line:1/points:100000")),
+    (12, "line of 100,000 points bunched at its start, simplified", "ms", "<", 100,
+     ms("SimplifyHardLine/line:2/points:100000")),
     (12, "route of 100,000 points, whole frame less an empty one (NOOP)", "ms", "<=", 0.5,
      difference(ms("RouteFrame/100000", NOOP), ms("RouteFrame/0", NOOP))),
     (12, "route allocations per warm frame", "", "==", 0,
