@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <ranges>
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include "sample/server/LoopbackServer.h"
 #include "tests/support/LogCapture.h"
@@ -14,6 +17,41 @@
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/content/factory/ContentManagerFactory.h"
 #include "zarvo/content/factory/ReaderFactory.h"
+
+namespace zarvo::content {
+namespace {
+
+double threadCpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
+/// The SQLite statements that this thread has run, counted in front of the library; each runs in
+/// a transaction of its own or in one that it begins or ends.
+thread_local long sqliteStatements = 0;
+
+template <typename Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+}  // namespace zarvo::content
+
+extern "C" int sqlite3_step(sqlite3_stmt* statement) {
+    static const auto step = zarvo::content::next<decltype(&sqlite3_step)>("sqlite3_step");
+    ++zarvo::content::sqliteStatements;
+    return step(statement);
+}
+
+extern "C" int sqlite3_exec(sqlite3* database, const char* text,
+                            int (*callback)(void*, int, char**, char**), void* argument,
+                            char** error) {
+    static const auto exec = zarvo::content::next<decltype(&sqlite3_exec)>("sqlite3_exec");
+    ++zarvo::content::sqliteStatements;
+    return exec(database, text, callback, argument, error);
+}
 
 namespace zarvo::content {
 namespace {
@@ -107,7 +145,8 @@ BENCHMARK(DownloadOverTls)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-/// What one frame spends in `excute` while 500 loads are pending, from the network or from disk.
+/// What one frame spends in `excute` while 500 loads are pending, from the network or from disk,
+/// and the SQLite statements that the loads and frames run on the engine thread.
 void FrameWithLoadsPending(benchmark::State& state) {
     constexpr int kLoads = 500;
     const bool fromDisk = state.range(0) != 0;
@@ -116,13 +155,19 @@ void FrameWithLoadsPending(benchmark::State& state) {
     const TileServer server;
     const auto manager = factory::CreateAsyncContentManager(
         {.downloaderCount = kConnections, .networkThreadCount = 2});
+    // Opening the cache's index is start-up work, counted apart from the frames.
+    const long statementsBeforeStart = sqliteStatements;
     manager->initialize();
+    const long statementsAtStart = sqliteStatements - statementsBeforeStart;
     manager->setExcutionTime(1);
     manager->addTypeReader(factory::ReaderFactory::CreateReaderToByteArray());
 
     std::vector<double> frames;
+    std::vector<double> cpu;
+    long statementsOnEngineThread = 0;
     const auto loadAll = [&](int first) {
         int delivered = 0;
+        const long statementsBefore = sqliteStatements;
         for (int i = first; i < first + kLoads; ++i) {
             manager->load({.uri = server.url(TilePath(i)),
                            .contentType = "byteArray",
@@ -131,10 +176,13 @@ void FrameWithLoadsPending(benchmark::State& state) {
         }
         while (delivered < kLoads) {
             std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            const double cpuStart = threadCpuMilliseconds();
             const auto start = Clock::now();
             manager->excute();
             frames.push_back(Milliseconds(Clock::now() - start).count());
+            cpu.push_back(threadCpuMilliseconds() - cpuStart);
         }
+        statementsOnEngineThread += sqliteStatements - statementsBefore;
     };
 
     loadAll(0);
@@ -156,19 +204,29 @@ void FrameWithLoadsPending(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
     frames.clear();
+    cpu.clear();
+    statementsOnEngineThread = 0;
     int round = 0;
     for (auto _ : state) {
         loadAll(fromDisk ? 0 : ++round * kLoads);
     }
     std::ranges::sort(frames);
+    std::ranges::sort(cpu);
+    state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    // What the engine thread itself spent: on a loaded machine a frame that waited for a core
+    // shows in the time of the frames, not here.
+    state.counters["p99_cpu_ms"] = cpu[cpu.size() * 99 / 100];
+    state.counters["sqlite_on_engine_thread"] = static_cast<double>(statementsOnEngineThread);
+    state.counters["sqlite_at_start"] = static_cast<double>(statementsAtStart);
 }
+// Enough rounds for a few hundred frames, so that the 99th percentile is not merely the slowest.
 BENCHMARK(FrameWithLoadsPending)
     ->ArgName("fromDisk")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(30);
 
 }  // namespace
 }  // namespace zarvo::content

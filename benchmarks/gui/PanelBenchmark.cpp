@@ -2,9 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/support/GLCallCount.h"
 #include "tests/gui/PanelTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
+#include "zarvo/graphics/texture/ITexture.h"
 #include "zarvo/gui/component/AnimationBitmap.h"
 #include "zarvo/gui/component/Bitmaps.h"
 #include "zarvo/gui/component/Layouts.h"
@@ -80,12 +82,29 @@ void StillPanelFrame(benchmark::State& state) {
 }
 BENCHMARK(StillPanelFrame);
 
-/// Each frame writes the next image into the atlas and draws the panel.
+/// Each frame writes the next image into the atlas and draws the panel: one upload of that image
+/// alone.
 void AnimationFrame(benchmark::State& state) {
+    using bench::glCallCount;
     Scene scene(64);
     scene.animation->start();
+    const auto& atlas = *scene.panel->getTexture();
+    const long atlasPixels = static_cast<long>(atlas.getWidth()) * atlas.getHeight();
+    const long partialBefore = glCallCount.partialUploads;
+    const long wholeBefore = glCallCount.wholeUploads;
+    glCallCount.largestPartialUpload = 0;
     for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(scene.engine.frame());
+
+    const auto perFrame = [](long count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["partial_uploads_per_frame"] =
+        perFrame(glCallCount.partialUploads - partialBefore);
+    state.counters["whole_uploads_per_frame"] = perFrame(glCallCount.wholeUploads - wholeBefore);
+    state.counters["largest_upload_pixels"] = static_cast<double>(glCallCount.largestPartialUpload);
+    if (glCallCount.largestPartialUpload >= atlasPixels || glCallCount.wholeUploads != wholeBefore)
+        state.SkipWithError("an animation frame uploaded the whole atlas");
 }
 BENCHMARK(AnimationFrame)->Unit(benchmark::kMicrosecond);
 

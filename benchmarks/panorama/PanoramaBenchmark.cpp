@@ -3,6 +3,8 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <set>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -110,7 +112,8 @@ double residentMegabytes() {
     return static_cast<double>(resident) * 4096 / (1024 * 1024);
 }
 
-/// A panorama view walks up and down the sample street, 200 moves in all.
+/// A panorama view walks up and down the sample street, 200 moves in all. The sphere's geometry is
+/// there as soon as the view's terrain has started, and is the same after every frame.
 void MovesAlongTheStreet(benchmark::State& state) {
     test::LogCapture quiet;
     sample::SampleServer server;
@@ -122,6 +125,19 @@ void MovesAlongTheStreet(benchmark::State& state) {
         engine.engine().get(), {.viewName = "vialook", .viewport = surface.bounds()});
     auto& scene = *app::api::VialookSceneManager::Get(engine.engine().get(), view.get());
     const auto terrain = PanoramaSphereTerrain::Of(*view);
+    // A sphere and one of its buffers: a new geometry would have new buffers.
+    using Geometry = std::pair<const PanoramaSphere*, const graphics::buffer::IVertexBuffer*>;
+    std::set<Geometry> geometries;
+    const auto lookAtSphere = [&] {
+        if (const auto& sphere = terrain->getPanoramaSphere())
+            geometries.insert({sphere.get(), sphere->getVertexBuffer({1, 0, 0}).get()});
+    };
+    lookAtSphere();
+    const bool builtAtStart = !geometries.empty();
+    const auto frame = [&] {
+        engine.frame(1ms);
+        lookAtSphere();
+    };
 
     const auto& street = sample::Street::Get().panoramas();
     constexpr int kAlong = sample::Street::kCount;
@@ -133,20 +149,18 @@ void MovesAlongTheStreet(benchmark::State& state) {
         const auto& next = street.at(leg < kAlong ? leg : 2 * (kAlong - 1) - leg);
         scene.requestVialook(next.id, {next.position, 0}, {});
         stalled |= !test::waitUntil([&] {
-            engine.frame(1ms);
+            frame();
             return terrain->getPanoramaId() == next.id && scene.isReady();
         });
         // The tiles of the new panorama come too.
-        for (int frame = 0; frame < 20; ++frame) {
-            engine.frame(1ms);
+        for (int i = 0; i < 20; ++i) {
+            frame();
         }
         // The server's own record of them is not the view's memory, nor are the captured lines
         // of the log, which gains a warning for every tile whose sides are not powers of two.
         server.server().forgetRequests();
         quiet.clear();
     };
-    const PanoramaSphere* sphere = terrain->getPanoramaSphere().get();
-    const auto* buffer = sphere->getVertexBuffer({1, 0, 0}).get();
 
     // Resident memory after the first moves, which fill the caches and pools, after half the
     // rest, and at the end.
@@ -165,12 +179,13 @@ void MovesAlongTheStreet(benchmark::State& state) {
         last = residentMegabytes();
     }
     if (stalled) state.SkipWithError("a move did not finish");
-    const bool sameSphere = terrain->getPanoramaSphere().get() == sphere &&
-                            sphere->getVertexBuffer({1, 0, 0}).get() == buffer;
+    if (!builtAtStart) state.SkipWithError("the terrain started without its sphere");
     state.counters["rss_growth_mb"] = last - warm;
     state.counters["rss_growth_second_half_mb"] = last - halfway;
     state.counters["rss_mb"] = last;
-    state.counters["sphere_rebuilds"] = sameSphere ? 0 : 1;
+    state.counters["sphere_builds"] = static_cast<double>(geometries.size());
+    state.counters["sphere_rebuilds"] =
+        geometries.empty() ? 0 : static_cast<double>(geometries.size() - 1);
 }
 BENCHMARK(MovesAlongTheStreet)->Unit(benchmark::kMillisecond)->Iterations(1);
 

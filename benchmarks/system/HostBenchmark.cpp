@@ -100,29 +100,49 @@ private:
 };
 
 /// A public call only queues; the engine works through the queue over the following frames, in
-/// order, a budget's worth at a time.
+/// order, a budget's worth at a time: it begins no call once the calls have had their budget in
+/// that frame. Each call reports when it has run, and the next one begins as it ends, so a frame's
+/// calls began from its first report, less one call (the frame's mean), to its last report but
+/// one. What the frame does before the queue, and its drawing, are not the calls' time.
 void QueuedCallsDrainInOrderOverFrames(benchmark::State& state) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     CityHost host;
     ZarvoMap& map = host.map();
     const CameraUpdate there = CameraUpdate::makeWithZoomLevel(map.zoomLevel(), map);
     std::vector<int> order;
+    std::vector<Clock::time_point> ran;
     order.reserve(kQueuedCalls);
+    ran.reserve(kQueuedCalls);
 
+    Milliseconds longestOnCalls{};
+    Milliseconds longestFromFrameStart{};
     for ([[maybe_unused]] auto _ : state) {
         order.clear();
+        ran.clear();
         const auto queueStart = Clock::now();
         for (int call = 0; call < kQueuedCalls; ++call) {
-            map.moveCamera(there, [&order, call] { order.push_back(call); });
+            map.moveCamera(there, [&order, &ran, call] {
+                order.push_back(call);
+                ran.push_back(Clock::now());
+            });
         }
         const std::chrono::duration<double, std::micro> queueing = Clock::now() - queueStart;
 
         int frames = 0;
-        std::chrono::duration<double, std::milli> longest{};
+        Milliseconds longest{};
         while (order.size() < kQueuedCalls && frames < kQueuedCalls) {
+            const std::size_t before = ran.size();
             const auto frameStart = Clock::now();
             host.turn();
-            longest = std::max<std::chrono::duration<double, std::milli>>(
-                longest, Clock::now() - frameStart);
+            longest = std::max<Milliseconds>(longest, Clock::now() - frameStart);
+            if (const std::size_t calls = ran.size() - before; calls > 1) {
+                const Milliseconds first = ran[before] - frameStart;
+                const Milliseconds oneCall = (ran.back() - ran[before]) / (calls - 1);
+                const Milliseconds lastBegan = ran.end()[-2] - frameStart;
+                longestOnCalls = std::max(longestOnCalls, lastBegan - first + oneCall);
+                longestFromFrameStart =
+                    std::max<Milliseconds>(longestFromFrameStart, ran.back() - frameStart);
+            }
             ++frames;
         }
         if (order.size() != kQueuedCalls || !std::ranges::is_sorted(order)) {
@@ -134,6 +154,10 @@ void QueuedCallsDrainInOrderOverFrames(benchmark::State& state) {
         state.counters["longest_frame_ms"] = longest.count();
         host.settle();
     }
+    // In one frame, until its last call began, which the budget bounds.
+    state.counters["longest_calls_ms"] = longestOnCalls.count();
+    // From the frame's start to the end of its last call.
+    state.counters["longest_until_last_call_ms"] = longestFromFrameStart.count();
 }
 BENCHMARK(QueuedCallsDrainInOrderOverFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
 
