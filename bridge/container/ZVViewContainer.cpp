@@ -67,8 +67,9 @@ platform::UIView& ZVViewContainer::renderView() const {
     return *_mapContainer;
 }
 
-void ZVViewContainer::setPresentHandler(platform::CALayer::PresentHandler handler) {
-    _mapContainer->layer()->setPresentHandler(std::move(handler));
+void ZVViewContainer::setPresentHandler(platform::CALayer::PresentHandler handler,
+                                        platform::PresentedContent content) {
+    _mapContainer->layer()->setPresentHandler(std::move(handler), content);
 }
 
 void ZVViewContainer::setDelegate(std::weak_ptr<XfwMapContainerDelegate> delegate) {

@@ -84,8 +84,16 @@ bool EAGLContext::presentRenderbuffer() {
 
     // A copy, because the handler may replace itself.
     if (const auto handler = drawable->presentHandler()) {
-        _readDrawable();
-        handler({_width, _height, _pixels});
+        if (drawable->presentedContent() == PresentedContent::pixels) {
+            _readDrawable();
+            handler({_width, _height, _pixels});
+        } else {
+            // As a display would, this waits for the frame, so that the driver does not queue
+            // frame after frame, each with its own memory.
+            glFinish();
+            _pixels = {};
+            handler({_width, _height});
+        }
     } else {
         glFlush();
     }

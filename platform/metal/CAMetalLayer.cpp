@@ -49,6 +49,7 @@ std::optional<CAMetalDrawable> CAMetalLayer::nextDrawable() {
     CAMetalDrawable drawable;
     drawable._texture = texture;
     if (presentHandler()) {
+        drawable._readsPixels = presentedContent() == PresentedContent::pixels;
         drawable._receiver = [mailbox = _mailbox, width = _width, height = _height](auto pixels) {
             mailbox->exchange(Mailbox::Frame{width, height, std::move(pixels)});
         };

@@ -24,8 +24,10 @@ private:
 
     std::shared_ptr<MTLTexture> _texture;
 
-    /// Empty when nobody wants the pixels.
+    /// Empty when nobody waits for the frame.
     std::function<void(std::vector<std::uint8_t>)> _receiver;
+    /// Whether the receiver wants the pixels, or only to know that the frame is finished.
+    bool _readsPixels = true;
 };
 
 /// The layer that the Metal back end draws into. Frames finish on the replay thread; the newest one

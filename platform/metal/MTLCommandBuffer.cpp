@@ -85,7 +85,7 @@ void MTLCommandBuffer::encodeSignalEvent(std::shared_ptr<MTLEvent> event, std::u
 void MTLCommandBuffer::presentDrawable(const CAMetalDrawable& drawable) {
     if (!drawable._receiver) return;
     _recording.commands.emplace_back(
-        metal::ReadBack{_retain(drawable._texture), drawable._receiver});
+        metal::ReadBack{_retain(drawable._texture), drawable._receiver, drawable._readsPixels});
 }
 
 void MTLCommandBuffer::addCompletedHandler(std::function<void()> handler) {

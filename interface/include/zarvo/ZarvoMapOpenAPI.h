@@ -58,6 +58,7 @@ using platform::InputRouter;
 using platform::LogHandler;
 using platform::LogLevel;
 using platform::NotificationCenter;
+using platform::PresentedContent;
 using platform::PresentedFrame;
 using platform::RunLoop;
 using platform::setLogHandler;

@@ -99,6 +99,8 @@ struct CopyToTexture {
 struct ReadBack {
     MTLTexture* texture = nullptr;
     std::function<void(std::vector<std::uint8_t>)> receiver{};
+    /// Without, the receiver only learns that the frame is finished.
+    bool readsPixels = true;
 };
 
 using Command = std::variant<BeginPass, Draw, CopyToTexture, ReadBack>;

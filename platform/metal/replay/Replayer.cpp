@@ -151,10 +151,12 @@ void Replayer::_run(const CopyToTexture& command) {
 }
 
 void Replayer::_run(const ReadBack& command) {
-    _applied.reset();
-    _attach(*command.texture, nullptr);
     std::vector<std::uint8_t> pixels;
-    readOpaquePixels(command.texture->width(), command.texture->height(), pixels);
+    if (command.readsPixels) {
+        _applied.reset();
+        _attach(*command.texture, nullptr);
+        readOpaquePixels(command.texture->width(), command.texture->height(), pixels);
+    }
     command.receiver(std::move(pixels));
 }
 

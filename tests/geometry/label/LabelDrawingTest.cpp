@@ -113,6 +113,25 @@ TEST_F(LabelDrawing, ShowsTheRightImagesWhileLabelsComeAndGo) {
     EXPECT_TRUE(firstImage.expired());
 }
 
+TEST_F(LabelDrawing, StartsAnewBeforeImagesNoLongerShownWouldTakeASecondAtlas) {
+    // Each frame shows a fifth of an atlas anew, and one image that stays.
+    constexpr int kNew = 5;
+    const auto staying = block(8, 8, kRed);
+    for (int round = 0, made = 0; round < 12; ++round) {
+        labels->clear();
+        addTile(0, staying);
+        for (int cell = 1; cell <= kNew; ++cell) {
+            addTile(cell, block(200, 200, colorOf(++made)));
+        }
+        const auto picture = draw();
+        ASSERT_EQ(drawCalls(), 1) << "in round " << round;
+        ASSERT_TRUE(tileIs(picture, 0, kRed));
+        for (int cell = 1; cell <= kNew; ++cell) {
+            ASSERT_TRUE(tileIs(picture, cell, colorOf(made - kNew + cell)));
+        }
+    }
+}
+
 TEST_F(LabelDrawing, LeavesOutAnImageLargerThanAnAtlas) {
     addTile(0, block(8, 8, kRed));
     addTile(1, block(1025, 8, kGreen));

@@ -341,6 +341,27 @@ TEST_F(Shader, AParameterHoldsTheValueLastSentThroughRepeatsAndRelinking) {
     gl.deleteShader(fragmentShader);
 }
 
+TEST_F(Shader, CompilesAndLinksAgainOnceDrawingHasLetTheCompilerGo) {
+    draw(Quad{}, kRed);
+    ASSERT_TRUE(areaIs(picture(), kAll, kRed));
+
+    // Compiled before that draw and linked only now, through a built-in function.
+    draw(*device().getCachedTexture(filledImage(1, 1, kBlue), kNearest));
+    EXPECT_TRUE(areaIs(picture(), kAll, kBlue));
+
+    device().addFragmentShader("built-ins", R"(
+        uniform vec4 u_diffuse_color;
+        void main() { gl_FragColor = mix(vec4(0.0), u_diffuse_color, clamp(2.0, 0.0, 1.0)); })");
+    const auto program = device().getShaderProgram("plain", "built-ins");
+    context().bindProgram(program->getHandle());
+    program->uploadVectorParameter(*program->getParameter(EffectParameterType::DiffuseColor),
+                                   kGreen.getNRGBAColor());
+    submit(*program, *makeQuad(device(), kLeftQuad));
+    EXPECT_TRUE(areaIs(picture(), kLeft, kGreen));
+    EXPECT_TRUE(areaIs(picture(), kRight, kBlue));
+    EXPECT_FALSE(log().contains("shader compile error"));
+}
+
 TEST_F(Shader, FirstSourceOfANameHolds) {
     device().addFragmentShader("color", "not even a shader");
     draw(Quad{}, kRed);

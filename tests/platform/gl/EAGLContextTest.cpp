@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <vector>
+
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
@@ -55,6 +58,36 @@ TEST(EAGLContext, PresentsTheFrameOpaqueWithItsTopRowFirst) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     EXPECT_EQ(static_cast<GLuint>(bound), frameBuffer);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST(EAGLContext, PresentsOnlyTheSizeToAHandlerThatAsksForNoPixels) {
+    const auto context = EAGLContext::create();
+    ASSERT_TRUE(context && context->makeCurrent());
+    const auto layer = makeLayer({3, 2}, 1);
+    bindNewBuffers();
+    ASSERT_TRUE(context->renderbufferStorage(layer));
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    struct Shown {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> pixels;
+    } shown;
+    const auto keep = [&](const PresentedFrame& frame) {
+        shown = {frame.width, frame.height, {frame.pixels.begin(), frame.pixels.end()}};
+    };
+    layer->setPresentHandler(keep, PresentedContent::size);
+    ASSERT_TRUE(context->presentRenderbuffer());
+    EXPECT_EQ(shown.width, 3);
+    EXPECT_EQ(shown.height, 2);
+    EXPECT_TRUE(shown.pixels.empty());
+
+    layer->setPresentHandler(keep);
+    ASSERT_TRUE(context->presentRenderbuffer());
+    EXPECT_TRUE(
+        areaIs(Picture(shown.width, shown.height, shown.pixels), {0, 0, 3, 2}, test::kGreen));
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,18 @@ TEST_F(MetalDevice, EncodersTakeTurnsAndTextureTargetsAreTopDown) {
 
     EXPECT_TRUE(onlyAreaIs(finish(), {0, 0, 4, kSide}, kBlue));
     EXPECT_TRUE(onlyAreaIs(shown, {4, 0, 4, 2}, kRed));
+}
+
+TEST_F(MetalDevice, PresentsOnlyTheSizeToAHandlerThatAsksForNoPixels) {
+    std::optional<PresentedFrame> sized;
+    layer.setPresentHandler([&](const PresentedFrame& frame) { sized = frame; },
+                            PresentedContent::size);
+    commitFrame([&](auto& encoder, auto&) { drawQuad(encoder, tintOf(1, 0, 0), white); });
+    (void)finish();
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->width, kSide);
+    EXPECT_EQ(sized->height, kSide);
+    EXPECT_TRUE(sized->pixels.empty());
 }
 
 TEST_F(MetalDevice, CommittedFrameNeverSeesLaterWrites) {

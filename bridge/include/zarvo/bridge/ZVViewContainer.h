@@ -40,8 +40,10 @@ public:
     [[nodiscard]] platform::UIView& renderView() const;
 
     /// The handler gets every frame that is drawn, to show or to keep, on the main thread during a
-    /// turn of the run loop. An idle map draws none.
-    void setPresentHandler(platform::CALayer::PresentHandler handler);
+    /// turn of the run loop. An idle map draws none. With `PresentedContent::size` it gets only the
+    /// frame's size, which spares reading the pixels back and a frame's worth of memory.
+    void setPresentHandler(platform::CALayer::PresentHandler handler,
+                           platform::PresentedContent content = platform::PresentedContent::pixels);
 
     /// Held weakly.
     void setDelegate(std::weak_ptr<XfwMapContainerDelegate> delegate);

@@ -19,6 +19,15 @@ struct PresentedFrame {
     std::span<const std::uint8_t> pixels = {};
 };
 
+/// What a presented frame brings to the present handler.
+enum class PresentedContent {
+    /// Its size and its pixels, read back from the GPU.
+    pixels,
+    /// Its size alone, for a host that only counts or times frames: nothing is read back, and the
+    /// pixels are empty.
+    size,
+};
+
 /// The surface that a view draws into; each graphics interface has its own kind. Main thread only.
 class CALayer {
 public:
@@ -38,14 +47,21 @@ public:
     [[nodiscard]] double contentsScale() const { return _contentsScale; }
     void setContentsScale(double scale) { _contentsScale = scale; }
 
-    /// Receives each frame that is presented. Without one, frames are not read back from the GPU.
+    /// Receives each frame that is presented, once it is finished. Without one, or with
+    /// `PresentedContent::size`, frames are not read back from the GPU.
     [[nodiscard]] const PresentHandler& presentHandler() const { return _presentHandler; }
-    void setPresentHandler(PresentHandler handler) { _presentHandler = std::move(handler); }
+    [[nodiscard]] PresentedContent presentedContent() const { return _presentedContent; }
+    void setPresentHandler(PresentHandler handler,
+                           PresentedContent content = PresentedContent::pixels) {
+        _presentHandler = std::move(handler);
+        _presentedContent = content;
+    }
 
 private:
     CGRect _bounds;
     double _contentsScale = 1;
     PresentHandler _presentHandler;
+    PresentedContent _presentedContent = PresentedContent::pixels;
 };
 
 }  // namespace zarvo::platform

@@ -1,6 +1,7 @@
 #include "zarvo/graphics/device/RenderingContextGLES2.h"
 
 #include <chrono>
+#include <utility>
 #include <stdexcept>
 
 #include <GLES2/gl2.h>
@@ -284,10 +285,12 @@ void RenderingContextGLES2::_bindFrameBuffer(Handle frameBuffer) {
 // Shaders
 
 Handle RenderingContextGLES2::compileVertexShader(const std::string& source) {
+    _compilerInUse = true;
     return compileShader(GL_VERTEX_SHADER, source);
 }
 
 Handle RenderingContextGLES2::compileFragmentShader(const std::string& source) {
+    _compilerInUse = true;
     return compileShader(GL_FRAGMENT_SHADER, source);
 }
 
@@ -301,6 +304,8 @@ Handle RenderingContextGLES2::makeProgram() {
 
 void RenderingContextGLES2::compileProgram(Handle program, Handle vertexShader,
                                            Handle fragmentShader) {
+    // A driver that kept a shader in its cache compiles it only when it links it.
+    _compilerInUse = true;
     linkProgram(program, vertexShader, fragmentShader);
 }
 
@@ -588,7 +593,16 @@ void RenderingContextGLES2::_clearStencilNow() {
     setStencilMask(writeMask);
 }
 
+// Shaders come in bursts, when a technique is built, and the compiler's built-in functions and
+// tables are several megabytes that a software driver otherwise keeps for good. Compiled shaders
+// still link afterwards, and a later compile loads the compiler again.
+void RenderingContextGLES2::_releaseCompilerAfterCompiling() {
+    if (!std::exchange(_compilerInUse, false)) return;
+    glReleaseShaderCompiler();
+}
+
 void RenderingContextGLES2::draw(const renderable::IRenderable& renderable) {
+    _releaseCompilerAfterCompiling();
     if (_state.stencilTest.value()) _clearStencilNow();
     const buffer::IIndexBuffer& indices = *renderable.getIndexBuffer();
     const std::uintptr_t firstIndex = renderable.getIndexOffset();

@@ -192,6 +192,7 @@ private:
     void _bindTextureToEdit(TextureTargetType target, Handle texture);
     void _clearStencilNow();
     void _scissoredClear(ClearMaskType mask);
+    void _releaseCompilerAfterCompiling();
 
     /// A clear of the stencil alone, in the viewport, put off until something tests the stencil.
     struct StencilClear {
@@ -203,6 +204,8 @@ private:
     std::optional<StencilClear> _pendingStencilClear;
     Handle _defaultFrameBuffer = 0;
     bool _hasVertexArrayObjects = false;
+    /// Whether shaders were compiled or linked since the compiler was last let go.
+    bool _compilerInUse = false;
     std::string _driverDescription;
     std::string _extensions;
 };

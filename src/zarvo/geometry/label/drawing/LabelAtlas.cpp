@@ -1,6 +1,7 @@
 #include "zarvo/geometry/label/drawing/LabelAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/texture/ITexture.h"
@@ -26,16 +27,21 @@ bool LabelAtlas::CanHold(const ImageData::Size& size) {
     return size.width > 0 && size.height > 0 && size.width <= kSide && size.height <= kSide;
 }
 
-std::optional<LabelAtlas::Point> LabelAtlas::find(const AtlasItem& item) const {
+std::optional<LabelAtlas::Point> LabelAtlas::find(const AtlasItem& item) {
     const auto [first, last] = _entries.equal_range(item.images.front().get());
     for (auto it = first; it != last; ++it) {
-        const Entry& entry = it->second;
+        Entry& entry = it->second;
         if (entry.size == item.size && entry.layout == item.layout &&
             std::ranges::equal(entry.images, item.images)) {
+            _show(entry);
             return entry.position;
         }
     }
     return std::nullopt;
+}
+
+void LabelAtlas::_show(Entry& entry) {
+    if (std::exchange(entry.lastShown, _frame) != _frame) _shownArea += entry.area;
 }
 
 std::optional<LabelAtlas::Point> LabelAtlas::add(const AtlasItem& item) {
@@ -50,15 +56,32 @@ std::optional<LabelAtlas::Point> LabelAtlas::add(const AtlasItem& item) {
     _texture->uploadPartially(pixels, area.x, area.y);
 
     const Point position = Point(area.x, area.y) + border;
-    _entries.emplace(
-        item.images.front().get(),
-        Entry{{item.images.begin(), item.images.end()}, item.size, item.layout, position});
+    const std::uint32_t packed = size.width * size.height;
+    _packedArea += packed;
+    _shownArea += packed;
+    _entries.emplace(item.images.front().get(), Entry{{item.images.begin(), item.images.end()},
+                                                      item.size,
+                                                      item.layout,
+                                                      position,
+                                                      packed,
+                                                      _frame});
     return position;
 }
 
 void LabelAtlas::clear() {
     _packer.reset();
     _entries.clear();
+    _packedArea = _shownArea = 0;
+}
+
+void LabelAtlas::beginFrame() {
+    ++_frame;
+    _shownArea = 0;
+}
+
+bool LabelAtlas::isMostlyStale() const {
+    constexpr std::uint64_t kArea = std::uint64_t{kSide} * kSide;
+    return _packedArea > kArea / 4 * 3 && _shownArea <= kArea / 2;
 }
 
 }  // namespace zarvo::geometry::label

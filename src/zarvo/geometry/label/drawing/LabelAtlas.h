@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,10 +42,17 @@ public:
     /// Whether an empty atlas takes an item of this size.
     [[nodiscard]] static bool CanHold(const image::ImageData::Size& size);
 
-    [[nodiscard]] std::optional<Point> find(const AtlasItem& item) const;
+    /// Where the item lies, if it was added; it then counts as shown in this frame.
+    [[nodiscard]] std::optional<Point> find(const AtlasItem& item);
     /// Uploads the item and returns its position, unless there is no room.
     [[nodiscard]] std::optional<Point> add(const AtlasItem& item);
     void clear();
+
+    /// Starts counting what a new frame shows.
+    void beginFrame();
+    /// Whether the atlas is three quarters full of images, but this frame showed no more than
+    /// half of it: packed anew, the images shown would leave room for those to come.
+    [[nodiscard]] bool isMostlyStale() const;
 
     [[nodiscard]] const std::shared_ptr<graphics::texture::ITexture>& getTexture() const {
         return _texture;
@@ -57,12 +65,21 @@ private:
         image::ImageData::Size size;
         style::LayoutType layout;
         Point position;
+        /// Of the room packed for it, with its border.
+        std::uint32_t area;
+        std::uint64_t lastShown;
     };
+
+    void _show(Entry& entry);
 
     std::shared_ptr<graphics::texture::ITexture> _texture;
     image::packer::FixedPacker _packer{kSide, kSide};
     /// By first image.
     std::unordered_multimap<const image::ImageData*, Entry> _entries;
+    /// In pixels.
+    std::uint64_t _packedArea = 0;
+    std::uint64_t _shownArea = 0;
+    std::uint64_t _frame = 0;
 };
 
 }  // namespace zarvo::geometry::label

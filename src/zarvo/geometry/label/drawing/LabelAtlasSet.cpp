@@ -12,11 +12,16 @@ constexpr std::size_t kSpareSwitches = 32;
 }  // namespace
 
 void LabelAtlasSet::beginFrame() {
-    if (_exhausted || (_overflowed && !_startedEmpty) || _switches > _filled + kSpareSwitches) {
+    const bool stale = _filled > 0 && _atlases[_filled - 1].isMostlyStale();
+    if (_exhausted || (_overflowed && !_startedEmpty) || _switches > _filled + kSpareSwitches ||
+        stale) {
         for (LabelAtlas& atlas : _atlases) {
             atlas.clear();
         }
         _filled = 0;
+    }
+    for (LabelAtlas& atlas : _atlases) {
+        atlas.beginFrame();
     }
     _current = _switches = 0;
     _startedEmpty = _filled == 0;

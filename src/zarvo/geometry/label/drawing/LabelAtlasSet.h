@@ -13,7 +13,9 @@ namespace zarvo::geometry::label {
 /// A frame that starts with empty atlases fills one after the other, and so needs one draw call
 /// for each. Later frames find most images where they are, and add the new ones to the last atlas.
 /// When that overflows, or the drawing order has come to jump between atlases too often, the next
-/// frame starts empty again, which also drops the images that are no longer shown.
+/// frame starts empty again, which also drops the images that are no longer shown. So does a frame
+/// after one that found the last atlas mostly full of images it did not show: going on would soon
+/// take another atlas, a texture's worth of memory, for a few images.
 class LabelAtlasSet {
 public:
     struct Slot {
