@@ -23,6 +23,9 @@ function(zarvo_component name)
   # with the pragmas that make their declarations visible.
   set_target_properties(zarvo_${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # A section for each function and object, so that the shared library leaves out those that
+  # nothing reaches.
+  target_compile_options(zarvo_${name} PRIVATE -ffunction-sections -fdata-sections)
   target_include_directories(zarvo_${name} PUBLIC
     ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}

@@ -23,6 +23,15 @@ set_target_properties(ZarvoMapOpenAPI PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_dependencies(ZarvoMapOpenAPI zarvo_bundle)
 
+# Every process that maps the library keeps what the loader touches: code that nothing reaches
+# stays out, and the relative relocations, most of them, are packed, which lld does not do here in
+# a form that glibc takes, so the library is linked with bfd where it can.
+target_link_options(ZarvoMapOpenAPI PRIVATE -Wl,--gc-sections)
+check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" ZARVO_HAS_PACKED_RELOCATIONS)
+if(ZARVO_HAS_PACKED_RELOCATIONS)
+  target_link_options(ZarvoMapOpenAPI PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+endif()
+
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/ZarvoMapOpenAPI)
 install(TARGETS ZarvoMapOpenAPI EXPORT ZarvoMapOpenAPI)
 install(EXPORT ZarvoMapOpenAPI

@@ -5,7 +5,8 @@
 
 RESULTS is a folder of PROGRAM.json (the benchmarks' JSON output), noop.PROGRAM.json (the same
 benchmarks with Mesa discarding the drawing), demo.txt (the key=value lines that
-zarvo-demo --frames prints) and noop.demo.txt (the same without the drawing). Rows whose
+zarvo-demo --frames prints), floor.txt (those that zarvo-gl-floor prints) and noop.demo.txt and
+noop.floor.txt (the same without the drawing). Rows whose
 benchmarks did not run are left out; the figures that no benchmark measures are listed only when
 FILTER is absent or ".".
 """
@@ -41,14 +42,17 @@ class Results:
             for run in document.get("benchmarks", []):
                 if run.get("run_type") != "aggregate":
                     self.runs[mode].append(dict(run, program=program))
-        self.demo = {DRAWN: {}, NOOP: {}}
-        for mode, name in ((DRAWN, "demo.txt"), (NOOP, "noop.demo.txt")):
-            demo = Path(folder) / name
-            if demo.exists():
-                for line in demo.read_text().splitlines():
-                    key, _, value = line.partition("=")
-                    if value:
-                        self.demo[mode][key.strip()] = float(value)
+        # The figures that whole programs print, by program and mode.
+        self.printed = {}
+        for program in ("demo", "floor"):
+            for mode, prefix in ((DRAWN, ""), (NOOP, "noop.")):
+                figures = self.printed.setdefault((program, mode), {})
+                printed = Path(folder) / f"{prefix}{program}.txt"
+                if printed.exists():
+                    for line in printed.read_text().splitlines():
+                        key, _, value = line.partition("=")
+                        if value:
+                            figures[key.strip()] = float(value)
 
     def select(self, name=None, program=None, mode=DRAWN):
         """Runs called `name`, or whose name goes on from it after a slash, or of one program."""
@@ -141,13 +145,20 @@ def failures(*names, program=None):
     return measure
 
 
-def demo(key, mode=DRAWN):
+def printed(program, key, mode=DRAWN):
+    """A figure that zarvo-demo ("demo") or zarvo-gl-floor ("floor") printed."""
+
     def measure(results):
-        if key not in results.demo[mode]:
-            raise Missing("Demo")
-        return results.demo[mode][key]
+        figures = results.printed[(program, mode)]
+        if key not in figures:
+            raise Missing(program)
+        return figures[key]
 
     return measure
+
+
+def demo(key, mode=DRAWN):
+    return printed("demo", key, mode)
 
 
 NOT_MEASURED = None
@@ -239,6 +250,12 @@ FIGURES = [
      demo("peak_rss_mb")),
     (10, "demo peak memory, city tilted 45 degrees, without drawing (GALLIUM_NOOP=1)", "MB", "<=",
      70, demo("peak_rss_mb", NOOP)),
+    # What the driver takes alone for the demo's context, one program and one frame; the demo's
+    # peak less this is the library's and the demo's own.
+    (10, "peak memory of the driver alone: the context, one program, one frame at 1280 x 720", "MB",
+     None, "no target", printed("floor", "peak_rss_mb")),
+    (10, "peak memory of the driver alone, without drawing (GALLIUM_NOOP=1)", "MB", None,
+     "no target", printed("floor", "peak_rss_mb", NOOP)),
     (11, "addPois with 10,000 positions, the call", "ms", "<=", 10,
      ms("AddPois/10000", clock="real_time")),
     (11, "addPois callbacks per call", "", "==", 1, counter("AddPois/10000", "callbacks_per_call")),
@@ -256,6 +273,14 @@ FIGURES = [
      ms("RouteBuild/points:100000/zigzag:1")),
     (12, "route of 1,000,000 points, building its levels", "ms", "<", 1000,
      ms("RouteBuild/points:1000000/zigzag:0")),
+    # Lines whose runs split next to an end, at 100,000 points; a search of each run point by point
+    # would take a minute on the first, seconds on the second.
+    (12, "line of 100,000 points zigzagging, one side growing, simplified", "ms", "<", 1000,
+     ms("SimplifyHardLine/line:0/points:100000")),
+    (12, "spiral of 100,000 points, simplified", "ms", "<", 150,
+     ms("SimplifyHardLine/line:1/points:100000")),
+    (12, "line of 100,000 points bunched at its start, simplified", "ms", "<", 100,
+     ms("SimplifyHardLine/line:2/points:100000")),
     (12, "route of 100,000 points, whole frame less an empty one (NOOP)", "ms", "<=", 0.5,
      difference(ms("RouteFrame/100000", NOOP), ms("RouteFrame/0", NOOP))),
     (12, "route allocations per warm frame", "", "==", 0,

@@ -1,6 +1,7 @@
 // The per-frame work of a route of many points, seen at street level: collecting what is in view,
 // rounding it and making its line and pattern vertices. The device upload is not included. Beside
-// it, the one-off build of the route's levels of detail, which simplifies every level.
+// it, the one-off build of the route's levels of detail, which simplifies every level, and the
+// simplifier alone on the lines that cost it most.
 
 #include <cmath>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "zarvo/geometry/line/RouteFrame.h"
 #include "zarvo/geometry/line/collection/VisiblePolylineCollector.h"
 #include "zarvo/geometry/line/lod/LodPolyline.h"
+#include "zarvo/geometry/line/processing/PolylineSimplifier.h"
 #include "zarvo/geometry/line/renderable/PatternToP3T2.h"
 #include "zarvo/geometry/line/renderable/PolylineToSDF.h"
 #include "zarvo/geometry/line/tesselation/PolylineQuadRoundTesselator.h"
@@ -152,6 +154,62 @@ BENCHMARK(RouteBuild)
     ->ArgNames({"points", "zigzag"})
     ->Args({100'000, 1})
     ->Args({1'000'000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+/// Lines on which Douglas-Peucker splits its runs next to one end, far from the chord's middle.
+enum class HardLine {
+    /// A zigzag along a diagonal whose one side grows: each split keeps the point next to the end.
+    GrowingZigzag,
+    /// A spiral of many turns: each split cuts off half a turn.
+    Spiral,
+    /// Points bunched ever closer at the start, wavering across.
+    Bunched,
+};
+
+std::vector<Vector2d> hardLine(HardLine shape, int count) {
+    const Vector2d origin(14'140'652.0, 4'508'743.0);
+    const Vector2d along(0.8, 0.6);
+    const Vector2d across(-0.6, 0.8);
+    std::vector<Vector2d> points;
+    for (int i = 0; i < count; ++i) {
+        switch (shape) {
+            case HardLine::GrowingZigzag:
+                points.push_back(origin + along * (kStep * i) +
+                                 across * ((12 + 1e-3 * i) * (i % 2)));
+                break;
+            case HardLine::Spiral: {
+                const double angle = i * 2 * M_PI / 64;
+                const double radius = 1 + 20 * angle / (2 * M_PI);
+                points.push_back(origin + Vector2d(std::cos(angle), std::sin(angle)) * radius);
+                break;
+            }
+            case HardLine::Bunched: {
+                const double share = std::pow(static_cast<double>(i) / count, 8);
+                points.push_back(origin + along * (1e6 * share) + across * (3 * std::sin(i * 0.7)));
+                break;
+            }
+        }
+    }
+    return points;
+}
+
+/// Douglas-Peucker within a quarter metre, as the route's levels use it.
+void SimplifyHardLine(benchmark::State& state) {
+    const auto line =
+        hardLine(static_cast<HardLine>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<Vector2d> output;
+    for ([[maybe_unused]] auto _ : state) {
+        output.clear();
+        processing::PolylineSimplifier::Approximate(output, line.begin(), line.end(), 0.25);
+        benchmark::DoNotOptimize(output.data());
+    }
+    state.counters["kept_points"] = static_cast<double>(output.size());
+}
+BENCHMARK(SimplifyHardLine)
+    ->ArgNames({"line", "points"})
+    ->Args({static_cast<int>(HardLine::GrowingZigzag), 100'000})
+    ->Args({static_cast<int>(HardLine::Spiral), 100'000})
+    ->Args({static_cast<int>(HardLine::Bunched), 100'000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

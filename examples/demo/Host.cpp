@@ -39,14 +39,17 @@ Host::Host(const Options& options, bool live)
       _controller(_container),
       _input(_container),
       _stage{_controller, nullptr, options.size, live} {
-    // Measuring alone looks at no picture, and a copy of each would be a frame's worth of memory.
+    // Measuring alone looks at no picture, so it takes the frames' sizes without their pixels:
+    // reading each back and keeping a copy would each be a frame's worth of memory.
     const bool keepPixels = live || options.screenshot;
-    _container->setPresentHandler([this, keepPixels](const PresentedFrame& frame) {
-        _frame.width = frame.width;
-        _frame.height = frame.height;
-        if (keepPixels) _frame.pixels.assign(frame.pixels.begin(), frame.pixels.end());
-        _presented = true;
-    });
+    _container->setPresentHandler(
+        [this](const PresentedFrame& frame) {
+            _frame.width = frame.width;
+            _frame.height = frame.height;
+            _frame.pixels.assign(frame.pixels.begin(), frame.pixels.end());
+            _presented = true;
+        },
+        keepPixels ? PresentedContent::pixels : PresentedContent::size);
     _controller.initEngine();
     _controller.startEngine();
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 using namespace zarvo::openapi;
 
@@ -17,41 +20,88 @@ constexpr std::int64_t kMouseFinger = -1;
 constexpr double kLevelsPerWheelStep = 0.25;
 constexpr double kDegreesPerPoint = 0.25;
 constexpr std::chrono::microseconds kRefreshPeriod(16667);
-
-bool hasDisplay() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver != "offscreen" && driver != "dummy";
-}
+constexpr char kSdlLibrary[] = "libSDL2-2.0.so.0";
 
 }  // namespace
 
+/// The SDL functions that the window calls. SDL is opened with the first window, so that a run
+/// without one, which writes a picture or measures, maps neither SDL nor the many libraries that
+/// it brings along. It stays open once opened.
+struct Window::Sdl {
+    decltype(&SDL_Init) init;
+    decltype(&SDL_Quit) quit;
+    decltype(&SDL_SetHint) setHint;
+    decltype(&SDL_GetCurrentVideoDriver) getCurrentVideoDriver;
+    decltype(&SDL_CreateWindow) createWindow;
+    decltype(&SDL_DestroyWindow) destroyWindow;
+    decltype(&SDL_PollEvent) pollEvent;
+    decltype(&SDL_GetWindowSize) getWindowSize;
+    decltype(&SDL_GetWindowSurface) getWindowSurface;
+    decltype(&SDL_ConvertPixels) convertPixels;
+    decltype(&SDL_UpdateWindowSurface) updateWindowSurface;
+
+    /// Null if SDL or one of its functions is missing.
+    static const Sdl* load() {
+        static const std::optional<Sdl> loaded = []() -> std::optional<Sdl> {
+            void* const library = dlopen(kSdlLibrary, RTLD_NOW | RTLD_LOCAL);
+            if (!library) return std::nullopt;
+            bool complete = true;
+            const auto find = [&]<typename Function>(Function& function, const char* name) {
+                function = reinterpret_cast<Function>(dlsym(library, name));
+                complete = complete && function != nullptr;
+            };
+            Sdl sdl{};
+            find(sdl.init, "SDL_Init");
+            find(sdl.quit, "SDL_Quit");
+            find(sdl.setHint, "SDL_SetHint");
+            find(sdl.getCurrentVideoDriver, "SDL_GetCurrentVideoDriver");
+            find(sdl.createWindow, "SDL_CreateWindow");
+            find(sdl.destroyWindow, "SDL_DestroyWindow");
+            find(sdl.pollEvent, "SDL_PollEvent");
+            find(sdl.getWindowSize, "SDL_GetWindowSize");
+            find(sdl.getWindowSurface, "SDL_GetWindowSurface");
+            find(sdl.convertPixels, "SDL_ConvertPixels");
+            find(sdl.updateWindowSurface, "SDL_UpdateWindowSurface");
+            return complete ? std::optional(sdl) : std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+
+    [[nodiscard]] bool hasDisplay() const {
+        if (init(SDL_INIT_VIDEO) != 0) return false;
+        const std::string_view driver = getCurrentVideoDriver();
+        return driver != "offscreen" && driver != "dummy";
+    }
+};
+
 std::unique_ptr<Window> Window::open(const Options& options) {
+    const Sdl* const sdl = Sdl::load();
+    if (!sdl) return nullptr;
     // Frames arrive as pixels, so the window needs no GL context to compete with the map's.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl->setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl->setHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 
     SDL_Window* window = nullptr;
-    if (hasDisplay()) {
-        window = SDL_CreateWindow("Zarvo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                  static_cast<int>(options.size.width * options.scale),
-                                  static_cast<int>(options.size.height * options.scale),
-                                  SDL_WINDOW_RESIZABLE);
+    if (sdl->hasDisplay()) {
+        window = sdl->createWindow("Zarvo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   static_cast<int>(options.size.width * options.scale),
+                                   static_cast<int>(options.size.height * options.scale),
+                                   SDL_WINDOW_RESIZABLE);
     }
-    if (window) return std::unique_ptr<Window>(new Window(window, options.scale));
-    SDL_Quit();
+    if (window) return std::unique_ptr<Window>(new Window(*sdl, window, options.scale));
+    sdl->quit();
     return nullptr;
 }
 
 Window::~Window() {
-    SDL_DestroyWindow(_window);
-    SDL_Quit();
+    _sdl.destroyWindow(_window);
+    _sdl.quit();
 }
 
 void Window::run(Host& host) {
     for (;;) {
         const auto nextRefresh = std::chrono::steady_clock::now() + kRefreshPeriod;
-        for (SDL_Event event; SDL_PollEvent(&event);) {
+        for (SDL_Event event; _sdl.pollEvent(&event);) {
             if (!_handle(event, host)) return;
         }
         _moveCamera(host);
@@ -100,7 +150,7 @@ void Window::_handleMouse(const SDL_Event& event, Host& host) {
 void Window::_handleFinger(const SDL_Event& event, Host& host) const {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(_window, &width, &height);
+    _sdl.getWindowSize(_window, &width, &height);
     const SDL_TouchFingerEvent& touch = event.tfinger;
     const std::vector<Finger> fingers{{touch.fingerId,
                                        {touch.x * static_cast<double>(width) / _scale,
@@ -125,15 +175,15 @@ void Window::_moveCamera(Host& host) {
 }
 
 void Window::_show(const Frame& frame) const {
-    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    SDL_Surface* surface = _sdl.getWindowSurface(_window);
     if (!surface || frame.pixels.empty()) return;
 
     // For one frame after a resize the two sizes differ.
     constexpr int kPixelSize = 4;
-    SDL_ConvertPixels(std::min(frame.width, surface->w), std::min(frame.height, surface->h),
-                      SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * kPixelSize,
-                      surface->format->format, surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(_window);
+    _sdl.convertPixels(std::min(frame.width, surface->w), std::min(frame.height, surface->h),
+                       SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * kPixelSize,
+                       surface->format->format, surface->pixels, surface->pitch);
+    _sdl.updateWindowSurface(_window);
 }
 
 }  // namespace demo

@@ -20,7 +20,10 @@ public:
     void run(Host& host);
 
 private:
-    Window(SDL_Window* window, double scale) : _window(window), _scale(scale) {}
+    struct Sdl;
+
+    Window(const Sdl& sdl, SDL_Window* window, double scale)
+        : _sdl(sdl), _window(window), _scale(scale) {}
 
     /// False for the event that ends the demo.
     bool _handle(const SDL_Event& event, Host& host);
@@ -29,6 +32,7 @@ private:
     void _moveCamera(Host& host);
     void _show(const Frame& frame) const;
 
+    const Sdl& _sdl;
     SDL_Window* _window;
     double _scale;
 

@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -100,7 +104,7 @@ TEST(PolylineSimplifier, ZigzagKeepsWhatTheToleranceRequires) {
 }
 
 TEST(PolylineSimplifier, LongWindingRouteStaysWithinTheTolerance) {
-    // Long enough that the farthest points of its first runs are searched box by box.
+    // Long enough that the farthest points of its first runs are searched node by node.
     Points line;
     for (int i = 0; i < 4001; ++i) {
         line.emplace_back(14'140'652.0 + 10.0 * i, 4'508'743.0 + 5 * std::sin(i / 15.0));
@@ -111,6 +115,127 @@ TEST(PolylineSimplifier, LongWindingRouteStaysWithinTheTolerance) {
     EXPECT_LT(output.size(), line.size());
     for (const auto& point : line) {
         ASSERT_LE(distanceToLine(point, output), kTolerance);
+    }
+}
+
+/// Douglas-Peucker the plain way, every run searched point by point: the farthest point from the
+/// chord is kept when it lies beyond the tolerance, and of the points within rounding of the
+/// farthest, the one nearest the middle of the run, the earlier on a draw.
+Points plainDouglasPeucker(const Points& line, double tolerance) {
+    const auto distance = [&](std::size_t i, std::size_t from, std::size_t to) {
+        const Vector2d ab = line[to] - line[from];
+        const double lengthSquared = ab.lengthSquared();
+        if (lengthSquared <= 0) return line[i].distance(line[from]);
+        const double t = std::clamp((line[i] - line[from]).dot(ab) / lengthSquared, 0.0, 1.0);
+        return line[i].distance(line[from] + ab * t);
+    };
+    std::vector<char> keep(line.size(), 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> runs{{0, line.size() - 1}};
+    while (!runs.empty()) {
+        const auto [from, to] = runs.back();
+        runs.pop_back();
+        double farthest = 0;
+        for (std::size_t i = from + 1; i < to; ++i)
+            farthest = std::max(farthest, distance(i, from, to));
+        if (farthest <= tolerance) continue;
+        const double scale = std::max({std::abs(line[from].x), std::abs(line[from].y),
+                                       std::abs(line[to].x), std::abs(line[to].y), farthest});
+        const double least =
+            std::max(farthest - 64 * std::numeric_limits<double>::epsilon() * scale,
+                     std::nextafter(tolerance, std::numeric_limits<double>::infinity()));
+        const std::size_t middle = from + (to - from) / 2;
+        std::size_t split = from;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const auto offset = [middle](std::size_t j) {
+                return j < middle ? middle - j : j - middle;
+            };
+            if (distance(i, from, to) >= least && (split == from || offset(i) < offset(split))) {
+                split = i;
+            }
+        }
+        keep[split] = 1;
+        runs.emplace_back(split, to);
+        runs.emplace_back(from, split);
+    }
+    Points kept;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (keep[i]) kept.push_back(line[i]);
+    }
+    return kept;
+}
+
+TEST(PolylineSimplifier, KeepsWhatAPlainSearchKeepsOnLinesOfEveryShape) {
+    // Long enough that runs are searched node by node, and that some nodes' hulls are coarsened.
+    constexpr int kCount = 1500;
+    const Vector2d origin(14'140'652.0, 4'508'743.0);
+    const Vector2d along(0.8, 0.6);
+    const Vector2d across(-0.6, 0.8);
+    std::mt19937 random(11);
+    std::normal_distribution<double> step(0, 10);
+    struct Shape {
+        std::string name;
+        double tolerance;
+        std::function<Vector2d(int)> point;
+    };
+    Vector2d walker = origin;
+    const std::vector<Shape> shapes{
+        // Each split keeps the point next to the end of its run.
+        {"zigzag growing on one side", 0.25,
+         [&](int i) { return origin + along * (10.0 * i) + across * ((12 + 1e-3 * i) * (i % 2)); }},
+        {"spiral", 0.25,
+         [&](int i) {
+             const double angle = i * 2 * M_PI / 64;
+             return origin +
+                    Vector2d(std::cos(angle), std::sin(angle)) * (1 + 20 * angle / (2 * M_PI));
+         }},
+        {"circle turning many times", 0.25,
+         [&](int i) {
+             const double angle = i * 2 * M_PI / 700;
+             return origin + Vector2d(std::cos(angle), std::sin(angle)) * 1000.0;
+         }},
+        {"circle of fine steps", 0.25,
+         [&](int i) {
+             const double angle = i * 2 * M_PI / kCount;
+             return origin + Vector2d(std::cos(angle), std::sin(angle)) * 1e5;
+         }},
+        {"points bunched at the start", 0.25,
+         [&](int i) {
+             return origin + along * (1e5 * std::pow(double(i) / kCount, 8)) +
+                    across * (3 * std::sin(i * 0.7));
+         }},
+        {"random walk", 0.25,
+         [&](int) {
+             walker += Vector2d(step(random), step(random));
+             return walker;
+         }},
+        {"zigzag of equal sides", 0.25,
+         [&](int i) { return origin + along * (10.0 * i) + across * (12.0 * (i % 2)); }},
+        {"straight stretches", 0.25,
+         [&](int i) { return origin + along * (10.0 * i) + across * (i / 500 % 2 ? 30.0 : 0.0); }},
+        {"repeated points", 0.25,
+         [&](int i) { return origin + Vector2d(i / 100 % 2 * 50.0, i / 200 % 2 * 50.0); }},
+        {"huge coordinates", 1,
+         [&](int i) {
+             return Vector2d(1e15, 1e15) + along * (1e3 * i) + across * (1e3 * std::sin(i / 15.0));
+         }},
+        {"tiny coordinates", 1e-12,
+         [&](int i) { return Vector2d(1e-9 * i, 1e-10 * std::sin(i / 3.0)); }},
+    };
+    for (const auto& shape : shapes) {
+        Points line;
+        for (int i = 0; i < kCount; ++i)
+            line.push_back(shape.point(i));
+        for (const double tolerance : {shape.tolerance, shape.tolerance * 40}) {
+            Points output;
+            PolylineSimplifier::Approximate(output, line.begin(), line.end(), tolerance);
+            const Points expected = plainDouglasPeucker(line, tolerance);
+            ASSERT_EQ(output.size(), expected.size()) << shape.name << " " << tolerance;
+            for (std::size_t i = 0; i < output.size(); ++i) {
+                ASSERT_TRUE(output[i].x == expected[i].x && output[i].y == expected[i].y)
+                    << shape.name << " " << tolerance << " at " << i;
+            }
+        }
     }
 }
 
