@@ -16,8 +16,13 @@ if(ZARVO_SANITIZERS)
   add_compile_options(-fsanitize=${ZARVO_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${ZARVO_SANITIZERS})
   if(ZARVO_SANITIZERS MATCHES "fuzzer-no-link")
-    add_compile_options(
-      -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage-ignorelist.txt)
+    # The compiler cache does not read the list, so each version of it goes by a name of its own:
+    # a change to it changes every command line, and everything is built again.
+    set(ignorelist ${PROJECT_SOURCE_DIR}/fuzz/coverage-ignorelist.txt)
+    file(MD5 ${ignorelist} ignorelist_digest)
+    set(versioned_ignorelist ${PROJECT_BINARY_DIR}/coverage-ignorelist-${ignorelist_digest}.txt)
+    configure_file(${ignorelist} ${versioned_ignorelist} COPYONLY)
+    add_compile_options(-fsanitize-coverage-ignorelist=${versioned_ignorelist})
   endif()
 endif()
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <thread>
 
 #include "fuzz/FuzzedMap.h"
 #include "zarvo/base/command/Command.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
+#include "zarvo/content/factory/ContentManagerFactory.h"
 #include "zarvo/content/reader/ITypeReader.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/layer/ContentOption.h"
@@ -22,8 +22,8 @@ namespace zarvo::fuzz {
 
 /// The sample map and one tile in view of one of its layers, whose content each input stands in
 /// for: read by the layer's own reader, as a download would be, and placed in the tile's stead.
-/// Neither the server nor the caches take part, so that an input costs only what it reads and
-/// draws.
+/// Neither the server nor the caches take part, and the reading runs on the calling thread, so
+/// that an input costs only what it reads and draws.
 class FuzzedLayer {
 public:
     explicit FuzzedLayer(const std::string& layerName)
@@ -31,16 +31,22 @@ public:
         const auto& tiles = _layer.getContentTiles();
         if (tiles.empty()) std::abort();
         _key = tiles.begin()->first;
+        _tileShape = tiles.begin()->second;
         const auto& content = _layer.getContentOption();
         _reader = _content->getTypeReader(content.contentType);
         if (!_reader) std::abort();
+        // The reader does its processing on this thread, as the input's own work, rather than
+        // on a worker that this thread would wait for.
+        _inline->initialize();
+        _inline->addTypeReader(_reader);
         _option->uri = _fuzzed.server.server().url("/fuzzed/" + layerName);
         _option->contentType = content.contentType;
         _option->queueName = content.queueName;
         _option->tileKey = _key;
     }
 
-    /// Reads the input, places what it gave, and draws a frame of the map.
+    /// Reads the input, places what it gave and draws a frame of the map, then puts the tile's own
+    /// shape back.
     void run(std::span<const std::uint8_t> input) {
         std::shared_ptr<base::object::IObject> result;
         bool done = false;
@@ -50,15 +56,17 @@ public:
                           result = read;
                           done = true;
                       });
-        // A reader may finish on a worker, whose completion comes back through the manager.
+        // A reader that hands its work to jobs finishes in the manager's next frames.
         while (!done) {
-            _content->excute();
-            if (!done) std::this_thread::yield();
+            _inline->excute();
         }
 
         const auto shape = std::dynamic_pointer_cast<scene::node::shape::IShape>(result);
         if (!shape) std::abort();
         _layer.addShape(_key, shape);
+        _fuzzed.map.frame();
+        // What the input made is gone again by the end, as the leak check expects.
+        _layer.addShape(_key, _tileShape);
         _fuzzed.map.frame();
         _fuzzed.log.clear();
     }
@@ -68,10 +76,13 @@ public:
 private:
     test::FuzzedMap _fuzzed;
     std::shared_ptr<content::IContentManager> _content = _fuzzed.map.view().getContentManager();
+    const std::shared_ptr<content::IContentManager> _inline =
+        content::factory::CreateAsyncContentManager({.readerWorkerCount = 0});
     scene::layer::ILayer& _layer;
     std::shared_ptr<content::reader::ITypeReader> _reader;
     std::shared_ptr<content::LoadingOption> _option = std::make_shared<content::LoadingOption>();
     scene::TileKey _key{};
+    std::shared_ptr<scene::node::shape::IShape> _tileShape;
 };
 
 }  // namespace zarvo::fuzz

@@ -103,9 +103,10 @@ protected:
         restart();
     }
 
-    void restart() {
+    void restart(std::uint32_t readerWorkers = ContentManagerOption().readerWorkerCount) {
         if (manager) manager->release();
-        manager = factory::CreateAsyncContentManager({.networkThreadCount = 2});
+        manager = factory::CreateAsyncContentManager(
+            {.networkThreadCount = 2, .readerWorkerCount = readerWorkers});
         manager->initialize();
         manager->addTypeReader(reader);
     }
@@ -511,6 +512,27 @@ TEST_F(ContentManager, JobsTakeTurnsAmongTheWorkersAndCompleteOnTheCallersThread
     EXPECT_THAT(completed, ElementsAre(0, 1, 2));
     EXPECT_THAT(ranOn,
                 ElementsAre(testing::Ne(here), testing::Ne(ranOn[0]), ranOn[0], std::thread::id()));
+}
+
+TEST_F(ContentManager, WithoutWorkersJobsRunAtOnceAndCompleteInALaterFrame) {
+    restart(0);
+    const auto here = std::this_thread::get_id();
+    std::thread::id ranOn;
+    int completions = 0;
+    manager->requestProcessing([&] { ranOn = std::this_thread::get_id(); }, [&] { ++completions; },
+                               Priority::Normal);
+    EXPECT_EQ(ranOn, here);
+    EXPECT_EQ(completions, 0);
+    manager->excute();
+    EXPECT_EQ(completions, 1);
+
+    // Reads that hand their work to a job end as they do with workers.
+    EXPECT_THAT(outcomeOf(optionFor("/tile")), ElementsAre("/tile"));
+    const auto fail = [] { throw std::runtime_error("bad tile"); };
+    reader->script = [&](auto bytes, auto done) {
+        reader->defer(done, fail, [=] { done(bytes); });
+    };
+    EXPECT_THAT(outcomeOf(optionFor("/bad")), ElementsAre(kNullData));
 }
 
 TEST_F(ContentManager, ArrivalsGetTheExecutionTimeLessAMillisecondButAtLeastOne) {

@@ -11,7 +11,7 @@ struct ContentManagerOption {
     /// Downloaders per server, and the most downloads in flight over all servers.
     std::uint32_t downloaderCount = 6;
     std::uint32_t networkThreadCount = 1;
-    /// Threads for `requestProcessing`, which needs at least one.
+    /// Threads for `requestProcessing`; with none, its tasks run on the thread that asks.
     std::uint32_t readerWorkerCount = 2;
     /// In decoded objects; 0 means no limit.
     std::uint32_t memoryCacheCapacity = 30;

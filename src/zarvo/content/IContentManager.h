@@ -58,7 +58,9 @@ public:
         const LoadingOption& option) = 0;
 
     /// Runs the task on a reader worker, then the completion in a later `excute`. Cancelling the
-    /// result before the task starts prevents both; a task that throws gets no completion.
+    /// result before the task starts prevents both; a task that throws gets no completion. A
+    /// manager without reader workers runs the task at once, on the calling thread, so that a
+    /// host that reads on one thread waits for no other.
     ///
     /// A job for a read (`read`, from the read's completion) keeps the reader alive. If the job
     /// throws, or the reader is released before the completion, the read ends with the null data.

@@ -1,6 +1,5 @@
 #include "zarvo/content/ReaderRunner.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "zarvo/base/command/Command.h"
@@ -100,8 +99,6 @@ void ReaderRunner::read(const std::shared_ptr<reader::ITypeReader>& reader,
 std::shared_ptr<ICommand> ReaderRunner::requestProcessing(
     Task task, Task completion, base::invoke::Priority priority,
     const std::shared_ptr<reader::ReadContext>& read) {
-    if (_workers.empty()) throw std::logic_error("no reader worker");
-
     const auto token = std::make_shared<base::command::Command>();
     Context context;
     if (read) context = {read->reader(), read};
@@ -114,7 +111,11 @@ std::shared_ptr<ICommand> ReaderRunner::requestProcessing(
         _deliveryWorker->invoke(makeCommand([this, job = std::move(job)] { _completeJob(*job); }),
                                 priority);
     };
-    _workers[_turn++ % _workers.size()]->invoke(makeCommand(std::move(work)), priority);
+    if (_workers.empty()) {
+        work();
+    } else {
+        _workers[_turn++ % _workers.size()]->invoke(makeCommand(std::move(work)), priority);
+    }
     return token;
 }
 

@@ -31,7 +31,8 @@ public:
               const std::shared_ptr<base::command::ICommand>& token, reader::ReadCompletion onEnd);
 
     /// A job for a read (`read`, from the read's completion) ends the read with the reader's null
-    /// data if it fails. Throws std::logic_error without workers.
+    /// data if it fails. Without workers, the task runs at once on the calling thread; the
+    /// completion still waits for the delivery worker.
     std::shared_ptr<base::command::ICommand> requestProcessing(
         Task task, Task completion, base::invoke::Priority priority,
         const std::shared_ptr<reader::ReadContext>& read);
