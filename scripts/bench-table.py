@@ -211,8 +211,13 @@ FIGURES = [
      "<=", 12, ratio(ms("ImportVectorTile/cold/200000"), ms("ImportVectorTile/cold/20000"))),
     (6, "import of 10x the buildings (10,000 against 1,000), caches emptied first", "x", "<=", 12,
      ratio(ms("ImportBuildingTile/cold/10000"), ms("ImportBuildingTile/cold/1000"))),
-    (6, "the same for roads, one tile over and over (the smaller stays in the cache)", "x", "<=",
-     12, ratio(ms("ImportVectorTile/reused/200000"), ms("ImportVectorTile/reused/20000"))),
+    # One tile over and over, the 20,000 points' 10 MB of geometry stay in the processor's cache
+    # and the 200,000 points' 100 MB do not, so that ratio measures the cache. The growth is
+    # judged between two tiles that both outgrow it, with the same margin as tenfold against 12.
+    (6, "the same for roads, one tile over and over (the smaller stays in the cache)", "x", None,
+     "the cache", ratio(ms("ImportVectorTile/reused/200000"), ms("ImportVectorTile/reused/20000"))),
+    (6, "import of 4x the roads (200,000 against 50,000 points), one tile over and over", "x",
+     "<=", 4.8, ratio(ms("ImportVectorTile/reused/200000"), ms("ImportVectorTile/reused/50000"))),
     (6, "the same for buildings, one tile over and over", "x", "<=", 12,
      ratio(ms("ImportBuildingTile/reused/10000"), ms("ImportBuildingTile/reused/1000"))),
     # Near-linear: no faster than n log n, which grows 10 log(60,000) / log(6,000) = 12.6 times.
