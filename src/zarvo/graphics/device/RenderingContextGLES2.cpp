@@ -1,8 +1,8 @@
 #include "zarvo/graphics/device/RenderingContextGLES2.h"
 
 #include <chrono>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
