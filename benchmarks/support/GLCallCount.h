@@ -133,6 +133,13 @@ inline void countUpload(std::atomic<long>& calls, GLsizei width, GLsizei height)
 #define ZARVO_GL_NEXT(name) \
     static const auto next = zarvo::bench::gl_call_count::next<decltype(&name)>(#name)
 #define ZARVO_GL_STATE zarvo::bench::gl_call_count::state
+// An entry point that keeps its arguments as one piece of state and passes the call on.
+#define ZARVO_GL_RECORDING(name, field, parameters, ...) \
+    GL_APICALL void GL_APIENTRY name parameters {        \
+        ZARVO_GL_NEXT(name);                             \
+        ZARVO_GL_STATE.field.set({__VA_ARGS__});         \
+        next(__VA_ARGS__);                               \
+    }
 
 extern "C" {
 
@@ -173,12 +180,10 @@ GL_APICALL void GL_APIENTRY glBlendFunc(GLenum source, GLenum destination) {
     next(source, destination);
 }
 
-GL_APICALL void GL_APIENTRY glBlendFuncSeparate(GLenum sourceColor, GLenum destinationColor,
-                                                GLenum sourceAlpha, GLenum destinationAlpha) {
-    ZARVO_GL_NEXT(glBlendFuncSeparate);
-    ZARVO_GL_STATE.blendFactors.set({sourceColor, destinationColor, sourceAlpha, destinationAlpha});
-    next(sourceColor, destinationColor, sourceAlpha, destinationAlpha);
-}
+ZARVO_GL_RECORDING(glBlendFuncSeparate, blendFactors,
+                   (GLenum sourceColor, GLenum destinationColor, GLenum sourceAlpha,
+                    GLenum destinationAlpha),
+                   sourceColor, destinationColor, sourceAlpha, destinationAlpha)
 
 GL_APICALL void GL_APIENTRY glBlendEquation(GLenum mode) {
     ZARVO_GL_NEXT(glBlendEquation);
@@ -186,42 +191,22 @@ GL_APICALL void GL_APIENTRY glBlendEquation(GLenum mode) {
     next(mode);
 }
 
-GL_APICALL void GL_APIENTRY glBlendEquationSeparate(GLenum color, GLenum alpha) {
-    ZARVO_GL_NEXT(glBlendEquationSeparate);
-    ZARVO_GL_STATE.blendEquations.set({color, alpha});
-    next(color, alpha);
-}
+ZARVO_GL_RECORDING(glBlendEquationSeparate, blendEquations, (GLenum color, GLenum alpha), color,
+                   alpha)
 
-GL_APICALL void GL_APIENTRY glBlendColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
-    ZARVO_GL_NEXT(glBlendColor);
-    ZARVO_GL_STATE.blendColor.set({red, green, blue, alpha});
-    next(red, green, blue, alpha);
-}
+ZARVO_GL_RECORDING(glBlendColor, blendColor,
+                   (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha), red, green, blue,
+                   alpha)
 
-GL_APICALL void GL_APIENTRY glDepthFunc(GLenum function) {
-    ZARVO_GL_NEXT(glDepthFunc);
-    ZARVO_GL_STATE.depthFunction.set(function);
-    next(function);
-}
+ZARVO_GL_RECORDING(glDepthFunc, depthFunction, (GLenum function), function)
 
-GL_APICALL void GL_APIENTRY glDepthMask(GLboolean write) {
-    ZARVO_GL_NEXT(glDepthMask);
-    ZARVO_GL_STATE.depthMask.set(write);
-    next(write);
-}
+ZARVO_GL_RECORDING(glDepthMask, depthMask, (GLboolean write), write)
 
-GL_APICALL void GL_APIENTRY glColorMask(GLboolean red, GLboolean green, GLboolean blue,
-                                        GLboolean alpha) {
-    ZARVO_GL_NEXT(glColorMask);
-    ZARVO_GL_STATE.colorMask.set({red, green, blue, alpha});
-    next(red, green, blue, alpha);
-}
+ZARVO_GL_RECORDING(glColorMask, colorMask,
+                   (GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha), red, green,
+                   blue, alpha)
 
-GL_APICALL void GL_APIENTRY glStencilMask(GLuint mask) {
-    ZARVO_GL_NEXT(glStencilMask);
-    ZARVO_GL_STATE.stencilMask.set(mask);
-    next(mask);
-}
+ZARVO_GL_RECORDING(glStencilMask, stencilMask, (GLuint mask), mask)
 
 GL_APICALL void GL_APIENTRY glStencilFunc(GLenum function, GLint reference, GLuint mask) {
     ZARVO_GL_NEXT(glStencilFunc);
@@ -230,59 +215,28 @@ GL_APICALL void GL_APIENTRY glStencilFunc(GLenum function, GLint reference, GLui
     next(function, reference, mask);
 }
 
-GL_APICALL void GL_APIENTRY glStencilOp(GLenum fail, GLenum depthFail, GLenum pass) {
-    ZARVO_GL_NEXT(glStencilOp);
-    ZARVO_GL_STATE.stencilOperations.set({fail, depthFail, pass});
-    next(fail, depthFail, pass);
-}
+ZARVO_GL_RECORDING(glStencilOp, stencilOperations, (GLenum fail, GLenum depthFail, GLenum pass),
+                   fail, depthFail, pass)
 
-GL_APICALL void GL_APIENTRY glCullFace(GLenum faces) {
-    ZARVO_GL_NEXT(glCullFace);
-    ZARVO_GL_STATE.culledFaces.set(faces);
-    next(faces);
-}
+ZARVO_GL_RECORDING(glCullFace, culledFaces, (GLenum faces), faces)
 
-GL_APICALL void GL_APIENTRY glFrontFace(GLenum winding) {
-    ZARVO_GL_NEXT(glFrontFace);
-    ZARVO_GL_STATE.frontFace.set(winding);
-    next(winding);
-}
+ZARVO_GL_RECORDING(glFrontFace, frontFace, (GLenum winding), winding)
 
-GL_APICALL void GL_APIENTRY glPolygonOffset(GLfloat factor, GLfloat units) {
-    ZARVO_GL_NEXT(glPolygonOffset);
-    ZARVO_GL_STATE.polygonOffset.set({factor, units});
-    next(factor, units);
-}
+ZARVO_GL_RECORDING(glPolygonOffset, polygonOffset, (GLfloat factor, GLfloat units), factor, units)
 
-GL_APICALL void GL_APIENTRY glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
-    ZARVO_GL_NEXT(glViewport);
-    ZARVO_GL_STATE.viewport.set({x, y, width, height});
-    next(x, y, width, height);
-}
+ZARVO_GL_RECORDING(glViewport, viewport, (GLint x, GLint y, GLsizei width, GLsizei height), x, y,
+                   width, height)
 
-GL_APICALL void GL_APIENTRY glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
-    ZARVO_GL_NEXT(glScissor);
-    ZARVO_GL_STATE.scissor.set({x, y, width, height});
-    next(x, y, width, height);
-}
+ZARVO_GL_RECORDING(glScissor, scissor, (GLint x, GLint y, GLsizei width, GLsizei height), x, y,
+                   width, height)
 
-GL_APICALL void GL_APIENTRY glClearColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
-    ZARVO_GL_NEXT(glClearColor);
-    ZARVO_GL_STATE.clearColor.set({red, green, blue, alpha});
-    next(red, green, blue, alpha);
-}
+ZARVO_GL_RECORDING(glClearColor, clearColor,
+                   (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha), red, green, blue,
+                   alpha)
 
-GL_APICALL void GL_APIENTRY glClearDepthf(GLfloat depth) {
-    ZARVO_GL_NEXT(glClearDepthf);
-    ZARVO_GL_STATE.clearDepth.set(depth);
-    next(depth);
-}
+ZARVO_GL_RECORDING(glClearDepthf, clearDepth, (GLfloat depth), depth)
 
-GL_APICALL void GL_APIENTRY glClearStencil(GLint stencil) {
-    ZARVO_GL_NEXT(glClearStencil);
-    ZARVO_GL_STATE.clearStencil.set(stencil);
-    next(stencil);
-}
+ZARVO_GL_RECORDING(glClearStencil, clearStencil, (GLint stencil), stencil)
 
 GL_APICALL void GL_APIENTRY glPixelStorei(GLenum name, GLint value) {
     ZARVO_GL_NEXT(glPixelStorei);
@@ -291,17 +245,9 @@ GL_APICALL void GL_APIENTRY glPixelStorei(GLenum name, GLint value) {
     next(name, value);
 }
 
-GL_APICALL void GL_APIENTRY glUseProgram(GLuint program) {
-    ZARVO_GL_NEXT(glUseProgram);
-    ZARVO_GL_STATE.program.set(program);
-    next(program);
-}
+ZARVO_GL_RECORDING(glUseProgram, program, (GLuint program), program)
 
-GL_APICALL void GL_APIENTRY glActiveTexture(GLenum unit) {
-    ZARVO_GL_NEXT(glActiveTexture);
-    ZARVO_GL_STATE.activeUnit.set(unit);
-    next(unit);
-}
+ZARVO_GL_RECORDING(glActiveTexture, activeUnit, (GLenum unit), unit)
 
 GL_APICALL void GL_APIENTRY glBindTexture(GLenum target, GLuint texture) {
     ZARVO_GL_NEXT(glBindTexture);
@@ -372,4 +318,5 @@ GL_APICALL void GL_APIENTRY glTexSubImage2D(GLenum target, GLint level, GLint x,
 }  // extern "C"
 
 #undef ZARVO_GL_STATE
+#undef ZARVO_GL_RECORDING
 #undef ZARVO_GL_NEXT
