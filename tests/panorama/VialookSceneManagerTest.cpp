@@ -292,6 +292,23 @@ TEST_F(VialookScene, ASecondConfigurationReplacesTheFirstAndSearchesWithItsRange
     EXPECT_NE(searches.back().find("RAD=150&PAGE_SIZE=1"), std::string::npos);
 }
 
+TEST_F(VialookScene, PreviewPrefetchCompletionDropsWhatArrives) {
+    scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    events.clear();
+    const auto shown = scene().getResultData();
+
+    scene().onPreviewPrefetchingDoneCallback("https://vialook.test/preview")(
+        std::make_shared<content::data::VialookResult>());
+    scene().onPreviewPrefetchingDoneCallback("https://vialook.test/preview")(nullptr);
+    runFor(200ms);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(scene().getResultData(), shown);
+    EXPECT_EQ(shownId(), panorama(2).id);
+    EXPECT_TRUE(scene().isReady());
+    EXPECT_FALSE(scene().isLoading());
+}
+
 TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {
     scene().requestVialook("", besideTheStreet(2000), {});
     ASSERT_TRUE(finishMove());

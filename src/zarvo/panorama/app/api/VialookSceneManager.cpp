@@ -222,17 +222,13 @@ void VialookSceneManager::_load(const std::string& panoramaId, const Vector3d& p
         option.contentType = _requestReader->getContentType();
         option.uri = _requestUriFunc(panoramaId, place, _defaultSearchRange, 1);
         _pendingRequest = _view->getContentManager()->load(
-            option, [this, uri = option.uri, place](const auto& object) {
-                _onRequestLoaded(object, uri, place);
-            });
+            option, onRequestResultLoadingDoneCallback(option.uri, place));
         return;
     }
     option.contentType = _rangeSearchReader->getContentType();
     option.uri = _searchUriFunc(panoramaId, place, _defaultSearchRange, 1);
     _pendingSearch = _view->getContentManager()->load(
-        option, [this, uri = option.uri, place](const auto& object) {
-            _onRangeSearchLoaded(object, uri, place, false);
-        });
+        option, onRangeSearchResultJsonLoadingDoneCallback(option.uri, place));
 }
 
 void VialookSceneManager::_retryLargerArea(const Position5181& position) {
@@ -244,10 +240,40 @@ void VialookSceneManager::_retryLargerArea(const Position5181& position) {
         .priority = base::invoke::Priority::High,
         .useMemoryCache = true,
     };
-    _pendingSearch = _view->getContentManager()->load(
-        option, [this, uri = option.uri, position](const auto& object) {
-            _onRangeSearchLoaded(object, uri, position, true);
-        });
+    _pendingSearch =
+        _view->getContentManager()->load(option, onRetryResultJsonLoadingDoneCallback(option.uri));
+}
+
+// The completions point at this manager; _doRelease cancels the loads in flight, so none is called
+// after it.
+content::LoadCallback VialookSceneManager::onRequestResultLoadingDoneCallback(
+    const Uri& uri, const Position5181& position) {
+    return [this, uri, position](const std::shared_ptr<IObject>& object) {
+        _onRequestLoaded(object, uri, position);
+    };
+}
+
+content::LoadCallback VialookSceneManager::onRangeSearchResultJsonLoadingDoneCallback(
+    const Uri& uri, const Position5181& position) {
+    return [this, uri, position](const std::shared_ptr<IObject>& object) {
+        _onRangeSearchLoaded(object, uri, position, false);
+    };
+}
+
+content::LoadCallback VialookSceneManager::onRetryResultJsonLoadingDoneCallback(const Uri& uri) {
+    // A widened search is never widened again, so it needs no position.
+    return [this, uri](const std::shared_ptr<IObject>& object) {
+        _onRangeSearchLoaded(object, uri, {}, true);
+    };
+}
+
+content::LoadCallback VialookSceneManager::onSearchResultJsonLoadingDoneCallback(const Uri& uri) {
+    return [this, uri](const std::shared_ptr<IObject>& object) { _onSearchLoaded(object, uri); };
+}
+
+content::LoadCallback VialookSceneManager::onPreviewPrefetchingDoneCallback(const Uri&) {
+    // A prefetch only warms the caches: whatever arrives is dropped.
+    return [](const std::shared_ptr<IObject>&) {};
 }
 
 // A record from the memory cache never passes through the reader, so the outcome is read from the
@@ -332,8 +358,8 @@ void VialookSceneManager::searchVialook(const Vector3d& position, int radius, in
         _retried = false;
         common::log2Info(common::kCoreTag, "Previous vialook search cancelled.");
     }
-    _pendingSearch = _view->getContentManager()->load(
-        option, [this, uri = option.uri](const auto& object) { _onSearchLoaded(object, uri); });
+    _pendingSearch =
+        _view->getContentManager()->load(option, onSearchResultJsonLoadingDoneCallback(option.uri));
 }
 
 void VialookSceneManager::_onSearchLoaded(const std::shared_ptr<IObject>& object,

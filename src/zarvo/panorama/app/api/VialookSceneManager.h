@@ -10,6 +10,7 @@
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/base/toolkit/TimerT.h"
+#include "zarvo/content/IContentManager.h"
 #include "zarvo/math/algebra/Vector.h"
 #include "zarvo/panorama/app/event/PanoramaEvent.h"
 #include "zarvo/panorama/content/data/PanoramaMarkerData.h"
@@ -111,6 +112,10 @@ public:
     /// Whether a document is being loaded for a request or a search.
     [[nodiscard]] bool isLoading() const { return _pendingRequest || _pendingSearch; }
 
+    /// The completion of a load that only fills the caches with a panorama's preview: it drops
+    /// what arrives and changes nothing.
+    [[nodiscard]] content::LoadCallback onPreviewPrefetchingDoneCallback(const base::io::Uri& uri);
+
 private:
     using Event = base::event::Event;
     using Position5181 = Vector2d;
@@ -130,6 +135,16 @@ private:
                                  double angle);
     void _fireEvent(event::PanoramaEventType type, std::uint32_t code,
                     const std::shared_ptr<IObject>& payload = nullptr);
+
+    // The completions of the document loads, each holding this manager and the load's address.
+    [[nodiscard]] content::LoadCallback onRequestResultLoadingDoneCallback(
+        const base::io::Uri& uri, const Position5181& position);
+    [[nodiscard]] content::LoadCallback onRangeSearchResultJsonLoadingDoneCallback(
+        const base::io::Uri& uri, const Position5181& position);
+    [[nodiscard]] content::LoadCallback onRetryResultJsonLoadingDoneCallback(
+        const base::io::Uri& uri);
+    [[nodiscard]] content::LoadCallback onSearchResultJsonLoadingDoneCallback(
+        const base::io::Uri& uri);
 
     void _onRequestLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri,
                           const Position5181& position);
