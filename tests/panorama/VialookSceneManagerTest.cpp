@@ -188,8 +188,8 @@ namespace {
 TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
     const auto data = std::make_shared<app::config::uri::RequestUriFuncData>(
         app::config::uri::RequestUriFuncData{.uris = {"https://a/info/", "https://b/info/"}});
-    const auto request = app::api::MakeVialookRequestUriFunc(data);
-    const auto search = app::api::MakeVialookSearchUriFunc(data);
+    const auto request = VialookSceneManager::_getRequestUriFunc(data);
+    const auto search = VialookSceneManager::_getSearchUriFunc(data);
     EXPECT_EQ(request("1234", {512.7, -20.5}, 100, 1).getText(),
               "https://a/info/1234?PX=512&PY=-20&RAD=100&INPUT=wtm&SERVICE=app");
     EXPECT_EQ(search("", {-0.5, 7.9}, 400, 1).getText(),
@@ -199,8 +199,9 @@ TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
               "https://a/info/..%2Fx%3Fy%23?PX=0&PY=0&RAD=1&INPUT=wtm&SERVICE=app");
 
     const auto none = std::make_shared<app::config::uri::RequestUriFuncData>();
-    EXPECT_TRUE(
-        app::api::MakeVialookRequestUriFunc(none)("1", {}, 1, 1).getText().ends_with("/0/0/0.jpg"));
+    EXPECT_TRUE(VialookSceneManager::_getRequestUriFunc(none)("1", {}, 1, 1)
+                    .getText()
+                    .ends_with("/0/0/0.jpg"));
 }
 
 TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {

@@ -99,7 +99,7 @@ std::shared_ptr<Layer> layerOf(const view::IRenderView& view, const char* name) 
 
 }  // namespace
 
-VialookUriFunc MakeVialookRequestUriFunc(
+VialookUriFunc VialookSceneManager::_getRequestUriFunc(
     std::shared_ptr<const config::uri::RequestUriFuncData> data) {
     return [data = std::move(data)](const std::string& id, const Vector2d& position, int radius,
                                     int) -> base::io::Uri {
@@ -110,7 +110,7 @@ VialookUriFunc MakeVialookRequestUriFunc(
     };
 }
 
-VialookUriFunc MakeVialookSearchUriFunc(
+VialookUriFunc VialookSceneManager::_getSearchUriFunc(
     std::shared_ptr<const config::uri::RequestUriFuncData> data) {
     return [data = std::move(data)](const std::string&, const Vector2d& position, int radius,
                                     int pageSize) -> base::io::Uri {
@@ -138,16 +138,17 @@ void VialookSceneManager::_doRelease() {
     // The completions point at this manager.
     if (const auto load = std::exchange(_pendingRequest, nullptr)) load->cancel();
     if (const auto load = std::exchange(_pendingSearch, nullptr)) load->cancel();
-    _onUpdate = {};
-    _onTerrainChanged = {};
+    _preUpdateListener = {};
+    _terrainUpdateListener = {};
     _view->getContentManager()->removeTypeReader(_requestReader->getContentType());
     _view->getContentManager()->removeTypeReader(_rangeSearchReader->getContentType());
 }
 
 void VialookSceneManager::_doEnable() {
-    _onUpdate = _engine->subscribe(EngineEvent::Update, this, &VialookSceneManager::_onPreUpdate);
+    _preUpdateListener =
+        _engine->subscribe(EngineEvent::Update, this, &VialookSceneManager::_onPreUpdate);
     if (const auto terrain = PanoramaSphereTerrain::Of(*_view)) {
-        _onTerrainChanged =
+        _terrainUpdateListener =
             terrain->subscribe(scene::terrain::PanoramaTerrainEvent::PanoramaChanged, this,
                                &VialookSceneManager::_onTerrainUpdate);
         // A move that was under way goes on; its terrain may have switched while this was off.
@@ -164,14 +165,14 @@ void VialookSceneManager::_doEnable() {
 }
 
 void VialookSceneManager::_doDisable() {
-    _onUpdate = {};
-    _onTerrainChanged = {};
+    _preUpdateListener = {};
+    _terrainUpdateListener = {};
 }
 
 void VialookSceneManager::setUri(const config::uri::RequestUri& requestUri,
                                  const config::uri::RequestUri& searchUri) {
-    _requestUriFunc = MakeVialookRequestUriFunc(requestUri.getRequestUriFuncData());
-    _searchUriFunc = MakeVialookSearchUriFunc(searchUri.getRequestUriFuncData());
+    _requestUriFunc = _getRequestUriFunc(requestUri.getRequestUriFuncData());
+    _searchUriFunc = _getSearchUriFunc(searchUri.getRequestUriFuncData());
 }
 
 void VialookSceneManager::setSearchRange(int defaultRange, int extendedRange) {

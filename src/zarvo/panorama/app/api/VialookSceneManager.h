@@ -49,13 +49,6 @@ struct VialookLookAt {
 /// Builds the address of a request, from the id, an EPSG:5181 position, a radius and a page size.
 using VialookUriFunc = std::function<base::io::Uri(const std::string&, const Vector2d&, int, int)>;
 
-/// The address of a request by id, and that of a search around a position, on the first template.
-/// Without a template, an address that loads nothing.
-[[nodiscard]] VialookUriFunc MakeVialookRequestUriFunc(
-    std::shared_ptr<const config::uri::RequestUriFuncData> data);
-[[nodiscard]] VialookUriFunc MakeVialookSearchUriFunc(
-    std::shared_ptr<const config::uri::RequestUriFuncData> data);
-
 /// Decides which panorama a panorama view shows: it loads the document of a panorama by id or by
 /// position, switches the sphere terrain to it, finishes the move once the new preview is there,
 /// and tells the host every outcome as a panorama event. Engine thread only; owned by the view's
@@ -79,6 +72,13 @@ public:
 
     VialookSceneManager(IAppEngine* engine, view::IRenderView* view);
     ~VialookSceneManager() override;
+
+    /// The address of a request by id, and that of a search around a position, on the first
+    /// template. Without a template, an address that loads nothing.
+    [[nodiscard]] static VialookUriFunc _getRequestUriFunc(
+        std::shared_ptr<const config::uri::RequestUriFuncData> data);
+    [[nodiscard]] static VialookUriFunc _getSearchUriFunc(
+        std::shared_ptr<const config::uri::RequestUriFuncData> data);
 
     void setUri(const config::uri::RequestUri& requestUri,
                 const config::uri::RequestUri& searchUri);
@@ -180,8 +180,8 @@ private:
     VialookUriFunc _requestUriFunc;
     VialookUriFunc _searchUriFunc;
 
-    base::event::Subscription _onUpdate;
-    base::event::Subscription _onTerrainChanged;
+    base::event::Subscription _preUpdateListener;
+    base::event::Subscription _terrainUpdateListener;
 };
 
 }  // namespace zarvo::app::api
