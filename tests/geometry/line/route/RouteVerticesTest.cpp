@@ -42,8 +42,7 @@ template <class Vertex>
 void expectIndicesNameVertices(const std::vector<Vertex>& vertices,
                                const std::vector<std::uint16_t>& indices) {
     ASSERT_FALSE(vertices.empty());
-    EXPECT_LE(vertices.size(), 65535u);
-    EXPECT_LE(indices.size(), 65535u);
+    EXPECT_LE(vertices.size(), 65536u);
     EXPECT_LT(*std::ranges::max_element(indices), vertices.size());
 }
 
@@ -81,6 +80,8 @@ TEST(PolylineToSDF, StopsWhereSixteenBitIndicesEnd) {
     PolylineToSDF maker;
     maker.makeVertices({lineOf(zigzag, palette->getStyle(0).get())}, 1);
     expectIndicesNameVertices(maker.getVertices(), maker.getIndices());
+    // The vertices run out, not the indices, of which there are half as many again.
+    EXPECT_GT(maker.getVertexCount(), 65000u);
     // Casing and body both made it, of the same part of the line.
     EXPECT_EQ(std::ranges::count_if(maker.getVertices(),
                                     [](const auto& vertex) {
