@@ -10,9 +10,10 @@ namespace zarvo::content {
 namespace {
 
 TEST(ParseJson, AcceptsCommentsAndGivesNothingForBrokenDocuments) {
-    EXPECT_EQ(ParseJson("// map\n{\"level\": /* max */ 21}").value()["level"].asInt(), 21);
+    EXPECT_EQ(ParseJson("// map\n{\"level\": /* max */ 21} // end").value()["level"].asInt(), 21);
     for (const std::string& text :
-         {std::string(), std::string("{\"a\": [1"), std::string(50'000, '[')}) {
+         {std::string(), std::string("{\"a\": [1"), std::string(50'000, '['),
+          std::string("7\x8f\x01junk"), std::string("{\"a\": 1} }")}) {
         EXPECT_FALSE(ParseJson(text)) << text.substr(0, 20);
     }
 }

@@ -32,7 +32,8 @@ std::optional<Json::Value> ParseJson(std::string_view text) {
     try {
         Json::Value root;
         if (Json::Reader().parse(text.data(), text.data() + text.size(), root,
-                                 /*collectComments=*/false)) {
+                                 /*collectComments=*/false) &&
+            !findTextAfter(text, static_cast<std::size_t>(root.getOffsetLimit()))) {
             return root;
         }
     } catch (const Json::Exception&) {

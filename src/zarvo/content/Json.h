@@ -10,8 +10,9 @@
 
 namespace zarvo::content {
 
-/// Parses a JSON document, in which comments are allowed. Gives nothing when it is malformed or
-/// nested too deeply, and never throws. Any thread may call it.
+/// Parses a JSON document, in which comments are allowed. Gives nothing when it is malformed,
+/// nested too deeply or followed by more than blanks and comments, and never throws. Any thread may
+/// call it.
 [[nodiscard]] std::optional<Json::Value> ParseJson(std::string_view text);
 
 /// A JSON document as far as the parser read it. A document that is cut short or broken part-way
