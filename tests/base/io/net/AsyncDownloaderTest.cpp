@@ -159,7 +159,7 @@ TEST_F(Downloading, EveryFramingArrivesWholeOrByteByByte) {
     }
 }
 
-TEST_F(Downloading, CertificateMustBeTrustedAndNameTheHost) {
+TEST_F(Downloading, HandshakeNeedsTlsAndACertificateTrustedForTheHost) {
     for (const Identity identity : {Identity::Untrusted, Identity::OtherHost}) {
         LoopbackServer server(Protocol::Https, identity);
         server.serve("/", {.body = "forged"});
@@ -168,6 +168,14 @@ TEST_F(Downloading, CertificateMustBeTrustedAndNameTheHost) {
         EXPECT_EQ(outcome.body, "");
         EXPECT_TRUE(server.requests().empty());
     }
+
+    // The reason names the protocol, so that nobody is sent to look for a certificate.
+    LoopbackServer plain(Protocol::Http);
+    plain.serve("/", {.body = "plain"});
+    const Outcome refused = fetch("https://" + plain.authority() + "/");
+    EXPECT_EQ(refused.info.message, "handle_handshake");
+    EXPECT_NE(refused.info.reason.find("wrong version number"), std::string::npos)
+        << refused.info.reason;
 
     LoopbackServer server;
     server.serve("/", {.body = "genuine"});
