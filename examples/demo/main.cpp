@@ -1,4 +1,5 @@
-// An example host, written against the public interface alone.
+// An example host, written against the public interface; only its wait for a finished picture
+// looks into the engine (Loading.h).
 
 #include <cstdio>
 #include <cstdlib>
