@@ -12,6 +12,7 @@
 #include "tests/support/RecordingHostDelegate.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/base/cache/DiskCache.h"
 #include "zarvo/platform/UIDevice.h"
 
 using namespace zarvo::openapi;
@@ -370,17 +371,39 @@ TEST_F(LifeCycle, TileGridShowsAndGoes) {
     EXPECT_TRUE(picturesMatch(settle(), plain));
 }
 
-TEST_F(LifeCycle, NewBuildVersionClearsTheConfigurationCacheOnce) {
-    const auto survives = [&](const char* version) {
-        const std::string file = folder().write("caches/config/entry", "cached");
+TEST_F(LifeCycle, NewBuildVersionClearsTheCachedConfigurationsAndStylesOnce) {
+    using base::cache::DiskCache;
+    using base::cache::DiskCacheType;
+    const auto openCache = [&] {
+        return std::make_unique<DiskCache>(folder().path("caches"), "",
+                                           base::cache::DiskCacheSpec::Small);
+    };
+    struct Kept {
+        bool configuration;
+        bool tile;
+        bool operator==(const Kept&) const = default;
+    };
+    const auto keptAfterStarting = [&](const char* version) {
+        for (auto cache = openCache();
+             const auto& [key, type] : {std::pair{"/v1/view/XFWv2/map", DiskCacheType::LongTerm},
+                                        std::pair{"/tiles/1/0/0", DiskCacheType::Normal}}) {
+            cache->addCache(key, {.type = type, .data = base::container::ByteArray::CopyOf("x")});
+            cache->confirmCache(key, true);
+            cache->flush();
+        }
         Bundle::mainBundle().setValue(Bundle::kVersionKey, version);
         controller().initEngine();
-        return std::filesystem::exists(file);
+        const auto cache = openCache();
+        return Kept{.configuration = cache->getCache("/v1/view/XFWv2/map").data != nullptr,
+                    .tile = cache->getCache("/tiles/1/0/0").data != nullptr};
     };
-    EXPECT_TRUE(survives("1"));
-    EXPECT_TRUE(survives("1"));
-    EXPECT_FALSE(survives("2"));
-    EXPECT_TRUE(survives("2"));
+    const LogCapture log;
+    EXPECT_EQ(keptAfterStarting("1"), (Kept{true, true}));
+    EXPECT_EQ(keptAfterStarting("1"), (Kept{true, true}));
+    EXPECT_EQ(keptAfterStarting("2"), (Kept{false, true}));
+    EXPECT_EQ(keptAfterStarting("2"), (Kept{true, true}));
+    EXPECT_EQ(log.count("Clear config caches"), 1);
+    EXPECT_FALSE(log.contains("Clear config caches failed"));
 }
 
 TEST_F(LifeCycle, MissingResourceBundleIsNamedInTheLog) {
