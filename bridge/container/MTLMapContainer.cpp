@@ -10,6 +10,7 @@
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/gui/GuiManagerFactory.h"
+#include "zarvo/platform/NotificationCenter.h"
 #include "zarvo/platform/UIDevice.h"
 #include "zarvo/platform/UIScreen.h"
 
@@ -34,11 +35,13 @@ MTLMapContainer::MTLMapContainer(platform::CGRect frame, std::string bundlePath)
 MTLMapContainer::~MTLMapContainer() {
     _doStopRendering();
     if (_active) _stopAndAnnounceEngine("StopEngine");
-    _post(notification::kWillDestroy);
+    // Whoever hears of the destruction is told no container, which is half gone already.
+    auto& notifications = platform::NotificationCenter::defaultCenter();
+    notifications.post(notification::kWillDestroy);
     if (_engine) _engine->release();
     _engine.reset();
     _logInfo("dealloc");
-    _post(notification::kDidDestroy);
+    notifications.post(notification::kDidDestroy);
 }
 
 platform::CAMetalLayer& MTLMapContainer::_metalLayer() const {

@@ -73,6 +73,44 @@ TEST_F(GLLifeCycle, NotificationsComeInOrderAndStepsOutOfTurnAreIgnored) {
                                    kRenderingStopped, kEngineStopped, kDidDestroy));
 }
 
+TEST(LifeCycleNotifications, OnlyTheOpenGLContainerNamesItselfWhenItsEngineGoes) {
+    using namespace notification;
+    struct Case {
+        RenderMode mode;
+        bool started;
+        std::vector<std::string> heard;
+    };
+    const std::vector<std::string> glContainer{"XfwEngineDidDestroy(container)"};
+    const std::vector<std::string> metalNone{"XfwEngineWillDestroy(none)",
+                                             "XfwEngineDidDestroy(none)"};
+    for (const auto& [mode, started, expected] :
+         {Case{RenderMode::openGL, true, glContainer}, Case{RenderMode::openGL, false, glContainer},
+          Case{RenderMode::metal, true, metalNone}, Case{RenderMode::metal, false, metalNone}}) {
+        TestHost host({}, {.renderMode = mode});
+        const void* container = &host.container()->renderView();
+        std::vector<std::string> heard;
+        std::vector<platform::Registration> observers;
+        for (const auto name : {kWillDestroy, kDidDestroy}) {
+            observers.push_back(NotificationCenter::defaultCenter().addObserver(
+                name, nullptr, [&heard, container](const platform::Notification& posted) {
+                    const char* object = posted.object == container ? "container"
+                                         : posted.object            ? "another"
+                                                                    : "none";
+                    heard.push_back(std::string(posted.name) + '(' + object + ')');
+                }));
+        }
+        host.controller().initEngine();
+        if (started) {
+            host.controller().startEngine();
+            host.controller().startRendering();
+        }
+        // The controller stops the engine first, so the OpenGL ES container warns of nothing.
+        host.destroy();
+        EXPECT_EQ(heard, expected)
+            << (mode == RenderMode::metal ? "Metal" : "OpenGL ES") << started;
+    }
+}
+
 TEST_F(LifeCycle, MapFillsTheHostsViewWhereverThatStands) {
     const ZVViewContainer placed(CGRect{{50, 30}, {100, 80}});
     EXPECT_EQ(placed.renderView().frame(), (CGRect{{0, 0}, {100, 80}}));
