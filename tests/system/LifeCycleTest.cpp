@@ -116,6 +116,28 @@ TEST_F(LifeCycle, MapFillsTheHostsViewWhereverThatStands) {
     EXPECT_EQ(placed.renderView().frame(), (CGRect{{0, 0}, {100, 80}}));
 }
 
+TEST(ViewContainer, MetalIsChosenWhereOfferedUnlessTheHostAsksForOpenGL) {
+    TestHost host({}, {.renderMode = RenderMode::metal});
+    const platform::UIDevice device = platform::UIDevice::currentDevice();
+    EXPECT_EQ(ZVViewContainer::checkRenderAPI(), RenderMode::metal);
+    platform::UIDevice::currentDevice().systemVersion = {12, 4};
+    EXPECT_EQ(ZVViewContainer::checkRenderAPI(), RenderMode::openGL);
+    platform::UIDevice::currentDevice() = device;
+
+    ZVViewContainer::setUseGL(true);
+    const auto chosen = ZVViewContainer::checkRenderAPI();
+    const ZVViewContainer forcedGL(CGRect{.size = {16, 16}});
+    ZVViewContainer::setUseGL(false);
+    EXPECT_EQ(chosen, RenderMode::openGL);
+    EXPECT_EQ(forcedGL.renderMode(), RenderMode::openGL);
+    EXPECT_EQ(host.container()->renderMode(), RenderMode::metal);
+
+    EXPECT_EQ(host.container()->getEngine(), nullptr);
+    host.controller().initEngine();
+    ASSERT_NE(host.container()->getEngine(), nullptr);
+    EXPECT_EQ(&host.container()->getEngine()->getAppInfo(), &host.engine().getAppInfo());
+}
+
 TEST_F(LifeCycle, RefusesToStartBeforeTheEngineIsMade) {
     const LogCapture log;
     EXPECT_FALSE(controller().startEngine());
