@@ -1,5 +1,6 @@
 #include "zarvo/content/Json.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <json/reader.h>
@@ -17,6 +18,18 @@ std::optional<Json::Value> ParseJson(std::string_view text) {
         // The reader throws, instead of failing, at its nesting limit.
     }
     return std::nullopt;
+}
+
+std::vector<std::reference_wrapper<const Json::Value>> InDocumentOrder(
+    const Json::Value& container) {
+    std::vector<std::reference_wrapper<const Json::Value>> entries;
+    if (!container.isArray() && !container.isObject()) return entries;
+    entries.assign(container.begin(), container.end());
+    if (container.isObject()) {
+        std::ranges::stable_sort(entries, {},
+                                 [](const Json::Value& entry) { return entry.getOffsetStart(); });
+    }
+    return entries;
 }
 
 PartialJson::PartialJson(std::string_view text) {
