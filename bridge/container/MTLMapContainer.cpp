@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "platform/metal/CAMetalLayer.h"
@@ -49,7 +50,10 @@ platform::CAMetalLayer& MTLMapContainer::_metalLayer() const {
 }
 
 void MTLMapContainer::_initializeView() {
-    _logInfo("initializeView");
+    // The one line of the container whose prefix has no closing bracket.
+    const std::string_view prefix = _logPrefix();
+    common::log2Info(common::kApiTag, "%.*s initializeView", static_cast<int>(prefix.size() - 1),
+                     prefix.data());
     layer()->setContentsScale(platform::UIScreen::mainScreen().scale);
     _surfaceSize = {};
 
