@@ -24,6 +24,8 @@ using ShapesCallback = std::function<void(Shapes<S>)>;
 
 /// The shapes of one ShapeLayer or DimScreen, which say what its operations do; of no use to hosts.
 /// `S` is one of the four shape classes.
+/// Installed because shape layers, the dim screen and animators hold one: a host uses the names
+/// above (`Shapes`, `ShapeIDs` and the callbacks) and never makes, calls or keeps a registry.
 class ShapeRegistry {
 public:
     /// The dim screen has no layer ID.
