@@ -14,11 +14,11 @@ namespace zarvo::openapi {
 
 /// Describes a street-level panorama view for ZVController::addView.
 struct VialookInfo : ViewInfo {
-    VialookInfo(std::string viewName, std::string viewInfoName = "zarvo_vialook",
-                bool enabled = true)
-        : ViewInfo{.viewName = std::move(viewName),
+    /// `name` becomes `viewName` and `configuration` `viewInfoName`.
+    VialookInfo(std::string name, std::string configuration = "zarvo_vialook", bool enabled = true)
+        : ViewInfo{.viewName = std::move(name),
                    .appName = "vialook",
-                   .viewInfoName = std::move(viewInfoName),
+                   .viewInfoName = std::move(configuration),
                    .viewInfoType = ViewInfoType::vialook,
                    .enabledInitially = enabled} {}
 };
