@@ -7,6 +7,7 @@
 #include "bridge/container/MapContainer.h"
 #include "bridge/controller/ViewDirectory.h"
 #include "bridge/convert/ImageConverter.h"
+#include "interface/records/Places.h"
 #include "zarvo/bridge/Exceptions.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
@@ -155,12 +156,12 @@ bool ZVController::_isSoundView(const openapi::ViewInfo& info, const openapi::Ma
                          info.viewName.c_str(), size.width, size.height);
         return false;
     }
-    const auto place = mapInfo ? mapInfo->defaultPosition.wgsCoord() : openapi::GeoCoordinate{};
-    if (!std::isfinite(place.longitude) || !std::isfinite(place.latitude)) {
-        common::log2Warn(kApiTag,
-                         "addView refused for %s: its default position is not finite (NaN or "
-                         "infinite); give it degrees of longitude and latitude",
-                         info.viewName.c_str());
+    const auto fault =
+        mapInfo ? openapi::places::FaultOf(mapInfo->defaultPosition, /*needsCoordinate=*/false)
+                : std::nullopt;
+    if (fault) {
+        common::log2Warn(kApiTag, "addView refused for %s: its default position %s",
+                         info.viewName.c_str(), fault->c_str());
         return false;
     }
     return true;

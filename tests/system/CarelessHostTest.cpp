@@ -1,0 +1,162 @@
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/HostTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace zarvo::openapi;
+
+namespace zarvo::test {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+/// A host that gets places and items wrong, on an empty map.
+class CarelessHost : public HostTest {
+protected:
+    CarelessHost() {
+        map();
+        settle();
+        places = map().getLabelManager()->addLabelLayer({.layerID = "places"});
+        trips = map().getRouteManager()->addRouteLayer("trips", 1);
+        zones = map().getShapeManager()->addShapeLayer("zones", 1);
+    }
+
+    /// Whether the move left the camera where it was and never called back.
+    bool cameraStays(const std::function<void(std::function<void()>)>& move) {
+        const double height = map().cameraHeight();
+        const MapPoint centre = map().getPosition({128, 128});
+        bool called = false;
+        move([&] { called = true; });
+        settle();
+        return !called && map().cameraHeight() == height && map().getPosition({128, 128}) == centre;
+    }
+
+    /// Whether the add gave no item, and called back with none.
+    template <class Add>
+    static bool refused(Add add) {
+        int calledWithNone = 0;
+        const auto item = add([&](const auto& made) { calledWithNone += made == nullptr; });
+        return item == nullptr && calledWithNone == 1;
+    }
+
+    static PolygonShapeOptions circle(float radius) {
+        Polygon polygon;
+        polygon.exteriorRing = Primitives::getCirclePoints(radius);
+        PolygonShapeOptions options;
+        options.basePosition = {127, 37.5};
+        options.polygons = {polygon};
+        return options;
+    }
+
+    std::shared_ptr<LabelLayer> places;
+    std::shared_ptr<RouteLayer> trips;
+    std::shared_ptr<ShapeLayer> zones;
+};
+
+struct Misuse {
+    /// As the warning names it.
+    const char* call;
+    /// What the warning says of the value.
+    const char* fault;
+    /// True when the call gave its failure result.
+    std::function<bool()> run;
+};
+
+TEST_F(CarelessHost, PlacesOffTheMapAndBadItemsAreRefusedWithOneWarningEach) {
+    const std::vector<Misuse> misuses{
+        {"moveCamera", "its target (126.978, 91) lies off the map",
+         [this] {
+             return cameraStays([&](auto called) {
+                 map().moveCamera(CameraUpdate::makeWithTarget({126.978, 91}, 16, map()), called);
+             });
+         }},
+        {"animateCamera", "its target (360, 37.5) lies off the map",
+         [this] {
+             return cameraStays([&](auto called) {
+                 map().animateCamera(CameraUpdate(CameraPosition{{360, 37.5}, 1000}), {}, called);
+             });
+         }},
+        {"animateCamera", "its area is empty",
+         [this] {
+             return cameraStays([&](auto called) {
+                 map().animateCamera(CameraUpdate::makeWithArea(AreaRect::fromPoints({})), {},
+                                     called);
+             });
+         }},
+        {"addView", "its default position (500, 100) lies off the map",
+         [this] {
+             return controller().addView(
+                        MapviewInfo{.viewName = "far", .defaultPosition = {500, 100}},
+                        CGSize{100, 100}) == AddViewResult::failed &&
+                    controller().getView("far") == nullptr;
+         }},
+        {"addPoi", "its position (nan, 37.5) is not finite",
+         [this] {
+             return refused([&](auto callback) {
+                 return places->addPoi({}, {kNaN, 37.5}, callback);
+             });
+         }},
+        {"addPoi", "its position (999, -999) lies off the map",
+         [this] {
+             return refused([&](auto callback) {
+                 return places->addPoi({}, {999, -999}, callback);
+             });
+         }},
+        {"addPoi", "its position has no coordinate",
+         [this] {
+             return refused(
+                 [&](auto callback) { return places->addPoi({}, MapPoint(), callback); });
+         }},
+        {"addRoute", "segment 0's point 1 (127, nan) is not finite",
+         [this] {
+             return refused([&](auto callback) {
+                 RouteOptions route;
+                 route.segments = {RouteSegment{.points = {{127, 37.5}, {127, kNaN}}}};
+                 return trips->addRoute(route, callback);
+             });
+         }},
+        {"addPolygonShape", "polygon 0's offset 0 (nan, nan) is not finite",
+         [this] {
+             return refused([&](auto callback) {
+                 return zones->addPolygonShape(circle(static_cast<float>(kNaN)), callback);
+             });
+         }},
+        {"addPolygonShape", "polygon 0's offset 0 (0, 90) lies off the map",
+         [this] {
+             return refused(
+                 [&](auto callback) { return zones->addPolygonShape(circle(1e9F), callback); });
+         }},
+        {"addMapPolylineShape", "polyline 0's point 1 (127, -95) lies off the map",
+         [this] {
+             return refused([&](auto callback) {
+                 MapPolyline line;
+                 line.line = {{127, 37.5}, {127, -95}};
+                 MapPolylineShapeOptions options;
+                 options.polylines = {line};
+                 return zones->addMapPolylineShape(options, callback);
+             });
+         }},
+    };
+
+    for (const Misuse& misuse : misuses) {
+        SCOPED_TRACE(std::string(misuse.call) + ": " + misuse.fault);
+        const LogCapture log;
+        EXPECT_TRUE(misuse.run());
+        EXPECT_EQ(log.count("refused"), 1);
+        EXPECT_EQ(log.count(std::string(misuse.call) + " refused"), 1);
+        EXPECT_EQ(log.count(misuse.fault), 1);
+    }
+
+    // Batches pass the bad places over, as they do every record that cannot be made.
+    EXPECT_THAT(places->addPois({}, {{127, 37.5}, {kNaN, 0}, {200, 0}}), testing::SizeIs(1));
+    EXPECT_THAT(zones->addPolygonShapes({circle(100), circle(1e9F)}), testing::SizeIs(1));
+    EXPECT_THAT(places->getAllPois(), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace zarvo::test
