@@ -158,5 +158,57 @@ TEST_F(CarelessHost, PlacesOffTheMapAndBadItemsAreRefusedWithOneWarningEach) {
     EXPECT_THAT(places->getAllPois(), testing::SizeIs(1));
 }
 
+class CarelessAddresses : public testing::Test, protected ConfigServer {
+protected:
+    /// The error lines of adding the view of the configuration, with the address as the host's.
+    std::vector<std::string> errorsOfAdding(const std::string& address,
+                                            const std::string& configuration = "map") {
+        TestHost host({address, appInfo().fontBaseUrl});
+        host.start();
+        std::vector<std::string> errors;
+        setLogHandler([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::error) errors.emplace_back(line);
+        });
+        const auto added = host.controller().addView(
+            MapviewInfo{.viewName = "map", .viewInfoName = configuration}, CGSize{100, 100});
+        setLogHandler({});
+        EXPECT_EQ(added, AddViewResult::failed);
+        return errors;
+    }
+};
+
+TEST_F(CarelessAddresses, EachFailureNamesWhatIsWrongWithTheAddressInItsOneLine) {
+    std::string noSlash = appInfo().serviceBaseUrl;
+    noSlash.pop_back();
+    const std::string port = noSlash.substr(noSlash.rfind(':'));
+    struct Case {
+        std::string address;
+        std::string configuration;
+        std::vector<std::string> cause;
+    };
+    const std::vector<Case> kCases{
+        {"", "map", {"the address is empty, so no https address"}},
+        {"127.0.0.1" + port, "map", {"its base, 127.0.0.1" + port + ", is no https address"}},
+        {"ftp://127.0.0.1/v1/view/XFWv2/",
+         "map",
+         {"its base, ftp://127.0.0.1/v1/view/XFWv2/, is no https address"}},
+        {noSlash,
+         "map",
+         {"the server answered with status 404, not 200",
+          "its base, " + noSlash + ", does not end with a slash, so the view's path zarvomap/map"}},
+        {appInfo().serviceBaseUrl, "absent", {"the server answered with status 404, not 200"}},
+    };
+    serveConfig("map", configDocument(""));
+    for (const Case& misuse : kCases) {
+        SCOPED_TRACE("address \"" + misuse.address + "\"");
+        const auto errors = errorsOfAdding(misuse.address, misuse.configuration);
+        ASSERT_EQ(errors.size(), 1U) << testing::PrintToString(errors);
+        for (const std::string& cause : misuse.cause) {
+            EXPECT_THAT(errors.front(), testing::HasSubstr(cause));
+        }
+        EXPECT_THAT(errors.front(), testing::HasSubstr("ZARVO_SERVICE_ADDRESS"));
+    }
+}
+
 }  // namespace
 }  // namespace zarvo::test
