@@ -99,6 +99,11 @@ void GLMapContainer::_createSurface() {
     _makeBuffer();
 }
 
+int GLMapContainer::largestDrawableSide() {
+    return _glContextOK && makeGraphicsCurrent() ? platform::EAGLContext::largestRenderbufferSide()
+                                                 : 0;
+}
+
 bool GLMapContainer::_makeBuffer() {
     if (!makeGraphicsCurrent() || !_buffer) {
         _glContextOK = false;

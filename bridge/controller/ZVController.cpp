@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "bridge/container/MapContainer.h"
@@ -63,8 +64,26 @@ bool ZVController::startEngine() {
                          "startEngine refused: there is no engine yet; call initEngine first");
         return false;
     }
+    if (!_isDrawable(size)) return false;
     _container->startEngine();
     return true;
+}
+
+bool ZVController::_isDrawable(CGSize size) const {
+    const double scale = platform::UIScreen::mainScreen().scale;
+    const double largest = _container->_mapContainer->largestDrawableSide();
+    const auto fits = [&](double points) {
+        return points * scale >= 1 && (largest == 0 || points * scale <= largest);
+    };
+    if (fits(size.width) && fits(size.height)) return true;
+    char range[64] = "at least 1 pixel";
+    if (largest > 0) std::snprintf(range, sizeof range, "from 1 to %g pixels", largest);
+    common::log2Warn(kApiTag,
+                     "startEngine refused: the container's size, %g x %g points, is %g x %g "
+                     "pixels, and the device draws %s a side; give it a size within that and call "
+                     "startEngine again",
+                     size.width, size.height, size.width * scale, size.height * scale, range);
+    return false;
 }
 
 void ZVController::stopEngine() {

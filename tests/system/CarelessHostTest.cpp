@@ -210,5 +210,32 @@ TEST_F(CarelessAddresses, EachFailureNamesWhatIsWrongWithTheAddressInItsOneLine)
     }
 }
 
+class CarelessContainers : public testing::Test, protected ConfigServer {};
+
+TEST_F(CarelessContainers, ASizeThatCannotBeDrawnIsRefusedNamingItAndTheLargestTheDeviceTakes) {
+    struct Case {
+        CGSize size;
+        std::string named;
+    };
+    const std::vector<Case> kCases{
+        {{-400, -300}, "the container's size, -400 x -300 points, is -800 x -600 pixels"},
+        {{kNaN, 300}, "the container's size, nan x 300 points"},
+        {{20'000, 20'000}, "the container's size, 20000 x 20000 points, is 40000 x 40000 pixels"},
+    };
+    for (const Case& misuse : kCases) {
+        SCOPED_TRACE(misuse.named);
+        TestHost host({appInfo().serviceBaseUrl, appInfo().fontBaseUrl}, {.size = misuse.size});
+        host.controller().initEngine();
+        const LogCapture log;
+        EXPECT_FALSE(host.controller().startEngine());
+        EXPECT_EQ(log.count("startEngine refused: " + misuse.named), 1);
+        EXPECT_EQ(log.count("the device draws from 1 to "), 1);
+        EXPECT_FALSE(host.frame());
+    }
+    TestHost empty({appInfo().serviceBaseUrl, appInfo().fontBaseUrl}, {.size = {0, 0}});
+    empty.controller().initEngine();
+    EXPECT_FALSE(empty.controller().startEngine());
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -147,6 +147,8 @@ private:
     void _onResize();
     void _reportContainerSize();
 
+    /// Whether the device can draw a container of the size, in points; says why not.
+    bool _isDrawable(platform::CGSize size) const;
     /// Logs and answers false for a view that could never draw.
     bool _isSoundView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
                       platform::CGSize size) const;
