@@ -139,13 +139,19 @@ AddViewResult ZVController::_addView(const openapi::ViewInfo& info,
     const auto views = _views;
     if (!views) throw ZVInitializeException();
 
-    if (viewSize) {
-        if (std::ranges::find(_configNames, info.viewName) != _configNames.end()) {
-            common::log2Info(kApiTag, "Warning! - Already exist");
-            return AddViewResult::duplicate;
-        }
-        _configNames.push_back(info.viewName);
+    if (viewSize && std::ranges::find(_configNames, info.viewName) != _configNames.end()) {
+        common::log2Info(kApiTag, "Warning! - Already exist");
+        return AddViewResult::duplicate;
     }
+    // One name leads to one view: removing it would remove both, and calls would go to either.
+    if (views->find(info.viewName)) {
+        common::log2Warn(kApiTag,
+                         "addView refused for %s: a view of that name exists already; remove it "
+                         "first, or give the new one another name",
+                         info.viewName.c_str());
+        return AddViewResult::duplicate;
+    }
+    if (viewSize) _configNames.push_back(info.viewName);
 
     const CGSize whole = _container->renderView().bounds().size;
     const CGSize size =

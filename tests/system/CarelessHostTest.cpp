@@ -95,6 +95,24 @@ TEST_F(CarelessHost, PlacesOffTheMapAndBadItemsAreRefusedWithOneWarningEach) {
                         CGSize{100, 100}) == AddViewResult::failed &&
                     controller().getView("far") == nullptr;
          }},
+        {"addLabelLayer", "its view gone has been removed",
+         [this] {
+             EXPECT_EQ(controller().addView(MapviewInfo{.viewName = "gone"}),
+                       AddViewResult::created);
+             // The host still holds it, and a new view may take its name.
+             const auto gone = controller().getView<ZarvoMap>("gone");
+             controller().removeView("gone");
+             const auto& labels = gone->getLabelManager();
+             return labels->addLabelLayer({.layerID = "late"}) == nullptr &&
+                    labels->getLabelLayer("late") == nullptr;
+         }},
+        {"addView", "map: a view of that name exists already",
+         [this] {
+             const auto first = controller().getView("map");
+             return controller().addView(MapviewInfo{.viewName = "map"}) ==
+                        AddViewResult::duplicate &&
+                    controller().getView("map") == first;
+         }},
         {"addPoi", "its position (nan, 37.5) is not finite",
          [this] {
              return refused([&](auto callback) {
