@@ -1,6 +1,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -174,6 +175,22 @@ TEST_F(CarelessHost, PlacesOffTheMapAndBadItemsAreRefusedWithOneWarningEach) {
     EXPECT_THAT(places->addPois({}, {{127, 37.5}, {kNaN, 0}, {200, 0}}), testing::SizeIs(1));
     EXPECT_THAT(zones->addPolygonShapes({circle(100), circle(1e9F)}), testing::SizeIs(1));
     EXPECT_THAT(places->getAllPois(), testing::SizeIs(1));
+}
+
+TEST_F(CarelessHost, ACallFromAnotherThreadThanTheLoopsIsToldOfOnce) {
+    const char* kWarning = "a call came from a thread other than the one that turns the run loop";
+    const LogCapture log;
+    map().setCameraAnimationEnabled(false);
+    EXPECT_FALSE(log.contains(kWarning));
+    // The loop waits meanwhile, so nothing runs at the same time.
+    std::thread([&] {
+        for (int level : {14, 15}) {
+            map().moveCamera(CameraUpdate::makeWithTarget({127, 37.5}, level, map()));
+        }
+    }).join();
+    settle();
+    EXPECT_EQ(log.count(kWarning), 1);
+    EXPECT_EQ(map().zoomLevel(), 15);
 }
 
 class CarelessAddresses : public testing::Test, protected ConfigServer {
