@@ -198,6 +198,10 @@ void GLMapContainer::_doStopRendering() {
 void GLMapContainer::_safetyPause() {
     if (std::exchange(_safetyPaused, true)) return;
     _logInfo("SafetyPause enabled.");
+    common::log2Warn(kApiTag,
+                     "%s stops drawing: another map container of this process started drawing, "
+                     "and one draws at a time; startRendering lets this one draw again",
+                     _logPrefix());
     if (_engine) _engine->pause();
 }
 

@@ -193,6 +193,28 @@ TEST_F(CarelessHost, ACallFromAnotherThreadThanTheLoopsIsToldOfOnce) {
     EXPECT_EQ(map().zoomLevel(), 15);
 }
 
+class CarelessGLHost : public HostTest {
+protected:
+    CarelessGLHost() : HostTest({.renderMode = RenderMode::openGL}) {}
+};
+
+TEST_F(CarelessGLHost, ASecondContainerThatStartsDrawingSaysThatTheFirstStops) {
+    map();
+    ASSERT_TRUE(frame());
+    const LogCapture log;
+    const auto other = std::make_shared<ZVViewContainer>(CGRect{.size = {100, 100}});
+    ZVController second(other);
+    second.initEngine();
+    ASSERT_TRUE(second.startEngine());
+    second.startRendering();
+    EXPECT_EQ(log.count("stops drawing: another map container of this process started drawing"), 1);
+    map().moveCamera(CameraUpdate::makeWithTarget({127.01, 37.5}, 15, map()));
+    EXPECT_FALSE(frame());
+
+    controller().startRendering();
+    EXPECT_TRUE(frame());
+}
+
 class CarelessAddresses : public testing::Test, protected ConfigServer {
 protected:
     /// The error lines of adding the view of the configuration, with the address as the host's.
