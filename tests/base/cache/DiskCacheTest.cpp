@@ -185,6 +185,25 @@ TEST_F(DiskCaching, FailedEntryLosesOnlyItself) {
     EXPECT_EQ(rows(), 1);
 }
 
+TEST_F(DiskCaching, BodyThatCannotBeMovedIntoPlaceIsDroppedQuietly) {
+    Store(*cache, "/tile", "x");
+    cache->flush();
+    const fs::path stored = files().at(0);
+    ASSERT_TRUE(test::waitUntil([&] { return files("temp").empty(); }));
+    // A directory in the body's place in every slot: neither deleted nor replaced by a file.
+    for (int slot = 0; slot < 20; ++slot) {
+        const fs::path blocker = folder.path(kFiles + std::to_string(slot)) / stored.filename();
+        fs::remove(blocker);
+        fs::create_directories(blocker / "inside");
+    }
+    Store(*cache, "/tile", "y");
+    cache->flush();
+
+    EXPECT_EQ(BodyOf(*cache, "/tile"), kMiss);
+    EXPECT_TRUE(files("temp").empty());
+    EXPECT_FALSE(log.contains("File move failed"));
+}
+
 TEST_F(DiskCaching, PassingTheCapDropsTheFifthAccessedLongestAgo) {
     struct Case {
         bool compact;

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstring>
 #include <future>
 #include <latch>
 #include <thread>
@@ -293,6 +294,29 @@ TEST_F(MetalFrames, StreamUploadBetweenFramesNeverTouchesTheCommittedSlot) {
     log().clear();
     endFrame();
     (void)finish();
+}
+
+TEST_F(MetalFrames, IndexBuffersHoldAndReport16BitIndicesWhateverTheirSource) {
+    for (const auto type : {graphics::DataType::Uint8, graphics::DataType::Uint16}) {
+        const auto buffer = std::dynamic_pointer_cast<graphics::metal::IMTLIndexBuffer>(
+            device().createIndexBuffer(type, graphics::BufferUsageType::Static, 2));
+        auto bytes = std::make_shared<base::container::ByteArray>(4);
+        if (type == graphics::DataType::Uint8) {
+            bytes->writeUint8(7);
+            bytes->writeUint8(200);
+        } else {
+            bytes->writeUint16(7);
+            bytes->writeUint16(200);
+        }
+        buffer->upload(bytes, 0, 2);
+
+        // A pass that draws with the reported type reads the indices as they were given.
+        EXPECT_EQ(buffer->getDataType(), graphics::DataType::Uint16) << static_cast<int>(type);
+        std::uint16_t indices[2] = {};
+        std::memcpy(indices, buffer->getMtlBuffer()->contents().data(), sizeof indices);
+        EXPECT_EQ(indices[0], 7);
+        EXPECT_EQ(indices[1], 200);
+    }
 }
 
 TEST_F(MetalFrames, UniformBuffersGrowSlotBySlot) {

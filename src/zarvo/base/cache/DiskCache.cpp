@@ -335,7 +335,7 @@ void DiskCache::_executeTransaction() {
         if (_files.place(key, download.tempPath, getFilePath(key, item.type, item.dir))) {
             _buffer.add(key, item);
         } else {
-            log2Info(kCacheTag, "File move failed");
+            log2Debug(kCoreTag, "File move failed");
             CacheFileStore::Remove(download.tempPath);
             unplaced.push_back({.key = key});
         }

@@ -96,6 +96,8 @@ void WbnTypeReaderToShape::_finish(scene::node::shape::IShape& shape) const {
     for (const auto& mesh : shape.getMeshes()) {
         for (int i = 0; i < std::min(mesh->getRenderableCount(), kTexturedRangeCount); ++i) {
             const auto& material = mesh->getRenderables()[i]->getMaterial();
+            // The building image takes the place of a texture of the model's own, which a
+            // material would otherwise refuse as a second one.
             material->removeTexture(graphics::texture::TextureLayer::Diffuse);
             material->addTexture(graphics::texture::TextureLayer::Diffuse, _buildingTexture);
         }

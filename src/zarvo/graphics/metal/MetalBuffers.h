@@ -105,9 +105,8 @@ public:
     void upload(const std::shared_ptr<base::container::ByteArray>& bytes, std::uint32_t byteOffset,
                 std::uint32_t indexCount) override;
     void makeSync() override { _slots.makeSync(); }
-    [[nodiscard]] DataType getDataType() const override {
-        return _indexSize == 1 ? DataType::Uint8 : DataType::Uint16;
-    }
+    /// The type of the indices in the Metal buffer, which are 16-bit whatever was uploaded.
+    [[nodiscard]] DataType getDataType() const override { return DataType::Uint16; }
     [[nodiscard]] std::uint32_t getElementSize() const override { return _indexSize; }
     [[nodiscard]] std::uint32_t getCount() const override { return _count; }
     [[nodiscard]] std::uint32_t getByteLength() const override { return _slots.getByteLength(); }

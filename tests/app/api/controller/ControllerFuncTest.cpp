@@ -1,7 +1,11 @@
 #include <cmath>
+#include <functional>
 
 #include "tests/app/api/CameraTest.h"
 #include "zarvo/app/api/controller/ControllerFunc.h"
+#include "zarvo/app/api/controller/SmoothPanCameraController.h"
+#include "zarvo/app/api/controller/TapZoomCameraController.h"
+#include "zarvo/app/api/controller/TiltCameraController.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
 
 namespace zarvo::app::api::controller {
@@ -47,6 +51,57 @@ TEST_F(CameraGeometry, FitTakesTheSideThatTheLensMeasuresAgainst) {
         EXPECT_DOUBLE_EQ(fitted.y, 70);
         EXPECT_DOUBLE_EQ(fitted.z, each.halfExtent / lense.getTanWeight() * 1.5)
             << each.useFovY << " " << each.aspectRatio;
+    }
+}
+
+TEST_F(CameraGeometry, ControllerReleasedInMidMoveAnnouncesNoEndAfterwards) {
+    using input::touch::GestureType;
+    using Make = std::function<std::shared_ptr<INodeController>()>;
+    const std::pair<std::string, Make> kinds[] = {
+        {" 5",
+         [&] {
+             return std::make_shared<SmoothPanCameraController>(engine().get(), &view(),
+                                                                GestureType::Pan);
+         }},
+        {" 8",
+         [&] {
+             return std::make_shared<TiltCameraController>(engine().get(), &view(),
+                                                           GestureType::Tilt);
+         }},
+        // Before a tap has been read, the tap zoom names no gesture.
+        {"",
+         [&] {
+             return std::make_shared<TapZoomCameraController>(engine().get(), &view(),
+                                                              GestureType::OneFingerDoubleTap,
+                                                              GestureType::TwoFingerSingleTap);
+         }},
+    };
+    for (const auto& [cause, make] : kinds) {
+        SCOPED_TRACE(cause);
+        moves.clear();
+        const auto released = make();
+        released->initialize();
+        released->enable();
+        released->start();
+        frame();
+        released->release();
+
+        // Whoever ends the gesture later finds a controller with no move left to end.
+        released->stopAccelation();
+        released->stop();
+        frame();
+        EXPECT_THAT(moves, testing::ElementsAre("start" + cause));
+
+        // A controller made afresh in its place starts and ends its own move.
+        const auto renewed = make();
+        renewed->initialize();
+        renewed->enable();
+        renewed->start();
+        renewed->disable();
+        renewed->stop();
+        frame();
+        EXPECT_THAT(moves, testing::ElementsAre("start" + cause, "start" + cause, "end" + cause));
+        renewed->release();
     }
 }
 

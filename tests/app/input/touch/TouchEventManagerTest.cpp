@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/SteppedClock.h"
 #include "zarvo/app/input/touch/TouchEventManager.h"
 
@@ -76,6 +77,37 @@ TEST_F(GestureBoard, HoldsTheLastTapUntilTheFrameEnds) {
     board->setTapPos(taps, LongTap);
     board->finishRead();
     EXPECT_FALSE(board->isProcessing(LongTap));
+}
+
+TEST_F(GestureBoard, SettlingGestureEndsWithTheFrame) {
+    for (const auto type : {Rotate, Zoom, Tilt}) {
+        board->setState(type, RecognizerState::Succeeded);
+        EXPECT_TRUE(board->isProcessing(type));
+    }
+    board->clearSucceeded();
+    for (const auto type : {Rotate, Zoom, Tilt}) {
+        EXPECT_FALSE(board->isProcessing(type));
+        EXPECT_TRUE(board->isFinished(type));
+    }
+}
+
+TEST_F(GestureBoard, FirstTouchIsWhereItLiftedOnceItHas) {
+    board->startFirstTouch(3);
+    board->endFirstTouch(4, {9, 9});
+    EXPECT_FALSE(board->isFirstTouchEnded()) << "only the first finger ends it";
+    board->endFirstTouch(3, {5, 6});
+    EXPECT_TRUE(board->isFirstTouchEnded());
+    EXPECT_EQ(board->getFirstTouchPoint(), Vector2f(5, 6));
+    board->finishRead();
+    EXPECT_FALSE(board->isFirstTouchStarted());
+    EXPECT_FALSE(board->isFirstTouchEnded());
+}
+
+TEST_F(GestureBoard, FirstTouchPointWithoutAFingerIsNoneAndLogged) {
+    const test::LogCapture log;
+    board->startFirstTouch(3);
+    EXPECT_EQ(board->getTouchPoint(7), kNoPosition);
+    EXPECT_EQ(log.count("[E][XfwCore] !!!!!! getTouchPoint -1.000000, -1.000000"), 1);
 }
 
 }  // namespace

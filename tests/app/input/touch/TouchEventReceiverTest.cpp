@@ -70,6 +70,10 @@ TEST_F(TouchReceiver, KeepsAFingerWithItsViewInThatViewsPixelsAndInMilliseconds)
     EXPECT_EQ(onRight->points.at(7).timeStamp, 2000.0);
     EXPECT_EQ(receiver.getTouchPoint(8), Vector2f(50, 40));
 
+    receiver.eventOccured(Began, 7, 130, 30, 2.5);
+    EXPECT_EQ(onRight->points.at(7).beganTimeStamp, 1500.0);
+    EXPECT_EQ(onRight->points.at(7).timeStamp, 2500.0);
+
     receiver.eventOccured(Ended, 8, 150, 50, 2.0);
     EXPECT_EQ(onRight->points.at(8).phase, Ended);
     EXPECT_EQ(receiver.getTouchPoint(8), kNoPosition);

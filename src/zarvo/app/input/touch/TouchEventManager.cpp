@@ -7,6 +7,7 @@
 
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/input/touch/ITouchEventReceiver.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/view/IRenderView.h"
 #include "zarvo/view/IRenderViewTouchManager.h"
 
@@ -90,6 +91,13 @@ Vector2f TouchEventManager::getFirstTouchPoint() const {
     const auto* receiver = _engine ? _engine->getTouchEventReceiver() : nullptr;
     const Vector2f current = receiver ? receiver->getTouchPoint(_firstTouch.id) : kNoPosition;
     return current != kNoPosition ? current : _firstTouch.endPosition;
+}
+
+Vector2f TouchEventManager::getTouchPoint(int /*index*/) const {
+    const auto* receiver = _engine ? _engine->getTouchEventReceiver() : nullptr;
+    const Vector2f point = receiver ? receiver->getTouchPoint(_firstTouch.id) : kNoPosition;
+    common::log2Error(common::kCoreTag, "!!!!!! getTouchPoint %f, %f", point.x, point.y);
+    return point;
 }
 
 RecognizerState TouchEventManager::getState(GestureType type) const {

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] bool isFinished(GestureType type) const;
     [[nodiscard]] const StateMap& getStateMap() const { return _states; }
     [[nodiscard]] base::toolkit::RectangleT<int> getViewport() const;
+    /// Where the touch receiver has the first finger, written to the error log as well; the
+    /// index is not consulted.
+    [[nodiscard]] Vector2f getTouchPoint(int index) const;
 
     // Writers that take the lock themselves.
     void setState(GestureType type, RecognizerState state);

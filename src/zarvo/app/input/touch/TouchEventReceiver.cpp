@@ -39,11 +39,13 @@ struct TouchEventReceiver::ReceiverInfo {
 
     /// Returns where the point is in the view.
     Vector2f update(int id, TouchEventPhase phase, const Vector2f& surfacePoint, double time) {
-        TouchPoint& point = points[id];
+        const auto [entry, isNew] = points.try_emplace(id);
+        TouchPoint& point = entry->second;
         point.id = id;
         point.phase = phase;
         point.timeStamp = time;
-        if (phase == TouchEventPhase::Began) point.beganTimeStamp = time;
+        // A press repeated for a finger that is still down goes on with the touch it had.
+        if (isNew) point.beganTimeStamp = time;
         if (isFinite(surfacePoint)) {
             const auto& rectangle = view.lock()->getViewport().getRectangle();
             point.position = convertToViewRectLocalPoint(surfacePoint, rectangle);
