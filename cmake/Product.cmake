@@ -27,6 +27,10 @@ add_dependencies(ZarvoMapOpenAPI zarvo_bundle)
 # stays out, and the relative relocations, most of them, are packed, which lld does not do here in
 # a form that glibc takes, so the library is linked with bfd where it can.
 target_link_options(ZarvoMapOpenAPI PRIVATE -Wl,--gc-sections)
+# The interface alone is exported; the script says what else the compiler leaves visible.
+set(export_script ${PROJECT_SOURCE_DIR}/cmake/ZarvoMapOpenAPI.map)
+target_link_options(ZarvoMapOpenAPI PRIVATE -Wl,--version-script=${export_script})
+set_property(TARGET ZarvoMapOpenAPI APPEND PROPERTY LINK_DEPENDS ${export_script})
 check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" ZARVO_HAS_PACKED_RELOCATIONS)
 if(ZARVO_HAS_PACKED_RELOCATIONS)
   target_link_options(ZarvoMapOpenAPI PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)

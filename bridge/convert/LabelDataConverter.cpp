@@ -4,6 +4,7 @@
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/module/ViewContext.h"
 #include "zarvo/image/ImageData.h"
+#include "zarvo/math/Scalar.h"
 
 namespace zarvo::bridge {
 namespace {
@@ -111,12 +112,12 @@ std::optional<label::BadgeData> LabelDataConverter::createBadgeData(const openap
 style::TextLineStyleData LabelDataConverter::getTextLineStyleData(const openapi::TextStyle& text) {
     style::TextLineStyleData data;
     data.font = text.font;
-    data.charSpace = text.charSpace;
+    data.charSpace = math::saturatingCast<std::int32_t>(text.charSpace);
     data.lineSpace = text.lineSpace;
     data.aspectRatio = text.aspectRatio;
     data.fontColor = uiColorToNative(text.fontColor);
-    data.fontSize = static_cast<std::int32_t>(text.fontSize);
-    data.strokeThickness = static_cast<std::int32_t>(text.strokeThickness);
+    data.fontSize = math::saturatingCast<std::int32_t>(text.fontSize);
+    data.strokeThickness = math::saturatingCast<std::int32_t>(text.strokeThickness);
     data.strokeColor = uiColorToNative(text.strokeColor);
     return data;
 }
@@ -148,8 +149,8 @@ style::PolylineLabelStyleDatas LabelDataConverter::getWaveTextStyleData(
         // Wave texts take only the sizes and colours; the rest stays at the engine's defaults.
         style::TextLineStyleData text;
         text.fontColor = uiColorToNative(level.textStyle.fontColor);
-        text.fontSize = static_cast<std::int32_t>(level.textStyle.fontSize);
-        text.strokeThickness = static_cast<std::int32_t>(level.textStyle.strokeThickness);
+        text.fontSize = math::saturatingCast<std::int32_t>(level.textStyle.fontSize);
+        text.strokeThickness = math::saturatingCast<std::int32_t>(level.textStyle.strokeThickness);
         text.strokeColor = uiColorToNative(level.textStyle.strokeColor);
         datas.datas.push_back(
             {.level = level.level, .unit = {.text = std::move(text), .scaleWithDisplay = true}});

@@ -8,6 +8,8 @@
 
 #include <sys/resource.h>
 
+#include "examples/demo/Loading.h"
+
 using namespace zarvo::openapi;
 using namespace std::chrono_literals;
 
@@ -36,15 +38,15 @@ std::string describeMissing(const Host& host, const std::vector<std::string>& lo
     const std::string after = "after " + std::to_string(limit.count()) + " s ";
     if (host.frame().width == 0) return after + "the map had drawn nothing";
     if (!loading.empty()) {
-        std::string missing = after + std::to_string(loading.size()) + " request" +
-                              (loading.size() == 1 ? " was" : "s were") + " still loading:";
+        std::string missing = after + std::to_string(loading.size()) + " load" +
+                              (loading.size() == 1 ? " was" : "s were") + " still in flight:";
         constexpr std::size_t kNamed = 3;
         for (std::size_t index = 0; index < std::min(loading.size(), kNamed); ++index) {
             missing += ' ' + loading[index];
         }
         return missing + (loading.size() > kNamed ? " ..." : "");
     }
-    if (Clock::now() - lastLoad < kQuietTime) return after + "requests were still coming";
+    if (Clock::now() - lastLoad < kQuietTime) return after + "loads were still starting";
     const auto quiet =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastChange);
     return after + "the picture was still changing (last " + std::to_string(quiet.count()) +
@@ -53,8 +55,7 @@ std::string describeMissing(const Host& host, const std::vector<std::string>& lo
 
 }  // namespace
 
-std::string settle(Host& host, std::chrono::seconds limit,
-                   const RequestsInFlight& requestsInFlight) {
+std::string settle(Host& host, std::chrono::seconds limit) {
     const auto deadline = Clock::now() + limit;
     std::vector<std::uint8_t> shown;
     std::vector<std::string> loading;
@@ -73,7 +74,7 @@ std::string settle(Host& host, std::chrono::seconds limit,
             shown = host.frame().pixels;
             lastChange = Clock::now();
         }
-        if (requestsInFlight) loading = requestsInFlight();
+        loading = loadsInFlight(host.container());
         if (!loading.empty()) lastLoad = Clock::now();
         std::this_thread::sleep_until(nextRefresh);
     }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "examples/demo/Host.h"
 
@@ -11,14 +9,9 @@
 
 namespace demo {
 
-/// The requests that the server is answering now, if the demo can see them: it can for its
-/// built-in server, and not for another.
-using RequestsInFlight = std::function<std::vector<std::string>()>;
-
-/// Runs until the map has drawn, nothing has been loading and the picture has not changed for a
-/// while, or until `limit` has passed. Gives what was still missing then, or nothing.
-[[nodiscard]] std::string settle(Host& host, std::chrono::seconds limit,
-                                 const RequestsInFlight& requestsInFlight = {});
+/// Runs until the map has drawn, the engine has had no load in flight and the picture has not
+/// changed for a while, or until `limit` has passed. Gives what was still missing then, or nothing.
+[[nodiscard]] std::string settle(Host& host, std::chrono::seconds limit);
 
 void writeScreenshot(const Host& host, const std::string& path);
 

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] const Frame& frame() const { return _frame; }
     [[nodiscard]] zarvo::openapi::ZarvoMap& map() const { return *_stage.map; }
     [[nodiscard]] zarvo::openapi::InputRouter& input() { return _input; }
+    [[nodiscard]] const zarvo::openapi::ZVViewContainer& container() const { return *_container; }
 
 private:
     void _addMap(const Viewpoint& viewpoint);

@@ -1,10 +1,12 @@
 #include "examples/demo/Options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "examples/demo/Scene.h"
@@ -21,6 +23,21 @@ constexpr double kMaxTilt = 90;
 constexpr double kMaxFrames = 1e7;
 constexpr double kMaxWaitSeconds = 3600;
 
+using OptionValue = std::pair<std::string_view, std::string_view>;
+
+/// Each option, and what its value is.
+constexpr std::array<OptionValue, 9> kOptionValues{{
+    {"--scene", "a scene's name"},
+    {"--size", "a size, WxH"},
+    {"--scale", "a scale"},
+    {"--at", "a viewpoint, LON,LAT,LEVEL[,ROTATION,TILT]"},
+    {"--server", "an address"},
+    {"--screenshot", "a file name"},
+    {"--backend", "gl or metal"},
+    {"--wait", "a number of seconds"},
+    {"--frames", "a number of frames"},
+}};
+
 /// One option with its value, which it reads in various ways.
 class Argument {
 public:
@@ -34,27 +51,40 @@ public:
         const char* const end = next + _value.size();
         for (;;) {
             const auto [stop, error] = std::from_chars(next, end, numbers.emplace_back());
-            expect(error == std::errc() && std::isfinite(numbers.back()));
+            expect(error == std::errc() && std::isfinite(numbers.back()),
+                   "each part must be a finite number");
             if (stop == end) return numbers;
-            expect(*stop == separator);
+            expect(*stop == separator,
+                   std::string("the numbers are separated by '") + separator + "'");
             next = stop + 1;
         }
     }
 
     [[nodiscard]] double numberUpTo(double limit) const {
+        const std::string range = "it takes a number above 0 and up to " + shortText(limit);
         const auto values = numbers(' ');
-        expect(values.size() == 1 && values[0] > 0 && values[0] <= limit);
+        expect(values.size() == 1 && values[0] > 0 && values[0] <= limit, range);
         return values[0];
     }
 
     [[nodiscard]] int wholeNumberUpTo(double limit) const {
         const double number = numberUpTo(limit);
-        expect(number == std::floor(number));
+        expect(number == std::floor(number), "it takes a whole number");
         return static_cast<int>(number);
     }
 
-    void expect(bool sound) const {
-        if (!sound) throw std::invalid_argument("bad value for " + _name + ": " + text());
+    /// Throws with the option, its value and `reason`, which says what the option takes.
+    void expect(bool sound, const std::string& reason) const {
+        if (!sound) {
+            throw std::invalid_argument("bad value for " + _name + ": '" + text() + "': " + reason);
+        }
+    }
+
+    static std::string shortText(double number) {
+        std::string text = std::to_string(number);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
     }
 
 private:
@@ -63,26 +93,34 @@ private:
 };
 
 zarvo::openapi::CGSize readSize(const Argument& argument) {
+    const std::string form = "it takes WxH, each side from 1 to " + Argument::shortText(kMaxSide);
+    argument.expect(argument.text().find('x') != std::string::npos, form);
     const auto sides = argument.numbers('x');
     const auto fits = [](double side) { return side >= 1 && side <= kMaxSide; };
-    argument.expect(sides.size() == 2 && std::ranges::all_of(sides, fits));
+    argument.expect(sides.size() == 2 && std::ranges::all_of(sides, fits), form);
     return {sides[0], sides[1]};
 }
 
 Viewpoint readViewpoint(const Argument& argument) {
     auto values = argument.numbers(',');
-    argument.expect(values.size() == 3 || values.size() == 5);
-    argument.expect(std::abs(values[0]) <= kMaxLongitude && std::abs(values[1]) < kMaxLatitude);
-    argument.expect(values[2] >= 0 && values[2] <= kMaxLevel);
+    argument.expect(values.size() == 3 || values.size() == 5,
+                    "it takes 3 or 5 numbers, LON,LAT,LEVEL[,ROTATION,TILT], not " +
+                        std::to_string(values.size()));
+    argument.expect(std::abs(values[0]) <= kMaxLongitude,
+                    "the longitude lies from -180 to 180 degrees");
+    argument.expect(std::abs(values[1]) < kMaxLatitude,
+                    "the latitude lies between -90 and 90 degrees");
+    argument.expect(values[2] >= 0 && values[2] <= kMaxLevel, "the level lies from 0 to 24");
     values.resize(5);
-    argument.expect(values[4] >= 0 && values[4] < kMaxTilt);
+    argument.expect(values[4] >= 0 && values[4] < kMaxTilt,
+                    "the tilt lies from 0 to under 90 degrees");
     return {{values[0], values[1]}, values[2], values[3], values[4]};
 }
 
 void apply(Options& options, std::string_view name, std::string_view value) {
     const Argument argument(name, value);
     if (name == "--scene") {
-        argument.expect(findScene(value) != nullptr);
+        argument.expect(findScene(value) != nullptr, "no such scene; --help lists them");
         options.scene = value;
     } else if (name == "--size") {
         options.size = readSize(argument);
@@ -104,8 +142,6 @@ void apply(Options& options, std::string_view name, std::string_view value) {
             static_cast<long long>(std::ceil(argument.numberUpTo(kMaxWaitSeconds))));
     } else if (name == "--frames") {
         options.frames = argument.wholeNumberUpTo(kMaxFrames);
-    } else {
-        throw std::invalid_argument("unknown option " + std::string(name));
     }
 }
 
@@ -117,9 +153,19 @@ Options Options::parse(std::span<char*> arguments) {
         const std::string_view name = arguments[i];
         if (name == "--help" || name == "-h") {
             options.help = true;
-        } else {
-            apply(options, name, ++i < arguments.size() ? arguments[i] : "");
+            continue;
         }
+        const auto* const option = std::ranges::find(kOptionValues, name, &OptionValue::first);
+        if (option == kOptionValues.end()) {
+            throw std::invalid_argument("unknown option " + std::string(name));
+        }
+        // An option in the place of a value means that the value was left out.
+        const std::string_view value = ++i < arguments.size() ? arguments[i] : "";
+        if (value.empty() || value.starts_with("--")) {
+            throw std::invalid_argument(std::string(name) + " needs " +
+                                        std::string(option->second));
+        }
+        apply(options, name, value);
     }
     return options;
 }

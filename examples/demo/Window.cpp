@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -21,6 +22,17 @@ constexpr double kLevelsPerWheelStep = 0.25;
 constexpr double kDegreesPerPoint = 0.25;
 constexpr std::chrono::microseconds kRefreshPeriod(16667);
 constexpr char kSdlLibrary[] = "libSDL2-2.0.so.0";
+
+/// Whether the environment names a display to open a window on: an X server, a Wayland
+/// compositor, or a video driver that the user chose for SDL. Without one, SDL's probing of the
+/// drivers only writes errors of its own to the terminal.
+bool namesDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* const value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -75,6 +87,7 @@ struct Window::Sdl {
 };
 
 std::unique_ptr<Window> Window::open(const Options& options) {
+    if (!namesDisplay()) return nullptr;
     const Sdl* const sdl = Sdl::load();
     if (!sdl) return nullptr;
     // Frames arrive as pixels, so the window needs no GL context to compete with the map's.

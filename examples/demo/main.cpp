@@ -1,4 +1,5 @@
-// An example host, written against the public interface alone.
+// An example host, written against the public interface; only its wait for a finished picture
+// looks into the engine (Loading.h).
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,10 +42,6 @@ public:
         std::filesystem::remove_all(_cache, ignored);
     }
 
-    [[nodiscard]] RequestsInFlight requestsInFlight() {
-        return [this] { return _server.server().answering(); };
-    }
-
 private:
     zarvo::sample::SampleServer _server;
     std::filesystem::path _cache;
@@ -59,9 +56,9 @@ void describeApplication() {
 }
 
 /// Gives the exit status.
-int runHeadless(const Options& options, const RequestsInFlight& requestsInFlight) {
+int runHeadless(const Options& options) {
     Host host(options, /*live=*/false);
-    const std::string missing = settle(host, options.wait, requestsInFlight);
+    const std::string missing = settle(host, options.wait);
     if (options.screenshot && host.frame().width > 0) writeScreenshot(host, *options.screenshot);
     if (!missing.empty()) {
         std::fprintf(stderr, "zarvo-demo: the picture did not settle: %s\n", missing.c_str());
@@ -80,16 +77,14 @@ int run(Options options) {
     } else {
         sample.emplace();
     }
-    const RequestsInFlight requestsInFlight = sample ? sample->requestsInFlight() : nullptr;
-
-    if (options.screenshot || options.frames) return runHeadless(options, requestsInFlight);
+    if (options.screenshot || options.frames) return runHeadless(options);
     if (const auto window = Window::open(options)) {
         Host host(options, /*live=*/true);
         window->run(host);
         return EXIT_SUCCESS;
     }
     options.screenshot = kFallbackScreenshot;
-    const int status = runHeadless(options, requestsInFlight);
+    const int status = runHeadless(options);
     std::printf("There is no display, so the picture is in %s.\n", kFallbackScreenshot);
     return status;
 }

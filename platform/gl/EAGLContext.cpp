@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include "platform/gl/DriverShaderCache.h"
 #include "platform/gl/ReadPixels.h"
 
 namespace zarvo::platform {
@@ -15,6 +16,7 @@ namespace {
 /// Never terminated: EGL gives every user in the process the same display, the host included.
 EGLDisplay display() {
     static const EGLDisplay instance = [] {
+        disableDriverShaderCacheWithoutRoom();
         EGLDisplay opened =
             eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         return eglInitialize(opened, nullptr, nullptr) ? opened : EGL_NO_DISPLAY;

@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "zarvo/content/Json.h"
@@ -6,11 +10,27 @@ namespace zarvo::content {
 namespace {
 
 TEST(ParseJson, AcceptsCommentsAndGivesNothingForBrokenDocuments) {
-    EXPECT_EQ(ParseJson("// map\n{\"level\": /* max */ 21}").value()["level"].asInt(), 21);
+    EXPECT_EQ(ParseJson("// map\n{\"level\": /* max */ 21} // end").value()["level"].asInt(), 21);
     for (const std::string& text :
-         {std::string(), std::string("{\"a\": [1"), std::string(50'000, '[')}) {
+         {std::string(), std::string("{\"a\": [1"), std::string(50'000, '['),
+          std::string("7\x8f\x01junk"), std::string("{\"a\": 1} }")}) {
         EXPECT_FALSE(ParseJson(text)) << text.substr(0, 20);
     }
+}
+
+TEST(InDocumentOrder, GivesAnObjectsMembersAsWrittenAndAnArraysElementsInTurn) {
+    const auto values = [](const std::string& text) {
+        const Json::Value document = ParseJson(text).value();
+        std::vector<int> found;
+        for (const Json::Value& entry : InDocumentOrder(document)) {
+            found.push_back(entry["n"].asInt());
+        }
+        return found;
+    };
+    EXPECT_EQ(values(R"({"zebra": {"n": 1}, "apple": {"n": 2}, "mango": {"n": 3}})"),
+              (std::vector{1, 2, 3}));
+    EXPECT_EQ(values(R"([{"n": 3}, {"n": 1}, {"n": 2}])"), (std::vector{3, 1, 2}));
+    EXPECT_TRUE(InDocumentOrder(Json::Value(7)).empty());
 }
 
 TEST(PartialJson, TellsTheValuesBeforeTheBreakFromTheOneItCut) {
@@ -36,6 +56,30 @@ TEST(PartialJson, TellsTheValuesBeforeTheBreakFromTheOneItCut) {
         const PartialJson nothing(text);
         EXPECT_FALSE(nothing.complete());
         EXPECT_TRUE(nothing.root().isNull());
+    }
+}
+
+TEST(PartialJson, BreaksAtTextAfterTheFirstValue) {
+    struct Case {
+        std::string text;
+        std::optional<std::size_t> breakAt;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"[1, 2] // end\n /* note */ \r\n", std::nullopt},
+             {"[1, 2] ]", 7},
+             {"7\x8f\x01junk", 1},
+             {"\"tile\"  {}", 8},
+             {"{\"a\": 1} /* never closed", 9},
+         }) {
+        const PartialJson document(each.text);
+        EXPECT_EQ(document.complete(), !each.breakAt) << each.text;
+        if (!each.breakAt) continue;
+        EXPECT_EQ(document.error(),
+                  "at byte " + std::to_string(*each.breakAt) + ": text after the document")
+            << each.text;
+        if (document.root().isArray() || document.root().isObject()) {
+            EXPECT_TRUE(document.isWhole(document.root())) << "the first value itself is whole";
+        }
     }
 }
 

@@ -177,6 +177,24 @@ TEST_F(VialookOverlays, MarkersWaitForThePanoramaOfTheirRequest) {
     EXPECT_TRUE(around.contains(panorama(3).id));
 }
 
+TEST_F(VialookOverlays, MarkersOfARequestForThePanoramaOnShowGoUpAtOnce) {
+    scene().requestVialook(panorama(2).id, positionOf(2), {});
+    ASSERT_TRUE(finishMove());
+    events.clear();
+    scene().requestVialook(panorama(2).id, positionOf(2),
+                           {{.type = PanoramaMarkerData::Type::PanTilt, .pan = 1, .tilt = 0}}, {});
+    ASSERT_TRUE(waitUntil([&] {
+        frame(std::chrono::milliseconds{1});
+        return events.size() >= 2;
+    }));
+    // Nothing moves, so no move will finish to put them up later.
+    ASSERT_EQ(events, (std::vector<HeardEvent>{{0, 0, panorama(2).id}, {2, 3, ""}}));
+    const auto& around = markers().getPanoramaMarkers();
+    ASSERT_EQ(around.size(), 1U);
+    ASSERT_EQ(around.at(panorama(2).id).size(), 1U);
+    EXPECT_TRUE(around.at(panorama(2).id).front()->isShow());
+}
+
 TEST_F(VialookOverlays, AnEarlierPanoramaKeepsTheMarkersAndHasNoRoadNames) {
     scene().requestVialook(panorama(2).id, positionOf(2),
                            {{.type = PanoramaMarkerData::Type::PanTilt, .pan = 1, .tilt = 0}}, {});

@@ -188,8 +188,8 @@ namespace {
 TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
     const auto data = std::make_shared<app::config::uri::RequestUriFuncData>(
         app::config::uri::RequestUriFuncData{.uris = {"https://a/info/", "https://b/info/"}});
-    const auto request = app::api::MakeVialookRequestUriFunc(data);
-    const auto search = app::api::MakeVialookSearchUriFunc(data);
+    const auto request = VialookSceneManager::_getRequestUriFunc(data);
+    const auto search = VialookSceneManager::_getSearchUriFunc(data);
     EXPECT_EQ(request("1234", {512.7, -20.5}, 100, 1).getText(),
               "https://a/info/1234?PX=512&PY=-20&RAD=100&INPUT=wtm&SERVICE=app");
     EXPECT_EQ(search("", {-0.5, 7.9}, 400, 1).getText(),
@@ -199,8 +199,9 @@ TEST(VialookAddresses, PutTheIdAndTruncatedPositionOnTheFirstTemplate) {
               "https://a/info/..%2Fx%3Fy%23?PX=0&PY=0&RAD=1&INPUT=wtm&SERVICE=app");
 
     const auto none = std::make_shared<app::config::uri::RequestUriFuncData>();
-    EXPECT_TRUE(
-        app::api::MakeVialookRequestUriFunc(none)("1", {}, 1, 1).getText().ends_with("/0/0/0.jpg"));
+    EXPECT_TRUE(VialookSceneManager::_getRequestUriFunc(none)("1", {}, 1, 1)
+                    .getText()
+                    .ends_with("/0/0/0.jpg"));
 }
 
 TEST_F(VialookScene, TilesThatFailAreAskedForAgainAFewTimes) {
@@ -290,6 +291,23 @@ TEST_F(VialookScene, ASecondConfigurationReplacesTheFirstAndSearchesWithItsRange
     ASSERT_TRUE(loadedTimes("/vialook/search", 2));
     EXPECT_NE(searches.front().find("RAD=45&PAGE_SIZE=1"), std::string::npos);
     EXPECT_NE(searches.back().find("RAD=150&PAGE_SIZE=1"), std::string::npos);
+}
+
+TEST_F(VialookScene, PreviewPrefetchCompletionDropsWhatArrives) {
+    scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    events.clear();
+    const auto shown = scene().getResultData();
+
+    scene().onPreviewPrefetchingDoneCallback("https://vialook.test/preview")(
+        std::make_shared<content::data::VialookResult>());
+    scene().onPreviewPrefetchingDoneCallback("https://vialook.test/preview")(nullptr);
+    runFor(200ms);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(scene().getResultData(), shown);
+    EXPECT_EQ(shownId(), panorama(2).id);
+    EXPECT_TRUE(scene().isReady());
+    EXPECT_FALSE(scene().isLoading());
 }
 
 TEST_F(VialookScene, NothingNearbyEndsInOneEventAndTheViewStaysUsable) {

@@ -220,6 +220,15 @@ std::shared_ptr<ICommand> AsyncContentManager::requestProcessing(
     return _readerRunner->requestProcessing(std::move(task), std::move(completion), priority, read);
 }
 
+std::vector<base::io::Uri> AsyncContentManager::pendingAddresses() const {
+    std::vector<base::io::Uri> addresses;
+    addresses.reserve(_pending.size());
+    for (const auto& load : _pending) {
+        addresses.push_back(load->request->uri);
+    }
+    return addresses;
+}
+
 void AsyncContentManager::excute() {
     if (!_initialized) return;
     // A callback may remove the view that owns this manager.

@@ -8,6 +8,7 @@
 #include "zarvo/base/cache/CacheTable.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/event/EventDispatcherBase.h"
+#include "zarvo/base/io/Uri.h"
 #include "zarvo/content/ContentManagerOption.h"
 #include "zarvo/content/IContentManager.h"
 
@@ -60,6 +61,8 @@ public:
 
     /// Whether any load has yet to be delivered or dropped.
     [[nodiscard]] bool hasPendingLoads() const { return !_pending.empty(); }
+    /// The addresses of the loads that have yet to be delivered or dropped, in no order.
+    [[nodiscard]] std::vector<base::io::Uri> pendingAddresses() const;
 
 private:
     struct Load;

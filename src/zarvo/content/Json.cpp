@@ -1,16 +1,39 @@
 #include "zarvo/content/Json.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <json/reader.h>
 
 namespace zarvo::content {
+namespace {
+
+/// Where the text holds more than blanks and comments after `from`; nothing when it does not.
+std::optional<std::size_t> findTextAfter(std::string_view text, std::size_t from) {
+    for (std::size_t at = from; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' ||
+            rest.front() == '\r') {
+            ++at;
+        } else if (rest.starts_with("//")) {
+            at = std::min(text.find('\n', at), text.size());
+        } else if (rest.starts_with("/*") && rest.find("*/", 2) != std::string_view::npos) {
+            at += rest.find("*/", 2) + 2;
+        } else {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<Json::Value> ParseJson(std::string_view text) {
     try {
         Json::Value root;
         if (Json::Reader().parse(text.data(), text.data() + text.size(), root,
-                                 /*collectComments=*/false)) {
+                                 /*collectComments=*/false) &&
+            !findTextAfter(text, static_cast<std::size_t>(root.getOffsetLimit()))) {
             return root;
         }
     } catch (const Json::Exception&) {
@@ -19,18 +42,37 @@ std::optional<Json::Value> ParseJson(std::string_view text) {
     return std::nullopt;
 }
 
+std::vector<std::reference_wrapper<const Json::Value>> InDocumentOrder(
+    const Json::Value& container) {
+    std::vector<std::reference_wrapper<const Json::Value>> entries;
+    if (!container.isArray() && !container.isObject()) return entries;
+    entries.assign(container.begin(), container.end());
+    if (container.isObject()) {
+        std::ranges::stable_sort(entries, {},
+                                 [](const Json::Value& entry) { return entry.getOffsetStart(); });
+    }
+    return entries;
+}
+
 PartialJson::PartialJson(std::string_view text) {
     try {
         Json::Reader reader;
         if (reader.parse(text.data(), text.data() + text.size(), _root,
                          /*collectComments=*/false)) {
-            return;
+            // The parser stops after the first value: whatever follows it belongs to no document
+            // of this kind, such as bytes that only began like one.
+            const auto extra =
+                findTextAfter(text, static_cast<std::size_t>(_root.getOffsetLimit()));
+            if (!extra) return;
+            _breakOffset = static_cast<std::ptrdiff_t>(*extra);
+            _error = "at byte " + std::to_string(*_breakOffset) + ": text after the document";
+        } else {
+            const auto errors = reader.getStructuredErrors();
+            _breakOffset = errors.empty() ? std::ptrdiff_t{0} : errors.front().offset_start;
+            _error = errors.empty() ? std::string("unreadable")
+                                    : "at byte " + std::to_string(*_breakOffset) + ": " +
+                                          errors.front().message;
         }
-        const auto errors = reader.getStructuredErrors();
-        _breakOffset = errors.empty() ? std::ptrdiff_t{0} : errors.front().offset_start;
-        _error = errors.empty()
-                     ? std::string("unreadable")
-                     : "at byte " + std::to_string(*_breakOffset) + ": " + errors.front().message;
     } catch (const Json::Exception& error) {
         // The reader throws, instead of failing, at its nesting limit; what it built is dropped.
         _root = Json::Value();

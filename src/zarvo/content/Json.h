@@ -1,21 +1,31 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include <json/value.h>
 
 namespace zarvo::content {
 
-/// Parses a JSON document, in which comments are allowed. Gives nothing when it is malformed or
-/// nested too deeply, and never throws. Any thread may call it.
+/// Parses a JSON document, in which comments are allowed. Gives nothing when it is malformed,
+/// nested too deeply or followed by more than blanks and comments, and never throws. Any thread may
+/// call it.
 [[nodiscard]] std::optional<Json::Value> ParseJson(std::string_view text);
 
+/// The elements of an array, or the members of an object as they stand in the document that it
+/// was parsed from (a parsed object itself keeps them in the order of their names). Empty for
+/// anything else.
+[[nodiscard]] std::vector<std::reference_wrapper<const Json::Value>> InDocumentOrder(
+    const Json::Value& container);
+
 /// A JSON document as far as the parser read it. A document that is cut short or broken part-way
-/// keeps every value before the break; `isWhole` tells the values that the parser finished from
+/// keeps every value before the break, and text after the first value is a break too;
+/// `isWhole` tells the values that the parser finished from
 /// the one it was inside when it stopped. Comments are allowed. Never throws. Any thread may make
 /// one; the text need not outlive it.
 class PartialJson {
@@ -24,7 +34,7 @@ public:
 
     [[nodiscard]] Json::Value& root() { return _root; }
     [[nodiscard]] const Json::Value& root() const { return _root; }
-    /// Whether the text held one whole document.
+    /// Whether the text held one whole document and nothing but blanks and comments after it.
     [[nodiscard]] bool complete() const { return !_breakOffset; }
     /// Where and why the parser stopped; empty for a whole document.
     [[nodiscard]] const std::string& error() const { return _error; }

@@ -148,6 +148,25 @@ TEST_F(HostLabels, LabelThatCouldNotBeBuiltTakesAnotherText) {
     EXPECT_EQ(settle().count(kRed), kIconPixels);
 }
 
+TEST_F(HostLabels, TextAlongALineThatCouldNotBeBuiltTakesAnotherText) {
+    const test::LogCapture log;
+    const auto style =
+        labels().addPolylineStyle({"line", {{0, {.text = {.fontColor = kRed, .fontSize = 24}}}}});
+    const auto label = group->addPolylineLabel(
+        {.id = "l",
+         .style = style,
+         .text = {"\xFF"},
+         .points = {{kHome.xy() - Vector2d(300, 0), 0.0}, {kHome.xy() + Vector2d(300, 0), 0.0}}},
+        {});
+    label->show();
+    finishJobs();
+    EXPECT_TRUE(log.contains("fail to initialize l"));
+    EXPECT_EQ(settle().count(kRed), 0);
+
+    label->changeTextAndStyle({"Main Street"}, style);
+    EXPECT_GT(settle().count(kRed), 0);
+}
+
 TEST_F(HostLabels, BadgesFollowTheLookOfTheLevel) {
     auto data = poi("a");
     data.style = labels().addStyle({"levels", {look(10, kRed), look(15, kBlue, 40)}});

@@ -29,6 +29,16 @@ TEST(FetchFailure, NamesTheCauseAndWhereToLook) {
         {{.code = 337047686, .message = "handle_handshake", .reason = "certificate verify failed"},
          "the secure connection was refused (certificate verify failed). A certificate that the "
          "system does not trust needs SSL_CERT_FILE"},
+        {{.code = 167772427,
+          .message = "handle_handshake",
+          .reason = "wrong version number (SSL routines)"},
+         "the server does not speak TLS, as a plain HTTP server on an https address does (wrong "
+         "version number (SSL routines)). Check the address"},
+        {{.code = 167773198,
+          .message = "handle_handshake",
+          .reason = "tlsv1 alert protocol version (SSL routines)"},
+         "the server speaks only a TLS version older than 1.2, which is refused (tlsv1 alert "
+         "protocol version (SSL routines)). Check the address"},
         {{.code = 0, .message = "handle_read_status_line 2", .reason = "status 401"},
          "the server answered with status 401, not 200; 401 means"},
         {{.code = ECANCELED, .message = "handle_handshake"}, "no answer came in time"},

@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "bridge/convert/LabelDataConverter.h"
@@ -101,6 +104,22 @@ TEST(LabelDataConverter, LineStylesReachTheEngineUnscaledAndUnclamped) {
     EXPECT_EQ(line.fontSize, 24);
     EXPECT_EQ(line.charSpace, -3);
     EXPECT_EQ(line.lineSpace, 0.5F);
+}
+
+TEST(LabelDataConverter, SizesBeyondTheEnginesRangeBecomeTheNearestItHolds) {
+    constexpr auto kLargest = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kSmallest = std::numeric_limits<std::int32_t>::min();
+    const TextStyle huge{
+        .fontSize = 1ULL << 31, .strokeThickness = (1ULL << 32) + 1, .charSpace = 1LL << 40};
+    const auto line = LabelDataConverter::getTextLineStyleData(huge);
+    EXPECT_EQ(std::tie(line.fontSize, line.strokeThickness, line.charSpace),
+              std::tie(kLargest, kLargest, kLargest));
+    EXPECT_EQ(LabelDataConverter::getTextLineStyleData({.charSpace = -(1LL << 40)}).charSpace,
+              kSmallest);
+
+    const auto wave = LabelDataConverter::getWaveTextStyleData({{.textStyle = huge}}, "wave");
+    const auto& waveText = wave.datas.at(0).unit.text;
+    EXPECT_EQ(std::tie(waveText.fontSize, waveText.strokeThickness), std::tie(kLargest, kLargest));
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "tests/content/reader/ReaderTest.h"
 #include "tests/support/LogCapture.h"
 #include "zarvo/content/reader/JsonTypeReaderToLabelsShape.h"
@@ -191,6 +196,39 @@ TEST_F(LabelReaders, LogEachDamagedAddressOnce) {
                         std::to_string(text.size())),
               1);
     EXPECT_FALSE(log.contains("secret"));
+}
+
+// Random bytes that began like a number once parsed as a document of one value and were cached.
+TEST_F(LabelReaders, KeepNoBodyInTheCachesThatIsNoLabelDocumentAndLogEachAddressOnce) {
+    const LogCapture log;
+    std::mt19937 random(39);
+    std::vector<Bytes> bodies;
+    for (int count = 0; count < 200; ++count) {
+        Bytes junk(4096);
+        for (std::uint8_t& byte : junk)
+            byte = static_cast<std::uint8_t>(random());
+        bodies.push_back(junk);
+    }
+    const std::string padding(60, ' ');
+    for (const std::string& text :
+         {"7" + padding, "\"tile\"" + padding, "true" + padding, "null" + padding,
+          R"([{"category": "poi", "groups": []}] )" + padding + "]"}) {
+        bodies.push_back(bytesOf(text));
+    }
+
+    int index = 0;
+    for (const Bytes& body : bodies) {
+        address = "https://labels.example/junk/" + std::to_string(index++);
+        const auto shape = read(reader, body);
+        ASSERT_TRUE(std::dynamic_pointer_cast<ILabelsContainer>(shape));
+        EXPECT_FALSE(reader->isCacheable(shape)) << address.getText();
+        EXPECT_EQ(log.count("cannot load labels.example" + address.getPath() + ": "), 1)
+            << address.getText();
+    }
+    EXPECT_TRUE(reader->isCacheable(
+        read(reader, bytesOf(R"([{"category": "poi", "groups": []}])" + padding))))
+        << "blanks after a document are no damage";
+    EXPECT_EQ(log.count("the label document is no JSON array"), 4);
 }
 
 TEST_F(LabelReaders, AnswerAShortDocumentAndACancelledLoadWithTheNullData) {

@@ -124,7 +124,7 @@ protected:
             std::vector<std::uint8_t> before;
             do {
                 before = host.frame().pixels;
-                EXPECT_EQ(demo::settle(host, kLongestWait, inFlight()), "");
+                EXPECT_EQ(demo::settle(host, kLongestWait), "");
                 picture = pictureOf(host);
             } while ((host.frame().pixels != before || !showsAll(picture, scene.known)) &&
                      std::chrono::steady_clock::now() < deadline);
@@ -146,10 +146,6 @@ protected:
         Bundle::mainBundle() = {};
         FileManager::defaultManager() = {};
         UIScreen::mainScreen() = {};
-    }
-
-    static demo::RequestsInFlight inFlight() {
-        return [] { return _server->server().answering(); };
     }
 
     static void describeApplication(const TempFolder& folder) {
@@ -202,15 +198,15 @@ TEST_F(SlowServer, ScreenshotWaitsForEveryTileAndPastItsLimitNamesWhatWasMissing
     std::string missing;
     Picture early;
     play(options, [&](demo::Host& host) {
-        missing = demo::settle(host, 3s, inFlight());
+        missing = demo::settle(host, 3s);
         early = pictureOf(host);
     });
-    EXPECT_THAT(missing, testing::MatchesRegex("after 3 s [0-9]+ requests? (was|were) still "
-                                               "loading: /tiles/.*"));
+    EXPECT_THAT(missing, testing::MatchesRegex("after 3 s [0-9]+ loads? (was|were) still in "
+                                               "flight: /tiles/.*"));
 
     Picture settled;
     play(options, [&](demo::Host& host) {
-        EXPECT_EQ(demo::settle(host, kLongestWait, inFlight()), "");
+        EXPECT_EQ(demo::settle(host, kLongestWait), "");
         settled = pictureOf(host);
     });
     _server->server().setFaults({});

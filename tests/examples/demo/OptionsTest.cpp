@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "examples/demo/Options.h"
@@ -33,18 +34,40 @@ TEST(DemoOptions, TakeEachValueAsGiven) {
     EXPECT_EQ(options.backend, "metal");
 }
 
-TEST(DemoOptions, RefuseWhatTheyCannotTakeAsGiven) {
-    const std::vector<std::vector<std::string>> kRefused{
-        {"--frames", "2.5"},          {"--frames", "0"},
-        {"--at", "181,37.5,16"},      {"--at", "127,90,16"},
-        {"--at", "127,37.5,24.5"},    {"--at", "127,37.5,16,0"},
-        {"--at", "127,37.5,16,0,90"}, {"--at", "127,37.5,nan"},
-        {"--size", "800x0"},          {"--scale", "5"},
-        {"--backend", "vulkan"},      {"--scene", "nowhere"},
-        {"--colour", "red"},
+TEST(DemoOptions, RefuseWhatTheyCannotTakeAsGivenAndSayWhatIsWrong) {
+    struct Refused {
+        std::vector<std::string> words;
+        std::string reason;
     };
-    for (const auto& words : kRefused) {
-        EXPECT_THROW(parse(words), std::invalid_argument) << words[0] << " " << words[1];
+    const std::vector<Refused> kRefused{
+        {{"--frames", "2.5"}, "--frames: '2.5': it takes a whole number"},
+        {{"--frames", "0"}, "it takes a number above 0 and up to 10000000"},
+        {{"--at", "181,37.5,16"}, "the longitude lies from -180 to 180 degrees"},
+        {{"--at", "127,90,16"}, "the latitude lies between -90 and 90 degrees"},
+        {{"--at", "127,37.5,24.5"}, "the level lies from 0 to 24"},
+        {{"--at", "127,37.5,16,0"},
+         "it takes 3 or 5 numbers, LON,LAT,LEVEL[,ROTATION,TILT], not 4"},
+        {{"--at", "127,37.5,16,0,90"}, "the tilt lies from 0 to under 90 degrees"},
+        {{"--at", "127,37.5,nan"}, "each part must be a finite number"},
+        {{"--at", "127;37.5;16"}, "the numbers are separated by ','"},
+        {{"--size", "800x0"}, "it takes WxH, each side from 1 to 8192"},
+        {{"--size", "800"}, "it takes WxH, each side from 1 to 8192"},
+        {{"--scale", "5"}, "it takes a number above 0 and up to 4"},
+        {{"--backend", "vulkan"}, "--backend takes gl or metal"},
+        {{"--scene", "nowhere"}, "no such scene; --help lists them"},
+        {{"--colour", "red"}, "unknown option --colour"},
+        {{"--screenshot"}, "--screenshot needs a file name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot", "--size", "400x300"}, "--screenshot needs a file name"},
+        {{"--size", "400x300", "--at"}, "--at needs a viewpoint, LON,LAT,LEVEL[,ROTATION,TILT]"},
+    };
+    for (const auto& [words, reason] : kRefused) {
+        try {
+            parse(words);
+            ADD_FAILURE() << words[0] << " was taken";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason)) << words[0];
+        }
     }
 }
 

@@ -116,13 +116,28 @@ TEST_F(PointLabels, GrowTowardsTheBottomOfATiltedView) {
 }
 
 TEST_F(PointLabels, AreNotShownWithoutALook) {
-    labels->add("poi", LabelFactory::CreatePointLabel(view()));
+    const auto unbound = LabelFactory::CreatePointLabel(view());
+    labels->add("poi", unbound);
+    EXPECT_EQ(unbound->getTransitionLabel(), nullptr);
     const auto label = labels->add("poi", {.at = {64, 64}, .icon = block(8, 8, kRed)});
     EXPECT_EQ(draw().count(kRed), 64);
 
     label->reset();
-    EXPECT_EQ(label->getTransitionLabel(), nullptr);
     EXPECT_EQ(draw().count(kWhite), 128 * 128);
+}
+
+// The icon's and the text's exits share the one stand-in, which keeps the look as it was bound.
+TEST_F(PointLabels, LeaveThroughOneStandInMadeWhenTheirLookIsBound) {
+    const auto label = labels->add("poi", {.at = {64, 64}, .icon = block(8, 8, kRed)});
+    const auto standIn = label->getTransitionLabel();
+    ASSERT_NE(standIn, nullptr);
+    const auto bound = label->getIcon().getImage();
+    label->getIcon().setImage(block(8, 8, kBlue));
+    label->setScreenPosition({30, 40});
+
+    EXPECT_EQ(label->getTransitionLabel(), standIn);
+    EXPECT_EQ(standIn->getIcon().getImage(), bound);
+    EXPECT_EQ(standIn->getScreenPosition(), Vector2f(30, 40));
 }
 
 TEST_F(PointLabels, AsDecalsLieOnTheGround) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "zarvo/base/io/net/DownloaderInfo.h"
@@ -17,6 +19,29 @@ std::string withReason(std::string text, const base::io::net::DownloaderInfo& in
     return info.reason.empty() ? text : text + " (" + info.reason + ")";
 }
 
+bool reasonHolds(const base::io::net::DownloaderInfo& info,
+                 std::initializer_list<std::string_view> texts) {
+    return std::ranges::any_of(
+        texts, [&](std::string_view text) { return info.reason.find(text) != std::string::npos; });
+}
+
+/// The TLS library's reasons name the protocol when the server speaks none that the library
+/// accepts; only the other refusals can come from a certificate.
+std::string handshakeFailure(const base::io::net::DownloaderInfo& info) {
+    if (reasonHolds(info, {"wrong version number", "packet length too long"})) {
+        return withReason("the server does not speak TLS, as a plain HTTP server on an https "
+                          "address does",
+                          info);
+    }
+    if (reasonHolds(info, {"protocol version", "unsupported protocol"})) {
+        return withReason("the server speaks only a TLS version older than 1.2, which is refused",
+                          info);
+    }
+    return withReason("the secure connection was refused", info) +
+           ". A certificate that the system does not trust needs SSL_CERT_FILE to name a file "
+           "that holds it";
+}
+
 std::string causeOf(const base::io::net::DownloaderInfo& info) {
     const std::string_view step = info.message;
     // Every timer of the client ends its attempt as cancelled.
@@ -27,11 +52,7 @@ std::string causeOf(const base::io::net::DownloaderInfo& info) {
                                                     : "the server cannot be reached",
                           info);
     }
-    if (step == "handle_handshake") {
-        return withReason("the secure connection was refused", info) +
-               ". A certificate that the system does not trust needs SSL_CERT_FILE to name a "
-               "file that holds it";
-    }
+    if (step == "handle_handshake") return handshakeFailure(info);
     if (step == kRefusedStatus) {
         // The client gives the status as its reason, such as "status 404".
         const std::string status = info.reason.empty() ? "a status" : info.reason;

@@ -182,6 +182,10 @@ std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
     bool whole = document.complete();
     if (!whole) {
         FailedLoadLog::Report(address, "the label document breaks off " + document.error());
+    } else if (!document.root().isArray() && !document.root().isObject()) {
+        // A single value holds no label blocks: the bytes only looked like a document.
+        FailedLoadLog::Report(address, "the label document is no JSON array");
+        whole = false;
     }
 
     auto labels = std::make_shared<Labels>();

@@ -24,6 +24,9 @@ public:
     FontManager(std::unique_ptr<IFontSource> source, std::string baseAddress,
                 const FontCacheOption& option);
 
+    /// Names nothing: the manager has no text form.
+    [[nodiscard]] std::string toString() const override { return {}; }
+
     bool initialize() override;
     void release() override;
 

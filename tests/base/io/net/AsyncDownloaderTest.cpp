@@ -1,10 +1,17 @@
 // The clients over real sockets.
 #include <cstdio>
 #include <future>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include "sample/server/Certificates.h"
 #include "sample/server/LoopbackServer.h"
 #include "tests/base/io/net/ScriptedServer.h"
 #include "tests/support/LogCapture.h"
@@ -159,7 +166,7 @@ TEST_F(Downloading, EveryFramingArrivesWholeOrByteByByte) {
     }
 }
 
-TEST_F(Downloading, CertificateMustBeTrustedAndNameTheHost) {
+TEST_F(Downloading, HandshakeNeedsTlsAndACertificateTrustedForTheHost) {
     for (const Identity identity : {Identity::Untrusted, Identity::OtherHost}) {
         LoopbackServer server(Protocol::Https, identity);
         server.serve("/", {.body = "forged"});
@@ -169,9 +176,74 @@ TEST_F(Downloading, CertificateMustBeTrustedAndNameTheHost) {
         EXPECT_TRUE(server.requests().empty());
     }
 
+    // The reason names the protocol, so that nobody is sent to look for a certificate.
+    LoopbackServer plain(Protocol::Http);
+    plain.serve("/", {.body = "plain"});
+    const Outcome refused = fetch("https://" + plain.authority() + "/");
+    EXPECT_EQ(refused.info.message, "handle_handshake");
+    EXPECT_NE(refused.info.reason.find("wrong version number"), std::string::npos)
+        << refused.info.reason;
+
     LoopbackServer server;
     server.serve("/", {.body = "genuine"});
     EXPECT_EQ(fetch("https://127.0.0.1:" + std::to_string(server.port())).body, "genuine");
+}
+
+/// A TLS server of the kind that is still about: it speaks 1.0 and 1.1 only, on one connection.
+class OldTlsServer {
+public:
+    OldTlsServer() : _context(sample::MakeServerContext(sample::Identity::Loopback)) {
+        SSL_CTX* const context = _context.get();
+        SSL_CTX_set_security_level(context, 0);
+        SSL_CTX_set_min_proto_version(context, TLS1_VERSION);
+        SSL_CTX_set_max_proto_version(context, TLS1_1_VERSION);
+        SSL_CTX_set_cipher_list(context, "DEFAULT@SECLEVEL=0");
+
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        auto* const generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (::bind(_listener, generic, size) != 0 || ::listen(_listener, 1) != 0 ||
+            ::getsockname(_listener, generic, &size) != 0) {
+            throw std::runtime_error("cannot listen on a loopback port");
+        }
+        _url = "https://localhost:" + std::to_string(ntohs(address.sin_port)) + "/";
+        _thread = std::thread([this] {
+            const int connection = ::accept(_listener, nullptr, nullptr);
+            if (connection < 0) return;
+            SSL* const tls = SSL_new(_context.get());
+            SSL_set_fd(tls, connection);
+            SSL_accept(tls);
+            SSL_free(tls);
+            ::close(connection);
+        });
+    }
+    ~OldTlsServer() {
+        ::shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        ::close(_listener);
+    }
+    OldTlsServer(const OldTlsServer&) = delete;
+    OldTlsServer& operator=(const OldTlsServer&) = delete;
+
+    [[nodiscard]] const std::string& url() const { return _url; }
+
+private:
+    std::shared_ptr<SSL_CTX> _context;
+    int _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::string _url;
+    std::thread _thread;
+};
+
+// TLS 1.0 and 1.1 are refused even where the system's settings still allow them.
+TEST_F(Downloading, ServerOfTlsOlderThanOnePointTwoIsRefused) {
+    const OldTlsServer server;
+    const Outcome outcome = fetch(server.url());
+    EXPECT_EQ(outcome.info.message, "handle_handshake");
+    EXPECT_NE(outcome.info.reason.find("protocol version"), std::string::npos)
+        << outcome.info.reason;
+    EXPECT_EQ(outcome.body, "");
 }
 
 TEST_F(Downloading, ServerThatBreaksOffGivesNoPartialBody) {

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "tests/geometry/line/route/RouteFrames.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestStyles.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
@@ -39,8 +42,7 @@ template <class Vertex>
 void expectIndicesNameVertices(const std::vector<Vertex>& vertices,
                                const std::vector<std::uint16_t>& indices) {
     ASSERT_FALSE(vertices.empty());
-    EXPECT_LE(vertices.size(), 65535u);
-    EXPECT_LE(indices.size(), 65535u);
+    EXPECT_LE(vertices.size(), 65536u);
     EXPECT_LT(*std::ranges::max_element(indices), vertices.size());
 }
 
@@ -78,6 +80,8 @@ TEST(PolylineToSDF, StopsWhereSixteenBitIndicesEnd) {
     PolylineToSDF maker;
     maker.makeVertices({lineOf(zigzag, palette->getStyle(0).get())}, 1);
     expectIndicesNameVertices(maker.getVertices(), maker.getIndices());
+    // The vertices run out, not the indices, of which there are half as many again.
+    EXPECT_GT(maker.getVertexCount(), 65000u);
     // Casing and body both made it, of the same part of the line.
     EXPECT_EQ(std::ranges::count_if(maker.getVertices(),
                                     [](const auto& vertex) {
@@ -186,12 +190,27 @@ TEST_F(PatternToP3T2Test, LeavesOutPatternsOffTheScreen) {
     EXPECT_EQ(front, (std::vector<Vector2f>{{60, 0}, {80, 0}, {100, 0}}));
 }
 
-TEST_F(PatternToP3T2Test, StopsBeforeSixteenBitIndicesWrap) {
+// 16-bit indices limit the vertices, not the indices: 16,384 quads from base 0 reach index 65,535.
+TEST_F(PatternToP3T2Test, FillsEveryVertexThatSixteenBitIndicesNameAndSaysOnceWhatIsLeftOut) {
     const auto palette = paletteWith(false, false, false);
-    make({lineOf({{0, 0}, {20000 * kStep, 0}}, palette->getStyle(0).get())},
-         test::frameOver({-1e6, -1e6}, {1e6, 1e6}));
-    expectIndicesNameVertices(maker.getVertices(), maker.getIndices());
-    EXPECT_GT(maker.getIndexCount(), 65000u);
+    const std::vector lines{lineOf({{0, 0}, {20000 * kStep, 0}}, palette->getStyle(0).get())};
+    const auto wide = test::frameOver({-1e6, -1e6}, {1e6, 1e6});
+    for (const std::uint16_t base : {0, 100}) {
+        zarvo::test::LogCapture log;
+        PatternToP3T2 route;
+        for (int frame = 0; frame < 2; ++frame) {
+            route.makeVertices(lines, 1, base, wide, {});
+        }
+        const std::uint32_t quads = (65536u - base) / 4;
+        EXPECT_EQ(route.getVertexCount(), 4 * quads);
+        EXPECT_EQ(route.getIndexCount(), 6 * quads);
+        EXPECT_EQ(std::ranges::min(route.getIndices()), base);
+        EXPECT_EQ(std::ranges::max(route.getIndices()), base + 4 * quads - 1);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{
+                                   "[W][XfwCore] route patterns: " + std::to_string(20000 - quads) +
+                                   " quads past the 65536 vertices that 16-bit indices name are "
+                                   "not drawn"});
+    }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "tests/geometry/PackedGeometry.h"
+#include "tests/support/LogCapture.h"
 #include "zarvo/geometry/polygon/processing/Triangulator.h"
 
 namespace zarvo::geometry::polygon::processing {
@@ -135,6 +136,33 @@ TEST(Triangulator, CoversPolygonsWithAlignedHolesExactly) {
     }
 }
 
+// Lakes with islands and forests with clearings are everyday content: their work grows with the
+// number of holes times the points, and none of it may be cut short.
+TEST(Triangulator, CoversAreasWithThousandsOfHolesWhole) {
+    std::mt19937 random(5);
+    Polygon lake{star(random, {2048, 2048}, 1900, 2000, 800)};
+    for (int y = 0; y < 40 && lake.ringSizes.size() <= 1000; ++y) {
+        for (int x = 0; x < 40 && lake.ringSizes.size() <= 1000; ++x) {
+            const Vector2f center(2048 + 65 * (x - 19.5f), 2048 + 65 * (y - 19.5f));
+            if ((center - Vector2f(2048, 2048)).length() > 1250) continue;
+            lake.add(star(random, center, 8, 26, 6 + random() % 9));
+        }
+    }
+    ASSERT_EQ(lake.ringSizes.size(), 1001u);
+
+    Polygon clearings{box(0, 0, 4096, 4096)};
+    for (int cell = 0; cell < 2000; ++cell) {
+        const float x = 40 + 90 * (cell % 45) + random() % 20, y = 40 + 90 * (cell / 45);
+        clearings.add(box(x, y, x + 30 + random() % 30, y + 40));
+    }
+
+    for (const Polygon* polygon : {&lake, &clearings}) {
+        test::LogCapture log;
+        EXPECT_EQ(polygon->coveredArea(), polygon->area);
+        EXPECT_THAT(log.lines(), testing::IsEmpty());
+    }
+}
+
 TEST(Triangulator, GivesUpOnATangleWithTheTrianglesFoundSoFar) {
     std::mt19937 random(3);
     for (const float extent : {8.0f, 30000.0f, 3e38f}) {
@@ -154,23 +182,10 @@ TEST(Triangulator, GivesUpOnATangleWithTheTrianglesFoundSoFar) {
     }
 }
 
-// Tiles come from the network, and a worker that triangulates holds the style set's lock.
-TEST(Triangulator, ATangleTakesLittleLongerThanAnOrdinaryAreaOfItsSize) {
-    constexpr int kPoints = 65535;
-    const auto secondsFor = [](const Polygon& polygon) {
-        const auto start = std::chrono::steady_clock::now();
-        polygon.triangulate();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-
-    Ring coast;
-    for (int i = 0; i < kPoints; ++i) {
-        const double angle = 2 * std::numbers::pi * i / kPoints;
-        const double radius = 20000 + 3000 * std::sin(37 * angle) + 500 * std::sin(501 * angle);
-        coast.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
-    }
-    const double ordinary = secondsFor(Polygon{coast});
-
+// Tiles come from the network, and a worker that triangulates holds the style set's lock. The
+// guard's cost is measured by the triangulation benchmarks.
+TEST(Triangulator, GivesUpOnALargeTangleWithOneLine) {
+    constexpr int kPoints = 16000;
     std::mt19937 random(4);
     std::uniform_int_distribution<int> cell(-1000, 1000);
     const auto tangle = [&](int size) {
@@ -180,13 +195,18 @@ TEST(Triangulator, ATangleTakesLittleLongerThanAnOrdinaryAreaOfItsSize) {
         return ring;
     };
     Polygon knot{tangle(kPoints)};
-    Polygon riddled{tangle(kPoints - 254 * 20)};
-    for (int hole = 0; hole < 254; ++hole)
+    Polygon riddled{tangle(kPoints - 100 * 20)};
+    for (int hole = 0; hole < 100; ++hole)
         riddled.add(tangle(20));
 
-    // Some 50 times on a busy machine; without a limit on the nodes visited, over a thousand.
-    EXPECT_LT(secondsFor(knot), 200 * ordinary);
-    EXPECT_LT(secondsFor(riddled), 200 * ordinary);
+    for (const Polygon* polygon : {&knot, &riddled}) {
+        test::LogCapture log;
+        const auto indices = polygon->triangulate();
+        EXPECT_LT(indices.size(), 3 * (kPoints - 2.0) / 2);
+        EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr(
+                                     "is too tangled to triangulate; " +
+                                     std::to_string(indices.size() / 3) + " triangles are kept")));
+    }
 }
 
 }  // namespace

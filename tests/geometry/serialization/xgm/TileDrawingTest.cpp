@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "tests/geometry/serialization/xgm/TileViewTest.h"
+#include "zarvo/geometry/builder/VectorDataBuilder.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
+#include "zarvo/geometry/style/IStyles.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/scene/mesh/IMesh.h"
@@ -225,6 +229,67 @@ TEST_F(TileDrawing, APolygonOfThirtyThousandPointsIsDrawnWhole) {
             if (radius < 52) {
                 ASSERT_TRUE(pixelIs(picture, x, y, kGreen));
             } else if (radius > 54 && radius < 56) {
+                ASSERT_TRUE(pixelIs(picture, x, y, kBlue));
+            }
+        }
+    }
+}
+
+class WideTileDrawing : public TileDrawing {
+protected:
+    WideTileDrawing() : TileDrawing(512, 512) {}
+};
+
+// More holes than a tile's polygon record can hold: an area that a host adds.
+TEST_F(WideTileDrawing, ALakeKeepsAThousandIslandsAsHolesAndIsWholeAroundThem) {
+    geometry::builder::PolygonDataT<float> lake;
+    for (int i = 0; i < 800; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * i / 800;
+        const float radius = 235 + 8 * std::sin(13 * angle);
+        lake.points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    lake.ringSizes.push_back(800);
+    // Scattered at random, at least 8 apart, so that no two touch.
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> place(-200, 200), radius(2.5f, 3.8f);
+    std::vector<Vector2f> islands;
+    while (islands.size() < 1000) {
+        const Vector2f center(place(random), place(random));
+        const auto isNear = [&](const Vector2f& other) { return center.distance(other) < 8; };
+        if (center.length() > 200 || std::ranges::any_of(islands, isNear)) continue;
+        islands.push_back(center);
+        const int corners = 6 + static_cast<int>(random() % 9);
+        for (int k = 0; k < corners; ++k) {
+            const float angle = 2 * std::numbers::pi_v<float> * k / corners;
+            const float r = radius(random);
+            lake.points.push_back({center.x + r * std::cos(angle), center.y + r * std::sin(angle)});
+        }
+        lake.ringSizes.push_back(static_cast<std::uint16_t>(corners));
+    }
+    ASSERT_EQ(islands.size(), 1000u);
+
+    const auto palette = makePalette("lake", {{.color = kBlue}});
+    addStyles(palette);
+    lake.style = palette->getStyle(0);
+    geometry::builder::VectorDataT<float> data{.stylesSet = stylesSet()};
+    ASSERT_TRUE(
+        geometry::builder::VectorDataBuilder<float>::FillPolygon(data.buffers["lake"], lake));
+    show(*geometry::builder::VectorDataBuilder<float>::BuildVectorData(data));
+    const Picture picture = draw();
+
+    for (const Vector2f& island : islands) {
+        const int x = 256 + static_cast<int>(std::floor(island.x));
+        const int y = 256 - static_cast<int>(std::ceil(island.y));
+        ASSERT_TRUE(pixelIs(picture, x, y, kWhite)) << island.x << ", " << island.y;
+    }
+    // Everywhere else within the shore is water.
+    for (int y = 28; y < 484; y += 3) {
+        for (int x = 28; x < 484; x += 3) {
+            const Vector2f place(x + 0.5f - 256, 256 - y - 0.5f);
+            const auto isNear = [&](const Vector2f& island) {
+                return place.distance(island) < 4.5f;
+            };
+            if (place.length() < 225 && !std::ranges::any_of(islands, isNear)) {
                 ASSERT_TRUE(pixelIs(picture, x, y, kBlue));
             }
         }

@@ -107,7 +107,19 @@ std::shared_ptr<scene::node::shape::IShape> TileViewTest::makeShape(
 }
 
 scene::node::shape::IShape& TileViewTest::show(const sample::XgmEncoder& tile) {
-    const auto& shape = _shapes.emplace_back(makeShape(tile));
+    return _show(makeShape(tile));
+}
+
+scene::node::shape::IShape& TileViewTest::show(serialization::IShapeData& data) {
+    data.setPosition(kTileCenter);
+    data.setScale({kTileScale, kTileScale, 1});
+    return _show(data.toShape(view().getSceneManager().get(), view().getGraphicsDevice(),
+                              view().getGeometryManager().get()));
+}
+
+scene::node::shape::IShape& TileViewTest::_show(std::shared_ptr<scene::node::shape::IShape> made) {
+    _shapes.push_back(std::move(made));
+    const auto& shape = _shapes.back();
     for (const auto& mesh : shape->getMeshes()) {
         for (const auto& renderable : mesh->getRenderables()) {
             addRenderable(view(), effectFor(*mesh), renderable);

@@ -6,6 +6,7 @@
 #include "sample/tile/XgmEncoder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestStyles.h"
+#include "zarvo/geometry/serialization/IShapeData.h"
 #include "zarvo/scene/TileKey.h"
 #include "zarvo/scene/node/shape/IShape.h"
 
@@ -32,11 +33,19 @@ protected:
 
     /// Draws each mesh from now on, with the effect that suits its layout.
     scene::node::shape::IShape& show(const sample::XgmEncoder& tile);
+    /// The same for shape data built without a tile, which it places as the tile's would be.
+    scene::node::shape::IShape& show(geometry::serialization::IShapeData& data);
+
+    [[nodiscard]] const std::shared_ptr<geometry::style::IStylesSet>& stylesSet() const {
+        return _stylesSet;
+    }
 
     /// Looks at the tile's centre from the south, `degrees` off the vertical.
     void tilt(double degrees);
 
 private:
+    scene::node::shape::IShape& _show(std::shared_ptr<scene::node::shape::IShape> shape);
+
     std::shared_ptr<geometry::style::IStylesSet> _stylesSet = makeStylesSet("tiles", {});
     std::vector<std::shared_ptr<scene::node::shape::IShape>> _shapes;
 };

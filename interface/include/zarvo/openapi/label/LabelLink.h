@@ -11,6 +11,8 @@ class ViewBase;
 /// The library's own way from a label layer, a label or a POI animator down to the engine; of no
 /// use to hosts. It leads to one view's labels until it is cut, which its owner does when it drops
 /// the object.
+/// Installed because labels, their layers and animators hold one: a host never makes, calls or
+/// keeps one.
 class LabelLink {
 public:
     explicit LabelLink(std::weak_ptr<ViewBase> view) : _view(std::move(view)) {}

@@ -26,6 +26,8 @@ using LabelsCallback = std::function<void(Labels<L>)>;
 
 /// The items of one LabelLayer or LodLabelLayer, which say what its operations do; of no use to
 /// hosts. POIs and wave texts share one set of IDs. `P` is Poi or LodPoi.
+/// Installed because the label layers hold one: a host uses the names above (`Labels`, `LabelIDs`
+/// and the callbacks) and never makes, calls or keeps a registry.
 class LabelRegistry {
 public:
     LabelRegistry(LabelLink link, std::string layerID, LayerType type)

@@ -10,6 +10,8 @@ class ViewBase;
 
 /// The library's own way from a shape, its layer or an animator down to the engine; of no use to
 /// hosts. It leads to one view's shape layers or to its dim screen, until it is cut.
+/// Installed because shapes, their layers and animators hold one: a host never makes, calls or
+/// keeps one.
 class ShapeLink {
 public:
     ShapeLink(std::weak_ptr<ViewBase> view, bool dimmed)

@@ -14,6 +14,8 @@ enum class ClickType { singleTap = 0, doubleTap = 1, longTap = 2, other = 3 };
 
 /// How the library reports to a view object what happened in its engine view. Hosts neither call
 /// nor implement it. Reports come on the main thread, and the caller keeps the view alive.
+/// Installed because every view is one: a host hears the same events through the view's event
+/// handlers and delegates instead.
 class NativeEventDelegate {
 public:
     virtual ~NativeEventDelegate() = default;

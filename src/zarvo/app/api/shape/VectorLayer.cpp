@@ -94,14 +94,36 @@ void VectorLayerBase::clearAllShapes() {
     _polylines.clear();
 }
 
+void VectorLayerBase::showAllPolygons() {
+    _polygons.forEach(&Polygon::show);
+    _engine->needDrawing();
+}
+
+void VectorLayerBase::hideAllPolygons() {
+    _polygons.forEach(&Polygon::hide);
+    _engine->needDrawing();
+}
+
+void VectorLayerBase::showAllPolylines() {
+    _polylines.forEach(&Polyline::show);
+    _engine->needDrawing();
+}
+
+void VectorLayerBase::hideAllPolylines() {
+    _polylines.forEach(&Polyline::hide);
+    _engine->needDrawing();
+}
+
 void VectorLayerBase::showAllShapes() {
-    showAllPolygons();
-    showAllPolylines();
+    _polygons.forEach(&Polygon::show);
+    _polylines.forEach(&Polyline::show);
+    _engine->needDrawing();
 }
 
 void VectorLayerBase::hideAllShapes() {
-    hideAllPolygons();
-    hideAllPolylines();
+    _polygons.forEach(&Polygon::hide);
+    _polylines.forEach(&Polyline::hide);
+    _engine->needDrawing();
 }
 
 std::string VectorLayer::_GetPassName(VectorLayerPass pass) {

@@ -52,10 +52,11 @@ public:
     void removePolyline(const std::string& id, const Callback& callback);
     void clearAllShapes();
 
-    void showAllPolygons() { _polygons.forEach(&Polygon::show); }
-    void hideAllPolygons() { _polygons.forEach(&Polygon::hide); }
-    void showAllPolylines() { _polylines.forEach(&Polyline::show); }
-    void hideAllPolylines() { _polylines.forEach(&Polyline::hide); }
+    // Each of these asks for a frame, also when the layer holds no shape.
+    void showAllPolygons();
+    void hideAllPolygons();
+    void showAllPolylines();
+    void hideAllPolylines();
     void showAllShapes();
     void hideAllShapes();
 

@@ -36,6 +36,9 @@ constexpr std::size_t kReadBufferSize = 32 << 10;
 /// worn-out kept connection is replaced by a new handshake every sixty requests.
 constexpr const char* kKeyExchangeGroups = "X25519:P-256:X448:P-521:P-384";
 
+/// TLS 1.0 and 1.1 are broken and withdrawn; servers speak 1.2 or 1.3.
+constexpr int kOldestTlsVersion = TLS1_2_VERSION;
+
 /// Loading the trust store takes tens of milliseconds, so the clients of a loop share one context
 /// and the first to need it makes it, on a network thread.
 class LazyTlsContext {
@@ -47,6 +50,9 @@ public:
             context.set_default_verify_paths();
             context.set_verify_mode(asio::ssl::verify_peer);
             SSL_CTX_set1_groups_list(context.native_handle(), kKeyExchangeGroups);
+            // The highest version both sides speak, but never one of the broken old ones, whatever
+            // the system's settings allow.
+            SSL_CTX_set_min_proto_version(context.native_handle(), kOldestTlsVersion);
             _context = std::move(context);
         }
         return *_context;

@@ -41,6 +41,11 @@ void PointIcon::copyFrom(const PointIcon& other) {
     _decorations = other._decorations;
 }
 
+void PointIcon::copyDecorationsFrom(const PointIcon& other) {
+    _drawList = other._drawList;
+    _decorations = other._decorations;
+}
+
 void PointIcon::reset() {
     LabelPartBase::reset();
     clearDecoration();

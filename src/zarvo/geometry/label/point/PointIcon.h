@@ -14,6 +14,8 @@ public:
 
     /// Takes over the look of `other`, sharing its image and badges.
     void copyFrom(const PointIcon& other);
+    /// Takes the other's badges only.
+    void copyDecorationsFrom(const PointIcon& other);
     void reset() override;
 
     void makeBound() override;

@@ -29,6 +29,13 @@ void PointLabel::bindStyleResult(const PointLabelStyleResult& result, EntranceTr
 
     if (entrance.icon) _startEntrance(_icon);
     if (entrance.text) _startEntrance(_text);
+
+    // The stand-in that shows this look while the label leaves.
+    _transitionLabel = std::make_shared<PointLabel>(*_anchor.view);
+    _transitionLabel->setData(getData());
+    _transitionLabel->_icon.copyFrom(_icon);
+    _transitionLabel->_text.copyFrom(_text);
+    _transitionLabel->_anchor.scale = _anchor.scale;
 }
 
 void PointLabel::_bindText(const PointLabelStyleResult& result) {
@@ -93,15 +100,22 @@ void PointLabel::_finishEntrance(const ILabelPart& part) {
     }
 }
 
-// Made on demand: most labels are never shown, and one that is leaves as it last looked.
+/// Moves the stand-in to where the label is now, with its current layout and offset.
 std::shared_ptr<ILabel> PointLabel::getTransitionLabel() {
-    if (!_icon.getImage()) return nullptr;
+    if (!_transitionLabel) return nullptr;
 
-    auto copy = std::make_shared<PointLabel>(*_anchor.view);
-    copy->_copyFrom(*this);
-    copy->_icon.copyFrom(_icon);
-    copy->_text.copyFrom(_text);
-    return copy;
+    LabelAnchor& anchor = _transitionLabel->_anchor;
+    anchor.position = _anchor.position;
+    anchor.height = _anchor.height;
+    anchor.terrainHeight = _anchor.terrainHeight;
+    anchor.screenPosition = _anchor.screenPosition;
+    _transitionLabel->LabelBase::setEntrance(isEntrance());
+    _transitionLabel->_icon.setDecal(_icon.getDecal());
+    // Badges come and go while the label is shown, and leave with it.
+    _transitionLabel->_icon.copyDecorationsFrom(_icon);
+    _transitionLabel->_text.setLayout(_text.getLayout());
+    anchor.pixelOffset = _anchor.pixelOffset;
+    return _transitionLabel;
 }
 
 }  // namespace zarvo::geometry::label

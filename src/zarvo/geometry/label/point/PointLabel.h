@@ -42,6 +42,8 @@ private:
 
     PointIcon _icon{_anchor};
     PointText _text{_anchor};
+    /// Made by each binding of a style result; none before the first.
+    std::shared_ptr<PointLabel> _transitionLabel;
 };
 
 }  // namespace zarvo::geometry::label

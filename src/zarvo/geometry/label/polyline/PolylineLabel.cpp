@@ -21,6 +21,11 @@ void PolylineLabel::bindStyleResult(const PolylineLabelStyleResult& result) {
     _icon.setOverlapSums(result.hOverlapSum, result.vOverlapSum);
     _icon.setTransition(result.iconTransition);
     _text.setTransition(result.iconTransition);
+
+    // The stand-in that shows this look while the label leaves.
+    if (!_transitionLabel) _transitionLabel = std::make_shared<PolylineLabel>(*_anchor.view);
+    _transitionLabel->_icon.copyFrom(_icon);
+    _transitionLabel->_anchor.scale = _anchor.scale;
 }
 
 void PolylineLabel::setData(const LabelData& data) {
@@ -39,14 +44,17 @@ bool PolylineLabel::isInViewBound(const Vector2f& min, const Vector2f& max) cons
     return min < _anchor.screenPosition + halfSize && _anchor.screenPosition - halfSize < max;
 }
 
-// Made on demand: most labels are never shown, and one that is leaves as it last looked.
+/// Moves the stand-in to where the label is now.
 std::shared_ptr<ILabel> PolylineLabel::getTransitionLabel() {
-    if (!_icon.getImage()) return nullptr;
+    if (!_transitionLabel) return nullptr;
 
-    auto copy = std::make_shared<PolylineLabel>(*_anchor.view);
-    copy->_copyFrom(*this);
-    copy->_icon.copyFrom(_icon);
-    return copy;
+    LabelAnchor& anchor = _transitionLabel->_anchor;
+    anchor.position = _anchor.position;
+    anchor.height = _anchor.height;
+    anchor.terrainHeight = _anchor.terrainHeight;
+    anchor.screenPosition = _anchor.screenPosition;
+    _transitionLabel->LabelBase::setEntrance(isEntrance());
+    return _transitionLabel;
 }
 
 }  // namespace zarvo::geometry::label

@@ -44,6 +44,8 @@ public:
 private:
     PolylineIcon _icon{_anchor};
     PolylineText _text{_anchor};
+    /// Made by the first binding of a style result; none before it.
+    std::shared_ptr<PolylineLabel> _transitionLabel;
     float _padding = 0.0f;
 };
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/geometry/line/RouteFrame.h"
 #include "zarvo/geometry/line/renderable/RouteVertexLimits.h"
 #include "zarvo/geometry/style/pattern/IPattern.h"
@@ -13,7 +15,6 @@ namespace zarvo::geometry::line::renderable {
 namespace {
 
 constexpr std::uint32_t kVerticesPerQuad = 4;
-constexpr std::uint32_t kIndicesPerQuad = 6;
 /// A pinned start pattern on a line of two points leaves this much of the line to the end pattern.
 constexpr float kTwoPointStartMargin = 0.85f;
 
@@ -52,10 +53,11 @@ const style::pattern::IPattern* PatternToP3T2::_patternOf(const Line& line, int 
 
 void PatternToP3T2::makeVertices(const std::vector<Line>& lines, int count, std::uint16_t indexBase,
                                  const RouteFrame& frame, const Vector3d& origin) {
-    _indexBase = indexBase;
+    _indexBase = _firstIndex = indexBase;
     _vertices.clear();
     _indices.clear();
     _runs.clear();
+    _droppedBefore = std::exchange(_droppedQuads, 0);
     if (count <= 0) return;
     if (static_cast<std::size_t>(count) > lines.size()) {
         throw std::out_of_range("more route lines than made");
@@ -112,6 +114,13 @@ void PatternToP3T2::makeVertices(const std::vector<Line>& lines, int count, std:
         if (_patternInfos.size() > 2 && _pattern->getPatternData().symbolImage) {
             _fillSymbolVertices(_patternInfos[_patternInfos.size() / 2]);
         }
+    }
+    // Said once when it begins, not in every frame that rebuilds the same route.
+    if (_droppedQuads > 0 && _droppedBefore == 0) {
+        common::log2Warn(common::kCoreTag,
+                         "route patterns: %zu quads past the %zu vertices that 16-bit indices "
+                         "name are not drawn",
+                         _droppedQuads, kMaxIndexedVertices);
     }
 }
 
@@ -204,6 +213,13 @@ bool PatternToP3T2::_makePatternRectangle(const TesselatedPointT<float>& a,
     return true;
 }
 
+bool PatternToP3T2::_roomForQuad() {
+    // Every index must name a vertex of the one mesh that the route draws.
+    if (_firstIndex + _vertices.size() + kVerticesPerQuad <= kMaxIndexedVertices) return true;
+    ++_droppedQuads;
+    return false;
+}
+
 void PatternToP3T2::_addQuad(const Vector2f& backLeft, const Vector2f& across,
                              const Vector2f& along, float startHeight, float endHeight,
                              const Vector2f& leftTopUv, const Vector2f& rightBottomUv) {
@@ -220,21 +236,14 @@ void PatternToP3T2::_addQuad(const Vector2f& backLeft, const Vector2f& across,
 }
 
 void PatternToP3T2::_fillPatternVertices(const Vector2f& front) {
-    // Every index must name a vertex of the one mesh that the route draws.
-    const bool full = _vertices.size() + kVerticesPerQuad > kMaxRouteElements ||
-                      _indices.size() + kIndicesPerQuad > kMaxRouteElements ||
-                      std::size_t{_indexBase} + kVerticesPerQuad > kMaxRouteElements;
-    if (full) return;
+    if (!_roomForQuad()) return;
     _patternInfos.push_back({front, _along, _startHeight, _endHeight});
     _addQuad(front - _along - _across * 0.5f, _across, _along, _startHeight, _endHeight,
              _distance.leftTopUv, _distance.rightBottomUv);
 }
 
 void PatternToP3T2::_fillSymbolVertices(const PatternInfo& info) {
-    const bool full = _vertices.size() + kVerticesPerQuad > kMaxRouteElements ||
-                      _indices.size() + kIndicesPerQuad > kMaxRouteElements ||
-                      std::size_t{_indexBase} + kVerticesPerQuad > kMaxRouteElements;
-    if (full) return;
+    if (!_roomForQuad()) return;
     Vector2f direction = info.along;
     const auto length = static_cast<float>(direction.normalize());
     // Centred on the pattern's centre.

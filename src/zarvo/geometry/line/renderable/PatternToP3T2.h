@@ -91,6 +91,8 @@ private:
                                double margin);
     void _fillPatternVertices(const Vector2f& front);
     void _fillSymbolVertices(const PatternInfo& info);
+    /// Whether one more quad's vertices can be named by 16-bit indices; counts those that cannot.
+    bool _roomForQuad();
     void _addQuad(const Vector2f& backLeft, const Vector2f& across, const Vector2f& along,
                   float startHeight, float endHeight, const Vector2f& leftTopUv,
                   const Vector2f& rightBottomUv);
@@ -101,6 +103,11 @@ private:
     std::vector<Run> _runs;
     std::vector<PatternInfo> _patternInfos;
     std::uint16_t _indexBase = 0;
+    /// The index base that the build began with, from which `_vertices` are numbered.
+    std::uint16_t _firstIndex = 0;
+    /// Quads of this build and of the one before that did not fit.
+    std::size_t _droppedQuads = 0;
+    std::size_t _droppedBefore = 0;
     Vector2f _along;
     Vector2f _across;
     float _startHeight = 0;

@@ -18,8 +18,9 @@ buffer::GeometrySize passesSize(const TesselatedLineT<float>& line, std::size_t 
     return line.style && line.style->hasStroke() ? one + one : one;
 }
 
+/// 16-bit indices limit the vertices that they name, not how many of them there are.
 bool fits(const buffer::GeometrySize& size) {
-    return size.vertexCount <= kMaxRouteElements && size.indexCount <= kMaxRouteElements;
+    return size.vertexCount <= kMaxIndexedVertices;
 }
 
 }  // namespace

@@ -10,4 +10,8 @@ namespace zarvo::geometry::line::renderable {
 /// and indices.
 inline constexpr std::size_t kMaxRouteElements = std::numeric_limits<std::uint16_t>::max();
 
+/// Every vertex that a 16-bit index can name. The vertex makers count only their vertices against
+/// it: 16,384 pattern quads, with six indices each, reach index 65,535.
+inline constexpr std::size_t kMaxIndexedVertices = std::size_t{1} << 16;
+
 }  // namespace zarvo::geometry::line::renderable

@@ -99,7 +99,7 @@ std::shared_ptr<Layer> layerOf(const view::IRenderView& view, const char* name) 
 
 }  // namespace
 
-VialookUriFunc MakeVialookRequestUriFunc(
+VialookUriFunc VialookSceneManager::_getRequestUriFunc(
     std::shared_ptr<const config::uri::RequestUriFuncData> data) {
     return [data = std::move(data)](const std::string& id, const Vector2d& position, int radius,
                                     int) -> base::io::Uri {
@@ -110,7 +110,7 @@ VialookUriFunc MakeVialookRequestUriFunc(
     };
 }
 
-VialookUriFunc MakeVialookSearchUriFunc(
+VialookUriFunc VialookSceneManager::_getSearchUriFunc(
     std::shared_ptr<const config::uri::RequestUriFuncData> data) {
     return [data = std::move(data)](const std::string&, const Vector2d& position, int radius,
                                     int pageSize) -> base::io::Uri {
@@ -138,16 +138,17 @@ void VialookSceneManager::_doRelease() {
     // The completions point at this manager.
     if (const auto load = std::exchange(_pendingRequest, nullptr)) load->cancel();
     if (const auto load = std::exchange(_pendingSearch, nullptr)) load->cancel();
-    _onUpdate = {};
-    _onTerrainChanged = {};
+    _preUpdateListener = {};
+    _terrainUpdateListener = {};
     _view->getContentManager()->removeTypeReader(_requestReader->getContentType());
     _view->getContentManager()->removeTypeReader(_rangeSearchReader->getContentType());
 }
 
 void VialookSceneManager::_doEnable() {
-    _onUpdate = _engine->subscribe(EngineEvent::Update, this, &VialookSceneManager::_onPreUpdate);
+    _preUpdateListener =
+        _engine->subscribe(EngineEvent::Update, this, &VialookSceneManager::_onPreUpdate);
     if (const auto terrain = PanoramaSphereTerrain::Of(*_view)) {
-        _onTerrainChanged =
+        _terrainUpdateListener =
             terrain->subscribe(scene::terrain::PanoramaTerrainEvent::PanoramaChanged, this,
                                &VialookSceneManager::_onTerrainUpdate);
         // A move that was under way goes on; its terrain may have switched while this was off.
@@ -164,14 +165,14 @@ void VialookSceneManager::_doEnable() {
 }
 
 void VialookSceneManager::_doDisable() {
-    _onUpdate = {};
-    _onTerrainChanged = {};
+    _preUpdateListener = {};
+    _terrainUpdateListener = {};
 }
 
 void VialookSceneManager::setUri(const config::uri::RequestUri& requestUri,
                                  const config::uri::RequestUri& searchUri) {
-    _requestUriFunc = MakeVialookRequestUriFunc(requestUri.getRequestUriFuncData());
-    _searchUriFunc = MakeVialookSearchUriFunc(searchUri.getRequestUriFuncData());
+    _requestUriFunc = _getRequestUriFunc(requestUri.getRequestUriFuncData());
+    _searchUriFunc = _getSearchUriFunc(searchUri.getRequestUriFuncData());
 }
 
 void VialookSceneManager::setSearchRange(int defaultRange, int extendedRange) {
@@ -222,17 +223,13 @@ void VialookSceneManager::_load(const std::string& panoramaId, const Vector3d& p
         option.contentType = _requestReader->getContentType();
         option.uri = _requestUriFunc(panoramaId, place, _defaultSearchRange, 1);
         _pendingRequest = _view->getContentManager()->load(
-            option, [this, uri = option.uri, place](const auto& object) {
-                _onRequestLoaded(object, uri, place);
-            });
+            option, onRequestResultLoadingDoneCallback(option.uri, place));
         return;
     }
     option.contentType = _rangeSearchReader->getContentType();
     option.uri = _searchUriFunc(panoramaId, place, _defaultSearchRange, 1);
     _pendingSearch = _view->getContentManager()->load(
-        option, [this, uri = option.uri, place](const auto& object) {
-            _onRangeSearchLoaded(object, uri, place, false);
-        });
+        option, onRangeSearchResultJsonLoadingDoneCallback(option.uri, place));
 }
 
 void VialookSceneManager::_retryLargerArea(const Position5181& position) {
@@ -244,10 +241,40 @@ void VialookSceneManager::_retryLargerArea(const Position5181& position) {
         .priority = base::invoke::Priority::High,
         .useMemoryCache = true,
     };
-    _pendingSearch = _view->getContentManager()->load(
-        option, [this, uri = option.uri, position](const auto& object) {
-            _onRangeSearchLoaded(object, uri, position, true);
-        });
+    _pendingSearch =
+        _view->getContentManager()->load(option, onRetryResultJsonLoadingDoneCallback(option.uri));
+}
+
+// The completions point at this manager; _doRelease cancels the loads in flight, so none is called
+// after it.
+content::LoadCallback VialookSceneManager::onRequestResultLoadingDoneCallback(
+    const Uri& uri, const Position5181& position) {
+    return [this, uri, position](const std::shared_ptr<IObject>& object) {
+        _onRequestLoaded(object, uri, position);
+    };
+}
+
+content::LoadCallback VialookSceneManager::onRangeSearchResultJsonLoadingDoneCallback(
+    const Uri& uri, const Position5181& position) {
+    return [this, uri, position](const std::shared_ptr<IObject>& object) {
+        _onRangeSearchLoaded(object, uri, position, false);
+    };
+}
+
+content::LoadCallback VialookSceneManager::onRetryResultJsonLoadingDoneCallback(const Uri& uri) {
+    // A widened search is never widened again, so it needs no position.
+    return [this, uri](const std::shared_ptr<IObject>& object) {
+        _onRangeSearchLoaded(object, uri, {}, true);
+    };
+}
+
+content::LoadCallback VialookSceneManager::onSearchResultJsonLoadingDoneCallback(const Uri& uri) {
+    return [this, uri](const std::shared_ptr<IObject>& object) { _onSearchLoaded(object, uri); };
+}
+
+content::LoadCallback VialookSceneManager::onPreviewPrefetchingDoneCallback(const Uri&) {
+    // A prefetch only warms the caches: whatever arrives is dropped.
+    return [](const std::shared_ptr<IObject>&) {};
 }
 
 // A record from the memory cache never passes through the reader, so the outcome is read from the
@@ -332,8 +359,8 @@ void VialookSceneManager::searchVialook(const Vector3d& position, int radius, in
         _retried = false;
         common::log2Info(common::kCoreTag, "Previous vialook search cancelled.");
     }
-    _pendingSearch = _view->getContentManager()->load(
-        option, [this, uri = option.uri](const auto& object) { _onSearchLoaded(object, uri); });
+    _pendingSearch =
+        _view->getContentManager()->load(option, onSearchResultJsonLoadingDoneCallback(option.uri));
 }
 
 void VialookSceneManager::_onSearchLoaded(const std::shared_ptr<IObject>& object,

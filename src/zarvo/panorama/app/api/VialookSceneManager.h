@@ -10,6 +10,7 @@
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/base/toolkit/TimerT.h"
+#include "zarvo/content/IContentManager.h"
 #include "zarvo/math/algebra/Vector.h"
 #include "zarvo/panorama/app/event/PanoramaEvent.h"
 #include "zarvo/panorama/content/data/PanoramaMarkerData.h"
@@ -48,13 +49,6 @@ struct VialookLookAt {
 /// Builds the address of a request, from the id, an EPSG:5181 position, a radius and a page size.
 using VialookUriFunc = std::function<base::io::Uri(const std::string&, const Vector2d&, int, int)>;
 
-/// The address of a request by id, and that of a search around a position, on the first template.
-/// Without a template, an address that loads nothing.
-[[nodiscard]] VialookUriFunc MakeVialookRequestUriFunc(
-    std::shared_ptr<const config::uri::RequestUriFuncData> data);
-[[nodiscard]] VialookUriFunc MakeVialookSearchUriFunc(
-    std::shared_ptr<const config::uri::RequestUriFuncData> data);
-
 /// Decides which panorama a panorama view shows: it loads the document of a panorama by id or by
 /// position, switches the sphere terrain to it, finishes the move once the new preview is there,
 /// and tells the host every outcome as a panorama event. Engine thread only; owned by the view's
@@ -78,6 +72,13 @@ public:
 
     VialookSceneManager(IAppEngine* engine, view::IRenderView* view);
     ~VialookSceneManager() override;
+
+    /// The address of a request by id, and that of a search around a position, on the first
+    /// template. Without a template, an address that loads nothing.
+    [[nodiscard]] static VialookUriFunc _getRequestUriFunc(
+        std::shared_ptr<const config::uri::RequestUriFuncData> data);
+    [[nodiscard]] static VialookUriFunc _getSearchUriFunc(
+        std::shared_ptr<const config::uri::RequestUriFuncData> data);
 
     void setUri(const config::uri::RequestUri& requestUri,
                 const config::uri::RequestUri& searchUri);
@@ -111,6 +112,10 @@ public:
     /// Whether a document is being loaded for a request or a search.
     [[nodiscard]] bool isLoading() const { return _pendingRequest || _pendingSearch; }
 
+    /// The completion of a load that only fills the caches with a panorama's preview: it drops
+    /// what arrives and changes nothing.
+    [[nodiscard]] content::LoadCallback onPreviewPrefetchingDoneCallback(const base::io::Uri& uri);
+
 private:
     using Event = base::event::Event;
     using Position5181 = Vector2d;
@@ -130,6 +135,16 @@ private:
                                  double angle);
     void _fireEvent(event::PanoramaEventType type, std::uint32_t code,
                     const std::shared_ptr<IObject>& payload = nullptr);
+
+    // The completions of the document loads, each holding this manager and the load's address.
+    [[nodiscard]] content::LoadCallback onRequestResultLoadingDoneCallback(
+        const base::io::Uri& uri, const Position5181& position);
+    [[nodiscard]] content::LoadCallback onRangeSearchResultJsonLoadingDoneCallback(
+        const base::io::Uri& uri, const Position5181& position);
+    [[nodiscard]] content::LoadCallback onRetryResultJsonLoadingDoneCallback(
+        const base::io::Uri& uri);
+    [[nodiscard]] content::LoadCallback onSearchResultJsonLoadingDoneCallback(
+        const base::io::Uri& uri);
 
     void _onRequestLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri,
                           const Position5181& position);
@@ -165,8 +180,8 @@ private:
     VialookUriFunc _requestUriFunc;
     VialookUriFunc _searchUriFunc;
 
-    base::event::Subscription _onUpdate;
-    base::event::Subscription _onTerrainChanged;
+    base::event::Subscription _preUpdateListener;
+    base::event::Subscription _terrainUpdateListener;
 };
 
 }  // namespace zarvo::app::api

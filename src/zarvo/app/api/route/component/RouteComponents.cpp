@@ -42,9 +42,10 @@ constexpr auto kMaxCapacity =
     static_cast<std::uint32_t>(geometry::line::renderable::kMaxRouteElements);
 constexpr std::uint32_t kIndexSize = 2;
 
-/// The smallest power of two not below `count`, at most the buffers' limit.
+/// The smallest power of two not below `count`, at most the buffers' limit. The vertex makers may
+/// name all 65,536 vertices, with more indices than that; their buffers get exactly that many.
 std::uint32_t capacityFor(std::uint32_t count) {
-    return std::min(std::bit_ceil(std::max(count, 1u)), kMaxCapacity);
+    return std::min(std::bit_ceil(std::max(count, 1u)), std::max(count, kMaxCapacity));
 }
 
 void setTexture(graphics::material::IMaterial& material,

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "zarvo/common/Log.h"
 #include "zarvo/math/Scalar.h"
 
 namespace zarvo::geometry::polygon::processing::detail {
@@ -14,12 +15,19 @@ namespace {
 constexpr std::size_t kMaxUnhashedPoints = 80;
 
 /// Polygons come from the network and a hostile one takes cubic time, so the nodes visited and the
-/// depth of splitting are limited. Clipping the ears of coastlines and of areas with hundreds of
-/// holes visits fewer than 64 nodes per point; a tangle of random points visits them far apart, at
-/// some 100 ns each, so that its full allowance costs about a second.
+/// depth of splitting are limited. A sound polygon is cut whole by the first round of ear clipping,
+/// which ends as soon as a lap round the ring finds no ear; for it that round may visit up to about
+/// half the square of the points (a tight spiral, a lake of thousands of islands), so it is allowed
+/// the whole square. Only crossing edges need the remedies after it (filtering, curing, splitting),
+/// and there a tangle of random points visits nodes far apart, at some 100 ns each: the remedies
+/// share a smaller allowance, which costs about a second.
 constexpr std::size_t kBaseSteps = 1 << 20;
 constexpr std::size_t kStepsPerPoint = 128;
 constexpr int kMaxSplitDepth = 256;
+
+std::size_t remedySteps(std::size_t points) {
+    return kBaseSteps + kStepsPerPoint * points;
+}
 
 /// Bridging a hole walks round the whole ring about twice, however tame the polygon is.
 constexpr std::size_t kStepsPerPointAndHole = 4;
@@ -56,7 +64,7 @@ EarcutT<T, Index>::EarcutT(std::vector<Index>& indices, std::span<const Point> p
     : _indices(indices),
       _points(points),
       _nodes(points.size() * 3 / 2),
-      _stepsLeft(kBaseSteps + kStepsPerPoint * points.size()),
+      _stepsLeft(remedySteps(points.size()) + points.size() * points.size()),
       _hashing(points.size() > kMaxUnhashedPoints) {}
 
 template <class T, class Index>
@@ -72,6 +80,10 @@ void EarcutT<T, Index>::triangulate(std::span<const std::uint16_t> ringSizes) {
         _earcutLinked(ring, 0);
     } catch (const OutOfSteps&) {
         // The triangles found so far are the result.
+        common::log2Warn(common::kCoreTag,
+                         "polygon of %zu points in %zu rings is too tangled to triangulate; "
+                         "%zu triangles are kept",
+                         _points.size(), ringSizes.size(), _indices.size() / 3);
     }
 }
 
@@ -244,6 +256,7 @@ void EarcutT<T, Index>::_earcutLinked(Node& start, int depth) {
     if (_hashing) _indexCurve(start);
 
     Node* rest = _clipEars(start);
+    if (depth == 0) _stepsLeft = std::min(_stepsLeft, remedySteps(_points.size()));
     if (rest) rest = _clipEars(_filterPoints(*rest, *rest));
     if (rest) rest = _clipEars(_cureLocalIntersections(*rest));
     if (rest && depth < kMaxSplitDepth) _splitEarcut(*rest, depth + 1);
