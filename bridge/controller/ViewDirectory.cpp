@@ -1,6 +1,7 @@
 #include "bridge/controller/ViewDirectory.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -50,7 +51,7 @@ platform::CGRect viewRectOf(const view::IRenderView& view) {
 struct ViewDirectory::Creation {
     openapi::ViewInfo info;
     Vector3d position;
-    int level = 0;
+    std::int64_t level = 0;
     bool succeeded = false;
 };
 
@@ -163,8 +164,8 @@ void ViewDirectory::_initializeMapView(const Creation& creation) const {
     if (view->getVisible()) api::dev::MapTileGridManager::Get(engine, view.get())->enable();
 
     const auto camera = api::MapCameraManager::Get(engine, view.get());
-    const int level =
-        std::min(std::max(creation.level, viewInfo->getMinLevel()), viewInfo->getMaxLevel());
+    const int level = static_cast<int>(std::min<std::int64_t>(
+        std::max<std::int64_t>(creation.level, viewInfo->getMinLevel()), viewInfo->getMaxLevel()));
     const double height =
         (camera->getCameraHeightPerLevel(level) + camera->getCameraHeightPerLevel(level + 1)) / 2;
     camera->jumpAt(Vector3d(creation.position.xy(), height), /*notice=*/false);

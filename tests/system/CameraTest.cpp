@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 
@@ -71,6 +72,28 @@ TEST_F(HostCamera, ReadsBackWhereItWasSent) {
     EXPECT_NEAR(map().tiltAngle(), 0.3, 1e-6);
     expectShownAt(kPlace, {100, 80});
     EXPECT_EQ(map().heightAtLevel(-5), map().heightAtLevel(map().minLevel()));
+}
+
+TEST_F(HostCamera, AStartingLevelOutsideTheConfigurationStartsAtItsNearestEnd) {
+    // Levels as wide as the description's own type, which a 32-bit level would wrap to 16. Below
+    // the configuration's levels the camera stops at its own lowest level.
+    struct Case {
+        const char* name;
+        std::int64_t level;
+        bool atTop;
+    };
+    for (const auto& [name, level, atTop] :
+         {Case{"far above", (std::int64_t{1} << 32) + 16, true},
+          Case{"far below", -(std::int64_t{1} << 32) + 16, false}}) {
+        ASSERT_EQ(controller().addView(MapviewInfo{.viewName = name, .defaultLevel = level},
+                                       CGSize{100, 80}),
+                  AddViewResult::created)
+            << name;
+        settle();
+        const auto& view = *controller().getView<ZarvoMap>(name);
+        EXPECT_EQ(view.zoomLevel(), atTop ? view.maxLevel() : view.cameraMinLevel()) << name;
+        controller().removeView(name);
+    }
 }
 
 TEST_F(HostCamera, GetPositionInvertsTheProjectionInsideTheView) {

@@ -177,7 +177,9 @@ TEST_F(WidgetSending, SendsTheCompassOnceAndClearsAnimatorsEvenWhenThereAreNone)
     EXPECT_EQ(widgets().addInfoWindowAnimator("drop", {}), drop);
     drop->addInfoWindows({});
     drop->addInfoWindow(InfoWindow::create("shop"));
-    drop->start();
+    // A host may keep its animators of every kind as one.
+    const std::shared_ptr<Animator> handle = drop;
+    handle->start();
     widgets().removeInfoWindowAnimator("other");
     widgets().removeInfoWindowAnimator("drop");
     drop->start();

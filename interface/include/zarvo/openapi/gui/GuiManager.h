@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zarvo/openapi/animation/AnimationEffects.h"
+#include "zarvo/openapi/animation/Animator.h"
 #include "zarvo/openapi/gui/GuiWidgets.h"
 #include "zarvo/openapi/view/Layer.h"
 
@@ -18,22 +19,20 @@ namespace zarvo::openapi {
 /// `start` and the rest take effect in a later frame, `isStart` reads the engine at once.
 /// GuiManager makes and holds it; once removed there, or once the view is gone, it does nothing.
 /// Main thread only.
-class InfoWindowAnimator final {
+class InfoWindowAnimator final : public Animator {
 public:
     InfoWindowAnimator(std::weak_ptr<ViewBase> view, std::string animatorID)
         : _view(std::move(view)), _animatorID(std::move(animatorID)) {}
-    InfoWindowAnimator(const InfoWindowAnimator&) = delete;
-    InfoWindowAnimator& operator=(const InfoWindowAnimator&) = delete;
 
-    [[nodiscard]] const std::string& animatorID() const { return _animatorID; }
-    void start();
-    void stop();
+    [[nodiscard]] const std::string& animatorID() const override { return _animatorID; }
+    void start() override;
+    void stop() override;
     /// By name; the engine ignores additions while the animator runs.
     void addInfoWindow(const std::shared_ptr<InfoWindow>& window);
     void addInfoWindows(const std::vector<std::shared_ptr<InfoWindow>>& windows);
     void clearAllInfoWindows();
     /// False once the view is gone.
-    [[nodiscard]] bool isStart() const;
+    [[nodiscard]] bool isStart() const override;
 
     void setView(std::weak_ptr<ViewBase> view) { _view = std::move(view); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #pragma GCC visibility push(default)
 
+#include <cstdint>
 #include <string>
 
 #include "zarvo/openapi/geo/MapPoint.h"
@@ -39,7 +40,7 @@ struct MapviewInfo {
     MapPoint defaultPosition = standardPosition();
 
     /// The first zoom level; it is kept within the levels of the configuration.
-    int defaultLevel = 15;
+    std::int64_t defaultLevel = 15;
 
     /// Whether the view is visible once it is added.
     bool enabledInitially = true;
