@@ -1,5 +1,8 @@
 #include "bridge/convert/LabelDataConverter.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/module/ViewContext.h"
@@ -21,6 +24,13 @@ Data groupDataOf(const auto& options) {
     // Wider values keep their low 32 bits.
     data.zOrder = static_cast<std::int32_t>(options.zOrder);
     return data;
+}
+
+/// The engine counts zoom levels in an int: a level beyond it is one that is never, or always,
+/// reached, and stays so.
+int levelOf(std::int64_t level) {
+    return static_cast<int>(std::clamp<std::int64_t>(level, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 style::TransitionData transitionOf(const openapi::PoiTransition& transition) {
@@ -126,7 +136,7 @@ style::PointLabelStyleDatas LabelDataConverter::getPoiStyleData(
     const ViewContext& context) {
     style::PointLabelStyleDatas datas{.styleId = styleID};
     for (const openapi::PerLevelPoiStyle& level : styles) {
-        style::PointLabelStyleData entry{.level = level.level};
+        style::PointLabelStyleData entry{.level = levelOf(level.level)};
         style::PointLabelUnitStyleData& unit = entry.unit;
         unit.icon = iconDataOf(level.iconStyle, context);
         unit.text = textDataOf(level.textStyle);
@@ -151,8 +161,8 @@ style::PolylineLabelStyleDatas LabelDataConverter::getWaveTextStyleData(
         text.fontSize = static_cast<std::int32_t>(level.textStyle.fontSize);
         text.strokeThickness = static_cast<std::int32_t>(level.textStyle.strokeThickness);
         text.strokeColor = uiColorToNative(level.textStyle.strokeColor);
-        datas.datas.push_back(
-            {.level = level.level, .unit = {.text = std::move(text), .scaleWithDisplay = true}});
+        datas.datas.push_back({.level = levelOf(level.level),
+                               .unit = {.text = std::move(text), .scaleWithDisplay = true}});
     }
     return datas;
 }

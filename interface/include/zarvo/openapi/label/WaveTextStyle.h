@@ -32,7 +32,7 @@ struct WaveTextOptions {
 /// count: wave texts always use the default font, unstretched and unspaced.
 struct PerLevelWaveTextStyle {
     TextStyle textStyle{};
-    int level = 0;
+    std::int64_t level = 0;
 };
 
 struct WaveTextStyle {
