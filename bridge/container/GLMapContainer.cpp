@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -75,6 +76,7 @@ void GLMapContainer::_initializeView() {
     if (!_engine) _createSurface();
 
     app::AppInfo info = _makeAppInfo(kFallbackDpi);
+    std::printf("%llu\n", static_cast<unsigned long long>(info.freeDiskBytes));
     if (_engine || !_glContextOK) return;
 
     info.deviceClass = deviceClassOf(platform::UIDevice::currentDevice().modelNumber);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "platform/metal/CAMetalLayer.h"
@@ -10,6 +11,7 @@
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/gui/GuiManagerFactory.h"
+#include "zarvo/platform/NotificationCenter.h"
 #include "zarvo/platform/UIDevice.h"
 #include "zarvo/platform/UIScreen.h"
 
@@ -34,11 +36,13 @@ MTLMapContainer::MTLMapContainer(platform::CGRect frame, std::string bundlePath)
 MTLMapContainer::~MTLMapContainer() {
     _doStopRendering();
     if (_active) _stopAndAnnounceEngine("StopEngine");
-    _post(notification::kWillDestroy);
+    // Whoever hears of the destruction is told no container, which is half gone already.
+    auto& notifications = platform::NotificationCenter::defaultCenter();
+    notifications.post(notification::kWillDestroy);
     if (_engine) _engine->release();
     _engine.reset();
     _logInfo("dealloc");
-    _post(notification::kDidDestroy);
+    notifications.post(notification::kDidDestroy);
 }
 
 platform::CAMetalLayer& MTLMapContainer::_metalLayer() const {
@@ -46,7 +50,10 @@ platform::CAMetalLayer& MTLMapContainer::_metalLayer() const {
 }
 
 void MTLMapContainer::_initializeView() {
-    _logInfo("initializeView");
+    // The one line of the container whose prefix has no closing bracket.
+    const std::string_view prefix = _logPrefix();
+    common::log2Info(common::kApiTag, "%.*s initializeView", static_cast<int>(prefix.size() - 1),
+                     prefix.data());
     layer()->setContentsScale(platform::UIScreen::mainScreen().scale);
     _surfaceSize = {};
 

@@ -10,6 +10,7 @@
 #include "bridge/container/HostDescription.h"
 #include "bridge/touch/TouchEventConverter.h"
 #include "zarvo/app/input/touch/ITouchEventReceiver.h"
+#include "zarvo/base/cache/DiskCache.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/asset/AssetManager.h"
@@ -51,6 +52,16 @@ void prepareCacheFolder(const fs::path& folder) {
         common::log2Error(common::kApiTag, "Error excluding %s from backup %d",
                           folder.filename().c_str(), error.value());
     }
+}
+
+/// The view configurations and their styles are the disk cache's long-term entries, with the fonts
+/// they name; the engine is not running yet, so the cache is opened for this alone.
+bool clearLongTermCache(const app::AppInfo& info) {
+    using base::cache::DiskCache;
+    DiskCache cache(info.cacheDirectory, info.assetRootPath, base::cache::DiskCacheSpec::Small);
+    const bool cleared = cache.clear(base::cache::DiskCacheType::LongTerm);
+    cache.release();
+    return cleared;
 }
 
 }  // namespace
@@ -107,7 +118,7 @@ app::AppInfo MapContainer::_makeAppInfo(float fallbackDpi) const {
     info.assetRootPath = _bundlePath + "/assets/";
 
     prepareCacheFolder(fs::path(info.cacheDirectory) / "vectormap");
-    _clearConfigCache(info.cacheDirectory);
+    _clearConfigCache(info);
 
     auto accessor = std::make_shared<AssetAccessorIOS>();
     accessor->setRootPath(info.assetRootPath);
@@ -115,7 +126,7 @@ app::AppInfo MapContainer::_makeAppInfo(float fallbackDpi) const {
     return info;
 }
 
-void MapContainer::_clearConfigCache(const std::string& cacheDirectory) const {
+void MapContainer::_clearConfigCache(const app::AppInfo& info) const {
     const auto version = platform::Bundle::mainBundle().value(platform::Bundle::kVersionKey);
     auto defaults = platform::UserDefaults::standardUserDefaults();
     const auto lastVersion = defaults.stringForKey(kVersionOfLastRun);
@@ -125,9 +136,7 @@ void MapContainer::_clearConfigCache(const std::string& cacheDirectory) const {
     } else if (lastVersion == version) {
         _logInfo("Not first run.");
     } else {
-        std::error_code error;
-        const auto removed = fs::remove_all(fs::path(cacheDirectory) / "config", error);
-        _logInfo(error || removed == 0 ? "Clear config caches failed" : "Clear config caches");
+        _logInfo(clearLongTermCache(info) ? "Clear config caches" : "Clear config caches failed");
     }
     defaults.setString(kVersionOfLastRun, version);
     defaults.synchronize();

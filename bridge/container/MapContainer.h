@@ -112,7 +112,7 @@ private:
 
     void _request(Step step);
     void _runRequests();
-    void _clearConfigCache(const std::string& cacheDirectory) const;
+    void _clearConfigCache(const app::AppInfo& info) const;
 
     bool _acceptsInput() const;
     void _onTouches(const platform::TouchSet& touches, const platform::UIEvent& event,

@@ -19,17 +19,6 @@ bool gUseGL = false;
 
 constexpr platform::Version kFirstMetalVersion{13, 0};
 
-RenderMode checkRenderAPI() {
-    if (gUseGL || platform::UIDevice::currentDevice().systemVersion < kFirstMetalVersion) {
-        return RenderMode::openGL;
-    }
-    return platform::MTLDevice::systemDefault() ? RenderMode::metal : RenderMode::openGL;
-}
-
-bool checkPromotionDisplay() {
-    return platform::UIScreen::mainScreen().maximumFramesPerSecond > MapContainer::kStandardFPS;
-}
-
 std::string findResourceBundle() {
     const auto path =
         platform::Bundle::mainBundle().pathForResource("ZarvoMapOpenApiBundle", "bundle");
@@ -53,6 +42,21 @@ ZVViewContainer::ZVViewContainer(platform::CGRect frame)
     }
     _mapContainer->setAutoresizing({.flexibleWidth = true, .flexibleHeight = true});
     insertSubview(_mapContainer, 0);
+}
+
+RenderMode ZVViewContainer::checkRenderAPI() {
+    if (gUseGL || platform::UIDevice::currentDevice().systemVersion < kFirstMetalVersion) {
+        return RenderMode::openGL;
+    }
+    return platform::MTLDevice::systemDefault() ? RenderMode::metal : RenderMode::openGL;
+}
+
+bool ZVViewContainer::checkPromotionDisplay() {
+    return platform::UIScreen::mainScreen().maximumFramesPerSecond > MapContainer::kStandardFPS;
+}
+
+std::shared_ptr<app::IAppEngine> ZVViewContainer::getEngine() const {
+    return _mapContainer->getEngine();
 }
 
 void ZVViewContainer::setUseGL(bool use) {

@@ -15,7 +15,9 @@ image::Color uiColorToNative(const platform::UIColor& color) {
 
 double normalizeAngle(double radians) {
     constexpr double kTurn = 2 * math::PI;
-    if (std::abs(radians) > kTurn) radians = std::fmod(radians, kTurn);
+    // Whole turns come off as 2π times their count, which stays a double so that no angle is too
+    // large for it.
+    if (std::abs(radians) > kTurn) radians -= kTurn * std::trunc(radians / kTurn);
     return radians < 0 ? radians + kTurn : radians;
 }
 

@@ -6,6 +6,7 @@
 #include "bridge/convert/Conversions.h"
 #include "bridge/module/ViewContext.h"
 #include "zarvo/image/ImageData.h"
+#include "zarvo/math/Scalar.h"
 #include "zarvo/openapi/gui/GuiComponents.h"
 
 namespace zarvo::bridge {
@@ -27,9 +28,9 @@ std::shared_ptr<image::ImageData> imageOf(const std::optional<platform::UIImage>
 builder::TextData textDataOf(const std::string& text, const openapi::TextStyle& style) {
     builder::TextData data;
     data.text = text;
-    data.format.size = style.fontSize;
+    data.format.size = math::saturatingCast<std::uint32_t>(style.fontSize);
     data.format.color = uiColorToNative(style.fontColor);
-    data.format.stroke = style.strokeThickness;
+    data.format.stroke = math::saturatingCast<std::uint32_t>(style.strokeThickness);
     data.format.strokeColor = uiColorToNative(style.strokeColor);
     return data;
 }

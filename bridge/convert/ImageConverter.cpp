@@ -76,7 +76,13 @@ std::shared_ptr<ImageData> convertNSDataToImageData(std::span<const std::uint8_t
 
 std::shared_ptr<ImageData> convertBitmapObjectToImageData(
     const std::optional<platform::UIImage>& image, bool pack) {
-    return image ? convertNSDataToImageData(image->pngRepresentation(), pack) : nullptr;
+    if (!image) return nullptr;
+    const auto png = image->pngRepresentation();
+    if (png.empty()) {
+        common::log2Error(common::kApiTag, "Getting data from UIImage reference failed");
+        return nullptr;
+    }
+    return convertNSDataToImageData(png, pack);
 }
 
 std::shared_ptr<ImageData> convertImageFormat(std::shared_ptr<ImageData> image) {

@@ -1,12 +1,10 @@
 #include "bridge/convert/LabelDataConverter.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/module/ViewContext.h"
 #include "zarvo/image/ImageData.h"
+#include "zarvo/math/Scalar.h"
 
 namespace zarvo::bridge {
 namespace {
@@ -26,16 +24,15 @@ Data groupDataOf(const auto& options) {
     return data;
 }
 
-/// The engine counts zoom levels in an int: a level beyond it is one that is never, or always,
-/// reached, and stays so.
-int levelOf(std::int64_t level) {
-    return static_cast<int>(std::clamp<std::int64_t>(level, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 style::TransitionData transitionOf(const openapi::PoiTransition& transition) {
     return {static_cast<style::TransitionType>(transition.entrance),
             static_cast<style::TransitionType>(transition.exit)};
+}
+
+/// The engine counts zoom levels in 32 bits: a level beyond them is one that is never, or always,
+/// reached, and stays so.
+std::int32_t levelOf(std::int64_t level) {
+    return math::saturatingCast<std::int32_t>(level);
 }
 
 Vector2f pairOf(openapi::CGPoint point) {
@@ -121,12 +118,12 @@ std::optional<label::BadgeData> LabelDataConverter::createBadgeData(const openap
 style::TextLineStyleData LabelDataConverter::getTextLineStyleData(const openapi::TextStyle& text) {
     style::TextLineStyleData data;
     data.font = text.font;
-    data.charSpace = text.charSpace;
+    data.charSpace = math::saturatingCast<std::int32_t>(text.charSpace);
     data.lineSpace = text.lineSpace;
     data.aspectRatio = text.aspectRatio;
     data.fontColor = uiColorToNative(text.fontColor);
-    data.fontSize = static_cast<std::int32_t>(text.fontSize);
-    data.strokeThickness = static_cast<std::int32_t>(text.strokeThickness);
+    data.fontSize = math::saturatingCast<std::int32_t>(text.fontSize);
+    data.strokeThickness = math::saturatingCast<std::int32_t>(text.strokeThickness);
     data.strokeColor = uiColorToNative(text.strokeColor);
     return data;
 }
@@ -158,8 +155,8 @@ style::PolylineLabelStyleDatas LabelDataConverter::getWaveTextStyleData(
         // Wave texts take only the sizes and colours; the rest stays at the engine's defaults.
         style::TextLineStyleData text;
         text.fontColor = uiColorToNative(level.textStyle.fontColor);
-        text.fontSize = static_cast<std::int32_t>(level.textStyle.fontSize);
-        text.strokeThickness = static_cast<std::int32_t>(level.textStyle.strokeThickness);
+        text.fontSize = math::saturatingCast<std::int32_t>(level.textStyle.fontSize);
+        text.strokeThickness = math::saturatingCast<std::int32_t>(level.textStyle.strokeThickness);
         text.strokeColor = uiColorToNative(level.textStyle.strokeColor);
         datas.datas.push_back({.level = levelOf(level.level),
                                .unit = {.text = std::move(text), .scaleWithDisplay = true}});

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "zarvo/common/Log.h"
 #include "zarvo/openapi/view/NativeEventDelegate.h"
 
 namespace zarvo::bridge {
@@ -13,6 +14,11 @@ namespace zarvo::bridge {
 /// controller owns it. Main thread only.
 class NativeConnector {
 public:
+    NativeConnector() = default;
+    ~NativeConnector() { common::log2Debug(common::kApiTag, "NativeConnector dealloc"); }
+    NativeConnector(const NativeConnector&) = delete;
+    NativeConnector& operator=(const NativeConnector&) = delete;
+
     void setDelegate(std::weak_ptr<openapi::NativeEventDelegate> delegate,
                      const std::string& viewName) {
         _delegates.insert_or_assign(viewName, std::move(delegate));

@@ -17,6 +17,7 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/command/Command.h"
 #include "zarvo/bridge/Exceptions.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/view/IRenderView.h"
 
@@ -59,6 +60,10 @@ constexpr std::array kManagerKinds{
 };
 
 }  // namespace
+
+EngineInterface::~EngineInterface() {
+    common::log2Debug(common::kApiTag, "EngineInterface dealloc");
+}
 
 std::shared_ptr<APIManagerProtocol> EngineInterface::getManagerProtocol(std::string_view name) {
     if (const auto known = _managers.find(name); known != _managers.end()) return known->second;

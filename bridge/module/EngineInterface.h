@@ -28,6 +28,9 @@ public:
 
     explicit EngineInterface(std::shared_ptr<MapAppModule> module)
         : _appModule(std::move(module)) {}
+    ~EngineInterface() override;
+    EngineInterface(const EngineInterface&) = delete;
+    EngineInterface& operator=(const EngineInterface&) = delete;
 
     std::shared_ptr<APIManagerProtocol> getManagerProtocol(std::string_view name) override;
 

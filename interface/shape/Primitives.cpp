@@ -13,6 +13,20 @@ using Ring = std::vector<CartesianCoordinate>;
 constexpr int kCircleSteps = 90;
 constexpr double kMetresPerCurvePoint = 1200;
 
+/// Four degrees, as the offsets' circle has always been drawn: in single precision.
+constexpr float kOffsetCircleStep = 0.06981317F;
+
+Ring offsetCircle(float radius, bool clockwise) {
+    Ring ring;
+    for (int i = 0; i < kCircleSteps; ++i) {
+        const float angle = static_cast<float>(i) * kOffsetCircleStep;
+        const float a = clockwise ? angle : -angle;
+        ring.push_back({std::sin(a) * radius, std::cos(a) * radius});
+    }
+    ring.push_back(ring.front());
+    return ring;
+}
+
 Ring circle(double radius, bool clockwise) {
     const double step = (clockwise ? 2 : -2) * std::numbers::pi / kCircleSteps;
     Ring ring;
@@ -59,7 +73,7 @@ std::vector<MapPoint> placedAround(const MapPoint& center, const Ring& ring) {
 }  // namespace
 
 std::vector<CGPoint> Primitives::getCirclePoints(float radius, bool cw) {
-    return asOffsets(circle(radius, cw));
+    return asOffsets(offsetCircle(radius, cw));
 }
 
 std::vector<MapPoint> Primitives::getCirclePoints(float radius, bool cw, const MapPoint& center) {

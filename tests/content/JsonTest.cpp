@@ -18,6 +18,21 @@ TEST(ParseJson, AcceptsCommentsAndGivesNothingForBrokenDocuments) {
     }
 }
 
+TEST(InDocumentOrder, GivesAnObjectsMembersAsWrittenAndAnArraysElementsInTurn) {
+    const auto values = [](const std::string& text) {
+        const Json::Value document = ParseJson(text).value();
+        std::vector<int> found;
+        for (const Json::Value& entry : InDocumentOrder(document)) {
+            found.push_back(entry["n"].asInt());
+        }
+        return found;
+    };
+    EXPECT_EQ(values(R"({"zebra": {"n": 1}, "apple": {"n": 2}, "mango": {"n": 3}})"),
+              (std::vector{1, 2, 3}));
+    EXPECT_EQ(values(R"([{"n": 3}, {"n": 1}, {"n": 2}])"), (std::vector{3, 1, 2}));
+    EXPECT_TRUE(InDocumentOrder(Json::Value(7)).empty());
+}
+
 TEST(PartialJson, TellsTheValuesBeforeTheBreakFromTheOneItCut) {
     // Brackets in strings and comments close nothing.
     const PartialJson cut(R"([{"a": "]}"}, /* ] */ {"b": [1, 2]}, {"c": 12)");

@@ -12,6 +12,7 @@
 #include "tests/support/RecordingHostDelegate.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/base/cache/DiskCache.h"
 #include "zarvo/platform/UIDevice.h"
 
 using namespace zarvo::openapi;
@@ -72,9 +73,69 @@ TEST_F(GLLifeCycle, NotificationsComeInOrderAndStepsOutOfTurnAreIgnored) {
                                    kRenderingStopped, kEngineStopped, kDidDestroy));
 }
 
+TEST(LifeCycleNotifications, OnlyTheOpenGLContainerNamesItselfWhenItsEngineGoes) {
+    using namespace notification;
+    struct Case {
+        RenderMode mode;
+        bool started;
+        std::vector<std::string> heard;
+    };
+    const std::vector<std::string> glContainer{"XfwEngineDidDestroy(container)"};
+    const std::vector<std::string> metalNone{"XfwEngineWillDestroy(none)",
+                                             "XfwEngineDidDestroy(none)"};
+    for (const auto& [mode, started, expected] :
+         {Case{RenderMode::openGL, true, glContainer}, Case{RenderMode::openGL, false, glContainer},
+          Case{RenderMode::metal, true, metalNone}, Case{RenderMode::metal, false, metalNone}}) {
+        TestHost host({}, {.renderMode = mode});
+        const void* container = &host.container()->renderView();
+        std::vector<std::string> heard;
+        std::vector<platform::Registration> observers;
+        for (const auto name : {kWillDestroy, kDidDestroy}) {
+            observers.push_back(NotificationCenter::defaultCenter().addObserver(
+                name, nullptr, [&heard, container](const platform::Notification& posted) {
+                    const char* object = posted.object == container ? "container"
+                                         : posted.object            ? "another"
+                                                                    : "none";
+                    heard.push_back(std::string(posted.name) + '(' + object + ')');
+                }));
+        }
+        host.controller().initEngine();
+        if (started) {
+            host.controller().startEngine();
+            host.controller().startRendering();
+        }
+        // The controller stops the engine first, so the OpenGL ES container warns of nothing.
+        host.destroy();
+        EXPECT_EQ(heard, expected)
+            << (mode == RenderMode::metal ? "Metal" : "OpenGL ES") << started;
+    }
+}
+
 TEST_F(LifeCycle, MapFillsTheHostsViewWhereverThatStands) {
     const ZVViewContainer placed(CGRect{{50, 30}, {100, 80}});
     EXPECT_EQ(placed.renderView().frame(), (CGRect{{0, 0}, {100, 80}}));
+}
+
+TEST(ViewContainer, MetalIsChosenWhereOfferedUnlessTheHostAsksForOpenGL) {
+    TestHost host({}, {.renderMode = RenderMode::metal});
+    const platform::UIDevice device = platform::UIDevice::currentDevice();
+    EXPECT_EQ(ZVViewContainer::checkRenderAPI(), RenderMode::metal);
+    platform::UIDevice::currentDevice().systemVersion = {12, 4};
+    EXPECT_EQ(ZVViewContainer::checkRenderAPI(), RenderMode::openGL);
+    platform::UIDevice::currentDevice() = device;
+
+    ZVViewContainer::setUseGL(true);
+    const auto chosen = ZVViewContainer::checkRenderAPI();
+    const ZVViewContainer forcedGL(CGRect{.size = {16, 16}});
+    ZVViewContainer::setUseGL(false);
+    EXPECT_EQ(chosen, RenderMode::openGL);
+    EXPECT_EQ(forcedGL.renderMode(), RenderMode::openGL);
+    EXPECT_EQ(host.container()->renderMode(), RenderMode::metal);
+
+    EXPECT_EQ(host.container()->getEngine(), nullptr);
+    host.controller().initEngine();
+    ASSERT_NE(host.container()->getEngine(), nullptr);
+    EXPECT_EQ(&host.container()->getEngine()->getAppInfo(), &host.engine().getAppInfo());
 }
 
 TEST_F(LifeCycle, RefusesToStartBeforeTheEngineIsMade) {
@@ -370,17 +431,39 @@ TEST_F(LifeCycle, TileGridShowsAndGoes) {
     EXPECT_TRUE(picturesMatch(settle(), plain));
 }
 
-TEST_F(LifeCycle, NewBuildVersionClearsTheConfigurationCacheOnce) {
-    const auto survives = [&](const char* version) {
-        const std::string file = folder().write("caches/config/entry", "cached");
+TEST_F(LifeCycle, NewBuildVersionClearsTheCachedConfigurationsAndStylesOnce) {
+    using base::cache::DiskCache;
+    using base::cache::DiskCacheType;
+    const auto openCache = [&] {
+        return std::make_unique<DiskCache>(folder().path("caches"), "",
+                                           base::cache::DiskCacheSpec::Small);
+    };
+    struct Kept {
+        bool configuration;
+        bool tile;
+        bool operator==(const Kept&) const = default;
+    };
+    const auto keptAfterStarting = [&](const char* version) {
+        for (auto cache = openCache();
+             const auto& [key, type] : {std::pair{"/v1/view/XFWv2/map", DiskCacheType::LongTerm},
+                                        std::pair{"/tiles/1/0/0", DiskCacheType::Normal}}) {
+            cache->addCache(key, {.type = type, .data = base::container::ByteArray::CopyOf("x")});
+            cache->confirmCache(key, true);
+            cache->flush();
+        }
         Bundle::mainBundle().setValue(Bundle::kVersionKey, version);
         controller().initEngine();
-        return std::filesystem::exists(file);
+        const auto cache = openCache();
+        return Kept{.configuration = cache->getCache("/v1/view/XFWv2/map").data != nullptr,
+                    .tile = cache->getCache("/tiles/1/0/0").data != nullptr};
     };
-    EXPECT_TRUE(survives("1"));
-    EXPECT_TRUE(survives("1"));
-    EXPECT_FALSE(survives("2"));
-    EXPECT_TRUE(survives("2"));
+    const LogCapture log;
+    EXPECT_EQ(keptAfterStarting("1"), (Kept{true, true}));
+    EXPECT_EQ(keptAfterStarting("1"), (Kept{true, true}));
+    EXPECT_EQ(keptAfterStarting("2"), (Kept{false, true}));
+    EXPECT_EQ(keptAfterStarting("2"), (Kept{true, true}));
+    EXPECT_EQ(log.count("Clear config caches"), 1);
+    EXPECT_FALSE(log.contains("Clear config caches failed"));
 }
 
 TEST_F(LifeCycle, MissingResourceBundleIsNamedInTheLog) {

@@ -52,6 +52,15 @@ private:
     std::shared_ptr<LevelThree> _tiles = std::make_shared<LevelThree>();
 };
 
+/// A terrain whose tiles have not come yet.
+class TilelessTerrain final : public scene::terrain::TerrainBase {
+public:
+    void initialize() override {}
+    void update() override {}
+    bool hasHeight() const override { return false; }
+    std::shared_ptr<scene::terrain::ITileSystem> getTileSystem() const override { return nullptr; }
+};
+
 class View : public test::EngineTest {
 protected:
     View() : EngineTest(100, 60, 2.0F) {}
@@ -144,6 +153,20 @@ TEST_F(View, TellsShadersTheScaleAndTheLevel) {
     const auto& info = view().getEffectParameter(ViewEffectParameterType::ViewInfo);
     EXPECT_FLOAT_EQ(info.x, 4 * 1.75F);
     EXPECT_FLOAT_EQ(info.z, 7 * 1.75F);
+}
+
+TEST_F(View, WithoutATileSystemShadersDrawAtTheNeutralScales) {
+    // Lines are as wide as their styles say, labels and icons at their own size, nothing dimmed.
+    view().getSceneManager()->setTerrain(std::make_shared<TilelessTerrain>());
+    test::lookDown(view(), {}, 4.0);
+    frame();
+    for (const auto& [type, neutral] :
+         {std::pair{ViewEffectParameterType::ViewInfo, Vector4f(1, 1, 1, 1)},
+          std::pair{ViewEffectParameterType::ViewScale, Vector4f(1, 1, 1, 1)},
+          std::pair{ViewEffectParameterType::ViewLevel, Vector4f(1, 1, 1, 1)},
+          std::pair{ViewEffectParameterType::DimmedColor, Vector4f(1, 1, 1, 0)}}) {
+        EXPECT_EQ(view().getEffectParameter(type), neutral) << static_cast<int>(type);
+    }
 }
 
 TEST_F(View, KeepsDrawingWithoutATerrain) {

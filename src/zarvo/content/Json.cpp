@@ -42,6 +42,18 @@ std::optional<Json::Value> ParseJson(std::string_view text) {
     return std::nullopt;
 }
 
+std::vector<std::reference_wrapper<const Json::Value>> InDocumentOrder(
+    const Json::Value& container) {
+    std::vector<std::reference_wrapper<const Json::Value>> entries;
+    if (!container.isArray() && !container.isObject()) return entries;
+    entries.assign(container.begin(), container.end());
+    if (container.isObject()) {
+        std::ranges::stable_sort(entries, {},
+                                 [](const Json::Value& entry) { return entry.getOffsetStart(); });
+    }
+    return entries;
+}
+
 PartialJson::PartialJson(std::string_view text) {
     try {
         Json::Reader reader;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include <json/value.h>
 
@@ -14,6 +16,12 @@ namespace zarvo::content {
 /// nested too deeply or followed by more than blanks and comments, and never throws. Any thread may
 /// call it.
 [[nodiscard]] std::optional<Json::Value> ParseJson(std::string_view text);
+
+/// The elements of an array, or the members of an object as they stand in the document that it
+/// was parsed from (a parsed object itself keeps them in the order of their names). Empty for
+/// anything else.
+[[nodiscard]] std::vector<std::reference_wrapper<const Json::Value>> InDocumentOrder(
+    const Json::Value& container);
 
 /// A JSON document as far as the parser read it. A document that is cut short or broken part-way
 /// keeps every value before the break, and text after the first value is a break too;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace zarvo::math {
 
@@ -33,6 +34,15 @@ template <std::integral Int, std::floating_point Real>
     if (value >= static_cast<Real>(Limits::max())) return Limits::max();
     if (value > static_cast<Real>(Limits::min())) return static_cast<Int>(value);
     return value != value ? Int{0} : Limits::min();
+}
+
+/// Narrows an integer to the nearest value that `Int` holds.
+template <std::integral Int, std::integral From>
+[[nodiscard]] constexpr Int saturatingCast(From value) {
+    using Limits = std::numeric_limits<Int>;
+    if (std::cmp_greater(value, Limits::max())) return Limits::max();
+    if (std::cmp_less(value, Limits::min())) return Limits::min();
+    return static_cast<Int>(value);
 }
 
 /// Division that never traps. Integers give 0 for a zero divisor and wrap on overflow; floating

@@ -175,6 +175,16 @@ TEST_F(MapConfig, MakesLayersOnlyFromDescriptionsThatItUnderstands) {
     EXPECT_FALSE(option.useMemoryCache);
 }
 
+TEST_F(MapConfig, MakesTheLayersOfADescriptionObjectInTheDocumentsOrder) {
+    // Each member makes a layer of the one ID, and the scene keeps the one made last.
+    writeAsset("svc/config/layers/pair", R"({
+        "zebra": {"type": "xgm", "content": {"reader": "xgm_to_shape", "disk_cache": false}},
+        "apple": {"type": "xgm", "content": {"reader": "xgm_to_shape", "disk_cache": true}}})");
+    serveConfig("map", configDocument(R"({"id": "c", "type": "pair", "maxLevel": 5})"));
+    ASSERT_TRUE(runUntil([&] { return layer("c") != nullptr; }));
+    EXPECT_EQ(layer("c")->getContentOption().diskCacheType, base::cache::DiskCacheType::Normal);
+}
+
 TEST_F(MapConfig, IdentifiesTheApplicationToLabelServersOnly) {
     view();
     ASSERT_TRUE(isRequested("/tiles/labels/") && isRequested("/tiles/land/"));

@@ -255,6 +255,23 @@ TEST_F(DiskCaching, ClearForgetsWrittenAndPendingEntriesAndStillStores) {
     EXPECT_EQ(files().size(), 1u);
 }
 
+TEST_F(DiskCaching, ClearingOneTypeForgetsItsWrittenAndPendingEntriesAlone) {
+    Store(*cache, "/view", "x", {.type = DiskCacheType::LongTerm});
+    Store(*cache, "/tile", "y");
+    cache->flush();
+    Store(*cache, "/style", "z", {.type = DiskCacheType::LongTerm});
+
+    EXPECT_TRUE(cache->clear(DiskCacheType::LongTerm));
+    EXPECT_EQ(BodyOf(*cache, "/view"), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/style"), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/tile"), "y");
+    EXPECT_EQ(cache->getCacheEntitiesCount(DiskCacheType::LongTerm), 0);
+    EXPECT_EQ(files().size(), 1u);
+
+    cache->release();
+    EXPECT_FALSE(cache->clear(DiskCacheType::LongTerm));
+}
+
 TEST_F(DiskCaching, CheckingValidityForgetsEveryRowButLeavesTheFiles) {
     Store(*cache, "/tile", "x");
     Store(*cache, "/font", "y", {.type = DiskCacheType::LongTerm});

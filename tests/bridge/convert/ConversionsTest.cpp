@@ -27,6 +27,11 @@ TEST(Conversions, AnglesComeOutWithinOneTurnBothEndsIncluded) {
     EXPECT_DOUBLE_EQ(normalizeAngle(-1), kTurn - 1);
     EXPECT_EQ(normalizeAngle(kTurn), kTurn);
     EXPECT_EQ(normalizeAngle(-kTurn), 0);
+    // Past two turns the remainder is the angle less 2π times the whole turns, to the last digit.
+    EXPECT_EQ(normalizeAngle(100), 100 - kTurn * 15);
+    EXPECT_EQ(normalizeAngle(-100), -100 + kTurn * 15 + kTurn);
+    const double far = normalizeAngle(1e12);
+    EXPECT_TRUE(far >= 0 && far <= kTurn) << far;
 }
 
 TEST(Conversions, RectanglesAreCutToWholePixelsButNeverToNothing) {

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -63,7 +64,8 @@ TEST(LabelDataConverter, WaveTextsTakeOnlySizesAndColoursOfTheirTextStyle) {
                          .charSpace = 5,
                          .lineSpace = 2,
                          .aspectRatio = 0.8F};
-    const auto style = LabelDataConverter::getWaveTextStyleData({{text, 0}, {text, 3}}, "wave");
+    const auto style = LabelDataConverter::getWaveTextStyleData(
+        {{text, 0}, {text, (std::int64_t{1} << 32) + 3}}, "wave");
     EXPECT_EQ(style.styleId, "wave");
     ASSERT_EQ(style.datas.size(), 2U);
     EXPECT_FALSE(style.isUniform());
@@ -121,6 +123,22 @@ TEST(LabelDataConverter, LineStylesReachTheEngineUnscaledAndUnclamped) {
     EXPECT_EQ(line.fontSize, 24);
     EXPECT_EQ(line.charSpace, -3);
     EXPECT_EQ(line.lineSpace, 0.5F);
+}
+
+TEST(LabelDataConverter, SizesBeyondTheEnginesRangeBecomeTheNearestItHolds) {
+    constexpr auto kLargest = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kSmallest = std::numeric_limits<std::int32_t>::min();
+    const TextStyle huge{
+        .fontSize = 1ULL << 31, .strokeThickness = (1ULL << 32) + 1, .charSpace = 1LL << 40};
+    const auto line = LabelDataConverter::getTextLineStyleData(huge);
+    EXPECT_EQ(std::tie(line.fontSize, line.strokeThickness, line.charSpace),
+              std::tie(kLargest, kLargest, kLargest));
+    EXPECT_EQ(LabelDataConverter::getTextLineStyleData({.charSpace = -(1LL << 40)}).charSpace,
+              kSmallest);
+
+    const auto wave = LabelDataConverter::getWaveTextStyleData({{.textStyle = huge}}, "wave");
+    const auto& waveText = wave.datas.at(0).unit.text;
+    EXPECT_EQ(std::tie(waveText.fontSize, waveText.strokeThickness), std::tie(kLargest, kLargest));
 }
 
 }  // namespace

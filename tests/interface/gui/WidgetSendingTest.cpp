@@ -149,6 +149,25 @@ TEST_F(WidgetSending, AnimatedImageNamesTheWidgetItIsInOnlyWhileItIsOnTheMap) {
                     "resumeAnimationBitmap(spinner, shop, 1, map)"}));
 }
 
+TEST_F(WidgetSending, AnimatedImageHiddenByALaterOneOfItsIdNamesNoWidget) {
+    const auto hidden = GuiAnimatedImage::create("spinner");
+    const auto shown = GuiAnimatedImage::create("spinner");
+    const auto column = GuiLayout::create("column");
+    column->addChild(hidden);
+    column->addChild(shown);
+    const auto body = GuiImage::create("body");
+    body->setChild(column);
+    const auto window = InfoWindow::create("shop");
+    window->setBody(body);
+    windows().addInfoWindow(window);
+
+    hidden->start();
+    shown->start();
+    EXPECT_EQ(sent(),
+              (Rows{"createInfoWindow(shop, map)", "startAnimationBitmap(spinner, shop, 1, map)"}));
+    EXPECT_EQ(window->getChild("spinner"), shown);
+}
+
 TEST_F(WidgetSending, SendsTheCompassOnceAndClearsAnimatorsEvenWhenThereAreNone) {
     map().hideCompass();
     map().showCompass();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include <gmock/gmock.h>
 
@@ -20,6 +21,12 @@ TEST(Primitives, CirclesAndRectanglesAreClosedRingsOfTheirSize) {
     const auto north = metresOf(MapPoint(GeoCoordinate{circle.front().x, circle.front().y}));
     EXPECT_NEAR(north.x, 0, 1e-6);
     EXPECT_NEAR(north.y, 100, 1e-6);
+    // Offsets are worked out in single precision, placed circles in double.
+    const auto east = metresOf(MapPoint(GeoCoordinate{circle[1].x, circle[1].y}));
+    EXPECT_NEAR(east.x, std::sin(0.06981317F) * 100.0F, 1e-9);
+    EXPECT_NEAR(east.y, std::cos(0.06981317F) * 100.0F, 1e-9);
+    const auto placed = Primitives::getCirclePoints(100, true, MapPoint(GeoCoordinate{0, 0}));
+    EXPECT_NEAR(metresOf(placed[1]).x, -std::sin(2 * std::numbers::pi / 90) * 100, 1e-9);
 
     const auto box = Primitives::getRectanglePoints(40, 20);
     ASSERT_EQ(box.size(), 5u);

@@ -104,6 +104,13 @@ TEST_F(ShapeSending, RemovalsOfOneSendOnlyWhatTheLayerHoldsOfThatKind) {
              layer->removePolygonShapes({"x", "p"});
          },
          {"removeShapes([], none, map)"}},
+        {"remove several, one twice",
+         [&] {
+             layer->addPolygonShape(offsets("b"));
+             calls().clear();
+             layer->removePolygonShapes({"b", "x", "b"});
+         },
+         {"removeShapes([zones/b], none, map)"}},
         {"show polygons of both forms",
          [&] {
              layer->showPolygonShapes({"p", "a", "r"});

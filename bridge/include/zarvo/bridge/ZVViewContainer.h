@@ -7,6 +7,10 @@
 #include "zarvo/platform/CALayer.h"
 #include "zarvo/platform/UIView.h"
 
+namespace zarvo::app {
+class IAppEngine;
+}
+
 namespace zarvo::bridge {
 
 class MapContainer;
@@ -31,10 +35,21 @@ public:
     static void setUseGL(bool use);
     [[nodiscard]] static bool useGL();
 
+    /// The graphics interface that a container created now would draw with: Metal where the
+    /// device offers it on system 13 or later and `useGL` is off, OpenGL ES otherwise.
+    [[nodiscard]] static RenderMode checkRenderAPI();
+    /// Whether the main screen refreshes more than 60 times a second.
+    [[nodiscard]] static bool checkPromotionDisplay();
+
+    /// Chosen at construction, for the life of the container.
     [[nodiscard]] RenderMode renderMode() const { return _renderMode; }
 
-    /// Whether the screen refreshes more than 60 times a second.
+    /// Whether the screen refreshed more than 60 times a second when the container was made.
     [[nodiscard]] bool proMotionDisplay() const { return _proMotionDisplay; }
+
+    /// The engine that draws the container's views; null before `initEngine`. It is opaque to
+    /// hosts, which reach the map through ZVController and the views it makes.
+    [[nodiscard]] std::shared_ptr<app::IAppEngine> getEngine() const;
 
     /// The subview that draws, and the object of its notifications.
     [[nodiscard]] platform::UIView& renderView() const;

@@ -74,7 +74,8 @@ std::vector<ConfigBase::SceneLayer> ConfigBase::_makeLayers(const LayerData& dat
     const auto tiles = scene.getTerrain()->getTileSystem();
 
     std::vector<SceneLayer> made;
-    for (const auto& entry : readDescription(data.configName)) {
+    const Json::Value description = readDescription(data.configName);
+    for (const Json::Value& entry : content::InDocumentOrder(description)) {
         const auto layer = _layers.emplace_back(_makeLayer(data, entry));
         _connectContent(layer, data, entry);
         scene.addLayer(layer, false);

@@ -105,8 +105,16 @@ void CacheFileStore::clearTemp() const {
 }
 
 void CacheFileStore::clearStored() const {
+    clearStored(DiskCacheType::LongTerm);
+    clearStored(DiskCacheType::Normal);
+}
+
+void CacheFileStore::clearStored(DiskCacheType type) const {
     const std::scoped_lock lock(fileAccessLock);
-    File::ClearDirectory(_directory + kLongTermDirectory);
+    if (type == DiskCacheType::LongTerm) {
+        File::ClearDirectory(_directory + kLongTermDirectory);
+        return;
+    }
     for (unsigned slot = 0; slot < kSlotCount; ++slot) {
         File::ClearDirectory(_directory + std::to_string(slot));
     }

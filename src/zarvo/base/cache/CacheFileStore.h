@@ -43,6 +43,8 @@ public:
     void clearTemp() const;
     /// Removes every stored body, but not those that wait in "temp/".
     void clearStored() const;
+    /// Removes the stored bodies of one type.
+    void clearStored(DiskCacheType type) const;
     void clear() const;
 
 private:

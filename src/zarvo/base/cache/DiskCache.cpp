@@ -185,6 +185,18 @@ void DiskCache::clear() {
     _post([this] { _clear(); });
 }
 
+bool DiskCache::clear(DiskCacheType type) {
+    if (!_initialized) return false;
+    auto cleared = std::make_shared<std::promise<bool>>();
+    std::future<bool> done = cleared->get_future();
+    _post([this, type, cleared = std::move(cleared)] { cleared->set_value(_clear(type)); });
+    try {
+        return done.get();
+    } catch (const std::future_error&) {
+        return false;  // released meanwhile
+    }
+}
+
 void DiskCache::checkCacheValidity() {
     if (!_initialized) return;
     _dao->invalidateAllEntries();
@@ -299,6 +311,16 @@ void DiskCache::_clear() {
     _buffer.clear();
     _files.clear();
     _dao->invalidateAllEntries();
+}
+
+bool DiskCache::_clear(DiskCacheType type) {
+    // What waits for the next batch goes in first, so that the index names every file.
+    _executeTransaction();
+    const auto databaseLock = _dao->acquireLock();
+    if (!_dao->deleteEntitiesOfType(type)) return false;
+    _buffer.clear();
+    _files.clearStored(type);
+    return true;
 }
 
 void DiskCache::_executeTransactionIfNeed() {

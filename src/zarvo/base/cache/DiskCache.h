@@ -58,6 +58,9 @@ public:
     void flush();
     /// Has the cache's thread delete every entry.
     void clear();
+    /// Deletes every entry of the type, also those not yet written, before it returns. False when
+    /// the index could not be changed.
+    bool clear(DiskCacheType type);
     /// Forgets every row, leaving the files.
     void checkCacheValidity();
 
@@ -104,6 +107,7 @@ private:
     void _removeTemp(const std::string& key);
     void _recordAccess(const std::string& key, std::int64_t atime);
     void _clear();
+    bool _clear(DiskCacheType type);
     void _executeTransactionIfNeed();
     void _executeTransaction();
     [[nodiscard]] std::vector<std::string> _deleteMissing(const Changes& changes);

@@ -47,6 +47,7 @@ constexpr const char* UPDATE_QUERY =
     "UPDATE cache_response SET dir=?, size=?, atime=?, ctime=?, maxage=? WHERE key=?;";
 constexpr const char* UPDATE_SIZE_QUERY = "UPDATE cache_response SET size=? WHERE key=?;";
 constexpr const char* INVALIDATE_QUERY = "DELETE FROM cache_response;";
+constexpr const char* DELETE_BY_TYPE_QUERY = "DELETE FROM cache_response WHERE type=?;";
 constexpr const char* CHECK_CHECKSUM_COLUMN = "SELECT checksum FROM cache_response LIMIT 0;";
 constexpr const char* ADD_CHECKSUM_COLUMN =
     "ALTER TABLE cache_response ADD COLUMN checksum INTEGER NOT NULL DEFAULT 0;";
@@ -302,6 +303,14 @@ bool DiskCacheDao::deleteEntities(const DiskCacheEntityList& entities) {
         rollbackTransaction();
         return false;
     }
+    _execute(INCREMENTAL_VACUUME);
+    return true;
+}
+
+bool DiskCacheDao::deleteEntitiesOfType(DiskCacheType type) {
+    const auto lock = acquireLock();
+    auto remove = prepareStatement(DELETE_BY_TYPE_QUERY);
+    if (!remove || !_isDone(remove.run(Column(type)), "failed to delete")) return false;
     _execute(INCREMENTAL_VACUUME);
     return true;
 }

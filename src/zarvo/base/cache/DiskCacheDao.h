@@ -80,6 +80,8 @@ public:
     bool updateEntitySize(const std::string& key, int size);
     /// Deletes all of the rows or none.
     bool deleteEntities(const DiskCacheEntityList& entities);
+    /// Deletes every row of the type.
+    bool deleteEntitiesOfType(DiskCacheType type);
     void invalidateAllEntries();
 
 protected:

@@ -295,7 +295,8 @@ inline std::shared_ptr<GuiComponentBase> GuiComponentGroup::getChild(
 
 inline void GuiComponentGroup::setRootGui(const std::weak_ptr<GuiBase>& gui) {
     GuiComponentBase::setRootGui(gui);
-    for (const auto& child : _childrenArray)
+    // A child that a later one of its ID has hidden is out of reach, and names no widget.
+    for (const auto& [id, child] : _children)
         child->setRootGui(gui);
 }
 

@@ -13,18 +13,18 @@ namespace zarvo::openapi {
 ///
 /// Sizes are pixels of a screen of scale 2, which is half a point, whatever the real screen is.
 struct TextStyle {
-    std::uint32_t fontSize = 20;
+    std::uint64_t fontSize = 20;
     UIColor fontColor = UIColor::black();
 
     /// The outline around the glyphs; 0 draws none.
-    std::uint32_t strokeThickness = 0;
+    std::uint64_t strokeThickness = 0;
     UIColor strokeColor = UIColor::clear();
 
     /// A font of the font server. Empty selects the default font.
     std::string font{};
 
     /// Extra space between characters. Less than 0 counts as 0.
-    std::int32_t charSpace = 0;
+    std::int64_t charSpace = 0;
 
     /// The distance between lines as a factor. Less than 1 counts as 1.
     float lineSpace = 1;

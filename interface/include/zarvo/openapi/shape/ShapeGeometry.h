@@ -45,9 +45,10 @@ using MapPolyline = BasicPolyline<MapPoint>;
 /// of the latitude. Rings come closed. Any thread.
 class Primitives {
 public:
-    Primitives() = delete;
+    /// Holds nothing: the outlines are made by the static functions.
+    Primitives() = default;
 
-    /// 91 offsets, starting in the north.
+    /// 91 offsets, starting in the north, computed in single precision.
     static std::vector<CGPoint> getCirclePoints(float radius, bool cw = true);
     /// 91 places, starting in the north. This form winds against `cw`.
     static std::vector<MapPoint> getCirclePoints(float radius, bool cw, const MapPoint& center);

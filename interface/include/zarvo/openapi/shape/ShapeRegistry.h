@@ -1,6 +1,7 @@
 #pragma once
 #pragma GCC visibility push(default)
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -67,11 +68,17 @@ public:
         if (auto shape = get<S>(shapeID)) _remove({std::move(shape)}, std::move(callback));
     }
 
-    /// Tells the engine even if none of them is known.
+    /// Tells the engine even if none of them is known. An ID given twice is removed once.
     template <class S>
     void remove(const ShapeIDs& shapeIDs, std::function<void()> callback) {
-        const Shapes<S> shapes = get<S>(shapeIDs);
-        _remove({shapes.begin(), shapes.end()}, std::move(callback));
+        Shapes<Shape> shapes;
+        for (const std::string& shapeID : shapeIDs) {
+            auto shape = get<S>(shapeID);
+            if (shape && std::ranges::find(shapes, shape) == shapes.end()) {
+                shapes.push_back(std::move(shape));
+            }
+        }
+        _remove(shapes, std::move(callback));
     }
 
     void show(ShapeType type, const ShapeIDs& shapeIDs) const;
