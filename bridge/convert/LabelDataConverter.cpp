@@ -29,10 +29,9 @@ style::TransitionData transitionOf(const openapi::PoiTransition& transition) {
             static_cast<style::TransitionType>(transition.exit)};
 }
 
-/// The engine counts zoom levels in 32 bits: a level beyond them is one that is never, or always,
-/// reached, and stays so.
-std::int32_t levelOf(std::int64_t level) {
-    return math::saturatingCast<std::int32_t>(level);
+/// Levels wider than the engine's keep their low 32 bits.
+std::int32_t lowBits(std::int64_t level) {
+    return static_cast<std::int32_t>(level);
 }
 
 Vector2f pairOf(openapi::CGPoint point) {
@@ -133,7 +132,7 @@ style::PointLabelStyleDatas LabelDataConverter::getPoiStyleData(
     const ViewContext& context) {
     style::PointLabelStyleDatas datas{.styleId = styleID};
     for (const openapi::PerLevelPoiStyle& level : styles) {
-        style::PointLabelStyleData entry{.level = levelOf(level.level)};
+        style::PointLabelStyleData entry{.level = lowBits(level.level)};
         style::PointLabelUnitStyleData& unit = entry.unit;
         unit.icon = iconDataOf(level.iconStyle, context);
         unit.text = textDataOf(level.textStyle);
@@ -158,7 +157,7 @@ style::PolylineLabelStyleDatas LabelDataConverter::getWaveTextStyleData(
         text.fontSize = math::saturatingCast<std::int32_t>(level.textStyle.fontSize);
         text.strokeThickness = math::saturatingCast<std::int32_t>(level.textStyle.strokeThickness);
         text.strokeColor = uiColorToNative(level.textStyle.strokeColor);
-        datas.datas.push_back({.level = levelOf(level.level),
+        datas.datas.push_back({.level = lowBits(level.level),
                                .unit = {.text = std::move(text), .scaleWithDisplay = true}});
     }
     return datas;

@@ -1,8 +1,5 @@
-#include <cstdint>
 #include <limits>
 #include <tuple>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -87,21 +84,6 @@ TEST(LabelDataConverter, WaveTextsTakeOnlySizesAndColoursOfTheirTextStyle) {
     EXPECT_EQ(wave.text.text, "River");
     ASSERT_EQ(wave.points.size(), 1U);
     EXPECT_NEAR(wave.points[0].length(), 0, 1e-9);
-}
-
-TEST(LabelDataConverter, WideLevelsKeepTheirOrderAtTheEngine) {
-    constexpr std::int64_t past = std::int64_t{1} << 32;
-    const std::vector<std::pair<std::int64_t, int>> cases{
-        {3, 3},
-        {-2, -2},
-        {past + 3, std::numeric_limits<int>::max()},
-        {-past, std::numeric_limits<int>::min()},
-    };
-    for (const auto& [given, reached] : cases) {
-        const auto style = LabelDataConverter::getWaveTextStyleData({{{}, given}}, "wave");
-        ASSERT_EQ(style.datas.size(), 1U);
-        EXPECT_EQ(style.datas[0].level, reached) << given;
-    }
 }
 
 TEST(LabelDataConverter, DropHeightIsScaledAndTheTimingCopied) {

@@ -122,7 +122,7 @@ struct PerLevelPoiStyle {
     /// Room kept free around the icon and the text, in pixels of a screen of scale 2.
     float padding = 0;
 
-    /// Beyond 32 bits, a level that is never or always reached.
+    /// The engine keeps its low 32 bits.
     std::int64_t level = 0;
 };
 

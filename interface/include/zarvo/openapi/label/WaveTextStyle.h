@@ -32,7 +32,7 @@ struct WaveTextOptions {
 /// count: wave texts always use the default font, unstretched and unspaced.
 struct PerLevelWaveTextStyle {
     TextStyle textStyle{};
-    /// Beyond 32 bits, a level that is never or always reached.
+    /// The engine keeps its low 32 bits.
     std::int64_t level = 0;
 };
 
