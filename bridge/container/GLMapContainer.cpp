@@ -101,6 +101,11 @@ void GLMapContainer::_createSurface() {
     _makeBuffer();
 }
 
+int GLMapContainer::largestDrawableSide() {
+    return _glContextOK && makeGraphicsCurrent() ? platform::EAGLContext::largestRenderbufferSide()
+                                                 : 0;
+}
+
 bool GLMapContainer::_makeBuffer() {
     if (!makeGraphicsCurrent() || !_buffer) {
         _glContextOK = false;
@@ -195,6 +200,10 @@ void GLMapContainer::_doStopRendering() {
 void GLMapContainer::_safetyPause() {
     if (std::exchange(_safetyPaused, true)) return;
     _logInfo("SafetyPause enabled.");
+    common::log2Warn(kApiTag,
+                     "%s stops drawing: another map container of this process started drawing, "
+                     "and one draws at a time; startRendering lets this one draw again",
+                     _logPrefix());
     if (_engine) _engine->pause();
 }
 

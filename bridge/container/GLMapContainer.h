@@ -17,6 +17,7 @@ public:
     ~GLMapContainer() override;
 
     bool makeGraphicsCurrent() override;
+    int largestDrawableSide() override;
 
     /// The refreshes per frame on a system without display links. Values below 1 are ignored.
     [[nodiscard]] int animationFrameInterval() const { return _animationFrameInterval; }

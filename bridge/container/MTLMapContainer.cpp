@@ -79,6 +79,13 @@ void MTLMapContainer::_initializeView() {
     _surfaceSize = size;
 }
 
+int MTLMapContainer::largestDrawableSide() {
+    // The engine holds the device, which would otherwise be made for the question.
+    if (!_engine) return 0;
+    const auto device = platform::MTLDevice::systemDefault();
+    return device ? device->largestTextureSide() : 0;
+}
+
 void MTLMapContainer::_doStartEngine() {
     if (!_engine || _active) return;
     _engine->start();

@@ -27,6 +27,7 @@ private:
     void _doStopRendering() override;
     void _drawView() override;
     bool _canTakeInput() const override;
+    int largestDrawableSide() override;
 
     /// Gives the engine the layer's new drawable size.
     void _setScreenInfo();

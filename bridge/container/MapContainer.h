@@ -50,6 +50,9 @@ public:
     /// Must precede every call outside a frame that may make or delete GPU objects.
     virtual bool makeGraphicsCurrent() { return true; }
 
+    /// The widest and tallest surface that the device draws, in pixels; 0 before `initEngine`.
+    [[nodiscard]] virtual int largestDrawableSide() = 0;
+
     void touchesBegan(const platform::TouchSet& touches, const platform::UIEvent& event) override;
     void touchesMoved(const platform::TouchSet& touches, const platform::UIEvent& event) override;
     void touchesEnded(const platform::TouchSet& touches, const platform::UIEvent& event) override;

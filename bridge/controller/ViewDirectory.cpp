@@ -201,7 +201,7 @@ void ViewDirectory::remove(const std::string& viewName) {
         _pendingRemovals.emplace(viewName,
                                  _engineInterface->removeRenderView(viewName, _connector));
     }
-    _views.erase(viewName);
+    if (const auto entry = _views.extract(viewName)) entry.mapped()->_removed = true;
 }
 
 std::shared_ptr<openapi::ViewBase> ViewDirectory::find(const std::string& viewName) const {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "bridge/container/MapContainer.h"
 #include "bridge/controller/ViewDirectory.h"
 #include "bridge/convert/ImageConverter.h"
+#include "interface/records/Places.h"
 #include "zarvo/bridge/Exceptions.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
@@ -62,8 +64,26 @@ bool ZVController::startEngine() {
                          "startEngine refused: there is no engine yet; call initEngine first");
         return false;
     }
+    if (!_isDrawable(size)) return false;
     _container->startEngine();
     return true;
+}
+
+bool ZVController::_isDrawable(CGSize size) const {
+    const double scale = platform::UIScreen::mainScreen().scale;
+    const double largest = _container->_mapContainer->largestDrawableSide();
+    const auto fits = [&](double points) {
+        return points * scale >= 1 && (largest == 0 || points * scale <= largest);
+    };
+    if (fits(size.width) && fits(size.height)) return true;
+    char range[64] = "at least 1 pixel";
+    if (largest > 0) std::snprintf(range, sizeof range, "from 1 to %g pixels", largest);
+    common::log2Warn(kApiTag,
+                     "startEngine refused: the container's size, %g x %g points, is %g x %g "
+                     "pixels, and the device draws %s a side; give it a size within that and call "
+                     "startEngine again",
+                     size.width, size.height, size.width * scale, size.height * scale, range);
+    return false;
 }
 
 void ZVController::stopEngine() {
@@ -119,13 +139,19 @@ AddViewResult ZVController::_addView(const openapi::ViewInfo& info,
     const auto views = _views;
     if (!views) throw ZVInitializeException();
 
-    if (viewSize) {
-        if (std::ranges::find(_configNames, info.viewName) != _configNames.end()) {
-            common::log2Info(kApiTag, "Warning! - Already exist");
-            return AddViewResult::duplicate;
-        }
-        _configNames.push_back(info.viewName);
+    if (viewSize && std::ranges::find(_configNames, info.viewName) != _configNames.end()) {
+        common::log2Info(kApiTag, "Warning! - Already exist");
+        return AddViewResult::duplicate;
     }
+    // One name leads to one view: removing it would remove both, and calls would go to either.
+    if (views->find(info.viewName)) {
+        common::log2Warn(kApiTag,
+                         "addView refused for %s: a view of that name exists already; remove it "
+                         "first, or give the new one another name",
+                         info.viewName.c_str());
+        return AddViewResult::duplicate;
+    }
+    if (viewSize) _configNames.push_back(info.viewName);
 
     const CGSize whole = _container->renderView().bounds().size;
     const CGSize size =
@@ -155,12 +181,12 @@ bool ZVController::_isSoundView(const openapi::ViewInfo& info, const openapi::Ma
                          info.viewName.c_str(), size.width, size.height);
         return false;
     }
-    const auto place = mapInfo ? mapInfo->defaultPosition.wgsCoord() : openapi::GeoCoordinate{};
-    if (!std::isfinite(place.longitude) || !std::isfinite(place.latitude)) {
-        common::log2Warn(kApiTag,
-                         "addView refused for %s: its default position is not finite (NaN or "
-                         "infinite); give it degrees of longitude and latitude",
-                         info.viewName.c_str());
+    const auto fault =
+        mapInfo ? openapi::places::FaultOf(mapInfo->defaultPosition, /*needsCoordinate=*/false)
+                : std::nullopt;
+    if (fault) {
+        common::log2Warn(kApiTag, "addView refused for %s: its default position %s",
+                         info.viewName.c_str(), fault->c_str());
         return false;
     }
     return true;

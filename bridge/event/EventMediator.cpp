@@ -9,6 +9,7 @@
 #include "zarvo/app/event/PickEvents.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/openapi/view/ViewTypes.h"
+#include "zarvo/panorama/app/api/VialookSceneManager.h"
 #include "zarvo/panorama/app/event/PanoramaEvent.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/view/IRenderViewTouchManager.h"
@@ -110,8 +111,13 @@ void onPanoramaviewParsed(const Report& to, const Event& event) {
         result.getPanoramaId(), result.getMenus(), result.getAddressList(), result.getPosition());
 }
 
-/// The view's panorama, whether it has just changed or a move was refused.
-void onPanoramaChanged(const Report& to, const Event&) {
+/// The view's panorama, once a move to it has finished or was refused. The switch itself, which
+/// comes before the end of its move, is not told: the host hears of each request once, when the
+/// view takes the next one.
+void onPanoramaChanged(const Report& to, const Event& event) {
+    using Code = app::api::VialookSceneManager::ChangeCode;
+    const auto code = static_cast<Code>(static_cast<const event::PanoramaEvent&>(event).argument);
+    if (code == Code::Current || code == Code::Past) return;
     const auto view = to.engine.getRenderView(to.view);
     const auto terrain = view ? scene::terrain::PanoramaSphereTerrain::Of(*view) : nullptr;
     if (terrain) to.platform.onPanoramaUpdated(to.view, terrain->getPanoramaId());

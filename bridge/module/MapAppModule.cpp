@@ -1,5 +1,6 @@
 #include "bridge/module/MapAppModule.h"
 
+#include <atomic>
 #include <utility>
 
 #include "bridge/convert/Conversions.h"
@@ -10,6 +11,7 @@
 #include "zarvo/base/command/Command.h"
 #include "zarvo/bridge/Exceptions.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/platform/RunLoop.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::bridge {
@@ -21,6 +23,18 @@ typename Table::mapped_type entryOf(const Table& table, const std::string& viewN
     return entry == table.end() ? nullptr : entry->second;
 }
 
+/// The library takes no locks: a call from another thread races with the frames. The host hears of
+/// it once, not at every call.
+void warnOnceOffTheLoop() {
+    if (platform::RunLoop::mainRunLoop().isTurnedHere()) return;
+    static std::atomic_flag warned;
+    if (warned.test_and_set()) return;
+    common::log2Warn(common::kApiTag,
+                     "a call came from a thread other than the one that turns the run loop; the "
+                     "library is not thread-safe, so call it from that thread only (this is said "
+                     "once)");
+}
+
 }  // namespace
 
 MapAppModule::MapAppModule(std::weak_ptr<app::IAppEngine> engine) : _engine(std::move(engine)) {}
@@ -28,6 +42,7 @@ MapAppModule::MapAppModule(std::weak_ptr<app::IAppEngine> engine) : _engine(std:
 MapAppModule::~MapAppModule() = default;
 
 void MapAppModule::checkInitialized() const {
+    warnOnceOffTheLoop();
     if (_initialized) return;
     common::log2Error(common::kApiTag, "Throw Excpetion!!! Reason : API Not Initialized.");
     throw ZVInitializeException();

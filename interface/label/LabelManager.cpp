@@ -2,6 +2,7 @@
 
 #include "interface/label/LabelSending.h"
 #include "interface/module/Logger.h"
+#include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
 
@@ -18,12 +19,14 @@ void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
 }
 
 template <class Kind, class Options>
-std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char* kindName) {
+std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char* kindName,
+                                              const char* operation) {
     if (const auto existing = getLayer(option.layerID)) {
         Logger::logWarn(std::string(kindName) + " " + option.layerID + " already exists.");
         // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
         return std::dynamic_pointer_cast<Kind>(existing);
     }
+    if (RefusedForRemovedView(_link.view(), operation, option.layerID)) return nullptr;
     std::shared_ptr<Kind> layer(new Kind(_link, option));
     _labelLayers.emplace(option.layerID, layer);
     if constexpr (std::is_same_v<Kind, LabelLayer>) {
@@ -62,7 +65,7 @@ void LabelManager::_clearLayers() {
 }
 
 std::shared_ptr<LabelLayer> LabelManager::addLabelLayer(const LabelLayerOptions& option) {
-    return _addLayer<LabelLayer>(option, "LabelLayer");
+    return _addLayer<LabelLayer>(option, "LabelLayer", "addLabelLayer");
 }
 
 void LabelManager::removeLabelLayer(const std::string& layerID) {
@@ -78,7 +81,7 @@ std::shared_ptr<LabelLayer> LabelManager::getLabelLayer(const std::string& layer
 }
 
 std::shared_ptr<LodLabelLayer> LabelManager::addLodLabelLayer(const LodLabelLayerOptions& option) {
-    return _addLayer<LodLabelLayer>(option, "LodLabelLayer");
+    return _addLayer<LodLabelLayer>(option, "LodLabelLayer", "addLodLabelLayer");
 }
 
 void LabelManager::removeLodLabelLayer(const std::string& layerID) {

@@ -4,9 +4,16 @@
 
 #include "interface/label/LabelSending.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 
 namespace zarvo::openapi {
 namespace {
+
+template <class P>
+const char* addOperationOf() {
+    if constexpr (std::is_same_v<P, Poi>) return "addPoi";
+    if constexpr (std::is_same_v<P, LodPoi>) return "addLodPoi";
+}
 
 template <class L>
 const char* duplicateWarningOf() {
@@ -67,10 +74,15 @@ void LabelRegistry::_drop(const std::string& itemID) {
 template <class P>
 std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoint& position,
                                          LabelCallback<P> callback) {
-    if (option.itemID && _isTaken(*option.itemID)) {
-        Logger::logWarn(duplicateWarningOf<P>());
+    const auto refuse = [&](const std::string& warning) {
+        Logger::logWarn(warning);
         if (callback) callback(nullptr);
         return nullptr;
+    };
+    if (option.itemID && _isTaken(*option.itemID)) return refuse(duplicateWarningOf<P>());
+    if (const auto fault = places::FaultOf(position, /*needsCoordinate=*/true)) {
+        return refuse(std::string(addOperationOf<P>()) + " refused in layer " + _layerID +
+                      ": its position " + *fault + "; nothing is added");
     }
     auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
     _link.send(&LabelProtocol::createPoi, poi->itemID(), option, position, _layerID, _type,
@@ -86,11 +98,16 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
     pois.reserve(positions.size());
     poiIDs.reserve(positions.size());
     _items.reserve(_items.size() + positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) {
+    // As in every batch, what cannot be made is passed over.
+    std::vector<MapPoint> placed;
+    placed.reserve(positions.size());
+    for (const MapPoint& position : positions) {
+        if (places::FaultOf(position, /*needsCoordinate=*/true)) continue;
         pois.push_back(_register<P>(_generateID()));
         poiIDs.push_back(pois.back()->itemID());
+        placed.push_back(position);
     }
-    _link.send(&LabelProtocol::createPois, poiIDs, option, positions, _layerID, _type,
+    _link.send(&LabelProtocol::createPois, poiIDs, option, placed, _layerID, _type,
                reportSurvivors(pois, std::move(callback)));
     return pois;
 }
@@ -108,6 +125,7 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
     for (std::size_t i = 0; i < count; ++i) {
         const PoiOptions& option = options[i];
         if (option.itemID && _isTaken(*option.itemID)) continue;
+        if (places::FaultOf(positions[i], /*needsCoordinate=*/true)) continue;
         pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
         poiIDs.push_back(pois.back()->itemID());
         newOptions.push_back(option);

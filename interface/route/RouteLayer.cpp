@@ -2,6 +2,7 @@
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -37,6 +38,14 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
         Logger::logWarn("Route ID already exists.");
         if (callback) callback(nullptr);
         return nullptr;
+    }
+    for (std::size_t i = 0; i < option.segments.size(); ++i) {
+        if (const auto fault = places::FaultOfPoints(option.segments[i].points)) {
+            Logger::logWarn("addRoute refused in layer " + _layerID + ": segment " +
+                            std::to_string(i) + "'s " + *fault + "; nothing is added");
+            if (callback) callback(nullptr);
+            return nullptr;
+        }
     }
     const std::string routeID = option.routeID ? *option.routeID : _newRouteID();
     std::shared_ptr<Route> route(new Route(routeID, _layerID, _map));

@@ -2,6 +2,7 @@
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
 #include "interface/module/Logger.h"
+#include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -24,7 +25,7 @@ std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layer
         return existing;
     }
     const auto view = _view.lock();
-    if (!view) return nullptr;
+    if (RefusedForRemovedView(view, "addRouteLayer", layerID)) return nullptr;
     std::shared_ptr<RouteLayer> layer(
         new RouteLayer(layerID, zOrder, _manager, std::dynamic_pointer_cast<ZarvoMap>(view)));
     _layers.emplace(layerID, layer);

@@ -2,6 +2,7 @@
 
 #include "interface/module/Logger.h"
 #include "interface/shape/Sending.h"
+#include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
 
@@ -18,6 +19,7 @@ std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layer
         Logger::logWarn("ShapeLayer " + layerID + " already exists.");
         return existing;
     }
+    if (RefusedForRemovedView(_link.view(), "addShapeLayer", layerID)) return nullptr;
     _link.send(&Protocol::createShapeLayer, layerID, zOrder, passType);
     std::shared_ptr<ShapeLayer> layer(new ShapeLayer(_link, layerID, zOrder));
     _shapeLayers.emplace(layerID, layer);

@@ -1,6 +1,7 @@
 #include "zarvo/openapi/shape/ShapeRegistry.h"
 
 #include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
 
 namespace zarvo::openapi {
@@ -17,25 +18,96 @@ template <>
 struct Refusals<PolygonShape> {
     static constexpr const char* kInvalid = "Invalid PolygonShapeOptions.";
     static constexpr const char* kTaken = "PolygonShape ID already exists.";
+    static constexpr const char* kAdd = "addPolygonShape";
+    static constexpr const char* kAddCutOut = "addHighlightPolygonShape";
 };
 
 template <>
 struct Refusals<PolylineShape> {
     static constexpr const char* kInvalid = "Invalid PolylineShapeOptions.";
     static constexpr const char* kTaken = "PolylineShape ID already exists.";
+    static constexpr const char* kAdd = "addPolylineShape";
+    static constexpr const char* kAddCutOut = "addPolylineShape";
 };
 
 template <>
 struct Refusals<MapPolygonShape> {
     static constexpr const char* kInvalid = "Invalid MapPolygonShapeOptions.";
     static constexpr const char* kTaken = "MapPolygonShape ID already exists.";
+    static constexpr const char* kAdd = "addMapPolygonShape";
+    static constexpr const char* kAddCutOut = "addHighlightMapPolygonShape";
 };
 
 template <>
 struct Refusals<MapPolylineShape> {
     static constexpr const char* kInvalid = "Invalid MapPolylineShapeOptions.";
     static constexpr const char* kTaken = "MapPolylineShape ID already exists.";
+    static constexpr const char* kAdd = "addMapPolylineShape";
+    static constexpr const char* kAddCutOut = "addMapPolylineShape";
 };
+
+std::optional<std::string> faultOfRing(const std::vector<MapPoint>& ring) {
+    return places::FaultOfPoints(ring);
+}
+
+/// An offset is written as the place that lies as far from (0, 0), so the map must hold that.
+std::optional<std::string> faultOfRing(const std::vector<CGPoint>& ring) {
+    std::vector<MapPoint> offsets;
+    offsets.reserve(ring.size());
+    for (const CGPoint offset : ring) {
+        offsets.emplace_back(offset.x, offset.y);
+    }
+    return places::FaultOfPoints(offsets, "offset");
+}
+
+template <class Point>
+std::optional<std::string> faultOfOutline(const BasicPolygon<Point>& polygon) {
+    if (auto fault = faultOfRing(polygon.exteriorRing)) return fault;
+    for (std::size_t i = 0; i < polygon.holes.size(); ++i) {
+        if (auto fault = faultOfRing(polygon.holes[i])) {
+            return "hole " + std::to_string(i) + "'s " + *fault;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Point>
+std::optional<std::string> faultOfOutline(const BasicPolyline<Point>& polyline) {
+    return faultOfRing(polyline.line);
+}
+
+template <class Outlines>
+std::optional<std::string> faultOfOutlines(const Outlines& outlines, const char* kind) {
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        if (auto fault = faultOfOutline(outlines[i])) {
+            return std::string(kind) + " " + std::to_string(i) + "'s " + *fault;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Why the map cannot show the shape, or nothing when it can.
+std::optional<std::string> faultOf(const PolygonShapeOptions& options) {
+    if (auto fault = places::FaultOf(options.basePosition, /*needsCoordinate=*/false)) {
+        return "its base position " + *fault;
+    }
+    return faultOfOutlines(options.polygons, "polygon");
+}
+
+std::optional<std::string> faultOf(const PolylineShapeOptions& options) {
+    if (auto fault = places::FaultOf(options.basePosition, /*needsCoordinate=*/false)) {
+        return "its base position " + *fault;
+    }
+    return faultOfOutlines(options.polylines, "polyline");
+}
+
+std::optional<std::string> faultOf(const MapPolygonShapeOptions& options) {
+    return faultOfOutlines(options.polygons, "polygon");
+}
+
+std::optional<std::string> faultOf(const MapPolylineShapeOptions& options) {
+    return faultOfOutlines(options.polylines, "polyline");
+}
 
 std::vector<ShapeAddress> addressesOf(const Shapes<Shape>& shapes) {
     std::vector<ShapeAddress> addresses;
@@ -101,6 +173,12 @@ std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
     };
     if (!options.isValid()) return refuse(Refusals<S>::kInvalid);
     if (_isTaken(options.shapeID)) return refuse(Refusals<S>::kTaken);
+    if (const auto fault = faultOf(options)) {
+        const std::string call =
+            _layerID ? std::string(Refusals<S>::kAdd) + " refused in layer " + *_layerID
+                     : std::string(Refusals<S>::kAddCutOut) + " refused on the dim screen";
+        return refuse(call + ": " + *fault + "; nothing is added");
+    }
 
     auto shape = _register<S>(options);
     using Options = typename S::Options;
@@ -117,7 +195,7 @@ Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
     Shapes<S> shapes;
     bridge::NewShapes<typename S::Options> newShapes;
     for (const auto& option : options) {
-        if (!option.isValid()) continue;
+        if (!option.isValid() || faultOf(option)) continue;
         if (!_isTaken(option.shapeID)) {
             shapes.push_back(_register<S>(option));
             newShapes.push_back({shapes.back()->shapeID(), &option});

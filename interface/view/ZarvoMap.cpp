@@ -86,10 +86,10 @@ void ZarvoMap::resetCameraOrientation(const CameraAnimationOptions& options,
 }
 
 bool ZarvoMap::_isSound(const CameraUpdate& update, const char* operation) const {
-    if (IsSoundUpdate(update)) return true;
+    const auto fault = FaultOfUpdate(update);
+    if (!fault) return true;
     Logger::logWarn(std::string(operation) + " refused on view " + viewName() +
-                    ": the camera update holds a number that is not finite (NaN or infinite); "
-                    "the camera stays where it is");
+                    ": the camera update is unsound: " + *fault + "; the camera stays where it is");
     return false;
 }
 

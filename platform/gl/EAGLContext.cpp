@@ -64,6 +64,10 @@ EAGLContext::Function EAGLContext::getProcAddress(const char* name) {
     return eglGetProcAddress(name);
 }
 
+int EAGLContext::largestRenderbufferSide() {
+    return integerState(GL_MAX_RENDERBUFFER_SIZE);
+}
+
 bool EAGLContext::renderbufferStorage(const std::shared_ptr<CAEAGLLayer>& drawable) {
     const double width = drawable->bounds().size.width * drawable->contentsScale();
     const double height = drawable->bounds().size.height * drawable->contentsScale();

@@ -1,7 +1,9 @@
 #include "zarvo/platform/RunLoop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "platform/loop/Registry.h"
@@ -49,6 +51,7 @@ long turnsPerFrame(int framesPerSecond) {
 struct RunLoop::Sources {
     Registry<TimerSource> timers;
     Registry<LinkSource> links;
+    std::atomic<std::thread::id> turner{};
 };
 
 RunLoop::RunLoop() : _sources(std::make_unique<Sources>()) {}
@@ -61,9 +64,15 @@ RunLoop& RunLoop::mainRunLoop() {
 }
 
 void RunLoop::turn() {
+    _sources->turner.store(std::this_thread::get_id(), std::memory_order_relaxed);
     UIView::layoutPendingViews();
     _sources->timers.forEach([now = Clock::now()](TimerSource& timer) { timer.onTurn(now); });
     _sources->links.forEach([](LinkSource& link) { link.onTurn(); });
+}
+
+bool RunLoop::isTurnedHere() const {
+    const std::thread::id turner = _sources->turner.load(std::memory_order_relaxed);
+    return turner == std::thread::id() || turner == std::this_thread::get_id();
 }
 
 CADisplayLink RunLoop::addDisplayLink(int preferredFramesPerSecond,

@@ -64,6 +64,7 @@ MTLDevice::MTLDevice()
         _usable = true;
         _clampsDepth = found->depthClamp;
         _fillsWithLines = found->lineFill;
+        _largestTextureSide = found->largestTextureSide;
     }
 }
 

@@ -33,6 +33,8 @@ public:
     /// always supported.
     [[nodiscard]] bool supportsDepthClipMode(MTLDepthClipMode mode) const;
     [[nodiscard]] bool supportsTriangleFillMode(MTLTriangleFillMode mode) const;
+    /// The widest and tallest texture, and so drawable, that it makes, in pixels.
+    [[nodiscard]] int largestTextureSide() const { return _largestTextureSide; }
 
     /// Blocks until every command buffer that can run has completed.
     void waitUntilIdle() const;
@@ -52,6 +54,7 @@ private:
     bool _usable = false;
     bool _clampsDepth = false;
     bool _fillsWithLines = false;
+    int _largestTextureSide = 0;
 };
 
 }  // namespace zarvo::platform

@@ -211,9 +211,10 @@ TEST_F(LifeCycle, AFailedViewNamesItsCauseInOneLineOfTheHostsLog) {
     EXPECT_THAT(errorsOfAdding("garbled"),
                 ElementsAre(AllOf(HasSubstr("/zarvomap/garbled is not a JSON document"),
                                   HasSubstr("names a configuration server"))));
-    EXPECT_THAT(errorsOfAdding("absent"),
-                ElementsAre(AllOf(HasSubstr("/zarvomap/absent: the server answered with a status"),
-                                  HasSubstr("ZARVO_SERVICE_ADDRESS"))));
+    EXPECT_THAT(
+        errorsOfAdding("absent"),
+        ElementsAre(AllOf(HasSubstr("/zarvomap/absent: the server answered with status 404"),
+                          HasSubstr("ZARVO_SERVICE_ADDRESS"))));
     server().stop();
     // The client's own line about the connection comes first.
     const auto unreachable = errorsOfAdding("elsewhere");

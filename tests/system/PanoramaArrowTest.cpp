@@ -91,7 +91,7 @@ protected:
         const auto& shown = panorama(index);
         vialook().requestVialook(placeOf(shown), shown.id, {},
                                  VialookLookAt(shown.angle * std::numbers::pi / 180, kTilt));
-        ASSERT_TRUE(hear(3));
+        ASSERT_TRUE(hear(2));
         delegate->calls.clear();
     }
     /// The arrows, as the picture shows them once all is loaded.
@@ -159,10 +159,9 @@ TEST_F(HostPanoramaArrows, PressedArrowShowsItsPressedImageAndItsReleaseWalksToT
 
     input().touchesEnded({{1, onAhead}});
     const auto& next = panorama(3);
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     listen();
-    EXPECT_THAT(delegate->calls, testing::ElementsAre("result " + next.id, "updated " + next.id,
-                                                      "updated " + next.id));
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("result " + next.id, "updated " + next.id));
     // The next panorama has its own two neighbours, and no arrow is left pressed.
     EXPECT_EQ(arrows().size(), 2U) << savePicture(picture());
     EXPECT_TRUE(blobsOf(picture(), isPressedArrow).empty()) << savePicture(picture());
@@ -218,10 +217,9 @@ TEST_F(HostPanoramaArrows, TapsBesideTheArrowsOrDuringAMoveWalkOnlyOnce) {
         frame();
     }
     const auto& next = panorama(3);
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     listen();
-    EXPECT_THAT(delegate->calls, testing::ElementsAre("result " + next.id, "updated " + next.id,
-                                                      "updated " + next.id));
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("result " + next.id, "updated " + next.id));
 }
 
 TEST_F(HostPanoramaArrows, EarlierPanoramaShowsNoneAndTheCurrentOneBringsThemBack) {
@@ -229,11 +227,11 @@ TEST_F(HostPanoramaArrows, EarlierPanoramaShowsNoneAndTheCurrentOneBringsThemBac
     ASSERT_EQ(arrows().size(), 2U) << savePicture(picture());
 
     vialook().requestPrevVialook(1);
-    ASSERT_TRUE(hear(2));
+    ASSERT_TRUE(hear(1));
     EXPECT_TRUE(arrows().empty()) << savePicture(picture());
 
     vialook().requestPrevVialook(0);
-    ASSERT_TRUE(hear(4));
+    ASSERT_TRUE(hear(2));
     EXPECT_EQ(arrows().size(), 2U) << savePicture(picture());
 }
 
@@ -243,7 +241,7 @@ TEST_F(HostPanoramaArrows, PanoramaWithoutNeighboursShowsNone) {
     ASSERT_TRUE(lonely.neighbours.empty());
     vialook().requestVialook(placeOf(lonely), lonely.id, {},
                              VialookLookAt(middle.angle * std::numbers::pi / 180, kTilt));
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     EXPECT_EQ(delegate->calls.front(), "result " + lonely.id);
     EXPECT_TRUE(arrows().empty()) << savePicture(picture());
 }

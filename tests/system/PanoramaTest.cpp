@@ -17,9 +17,11 @@ namespace {
 TEST_F(HostPanorama, RequestShowsThePanoramaTurnedAsAskedAndTellsTheHost) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), {}, {}, VialookLookAt(std::numbers::pi / 2, 0.1));
-    ASSERT_TRUE(hear(3));
-    EXPECT_THAT(delegate->calls, testing::ElementsAre("result " + middle.id, "updated " + middle.id,
-                                                      "updated " + middle.id));
+    ASSERT_TRUE(hear(2));
+    // Once, when the move has ended.
+    finishWork();
+    EXPECT_THAT(delegate->calls,
+                testing::ElementsAre("result " + middle.id, "updated " + middle.id));
     EXPECT_THAT(delegate->dates, testing::ElementsAre("2024.05", "2019.10"));
     EXPECT_EQ(delegate->places.size(), 2U);
     EXPECT_NEAR(vialook().pan(), std::numbers::pi / 2, 1e-3);
@@ -56,13 +58,13 @@ TEST_F(HostPanorama, ConfigurationIsAskedForUnderTheLibrarysNameWhateverTheHostI
 TEST_F(HostPanorama, EarlierPanoramasAndFailuresEachEndInOneCall) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id);
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     delegate->calls.clear();
 
     vialook().requestPrevVialook(1);
-    ASSERT_TRUE(hear(2));
-    EXPECT_THAT(delegate->calls, testing::ElementsAre("updated " + middle.pasts.front(),
-                                                      "updated " + middle.pasts.front()));
+    ASSERT_TRUE(hear(1));
+    finishWork();
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("updated " + middle.pasts.front()));
     delegate->calls.clear();
     // Past the list, the view stays where it is.
     vialook().requestPrevVialook(5);
@@ -79,7 +81,7 @@ TEST_F(HostPanorama, EarlierPanoramasAndFailuresEachEndInOneCall) {
 TEST_F(HostPanorama, DragsTurnTheViewWhileThePanGestureIsOnAndStrangeKindsChangeNothing) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id, {}, VialookLookAt(0, 0));
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     runFor(100ms);
     const auto turnOfADrag = [&] {
         const double before = vialook().pan();
@@ -99,7 +101,7 @@ TEST_F(HostPanorama, DragsTurnTheViewWhileThePanGestureIsOnAndStrangeKindsChange
 TEST_F(HostPanorama, TapReachesTheHandlerAndThenTheDelegateInPoints) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id);
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     delegate->calls.clear();
     std::vector<std::string> heard;
     const auto handle = vialook().addVialookTappedEventHandler(
@@ -118,7 +120,7 @@ TEST_F(HostPanorama, TapReachesTheHandlerAndThenTheDelegateInPoints) {
 TEST_F(HostPanorama, HidingAndResizingReachTheViewAFrameLater) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id);
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     delegate->calls.clear();
     const auto handle = vialook().addViewResizedEventHandler(
         delegate, [](RecordingDelegate& self, const std::shared_ptr<Vialook>&) {
@@ -149,7 +151,7 @@ TEST_F(HostPanorama, LinkedMapLooksAtThePanorama) {
     EXPECT_EQ(vialook().linkedMapViewName(), map.viewName());
     vialook().requestVialook(placeOf(panorama(1)), panorama(1).id, {},
                              VialookLookAt(std::numbers::pi, 0));
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     runFor(100ms);
     const CGPoint shown = pointOf(placeOf(panorama(1)));
     const CGRect rect = map.viewRect();
@@ -192,7 +194,7 @@ TEST_F(HostPanoramaMarkers, MarkersStandInTheirDirectionsClockwiseAndBelowTheHor
                              {PanoramaMarker(right, 0), PanoramaMarker(left, below),
                               PanoramaMarker(std::numbers::pi, 0)},
                              VialookLookAt(0, 0));
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     finishWork();
     const Picture& picture = settle();
     savePicture(picture);
@@ -215,7 +217,7 @@ TEST_F(HostPanoramaMarkers, MarkerAtAPlaceShowsOnlyWithinAHundredMetres) {
     vialook().requestVialook(placeOf(middle), middle.id,
                              {PanoramaMarker(placeAt(near, 60)), PanoramaMarker(placeAt(far, 150))},
                              VialookLookAt(0, 0));
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     finishWork();
     const Picture& picture = settle();
     savePicture(picture);
@@ -227,7 +229,7 @@ TEST_F(HostPanoramaMarkers, MarkersAskedForThePanoramaOnShowGoUpAtOnce) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(-0.3, 0)},
                              VialookLookAt(0, 0));
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     delegate->calls.clear();
 
     // The same panorama again, with another marker: nothing moves, and the new one replaces the
@@ -247,7 +249,7 @@ TEST_F(HostPanoramaMarkers, TapOnAMarkerIsATapOnThePanorama) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(0.3, 0)},
                              VialookLookAt(0, 0));
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     finishWork();
     const auto [x, y] = pixelTowards(0.3, 0);
     ASSERT_TRUE(pinAt(settle(), {x, y}));
@@ -274,7 +276,7 @@ TEST_F(HostPanoramaMarkers, RoadNameStandsTowardsTheNextPanoramaBelowTheHorizon)
     // The name stands 40 metres out and 12 below: the camera looks straight at its anchor.
     vialook().requestVialook(placeOf(middle), middle.id, {},
                              VialookLookAt(heading, std::atan(0.3)));
-    ASSERT_TRUE(hear(3));
+    ASSERT_TRUE(hear(2));
     finishWork();
     const Picture& picture = settle();
     savePicture(picture);

@@ -286,7 +286,11 @@ TEST_F(HostPois, PathIsTravelledInOrderAndAPlacementEndsTheMove) {
 }
 
 TEST_F(HostPois, ShowWithAutoMoveBringsAPoiOutsideTheViewWhollyIntoIt) {
-    const MapPoint outside = placeAt(map().viewRect().size.width, 0);
+    // A view's width east of the centre: getPosition has no place outside the view.
+    const double quarter = placeAt(map().viewRect().size.width / 4, 0).wgsCoord().longitude;
+    const MapPoint outside{
+        kPlace.wgsCoord().longitude + 4 * (quarter - kPlace.wgsCoord().longitude),
+        kPlace.wgsCoord().latitude};
     const auto poi = layer->addPoi({.styleID = "red"}, outside);
     settle();
     int calls = 0;

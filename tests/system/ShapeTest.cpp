@@ -180,7 +180,9 @@ TEST_F(HostShapes, LinesOfBothFormsChangeTheirLookAndJoinAnimators) {
     PolylineShapeOptions offsets;
     offsets.styleID = "round";
     offsets.basePosition = at(256, 150);
-    const float half = metresBetween(at(0, 0), at(150, 0));
+    // Offsets are written in degrees, as the places that lie as many metres from (0, 0).
+    const double half =
+        MapCoordConverter::fromZarvoToWGS84({metresBetween(at(0, 0), at(150, 0)), 0}).longitude;
     offsets.polylines = {Polyline{{CGPoint{-half, 0}, CGPoint{half, 0}}}};
     int built = 0;
     auto moved = layer->addPolylineShape(offsets, [&](auto) { ++built; });

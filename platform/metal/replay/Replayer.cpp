@@ -64,8 +64,11 @@ bool Replayer::isSupported() {
 }
 
 Replayer::Capabilities Replayer::capabilitiesOfContext() {
+    GLint largestSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
     return {.depthClamp = hasExtension("GL_EXT_depth_clamp"),
-            .lineFill = hasExtension("GL_NV_polygon_mode")};
+            .lineFill = hasExtension("GL_NV_polygon_mode"),
+            .largestTextureSide = largestSide};
 }
 
 Replayer::Replayer(std::shared_ptr<Graveyard> graveyard)

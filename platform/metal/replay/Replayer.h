@@ -17,6 +17,8 @@ public:
     struct Capabilities {
         bool depthClamp = false;
         bool lineFill = false;
+        /// Of a texture, and so of a drawable, in pixels.
+        int largestTextureSide = 0;
     };
 
     /// Whether the current context has all that replaying needs.

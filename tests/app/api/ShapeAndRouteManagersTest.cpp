@@ -13,6 +13,8 @@
 #include "zarvo/app/api/shape/DimScreenLayer.h"
 #include "zarvo/app/api/shape/VectorLayer.h"
 #include "zarvo/app/api/shape/style/ShapeStyle.h"
+#include "zarvo/app/config/ViewInfoData.h"
+#include "zarvo/app/factory/ViewInfoFactory.h"
 #include "zarvo/graphics/effect/IEffectPass.h"
 #include "zarvo/graphics/effect/IEffectTechnique.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -153,6 +155,31 @@ TEST_F(ContentManagers, RouteLayersDrawLinesAndPatternsInTheRoutePassesAtTheirZO
     EXPECT_FALSE(ordersIn(*passes[0]).contains(lowLines));
     EXPECT_FALSE(ordersIn(*passes[1]).contains(lowPatterns));
     EXPECT_TRUE(ordersIn(*passes[1]).contains(high->getPatternLayer()->getId()));
+}
+
+TEST_F(ContentManagers, LayersAddedToAHiddenViewDrawInTheTechniqueItHasWhenShown) {
+    view().setVisible(false);
+    const auto route = manager<MapRouteManager>().addLayer({.id = "trip"});
+    const auto shape = manager<MapVectorManager>().addLayer({.id = "roads"});
+    EXPECT_FALSE(route->isEnable());
+    EXPECT_FALSE(shape->isEnable());
+
+    const auto before = view().getEffectTechnique();
+    const config::ViewInfoData data{.viewInfoName = "map", .isService = true};
+    engine()->makeView(&view(), factory::CreateMapViewInfo(data, engine()->getAppInfo()));
+    ASSERT_NE(view().getEffectTechnique(), before);
+    view().setVisible(true);
+
+    const auto drawnIn = [&](const std::string& passName, const scene::layer::ILayer& layer) {
+        for (const auto& pass : view().getEffectTechnique()->getPasses(passName)) {
+            for (const auto& info : pass->getLayerInfos()) {
+                if (info.name == layer.getId()) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(drawnIn("route", *route->getInternalLayer()));
+    EXPECT_TRUE(drawnIn("vector", *shape->getInternalLayer()));
 }
 
 }  // namespace

@@ -39,21 +39,22 @@ TEST(FetchFailure, NamesTheCauseAndWhereToLook) {
           .reason = "tlsv1 alert protocol version (SSL routines)"},
          "the server speaks only a TLS version older than 1.2, which is refused (tlsv1 alert "
          "protocol version (SSL routines)). Check the address"},
-        {{.code = 0, .message = "handle_read_status_line 2"},
-         "the server answered with a status other than 200"},
+        {{.code = 0, .message = "handle_read_status_line 2", .reason = "status 401"},
+         "the server answered with status 401, not 200; 401 means"},
         {{.code = ECANCELED, .message = "handle_handshake"}, "no answer came in time"},
         {{.code = ECANCELED, .message = "handle_read_status_line"}, "no answer came in time"},
         {{.code = 0, .message = "_endContent"}, "the download failed at _endContent"},
     };
     for (const Case& failure : kCases) {
-        EXPECT_THAT(DescribeFetchFailure(failure.info, "https://s.test/v1/zarvomap/map", false),
+        EXPECT_THAT(DescribeFetchFailure(failure.info, "https://s.test/v1/zarvomap/map",
+                                         "zarvomap/map", false),
                     AllOf(HasSubstr("from https://s.test/v1/zarvomap/map: " + failure.cause),
                           HasSubstr("ZARVO_SERVICE_ADDRESS")))
             << failure.info.message;
     }
-    EXPECT_THAT(
-        DescribeFetchFailure({.code = ECONNREFUSED, .message = "handle_connect"}, "x", true),
-        HasSubstr("ZARVO_DEVELOPMENT_ADDRESS"));
+    EXPECT_THAT(DescribeFetchFailure({.code = ECONNREFUSED, .message = "handle_connect"},
+                                     "https://x/zarvomap/map", "zarvomap/map", true),
+                HasSubstr("ZARVO_DEVELOPMENT_ADDRESS"));
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ TEST_F(ShapeSending, NothingIsSentOnceTheMapIsGone) {
 
     layer->showAllShapes();
     shape->show();
-    EXPECT_EQ(manager->addShapeLayer("late", 0)->zOrder(), 0);
+    EXPECT_EQ(manager->addShapeLayer("late", 0), nullptr);
     EXPECT_EQ(calls().take(), Rows{});
 }
 

@@ -111,8 +111,8 @@ public:
     /// blocks until the view's configuration has come from the server, for five seconds at most.
     /// Throws ZVInitializeException unless the engine has started.
     ///
-    /// Without a size the view fills the container, its name is not checked, and the delegate does
-    /// not hear of its `removeView`.
+    /// A name that a view holds is refused as a duplicate. Without a size the view fills the
+    /// container, and the delegate does not hear of its `removeView`.
     AddViewResult addView(const openapi::MapviewInfo& info,
                           std::optional<platform::CGSize> viewSize = {});
     AddViewResult addView(const openapi::ViewInfo& info,
@@ -147,6 +147,8 @@ private:
     void _onResize();
     void _reportContainerSize();
 
+    /// Whether the device can draw a container of the size, in points; says why not.
+    bool _isDrawable(platform::CGSize size) const;
     /// Logs and answers false for a view that could never draw.
     bool _isSoundView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
                       platform::CGSize size) const;

@@ -36,6 +36,9 @@ public:
     /// presented to that layer. False when the size is empty or too large. Must be current.
     [[nodiscard]] bool renderbufferStorage(const std::shared_ptr<CAEAGLLayer>& drawable);
 
+    /// The widest and tallest render buffer that it makes, in pixels. Must be current.
+    [[nodiscard]] static int largestRenderbufferSide();
+
     /// Hands the contents of that render buffer to the layer's present handler; false when there is
     /// no buffer or the layer is gone. Must be current, and keeps all bindings.
     bool presentRenderbuffer();

@@ -25,6 +25,10 @@ public:
     /// and draw in here, and all of the host's callbacks come from here.
     void turn();
 
+    /// Whether the calling thread is the one that turns the loop, or the loop has not turned yet.
+    /// Any thread.
+    [[nodiscard]] bool isTurnedHere() const;
+
     /// The rate is rounded to a whole fraction of the screen's; 0 means every refresh.
     CADisplayLink addDisplayLink(int preferredFramesPerSecond, std::function<void()> callback);
 

@@ -22,7 +22,8 @@ std::shared_ptr<route::RouteLayer> MapRouteManager::addLayer(const route::RouteL
         made->initialize();
         return made;
     });
-    layer->enable();
+    // A hidden view may get another technique before it is shown again.
+    if (isEnable()) layer->enable();
     return layer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -34,6 +35,8 @@ public:
     using Rectangle = base::toolkit::RectangleT<int>;
 
     static constexpr char _Name[] = "map_view_info_manager";
+    /// How long a view waits for its configuration, in milliseconds.
+    static constexpr std::uint32_t _Timeout = 5000;
 
     /// Blocks for the configuration request; one of the two listeners is called before it returns.
     /// The view has its managers either way. Null if a listener removed it.

@@ -2,12 +2,12 @@
 
 #include <ctime>
 
+#include "zarvo/app/api/MapViewInfoManager.h"
+
 namespace zarvo::app::api {
 namespace {
 
 using config::ViewType;
-
-constexpr std::uint32_t kTimeoutMilliseconds = 5000;
 
 std::string localTimeText() {
     const std::time_t now = std::time(nullptr);
@@ -22,7 +22,8 @@ config::ViewInfoData describe(ViewType type, const Data& data) {
             .viewInfoName = data.viewInfoName,
             .appName = data.appName,
             .createdTime = localTimeText(),
-            .timeout = kTimeoutMilliseconds,
+            // Panoramas wait for their configuration as long as maps do.
+            .timeout = MapViewInfoManager::_Timeout,
             .style = data.styleName,
             .isService = data.serverSelector != 0};
 }

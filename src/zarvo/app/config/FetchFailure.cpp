@@ -1,6 +1,7 @@
 #include "zarvo/app/config/FetchFailure.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <initializer_list>
 #include <string>
@@ -53,19 +54,46 @@ std::string causeOf(const base::io::net::DownloaderInfo& info) {
     }
     if (step == "handle_handshake") return handshakeFailure(info);
     if (step == kRefusedStatus) {
-        return "the server answered with a status other than 200, such as 401 when it refuses "
-               "the application key (ZARVO_APP_KEY) or 404 when it has no such application or "
-               "view";
+        // The client gives the status as its reason, such as "status 404".
+        const std::string status = info.reason.empty() ? "a status" : info.reason;
+        return "the server answered with " + status +
+               ", not 200; 401 means that it refuses the application key (ZARVO_APP_KEY), 404 "
+               "that it has no such application or view";
     }
     return withReason("the download failed at " + info.message, info);
+}
+
+bool isSecure(std::string_view address) {
+    constexpr std::string_view kSecure = "https://";
+    return address.size() >= kSecure.size() &&
+           std::equal(kSecure.begin(), kSecure.end(), address.begin(), [](char scheme, char given) {
+               return scheme == std::tolower(static_cast<unsigned char>(given));
+           });
+}
+
+/// The client cannot begin on an address that is not https, and a base without its closing slash
+/// runs into the view's path: both are the address's fault, whatever the client says.
+std::string causeAt(const base::io::net::DownloaderInfo& info, const std::string& address,
+                    const std::string& viewPath) {
+    const std::string base =
+        address.ends_with(viewPath) ? address.substr(0, address.size() - viewPath.size()) : address;
+    if (base.empty()) return "the address is empty, so no https address";
+    if (!isSecure(base)) return "its base, " + base + ", is no https address";
+    std::string cause = causeOf(info);
+    if (!base.ends_with('/')) {
+        cause += "; its base, " + base + ", does not end with a slash, so the view's path " +
+                 viewPath + " was glued to its last part";
+    }
+    return cause;
 }
 
 }  // namespace
 
 std::string DescribeFetchFailure(const base::io::net::DownloaderInfo& info,
-                                 const std::string& address, bool development) {
+                                 const std::string& address, const std::string& viewPath,
+                                 bool development) {
     const char* key = development ? "ZARVO_DEVELOPMENT_ADDRESS" : "ZARVO_SERVICE_ADDRESS";
-    return "no view configuration from " + address + ": " + causeOf(info) +
+    return "no view configuration from " + address + ": " + causeAt(info, address, viewPath) +
            ". Check the address (" + key + " in the main bundle) and that its server runs.";
 }
 

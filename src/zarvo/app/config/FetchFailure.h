@@ -9,9 +9,10 @@ struct DownloaderInfo;
 namespace zarvo::app::config {
 
 /// A line for the log that says why a view configuration did not come from `address` (which must
-/// hold no credential), and what the host can do about it. `development` tells which of the
-/// host's addresses it is.
+/// hold no credential), and what the host can do about it. The address is the host's base address
+/// followed by `viewPath`. `development` tells which of the host's addresses it is.
 [[nodiscard]] std::string DescribeFetchFailure(const base::io::net::DownloaderInfo& info,
-                                               const std::string& address, bool development);
+                                               const std::string& address,
+                                               const std::string& viewPath, bool development);
 
 }  // namespace zarvo::app::config

@@ -100,7 +100,9 @@ std::shared_ptr<base::object::IObject> ViewManagerBase::_fetch(const IViewInfo& 
     if (!download->message.empty() && download->code != base::io::net::DownloaderInfo::kSuccess) {
         common::log2Error(
             common::kCoreTag, "%s",
-            DescribeFetchFailure(*download, uri.getTextForLog(), !viewInfo.getData().isService)
+            DescribeFetchFailure(*download, uri.getTextForLog(),
+                                 viewInfo.getData().appName + "/" + viewInfo.getData().viewInfoName,
+                                 !viewInfo.getData().isService)
                 .c_str());
     }
     return nullptr;

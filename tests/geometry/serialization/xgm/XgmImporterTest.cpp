@@ -193,6 +193,14 @@ TEST_F(XgmImporterTest, BytesWithoutATileHeaderGiveNoShapeDataAndNoLogLine) {
     EXPECT_TRUE(log.contains("buffer overflow"));
 }
 
+TEST_F(XgmImporterTest, AnAreasTagIsPassedOverWhateverItsValues) {
+    Bytes bytes = kVectorTile;
+    bytes.back() = 1;
+    bytes.insert(bytes.end(), {4, 5, 0, 0, 0xC0, 0x7F});  // a width that is not a number
+    EXPECT_TRUE(importTile(bytes));
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(XgmImporterTest, DamageEndsThatImportAloneWithALogLine) {
     const auto floats = [](XgmKind kind) { return XgmEncoder(kind, CoordinateWidth::Float32); };
     const auto lineTile = [&](const sample::XgmPolyline& line) {

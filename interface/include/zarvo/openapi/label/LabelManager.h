@@ -60,7 +60,8 @@ private:
     explicit LabelManager(std::weak_ptr<ViewBase> view) : _link(std::move(view)) {}
 
     template <class Kind, class Options>
-    std::shared_ptr<Kind> _addLayer(const Options& option, const char* kindName);
+    std::shared_ptr<Kind> _addLayer(const Options& option, const char* kindName,
+                                    const char* operation);
     template <class Kind>
     void _removeLayer(const std::string& layerID);
     template <class Kind>

@@ -12,6 +12,7 @@
 
 namespace zarvo::bridge {
 class EngineInterfaceProtocol;
+class ViewDirectory;
 }
 
 namespace zarvo::openapi {
@@ -55,6 +56,10 @@ public:
         return _engineInterface;
     }
 
+    /// Whether the controller has removed the view. A new view may take its name, so its managers
+    /// refuse to add layers from then on, with a warning.
+    [[nodiscard]] bool isRemoved() const { return _removed; }
+
 protected:
     ViewBase(MapType type, std::string viewName, CGRect viewRect,
              std::shared_ptr<bridge::EngineInterfaceProtocol> engineInterface)
@@ -67,10 +72,13 @@ protected:
     virtual void _setViewport(CGRect rect) = 0;
 
 private:
+    friend class bridge::ViewDirectory;
+
     MapType _mapType;
     std::string _viewName;
     CGRect _viewRect;
     std::shared_ptr<bridge::EngineInterfaceProtocol> _engineInterface;
+    bool _removed = false;
 };
 
 }  // namespace zarvo::openapi

@@ -63,7 +63,7 @@ void PolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     for (int i = 0; i < header.featureCount; ++i) {
         polygon.style = readStyle(bytes, styles.get());
         readRings<Coordinate>(bytes, polygon);
-        VectorTag{}.fromByteArray(bytes);
+        RasterMeshTag{}.fromByteArray(bytes);  // An area has no use for its tag's values.
         if (!polygon.style) continue;
 
         _budget.require(Builder::GetMaxOutlineBytes(polygon));

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarvo/openapi/geo/MapPoint.h"
+
+namespace zarvo::openapi::places {
+
+/// The map is the square of EPSG:3857, which ends at these longitudes and latitudes, in degrees.
+inline constexpr double kMaxLongitude = 180;
+inline constexpr double kMaxLatitude = 85.05112877980659;
+
+/// "(126.978, 91)", as a warning shows a place.
+inline std::string Describe(const MapPoint& place) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.10g, %.10g)", place.wgsCoord().longitude,
+                  place.wgsCoord().latitude);
+    return text;
+}
+
+/// Why the map cannot show the place, as the end of a warning, or nothing when it can. A point
+/// without a coordinate reads as (0, 0), which a camera target may be; an item needs a place.
+inline std::optional<std::string> FaultOf(const MapPoint& place, bool needsCoordinate) {
+    if (!place.hasCoordinate()) {
+        if (!needsCoordinate) return std::nullopt;
+        return std::string("has no coordinate");
+    }
+    const GeoCoordinate wgs = place.wgsCoord();
+    if (!std::isfinite(wgs.longitude) || !std::isfinite(wgs.latitude)) {
+        return Describe(place) + " is not finite (NaN or infinite)";
+    }
+    if (std::abs(wgs.longitude) > kMaxLongitude || std::abs(wgs.latitude) > kMaxLatitude) {
+        return Describe(place) +
+               " lies off the map, which takes longitudes from -180 to 180 and latitudes from "
+               "-85.0511 to 85.0511 degrees";
+    }
+    return std::nullopt;
+}
+
+/// The fault of the first point of the list that the map cannot show, as "point 3 " and its fault.
+inline std::optional<std::string> FaultOfPoints(const std::vector<MapPoint>& points,
+                                                const char* pointName = "point") {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (auto fault = FaultOf(points[i], /*needsCoordinate=*/true)) {
+            return std::string(pointName) + " " + std::to_string(i) + " " + *fault;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zarvo::openapi::places
