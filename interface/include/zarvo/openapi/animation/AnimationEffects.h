@@ -39,7 +39,7 @@ struct WaveAnimationData {
     float endAlpha = 0;
     float startRadius = 0;
     float endRadius = 0;
-    int level = 0;
+    std::int64_t level = 0;
 };
 
 /// Lets shapes grow and fade like a ring on water.
@@ -51,7 +51,7 @@ struct WaveAnimationEffect {
     bool hideAtStop = false;
 
     void addAnimationData(float startAlpha, float endAlpha, float startRadius, float endRadius,
-                          int level) {
+                          std::int64_t level) {
         datas.push_back({startAlpha, endAlpha, startRadius, endRadius, level});
     }
 };
