@@ -166,7 +166,7 @@ animation::PerLevelCircleWaveDatas ShapeDataConverter::getCircleWaveDatas(
     return {
         .id = animatorID,
         .interpolation = {.duration = duration,
-                          .repeat = static_cast<std::int32_t>(repeat),
+                          .repeat = repeat,
                           .method = static_cast<math::interpolation::InterpolationMethod>(method)},
         .datas = convertEach(effect.datas, convertWave),
         .hideAtStop = effect.hideAtStop};

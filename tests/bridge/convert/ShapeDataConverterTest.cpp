@@ -69,7 +69,7 @@ TEST(ShapeDataConverter, LevelsBeyondThirtyTwoBitsKeepTheirLowBits) {
 
 TEST(ShapeDataConverter, WaveTimingIsCopiedBitForBit) {
     for (const auto& [repeat, reaches] :
-         {std::pair{3U, 3}, {0U, 0}, {0xFFFFFFFFU, -1}, {0x80000000U, INT_MIN}}) {
+         {std::pair{3U, 3U}, {0U, 0U}, {0xFFFFFFFFU, 0xFFFFFFFFU}, {0x80000000U, 0x80000000U}}) {
         const auto waves = ShapeDataConverter::getCircleWaveDatas(
             "wave",
             {.interpolation = {.duration = 700,
