@@ -29,6 +29,11 @@ style::TransitionData transitionOf(const openapi::PoiTransition& transition) {
             static_cast<style::TransitionType>(transition.exit)};
 }
 
+/// Levels wider than the engine's keep their low 32 bits.
+std::int32_t lowBits(std::int64_t level) {
+    return static_cast<std::int32_t>(level);
+}
+
 Vector2f pairOf(openapi::CGPoint point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
@@ -127,7 +132,7 @@ style::PointLabelStyleDatas LabelDataConverter::getPoiStyleData(
     const ViewContext& context) {
     style::PointLabelStyleDatas datas{.styleId = styleID};
     for (const openapi::PerLevelPoiStyle& level : styles) {
-        style::PointLabelStyleData entry{.level = level.level};
+        style::PointLabelStyleData entry{.level = lowBits(level.level)};
         style::PointLabelUnitStyleData& unit = entry.unit;
         unit.icon = iconDataOf(level.iconStyle, context);
         unit.text = textDataOf(level.textStyle);
@@ -152,8 +157,8 @@ style::PolylineLabelStyleDatas LabelDataConverter::getWaveTextStyleData(
         text.fontSize = math::saturatingCast<std::int32_t>(level.textStyle.fontSize);
         text.strokeThickness = math::saturatingCast<std::int32_t>(level.textStyle.strokeThickness);
         text.strokeColor = uiColorToNative(level.textStyle.strokeColor);
-        datas.datas.push_back(
-            {.level = level.level, .unit = {.text = std::move(text), .scaleWithDisplay = true}});
+        datas.datas.push_back({.level = lowBits(level.level),
+                               .unit = {.text = std::move(text), .scaleWithDisplay = true}});
     }
     return datas;
 }

@@ -282,12 +282,6 @@ void MapLabelManager::hideAllWaveTexts(const std::string& layerID, const std::st
 
 void MapLabelManager::createPoiStyle(const std::vector<openapi::PerLevelPoiStyle>& styles,
                                      const std::string& styleID, const std::string& viewName) {
-    // The engine reads the first entry of every style it has, so an empty one stays unregistered
-    // and its ID goes on naming the stand-in.
-    if (styles.empty()) {
-        checkInitialized();
-        return;
-    }
     post<Labels>(viewName, [styles, styleID](Labels& labels, const ViewContext& context) {
         labels.addStyle(LabelDataConverter::getPoiStyleData(styles, styleID, context));
     });
@@ -626,10 +620,6 @@ bool MapLabelManager::getPoiIsShow(const std::string& poiID, const std::string& 
 
 void MapLabelManager::createWaveTextStyle(const std::vector<openapi::PerLevelWaveTextStyle>& styles,
                                           const std::string& styleID, const std::string& viewName) {
-    if (styles.empty()) {
-        checkInitialized();
-        return;
-    }
     post<Labels>(viewName, [data = LabelDataConverter::getWaveTextStyleData(styles, styleID)](
                                Labels& labels) { labels.addPolylineStyle(data); });
 }

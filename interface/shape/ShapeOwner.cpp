@@ -16,17 +16,17 @@ std::shared_ptr<ShapeAnimator> ShapeOwner::addShapeAnimator(const std::string& a
     _link.send(&ShapeProtocol::createShapeAnimator, animatorID, effect);
     std::shared_ptr<ShapeAnimator> animator(
         new ShapeAnimator(_link, animatorID, effect.hideAtStop));
-    _animators.emplace(animatorID, animator);
+    _shapeAnimator.emplace(animatorID, animator);
     return animator;
 }
 
 std::shared_ptr<ShapeAnimator> ShapeOwner::getShapeAnimator(const std::string& animatorID) const {
-    const auto found = _animators.find(animatorID);
-    return found != _animators.end() ? found->second : nullptr;
+    const auto found = _shapeAnimator.find(animatorID);
+    return found != _shapeAnimator.end() ? found->second : nullptr;
 }
 
 void ShapeOwner::removeShapeAnimator(const std::string& animatorID) {
-    const auto entry = _animators.extract(animatorID);
+    const auto entry = _shapeAnimator.extract(animatorID);
     if (!entry) return;
     entry.mapped()->_link.cut();
     _link.send(&ShapeProtocol::removeShapeAnimator, entry.key());
@@ -38,7 +38,7 @@ void ShapeOwner::clearAllShapeAnimators() {
 }
 
 void ShapeOwner::_forgetAnimators() {
-    for (const auto& [animatorID, animator] : std::exchange(_animators, {})) {
+    for (const auto& [animatorID, animator] : std::exchange(_shapeAnimator, {})) {
         animator->_link.cut();
     }
 }

@@ -793,6 +793,12 @@ TEST_F(HostPois, StyleIDKeepsItsFirstLookUntilItIsRemoved) {
     addShown({.styleID = "red"}, right);
     picture = settle();
     EXPECT_TRUE(pixelIs(picture, pixelOf(right).x, pixelOf(right).y, kBlue));
+
+    // A style without levels takes its ID as well, and draws nothing.
+    labels->addPoiStyle({.styleID = "bare"});
+    labels->addPoiStyle(squareStyle("bare", kBlue));
+    addShown({.styleID = "bare"}, kPlace);
+    EXPECT_EQ(settle().count(kBlue), picture.count(kBlue));
 }
 
 TEST_F(HostPois, StoppedDropPutsItsPoisBackAndHidesThemWhenItsEffectSaysSo) {

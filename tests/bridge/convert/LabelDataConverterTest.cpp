@@ -61,7 +61,8 @@ TEST(LabelDataConverter, WaveTextsTakeOnlySizesAndColoursOfTheirTextStyle) {
                          .charSpace = 5,
                          .lineSpace = 2,
                          .aspectRatio = 0.8F};
-    const auto style = LabelDataConverter::getWaveTextStyleData({{text, 0}, {text, 3}}, "wave");
+    const auto style = LabelDataConverter::getWaveTextStyleData(
+        {{text, 0}, {text, (std::int64_t{1} << 32) + 3}}, "wave");
     EXPECT_EQ(style.styleId, "wave");
     ASSERT_EQ(style.datas.size(), 2U);
     EXPECT_FALSE(style.isUniform());

@@ -122,7 +122,8 @@ struct PerLevelPoiStyle {
     /// Room kept free around the icon and the text, in pixels of a screen of scale 2.
     float padding = 0;
 
-    int level = 0;
+    /// The engine keeps its low 32 bits.
+    std::int64_t level = 0;
 };
 
 /// One entry at level 0 holds at every level. Give entries in ascending level order.

@@ -32,7 +32,8 @@ struct WaveTextOptions {
 /// count: wave texts always use the default font, unstretched and unspaced.
 struct PerLevelWaveTextStyle {
     TextStyle textStyle{};
-    int level = 0;
+    /// The engine keeps its low 32 bits.
+    std::int64_t level = 0;
 };
 
 struct WaveTextStyle {

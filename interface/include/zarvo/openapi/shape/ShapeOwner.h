@@ -42,7 +42,7 @@ protected:
     ShapeLink _link;
 
 private:
-    std::map<std::string, std::shared_ptr<ShapeAnimator>> _animators;
+    std::map<std::string, std::shared_ptr<ShapeAnimator>> _shapeAnimator;
 };
 
 }  // namespace zarvo::openapi
