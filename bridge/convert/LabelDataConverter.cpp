@@ -183,7 +183,7 @@ label::DropAnimationData LabelDataConverter::getDropAnimationData(
     data.id = animatorID;
     data.pixelHeight = pixelHeight * referenceScale;
     data.interpolation.duration = interpolation.duration;
-    data.interpolation.repeat = static_cast<std::int32_t>(interpolation.repeat);
+    data.interpolation.repeat = interpolation.repeat;
     data.interpolation.method =
         static_cast<math::interpolation::InterpolationMethod>(interpolation.method);
     data.hideAtStop = hideAtStop;

@@ -21,9 +21,12 @@ std::shared_ptr<image::ImageData> imageOf(const ViewContext& context,
     return std::make_shared<image::ImageData>(1, 1, image::PixelFormat::RGBA);
 }
 
+/// The low 32 bits as a signed level. A look from below level 0 holds from level 0, one past the
+/// highest level never applies: the engine's levels count from 0.
 std::uint32_t levelOf(std::int64_t level, int maxLevel) {
     const std::int64_t top = std::max(maxLevel, 0) + 1;
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(level, 0, top));
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(level));
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(low, 0, top));
 }
 
 float widthOf(std::uint64_t width) {

@@ -34,9 +34,9 @@ Points<float> project(const std::vector<openapi::CGPoint>& offsets) {
     });
 }
 
-/// An index past the last style stays past it, and so gives the first.
+/// The low 32 bits, as a route segment's index is taken.
 std::uint32_t styleIndexOf(std::uint64_t index) {
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(index, UINT32_MAX));
+    return static_cast<std::uint32_t>(index);
 }
 
 template <class T, class Point>
@@ -57,8 +57,11 @@ std::vector<PolylinePointsDataT<T>> project(const std::vector<openapi::BasicPoly
     });
 }
 
+/// The low 32 bits as a signed level, then within the engine's table: a level below 0 would
+/// become four billion levels, and one past the last never applies.
 int clampLevel(std::int64_t level, int maxLevel) {
-    return static_cast<int>(std::clamp<std::int64_t>(level, 0, std::max(maxLevel, 0) + 1));
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(level));
+    return static_cast<int>(std::clamp<std::int64_t>(low, 0, std::max(maxLevel, 0) + 1));
 }
 
 style::PolygonUnitStyleData lookOf(const openapi::PerLevelPolygonStyle& entry) {
@@ -163,7 +166,7 @@ animation::PerLevelCircleWaveDatas ShapeDataConverter::getCircleWaveDatas(
     return {
         .id = animatorID,
         .interpolation = {.duration = duration,
-                          .repeat = static_cast<std::int32_t>(repeat),
+                          .repeat = repeat,
                           .method = static_cast<math::interpolation::InterpolationMethod>(method)},
         .datas = convertEach(effect.datas, convertWave),
         .hideAtStop = effect.hideAtStop};

@@ -336,7 +336,7 @@ void MapGuiManager::createInfoWindowAnimator(const std::string& animatorID,
         data.id = animatorID;
         data.pixelHeight = pixelHeight * context.referenceScale();
         data.interpolation.duration = interpolation.duration;
-        data.interpolation.repeat = static_cast<std::int32_t>(interpolation.repeat);
+        data.interpolation.repeat = interpolation.repeat;
         data.interpolation.method =
             static_cast<math::interpolation::InterpolationMethod>(interpolation.method);
         data.hideAtStop = hideAtStop;

@@ -34,21 +34,26 @@ TEST(RouteDataConverter, SegmentsBecomeMetresWithTheLowBitsOfTheirStyle) {
     EXPECT_TRUE(segments[1].points.empty());
 }
 
-TEST_F(RouteStyleSets, LevelsAreClampedAndWidthsAndColoursPassWhole) {
+TEST_F(RouteStyleSets, LevelsKeepTheirLowBitsAndWidthsAndColoursPassWhole) {
     const std::vector<openapi::RouteStyle> styles{
         {{{.width = 4, .color = UIColor::fromRGB(0xFF0000), .strokeWidth = 1, .level = -1},
           {.width = 6, .patternIndex = (1LL << 32) + 2, .level = 3},
-          {.level = (1LL << 32) + 3}}},
+          {.level = (1LL << 32) + 3},
+          {.level = (1LL << 33) - 1},
+          {.level = (1LL << 31) - 1}}},
         {}};
     const auto datas = RouteDataConverter::getMultiStyleData("set", styles, {}, context());
     EXPECT_EQ(datas.id, "set");
     ASSERT_EQ(datas.styles.size(), 2u);
     const auto& entries = datas.styles[0];
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 5u);
+    // Levels keep their low 32 bits, as a signed level.
     EXPECT_EQ(entries[0].level, 0u);
     EXPECT_EQ(entries[1].level, 3u);
+    EXPECT_EQ(entries[2].level, 3u);
+    EXPECT_EQ(entries[3].level, 0u);
     // Past the highest level, where the look never applies.
-    EXPECT_EQ(entries[2].level, static_cast<std::uint32_t>(maxLevel() + 1));
+    EXPECT_EQ(entries[4].level, static_cast<std::uint32_t>(maxLevel() + 1));
     EXPECT_FLOAT_EQ(entries[0].data.width, 4);
     EXPECT_FLOAT_EQ(entries[0].data.strokeWidth, 1);
     EXPECT_EQ(entries[0].data.color, image::Color(0xFF0000FF));

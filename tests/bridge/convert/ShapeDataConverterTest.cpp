@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(ShapeDataConverter, ShapeLevels,
                                          LevelCase{kMaxLevel + 1, kMaxLevel + 1},
                                          LevelCase{INT_MAX, kMaxLevel + 1}));
 
-TEST(ShapeDataConverter, LevelsBeyondThirtyTwoBitsAreClampedNotWrapped) {
+TEST(ShapeDataConverter, LevelsBeyondThirtyTwoBitsKeepTheirLowBits) {
     constexpr std::int64_t kHigh = (std::int64_t{1} << 32) + 3;
     const auto fills = ShapeDataConverter::getPolygonMultiStyleData(
         {.styleSetID = "fill", .styles = {{{{.level = kHigh}}}}}, kMaxLevel);
-    EXPECT_EQ(fills.styles[0][0].level, kMaxLevel + 1U);
+    EXPECT_EQ(fills.styles[0][0].level, 3U);
     const auto lines = ShapeDataConverter::getPolylineMultiStyleData(
         {.styleSetID = "line", .styles = {{{{.bodyWidth = 1ULL << 33, .level = -kHigh}}}}},
         kMaxLevel);
@@ -69,7 +69,7 @@ TEST(ShapeDataConverter, LevelsBeyondThirtyTwoBitsAreClampedNotWrapped) {
 
 TEST(ShapeDataConverter, WaveTimingIsCopiedBitForBit) {
     for (const auto& [repeat, reaches] :
-         {std::pair{3U, 3}, {0U, 0}, {0xFFFFFFFFU, -1}, {0x80000000U, INT_MIN}}) {
+         {std::pair{3U, 3U}, {0U, 0U}, {0xFFFFFFFFU, 0xFFFFFFFFU}, {0x80000000U, 0x80000000U}}) {
         const auto waves = ShapeDataConverter::getCircleWaveDatas(
             "wave",
             {.interpolation = {.duration = 700,
@@ -96,9 +96,10 @@ TEST(ShapeDataConverter, OrdersReachTheEngineAsTheirLowBits) {
     }
 }
 
-TEST(ShapeDataConverter, StyleIndicesPastTheEngineRangeStayPastTheLastStyle) {
-    for (const auto& [index, reaches] :
-         {std::pair{std::uint64_t{2}, 2U}, {(std::uint64_t{1} << 32) + 1, UINT32_MAX}}) {
+TEST(ShapeDataConverter, StyleIndicesReachTheEngineAsTheirLowBits) {
+    for (const auto& [index, reaches] : {std::pair{std::uint64_t{2}, 2U},
+                                         {std::uint64_t{1} << 32, 0U},
+                                         {(std::uint64_t{1} << 32) + 1, 1U}}) {
         openapi::Polygon polygon{.styleIndex = index};
         openapi::MapPolyline line{.styleIndex = index};
         EXPECT_EQ(ShapeDataConverter::getPointsData(std::vector{polygon}).front().styleIndex,

@@ -59,6 +59,16 @@ TEST_F(ObjectAnimator, NoDurationAndNoRepeatStillGiveOneUpdate) {
     EXPECT_THAT(animator->values, ElementsAre(1.0F));
 }
 
+TEST_F(ObjectAnimator, CountsOfRunsPastTwoToTheThirtyFirstKeepPlaying) {
+    const auto animator = make({.duration = 100, .repeat = 0x80000000U});
+    animator->start();
+    for (int count = 0; count < 6; ++count) {
+        EXPECT_TRUE(frame(50ms));
+    }
+    EXPECT_TRUE(animator->isStart());
+    EXPECT_EQ(animator->stops, 0);
+}
+
 TEST_F(ObjectAnimator, StartsOnlyWhenEnabledAndGivenObjects) {
     const auto animator = make({});
     animator->hasObjects = false;

@@ -79,8 +79,8 @@ private:
     }
 
     base::toolkit::TimeInterpolatorT<float> _progress;
-    std::int32_t _repeat;
-    std::int32_t _completedRuns = 0;
+    std::uint32_t _repeat;
+    std::uint32_t _completedRuns = 0;
     bool _started = false;
     base::event::Subscription _onFrame;
 };

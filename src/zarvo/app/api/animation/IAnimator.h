@@ -12,7 +12,7 @@ struct InterpolationData {
     /// Of one run, in milliseconds.
     std::uint32_t duration = 500;
     /// The number of runs; there is always at least one.
-    std::int32_t repeat = 1;
+    std::uint32_t repeat = 1;
     math::interpolation::InterpolationMethod method =
         math::interpolation::InterpolationMethod::Linear;
 };
