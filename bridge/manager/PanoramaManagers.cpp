@@ -96,13 +96,11 @@ void PanoramaManager::setGestureEnable(bool enable, std::int64_t gestureType,
                                        const std::string& viewName) {
     using app::input::touch::GestureType;
     checkInitialized();
-    // The engine's table of gestures is indexed by the type.
-    if (gestureType < 0 ||
-        gestureType >= static_cast<std::int64_t>(app::input::touch::kGestureTypeCount)) {
-        return;
-    }
+    // The engine takes the type's low 32 bits, and indexes its table of gestures by them.
+    const auto type = static_cast<std::uint32_t>(gestureType);
+    if (type >= app::input::touch::kGestureTypeCount) return;
     post<app::api::PanoramaMultitouchNavigationManager>(
-        viewName, [enable, type = static_cast<GestureType>(gestureType)](auto& navigation) {
+        viewName, [enable, type = static_cast<GestureType>(type)](auto& navigation) {
             if (enable) {
                 navigation.enableGesture(type);
             } else {

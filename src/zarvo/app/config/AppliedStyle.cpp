@@ -5,6 +5,7 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/LayerOnOffAtTiltingManager.h"
 #include "zarvo/app/config/builder/LabelInfoMaker.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/LabelFactory.h"
@@ -78,6 +79,8 @@ void AppliedStyle::loadFonts(const StyleResult& file) {
 // A copy: the name may be the key of the entry that is erased.
 void AppliedStyle::_onLoadingCompleteFont(
     std::string fontName) {  // NOLINT(performance-unnecessary-value-param)
+    common::log2Debug(common::kCoreTag, "MapConfigBase::onLoadingCompleteFont(): %s loaded",
+                      fontName.c_str());
     // The labels read so far were set in the default font.
     _view.getContentManager()->clearMemoryCache();
     _layer->reset();

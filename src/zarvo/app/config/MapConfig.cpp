@@ -9,6 +9,7 @@
 #include "zarvo/app/config/builder/StyleResult.h"
 #include "zarvo/app/config/builder/StyleResultMakers.h"
 #include "zarvo/app/config/uri/TileUri.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/content/factory/MapReaderFactory.h"
@@ -205,6 +206,8 @@ void MapConfigBase::_onLoadingCompleteShapeStyle(StyledLayer& target, const Styl
     }
     switchOn(*layer);
     target.style->followTilt(file);
+    if (!isRaster(styleKey))
+        common::log2Debug(common::kCoreTag, "Finish onLoadingCompleteShapeStyle");
 }
 
 void MapConfigBase::_onLoadingCompleteLabelStyle(StyledLayer& target, const StyleResult& file) {
@@ -220,6 +223,7 @@ void MapConfigBase::_onLoadingCompleteLabelStyle(StyledLayer& target, const Styl
     if (const auto settings = api::MapSystemLayerManager::Get(_engine, _view)) {
         settings->updateSystemLabelLayerStates();
     }
+    common::log2Debug(common::kCoreTag, "Finish onLoadingCompleteLabelStyle");
 }
 
 void MapConfigBase::changeStyle(const std::string& styleId) {

@@ -50,15 +50,13 @@ void GraphicsDevice::initialize() {
         throw std::logic_error("unreachable code");
     }
 
-    auto context = std::make_shared<RenderingContextGLES2>();
-    context->initialize();
+    _context = std::make_shared<RenderingContextGLES2>();
+    _context->initialize();
     GLint maxTextureSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     if (maxTextureSize > 0) _maxTextureSize = static_cast<std::uint32_t>(maxTextureSize);
-    context->setDefaultFrameBuffer(info.defaultFrameBuffer);
-    _context = std::move(context);
-    _defaultRenderTarget = std::make_shared<RenderTarget2D>(
-        info.defaultFrameBuffer, getViewSize().width, getViewSize().height);
+    setDefaultRenderTarget(std::make_shared<RenderTarget2D>(
+        info.defaultFrameBuffer, getViewSize().width, getViewSize().height));
 
     _vertexShaders.emplace(_context, &IRenderingContext::compileVertexShader);
     _fragmentShaders.emplace(_context, &IRenderingContext::compileFragmentShader);
@@ -66,6 +64,12 @@ void GraphicsDevice::initialize() {
     addFragmentShader(DefaultShaderName, kDefaultFragmentShader);
 
     _initializeDefaultGraphicsResources();
+}
+
+void GraphicsDevice::setDefaultRenderTarget(const std::shared_ptr<IRenderTarget>& target) {
+    _defaultRenderTarget = target;
+    static_cast<RenderingContextGLES2&>(*_context).setDefaultFrameBuffer(target->getHandle());
+    common::log2Debug(common::kCoreTag, "default RT: %d", static_cast<int>(target->getHandle()));
 }
 
 void GraphicsDevice::release() {

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const std::shared_ptr<IRenderTarget>& getDefaultRenderTarget() const override {
         return _defaultRenderTarget;
     }
+    /// Binds `target`'s framebuffer wherever the host's surface is asked for.
+    void setDefaultRenderTarget(const std::shared_ptr<IRenderTarget>& target);
 
     void addVertexShader(const std::string& name, const std::string& source) override;
     void addFragmentShader(const std::string& name, const std::string& source) override;

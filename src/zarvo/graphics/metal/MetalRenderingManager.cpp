@@ -186,7 +186,7 @@ void MetalRenderingManager::addEvent(std::shared_ptr<platform::MTLEvent> event) 
     _pendingEvents.push_back(std::move(event));
 }
 
-void MetalRenderingManager::CommitBlitCommandBuffer(platform::MTLCommandBuffer& commands,
+void MetalRenderingManager::commitBlitCommandBuffer(platform::MTLCommandBuffer& commands,
                                                     std::shared_ptr<platform::MTLEvent> event) {
     commands.encodeSignalEvent(std::move(event), kSignaled);
     commands.commit();

@@ -43,7 +43,7 @@ struct MetalRenderTargetCreateInfo {
 /// Paces Metal frames: at most one frame per drawable is queued on the GPU, and the frame thread
 /// waits in `waitRenderingSemaphore` rather than queue more. It owns the layer's default target,
 /// the frame's command buffers and encoders, the texture targets of every view and the upload
-/// queue. Frame thread only, except `CommitBlitCommandBuffer`.
+/// queue. Frame thread only, except `commitBlitCommandBuffer`.
 ///
 /// A frame: `waitRenderingSemaphore`, `nextFrame` (but for the first after `prepare`),
 /// `clearRenderCommandEncoders`, the views' encoding, then `endRenderCommandEncoding` and `swap`,
@@ -125,7 +125,7 @@ public:
     /// The next frame to be committed waits for the event.
     void addEvent(std::shared_ptr<platform::MTLEvent> event);
     /// Signals the event once the buffer has run, and commits it. Any thread.
-    static void CommitBlitCommandBuffer(platform::MTLCommandBuffer& commands,
+    static void commitBlitCommandBuffer(platform::MTLCommandBuffer& commands,
                                         std::shared_ptr<platform::MTLEvent> event);
 
     /// Index 0 is the default target; n of 1 or more the view's n-th texture target. Throws

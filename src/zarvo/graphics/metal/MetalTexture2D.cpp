@@ -144,7 +144,7 @@ void MetalTexture2D::_encodeUpload(std::shared_ptr<const image::ImageData> sourc
          region, commands = std::move(commands), event = std::move(event)]() mutable {
             // The region was checked against the texture, and the rows are the image's own.
             commands->copyFromBuffer(staging, rowLength, texture, region);
-            MetalRenderingManager::CommitBlitCommandBuffer(*commands, std::move(event));
+            MetalRenderingManager::commitBlitCommandBuffer(*commands, std::move(event));
         });
 }
 

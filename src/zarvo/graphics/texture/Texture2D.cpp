@@ -30,24 +30,33 @@ Texture2D::~Texture2D() {
 }
 
 void Texture2D::upload(const std::shared_ptr<const image::ImageData>& image) {
-    uploadPartially(image, 0, 0);
+    _update(*image, 0, 0);
 }
 
 void Texture2D::uploadPartially(const std::shared_ptr<const image::ImageData>& image,
                                 std::uint32_t x, std::uint32_t y) {
-    // The driver would read the pixels in the texture's format, past the end of a narrower image.
-    if (image->getPixelFormat() != _format) throw std::logic_error("pixel format is not matched.");
+    if (_useMipmap) {
+        common::log2Debug(common::kCoreTag,
+                          "performance warning: texture %d texSubImage2d + mipmap",
+                          static_cast<int>(_handle));
+    }
+    _update(*image, x, y);
+}
 
-    if (std::uint64_t{x} + image->getWidth() > _width ||
-        std::uint64_t{y} + image->getHeight() > _height) {
+void Texture2D::_update(const image::ImageData& image, std::uint32_t x, std::uint32_t y) {
+    // The driver would read the pixels in the texture's format, past the end of a narrower image.
+    if (image.getPixelFormat() != _format) throw std::logic_error("pixel format is not matched.");
+
+    if (std::uint64_t{x} + image.getWidth() > _width ||
+        std::uint64_t{y} + image.getHeight() > _height) {
         common::log2Warn(common::kCoreTag, "Exceed image size.");
         return;
     }
 
-    auto area = image->getBounds();
+    auto area = image.getBounds();
     area.x = static_cast<int>(x);
     area.y = static_cast<int>(y);
-    _context->updateTexture(_handle, kTarget, _format, area, image->getBuffer(), _useMipmap);
+    _context->updateTexture(_handle, kTarget, _format, area, image.getBuffer(), _useMipmap);
 }
 
 }  // namespace zarvo::graphics::texture

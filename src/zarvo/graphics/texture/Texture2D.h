@@ -30,6 +30,8 @@ public:
     [[nodiscard]] bool getUseMipmap() const override { return _useMipmap; }
 
 private:
+    void _update(const image::ImageData& image, std::uint32_t x, std::uint32_t y);
+
     std::shared_ptr<device::IRenderingContext> _context;
     std::uint32_t _handle;
     std::uint32_t _width;

@@ -7,6 +7,7 @@
 
 #include "zarvo/app/config/builder/StyleResult.h"
 #include "zarvo/content/FailedLoadLog.h"
+#include "zarvo/content/Json.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/builder/StyleBuilder.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
@@ -75,8 +76,11 @@ bool readSections(const Json::Value& root, StyleResult& result, const base::io::
     bool whole = true;
     try {
         const Json::Value& fonts = root["font_set"];
-        for (const std::string& id : fonts.getMemberNames()) {
-            result.fontNames.push_back(fonts[id].asString());
+        if (!fonts.isNull() && !fonts.isObject()) {
+            throw Json::LogicError("\"font_set\" is no object");
+        }
+        for (const Json::Value& font : content::InDocumentOrder(fonts)) {
+            result.fontNames.push_back(font.asString());
         }
     } catch (const Json::Exception& error) {
         FailedLoadLog::Report(
