@@ -153,6 +153,47 @@ TEST_F(Pass, ASlotShowsTheMaterialsTextureUntilThePassHasATextureOrATargetForIt)
     EXPECT_TRUE(areaIs(draw(), kRight, kRed));
 }
 
+TEST_F(Pass, DrawsEachRenderableWithTheFirstVariantThatLeavesOutNothingItNeeds) {
+    constexpr renderable::ShaderFeatures kOther = 1U << 1;
+    const std::string uniforms = "uniform vec4 u_diffuse_color, u_dimmed_color;";
+    auto& pass = addPass(uniforms, "vec4(1.0, u_diffuse_color.g, u_dimmed_color.b, 1.0)");
+    gpu().addFragmentShader("dashless",
+                            uniforms + "void main() { gl_FragColor = vec4(0.0, u_diffuse_color.g, "
+                                       "u_dimmed_color.b, 1.0); }");
+    gpu().addFragmentShader("plain", "void main() { gl_FragColor = vec4(1.0, 1.0, 0.0, 1.0); }");
+    pass.addVariant(renderable::kDashes | kOther, gpu().getShaderProgram("clip", "plain"));
+    pass.addVariant(renderable::kDashes, gpu().getShaderProgram("clip", "dashless"));
+    view().setEffectParameter(ViewEffectParameterType::DimmedColor, {0, 0, 1, 0});
+    _left->getMaterial()->setParameter(material::MaterialType::DiffuseColor, {0, 0.2F, 0, 0});
+    _right->getMaterial()->setParameter(material::MaterialType::DiffuseColor, {0, 0.4F, 0, 0});
+
+    // Either order of the programs in one pass, and each with the values of the view and its own.
+    struct Case {
+        renderable::ShaderFeatures left, right;
+        Color leftColor, rightColor;
+    };
+    for (const auto& [left, right, leftColor, rightColor] :
+         {Case{0, renderable::kAllShaderFeatures, kYellow, Color(255, 102, 255, 255)},
+          Case{kOther, renderable::kDashes, Color(0, 51, 255, 255), Color(255, 102, 255, 255)},
+          Case{renderable::kAllShaderFeatures, kOther, Color(255, 51, 255, 255),
+               Color(0, 102, 255, 255)}}) {
+        _left->setShaderFeatures(left);
+        _right->setShaderFeatures(right);
+        const Picture picture = draw();
+        EXPECT_TRUE(areaIs(picture, kLeft, leftColor)) << left;
+        EXPECT_TRUE(areaIs(picture, kRight, rightColor)) << right;
+    }
+
+    // A clone draws with the same variants, here alone.
+    const auto clone = std::dynamic_pointer_cast<PassBase>(pass.memberwiseClone());
+    pass.removeLayerInfo("quads");
+    clone->setZOrder(101);
+    view().getEffectTechnique()->addPass(clone, 0);
+    _left->setShaderFeatures(0);
+    EXPECT_TRUE(areaIs(draw(), kLeft, kYellow));
+    EXPECT_TRUE(areaIs(draw(), kRight, Color(0, 102, 255, 255)));
+}
+
 TEST_F(Pass, WritesOnlyTheChannelsOfItsMask) {
     addPass("", "vec4(1.0)").setColorMasks({.blue = false});
     EXPECT_TRUE(areaIs(draw(), kLeft, kYellow));

@@ -92,8 +92,11 @@ std::shared_ptr<scene::node::shape::IShape> EmptyTileMaker::makeTile(const scene
     auto shape = _quad.makeShape(_palette);
     scene::mesh::IMesh& mesh = *shape->getMeshes().front();
     mesh.setName(_subLayerName);
-    mesh.getRenderables().front()->setParameter(graphics::effect::EffectParameterType::PaletteInfo,
-                                                {_paletteTexel.x, _paletteTexel.y, 0, 1});
+    auto& quad = *mesh.getRenderables().front();
+    quad.setParameter(graphics::effect::EffectParameterType::PaletteInfo,
+                      {_paletteTexel.x, _paletteTexel.y, 0, 1});
+    // One solid fill.
+    quad.setShaderFeatures(0);
     _quad.place(*shape, _view, key);
     return shape;
 }

@@ -54,7 +54,7 @@ std::shared_ptr<xgm::VectorData> makeEdges(const std::shared_ptr<geometry::style
         graphics::buffer::VertexComponentPreset::GetDFVertex(), vertices.size(), indices.size());
     edges->bufferSet.vertices->writeBuffer(vertices.data(), std::span(vertices).size_bytes());
     edges->bufferSet.indices->writeBuffer(indices.data(), std::span(indices).size_bytes());
-    edges->bufferSet.drawWithPalette(*styles);
+    edges->bufferSet.drawLinesWithPalette(*styles);
     edges->styles = styles;
     return edges;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
 
 #include "zarvo/geometry/buffer/FixedPoint.h"
 #include "zarvo/geometry/line/processing/LineCodes.h"
+#include "zarvo/graphics/renderable/ShaderFeatures.h"
 #include "zarvo/math/algebra/Vector.h"
 
 namespace zarvo::geometry::buffer {
@@ -49,5 +53,24 @@ struct DFVertexT {
 static_assert(sizeof(DFVertexT<float>) == 44 && offsetof(DFVertexT<float>, a_normal) == 16 &&
               offsetof(DFVertexT<float>, a_uv) == 20 && offsetof(DFVertexT<float>, a_line) == 24 &&
               offsetof(DFVertexT<float>, a_flag) == 40);
+
+/// What drawing the vertices, packed as `DFVertexT<float>`, needs of the vector shaders: dashes
+/// where any of them lies on a dashed line. A trailing partial vertex is not read.
+[[nodiscard]] inline graphics::renderable::ShaderFeatures shaderFeaturesOfDFVertices(
+    std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kStride = sizeof(DFVertexT<float>);
+    constexpr std::size_t kDash =
+        offsetof(DFVertexT<float>, a_flag) + offsetof(DFVertexT<float>::Flags, dashType);
+    graphics::renderable::ShaderFeatures features = 0;
+    for (std::size_t at = 0; at + kStride <= bytes.size(); at += kStride) {
+        line::processing::DashType dash{};
+        std::memcpy(&dash, bytes.data() + at + kDash, sizeof dash);
+        if (dash != line::processing::DashType::Solid) {
+            features |= graphics::renderable::kDashes;
+            break;
+        }
+    }
+    return features;
+}
 
 }  // namespace zarvo::geometry::buffer

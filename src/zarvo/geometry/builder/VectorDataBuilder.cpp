@@ -220,7 +220,7 @@ std::shared_ptr<VectorShapeData> VectorDataBuilder<T>::BuildVectorData(VectorDat
         for (serialization::xgm::BufferSet& batch : packer.finish()) {
             auto packed = std::make_shared<VectorData>(std::move(batch));
             packed->styles = styles;
-            packed->bufferSet.drawWithPalette(*styles);
+            packed->bufferSet.drawLinesWithPalette(*styles);
             shapeData->vectorData[name].push_back(std::move(packed));
         }
     }
@@ -236,7 +236,7 @@ std::shared_ptr<VectorShapeData> VectorDataBuilder<T>::BuildVectorData(VectorDat
                 packInto(packed->bufferSet, std::move(buffer));
             }
             packed->styles = styles;
-            packed->bufferSet.drawWithPalette(*styles);
+            packed->bufferSet.drawLinesWithPalette(*styles);
             shapeData->vectorData[name].push_back(std::move(packed));
         }
     }

@@ -1,5 +1,6 @@
 #include "zarvo/graphics/effect/PassBase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
@@ -24,7 +25,15 @@ PassBase::PassBase(std::string name, const IRenderer* view, std::shared_ptr<Shad
 
 void PassBase::release() {
     _program.reset();
+    _variants.clear();
+    _bound = nullptr;
+    _prepared.clear();
     _context.reset();
+}
+
+void PassBase::addVariant(renderable::ShaderFeatures leftOut,
+                          std::shared_ptr<ShaderProgram> program) {
+    if (program) _variants.push_back({leftOut, std::move(program)});
 }
 
 void PassBase::setTexture(TextureLayer layer, const std::shared_ptr<texture::ITexture>& texture) {
@@ -51,8 +60,30 @@ void PassBase::updateReadRenderTargets(const IRenderable& renderable) const {
 
 void PassBase::_enter() {
     _applyStates();
-    _context->bindProgram(_program->getHandle());
-    _updateViewParameters();
+    const auto viewport = _context->getViewport();
+    _captureView({viewport.width, viewport.height});
+    _prepared.clear();
+    _bind(*_program);
+}
+
+void PassBase::_useProgramFor(const IRenderable& renderable) {
+    const renderable::ShaderFeatures needed = renderable.getShaderFeatures();
+    ShaderProgram* program = _program.get();
+    for (const Variant& variant : _variants) {
+        if ((variant.leftOut & needed) == 0) {
+            program = variant.program.get();
+            break;
+        }
+    }
+    if (program != _bound) _bind(*program);
+}
+
+void PassBase::_bind(ShaderProgram& program) {
+    _bound = &program;
+    _context->bindProgram(program.getHandle());
+    if (std::ranges::find(_prepared, &program) != _prepared.end()) return;
+    _prepared.push_back(&program);
+    _updateViewParameters(program);
 }
 
 void PassBase::_applyStates() {
@@ -66,28 +97,26 @@ void PassBase::_applyStates() {
     _context->setStencilTest(_states.stencil);
 }
 
-void PassBase::_updateViewParameters() {
-    const auto viewport = _context->getViewport();
-    _captureView({viewport.width, viewport.height});
-
+void PassBase::_updateViewParameters(ShaderProgram& program) {
     ParameterValue value;
-    for (const auto& parameter : _program->getActiveParameters()) {
+    for (const auto& parameter : program.getActiveParameters()) {
         parameter->reset();
         if (!_getViewParameterValue(parameter->getId(), value)) continue;
-        _program->uploadParameter(*parameter, value);
+        program.uploadParameter(*parameter, value);
         parameter->updated();
     }
 }
 
 void PassBase::_bindParameters(const IRenderable& renderable) {
+    ShaderProgram& program = *_bound;
     ParameterValue value;
-    for (const auto& parameter : _program->getActiveParameters()) {
+    for (const auto& parameter : program.getActiveParameters()) {
         if (parameter->isUpdated()) continue;
         const EffectParameterType type = parameter->getId();
         if (!_getParameterValue(type, renderable, value)) continue;
 
         if (parameter->getDataType() != UniformDataType::Sampler2D) {
-            _program->uploadParameter(*parameter, value);
+            program.uploadParameter(*parameter, value);
         } else if (groupOf(type) == EffectParameterGroup::Texture) {
             _context->bindTexture(TextureTargetType::Texture2D, static_cast<std::uint32_t>(type),
                                   value.getTextureHandle());
@@ -96,7 +125,7 @@ void PassBase::_bindParameters(const IRenderable& renderable) {
 }
 
 void PassBase::_bindVertexAttributes(const IRenderable& renderable) {
-    for (const ShaderVertexAttribute& wanted : _program->getVertexAttributes()) {
+    for (const ShaderVertexAttribute& wanted : _bound->getVertexAttributes()) {
         const auto& vertices = renderable.getVertexBuffer(wanted.semantic);
         const auto* attribute =
             vertices ? &vertices->getVertexComponent()->getVertexAttribute(wanted.semantic)
@@ -112,13 +141,18 @@ void PassBase::_bindVertexAttributes(const IRenderable& renderable) {
 }
 
 void PassBase::_leave() {
-    for (const ShaderVertexAttribute& attribute : _program->getVertexAttributes()) {
-        _context->disableVertexAttribute(attribute.semantic);
+    // Every program of the pass that drew, so that none of its attributes stays enabled.
+    for (const ShaderProgram* program : _prepared) {
+        for (const ShaderVertexAttribute& attribute : program->getVertexAttributes()) {
+            _context->disableVertexAttribute(attribute.semantic);
+        }
     }
+    _bound = nullptr;
 }
 
 void PassBase::_copyStateTo(PassBase& clone) const {
     clone._states = _states;
+    clone._variants = _variants;
     for (const LayerInfo& layer : getLayerInfos()) {
         clone.addLayerInfo(layer);
     }

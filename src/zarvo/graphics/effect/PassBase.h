@@ -1,16 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "zarvo/graphics/effect/EffectPassBase.h"
+#include "zarvo/graphics/renderable/ShaderFeatures.h"
 
 namespace zarvo::graphics::effect {
 
-/// The base of the OpenGL ES effect passes: their program and render states, and the steps of
-/// drawing. A pass that has something to draw calls, from `_doExecute`,
+/// The base of the OpenGL ES effect passes: their program and its variants, render states, and the
+/// steps of drawing. A pass that has something to draw calls, from `_doExecute`,
 ///
 ///     _enter();
 ///     for each renderable:
-///         updateTextures, updateReadRenderTargets, _bindParameters, _bindVertexAttributes,
-///         and the device's drawPrimitive
+///         _useProgramFor, updateTextures, updateReadRenderTargets, _bindParameters,
+///         _bindVertexAttributes, and the device's drawPrimitive
 ///     _leave();
 ///
 /// It leaves its states behind; the next pass sets its own.
@@ -29,6 +32,10 @@ public:
     void setDepthTest(const DepthTest& test) final { _states.depthTest = test; }
     void setStencilState(const device::StencilState& state) final { _states.stencil = state; }
 
+    /// A program of the same shaders that leaves out `leftOut`. Draws that need none of that are
+    /// drawn with the first such variant; the others with the pass's own program.
+    void addVariant(renderable::ShaderFeatures leftOut, std::shared_ptr<ShaderProgram> program);
+
     void setTexture(texture::TextureLayer layer,
                     const std::shared_ptr<texture::ITexture>& texture) final;
     void setReadRenderTarget(texture::TextureLayer layer,
@@ -46,14 +53,18 @@ protected:
     void updateReadRenderTargets(const renderable::IRenderable& renderable) const;
     /// Applies the states, binds the program and sends the values that all renderables share.
     void _enter();
-    /// Sends the other values and binds the textures. A parameter that has no value for this
-    /// renderable keeps its last one.
+    /// Binds the program or variant that draws `renderable`, with the shared values sent to it the
+    /// first time in this pass.
+    void _useProgramFor(const renderable::IRenderable& renderable);
+    /// Sends the other values to the bound program and binds the textures. A parameter that has no
+    /// value for this renderable keeps its last one.
     void _bindParameters(const renderable::IRenderable& renderable);
     /// Binds the vertex and index buffers.
     void _bindVertexAttributes(const renderable::IRenderable& renderable);
     void _leave();
 
-    /// Gives a clone the layers and the render states, but neither textures nor z-order.
+    /// Gives a clone the layers, the variants and the render states, but neither textures nor
+    /// z-order.
     void _copyStateTo(PassBase& clone) const;
 
     [[nodiscard]] const std::shared_ptr<ShaderProgram>& _getProgram() const { return _program; }
@@ -69,10 +80,20 @@ private:
         Vector4f blendColor = Vector4f::Zero();
     };
 
+    struct Variant {
+        renderable::ShaderFeatures leftOut = 0;
+        std::shared_ptr<ShaderProgram> program;
+    };
+
     void _applyStates();
-    void _updateViewParameters();
+    void _bind(ShaderProgram& program);
+    void _updateViewParameters(ShaderProgram& program);
 
     std::shared_ptr<ShaderProgram> _program;
+    std::vector<Variant> _variants;
+    /// The program bound since `_enter`, and those that have had the shared values since.
+    ShaderProgram* _bound = nullptr;
+    std::vector<const ShaderProgram*> _prepared;
     std::shared_ptr<device::IRenderingContext> _context;
     RenderStates _states;
     SmallMap<texture::TextureLayer, std::shared_ptr<device::IRenderTarget>> _readTargets;

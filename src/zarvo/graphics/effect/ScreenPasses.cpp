@@ -44,6 +44,7 @@ void ScreenPass::_drawLayer(const std::string& layerName, int& drawn) {
     for (const auto& renderable : view.getRenderables(layerName)) {
         if (!renderable::isDrawnAt(renderable->getDrawnLevels(), level)) continue;
         if (drawn++ == 0) _enter();
+        _useProgramFor(*renderable);
         updateTextures(*renderable);
         updateReadRenderTargets(*renderable);
         _bindParameters(*renderable);

@@ -69,6 +69,19 @@ void MetalPassBase::setPipeline(std::shared_ptr<MetalPipeline> pipeline) {
                         _pipeline->getFragmentParameters(Kind::OtherBuffer), _fragmentUniforms);
 }
 
+void MetalPassBase::addVariant(renderable::ShaderFeatures leftOut,
+                               std::shared_ptr<MetalPipeline> pipeline) {
+    if (pipeline && pipeline->isValid()) _variants.push_back({leftOut, std::move(pipeline)});
+}
+
+const MetalPipeline& MetalPassBase::_pipelineFor(const renderable::IRenderable& renderable) const {
+    const renderable::ShaderFeatures needed = renderable.getShaderFeatures();
+    for (const Variant& variant : _variants) {
+        if ((variant.leftOut & needed) == 0) return *variant.pipeline;
+    }
+    return *_pipeline;
+}
+
 void MetalPassBase::_MakeUniformBuffers(MetalGraphicsDevice* device,
                                         const MetalPipeline::Parameters& constants,
                                         const MetalPipeline::Parameters& others,
@@ -169,6 +182,8 @@ int MetalPassBase::_doExecute() {
     // A pass is prepared only in frames in which it has renderables: what an earlier frame
     // prepared must not be drawn again once its layer has emptied.
     const auto drawn = static_cast<std::uint32_t>(_prepared.size());
+    // The technique has set the pass's own pipeline on the encoder.
+    _current = _pipeline.get();
     bool blocksBound = false;
     for (std::uint32_t i = 0; i < drawn; ++i) {
         if (_draw(*_prepared[i], i, blocksBound)) blocksBound = true;
@@ -184,6 +199,12 @@ bool MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32
         renderable.getVertexBuffer(buffer::VertexSemantic::Position).get());
     auto* indices = dynamic_cast<IMTLIndexBuffer*>(renderable.getIndexBuffer().get());
     if (!encoder || !vertices || !indices) return false;
+
+    // A variant shares the pass's arguments, so the bound blocks and textures serve it too.
+    if (const MetalPipeline& pipeline = _pipelineFor(renderable); &pipeline != _current) {
+        if (!pipeline.setRenderPipelineState(*encoder)) return false;
+        _current = &pipeline;
+    }
 
     // The first draw binds every block; the later ones only move to their own block.
     const auto bindBlocks = [&](const MetalPipeline::Parameters& constants,

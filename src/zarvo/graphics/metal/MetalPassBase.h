@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "zarvo/graphics/effect/EffectPassBase.h"
 #include "zarvo/graphics/effect/ScreenQuad.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
+#include "zarvo/graphics/renderable/ShaderFeatures.h"
 
 namespace zarvo::platform {
 class MTLRenderCommandEncoder;
@@ -48,6 +50,9 @@ public:
     /// Makes a uniform buffer for each block argument of the pipeline.
     void setPipeline(std::shared_ptr<MetalPipeline> pipeline);
     [[nodiscard]] const std::shared_ptr<MetalPipeline>& getPipeline() const { return _pipeline; }
+    /// A pipeline of the same render states and arguments whose shaders leave out `leftOut`.
+    /// Draws that need none of that are drawn with the first such variant that is valid.
+    void addVariant(renderable::ShaderFeatures leftOut, std::shared_ptr<MetalPipeline> pipeline);
     [[nodiscard]] std::uint32_t getRenderPassIndex() const { return _renderPassIndex; }
 
 protected:
@@ -86,7 +91,19 @@ private:
     std::uint32_t _renderPassIndex;
     MetalGraphicsDevice* _device;
     double _decalReferenceZ = 0;
+    struct Variant {
+        renderable::ShaderFeatures leftOut = 0;
+        std::shared_ptr<MetalPipeline> pipeline;
+    };
+
+    /// The pipeline or variant that draws `renderable`.
+    [[nodiscard]] const MetalPipeline& _pipelineFor(
+        const renderable::IRenderable& renderable) const;
+
     std::shared_ptr<MetalPipeline> _pipeline;
+    std::vector<Variant> _variants;
+    /// The pipeline set on the encoder since the pass began to draw.
+    const MetalPipeline* _current = nullptr;
     UniformBuffers _vertexUniforms;
     UniformBuffers _fragmentUniforms;
     BoundTextures _boundVertexTextures;

@@ -9,6 +9,7 @@
 #include "zarvo/graphics/buffer/VertexSemantic.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/renderable/DrawnLevels.h"
+#include "zarvo/graphics/renderable/ShaderFeatures.h"
 #include "zarvo/math/algebra/Matrix4.h"
 #include "zarvo/math/algebra/Vector.h"
 
@@ -61,6 +62,11 @@ public:
     /// others. Every level, unless set.
     virtual void setDrawnLevels(DrawnLevels levels) = 0;
     [[nodiscard]] virtual DrawnLevels getDrawnLevels() const = 0;
+
+    /// What the draw needs of its shaders; a pass draws it with the variant of its shaders that
+    /// leaves out only what it does not need. Everything, unless set.
+    virtual void setShaderFeatures(ShaderFeatures features) = 0;
+    [[nodiscard]] virtual ShaderFeatures getShaderFeatures() const = 0;
 
     /// Drops the material's textures and the vector parameters.
     virtual void reset() = 0;

@@ -34,6 +34,9 @@ public:
     void setDrawnLevels(DrawnLevels levels) override { _drawnLevels = levels; }
     [[nodiscard]] DrawnLevels getDrawnLevels() const override { return _drawnLevels; }
 
+    void setShaderFeatures(ShaderFeatures features) override { _shaderFeatures = features; }
+    [[nodiscard]] ShaderFeatures getShaderFeatures() const override { return _shaderFeatures; }
+
     void reset() override;
 
 protected:
@@ -47,6 +50,7 @@ private:
     std::uint32_t _polygonCount = 0;
     PrimitiveType _primitiveType = PrimitiveType::Triangles;
     DrawnLevels _drawnLevels = kEveryLevel;
+    ShaderFeatures _shaderFeatures = kAllShaderFeatures;
     SmallMap<effect::EffectParameterType, Vector4f> _vectors;
     SmallMap<effect::EffectParameterType, Matrix4f> _matrices;
     std::shared_ptr<material::IMaterial> _material;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 
@@ -170,6 +171,58 @@ TEST_F(TileDrawing, DashesFollowThePatternAndGoOnAcrossACut) {
         EXPECT_TRUE(areaIs(picture, {x, 62, 12, 4}, kRed));
         EXPECT_TRUE(areaIs(picture, {x + 12, 62, 8, 4}, kWhite));
     }
+}
+
+TEST_F(TileDrawing, OnlyADrawWithDashesPaysForThemAndEveryDrawLooksAsWithTheFullShaders) {
+    // A cased dashed road and a cased solid one cross over an outlined park, each of its own
+    // collection and so of its own draw: fills, fringes, casings, caps and dashes.
+    const Color kCasing{0x202020FF};
+    addStyles(makePalette(
+        "road", {{.color = kRed, .size = 8, .strokeSize = 2, .strokeColor = kCasing, .dashId = 1}},
+        {{{12, 8}}}));
+    addStyles(makePalette(
+        "rail", {{.color = kBlue, .size = 7, .strokeSize = 2, .strokeColor = kCasing, .cap = 2}}));
+    addStyles(makePalette("park", {{.color = Color(0x30A03080), .size = 2}}));
+    auto& tile = show(XgmEncoder(XgmKind::Vector, CoordinateWidth::Float32)
+                          .addPolygons("park", {{.rings = {square(40)}, .outlined = true}})
+                          .addPolylines("road", {{0, {{-60, -20}, {55, 35}}}})
+                          .addPolylines("rail", {{0, {{-50, 45}, {0, 5}, {50, -40}}}}));
+
+    std::map<std::string, graphics::renderable::ShaderFeatures> features;
+    std::vector<graphics::renderable::IRenderable*> draws;
+    for (const auto& mesh : tile.getMeshes()) {
+        for (const auto& renderable : mesh->getRenderables()) {
+            features[mesh->getName()] |= renderable->getShaderFeatures();
+            draws.push_back(renderable.get());
+        }
+    }
+    EXPECT_EQ(features["road"], graphics::renderable::kDashes);
+    EXPECT_EQ(features["rail"], 0u);
+    EXPECT_EQ(features["park"], 0u);
+
+    const Picture lean = draw();
+    for (auto* renderable : draws) {
+        renderable->setShaderFeatures(graphics::renderable::kAllShaderFeatures);
+    }
+    const Picture full = draw();
+    EXPECT_GT(lean.count(kBlue), 100);
+    EXPECT_GT(lean.count(kRed), 50);
+    // The driver may round the shorter shaders' sums differently, by one level at most.
+    int differing = 0;
+    int largest = 0;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            const Color a = lean.at(x, y);
+            const Color b = full.at(x, y);
+            differing += a != b;
+            for (const auto channel :
+                 {&Color::getRed, &Color::getGreen, &Color::getBlue, &Color::getAlpha}) {
+                largest = std::max(largest, std::abs((a.*channel)() - (b.*channel)()));
+            }
+        }
+    }
+    EXPECT_LE(largest, 1);
+    EXPECT_LE(differing, 16);
 }
 
 TEST_F(TileDrawing, TheViewsLevelChoosesTheLook) {

@@ -18,7 +18,9 @@ in vec4 a_line;
 in vec4 a_flag;
 out vec4 v_color;
 out vec4 v_shape;
+#ifndef WITHOUT_DASHES
 out vec4 v_dash;
+#endif
 out vec2 v_kind;
 #include "vector_vp.inc"
 void vertexFunc() {
@@ -37,7 +39,9 @@ layout(std140, binding = 1) uniform shape_values {
 layout(binding = 0) uniform sampler2D u_diffuse_texture;
 in vec4 v_color;
 in vec4 v_shape;
+#ifndef WITHOUT_DASHES
 in vec4 v_dash;
+#endif
 in vec2 v_kind;
 out vec4 fragColor;
 #include "vector_fp.inc"

@@ -16,9 +16,11 @@ uniform sampler2D u_diffuse_texture;
 varying vec4 v_color;
 // In world units: the place along and across the cap or line, its half width, and one pixel.
 varying vec4 v_shape;
+#ifndef WITHOUT_DASHES
 // The distance along the line in texels, the pattern (0: solid), and in world units one texel
 // and how far a casing reaches past the ends of its dashes.
 varying vec4 v_dash;
+#endif
 // x: 0 for a round cap, 1 for a square one. y: 1 inside a fill.
 varying vec2 v_kind;
 

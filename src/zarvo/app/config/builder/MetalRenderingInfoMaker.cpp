@@ -1,10 +1,12 @@
 #include "zarvo/app/config/builder/MetalRenderingInfoMaker.h"
 
 #include <array>
+#include <stdexcept>
 
 #include <json/value.h>
 
 #include "zarvo/app/config/builder/TechniqueBuilder.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/graphics/effect/RenderPass.h"
 #include "zarvo/graphics/factory/MetalEffectFactory.h"
 #include "zarvo/graphics/metal/MetalCommands.h"
@@ -186,6 +188,17 @@ private:
         auto pass = MetalRenderingInfoMaker::MakePass(_view, element, baseName, renderPass);
         if (auto* metal = dynamic_cast<graphics::metal::MetalPassBase*>(pass.get())) {
             metal->setPipeline(std::move(pipeline));
+            for (const auto& variant : TechniqueBuilder::GetShaderVariants(element)) {
+                // Without a variant the pass draws everything with its own pipeline.
+                try {
+                    metal->addVariant(variant.leftOut,
+                                      MetalRenderingInfoMaker::MakePipeline(
+                                          _view, element, _formats, variant.define));
+                } catch (const std::runtime_error& error) {
+                    common::log2Error(common::kCoreTag, "skipping the shader variant %s: %s",
+                                      variant.define.c_str(), error.what());
+                }
+            }
         }
         return pass;
     }
@@ -205,12 +218,15 @@ std::shared_ptr<graphics::effect::EffectTechniqueBase> MetalRenderingInfoMaker::
 }
 
 std::shared_ptr<MetalPipeline> MetalRenderingInfoMaker::MakePipeline(
-    const view::IRenderView& view, const Json::Value& element, const MetalTargetFormats& formats) {
+    const view::IRenderView& view, const Json::Value& element, const MetalTargetFormats& formats,
+    const std::string& define) {
     auto* device = metalDeviceOf(view);
     const auto source = TechniqueBuilder::ReadEffectFile(element["metal"].asString());
     if (!device || element["metal"].asString().empty() || source.empty()) return nullptr;
 
-    auto pipeline = compile(*device, source);
+    auto pipeline = compile(
+        *device,
+        define.empty() ? source : TechniqueBuilder::DefineVariant(source, {.define = define}));
     const bool lines = element["primitive"].asString() == "lines";
     pipeline->setRasterizeOptions({
         .cullMode = cullModeOf(element["cull"]),

@@ -43,10 +43,11 @@ public:
     /// Null for an unknown "command", "clear_all_buffer" and a clear without its source.
     static std::shared_ptr<graphics::effect::IGraphicsCommand> MakeGraphicsCommand(
         const view::IRenderView& view, const Json::Value& element, std::uint32_t renderPass);
-    /// The pipeline of a pass element; null without a source.
+    /// The pipeline of a pass element, or of one of its variants with the variant's macro
+    /// defined; null without a source.
     static std::shared_ptr<graphics::metal::MetalPipeline> MakePipeline(
         const view::IRenderView& view, const Json::Value& element,
-        const MetalTargetFormats& formats = {});
+        const MetalTargetFormats& formats = {}, const std::string& define = {});
 };
 
 }  // namespace zarvo::app::config::builder

@@ -72,6 +72,25 @@ void registerShaders(graphics::device::IGraphicsDevice& device, const std::strin
     }
 }
 
+/// Compiles each variant's shaders under names of their own, and gives the pass its programs.
+void addVariants(const view::IRenderView& view, const Json::Value& element,
+                 const std::string& vertexShader, const std::string& fragmentShader,
+                 graphics::effect::PassBase& pass) {
+    auto& device = *view.getGraphicsDevice();
+    const auto vertexSource = TechniqueBuilder::ReadEffectFile(vertexShader + ".glsl");
+    const auto fragmentSource = TechniqueBuilder::ReadEffectFile(fragmentShader + ".glsl");
+    if (vertexSource.empty() || fragmentSource.empty()) return;
+
+    for (const auto& variant : TechniqueBuilder::GetShaderVariants(element)) {
+        const auto vertexName = vertexShader + "#" + variant.define;
+        const auto fragmentName = fragmentShader + "#" + variant.define;
+        device.addVertexShader(vertexName, TechniqueBuilder::DefineVariant(vertexSource, variant));
+        device.addFragmentShader(fragmentName,
+                                 TechniqueBuilder::DefineVariant(fragmentSource, variant));
+        pass.addVariant(variant.leftOut, device.getShaderProgram(vertexName, fragmentName));
+    }
+}
+
 void assignLayers(graphics::effect::RenderTargetArrayScreenPass& pass, const Json::Value& element) {
     pass.setClearBufferElements(TechniqueBuilder::GetClearValues(element));
     for (const auto& assignment : element["render_target_layer_assignment"]) {
@@ -94,13 +113,18 @@ std::shared_ptr<IEffectPass> makePassOfType(const view::IRenderView& view,
             view, name, vertexShader, fragmentShader,
             RenderingNames::GetScreenLayout(element["layout"].asString()));
     }
-    if (element["type"] == "render_target_array_pass") {
-        auto pass = EffectFactory::CreateRenderTargetArrayEffectPass(view, name, vertexShader,
-                                                                     fragmentShader);
-        assignLayers(dynamic_cast<graphics::effect::RenderTargetArrayScreenPass&>(*pass), element);
-        return pass;
+    auto pass = element["type"] == "render_target_array_pass"
+                    ? EffectFactory::CreateRenderTargetArrayEffectPass(view, name, vertexShader,
+                                                                       fragmentShader)
+                    : EffectFactory::CreateEffectPass(view, name, vertexShader, fragmentShader);
+    if (auto* arrayPass =
+            dynamic_cast<graphics::effect::RenderTargetArrayScreenPass*>(pass.get())) {
+        assignLayers(*arrayPass, element);
     }
-    return EffectFactory::CreateEffectPass(view, name, vertexShader, fragmentShader);
+    if (auto* screenPass = dynamic_cast<graphics::effect::PassBase*>(pass.get())) {
+        addVariants(view, element, vertexShader, fragmentShader, *screenPass);
+    }
+    return pass;
 }
 
 graphics::device::StencilState readStencil(const Json::Value& stencil) {

@@ -22,6 +22,15 @@ constexpr const char* kTechniqueFolder = "svc/config/techniques/";
 constexpr const char* kEffectFolder = "svc/config/effects/";
 constexpr int kFirstZOrder = 10;
 
+bool isMacroName(const std::string& name) {
+    const auto isWordCharacter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    };
+    return !name.empty() && !(name[0] >= '0' && name[0] <= '9') &&
+           std::ranges::all_of(name, isWordCharacter);
+}
+
 std::string readAsset(const std::string& path) {
     return *content::asset::AssetManager::GetInstance().getStringResource(path, true);
 }
@@ -67,6 +76,33 @@ view::ClearBufferElements TechniqueBuilder::GetClearValues(const Json::Value& el
 
 image::Color TechniqueBuilder::GetColor(const Json::Value& text) {
     return image::Color(common::StringUtils::ToHexaUInt(text.asString()));
+}
+
+std::vector<TechniqueBuilder::ShaderVariant> TechniqueBuilder::GetShaderVariants(
+    const Json::Value& element) {
+    std::vector<ShaderVariant> variants;
+    for (const auto& entry : element["variants"]) {
+        ShaderVariant variant{.define = entry["define"].asString()};
+        bool known = isMacroName(variant.define);
+        for (const auto& name : entry["leaves_out"]) {
+            const auto feature = graphics::renderable::shaderFeatureNamed(name.asString());
+            known = known && feature.has_value();
+            if (feature) variant.leftOut |= *feature;
+        }
+        if (!known || variant.leftOut == 0) {
+            common::log2Error(common::kCoreTag, "skipping the shader variant %s: %s",
+                              variant.define.c_str(), entry.toStyledString().c_str());
+            continue;
+        }
+        variants.push_back(std::move(variant));
+    }
+    return variants;
+}
+
+std::string TechniqueBuilder::DefineVariant(const std::string& source,
+                                            const ShaderVariant& variant) {
+    // On a line of its own, whatever the device puts in front.
+    return "\n#define " + variant.define + "\n" + source;
 }
 
 void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& technique) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zarvo/graphics/effect/EffectTechniqueBase.h"
+#include "zarvo/graphics/renderable/ShaderFeatures.h"
 #include "zarvo/view/ClearBufferElements.h"
 #include "zarvo/view/RenderTargetManager.h"
 
@@ -19,6 +21,13 @@ namespace zarvo::app::config::builder {
 /// on the frame thread. docs/techniques.md describes the documents.
 class TechniqueBuilder {
 public:
+    /// A variant of a pass element's shaders, which leaves out what a draw may not need.
+    struct ShaderVariant {
+        graphics::renderable::ShaderFeatures leftOut = 0;
+        /// The macro that the variant's shaders are compiled with.
+        std::string define;
+    };
+
     virtual ~TechniqueBuilder() = default;
 
     /// A file below "svc/config/effects/"; empty when it is missing.
@@ -30,6 +39,13 @@ public:
     [[nodiscard]] static view::ClearBufferElements GetClearValues(const Json::Value& element);
     /// A colour written as hexadecimal RRGGBBAA, with or without a leading "#".
     [[nodiscard]] static image::Color GetColor(const Json::Value& text);
+    /// The element's "variants", in their order: each has "leaves_out", a list of feature names,
+    /// and "define", a macro name. One with an unknown feature, no feature or a define that is no
+    /// name is logged and skipped.
+    [[nodiscard]] static std::vector<ShaderVariant> GetShaderVariants(const Json::Value& element);
+    /// `source` with the variant's macro defined in front.
+    [[nodiscard]] static std::string DefineVariant(const std::string& source,
+                                                   const ShaderVariant& variant);
 
 protected:
     /// Adds the render passes of the document to `technique`: none if it is missing. A member of

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/buffer/DFVertex.h"
 #include "zarvo/geometry/style/IStyles.h"
 #include "zarvo/graphics/buffer/VertexComponent.h"
 
@@ -45,6 +46,14 @@ void BufferSet::drawWithPalette(style::IStyles& styles, graphics::renderable::Dr
         .textureIndices = {TextureIndex{}},
         .drawnLevels = levels,
     });
+}
+
+void BufferSet::drawLinesWithPalette(style::IStyles& styles) {
+    drawWithPalette(styles);
+    const auto bytes = vertices->bytes();
+    const std::size_t used = std::size_t{vertexCount} * sizeof(buffer::DFVertexT<float>);
+    renderables.back().shaderFeatures =
+        buffer::shaderFeaturesOfDFVertices(bytes.first(std::min(used, bytes.size())));
 }
 
 }  // namespace zarvo::geometry::serialization::xgm

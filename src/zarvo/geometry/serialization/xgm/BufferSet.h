@@ -9,6 +9,7 @@
 #include "zarvo/graphics/GraphicsFwd.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/renderable/DrawnLevels.h"
+#include "zarvo/graphics/renderable/ShaderFeatures.h"
 #include "zarvo/math/algebra/Vector.h"
 
 namespace zarvo::geometry::style {
@@ -41,6 +42,8 @@ struct RenderableData {
     std::vector<TextureIndex> textureIndices{};
     /// Where the range can show a pixel; it is not drawn at the other levels.
     graphics::renderable::DrawnLevels drawnLevels = graphics::renderable::kEveryLevel;
+    /// What drawing the range needs of its shaders.
+    graphics::renderable::ShaderFeatures shaderFeatures = graphics::renderable::kAllShaderFeatures;
 };
 
 /// One pickable part of a buffer set.
@@ -68,6 +71,9 @@ struct BufferSet {
     /// Adds one range that draws everything in the colours of `styles`, at `levels`.
     void drawWithPalette(style::IStyles& styles, graphics::renderable::DrawnLevels levels =
                                                      graphics::renderable::kEveryLevel);
+    /// The same for vertices in the layout of `DFVertexT<float>`, with what they need of the
+    /// vector shaders.
+    void drawLinesWithPalette(style::IStyles& styles);
 
     Layout vertexComponent;
     Bytes vertices;

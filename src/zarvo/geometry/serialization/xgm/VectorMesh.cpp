@@ -93,6 +93,7 @@ graphics::renderable::IRenderable& AddRenderable(IMesh& mesh, const BufferSet& b
     renderable->setIndexOffset(offset);
     renderable->setIndexLength(std::min<std::uint32_t>(range.indexLength, available - offset));
     renderable->setDrawnLevels(range.drawnLevels);
+    renderable->setShaderFeatures(range.shaderFeatures);
     for (const auto& [type, value] : range.parameters) {
         renderable->setParameter(type, value);
     }
