@@ -85,7 +85,7 @@ TEST_F(SqliteDao, TellsDamageFromOtherReasonsNotToOpenAndCanTryAgain) {
     NotesDao unreachable(folder.write("a/file", "x") + "/c");
     EXPECT_FALSE(unreachable.initializeDb());
     EXPECT_FALSE(unreachable.isDamaged());
-    EXPECT_TRUE(log.contains("Failed to open disk cache db[14]: message='unable to open"));
+    EXPECT_TRUE(log.contains("Failed to open disk cache db[0]: message='unable to open"));
 }
 
 TEST_F(SqliteDao, BusyConnectionClosesWithItsLastStatement) {

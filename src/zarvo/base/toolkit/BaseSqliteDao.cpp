@@ -69,7 +69,8 @@ bool BaseSqliteDao::_open() {
     if (_isOpen) {
         common::log2Info("BASE", "DiskCache db(%s) opened.", _dbPath.c_str());
     } else {
-        _logError("Failed to open disk cache db", result);
+        // The line gives no code: SQLite's message names the cause.
+        if (!IsDamage(_check(result))) _logError("Failed to open disk cache db", 0);
         sqlite3_close(std::exchange(_db, nullptr));
     }
     return _isOpen;
