@@ -65,6 +65,11 @@ TEST(SceneManager, TakesOnlyTheTerrainLayerFromTheTerrain) {
     scene->removeLayer("ground");
     EXPECT_EQ(scene->getTerrain()->getTerrainLayer(), nullptr);
     EXPECT_TRUE(scene->getLayers().empty());
+
+    // Without a terrain a terrain layer is still added, as an ordinary one.
+    scene->removeAllLayer();
+    scene->addLayer(std::make_shared<layer::StubLayer>("ground"), true);
+    EXPECT_NE(scene->getLayer("ground"), nullptr);
 }
 
 TEST(SceneManager, ReleasesItsLayersAndTerrainButStillOffersTheLayersEmptyCollectors) {

@@ -30,7 +30,8 @@ void SceneManagerBase::release() {
 
 void SceneManagerBase::addLayer(const std::shared_ptr<ILayer>& layer, bool isTerrainLayer) {
     _layersById[layer->getId()] = layer;
-    if (isTerrainLayer) _terrain->setTerrainLayer(layer);
+    // After removeAllLayer() there is no terrain until setTerrain().
+    if (isTerrainLayer && _terrain) _terrain->setTerrainLayer(layer);
     layer->registTerrain(_terrain);
     if (!layer->getContentManager()) layer->setContentManager(_contentManager);
     _drawList.push_back(layer);

@@ -45,6 +45,25 @@ TEST(LayerData, ReadsAPanoramaLayerFromItsOwnKeys) {
     EXPECT_EQ(std::pair(layer.minLevel, layer.maxLevel), std::pair(1, 2));
 }
 
+// A document may write a list as an object; its members then count in the order written, which
+// a parsed object does not keep.
+TEST(LayerData, ReadsAnObjectInPlaceOfAListInTheOrderOfTheDocument) {
+    const auto styles = LayerData::MakeLayerData(json(R"({"styles": {
+        "z": {"key": "day", "url": "https://s/1"}, "a": {"key": "day", "url": "https://s/2"}}})"));
+    EXPECT_EQ(styles.styles, (LayerData::Styles{{"day", "https://s/2"}}));
+
+    const auto map = ConfigData::MakeConfigData(
+        json(R"({"layers": {"z": {"id": "under"}, "a": {"id": "over"}}})"),
+        LayerData::MakeLayerData);
+    ASSERT_EQ(map.layers.size(), 2U);
+    EXPECT_EQ(map.layers[0].id + " " + map.layers[1].id, "under over");
+
+    const auto overlays = ConfigData::MakeConfigDatas(
+        json(R"({"z": {"name": "traffic"}, "a": {"name": "bicycle"}})"), LayerData::MakeLayerData);
+    ASSERT_EQ(overlays.size(), 2U);
+    EXPECT_EQ(overlays[0].name + " " + overlays[1].name, "traffic bicycle");
+}
+
 TEST(LabelInfoMaker, MatchesWholeWords) {
     using builder::LabelInfoMaker;
     using namespace geometry::label::policy;

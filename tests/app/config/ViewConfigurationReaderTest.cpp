@@ -68,7 +68,7 @@ TEST_F(ViewConfigurationReader, ReadsTheBaseConfigurationAndEachOverlayInOrder) 
     EXPECT_EQ(plain->basemap.layers.front().id, "ground");
     EXPECT_TRUE(plain->overlays.empty());
 
-    // An overlay without layers stays; a list given as an object is taken by its keys' order.
+    // An overlay without layers stays; a list given as an object is taken in the document's order.
     const auto overlays = read(document("", kBasemap + R"(, "overlays": [
         {"name": "empty", "layers": []}, {"name": "roads", "layers": [{"id": "a"}, {"id": "b"}]}])"));
     ASSERT_NE(overlays, nullptr);
@@ -82,9 +82,9 @@ TEST_F(ViewConfigurationReader, ReadsTheBaseConfigurationAndEachOverlayInOrder) 
         "b": {"name": "second", "layers": 7}, "a": {"name": "first"}})"));
     ASSERT_NE(keyed, nullptr);
     ASSERT_EQ(keyed->overlays.size(), 2U);
-    EXPECT_EQ(keyed->overlays[0].name, "first");
-    EXPECT_EQ(keyed->overlays[1].name, "second");
-    EXPECT_TRUE(keyed->overlays[1].layers.empty());
+    EXPECT_EQ(keyed->overlays[0].name, "second");
+    EXPECT_EQ(keyed->overlays[1].name, "first");
+    EXPECT_TRUE(keyed->overlays[0].layers.empty());
 
     // A single value where the list of overlays belongs holds none.
     const auto single = read(document("", kBasemap + R"(, "overlays": "none")"));

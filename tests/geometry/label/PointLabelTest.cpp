@@ -197,6 +197,24 @@ TEST_F(PointLabels, TransformsTurnThenScaleThenMove) {
     }
 }
 
+TEST_F(PointLabels, UprightPartsFlipOnlyPastAQuarterTurn) {
+    // Rotations whose roll, in single precision, is exactly a quarter turn and the next float up.
+    const std::pair<Quaternionf, Vector2f> cases[] = {
+        {{0.0f, 0.0f, 0.707106829f, 0.707106769f}, {0, 10}},
+        {{0.0f, 0.0f, -0.707106829f, 0.707106769f}, {0, -10}},
+        {{0.0f, 0.0f, 0.707106888f, 0.707106709f}, {0, -10}}};
+    constexpr Vector2f kCenter{100, 50};
+    turnCamera(0);
+    for (const auto& [rotation, expected] : cases) {
+        PointTransform transform(view());
+        transform.setData({{TransformType::R, OrientationMethod::Upright}, {}, {1, 1}, rotation});
+        LabelQuad quad{{{.position = kCenter + Vector2f(10, 0)}}};
+        transform.apply(quad, kCenter);
+        EXPECT_TRUE((quad[0].position - kCenter).equal(expected, 0.01f))
+            << "roll " << rotation.toEulerAngle().roll << ": " << quad[0].position - kCenter;
+    }
+}
+
 TEST_F(PointLabels, TransformsRunTheSelectedRoutineUntilDataOrASelectionChangeIt) {
     using enum TransformType;
     using enum OrientationMethod;

@@ -1,15 +1,22 @@
 #include "zarvo/app/config/LayerData.h"
 
+#include <functional>
+#include <vector>
+
 #include <json/value.h>
 
 #include "zarvo/common/StringUtils.h"
+#include "zarvo/content/Json.h"
 
 namespace zarvo::app::config {
 namespace {
 
+/// The entries of a list, or of an object standing in its place, as the document has them.
 /// Iterating over a text or a number would quietly find nothing.
-const Json::Value& asList(const Json::Value& value) {
-    if (value.isNull() || value.isArray() || value.isObject()) return value;
+std::vector<std::reference_wrapper<const Json::Value>> asList(const Json::Value& value) {
+    if (value.isNull() || value.isArray() || value.isObject()) {
+        return content::InDocumentOrder(value);
+    }
     throw Json::LogicError("Value is not a list.");
 }
 
@@ -26,7 +33,7 @@ LayerData LayerData::MakeLayerData(const Json::Value& layer) {
     };
     data.isLabel = data.type == "label";
     data.configName = data.isTerrain ? "terrain_" + data.type : data.type;
-    for (const auto& style : asList(layer["styles"])) {
+    for (const Json::Value& style : asList(layer["styles"])) {
         data.styles[style["key"].asString()] = uri::ToSecureAddress(style["url"].asString());
     }
     if (const auto& color = layer["emptyColor"]; !color.isNull()) {
@@ -51,7 +58,7 @@ LayerData MakePanoramaLayerData(const Json::Value& layer) {
 ConfigData ConfigData::MakeConfigData(const Json::Value& config, LayerMaker makeLayer) {
     ConfigData data{.name = config["name"].asString()};
     // A single value where the list belongs holds no layers.
-    for (const auto& layer : config["layers"]) {
+    for (const Json::Value& layer : content::InDocumentOrder(config["layers"])) {
         data.layers.push_back(makeLayer(layer));
     }
     return data;
@@ -60,7 +67,7 @@ ConfigData ConfigData::MakeConfigData(const Json::Value& config, LayerMaker make
 std::vector<ConfigData> ConfigData::MakeConfigDatas(const Json::Value& configs,
                                                     LayerMaker makeLayer) {
     std::vector<ConfigData> datas;
-    for (const auto& config : configs) {
+    for (const Json::Value& config : content::InDocumentOrder(configs)) {
         datas.push_back(MakeConfigData(config, makeLayer));
     }
     return datas;

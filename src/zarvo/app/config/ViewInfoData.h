@@ -18,8 +18,8 @@ struct ViewInfoData {
     std::uint32_t timeout = 2000;
     /// The map style that the view starts with.
     std::string style = "default";
-    /// Whether the service address is asked rather than the development address.
-    bool isService = false;
+    /// Nonzero: the service address is asked rather than the development address.
+    std::uint32_t isService = 0;
 };
 
 }  // namespace zarvo::app::config

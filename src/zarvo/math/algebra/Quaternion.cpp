@@ -92,7 +92,9 @@ void QuaternionT<T, V>::Slerp(QuaternionT* result, const QuaternionT& a, const Q
         const T scale = 1 / sine;
         *result = a * (std::sin((1 - t) * angle) * scale) + end * (std::sin(t * angle) * scale);
     } else {
-        *result = (a * (1 - t) + end * t).normalizeCopy();
+        // Nearly the same rotation: blend linearly and divide by the length.
+        const QuaternionT blend = a * (1 - t) + end * t;
+        *result = _Of(blend._vector() / blend.length());
     }
 }
 

@@ -10,8 +10,9 @@
 namespace zarvo::scene::layer {
 
 void WgmLayer::addShape(const TileKey& key, const std::shared_ptr<IShape>& shape) {
+    removeShape(key);
     _raiseNode(key, *shape);
-    Layer::addShape(key, shape);
+    getContentTiles().emplace(key, shape);
     _announce(LayerEventType::ShapeAdded);
 }
 

@@ -400,6 +400,19 @@ TEST_F(Policies, ALayerThatLeavesItsTerrainStopsItsPolicy) {
     }
 }
 
+TEST_F(Policies, ALayerSwitchedOnBeforeItHasATerrainDrawsNothing) {
+    for (const Kind kind : {Kind::Visible, Kind::Adjacent, Kind::Keeping, Kind::Leaf}) {
+        // Enabling without a terrain only sets the flag, so the policy never started.
+        const auto alone = makeLayer(kind, {});
+        alone->setVisible(true);
+        alone->setEnable(true);
+        CollectorTable collectors;
+        alone->extractVisibleShape(collectors);
+        ASSERT_TRUE(collectors.contains("tiles"));
+        EXPECT_EQ(collectors["tiles"]->getRenderableCount(), 0);
+    }
+}
+
 TEST_F(Policies, OffScreenTilesAreLessUrgent) {
     for (const Kind kind : {Kind::Adjacent, Kind::Leaf}) {
         fly(kHome, 10);

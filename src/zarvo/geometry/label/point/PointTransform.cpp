@@ -34,8 +34,8 @@ constexpr Steps stepsOf(TransformType type) {
 }
 
 bool isUpsideDown(const Quaternionf& rotation) {
-    // Against the quarter turn in double precision, so the float nearest to it already counts.
-    return std::abs(rotation.toEulerAngle().roll) > std::numbers::pi / 2;
+    // In single precision: a roll of exactly a quarter turn stays as it is.
+    return std::abs(rotation.toEulerAngle().roll) > std::numbers::pi_v<float> / 2;
 }
 
 }  // namespace

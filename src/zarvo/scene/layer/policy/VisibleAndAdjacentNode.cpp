@@ -123,9 +123,9 @@ void VisibleAndAdjacentNode::_removeVisibleNode(const ITileNode& node) {
 }
 
 void VisibleAndAdjacentNode::extractVisibleShape(traverser::IShapeCollector& collector) {
+    if (_isBelowMinLevel()) return _retained.clear();
     const auto& tiles = _getTileSystem();
     const int currentLevel = tiles.getCurrentLevel();
-    if (_isBelowMinLevel()) return _retained.clear();
 
     collector.checkFrustum(true);
     std::map<TileKey, std::shared_ptr<IShape>> drawLater;
