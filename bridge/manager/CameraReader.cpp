@@ -61,14 +61,16 @@ Vector3d CameraReader::_unproject(const Vector2d& pixel) const {
     return hit ? ray.pointAt(distance) : Vector3d(position().xy(), 0);
 }
 
-double CameraReader::heightAtLevel(int level) const {
-    level = std::min(std::max(level, _viewInfo->getMinLevel()), _viewInfo->getMaxLevel());
-    const double upper = _camera->getCameraHeightPerLevel(level);
-    const double lower = _camera->getCameraHeightPerLevel(level + 1);
+double CameraReader::heightAtLevel(std::int64_t level) const {
+    // Clamped at full width, so that a level far outside the map's stands for its nearest end.
+    const auto nearest = static_cast<int>(std::min<std::int64_t>(
+        std::max<std::int64_t>(level, _viewInfo->getMinLevel()), _viewInfo->getMaxLevel()));
+    const double upper = _camera->getCameraHeightPerLevel(nearest);
+    const double lower = _camera->getCameraHeightPerLevel(nearest + 1);
     return upper - (upper - lower) / 2;
 }
 
-bool CameraReader::canShow(const openapi::AreaRect& area, platform::CGSize size, int level,
+bool CameraReader::canShow(const openapi::AreaRect& area, platform::CGSize size, std::int64_t level,
                            float weight) const {
     if (level < _viewInfo->getMinLevel() || level > _viewInfo->getMaxLevel()) return false;
     const double ratio = _viewportRatio(size.width * _screenScale, size.height * _screenScale);
@@ -92,7 +94,7 @@ CameraPosition CameraReader::resolve(const CameraUpdate& update) const {
 }
 
 CameraPosition CameraReader::_positionWithArea(const openapi::AreaRect& area,
-                                               int levelLimit) const {
+                                               std::int64_t levelLimit) const {
     const auto visible = _viewInfo->getVirtualViewport();
     const bool marginsLeaveRoom = visible.width > 0 && visible.height > 0;
     Vector3d fitted =

@@ -37,11 +37,11 @@ public:
     [[nodiscard]] openapi::MapPoint mapPointAt(int x, int y) const;
 
     /// Midway through the level, or through the nearest one that the map has.
-    [[nodiscard]] double heightAtLevel(int level) const;
+    [[nodiscard]] double heightAtLevel(std::int64_t level) const;
 
     /// The size is in points.
-    [[nodiscard]] bool canShow(const openapi::AreaRect& area, platform::CGSize size, int level,
-                               float weight) const;
+    [[nodiscard]] bool canShow(const openapi::AreaRect& area, platform::CGSize size,
+                               std::int64_t level, float weight) const;
 
     /// Where an update would take the camera from where it is now.
     [[nodiscard]] openapi::CameraPosition resolve(const openapi::CameraUpdate& update) const;
@@ -58,7 +58,8 @@ private:
     /// How many times the viewport is wider or higher than that many pixels.
     double _viewportRatio(double width, double height) const;
 
-    openapi::CameraPosition _positionWithArea(const openapi::AreaRect& area, int levelLimit) const;
+    openapi::CameraPosition _positionWithArea(const openapi::AreaRect& area,
+                                              std::int64_t levelLimit) const;
     openapi::CameraPosition _positionWithTransform(const openapi::CameraTransform& delta) const;
 
     std::shared_ptr<app::AppShareBoard> _snapshot;

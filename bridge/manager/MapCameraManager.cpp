@@ -113,13 +113,14 @@ double MapCameraManager::getTiltAngle(const std::string& viewName) const {
 }
 
 bool MapCameraManager::canShowArea(const openapi::AreaRect& area, platform::CGRect viewRect,
-                                   int level, float weight, const std::string& viewName) const {
+                                   std::int64_t level, float weight,
+                                   const std::string& viewName) const {
     return _read(viewName, [&](const CameraReader& reader) {
         return reader.canShow(area, viewRect.size, level, weight);
     });
 }
 
-double MapCameraManager::getHeightAtLevel(int level, const std::string& viewName) const {
+double MapCameraManager::getHeightAtLevel(std::int64_t level, const std::string& viewName) const {
     return _read(viewName, [&](const CameraReader& reader) { return reader.heightAtLevel(level); });
 }
 

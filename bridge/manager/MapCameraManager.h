@@ -25,9 +25,9 @@ public:
     EulerAngle getCameraOrientation(const std::string& viewName) const override;
     double getRotationAngle(const std::string& viewName) const override;
     double getTiltAngle(const std::string& viewName) const override;
-    bool canShowArea(const openapi::AreaRect& area, platform::CGRect viewRect, int level,
+    bool canShowArea(const openapi::AreaRect& area, platform::CGRect viewRect, std::int64_t level,
                      float weight, const std::string& viewName) const override;
-    double getHeightAtLevel(int level, const std::string& viewName) const override;
+    double getHeightAtLevel(std::int64_t level, const std::string& viewName) const override;
     int getZoomLevelofMapView(const std::string& viewName) const override;
     Vector3 getTargetPoint(const std::string& viewName) const override;
     openapi::MapPoint getMapPoint(const std::string& viewName, int offsetX,

@@ -45,9 +45,10 @@ public:
     virtual double getRotationAngle(const std::string& viewName) const = 0;
     virtual double getTiltAngle(const std::string& viewName) const = 0;
 
-    virtual bool canShowArea(const openapi::AreaRect& area, platform::CGRect viewRect, int level,
-                             float weight, const std::string& viewName) const = 0;
-    virtual double getHeightAtLevel(int level, const std::string& viewName) const = 0;
+    virtual bool canShowArea(const openapi::AreaRect& area, platform::CGRect viewRect,
+                             std::int64_t level, float weight,
+                             const std::string& viewName) const = 0;
+    virtual double getHeightAtLevel(std::int64_t level, const std::string& viewName) const = 0;
     virtual int getZoomLevelofMapView(const std::string& viewName) const = 0;
 
     /// The ground under the centre of the virtual viewport, with the camera's height as z.

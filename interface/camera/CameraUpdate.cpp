@@ -26,7 +26,7 @@ CameraUpdate::CameraUpdate(const CameraPosition& position, bool orientationOnly)
 CameraUpdate::CameraUpdate(const CameraTransform& transform)
     : _type(CameraUpdateType::transform), _transform(transform) {}
 
-CameraUpdate::CameraUpdate(const AreaRect& area, int levelLimit)
+CameraUpdate::CameraUpdate(const AreaRect& area, std::int64_t levelLimit)
     : _type(CameraUpdateType::area), _area(area), _levelLimit(levelLimit) {}
 
 CameraUpdate CameraUpdate::makeWithCameraPosition(const CameraPosition& position) {
@@ -37,7 +37,7 @@ CameraUpdate CameraUpdate::makeWithTransform(const CameraTransform& transform) {
     return CameraUpdate(transform);
 }
 
-CameraUpdate CameraUpdate::makeWithArea(const AreaRect& area, int levelLimit) {
+CameraUpdate CameraUpdate::makeWithArea(const AreaRect& area, std::int64_t levelLimit) {
     return {area, levelLimit};
 }
 
@@ -51,14 +51,14 @@ CameraUpdate CameraUpdate::makeWithTarget(const MapPoint& target, const ZarvoMap
     return CameraUpdate(position);
 }
 
-CameraUpdate CameraUpdate::makeWithTarget(const MapPoint& target, int zoomLevel,
+CameraUpdate CameraUpdate::makeWithTarget(const MapPoint& target, std::int64_t zoomLevel,
                                           const ZarvoMap& mapView) {
     const CameraPosition current = currentPosition(mapView);
     return makeWithTarget(target, zoomLevel, current.rotation, current.tilt, mapView);
 }
 
-CameraUpdate CameraUpdate::makeWithTarget(const MapPoint& target, int zoomLevel, double rotation,
-                                          double tilt, const ZarvoMap& mapView) {
+CameraUpdate CameraUpdate::makeWithTarget(const MapPoint& target, std::int64_t zoomLevel,
+                                          double rotation, double tilt, const ZarvoMap& mapView) {
     return CameraUpdate(CameraPosition{target, mapView.heightAtLevel(zoomLevel), rotation, tilt});
 }
 
@@ -69,7 +69,7 @@ CameraUpdate CameraUpdate::makeWithRotation(double rotation, double tilt, const 
     return CameraUpdate(position, /*orientationOnly=*/true);
 }
 
-CameraUpdate CameraUpdate::makeWithZoomLevel(int zoomLevel, const ZarvoMap& mapView) {
+CameraUpdate CameraUpdate::makeWithZoomLevel(std::int64_t zoomLevel, const ZarvoMap& mapView) {
     CameraPosition position = currentPosition(mapView);
     position.height = mapView.heightAtLevel(zoomLevel);
     return CameraUpdate(position);

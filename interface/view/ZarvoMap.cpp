@@ -112,7 +112,7 @@ double ZarvoMap::cameraHeight() const {
     return _cameraManager->getCameraPosition(viewName()).z;
 }
 
-double ZarvoMap::heightAtLevel(int level) const {
+double ZarvoMap::heightAtLevel(std::int64_t level) const {
     return _cameraManager->getHeightAtLevel(level, viewName());
 }
 
@@ -146,7 +146,7 @@ MapPoint ZarvoMap::getPosition(CGPoint point) const {
                                        static_cast<int>(point.y));
 }
 
-bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, int atLevel, float weight,
+bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel, float weight,
                        std::optional<CGRect> inRect) const {
     if (mapPoints.size() < 2) return true;
     return _cameraManager->canShowArea(AreaRect::fromPoints(mapPoints), inRect.value_or(viewRect()),

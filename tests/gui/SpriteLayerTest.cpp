@@ -64,6 +64,9 @@ TEST_F(Sprites, ATakenNameGivesTheSpriteStored) {
     other.viewTransform.position = {100, 100};
     EXPECT_EQ(layer->addSprite(other), first);
     EXPECT_EQ(layer->getSprite("menu"), first);
+    // The stored sprite reports the transform it was made with, not the refused one's.
+    EXPECT_FLOAT_EQ(first->getViewTransform().position.x, 20);
+    EXPECT_FLOAT_EQ(first->getViewTransform().position.y, 20);
     layer->removeSprite("menu");
     const auto placeholder = layer->getSprite("menu");
     EXPECT_NE(placeholder, first);

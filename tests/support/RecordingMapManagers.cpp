@@ -118,12 +118,12 @@ public:
         _calls.add("getTiltAngle", viewName);
         return _answers.orientation.tilt;
     }
-    bool canShowArea(const openapi::AreaRect& area, CGRect viewRect, int level, float weight,
-                     const std::string& viewName) const override {
+    bool canShowArea(const openapi::AreaRect& area, CGRect viewRect, std::int64_t level,
+                     float weight, const std::string& viewName) const override {
         _calls.add("canShowArea", text(area), text(viewRect), level, weight, viewName);
         return false;
     }
-    double getHeightAtLevel(int level, const std::string& viewName) const override {
+    double getHeightAtLevel(std::int64_t level, const std::string& viewName) const override {
         _calls.add("getHeightAtLevel", level, viewName);
         return _answers.heightPerLevel * level;
     }

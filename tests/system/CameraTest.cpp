@@ -96,6 +96,31 @@ TEST_F(HostCamera, AStartingLevelOutsideTheConfigurationStartsAtItsNearestEnd) {
     }
 }
 
+TEST_F(HostCamera, LevelsPastThirtyTwoBitsStandForTheNearestEndOfTheMapsLevels) {
+    // A 32-bit level would wrap these to 16, a level the map has.
+    constexpr std::int64_t kFarAbove = (std::int64_t{1} << 32) + 16;
+    constexpr std::int64_t kFarBelow = -(std::int64_t{1} << 32) + 16;
+    EXPECT_EQ(map().heightAtLevel(kFarAbove), map().heightAtLevel(map().maxLevel()));
+    EXPECT_EQ(map().heightAtLevel(kFarBelow), map().heightAtLevel(map().minLevel()));
+
+    const std::vector corners{MapPoint{127.0, 37.5}, MapPoint{127.0001, 37.5001}};
+    EXPECT_TRUE(map().canShow(corners, 16));
+    EXPECT_FALSE(map().canShow(corners, kFarAbove));
+    EXPECT_FALSE(map().canShow(corners, kFarBelow));
+
+    jump(CameraUpdate::makeWithZoomLevel(kFarAbove, map()));
+    EXPECT_EQ(map().zoomLevel(), map().maxLevel());
+    jump(CameraUpdate::makeWithTarget(kPlace, kFarAbove, 0, 0, map()));
+    EXPECT_EQ(map().zoomLevel(), map().maxLevel());
+    const auto limited = CameraUpdate::makeWithArea({corners[0], corners[1]}, kFarAbove);
+    EXPECT_EQ(limited.levelLimit(), kFarAbove);
+    jump(CameraUpdate::makeWithArea({corners[0], corners[1]}, map().maxLevel()));
+    const double atTheTop = map().cameraHeight();
+    jump(CameraUpdate::makeWithTarget(kPlace, 10, map()));
+    jump(limited);
+    EXPECT_DOUBLE_EQ(map().cameraHeight(), atTheTop);
+}
+
 TEST_F(HostCamera, GetPositionInvertsTheProjectionInsideTheView) {
     jump(CameraUpdate::makeWithTarget(kPlace, 16, 1.0, 0.6, map()));
 

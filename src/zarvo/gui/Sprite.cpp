@@ -5,6 +5,7 @@ namespace zarvo::app::api::gui {
 Sprite::Sprite(IAppEngine* engine, view::IRenderView* view, IInternalLayer* layer, SpriteData data)
     : PanelSpriteBase(engine, view, layer, data.name), _data(std::move(data)) {
     _zOrder = _data.zOrder;
+    _viewTransform = _data.viewTransform;
 }
 
 Sprite::~Sprite() = default;

@@ -69,26 +69,26 @@ enum class CameraUpdateType { position = 0, orientation = 1, area = 2, transform
 class CameraUpdate {
 public:
     /// Lets the camera come as close as the area needs.
-    static constexpr int kNoLevelLimit = -1;
+    static constexpr std::int64_t kNoLevelLimit = -1;
 
     explicit CameraUpdate(const CameraPosition& position, bool orientationOnly = false);
     explicit CameraUpdate(const CameraTransform& transform);
-    CameraUpdate(const AreaRect& area, int levelLimit);
+    CameraUpdate(const AreaRect& area, std::int64_t levelLimit);
 
     static CameraUpdate makeWithCameraPosition(const CameraPosition& position);
     static CameraUpdate makeWithTransform(const CameraTransform& transform);
 
     /// Fits the area into the view's margins, but comes no closer than the level `levelLimit`.
-    static CameraUpdate makeWithArea(const AreaRect& area, int levelLimit = kNoLevelLimit);
+    static CameraUpdate makeWithArea(const AreaRect& area, std::int64_t levelLimit = kNoLevelLimit);
 
     static CameraUpdate makeWithMapView(const ZarvoMap& mapView);
     static CameraUpdate makeWithTarget(const MapPoint& target, const ZarvoMap& mapView);
-    static CameraUpdate makeWithTarget(const MapPoint& target, int zoomLevel,
+    static CameraUpdate makeWithTarget(const MapPoint& target, std::int64_t zoomLevel,
                                        const ZarvoMap& mapView);
-    static CameraUpdate makeWithTarget(const MapPoint& target, int zoomLevel, double rotation,
-                                       double tilt, const ZarvoMap& mapView);
+    static CameraUpdate makeWithTarget(const MapPoint& target, std::int64_t zoomLevel,
+                                       double rotation, double tilt, const ZarvoMap& mapView);
     static CameraUpdate makeWithRotation(double rotation, double tilt, const ZarvoMap& mapView);
-    static CameraUpdate makeWithZoomLevel(int zoomLevel, const ZarvoMap& mapView);
+    static CameraUpdate makeWithZoomLevel(std::int64_t zoomLevel, const ZarvoMap& mapView);
 
     [[nodiscard]] CameraUpdateType type() const { return _type; }
 
@@ -99,14 +99,14 @@ public:
     }
     [[nodiscard]] const std::optional<AreaRect>& area() const { return _area; }
 
-    [[nodiscard]] int levelLimit() const { return _levelLimit; }
+    [[nodiscard]] std::int64_t levelLimit() const { return _levelLimit; }
 
 private:
     CameraUpdateType _type;
     std::optional<CameraPosition> _position;
     std::optional<CameraTransform> _transform;
     std::optional<AreaRect> _area;
-    int _levelLimit = kNoLevelLimit;
+    std::int64_t _levelLimit = kNoLevelLimit;
 };
 
 }  // namespace zarvo::openapi

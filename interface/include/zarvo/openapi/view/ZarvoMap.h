@@ -103,7 +103,7 @@ public:
 
     /// In metres above the ground.
     [[nodiscard]] double cameraHeight() const;
-    [[nodiscard]] double heightAtLevel(int level) const;
+    [[nodiscard]] double heightAtLevel(std::int64_t level) const;
 
     /// In radians, from 0 to 2π.
     [[nodiscard]] double rotationAngle() const;
@@ -122,7 +122,7 @@ public:
 
     /// Whether the points, their extent multiplied by `weight`, fit at that level into a rectangle
     /// of the size of `inRect`, or else of the view.
-    [[nodiscard]] bool canShow(const std::vector<MapPoint>& mapPoints, int atLevel,
+    [[nodiscard]] bool canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel,
                                float weight = 1, std::optional<CGRect> inRect = {}) const;
 
     // Gestures.
