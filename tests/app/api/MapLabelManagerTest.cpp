@@ -9,6 +9,7 @@
 #include "zarvo/app/api/MapMultitouchNavigationManager.h"
 #include "zarvo/app/api/MapTrackingManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
+#include "zarvo/app/api/controller/CameraEvents.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/LabelFactory.h"
 #include "zarvo/geometry/label/ILabelManager.h"
@@ -347,6 +348,21 @@ TEST_F(HostLabels, TrackingYieldsToAPanAndKeepsTheHostsPivots) {
     tracking.stop();
     EXPECT_FALSE(navigation.getEnableFixedCenterPoint(GestureType::Zoom));
     EXPECT_TRUE(navigation.getEnableFixedCenterPoint(GestureType::Rotate));
+}
+
+TEST_F(HostLabels, TrackingResumesWhenAPanEndsWhileTheViewIsHidden) {
+    const auto label = addShown(poi("a", {400, 300}));
+    manager<MapTrackingManager>().start(label);
+    const auto announce = [this](event::CameraMoveEventType type) {
+        controller::SendCameraMoveEvent(*engine(), view(), *engine(), type,
+                                        input::touch::GestureType::Pan);
+    };
+    announce(event::CameraMoveEventType::MoveStart);
+    view().setVisible(false);
+    announce(event::CameraMoveEventType::MoveEnd);
+    view().setVisible(true);
+    frame();
+    EXPECT_TRUE(isSeenAt(label->getPosition(), kCenter));
 }
 
 }  // namespace

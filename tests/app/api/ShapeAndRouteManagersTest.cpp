@@ -161,8 +161,10 @@ TEST_F(ContentManagers, LayersAddedToAHiddenViewDrawInTheTechniqueItHasWhenShown
     view().setVisible(false);
     const auto route = manager<MapRouteManager>().addLayer({.id = "trip"});
     const auto shape = manager<MapVectorManager>().addLayer({.id = "roads"});
+    const auto dim = manager<MapDimScreenManager>().getDimScreenLayer();
     EXPECT_FALSE(route->isEnable());
     EXPECT_FALSE(shape->isEnable());
+    EXPECT_FALSE(dim->isEnable());
 
     const auto before = view().getEffectTechnique();
     const config::ViewInfoData data{.viewInfoName = "map", .isService = true};
@@ -180,6 +182,7 @@ TEST_F(ContentManagers, LayersAddedToAHiddenViewDrawInTheTechniqueItHasWhenShown
     };
     EXPECT_TRUE(drawnIn("route", *route->getInternalLayer()));
     EXPECT_TRUE(drawnIn("vector", *shape->getInternalLayer()));
+    EXPECT_TRUE(drawnIn("dim_screen", *dim->getInternalLayer()));
 }
 
 }  // namespace

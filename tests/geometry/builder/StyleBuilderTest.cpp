@@ -129,9 +129,13 @@ TEST_F(StyleFile, ReadsPerLevelLabelsAtTheTextScale) {
         "1": [{"level": 5, "anchor": "left", "size": 10, "stroke_size": 2, "offset": [3, -4.5]},
               {"level": 12, "anchor": "up", "offset": [1, 2, 3]},
               {"level": 15, "anchor": "all"}],
-        "2": []}})");
+        "2": [],
+        "3": [{"level": 3000000000, "size": 7}]}})");
     build();
 
+    EXPECT_TRUE(sets.whole);
+    EXPECT_EQ(sets.labelStylesSet->getStyles("poi")->getStyle(3)->getDatas().at(0).level,
+              3000000000u);
     EXPECT_EQ(label(1, 11).text.formats.at(0).size, 15u);
     EXPECT_EQ(label(1, 11).text.formats.at(0).stroke, 3u);
     EXPECT_EQ(label(1, 11).text.layouts, Layouts{LayoutType::Left});

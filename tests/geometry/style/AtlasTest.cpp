@@ -43,6 +43,8 @@ TEST(Atlas, PlacesImagesBetweenTheirCoordinatesWithAGapAfterEach) {
         const auto first = texelOf(*atlas, styles[i]->getLeftTopUv());
         const auto last = texelOf(*atlas, styles[i]->getRightBottomUv());
         EXPECT_EQ(last - first, ImageData::Point(width - 1, 7));
+        // Three images are each kept 7 texels from the edges of their packed places.
+        EXPECT_GE(std::min(first.x, first.y), 7);
         EXPECT_EQ(rgbaAt(*atlas->getImage(), first.x, first.y), color);
         EXPECT_EQ(rgbaAt(*atlas->getImage(), last.x, last.y), color);
         EXPECT_EQ(rgbaAt(*atlas->getImage(), last.x + 1, last.y), kBlank);
@@ -56,11 +58,11 @@ TEST(Atlas, HoldsAllOfALonePatternWhoseSizeIsAPowerOfTwo) {
     const auto atlas = atlasOf({pattern});
 
     ASSERT_EQ(atlas->getImage()->getSize(), ImageData::Size(32, 16));
-    EXPECT_EQ(pattern->getLeftTopUv(), Vector2f(0.5f / 32, 8.5f / 16));
-    EXPECT_EQ(pattern->getRightBottomUv(), Vector2f(16.5f / 32, 0.5f / 16));
-    EXPECT_EQ(pattern->getCenterUv(), Vector2f(8.5f / 32, 4.5f / 16));
+    EXPECT_EQ(pattern->getLeftTopUv(), Vector2f(2.5f / 32, 10.5f / 16));
+    EXPECT_EQ(pattern->getRightBottomUv(), Vector2f(18.5f / 32, 2.5f / 16));
+    EXPECT_EQ(pattern->getCenterUv(), Vector2f(10.5f / 32, 6.5f / 16));
     EXPECT_EQ(rgbaAt(*atlas->getImage(), 0, 0), kBlank);
-    EXPECT_EQ(rgbaAt(*atlas->getImage(), 16, 8), kRed);
+    EXPECT_EQ(rgbaAt(*atlas->getImage(), 18, 10), kRed);
 }
 
 TEST(Atlas, PutsASymbolBesideItsPattern) {
@@ -70,13 +72,13 @@ TEST(Atlas, PutsASymbolBesideItsPattern) {
     EXPECT_EQ(pattern->getSize(), Vector2f(8, 5));
     const auto atlas = atlasOf({pattern});
 
-    EXPECT_EQ(texelOf(*atlas, pattern->getLeftTopUv()), ImageData::Point(0, 2));
-    EXPECT_EQ(texelOf(*atlas, pattern->getRightBottomUv()), ImageData::Point(4, 0));
-    EXPECT_EQ(texelOf(*atlas, pattern->getSymbolLeftTopUv()), ImageData::Point(5, 5));
-    EXPECT_EQ(texelOf(*atlas, pattern->getSymbolRightBottomUv()), ImageData::Point(8, 0));
-    EXPECT_EQ(rgbaAt(*atlas->getImage(), 4, 2), kRed);
-    EXPECT_EQ(rgbaAt(*atlas->getImage(), 5, 2), kBlank);
-    EXPECT_EQ(rgbaAt(*atlas->getImage(), 8, 5), kBlue);
+    EXPECT_EQ(texelOf(*atlas, pattern->getLeftTopUv()), ImageData::Point(2, 4));
+    EXPECT_EQ(texelOf(*atlas, pattern->getRightBottomUv()), ImageData::Point(6, 2));
+    EXPECT_EQ(texelOf(*atlas, pattern->getSymbolLeftTopUv()), ImageData::Point(7, 7));
+    EXPECT_EQ(texelOf(*atlas, pattern->getSymbolRightBottomUv()), ImageData::Point(10, 2));
+    EXPECT_EQ(rgbaAt(*atlas->getImage(), 6, 4), kRed);
+    EXPECT_EQ(rgbaAt(*atlas->getImage(), 7, 4), kBlank);
+    EXPECT_EQ(rgbaAt(*atlas->getImage(), 10, 7), kBlue);
 }
 
 TEST(Atlas, StaysBlankWithoutImages) {
@@ -85,7 +87,9 @@ TEST(Atlas, StaysBlankWithoutImages) {
     flow->makeImage();
     imageless->makeImage();
     const auto atlas = atlasOf({flow, imageless});
-    EXPECT_EQ(test::pixelBytes(*atlas->getImage()), test::pixelBytes(*solidImage(2, 2, kBlank)));
+    const ImageData& image = *atlas->getImage();
+    EXPECT_EQ(test::pixelBytes(image),
+              test::pixelBytes(*solidImage(image.getWidth(), image.getHeight(), kBlank)));
 
     EXPECT_EQ(atlasOf({})->getImage()->getSize(), ImageData::Size(1, 1));
 }

@@ -7,6 +7,8 @@ const std::shared_ptr<shape::DimScreenLayer>& MapDimScreenManager::getDimScreenL
         _layer = std::make_shared<shape::DimScreenLayer>(
             _engine, _view, shape::LayerData{.id = "highlight_on_dim_screen", .zOrder = 0});
         _layer->initialize();
+        // Enabled with the view: a layer enabled while the view is hidden would stay in the passes
+        // of the technique it has now, and a configuration that arrives meanwhile brings others.
         if (isEnable()) _layer->enable();
     }
     return _layer;

@@ -48,6 +48,7 @@ void MapTrackingManager::_doRelease() {
 }
 
 void MapTrackingManager::_addEvent() {
+    // The end of a pan that came while the view was hidden was not heard.
     _gestureMoving = false;
     if (const auto moves = controller::GetCameraMoveDispatcher(*_engine, *_view)) {
         _onMoveStarted = moves->subscribe(CameraMoveEventType::MoveStart, this,

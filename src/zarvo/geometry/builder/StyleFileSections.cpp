@@ -1,6 +1,7 @@
 #include "zarvo/geometry/builder/StyleFileSections.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <json/value.h>
@@ -206,7 +207,10 @@ style::PerLevelLabelStyleData LabelStylesReader::_readLevel(const Json::Value& j
     if (const Json::Value& offset = json["offset"]; offset.size() == 2) {
         data.offset = {offset[0].asFloat(), offset[1].asFloat()};
     }
-    return {static_cast<std::uint32_t>(std::max(json["level"].asInt(), 0)), std::move(data)};
+    // Label style levels are unsigned 32-bit; a level below 0 counts as 0.
+    const auto level = std::clamp<Json::LargestInt>(json["level"].asLargestInt(), 0,
+                                                    std::numeric_limits<std::uint32_t>::max());
+    return {static_cast<std::uint32_t>(level), std::move(data)};
 }
 
 style::LabelStyleData LabelStylesReader::_readLook(const Json::Value& json, float textScale) const {

@@ -166,7 +166,8 @@ bool LabelPolicy::_extractExits(float step, const auto& componentFor) {
         follow(*copy, heights);
         IText& text = copy->getText();
         text.makeBound(copy->getConstIcon());
-        if (text.getTransition().exit->update(*copy, step)) {
+        // A text whose images are gone has nothing left to fade.
+        if (text.getTransition().exit->update(*copy, step) && !text.getImages().empty()) {
             componentFor(text).makeText(text);
         } else {
             copy.reset();

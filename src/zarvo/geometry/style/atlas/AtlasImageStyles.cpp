@@ -30,6 +30,8 @@ std::shared_ptr<ImageData> AtlasImageStyles::_doBuild() {
     const ImageData::Size largest(_maxSize.x, _maxSize.y);
     image::packer::FlexiblePacker packer(math::getPowerNumber(largest.width),
                                          math::getPowerNumber(largest.height));
+    // A margin around every image that widens with the number of images.
+    packer.setPadding(static_cast<unsigned int>(static_cast<double>(_styles.size()) * 2.5));
     // The gap keeps linear filtering from mixing neighbours, and a pattern starts one texel in,
     // so even a lone pattern needs it to keep its last column and row.
     constexpr float kGap = 1.0f;
