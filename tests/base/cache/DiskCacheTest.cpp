@@ -178,11 +178,35 @@ TEST_F(DiskCaching, FailedEntryLosesOnlyItself) {
     ASSERT_TRUE(test::waitUntil([&] { return BodyOf(*cache, "/lost") == "x"; }));
     fs::remove(files("temp").at(0));
     Store(*cache, "/kept", "y");
-    Store(*cache, "/" + std::string(300, 'n'), "name too long for a file");
     restart();
 
     EXPECT_EQ(BodyOf(*cache, "/kept"), "y");
     EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(DiskCaching, AddressesTooLongForAFileNameAreStoredToo) {
+    // Longer than a file system takes in one name, and alike up to their last characters.
+    const std::string query = "/tiles/12/3456/7890?" + std::string(300, 'q');
+    const struct {
+        std::string key;
+        DiskCacheType type;
+    } entries[] = {{query + "&a=1", DiskCacheType::Normal},
+                   {query + "&a=2", DiskCacheType::Normal},
+                   {query + "&a=1", DiskCacheType::LongTerm},
+                   {std::string(199, 'w'), DiskCacheType::Normal},
+                   {std::string(201, 'w'), DiskCacheType::Normal}};
+    for (const auto& entry : entries) {
+        Store(*cache, entry.key + std::to_string(static_cast<int>(entry.type)), entry.key,
+              {.type = entry.type});
+    }
+    restart();
+
+    EXPECT_EQ(rows() + cache->getCacheEntitiesCount(DiskCacheType::LongTerm), 5);
+    for (const auto& entry : entries) {
+        EXPECT_EQ(BodyOf(*cache, entry.key + std::to_string(static_cast<int>(entry.type))),
+                  entry.key);
+    }
+    EXPECT_EQ(files().size(), 5u);
 }
 
 TEST_F(DiskCaching, BodyThatCannotBeMovedIntoPlaceIsDroppedQuietly) {

@@ -1,6 +1,7 @@
 #include "zarvo/base/cache/CacheFileStore.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 
@@ -16,7 +17,22 @@ constexpr const char* kLongTermDirectory = "longterm/";
 /// Held for every read, deletion and rename of a cache file in the process.
 std::recursive_mutex fileAccessLock;
 
-/// No two keys share a name: the characters that "/" could be confused with are escaped.
+/// The longest name kept whole. A file system takes 255 bytes in a name, and a temporary file
+/// adds a dot and a serial number to it.
+constexpr std::size_t kLongestWholeName = 200;
+
+/// Stable across runs and builds, since stored files are found again by it.
+std::uint64_t NameHash(const std::string& key) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char character : key) {
+        hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+/// No two keys share a name: the characters that "/" could be confused with are escaped. A name
+/// too long for the file system keeps its start and ends with the key's hash instead; such a name
+/// is longer than any name kept whole, so the two kinds never meet.
 std::string FileName(const std::string& key) {
     std::string name;
     for (const char character : key) {
@@ -27,7 +43,12 @@ std::string FileName(const std::string& key) {
             default: name += character;
         }
     }
-    return name;
+    if (name.size() <= kLongestWholeName) return name;
+
+    char hash[18];
+    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(NameHash(key)));
+    name.resize(kLongestWholeName);
+    return name + hash;
 }
 
 }  // namespace

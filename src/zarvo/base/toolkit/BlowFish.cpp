@@ -51,12 +51,12 @@ CBlowFish cipherFor(const std::string& key) {
 }  // namespace
 
 CBlowFish::CBlowFish(const unsigned char* key, std::size_t keyLength, const SBlock& chain)
-    : _chain(chain), _pArray(kInitialPArray), _sBoxes(kInitialSBoxes) {
+    : m_chain(chain), m_pArray(scm_auiInitP), m_sBoxes(scm_auiInitS) {
     if (keyLength == 0) throw std::runtime_error("Incorrect key length");
     keyLength = std::min(keyLength, kMaxKeyLength);
 
     std::size_t next = 0;
-    for (std::uint32_t& word : _pArray) {
+    for (std::uint32_t& word : m_pArray) {
         for (const int shift : {24, 16, 8, 0}) {
             word ^= std::uint32_t{key[next++ % keyLength]} << shift;
         }
@@ -70,12 +70,12 @@ CBlowFish::CBlowFish(const unsigned char* key, std::size_t keyLength, const SBlo
             words[i + 1] = block.right;
         }
     };
-    fillWithCipherText(_pArray);
-    std::ranges::for_each(_sBoxes, fillWithCipherText);
+    fillWithCipherText(m_pArray);
+    std::ranges::for_each(m_sBoxes, fillWithCipherText);
 }
 
 std::uint32_t CBlowFish::_roundFunction(std::uint32_t half) const {
-    const auto box = [&](int index) { return _sBoxes[index][half >> (24 - 8 * index) & 0xFF]; };
+    const auto box = [&](int index) { return m_sBoxes[index][half >> (24 - 8 * index) & 0xFF]; };
     return ((box(0) + box(1)) ^ box(2)) + box(3);
 }
 
@@ -91,11 +91,11 @@ void CBlowFish::_runRounds(SBlock& block, KeyIterator key) const {
 }
 
 void CBlowFish::Encrypt(SBlock& block) const {
-    _runRounds(block, _pArray.begin());
+    _runRounds(block, m_pArray.begin());
 }
 
 void CBlowFish::Decrypt(SBlock& block) const {
-    _runRounds(block, _pArray.rbegin());
+    _runRounds(block, m_pArray.rbegin());
 }
 
 void CBlowFish::Encrypt(unsigned char* buffer, std::size_t length, Mode mode) const {
@@ -108,7 +108,7 @@ void CBlowFish::Decrypt(unsigned char* buffer, std::size_t length, Mode mode) co
 
 void CBlowFish::Encrypt(const unsigned char* input, unsigned char* output, std::size_t length,
                         Mode mode) const {
-    SBlock previous = _chain;
+    SBlock previous = m_chain;
     transformBlocks(input, output, length, [&](SBlock block) {
         if (mode == Mode::CFB) {
             Encrypt(previous);
@@ -124,7 +124,7 @@ void CBlowFish::Encrypt(const unsigned char* input, unsigned char* output, std::
 
 void CBlowFish::Decrypt(const unsigned char* input, unsigned char* output, std::size_t length,
                         Mode mode) const {
-    SBlock chain = _chain;
+    SBlock chain = m_chain;
     transformBlocks(input, output, length, [&](SBlock block) {
         SBlock previous = std::exchange(chain, block);
         if (mode == Mode::CFB) {

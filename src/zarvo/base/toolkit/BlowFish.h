@@ -40,16 +40,18 @@ private:
     using PArray = std::array<std::uint32_t, kRounds + 2>;
     using SBoxes = std::array<std::array<std::uint32_t, 256>, 4>;
 
-    static const PArray kInitialPArray;
-    static const SBoxes kInitialSBoxes;
+    // Where every key schedule starts: the fraction of pi.
+    static const PArray scm_auiInitP;
+    static const SBoxes scm_auiInitS;
 
     [[nodiscard]] std::uint32_t _roundFunction(std::uint32_t half) const;
     template <class KeyIterator>
     void _runRounds(SBlock& block, KeyIterator key) const;
 
-    SBlock _chain;
-    PArray _pArray;
-    SBoxes _sBoxes;
+    /// The chaining block given at construction, where every CBC and CFB call starts.
+    SBlock m_chain;
+    PArray m_pArray;  ///< After the key schedule.
+    SBoxes m_sBoxes;  ///< After the key schedule.
 };
 
 /// Text in the form the configuration server expects: PKCS #7 padding, Blowfish in ECB mode,
