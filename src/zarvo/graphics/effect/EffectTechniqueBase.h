@@ -38,6 +38,8 @@ public:
 protected:
     /// Null before the technique is installed and after it is released.
     [[nodiscard]] const IRenderer* _getRenderer() const { return _renderer; }
+    /// Forgets the render passes, which must hold no operation any more.
+    void _dropRenderPasses() { _renderPasses.clear(); }
     /// The render passes, their operations in ascending z-order.
     const std::vector<std::shared_ptr<RenderPass>>& _getSortedRenderPasses();
 

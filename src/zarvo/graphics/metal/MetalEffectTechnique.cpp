@@ -36,7 +36,14 @@ platform::MTLClearColor clearColorOf(image::Color color) {
 
 }  // namespace
 
-MetalEffectTechnique::~MetalEffectTechnique() = default;
+MetalEffectTechnique::~MetalEffectTechnique() {
+    MetalEffectTechnique::release();
+}
+
+void MetalEffectTechnique::release() {
+    EffectTechniqueBase::release();
+    _dropRenderPasses();
+}
 
 void MetalEffectTechnique::render(bool firstView) {
     const auto* view = _getRenderer();

@@ -17,6 +17,9 @@ public:
     ~MetalEffectTechnique() override;
 
     void render(bool firstView) override;
+    /// Releases every operation and forgets the render passes too: a released technique is
+    /// empty until it is built again.
+    void release() override;
 
 private:
     /// False when the view has no such target.

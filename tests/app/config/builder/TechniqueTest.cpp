@@ -307,6 +307,29 @@ TEST_F(Technique, NumbersTheOperationsOfEachRenderPassFromTen) {
     EXPECT_THROW(operationsOf(2), std::out_of_range);
 }
 
+// Render passes drawn in the order of their names would put the map over its labels.
+TEST_F(Technique, ReadsListsWrittenAsObjectsInTheOrderOfTheDocument) {
+    writeAsset("svc/config/effects/pair/effect", std::string(R"({"second": {)") + kTextured +
+                                                     R"(, "suffix_name": "b"}, "first": {)" +
+                                                     kTextured + R"(, "suffix_name": "a"}})");
+    useTechniqueDocument(view(), R"({"render_pass": {
+        "later": {"render_target": 0, "operations": {
+            "z": {"type": "command", "command": "polygon_offset"},
+            "a": {"type": "effect", "name": "pair", "effect": "pair"}}},
+        "earlier": {"render_target": 0, "operations": [)" +
+                                     effect("copy") + "]}}}");
+
+    const auto operationsOf = [&](std::uint32_t index) {
+        std::vector<std::string> names;
+        for (const auto& operation : view().getEffectTechnique()->getOperations(index)) {
+            names.push_back(operation->getName() + " " + std::to_string(operation->getZOrder()));
+        }
+        return names;
+    };
+    EXPECT_THAT(operationsOf(0), ElementsAre("polygon_offset 10", "pair_b 11", "pair_a 12"));
+    EXPECT_THAT(operationsOf(1), ElementsAre("copy 10"));
+}
+
 TEST_F(Technique, PassesCanBeClonedReorderedAndRemovedBetweenFrames) {
     useEffect(view(), "textured");
     bindLayer(view(), "textured", "red");

@@ -8,6 +8,7 @@
 
 #include "zarvo/app/config/builder/TechniqueBuilder.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/content/Json.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/EffectTechnique.h"
 #include "zarvo/graphics/effect/ScreenPasses.h"
@@ -93,9 +94,10 @@ void addVariants(const view::IRenderView& view, const Json::Value& element,
 
 void assignLayers(graphics::effect::RenderTargetArrayScreenPass& pass, const Json::Value& element) {
     pass.setClearBufferElements(TechniqueBuilder::GetClearValues(element));
-    for (const auto& assignment : element["render_target_layer_assignment"]) {
+    for (const Json::Value& assignment :
+         content::InDocumentOrder(element["render_target_layer_assignment"])) {
         std::vector<std::string> layerNames;
-        for (const auto& layer : assignment["layer"]) {
+        for (const Json::Value& layer : content::InDocumentOrder(assignment["layer"])) {
             layerNames.push_back(layer.asString());
         }
         pass.addLayer(assignment["render_target"].asUInt(), std::move(layerNames));

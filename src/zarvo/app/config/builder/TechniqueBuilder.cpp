@@ -8,6 +8,7 @@
 #include "zarvo/app/config/builder/RenderingNames.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
+#include "zarvo/content/Json.h"
 #include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/graphics/effect/IEffectPass.h"
 #include "zarvo/graphics/effect/RenderPass.h"
@@ -107,14 +108,16 @@ std::string TechniqueBuilder::DefineVariant(const std::string& source,
 
 void TechniqueBuilder::_build(const std::string& name, EffectTechniqueBase& technique) {
     const auto document = readDocument(kTechniqueFolder + name);
-    const auto& targets = document["render_targets"];
-    for (Json::ArrayIndex position = 0; position < targets.size(); ++position) {
-        const auto& target = targets[position];
+    // Lists written as objects are read as they stand in the document: the order of the render
+    // passes and of their operations is the drawing order.
+    const auto targets = content::InDocumentOrder(document["render_targets"]);
+    for (std::uint32_t position = 0; position < targets.size(); ++position) {
+        const Json::Value& target = targets[position];
         if (target["type"].asString() == "texture") {
             _addTextureTarget(readSampler(target), position);
         }
     }
-    for (const auto& renderPass : document["render_pass"]) {
+    for (const Json::Value& renderPass : content::InDocumentOrder(document["render_pass"])) {
         _addRenderPass(renderPass, technique);
     }
 }
@@ -133,7 +136,7 @@ void TechniqueBuilder::_addRenderPass(const Json::Value& element, EffectTechniqu
     renderPass->setClearBufferElements(GetClearValues(element));
     technique.addRenderPass(std::move(renderPass));
 
-    for (const auto& operation : element["operations"]) {
+    for (const Json::Value& operation : content::InDocumentOrder(element["operations"])) {
         const auto type = operation["type"].asString();
         if (type == "command") {
             _addCommand(operation, cursor);
@@ -148,7 +151,7 @@ void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) 
 
     const auto name = operation["name"].asString();
     const auto effect = readDocument(kEffectFolder + operation["effect"].asString() + "/effect");
-    for (const auto& element : effect) {
+    for (const Json::Value& element : content::InDocumentOrder(effect)) {
         // Null is what the parser leaves where it gave up.
         if (element.isNull()) continue;
         if (element["type"].asString() == "command") {
