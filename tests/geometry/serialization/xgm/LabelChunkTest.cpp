@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <future>
 
-#include "tests/geometry/serialization/xgm/TileViewTest.h"
+#include "tests/support/TileViewTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestLabels.h"
 #include "zarvo/base/container/ByteArray.h"

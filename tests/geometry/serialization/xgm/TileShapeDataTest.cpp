@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/geometry/serialization/xgm/TileViewTest.h"
+#include "tests/support/TileViewTest.h"
 #include "tests/support/BoxShape.h"
 #include "tests/support/Pixels.h"
 #include "zarvo/base/container/ByteArray.h"
