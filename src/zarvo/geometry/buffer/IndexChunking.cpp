@@ -71,6 +71,15 @@ std::shared_ptr<IndexChunks> CutIntoChunks(std::span<const std::uint16_t> indice
         chunks->chunks.push_back(chunk);
         first = last;
     }
+    IndexChunk& all = chunks->all;
+    all = chunks->chunks.front();
+    all.indices = {range.offset, end - range.offset};
+    for (const IndexChunk& chunk : chunks->chunks) {
+        all.boundsMin.floor(chunk.boundsMin);
+        all.boundsMax.ceil(chunk.boundsMax);
+        all.widthReach = std::max(all.widthReach, chunk.widthReach);
+        all.fringeReach = std::max(all.fringeReach, chunk.fringeReach);
+    }
     return chunks;
 }
 

@@ -51,8 +51,10 @@ double widestLineAt(const IndexChunks& chunks, std::size_t level) {
     return chunks.widestLines[std::min(level, chunks.widestLines.size() - 1)];
 }
 
-bool mayBeSeen(const IndexChunk& chunk, const IndexChunks& chunks, double widestLine,
-               const Matrix4d& model, const ChunkView& view) {
+enum class Sight { Outside, Partly, Inside };
+
+Sight sightOf(const IndexChunk& chunk, const IndexChunks& chunks, double widestLine,
+              const Matrix4d& model, const ChunkView& view) {
     Box box = placedInView(placedInMesh(chunk, chunks, view), model, view.referenceCenter);
     if (chunks.reach == VertexReach::Sideways) {
         // The push runs along the ground, and does not follow the model's scale.
@@ -63,10 +65,14 @@ bool mayBeSeen(const IndexChunk& chunk, const IndexChunks& chunks, double widest
     }
     // Not the far plane: building outlines are drawn a little nearer than they lie, which may
     // bring them in from beyond it.
-    const std::span sides = std::span(view.frustum.planes).first(kPlanesButFar);
-    return std::ranges::none_of(sides, [&](const Planed& plane) {
-        return plane.checkSide(box.center, box.halfSize) == math::primitive::PlaneSide::Negative;
-    });
+    using math::primitive::PlaneSide;
+    Sight sight = Sight::Inside;
+    for (const Planed& plane : std::span(view.frustum.planes).first(kPlanesButFar)) {
+        const PlaneSide side = plane.checkSide(box.center, box.halfSize);
+        if (side == PlaneSide::Negative) return Sight::Outside;
+        if (side != PlaneSide::Positive) sight = Sight::Partly;
+    }
+    return sight;
 }
 
 }  // namespace
@@ -85,6 +91,11 @@ void CollectVisibleRuns(const IndexChunks& chunks, IndexRange range, const Matri
 
     const double widestLine =
         chunks.reach == VertexReach::Sideways ? widestLineAt(chunks, view.level) : 0.0;
+    // Most batches lie wholly in view, and need no test of their chunks.
+    if (sightOf(chunks.all, chunks, widestLine, model, view) == Sight::Inside) {
+        add(range.offset, range.offset + range.length);
+        return;
+    }
     const std::uint32_t end = range.offset + range.length;
     std::uint32_t covered = range.offset;
     for (const IndexChunk& chunk : chunks.chunks) {
@@ -93,7 +104,7 @@ void CollectVisibleRuns(const IndexChunks& chunks, IndexRange range, const Matri
         if (to <= from) continue;
         // Indices that no chunk vouches for are drawn.
         add(covered, from);
-        if (mayBeSeen(chunk, chunks, widestLine, model, view)) add(from, to);
+        if (sightOf(chunk, chunks, widestLine, model, view) != Sight::Outside) add(from, to);
         covered = to;
     }
     add(covered, end);

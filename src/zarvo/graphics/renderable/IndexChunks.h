@@ -37,6 +37,8 @@ struct IndexChunk {
 struct IndexChunks {
     VertexReach reach = VertexReach::AsStored;
     std::vector<IndexChunk> chunks{};
+    /// Their box and reach together, and all their indices.
+    IndexChunk all{};
     /// For `Sideways`: by whole level, the widest line of the batch's styles in style pixels; the
     /// last entry holds for every level from there on.
     std::vector<float> widestLines{};
