@@ -45,7 +45,7 @@ Box placedInView(const Box& box, const Matrix4d& model, const Vector3d& referenc
     return {center, {across(0), across(1), across(2)}};
 }
 
-/// The widest line at the view's level. Without a table, nothing is known of the widths.
+/// The widest line at the view's level; without a table, nothing is known of the widths.
 double widestLineAt(const IndexChunks& chunks, std::size_t level) {
     if (chunks.widestLines.empty()) return std::numeric_limits<double>::infinity();
     return chunks.widestLines[std::min(level, chunks.widestLines.size() - 1)];
@@ -60,6 +60,8 @@ Sight sightOf(const IndexChunk& chunk, const IndexChunks& chunks, double widestL
         // The push runs along the ground, and does not follow the model's scale.
         const double push = chunk.widthReach * widestLine * view.groundPerStylePixel +
                             chunk.fringeReach * view.groundPerFringe;
+        // With no widths known, the chunk may reach anywhere.
+        if (!std::isfinite(push)) return Sight::Partly;
         box.halfSize.x += push;
         box.halfSize.y += push;
     }
