@@ -229,8 +229,9 @@ void windAlongNormals(std::vector<std::uint16_t>& indices,
     for (std::size_t k = 0; k + 2 < indices.size(); k += buffer::kIndicesPerTriangle) {
         const std::uint16_t a = indices[k], b = indices[k + 1], c = indices[k + 2];
         const Vector3 face = (at(b) - at(a)).cross(at(c) - at(a));
-        if (face.dot(normalAt(a) + normalAt(b) + normalAt(c)) < 0)
+        if (face.dot(normalAt(a) + normalAt(b) + normalAt(c)) < 0) {
             std::swap(indices[k + 1], indices[k + 2]);
+        }
     }
 }
 
