@@ -60,8 +60,9 @@ TEST_F(VectorMeshDataBuilderTest, AFootprintGetsARoofWallsAndLinesDownItsCorners
     EXPECT_EQ(faces.vertices[2].position, Vector4f(8, 6, 12, 0));
     EXPECT_EQ(faces.vertices[2].normal, Vector4c(0, 0, 127, 0));
 
+    // The first wall, seen from the west: foot, head and foot of its north end, then both heads.
     EXPECT_THAT(std::vector(faces.indices.begin() + 6, faces.indices.begin() + 12),
-                ElementsAre(5, 7, 6, 6, 7, 8));
+                ElementsAre(5, 6, 7, 6, 8, 7));
     EXPECT_EQ(faces.vertices[5].position, Vector4f(0, 0, 2, 0));
     EXPECT_EQ(faces.vertices[8].position, Vector4f(0, 6, 12, 0));
     EXPECT_EQ(faces.vertices[5].normal, Vector4c(-127, 0, 0, 0));
@@ -69,6 +70,80 @@ TEST_F(VectorMeshDataBuilderTest, AFootprintGetsARoofWallsAndLinesDownItsCorners
 
     EXPECT_THAT(edges.indices, ElementsAre(0, 1, 1, 2, 2, 3, 3, 4, 1, 5, 2, 6, 3, 7, 4, 8));
     EXPECT_EQ(edges.vertices.at(6).position, Vector4f(8, 6, 2, 0));
+}
+
+/// Whether a point lies in a block of 8 by 6 from height 2 to 12 with an optional courtyard
+/// between (2, 2) and (5, 4).
+bool isInBlock(const Vector3f& p, bool withCourtyard) {
+    const auto within = [](float v, float low, float high) { return v > low && v < high; };
+    const bool inCourtyard = withCourtyard && within(p.x, 2, 5) && within(p.y, 2, 4);
+    return within(p.x, 0, 8) && within(p.y, 0, 6) && within(p.z, 2, 12) && !inCourtyard;
+}
+
+/// Every triangle with an area runs counter-clockwise seen from outside the block, and its corners'
+/// normals point out of it. Returns how many walls it looked at.
+int expectEveryFaceWindsOutwards(const Buffer& buffer, bool withCourtyard) {
+    const auto& [vertices, indices] = buffer.faces;
+    int walls = 0;
+    for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
+        const auto at = [&](std::size_t i) { return vertices[indices[k + i]].position.xyz(); };
+        const Vector3f front = (at(1) - at(0)).cross(at(2) - at(0));
+        if (front.lengthSquared() == 0) continue;
+
+        if (front.z == 0) ++walls;
+        const Vector3f middle = (at(0) + at(1) + at(2)) / 3.0f;
+        const Vector3f step = front.normalizedCopy() * 0.01f;
+        EXPECT_TRUE(isInBlock(middle - step, withCourtyard)) << "triangle at " << k;
+        EXPECT_FALSE(isInBlock(middle + step, withCourtyard)) << "triangle at " << k;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Vector4c normal = vertices[indices[k + i]].normal;
+            EXPECT_GT(front.dot(Vector3f(normal.x, normal.y, normal.z)), 0) << "triangle at " << k;
+        }
+    }
+    return walls;
+}
+
+TEST_F(VectorMeshDataBuilderTest, RoofsAndWallsFaceOutwardsWhicheverWayTheRingsRun) {
+    struct Ring {
+        std::vector<Vector2f> points;
+        bool walled = true;
+
+        Ring reversed() const { return {{points.rbegin(), points.rend()}, walled}; }
+    };
+    const Ring clockwise{block().points};
+    const Ring courtyard{{{2, 2}, {5, 2}, {5, 4}, {2, 4}, {2, 2}}};
+    // Without area, so without a way round: neither may fail or turn the rings after them.
+    const Ring line{{{1, 5}, {4, 5}, {7, 5}, {1, 5}}, false};
+    const Ring point{{{3, 5}, {3, 5}, {3, 5}}};
+
+    const struct {
+        const char* name;
+        std::vector<Ring> rings;
+        int walls;
+    } cases[] = {
+        {"clockwise", {clockwise}, 4 * 2},
+        {"anticlockwise", {clockwise.reversed()}, 4 * 2},
+        {"with a courtyard", {clockwise.reversed(), courtyard}, 8 * 2},
+        {"both the wrong way", {clockwise.reversed(), courtyard.reversed()}, 8 * 2},
+        {"rings without area", {clockwise.reversed(), line, point, courtyard.reversed()}, 8 * 2},
+    };
+    for (const auto& [name, rings, walls] : cases) {
+        SCOPED_TRACE(name);
+        auto footprint = block();
+        footprint.points.clear();
+        footprint.ringSizes.clear();
+        footprint.outlineRanges.clear();
+        for (const Ring& ring : rings) {
+            const auto start = static_cast<std::uint16_t>(footprint.points.size());
+            const auto size = static_cast<std::uint16_t>(ring.points.size());
+            footprint.points.insert(footprint.points.end(), ring.points.begin(), ring.points.end());
+            footprint.ringSizes.push_back(size);
+            if (ring.walled) footprint.outlineRanges.push_back({start, size});
+        }
+        out.clear();
+        ASSERT_TRUE(Builder::FillExtrudedPolygon(out, footprint));
+        EXPECT_EQ(expectEveryFaceWindsOutwards(out.at(0), rings.size() > 1), walls);
+    }
 }
 
 TEST_F(VectorMeshDataBuilderTest, OnlySharpBendsAndClosedRingsGetCornerLines) {
@@ -104,6 +179,27 @@ TEST_F(VectorMeshDataBuilderTest, MeshesWithAndWithoutOutlinesShareABatch) {
     EXPECT_EQ(batch.faces.vertices[5].position, Vector4f(0, 1, 2, 3));
     EXPECT_EQ(batch.faces.vertices[5].normal, Vector4c(-127, 0, 5, 0));
     EXPECT_EQ(batch.edges.vertices[0].uv, Vector2s(16384 / 64, 16384 * 3 / 8));
+}
+
+TEST_F(VectorMeshDataBuilderTest, AReadyMadeTriangleTurnsToFaceWhereItsNormalsPoint) {
+    const struct {
+        std::vector<std::uint16_t> given;
+        std::vector<Vector3c> normals;
+        std::vector<std::uint16_t> drawn;
+    } cases[] = {
+        {{0, 1, 2}, {{0, 0, 127}, {0, 0, 127}, {-127, 0, 5}}, {0, 1, 2}},
+        {{0, 2, 1}, {{0, 0, 127}, {0, 0, 127}, {-127, 0, 5}}, {0, 1, 2}},
+        {{1, 0, 2}, {{0, 0, -127}, {0, 0, -127}, {0, 0, -127}}, {1, 0, 2}},
+        {{0, 2, 1}, {{}, {}, {}}, {0, 2, 1}},
+    };
+    for (const auto& [given, normals, drawn] : cases) {
+        auto mesh = triangle();
+        mesh.indices = given;
+        mesh.normals = normals;
+        out.clear();
+        ASSERT_TRUE(Builder::FillPolygonMesh(out, mesh));
+        EXPECT_THAT(out.at(0).faces.indices, testing::ElementsAreArray(drawn));
+    }
 }
 
 TEST_F(VectorMeshDataBuilderTest, AMeshIsRefusedUnlessEveryIndexNamesAVertex) {

@@ -57,6 +57,49 @@ void appendBuilding(std::vector<VectorMeshBufferT<T>>& out,
     }
 }
 
+/// Which rings of a footprint the tile gave the wrong way round. Walls face to the left of their
+/// way, so the outer ring must run clockwise and the courtyards counter-clockwise; a ring without
+/// area has no way round and is taken as it is.
+class RingOrientation {
+public:
+    template <class Point>
+    RingOrientation(const std::vector<Point>& points, std::span<const std::uint16_t> ringSizes) {
+        std::size_t start = 0;
+        for (const std::uint16_t size : ringSizes) {
+            const std::size_t end = std::min(start + size, points.size());
+            const bool outer = _ends.empty();
+            const double area = signedArea(std::span(points).subspan(start, end - start));
+            _ends.push_back(end);
+            _backwards.push_back(outer ? area > 0 : area < 0);
+            start = end;
+        }
+    }
+
+    /// Whether the edge from point `from` to point `to` runs against its ring's right way. An edge
+    /// between two rings, or past them, belongs to none and keeps its way.
+    [[nodiscard]] bool runsBackwards(std::size_t from, std::size_t to) const {
+        const auto ring = std::ranges::upper_bound(_ends, from) - _ends.begin();
+        const auto last = static_cast<std::ptrdiff_t>(_ends.size());
+        return ring < last && to < _ends[ring] && _backwards[ring];
+    }
+
+private:
+    /// Positive for a ring that runs counter-clockwise, with y to the north; closed or not.
+    template <class Point>
+    static double signedArea(std::span<const Point> ring) {
+        double twiceArea = 0;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Point& a = ring[i];
+            const Point& b = ring[(i + 1) % ring.size()];
+            twiceArea += double{a.x} * b.y - double{b.x} * a.y;
+        }
+        return twiceArea / 2;
+    }
+
+    std::vector<std::size_t> _ends;
+    std::vector<bool> _backwards;
+};
+
 /// Raises one footprint. Vertex i and edge vertex i are the roof's corner above point i.
 template <class T>
 class Extrusion {
@@ -105,19 +148,26 @@ private:
     }
 
     void _addWalls(Outline outline, std::uint32_t start) {
-        const Vector3 up = Vector3(0, 0, _top - _footprint.base).normalizedCopy();
         for (std::uint32_t i = 0; i + 1 < outline.size(); ++i) {
-            const Point along = (outline[i + 1] - outline[i]).normalizedCopy();
-            const Vector4c normal = toByteNormal(up.cross({along.x, along.y, 0}));
-
-            const auto k = static_cast<std::uint32_t>(_faces.vertices.size());
-            for (const Point& end : outline.subspan(i, 2)) {
-                _faces.vertices.push_back({{end.x, end.y, _footprint.base, 0}, _uv, normal});
-                _faces.vertices.push_back({{end.x, end.y, _top, 0}, _uv, normal});
-            }
-            _faces.indices.insert(_faces.indices.end(), {k, k + 2, k + 1, k + 1, k + 2, k + 3});
+            const bool backwards = _rings.runsBackwards(start + i, start + i + 1);
+            _addWall(outline[backwards ? i + 1 : i], outline[backwards ? i : i + 1]);
             _edges.indices.insert(_edges.indices.end(), {start + i, start + i + 1});
         }
+    }
+
+    /// A wall that faces to the left of the way from `from` to `to`, and winds counter-clockwise
+    /// seen from there.
+    void _addWall(const Point& from, const Point& to) {
+        const Vector3 up = Vector3(0, 0, _top - _footprint.base).normalizedCopy();
+        const Point along = (to - from).normalizedCopy();
+        const Vector4c normal = toByteNormal(up.cross({along.x, along.y, 0}));
+
+        const auto k = static_cast<std::uint32_t>(_faces.vertices.size());
+        for (const Point& end : {from, to}) {
+            _faces.vertices.push_back({{end.x, end.y, _footprint.base, 0}, _uv, normal});
+            _faces.vertices.push_back({{end.x, end.y, _top, 0}, _uv, normal});
+        }
+        _faces.indices.insert(_faces.indices.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
     }
 
     void _addCornerLines(Outline outline, std::uint32_t start) {
@@ -139,6 +189,7 @@ private:
     }
 
     const ExtrudedPolygonDataT<T>& _footprint;
+    const RingOrientation _rings{_footprint.points, _footprint.ringSizes};
     const Vector2s _uv;
     const T _top;
     // Four wall vertices per point can be more than 16 bits count.
@@ -157,6 +208,30 @@ void drawEdges(serialization::xgm::BufferSet& outline, style::IStyles& styles,
         auto& added = outline.renderables.back();
         added.indexOffset = static_cast<std::uint16_t>(range.indexOffset);
         added.indexLength = static_cast<std::uint16_t>(range.indexLength);
+    }
+}
+
+/// Turns each triangle that its vertex normals say is seen from behind, so that every one winds
+/// counter-clockwise seen from where they point. One whose normals say nothing keeps its way.
+template <class T>
+void windAlongNormals(std::vector<std::uint16_t>& indices,
+                      std::span<const math::algebra::Vector4T<T, T>> vertices,
+                      std::span<const Vector3c> normals) {
+    using Vector3 = math::algebra::Vector3T<T, T>;
+    // Drawn as the building shader places them: w is a further height above z.
+    const auto at = [&](std::uint16_t i) {
+        const auto& v = vertices[i];
+        return Vector3(v.x, v.y, v.z + v.w);
+    };
+    const auto normalAt = [&](std::uint16_t i) {
+        return Vector3(normals[i].x, normals[i].y, normals[i].z);
+    };
+    for (std::size_t k = 0; k + 2 < indices.size(); k += buffer::kIndicesPerTriangle) {
+        const std::uint16_t a = indices[k], b = indices[k + 1], c = indices[k + 2];
+        const Vector3 face = (at(b) - at(a)).cross(at(c) - at(a));
+        if (face.dot(normalAt(a) + normalAt(b) + normalAt(c)) < 0) {
+            std::swap(indices[k + 1], indices[k + 2]);
+        }
     }
 }
 
@@ -188,6 +263,10 @@ bool VectorMeshDataBuilder<T>::FillPolygonMesh(Buffers& out, const PolygonMeshDa
     mesh.faces.indices =
         wholePrimitives(data.indices, buffer::kIndicesPerTriangle, data.vertices.size());
     if (mesh.faces.indices.empty()) return false;
+    if (data.normals.size() < data.vertices.size()) {
+        throw std::out_of_range("a mesh vertex has no normal");
+    }
+    windAlongNormals<T>(mesh.faces.indices, data.vertices, data.normals);
     mesh.edges.indices =
         wholePrimitives(data.outlineIndices, buffer::kIndicesPerLine, data.outlineVertices.size());
 

@@ -20,7 +20,8 @@ class IStylesSet;
 
 namespace zarvo::geometry::builder {
 
-/// A building's footprint. Its walls follow the outline ranges and face to their left.
+/// A building's footprint. Its walls follow the outline ranges and face out of the building,
+/// whichever way the tile gave its rings.
 template <class T>
 struct ExtrudedPolygonDataT {
     /// The outer ring, then the courtyards.
@@ -33,7 +34,7 @@ struct ExtrudedPolygonDataT {
     T height = 10;
 };
 
-/// A ready-made building.
+/// A ready-made building. Its triangles are drawn from the side their normals face.
 template <class T>
 struct PolygonMeshDataT {
     std::vector<math::algebra::Vector4T<T, T>> vertices{};
