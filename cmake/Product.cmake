@@ -23,18 +23,26 @@ set_target_properties(ZarvoMapOpenAPI PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_dependencies(ZarvoMapOpenAPI zarvo_bundle)
 
-# Every process that maps the library keeps what the loader touches: code that nothing reaches
-# stays out, and the relative relocations, most of them, are packed, which lld does not do here in
-# a form that glibc takes, so the library is linked with bfd where it can.
-target_link_options(ZarvoMapOpenAPI PRIVATE -Wl,--gc-sections)
+# zarvo_link_lean(<target>)
+#
+# Links a library or program made of the components so that a process keeps no more than the
+# loader touches: code that nothing reaches stays out, and the relative relocations, most of them,
+# are packed, which lld does not do here in a form that glibc takes, so it is linked with bfd where
+# it can.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" ZARVO_HAS_PACKED_RELOCATIONS)
+function(zarvo_link_lean target)
+  target_link_options(${target} PRIVATE -Wl,--gc-sections)
+  if(ZARVO_HAS_PACKED_RELOCATIONS)
+    target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+  endif()
+endfunction()
+
+zarvo_link_lean(ZarvoMapOpenAPI)
 # The interface alone is exported; the script says what else the compiler leaves visible.
 set(export_script ${PROJECT_SOURCE_DIR}/cmake/ZarvoMapOpenAPI.map)
 target_link_options(ZarvoMapOpenAPI PRIVATE -Wl,--version-script=${export_script})
 set_property(TARGET ZarvoMapOpenAPI APPEND PROPERTY LINK_DEPENDS ${export_script})
-check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" ZARVO_HAS_PACKED_RELOCATIONS)
-if(ZARVO_HAS_PACKED_RELOCATIONS)
-  target_link_options(ZarvoMapOpenAPI PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
-endif()
 
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/ZarvoMapOpenAPI)
 install(TARGETS ZarvoMapOpenAPI EXPORT ZarvoMapOpenAPI)

@@ -120,7 +120,7 @@ public:
     GLuint program() const { return _program; }
     bool endsAtRead() const { return _endsAtRead; }
     /// Where the fragment counter lists each draw of the frame, if ZARVO_GL_PROFILE_DRAWS names a
-    /// file: program, pixels, pixels left unchanged.
+    /// file: program, pixels, pixels left unchanged, indices.
     std::FILE* drawLog() {
         if (!_drawLog && std::getenv("ZARVO_GL_PROFILE_DRAWS")) {
             _drawLog = std::fopen(std::getenv("ZARVO_GL_PROFILE_DRAWS"), "w");
@@ -310,7 +310,7 @@ double bytesPerPixel(GLenum format, GLenum type) {
 
 /// Counts the pixels that a draw covers and passes the depth test, and those it left unchanged.
 template <typename Draw>
-void countFragments(ProgramFrame& program, Draw draw) {
+void countFragments(ProgramFrame& program, GLsizei count, Draw draw) {
     ZARVO_NEXT_AS(readPixels, glReadPixels);
     ZARVO_NEXT_AS(enable, glEnable);
     ZARVO_NEXT_AS(disable, glDisable);
@@ -353,7 +353,8 @@ void countFragments(ProgramFrame& program, Draw draw) {
     program.fragments += covered;
     program.unchanged += unchanged;
     if (std::FILE* draws = state.drawLog()) {
-        std::fprintf(draws, "%u %.0f %.0f\n", state.program(), covered, unchanged);
+        std::fprintf(draws, "%u %.0f %.0f %d\n", state.program(), covered, unchanged,
+                     static_cast<int>(count));
     }
 
     kept.enabled ? enable(GL_STENCIL_TEST) : disable(GL_STENCIL_TEST);
@@ -391,7 +392,7 @@ void measured(GLenum mode, GLsizei count, Draw draw) {
     Profile& state = profile();
     ProgramFrame& program = state.drawn(mode, count);
     if (state.fragments()) {
-        countFragments(program, draw);
+        countFragments(program, count, draw);
     } else if (state.timing()) {
         ZARVO_NEXT(glFinish);
         real();
