@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -122,6 +124,10 @@ void GLCalls::note(const char* function, bool changesNothing) {
     if (changesNothing) _unchanging.emplace_back(function);
 }
 
+std::ostream& operator<<(std::ostream& stream, const GLCalls::Draw& draw) {
+    return stream << draw.count << " from " << draw.first;
+}
+
 }  // namespace zarvo::test
 
 // The entry points. Each asks the driver for its own function once, and passes the call on.
@@ -141,6 +147,20 @@ using namespace zarvo::test;
         if (recording) recording->note(#name, (__VA_ARGS__));    \
         passOn arguments;                                        \
     }
+
+extern "C" GL_APICALL void GL_APIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type,
+                                                      const void* indices) {
+    static const auto passOn = next<decltype(&glDrawElements)>("glDrawElements");
+    if (recording) {
+        recording->note("glDrawElements", false);
+        const auto offset = reinterpret_cast<std::uintptr_t>(indices);
+        const std::uintptr_t indexSize = type == GL_UNSIGNED_BYTE    ? 1
+                                         : type == GL_UNSIGNED_SHORT ? 2
+                                                                     : 4;
+        recording->noteDraw({static_cast<unsigned>(offset / indexSize), count});
+    }
+    passOn(mode, count, type, indices);
+}
 
 // clang-format off
 ZARVO_SETS_STATE(glActiveTexture, (GLenum texture), (texture),
@@ -192,7 +212,6 @@ ZARVO_SETS_STATE(glDisable, (GLenum cap), (cap),
                  !isEnabled(cap))
 ZARVO_SETS_STATE(glDisableVertexAttribArray, (GLuint index), (index),
                  attribute(index, GL_VERTEX_ATTRIB_ARRAY_ENABLED) == 0)
-ZARVO_PASS_ON(void, glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void *indices), (mode, count, type, indices))
 ZARVO_SETS_STATE(glEnable, (GLenum cap), (cap),
                  isEnabled(cap))
 ZARVO_SETS_STATE(glEnableVertexAttribArray, (GLuint index), (index),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,12 +25,25 @@ public:
     /// The functions of the calls that changed nothing, in the order of the calls.
     [[nodiscard]] const std::vector<std::string>& unchanging() const { return _unchanging; }
 
+    /// One glDrawElements: how many indices from which one, counted in the index buffer.
+    struct Draw {
+        unsigned first = 0;
+        int count = 0;
+        bool operator==(const Draw&) const = default;
+    };
+    /// In the order of the calls.
+    [[nodiscard]] const std::vector<Draw>& draws() const { return _draws; }
+
     /// For the entry points.
     void note(const char* function, bool changesNothing);
+    void noteDraw(const Draw& draw) { _draws.push_back(draw); }
 
 private:
     std::map<std::string, int> _counts;
     std::vector<std::string> _unchanging;
+    std::vector<Draw> _draws;
 };
+
+std::ostream& operator<<(std::ostream& stream, const GLCalls::Draw& draw);
 
 }  // namespace zarvo::test

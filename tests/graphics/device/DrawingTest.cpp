@@ -60,7 +60,7 @@ void DrawingTest::submit(const effect::ShaderProgram& program,
             vertices.getVertexComponent()->getVertexAttribute(attribute.semantic), vertices);
     }
     context().bindBufferObject(BufferObjectType::Index, mesh.getIndexBuffer()->getBuffer());
-    device().drawPrimitive(mesh);
+    device().drawPrimitive(mesh, mesh.getIndexRange());
     for (const auto& attribute : program.getVertexAttributes()) {
         context().disableVertexAttribute(attribute.semantic);
     }

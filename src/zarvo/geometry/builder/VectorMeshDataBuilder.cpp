@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/buffer/FixedPoint.h"
+#include "zarvo/geometry/buffer/IndexChunking.h"
 #include "zarvo/geometry/builder/Batching.h"
 #include "zarvo/geometry/polygon/processing/Triangulator.h"
 #include "zarvo/geometry/style/IStyle.h"
 #include "zarvo/geometry/style/IStyles.h"
 #include "zarvo/geometry/style/IStylesSet.h"
+#include "zarvo/graphics/buffer/VertexComponent.h"
 
 namespace zarvo::geometry::builder {
 namespace {
@@ -211,6 +214,30 @@ void drawEdges(serialization::xgm::BufferSet& outline, style::IStyles& styles,
     }
 }
 
+/// Lets a pass leave out the parts of a batch that lie outside the view, where its shaders raise
+/// them.
+void cutIntoChunks(VectorMeshData& batch) {
+    using graphics::buffer::VertexSemantic;
+    using graphics::renderable::VertexReach;
+    const auto cut = [](serialization::xgm::BufferSet& set, std::size_t primitiveSize) {
+        const graphics::buffer::VertexAttribute& position =
+            set.vertexComponent->getVertexAttribute(VertexSemantic::Position);
+        // Another layout is drawn whole.
+        if (position.semantic != VertexSemantic::Position || position.offset != 0 ||
+            position.count != 4 || position.dataType != graphics::DataType::Float32) {
+            return;
+        }
+        const std::size_t stride = set.vertexComponent->getVertexSize();
+        const auto bytes = set.vertices->bytes();
+        const auto placements = buffer::PlaceRaisedVertices(
+            bytes.first(std::min(bytes.size(), stride * set.vertexCount)), stride);
+        set.cutIntoChunks(static_cast<std::uint32_t>(primitiveSize), VertexReach::ScaledHeight,
+                          placements);
+    };
+    cut(batch.mesh, buffer::kIndicesPerTriangle);
+    cut(batch.outline, buffer::kIndicesPerLine);
+}
+
 /// Turns each triangle that its vertex normals say is seen from behind, so that every one winds
 /// counter-clockwise seen from where they point. One whose normals say nothing keeps its way.
 template <class T>
@@ -301,6 +328,7 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
             packed->styles = styles;
             packed->mesh.drawWithPalette(*styles);
             drawEdges(packed->outline, *styles, edgeRuns);
+            cutIntoChunks(*packed);
             meshes.push_back(std::move(packed));
         }
     }
@@ -323,6 +351,7 @@ std::shared_ptr<VectorMeshShapeData> VectorMeshDataBuilder<T>::BuildVectorMeshDa
             packed->styles = styles;
             packed->mesh.drawWithPalette(*styles);
             drawEdges(packed->outline, *styles, edgeRuns);
+            cutIntoChunks(*packed);
             meshes.push_back(std::move(packed));
         }
     }

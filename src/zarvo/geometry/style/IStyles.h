@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zarvo/geometry/style/IStyle.h"
 
@@ -31,6 +32,10 @@ public:
     virtual const std::shared_ptr<IStyle>& getStyle(std::uint32_t id) const = 0;
     /// The largest first component of the styles' sizes.
     virtual float getMaxWidth() const = 0;
+    /// By whole level of the view, at least the widest that a line of any style is drawn,
+    /// outline included, in style pixels; the last entry holds for every level from there on.
+    /// Empty until built.
+    [[nodiscard]] virtual const std::vector<float>& getWidestLines() const = 0;
 
     /// Null until built.
     virtual const std::shared_ptr<image::ImageData>& getImage() const = 0;

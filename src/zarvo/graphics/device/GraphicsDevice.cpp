@@ -146,8 +146,9 @@ std::shared_ptr<effect::ShaderProgram> GraphicsDevice::_link(const ShaderNames& 
     return program;
 }
 
-void GraphicsDevice::drawPrimitive(const renderable::IRenderable& renderable) {
-    _context->draw(renderable);
+void GraphicsDevice::drawPrimitive(const renderable::IRenderable& renderable,
+                                   renderable::IndexRange range) {
+    _context->draw(renderable, range);
 }
 
 void GraphicsDevice::flush() const {

@@ -53,7 +53,8 @@ public:
         return _context;
     }
 
-    void drawPrimitive(const renderable::IRenderable& renderable) override;
+    void drawPrimitive(const renderable::IRenderable& renderable,
+                       renderable::IndexRange range) override;
     void flush() const override;
     void finish() const override;
 

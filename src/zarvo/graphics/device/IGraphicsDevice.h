@@ -9,6 +9,7 @@
 #include "zarvo/graphics/GraphicsFwd.h"
 #include "zarvo/graphics/GraphicsTypes.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
+#include "zarvo/graphics/renderable/IndexRange.h"
 #include "zarvo/image/PixelFormat.h"
 
 namespace zarvo::graphics::device {
@@ -80,8 +81,10 @@ public:
 
     [[nodiscard]] virtual const std::shared_ptr<IRenderingContext>& getRenderingContext() const = 0;
 
-    /// Draws with the program, buffers and state that the pass has bound.
-    virtual void drawPrimitive(const renderable::IRenderable& renderable) = 0;
+    /// Draws `range` of the renderable's indices with the program, buffers and state that the
+    /// pass has bound.
+    virtual void drawPrimitive(const renderable::IRenderable& renderable,
+                               renderable::IndexRange range) = 0;
     virtual void flush() const = 0;
     virtual void finish() const = 0;
 };

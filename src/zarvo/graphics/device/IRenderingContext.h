@@ -15,6 +15,7 @@
 #include "zarvo/graphics/device/RenderTargetDescriptor.h"
 #include "zarvo/graphics/device/StencilState.h"
 #include "zarvo/graphics/effect/ShaderVertexAttribute.h"
+#include "zarvo/graphics/renderable/IndexRange.h"
 #include "zarvo/image/PixelFormat.h"
 #include "zarvo/math/algebra/Vector.h"
 
@@ -166,8 +167,9 @@ public:
     /// Clears the viewport only, which spares the other views on the same target.
     virtual void clearViewport(ClearMaskType mask) = 0;
 
-    /// The caller has bound the program, the index buffer and the vertex attributes.
-    virtual void draw(const renderable::IRenderable& renderable) = 0;
+    /// Draws `range` of the renderable's indices. The caller has bound the program, the index
+    /// buffer and the vertex attributes.
+    virtual void draw(const renderable::IRenderable& renderable, renderable::IndexRange range) = 0;
 
     /// Reads `area` of the bound target, measured from the top left of `frame`, into an RGBA image
     /// of the area's size, bottom row first. Throws `std::logic_error` when the image is too small.

@@ -601,13 +601,14 @@ void RenderingContextGLES2::_releaseCompilerAfterCompiling() {
     glReleaseShaderCompiler();
 }
 
-void RenderingContextGLES2::draw(const renderable::IRenderable& renderable) {
+void RenderingContextGLES2::draw(const renderable::IRenderable& renderable,
+                                 renderable::IndexRange range) {
     _releaseCompilerAfterCompiling();
     if (_state.stencilTest.value()) _clearStencilNow();
     const buffer::IIndexBuffer& indices = *renderable.getIndexBuffer();
-    const std::uintptr_t firstIndex = renderable.getIndexOffset();
+    const std::uintptr_t firstIndex = range.offset;
     glDrawElements(static_cast<GLenum>(renderable.getPrimitiveType()),
-                   static_cast<GLsizei>(renderable.getIndexLength()), toGL(indices.getDataType()),
+                   static_cast<GLsizei>(range.length), toGL(indices.getDataType()),
                    bufferOffset(firstIndex * indices.getElementSize()));
 }
 

@@ -104,7 +104,7 @@ public:
     void clearBuffers(ClearMaskType mask) override;
     void clearViewport(ClearMaskType mask) override;
 
-    void draw(const renderable::IRenderable& renderable) override;
+    void draw(const renderable::IRenderable& renderable, renderable::IndexRange range) override;
 
     void readPixels(const base::toolkit::RectangleT<int>& frame,
                     const base::toolkit::RectangleT<int>& area, image::ImageData& image) override;

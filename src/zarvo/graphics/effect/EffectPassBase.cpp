@@ -4,12 +4,19 @@
 #include <utility>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
 
 namespace zarvo::graphics::effect {
 namespace {
+
+/// The widest fringe of the vector shaders, in pixels of "u_view_info".x (`kMaxFringePixels`).
+constexpr double kMaxFringePixels = 16.0;
+
+/// Beyond any palette's levels.
+constexpr float kHighestLevel = 1024.0F;
 
 Vector4d describeLense(const IRenderer::Lens& lense) {
     // The lens holds the angle of the longer side, and the shorter side's share of it.
@@ -68,6 +75,31 @@ void EffectPassBase::_captureView(const base::toolkit::SizeT<int>& drawingSize) 
         .viewportSize = {viewport.width, viewport.height},
         .drawingSize = drawingSize,
     };
+}
+
+void EffectPassBase::_captureChunkView() {
+    const Vector4f& viewInfo = _view->getEffectParameter(ViewEffectParameterType::ViewInfo);
+    _chunkView.referenceCenter = _view->getReferenceCenter();
+    _chunkView.frustum.makeFrustumPlane(_view->getProjectionTransform() *
+                                        _view->getReferenceViewMatrix());
+    _chunkView.heightScale = _view->getEffectParameter(ViewEffectParameterType::ViewScale).z;
+    _chunkView.groundPerStylePixel = double{viewInfo.x} * viewInfo.y;
+    _chunkView.groundPerFringe = kMaxFringePixels * viewInfo.x;
+    // As the shaders read it: below 0 or not a number is level 0.
+    const float level = _view->getEffectParameter(ViewEffectParameterType::ViewLevel).x;
+    _chunkView.level = level >= 1 ? static_cast<std::size_t>(std::min(level, kHighestLevel)) : 0;
+}
+
+const std::vector<renderable::IndexRange>& EffectPassBase::_rangesToDraw(
+    const renderable::IRenderable& renderable) const {
+    const renderable::IndexRange whole{renderable.getIndexOffset(), renderable.getIndexLength()};
+    if (const auto& chunks = renderable.getIndexChunks()) {
+        renderable::CollectVisibleRuns(*chunks, whole, renderable.getModelTransform(), _chunkView,
+                                       _ranges);
+    } else {
+        _ranges.assign(1, whole);
+    }
+    return _ranges;
 }
 
 bool EffectPassBase::_getViewParameterValue(EffectParameterType type, ParameterValue& value) const {

@@ -4,6 +4,7 @@
 #include "zarvo/graphics/SmallMap.h"
 #include "zarvo/graphics/effect/IEffectPass.h"
 #include "zarvo/graphics/effect/ReservedParameters.h"
+#include "zarvo/graphics/renderable/IndexChunks.h"
 
 namespace zarvo::graphics::effect {
 
@@ -40,6 +41,14 @@ protected:
     /// `drawingSize` is what "u_texel_increment" is made of.
     void _captureView(const base::toolkit::SizeT<int>& drawingSize);
 
+    /// Reads what the frame's shaders do to the vertices of chunked renderables, before any is
+    /// drawn.
+    void _captureChunkView();
+    /// The parts of the renderable's index range that may reach the view in this frame: the whole
+    /// range, unless the renderable has chunks. Valid until the next call.
+    [[nodiscard]] const std::vector<renderable::IndexRange>& _rangesToDraw(
+        const renderable::IRenderable& renderable) const;
+
     /// The value of a parameter computed from the camera and the viewport alone; false for any
     /// other.
     [[nodiscard]] bool _getViewDependentParameterValue(EffectParameterType type,
@@ -65,6 +74,8 @@ private:
     std::vector<LayerInfo> _layers;
     SmallMap<texture::TextureLayer, std::shared_ptr<texture::ITexture>> _textures;
     ReservedParameters _reserved;
+    renderable::ChunkView _chunkView;
+    mutable std::vector<renderable::IndexRange> _ranges;
 };
 
 }  // namespace zarvo::graphics::effect

@@ -28,6 +28,7 @@ std::shared_ptr<base::object::IObject> ScreenPass::memberwiseClone() const {
 }
 
 int ScreenPass::_doExecute() {
+    _captureChunkView();
     int drawn = 0;
     for (const auto& layer : getLayerInfos()) {
         _drawLayer(layer.name, drawn);
@@ -43,13 +44,17 @@ void ScreenPass::_drawLayer(const std::string& layerName, int& drawn) {
 
     for (const auto& renderable : view.getRenderables(layerName)) {
         if (!renderable::isDrawnAt(renderable->getDrawnLevels(), level)) continue;
+        const auto& ranges = _rangesToDraw(*renderable);
+        if (ranges.empty()) continue;
         if (drawn++ == 0) _enter();
         _useProgramFor(*renderable);
         updateTextures(*renderable);
         updateReadRenderTargets(*renderable);
         _bindParameters(*renderable);
         _bindVertexAttributes(*renderable);
-        device.drawPrimitive(*renderable);
+        for (const renderable::IndexRange& range : ranges) {
+            device.drawPrimitive(*renderable, range);
+        }
     }
 }
 
@@ -69,6 +74,7 @@ std::shared_ptr<base::object::IObject> RenderTargetArrayScreenPass::memberwiseCl
 int RenderTargetArrayScreenPass::_doExecute() {
     const auto& view = *_getView();
     SetClearValues(view, _clearValues);
+    _captureChunkView();
 
     int drawn = 0;
     for (const auto& [index, layerNames] : _layersByTarget) {
@@ -117,7 +123,7 @@ int ScreenQuadPass::_doExecute() {
     _enter();
     _bindParameters(*_quad);
     _bindVertexAttributes(*_quad);
-    _getView()->getGraphicsDevice()->drawPrimitive(*_quad);
+    _getView()->getGraphicsDevice()->drawPrimitive(*_quad, _quad->getIndexRange());
     _leave();
     return 1;
 }

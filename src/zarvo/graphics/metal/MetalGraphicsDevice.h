@@ -63,7 +63,7 @@ public:
         const override {
         return _noContext;
     }
-    void drawPrimitive(const renderable::IRenderable&) override {}
+    void drawPrimitive(const renderable::IRenderable&, renderable::IndexRange) override {}
     void flush() const override {}
     void finish() const override {}
 

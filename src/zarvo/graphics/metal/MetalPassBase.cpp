@@ -107,6 +107,7 @@ void MetalPassBase::prepareExecute() {
     _decalReferenceZ =
         _getView()->getViewPosition({viewport.width / 2.0, static_cast<double>(viewport.height)}).z;
     _captureView({viewport.width, viewport.height});
+    _captureChunkView();
     _updateViewParameters();
 
     _collectRenderables(_prepared);
@@ -199,6 +200,8 @@ bool MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32
         renderable.getVertexBuffer(buffer::VertexSemantic::Position).get());
     auto* indices = dynamic_cast<IMTLIndexBuffer*>(renderable.getIndexBuffer().get());
     if (!encoder || !vertices || !indices) return false;
+    const auto& ranges = _rangesToDraw(renderable);
+    if (ranges.empty()) return false;
 
     // A variant shares the pass's arguments, so the bound blocks and textures serve it too.
     if (const MetalPipeline& pipeline = _pipelineFor(renderable); &pipeline != _current) {
@@ -241,9 +244,11 @@ bool MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32
     _bindTextures(renderable, *encoder);
 
     indices->makeSync();
-    encoder->drawIndexedPrimitives(_getPrimitiveType(), renderable.getIndexLength(),
-                                   platform::MTLIndexType::UInt16, indices->getMtlBuffer(),
-                                   std::size_t{renderable.getIndexOffset()} * kIndexSize);
+    for (const renderable::IndexRange& range : ranges) {
+        encoder->drawIndexedPrimitives(_getPrimitiveType(), range.length,
+                                       platform::MTLIndexType::UInt16, indices->getMtlBuffer(),
+                                       std::size_t{range.offset} * kIndexSize);
+    }
     return true;
 }
 

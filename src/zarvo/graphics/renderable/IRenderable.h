@@ -9,6 +9,7 @@
 #include "zarvo/graphics/buffer/VertexSemantic.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/renderable/DrawnLevels.h"
+#include "zarvo/graphics/renderable/IndexRange.h"
 #include "zarvo/graphics/renderable/ShaderFeatures.h"
 #include "zarvo/math/algebra/Matrix4.h"
 #include "zarvo/math/algebra/Vector.h"
@@ -18,6 +19,8 @@ class ParameterValue;
 }
 
 namespace zarvo::graphics::renderable {
+
+struct IndexChunks;
 
 /// One draw call: a range of indices with its buffers, transform, material and shader parameters.
 /// Used on the frame thread, or built elsewhere and handed over before it is drawn.
@@ -32,6 +35,7 @@ public:
     virtual void setIndexLength(std::uint32_t length) = 0;
     [[nodiscard]] virtual std::uint32_t getIndexLength() const = 0;
     [[nodiscard]] virtual std::uint32_t getPolygonCount() const = 0;
+    [[nodiscard]] IndexRange getIndexRange() const { return {getIndexOffset(), getIndexLength()}; }
 
     virtual void setPrimitiveType(PrimitiveType type) = 0;
     [[nodiscard]] virtual PrimitiveType getPrimitiveType() const = 0;
@@ -67,6 +71,11 @@ public:
     /// leaves out only what it does not need. Everything, unless set.
     virtual void setShaderFeatures(ShaderFeatures features) = 0;
     [[nodiscard]] virtual ShaderFeatures getShaderFeatures() const = 0;
+
+    /// The chunks of the index range with the space that each can reach, so that a pass draws only
+    /// those that may be in view; null, as at first, to draw the whole range.
+    virtual void setIndexChunks(std::shared_ptr<const IndexChunks> chunks) = 0;
+    [[nodiscard]] virtual const std::shared_ptr<const IndexChunks>& getIndexChunks() const = 0;
 
     /// Drops the material's textures and the vector parameters.
     virtual void reset() = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/graphics/SmallMap.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
@@ -37,6 +39,13 @@ public:
     void setShaderFeatures(ShaderFeatures features) override { _shaderFeatures = features; }
     [[nodiscard]] ShaderFeatures getShaderFeatures() const override { return _shaderFeatures; }
 
+    void setIndexChunks(std::shared_ptr<const IndexChunks> chunks) override {
+        _indexChunks = std::move(chunks);
+    }
+    [[nodiscard]] const std::shared_ptr<const IndexChunks>& getIndexChunks() const override {
+        return _indexChunks;
+    }
+
     void reset() override;
 
 protected:
@@ -54,6 +63,7 @@ private:
     SmallMap<effect::EffectParameterType, Vector4f> _vectors;
     SmallMap<effect::EffectParameterType, Matrix4f> _matrices;
     std::shared_ptr<material::IMaterial> _material;
+    std::shared_ptr<const IndexChunks> _indexChunks;
 };
 
 }  // namespace zarvo::graphics::renderable

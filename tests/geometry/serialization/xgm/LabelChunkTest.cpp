@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <future>
 
-#include "tests/geometry/serialization/xgm/TileViewTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestLabels.h"
+#include "tests/support/TileViewTest.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/LabelFactory.h"

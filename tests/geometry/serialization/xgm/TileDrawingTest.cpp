@@ -4,7 +4,7 @@
 #include <numbers>
 #include <random>
 
-#include "tests/geometry/serialization/xgm/TileViewTest.h"
+#include "tests/support/TileViewTest.h"
 #include "zarvo/geometry/builder/VectorDataBuilder.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
 #include "zarvo/geometry/style/IStyles.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "tests/geometry/serialization/xgm/TileViewTest.h"
 #include "tests/support/BoxShape.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/TileViewTest.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
 #include "zarvo/geometry/label/Labels.h"

@@ -1,10 +1,12 @@
 #include "zarvo/geometry/serialization/xgm/BufferSet.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/buffer/DFVertex.h"
+#include "zarvo/geometry/buffer/IndexedVertices.h"
 #include "zarvo/geometry/style/IStyles.h"
 #include "zarvo/graphics/buffer/VertexComponent.h"
 
@@ -52,8 +54,25 @@ void BufferSet::drawLinesWithPalette(style::IStyles& styles) {
     drawWithPalette(styles);
     const auto bytes = vertices->bytes();
     const std::size_t used = std::size_t{vertexCount} * sizeof(buffer::DFVertexT<float>);
-    renderables.back().shaderFeatures =
-        buffer::shaderFeaturesOfDFVertices(bytes.first(std::min(used, bytes.size())));
+    const auto drawn = bytes.first(std::min(used, bytes.size()));
+    renderables.back().shaderFeatures = buffer::shaderFeaturesOfDFVertices(drawn);
+    cutIntoChunks(static_cast<std::uint32_t>(buffer::kIndicesPerTriangle),
+                  graphics::renderable::VertexReach::Sideways, buffer::PlaceLineVertices(drawn),
+                  styles.getWidestLines());
+}
+
+void BufferSet::cutIntoChunks(std::uint32_t primitiveSize, graphics::renderable::VertexReach reach,
+                              std::span<const buffer::VertexPlacement> placements,
+                              const std::vector<float>& widestLines) {
+    std::vector<std::uint16_t> values(std::min(indices->getLength() / kIndexSize, indexCount));
+    if (!values.empty())
+        std::memcpy(values.data(), indices->getBegin(), values.size() * kIndexSize);
+    for (RenderableData& range : renderables) {
+        auto chunks = buffer::CutIntoChunks(values, {range.indexOffset, range.indexLength},
+                                            primitiveSize, reach, placements);
+        if (chunks) chunks->widestLines = widestLines;
+        range.chunks = std::move(chunks);
+    }
 }
 
 }  // namespace zarvo::geometry::serialization::xgm

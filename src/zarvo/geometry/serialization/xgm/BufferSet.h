@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zarvo/geometry/buffer/IndexChunking.h"
 #include "zarvo/graphics/GraphicsFwd.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/renderable/DrawnLevels.h"
@@ -44,6 +45,8 @@ struct RenderableData {
     graphics::renderable::DrawnLevels drawnLevels = graphics::renderable::kEveryLevel;
     /// What drawing the range needs of its shaders.
     graphics::renderable::ShaderFeatures shaderFeatures = graphics::renderable::kAllShaderFeatures;
+    /// The range cut into chunks that a pass tests against the view; null to draw it whole.
+    std::shared_ptr<const graphics::renderable::IndexChunks> chunks{};
 };
 
 /// One pickable part of a buffer set.
@@ -72,8 +75,14 @@ struct BufferSet {
     void drawWithPalette(style::IStyles& styles, graphics::renderable::DrawnLevels levels =
                                                      graphics::renderable::kEveryLevel);
     /// The same for vertices in the layout of `DFVertexT<float>`, with what they need of the
-    /// vector shaders.
+    /// vector shaders, cut into chunks.
     void drawLinesWithPalette(style::IStyles& styles);
+
+    /// Cuts every range into chunks of whole primitives of `primitiveSize` indices, whose vertices
+    /// the shader moves from `vertices` as `reach` says.
+    void cutIntoChunks(std::uint32_t primitiveSize, graphics::renderable::VertexReach reach,
+                       std::span<const buffer::VertexPlacement> vertices,
+                       const std::vector<float>& widestLines = {});
 
     Layout vertexComponent;
     Bytes vertices;

@@ -94,6 +94,7 @@ graphics::renderable::IRenderable& AddRenderable(IMesh& mesh, const BufferSet& b
     renderable->setIndexLength(std::min<std::uint32_t>(range.indexLength, available - offset));
     renderable->setDrawnLevels(range.drawnLevels);
     renderable->setShaderFeatures(range.shaderFeatures);
+    renderable->setIndexChunks(range.chunks);
     for (const auto& [type, value] : range.parameters) {
         renderable->setParameter(type, value);
     }

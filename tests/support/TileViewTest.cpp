@@ -1,4 +1,4 @@
-#include "tests/geometry/serialization/xgm/TileViewTest.h"
+#include "tests/support/TileViewTest.h"
 
 #include <cmath>
 
