@@ -83,7 +83,8 @@ bool isInBlock(const Vector3f& p, bool withCourtyard) {
 /// Every triangle with an area runs counter-clockwise seen from outside the block, and its corners'
 /// normals point out of it. Returns how many walls it looked at.
 int expectEveryFaceWindsOutwards(const Buffer& buffer, bool withCourtyard) {
-    const auto& [vertices, indices] = buffer.faces;
+    const auto& vertices = buffer.faces.vertices;
+    const auto& indices = buffer.faces.indices;
     int walls = 0;
     for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
         const auto at = [&](std::size_t i) { return vertices[indices[k + i]].position.xyz(); };
