@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -92,6 +93,15 @@ private:
     std::string_view _value;
 };
 
+/// Such as "map, pois, route".
+std::string sceneList() {
+    std::string list;
+    for (const SceneKind& scene : sceneKinds()) {
+        list += (list.empty() ? "" : ", ") + std::string(scene.name);
+    }
+    return list;
+}
+
 zarvo::openapi::CGSize readSize(const Argument& argument) {
     const std::string form = "it takes WxH, each side from 1 to " + Argument::shortText(kMaxSide);
     argument.expect(argument.text().find('x') != std::string::npos, form);
@@ -120,7 +130,8 @@ Viewpoint readViewpoint(const Argument& argument) {
 void apply(Options& options, std::string_view name, std::string_view value) {
     const Argument argument(name, value);
     if (name == "--scene") {
-        argument.expect(findScene(value) != nullptr, "no such scene; --help lists them");
+        argument.expect(findScene(value) != nullptr,
+                        "no such scene; the scenes are " + sceneList());
         options.scene = value;
     } else if (name == "--size") {
         options.size = readSize(argument);
