@@ -198,7 +198,8 @@ Drag to pan, turn the wheel to zoom, drag with the right button to turn and tilt
                      as the ZARVO_SERVICE_ADDRESS that zarvo-sample-server prints
   --screenshot FILE  no window: write a PNG once nothing is loading and the picture has not
                      changed for a second; if that takes too long, write what there is, say
-                     what was missing and exit with status 3
+                     what was missing and exit with status 3; if loads failed, write the
+                     picture, say how many and the first address, and exit with status 4
   --wait SECONDS     how long the screenshot may wait; the default is 60
   --frames N         no window: turn the camera through N frames (a whole number), then print
                      the time per frame and the peak memory
