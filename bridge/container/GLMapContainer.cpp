@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -76,7 +77,13 @@ void GLMapContainer::_initializeView() {
     if (!_engine) _createSurface();
 
     app::AppInfo info = _makeAppInfo(kFallbackDpi);
-    std::printf("%llu\n", static_cast<unsigned long long>(info.freeDiskBytes));
+    // Standard output is the host's own, unless the debug console is on.
+    const auto freeBytes = static_cast<unsigned long long>(info.freeDiskBytes);
+    if (common::usesDebugConsole()) {
+        std::printf("%llu\n", freeBytes);
+    } else {
+        _logInfo(("free disk space: " + std::to_string(freeBytes) + " bytes").c_str());
+    }
     if (_engine || !_glContextOK) return;
 
     info.deviceClass = deviceClassOf(platform::UIDevice::currentDevice().modelNumber);

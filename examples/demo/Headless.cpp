@@ -1,12 +1,16 @@
 #include "examples/demo/Headless.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "examples/demo/Loading.h"
 
@@ -79,6 +83,17 @@ std::string settle(Host& host, std::chrono::seconds limit) {
         std::this_thread::sleep_until(nextRefresh);
     }
     return {};
+}
+
+void checkWritable(const std::string& path) {
+    const bool existed = ::access(path.c_str(), F_OK) == 0;
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) {
+        throw std::runtime_error("cannot write the screenshot to " + path + ": " +
+                                 std::strerror(errno));
+    }
+    ::close(file);
+    if (!existed) ::unlink(path.c_str());
 }
 
 void writeScreenshot(const Host& host, const std::string& path) {

@@ -3,6 +3,7 @@
 #include "bridge/container/MapContainer.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/content/AsyncContentManager.h"
+#include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace demo {
@@ -23,6 +24,19 @@ std::vector<std::string> loadsInFlight(const zarvo::openapi::ZVViewContainer& co
         }
     }
     return paths;
+}
+
+std::size_t failedLoadCount() {
+    return zarvo::content::FailedLoadLog::ReportedSince(0).count;
+}
+
+std::string describeFailedLoads(std::size_t since) {
+    const auto failed = zarvo::content::FailedLoadLog::ReportedSince(since);
+    if (failed.count == 0) return {};
+    std::string line = std::to_string(failed.count) + (failed.count == 1 ? " load" : " loads") +
+                       " failed, so the picture is not whole";
+    if (!failed.first.empty()) line += "; the first: " + failed.first;
+    return line;
 }
 
 }  // namespace demo

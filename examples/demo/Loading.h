@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,12 @@ namespace demo {
 /// Main thread.
 [[nodiscard]] std::vector<std::string> loadsInFlight(
     const zarvo::openapi::ZVViewContainer& container);
+
+/// How many loads have failed in this process so far.
+[[nodiscard]] std::size_t failedLoadCount();
+
+/// Empty when no load failed after the first `since`; otherwise one line that gives how many
+/// failed after those, and the first address.
+[[nodiscard]] std::string describeFailedLoads(std::size_t since);
 
 }  // namespace demo

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -92,6 +93,15 @@ private:
     std::string_view _value;
 };
 
+/// Such as "map, pois, route".
+std::string sceneList() {
+    std::string list;
+    for (const SceneKind& scene : sceneKinds()) {
+        list += (list.empty() ? "" : ", ") + std::string(scene.name);
+    }
+    return list;
+}
+
 zarvo::openapi::CGSize readSize(const Argument& argument) {
     const std::string form = "it takes WxH, each side from 1 to " + Argument::shortText(kMaxSide);
     argument.expect(argument.text().find('x') != std::string::npos, form);
@@ -120,7 +130,8 @@ Viewpoint readViewpoint(const Argument& argument) {
 void apply(Options& options, std::string_view name, std::string_view value) {
     const Argument argument(name, value);
     if (name == "--scene") {
-        argument.expect(findScene(value) != nullptr, "no such scene; --help lists them");
+        argument.expect(findScene(value) != nullptr,
+                        "no such scene; the scenes are " + sceneList());
         options.scene = value;
     } else if (name == "--size") {
         options.size = readSize(argument);
@@ -187,7 +198,8 @@ Drag to pan, turn the wheel to zoom, drag with the right button to turn and tilt
                      as the ZARVO_SERVICE_ADDRESS that zarvo-sample-server prints
   --screenshot FILE  no window: write a PNG once nothing is loading and the picture has not
                      changed for a second; if that takes too long, write what there is, say
-                     what was missing and exit with status 3
+                     what was missing and exit with status 3; if loads failed, write the
+                     picture, say how many and the first address, and exit with status 4
   --wait SECONDS     how long the screenshot may wait; the default is 60
   --frames N         no window: turn the camera through N frames (a whole number), then print
                      the time per frame and the peak memory

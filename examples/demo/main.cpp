@@ -12,6 +12,7 @@
 #include <zarvo/ZarvoMapOpenAPI.h>
 
 #include "examples/demo/Headless.h"
+#include "examples/demo/Loading.h"
 #include "examples/demo/Options.h"
 #include "examples/demo/Window.h"
 #include "sample/SampleServer.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kUnsettled = 3;
+constexpr int kLoadsFailed = 4;
 constexpr char kFallbackScreenshot[] = "zarvo-demo.png";
 
 /// The built-in server, with a cache that goes when it does: its content changes with the sources.
@@ -57,6 +59,8 @@ void describeApplication() {
 
 /// Gives the exit status.
 int runHeadless(const Options& options) {
+    if (options.screenshot) checkWritable(*options.screenshot);
+    const std::size_t failedBefore = failedLoadCount();
     Host host(options, /*live=*/false);
     const std::string missing = settle(host, options.wait);
     if (options.screenshot && host.frame().width > 0) writeScreenshot(host, *options.screenshot);
@@ -65,6 +69,10 @@ int runHeadless(const Options& options) {
         return kUnsettled;
     }
     if (options.frames) measure(host, *options.frames);
+    if (const std::string failed = describeFailedLoads(failedBefore); !failed.empty()) {
+        std::fprintf(stderr, "zarvo-demo: %s\n", failed.c_str());
+        return kLoadsFailed;
+    }
     return EXIT_SUCCESS;
 }
 

@@ -1,18 +1,21 @@
 // Serves the sample city to hosts in other processes until it is interrupted or terminated.
 //
 // It prints the addresses to give the host and the trust file that its certificate is in, as
-// lines that a shell can evaluate, and then waits. The trust file goes when the server does.
+// lines that a shell can evaluate, and then waits. The certificate and the trust file stay for the
+// next start, so that a host can see the server go and come back.
 
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "sample/SampleServer.h"
+#include "sample/server/Certificates.h"
 
 namespace {
 
@@ -24,16 +27,21 @@ certificate it trusts:
 
   export ZARVO_SERVICE_ADDRESS='https://localhost:8443/v1/view/XFWv2/'
   export ZARVO_FONT_ADDRESS='https://localhost:8443/mapstyle/z/font'
-  export SSL_CERT_FILE='/tmp/zarvo-trust-...'
+  export SSL_CERT_FILE='/home/you/.cache/zarvo-sample-server/localhost-trust.pem'
 
 Give a host the first two as kServiceAddressKey and kFontAddressKey, with the application name
 "zarvomap" and any application key, and run it with SSL_CERT_FILE set. The views are "map",
 "aerial", "relief", "models", "regional", "regional_relief" and the panorama "zarvo_vialook".
 
+The certificate, its key and the trust file are kept in $XDG_CACHE_HOME/zarvo-sample-server
+(~/.cache/zarvo-sample-server), readable by you alone, and taken again by the next start for the
+same host for as long as the certificate is valid, so the trust file stays the same.
+
 Options:
   --host NAME    the name or address to listen on and to put in the addresses; its certificate
                  names it too (default: localhost, which listens on 127.0.0.1 alone)
-  --port NUMBER  the TCP port, 1 to 65535 (default: a free one, which the addresses show)
+  --port NUMBER  the TCP port, 1 to 65535 (default: a free one, which the addresses show); a
+                 server that stopped can listen on it again at once
   --help         prints this and exits
 )";
 
@@ -113,6 +121,17 @@ sigset_t endingSignals() {
     return signals;
 }
 
+/// Where the certificates stay between starts, or nothing when there is no home to keep them in.
+std::filesystem::path keptCertificatesFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+        return std::filesystem::path(cache) / "zarvo-sample-server";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        return std::filesystem::path(home) / ".cache" / "zarvo-sample-server";
+    }
+    return {};
+}
+
 void waitForEnd(const sigset_t& signals) {
     int received = 0;
     sigwait(&signals, &received);
@@ -131,7 +150,11 @@ int main(int argc, char** argv) {
     // Before the server starts its threads, which inherit the mask and the environment.
     const sigset_t signals = endingSignals();
     try {
-        zarvo::sample::TrustSampleCertificates(options->endpoint.host);
+        if (const auto folder = keptCertificatesFolder(); !folder.empty()) {
+            zarvo::sample::TrustKeptSampleCertificates(options->endpoint.host, folder);
+        } else {
+            zarvo::sample::TrustSampleCertificates(options->endpoint.host);
+        }
         const zarvo::sample::SampleServer server(options->endpoint);
         printVariable("ZARVO_SERVICE_ADDRESS", server.configAddress());
         printVariable("ZARVO_FONT_ADDRESS", server.fontAddress());

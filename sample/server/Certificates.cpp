@@ -1,11 +1,18 @@
 #include "sample/server/Certificates.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -35,6 +42,9 @@ std::string loopbackNamesWith(std::string_view host) {
 
 /// A self-signed certificate and its key.
 struct Certificate {
+    Certificate(std::shared_ptr<EVP_PKEY> kept, std::shared_ptr<X509> signed_)
+        : key(std::move(kept)), x509(std::move(signed_)) {}
+
     Certificate(const char* subject, const std::string& hostNames) {
         Require(key && x509, "make a key");
         X509* const draft = x509.get();
@@ -61,49 +71,121 @@ struct Certificate {
     std::shared_ptr<X509> x509{X509_new(), X509_free};
 };
 
-/// The process's certificates, and the trust file that lasts as long as they do.
+/// A certificate with its key, and another, read back from a file that `write` made, unless they
+/// are no longer valid for a day more.
+std::optional<std::pair<Certificate, Certificate>> ReadKeptPair(const std::filesystem::path& path) {
+    const std::shared_ptr<BIO> file(BIO_new_file(path.c_str(), "r"), BIO_free);
+    if (!file) return std::nullopt;
+    std::vector<Certificate> read;
+    for (int index = 0; index < 2; ++index) {
+        std::shared_ptr<EVP_PKEY> key(
+            PEM_read_bio_PrivateKey(file.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+        std::shared_ptr<X509> x509(PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr),
+                                   X509_free);
+        time_t tomorrow = std::time(nullptr) + kSecondsPerDay;
+        if (!key || !x509 || X509_cmp_time(X509_get0_notAfter(x509.get()), &tomorrow) <= 0 ||
+            X509_check_private_key(x509.get(), key.get()) != 1) {
+            return std::nullopt;
+        }
+        read.emplace_back(std::move(key), std::move(x509));
+    }
+    return std::pair{std::move(read[0]), std::move(read[1])};
+}
+
+/// Writes the certificates, and with `withKeys` their keys, readable by this user alone.
+void WriteCertificates(const std::filesystem::path& path,
+                       std::initializer_list<const Certificate*> certificates, bool withKeys) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Require(descriptor >= 0, "create " + path.string());
+    const std::shared_ptr<BIO> file(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
+    for (const Certificate* certificate : certificates) {
+        Require((!withKeys || PEM_write_bio_PrivateKey(file.get(), certificate->key.get(), nullptr,
+                                                       nullptr, 0, nullptr, nullptr) == 1) &&
+                    PEM_write_bio_X509(file.get(), certificate->x509.get()) == 1,
+                "write " + path.string());
+    }
+}
+
+/// `host` as a part of a file name.
+std::string FileNameOf(std::string_view host) {
+    std::string name(host);
+    for (char& letter : name) {
+        if (!std::isalnum(static_cast<unsigned char>(letter)) && letter != '.' && letter != '-') {
+            letter = '_';
+        }
+    }
+    return name;
+}
+
+/// The process's certificates, and the trust file. Without a folder to keep them in, the trust
+/// file lasts as long as they do.
 class Keyring {
 public:
-    /// The first call decides the host.
-    static const Keyring& Get(std::string_view host) {
-        static const Keyring keyring(host);
+    /// The first call decides the host and the folder.
+    static const Keyring& Get(std::string_view host, const std::filesystem::path& folder = {}) {
+        static const Keyring keyring(host, folder);
         return keyring;
     }
 
-    ~Keyring() { ::unlink(_trustFile.c_str()); }
+    ~Keyring() {
+        if (!_kept) ::unlink(_trustFile.c_str());
+    }
 
     [[nodiscard]] const Certificate& certificate(Identity identity) const {
-        if (identity == Identity::Loopback) return _loopback;
-        return identity == Identity::OtherHost ? _otherHost : _untrusted;
+        if (identity == Identity::Loopback) return _trusted.first;
+        return identity == Identity::OtherHost ? _trusted.second : _untrusted;
     }
 
     [[nodiscard]] const std::string& host() const { return _host; }
     [[nodiscard]] const std::string& trustFile() const { return _trustFile; }
 
 private:
-    explicit Keyring(std::string_view host)
-        : _host(host), _loopback{"Zarvo sample server", loopbackNamesWith(host)} {
-        const int descriptor = ::mkstemp(_trustFile.data());
-        Require(descriptor >= 0, "create " + _trustFile);
-        const std::shared_ptr<BIO> file(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
-        for (const Certificate* trusted : {&_loopback, &_otherHost}) {
-            Require(PEM_write_bio_X509(file.get(), trusted->x509.get()) == 1,
-                    "write " + _trustFile);
+    Keyring(std::string_view host, const std::filesystem::path& folder)
+        : _host(host), _kept(!folder.empty()), _trusted(makeTrusted(host, folder)) {
+        if (_kept) {
+            _trustFile = folder / (FileNameOf(host) + "-trust.pem");
+            WriteCertificates(_trustFile, {&_trusted.first, &_trusted.second}, false);
+        } else {
+            _trustFile = std::filesystem::temp_directory_path() / "zarvo-trust-XXXXXX";
+            const int descriptor = ::mkstemp(_trustFile.data());
+            Require(descriptor >= 0, "create " + _trustFile);
+            ::close(descriptor);
+            WriteCertificates(_trustFile, {&_trusted.first, &_trusted.second}, false);
         }
         ::setenv("SSL_CERT_FILE", _trustFile.c_str(), 1);
     }
 
+    /// Those that a start before kept in `folder`, or new ones, which are kept there for the next.
+    static std::pair<Certificate, Certificate> makeTrusted(std::string_view host,
+                                                           const std::filesystem::path& folder) {
+        const std::filesystem::path keys = folder / (FileNameOf(host) + "-keys.pem");
+        if (!folder.empty()) {
+            std::filesystem::create_directories(folder);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+            if (auto kept = ReadKeptPair(keys)) return std::move(*kept);
+        }
+        std::pair<Certificate, Certificate> made{
+            Certificate{"Zarvo sample server", loopbackNamesWith(host)},
+            Certificate{"Zarvo other host", "DNS:elsewhere.invalid"}};
+        if (!folder.empty()) WriteCertificates(keys, {&made.first, &made.second}, true);
+        return made;
+    }
+
     std::string _host;
-    Certificate _loopback;
-    Certificate _otherHost{"Zarvo other host", "DNS:elsewhere.invalid"};
+    bool _kept;
+    std::pair<Certificate, Certificate> _trusted;
     Certificate _untrusted{"Zarvo stranger", kLoopbackNames};
-    std::string _trustFile = std::filesystem::temp_directory_path() / "zarvo-trust-XXXXXX";
+    std::string _trustFile;
 };
 
 }  // namespace
 
 void TrustSampleCertificates(std::string_view host) {
     Keyring::Get(host);
+}
+
+void TrustKeptSampleCertificates(std::string_view host, const std::filesystem::path& folder) {
+    Keyring::Get(host, folder);
 }
 
 std::string SampleTrustFile() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ enum class Identity {
 /// also decides the one host name, beside localhost and 127.0.0.1, that the loopback certificate
 /// names.
 void TrustSampleCertificates(std::string_view host = "localhost");
+
+/// The same, but the trusted certificates and their keys are kept in `folder`, readable by this
+/// user alone, and a later process takes them from there while they are valid for another day. So
+/// the trust file, `folder`/HOST-trust.pem, stays the same when a server stops and starts again.
+void TrustKeptSampleCertificates(std::string_view host, const std::filesystem::path& folder);
 
 /// The trust file that SSL_CERT_FILE names, made by the first call of either function.
 [[nodiscard]] std::string SampleTrustFile();

@@ -250,8 +250,13 @@ public:
         : tls(std::move(tlsContext)), endpoint(std::move(where)) {
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
-        // The default options would let two servers share one port.
-        set_socket_options([](socket_t) {});
+        // The default options would let two servers share one port. Reusing the address alone
+        // does not: it only lets a server that stopped listen on its port again at once, while the
+        // connections it closed wait out their time.
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
         set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
             Hostility hostility = Hostility::None;
             Fill(out,

@@ -123,5 +123,22 @@ TEST(LoopbackServer, ListensWhereItsEndpointSaysOrRefusesToStart) {
     EXPECT_EQ(response->body, "named");
 }
 
+TEST(LoopbackServer, ListensOnItsPortAgainAtOnceAfterItStopped) {
+    auto first = std::make_unique<LoopbackServer>(Protocol::Http);
+    first->serve("/", {.body = "first"});
+    const int port = first->port();
+    // The server closes the kept connection first, so its side of it waits out its time.
+    httplib::Client client(first->url());
+    ASSERT_TRUE(client.Get("/"));
+    first.reset();
+
+    LoopbackServer again(Protocol::Http, Identity::Loopback, {.port = port});
+    again.serve("/", {.body = "again"});
+    httplib::Client next(again.url());
+    const auto response = next.Get("/");
+    ASSERT_TRUE(response) << httplib::to_string(response.error());
+    EXPECT_EQ(response->body, "again");
+}
+
 }  // namespace
 }  // namespace zarvo::sample

@@ -10,9 +10,11 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingHostDelegate.h"
+#include "tests/support/StandardOutputCapture.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/platform/UIDevice.h"
 
 using namespace zarvo::openapi;
@@ -338,6 +340,30 @@ TEST_F(LifeCycle, RestartDrawsTheSameAgain) {
     EXPECT_TRUE(picturesMatch(settle(), before));
     EXPECT_THAT(delegate->calls().rows(),
                 ElementsAre("addViews()", "viewWillDestroyed(map)", "addViews()"));
+}
+
+TEST_F(GLLifeCycle, NothingReachesTheHostsStandardOutputUnlessTheDebugConsoleIsOn) {
+    const LogCapture log;
+    std::string written;
+    {
+        const StandardOutputCapture output;
+        map();
+        settle();
+        controller().stopEngine();
+        written = output.text();
+    }
+    EXPECT_EQ(written, "");
+    EXPECT_EQ(log.count("free disk space: "), 1);
+
+    common::setUseDebugConsole(true);
+    {
+        const StandardOutputCapture output;
+        map();
+        written = output.text();
+    }
+    common::setUseDebugConsole(false);
+    // The bare number, as a console reader expects it.
+    EXPECT_THAT(written, testing::ContainsRegex("(^|\n)[0-9]+\n"));
 }
 
 TEST_F(LifeCycle, IdleOrInactiveMapPresentsNothing) {

@@ -94,6 +94,10 @@ void setUseDebugConsole(bool use) {
     debugConsole = use;
 }
 
+bool usesDebugConsole() {
+    return debugConsole;
+}
+
 LogSink setLogSink(LogSink sink) {
     const std::lock_guard guard(state().mutex);
     return std::exchange(state().sink, std::move(sink));

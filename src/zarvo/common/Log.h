@@ -24,6 +24,9 @@ void logErrorOnce(const char* message);
 
 /// Sends lines to standard output instead of the sink.
 void setUseDebugConsole(bool use);
+/// Whether the debug console is on. Standard output belongs to the host otherwise, so nothing of
+/// the library may be written there.
+bool usesDebugConsole();
 
 enum class LogSeverity { Info, Warning, Error };
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <system_error>
 #include <unordered_set>
+#include <vector>
 
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/base/io/net/DownloaderInfo.h"
@@ -14,20 +15,41 @@ namespace {
 
 constexpr int kLastSystemError = 4096;
 
+struct Reported {
+    std::mutex mutex;
+    std::unordered_set<std::string> addresses;
+    /// Every report of the process counts; the first `kRememberedAddresses` keep their address.
+    std::size_t count = 0;
+    std::vector<std::string> inOrder;
+};
+
+Reported& reported() {
+    // Never destroyed: loads may fail while the statics of the process go.
+    static auto& instance = *new Reported;
+    return instance;
+}
+
 }  // namespace
 
 void FailedLoadLog::Report(const base::io::Uri& address, std::string_view cause) {
-    static std::mutex mutex;
-    static std::unordered_set<std::string> reported;
-
     std::string shown = address.getHost() + address.getCacheKey();
     {
+        auto& [mutex, addresses, count, inOrder] = reported();
         const std::scoped_lock lock(mutex);
-        if (reported.size() >= kRememberedAddresses) reported.clear();
-        if (!reported.insert(shown).second) return;
+        if (addresses.size() >= kRememberedAddresses) addresses.clear();
+        if (!addresses.insert(shown).second) return;
+        ++count;
+        if (inOrder.size() < kRememberedAddresses) inOrder.push_back(shown);
     }
     const std::string text(cause);
     common::log2Error(common::kCoreTag, "cannot load %s: %s", shown.c_str(), text.c_str());
+}
+
+FailedLoadLog::Reports FailedLoadLog::ReportedSince(std::size_t since) {
+    auto& state = reported();
+    const std::scoped_lock lock(state.mutex);
+    if (since >= state.count) return {};
+    return {state.count - since, since < state.inOrder.size() ? state.inOrder[since] : ""};
 }
 
 std::string FailedLoadLog::DescribeDownloadFailure(const base::io::net::DownloaderInfo& info,

@@ -25,6 +25,14 @@ public:
     /// is shown as the host and the cache key, which leave out the application's credential.
     static void Report(const base::io::Uri& address, std::string_view cause);
 
+    /// The addresses reported after the first `since` of this process, counted, with the first of
+    /// them: for a host that must tell a whole picture from one with holes.
+    struct Reports {
+        std::size_t count = 0;
+        std::string first;  ///< Empty when there are none, or when too many came before it.
+    };
+    [[nodiscard]] static Reports ReportedSince(std::size_t since);
+
     /// Why a download ended without a body, in words; `timeout` in milliseconds.
     [[nodiscard]] static std::string DescribeDownloadFailure(
         const base::io::net::DownloaderInfo& info, std::uint32_t timeout);

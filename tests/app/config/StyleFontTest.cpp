@@ -4,6 +4,7 @@
 
 #include "sample/tile/XgmEncoder.h"
 #include "tests/support/BlockFont.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MapViewTest.h"
 
 namespace zarvo::app::config {
@@ -60,7 +61,7 @@ TEST_F(StyleFonts, ReplaceTheDefaultLookOfLabelsThatAreAlreadyShown) {
     });
 
     // The network may ask again for a file that is slow to come; the font manager asks once.
-    testing::internal::CaptureStdout();
+    const test::LogCapture log;
     view();
     EXPECT_TRUE(runUntil([this] { return widestStroke() > 0; }));
     runFor(500ms);
@@ -77,10 +78,7 @@ TEST_F(StyleFonts, ReplaceTheDefaultLookOfLabelsThatAreAlreadyShown) {
     // Once it is there, nothing asks for it again.
     runFor(1s);
     EXPECT_EQ(std::ranges::count_if(server().requests(), isFont), fontRequests);
-    const std::string printed = testing::internal::GetCapturedStdout();
-    const std::string started = "download font: Block Sans\n";
-    EXPECT_EQ(printed.find(started), printed.rfind(started));
-    EXPECT_NE(printed.find(started), std::string::npos);
+    EXPECT_EQ(log.count("download font: Block Sans"), 1);
 }
 
 }  // namespace

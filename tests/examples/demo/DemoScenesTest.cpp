@@ -4,7 +4,9 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 
 #include "examples/demo/Headless.h"
 #include "examples/demo/Host.h"
+#include "examples/demo/Loading.h"
 #include "sample/SampleServer.h"
 #include "sample/map/Palette.h"
 #include "tests/support/PictureAssertions.h"
@@ -213,6 +216,36 @@ TEST_F(SlowServer, ScreenshotWaitsForEveryTileAndPastItsLimitNamesWhatWasMissing
     const KnownColour water{{0, 0, 480, 270}, opaque(sample::kDay.water), 1000};
     EXPECT_TRUE(showsKnownColour(settled, water));
     EXPECT_FALSE(picturesMatch(early, settled, 0.99, 2)) << "the first picture was not whole";
+}
+
+// A suite of its own, so that the tiles it refuses leave with its server.
+using FailingServer = DemoScenes;
+
+TEST_F(FailingServer, AScreenshotOfMissingTilesCountsTheFailedLoadsAndNamesTheFirst) {
+    _server->server().serve("/tiles/", {.status = 404});
+    demo::Options options;
+    options.size = {480, 270};
+    options.at = demo::Viewpoint{.level = 15};
+
+    const std::size_t before = demo::failedLoadCount();
+    play(options, [&](demo::Host& host) { EXPECT_EQ(demo::settle(host, kLongestWait), ""); });
+    EXPECT_THAT(demo::describeFailedLoads(before),
+                testing::MatchesRegex("[0-9]+ loads? failed, so the picture is not whole; the "
+                                      "first: .*/tiles/.*"));
+    EXPECT_EQ(demo::describeFailedLoads(demo::failedLoadCount()), "");
+}
+
+TEST(DemoScreenshot, APathThatCannotBeWrittenIsToldBeforeDrawingWithItsReason) {
+    const TempFolder folder;
+    EXPECT_NO_THROW(demo::checkWritable(folder.path("picture.png")));
+    EXPECT_FALSE(std::filesystem::exists(folder.path("picture.png"))) << "the probe stayed";
+    try {
+        demo::checkWritable(folder.path("missing/picture.png"));
+        ADD_FAILURE() << "a file in a missing folder was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("missing/picture.png: No such file or directory"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, DemoScenes, testing::ValuesIn(kScenes),

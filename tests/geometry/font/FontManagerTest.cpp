@@ -3,7 +3,9 @@
 #include "tests/support/ClientTimeOuts.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StandardOutputCapture.h"
 #include "zarvo/app/EngineFontSource.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/geometry/font/FontManager.h"
 #include "zarvo/geometry/font/TextField.h"
 
@@ -75,6 +77,24 @@ TEST_F(Fonts, OneDownloadReplacesTheDefaultLookAndCallsWhoStillWaits) {
     frame();
     EXPECT_EQ(_calls, "ab");
     EXPECT_TRUE(test::arrivedAsLoads(_server.requests().size(), test::connectionTimeOuts(_log), 1));
+}
+
+TEST_F(Fonts, ADownloadIsALineOfTheLogUnlessTheDebugConsoleShowsIt) {
+    serveFonts();
+    {
+        const test::StandardOutputCapture output;
+        download("Block");
+        EXPECT_EQ(output.text(), "");
+    }
+    EXPECT_TRUE(_log.contains("[I][XfwCore] download font: Block"));
+
+    common::setUseDebugConsole(true);
+    {
+        const test::StandardOutputCapture output;
+        download("Other");
+        common::setUseDebugConsole(false);
+        EXPECT_EQ(output.text(), "download font: Other\n");
+    }
 }
 
 TEST_F(Fonts, ComeFromDiskAfterARestart) {

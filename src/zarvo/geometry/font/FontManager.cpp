@@ -114,7 +114,11 @@ bool FontManager::_loadFontFromDiskCache(const std::string& name) {
 }
 
 void FontManager::_download(const std::string& name) {
-    std::printf("download font: %s\n", name.c_str());
+    if (common::usesDebugConsole()) {
+        std::printf("download font: %s\n", name.c_str());
+    } else {
+        common::log2Info(common::kCoreTag, "download font: %s", name.c_str());
+    }
     _source->load(_addressOf(name),
                   [weak = weakFrom(this), name](const std::shared_ptr<IObject>& result) {
                       if (const auto self = weak.lock()) self->_onDownloaded(name, result);
