@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/gl/EAGLContext.h"
 #include "zarvo/base/toolkit/SizeT.h"
-#include "zarvo/platform/EAGLContext.h"
 
 namespace zarvo::bridge {
 

@@ -31,7 +31,8 @@ std::function<void()> reportSurvivors(const Labels<L>& items, LabelsCallback<L> 
         Labels<L> survivors;
         for (const auto& weak : held) {
             auto item = weak.lock();
-            if (item && !item->link().isCut()) survivors.push_back(std::move(item));
+            // One that was removed has lost its view.
+            if (item && item->view()) survivors.push_back(std::move(item));
         }
         callback(std::move(survivors));
     };
@@ -42,7 +43,7 @@ std::function<void()> reportSurvivor(const std::shared_ptr<L>& item, LabelCallba
     if (!callback) return {};
     return [weak = std::weak_ptr(item), callback = std::move(callback)] {
         auto survivor = weak.lock();
-        callback(survivor && !survivor->link().isCut() ? survivor : nullptr);
+        callback(survivor && survivor->view() ? survivor : nullptr);
     };
 }
 

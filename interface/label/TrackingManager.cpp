@@ -7,7 +7,7 @@ namespace zarvo::openapi {
 
 void TrackingManager::startTrackingPoi(const Poi& poi) {
     // A removed POI has been cut off from its view; following it would fly to the stand-in.
-    if (_isTracking || _link.isCut() || poi.link().isCut()) return;
+    if (_isTracking || _link.isCut() || !poi.view()) return;
     _link.send(&bridge::MapTrackingManagerProtocol::startTrackingPoi, poi.itemID(), poi.layerID());
     _isTracking = true;
 }

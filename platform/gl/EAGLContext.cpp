@@ -1,4 +1,4 @@
-#include "zarvo/platform/EAGLContext.h"
+#include "platform/gl/EAGLContext.h"
 
 #include <array>
 

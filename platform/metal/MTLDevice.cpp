@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/gl/EAGLContext.h"
 #include "platform/metal/replay/Replayer.h"
 #include "platform/metal/replay/Schedule.h"
 #include "platform/metal/replay/ShaderCompiler.h"
-#include "zarvo/platform/EAGLContext.h"
 #include "zarvo/platform/MetalSupport.h"
 
 namespace zarvo::platform {

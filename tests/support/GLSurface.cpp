@@ -5,7 +5,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
-#include "zarvo/platform/EAGLContext.h"
+#include "platform/gl/EAGLContext.h"
 
 namespace zarvo::test {
 namespace {

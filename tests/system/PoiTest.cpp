@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include <gmock/gmock.h>
 
@@ -620,7 +621,14 @@ TEST_F(HostPois, DestroyingTheMapLeavesEveryHandleHarmless) {
     animator->addPoi(*poi);
     settle();
 
+    EXPECT_EQ(poi->view().get(), &map());
+    EXPECT_EQ(lod->view().get(), &map());
+    EXPECT_EQ(wave->view().get(), &map());
+
     destroy();
+    EXPECT_EQ(poi->view(), nullptr);
+    EXPECT_EQ(lod->view(), nullptr);
+    EXPECT_EQ(wave->view(), nullptr);
     poi->show();
     poi->moveAt(kPlace, 100);
     lod->addBadge({.badgeID = "b"});
@@ -638,6 +646,21 @@ TEST_F(HostPois, DestroyingTheMapLeavesEveryHandleHarmless) {
     EXPECT_FALSE(tracking->isTracking());
     EXPECT_FALSE(layer->visible());
 }
+
+// Only the map view raises a POI's tap event, and only the library reaches the engine through a
+// label or makes a controller with views of its own making.
+template <class Item>
+concept HostCanFireTheTap = requires(const Item& item, const PoiInteractionEventParam& tap) {
+    item.firePoiTappedEvent(tap);
+};
+template <class Item>
+concept HostCanReachTheLink = requires(const Item& item) {
+    item.link();
+};
+static_assert(!HostCanFireTheTap<Poi> && !HostCanFireTheTap<LodPoi>);
+static_assert(!HostCanReachTheLink<Poi> && !HostCanReachTheLink<WaveText>);
+static_assert(!std::is_constructible_v<ZVController, std::shared_ptr<ZVViewContainer>,
+                                       std::shared_ptr<bridge::ViewFactory>>);
 
 TEST_F(HostPois, LookFollowsTheLevelAndChangesOfStyleTextOffsetAndRank) {
     PoiStyle levels = squareStyle("levels", kRed);

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/gl/EAGLContext.h"
 #include "platform/gl/ReadPixels.h"
 #include "platform/metal/replay/GLNames.h"
-#include "zarvo/platform/EAGLContext.h"
 
 namespace zarvo::platform::metal {
 namespace {

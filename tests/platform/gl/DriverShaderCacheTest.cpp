@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "platform/gl/DriverShaderCache.h"
+#include "platform/gl/EAGLContext.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
-#include "zarvo/platform/EAGLContext.h"
 
 namespace zarvo::platform {
 namespace {

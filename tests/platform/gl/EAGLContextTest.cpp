@@ -4,8 +4,8 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include "platform/gl/EAGLContext.h"
 #include "tests/support/PictureAssertions.h"
-#include "zarvo/platform/EAGLContext.h"
 
 namespace zarvo::platform {
 namespace {

@@ -10,6 +10,7 @@
 #include "zarvo/openapi/view/ViewBase.h"
 #include "zarvo/openapi/view/ViewInfo.h"
 #include "zarvo/platform/Registration.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::bridge {
 
@@ -52,9 +53,6 @@ class ZVController {
 public:
     /// Adds the public interface's map and panorama views.
     explicit ZVController(std::shared_ptr<ZVViewContainer> container);
-
-    /// The library's own: adds the views that `views` makes.
-    ZVController(std::shared_ptr<ZVViewContainer> container, std::shared_ptr<ViewFactory> views);
 
     /// Stops the engine.
     ~ZVController();
@@ -142,20 +140,25 @@ public:
     void dispose();
 
 private:
-    void _addObservers();
-    void _onEngineStarted();
-    void _onResize();
-    void _reportContainerSize();
+    /// Adds the views that `views` makes: the public interface's, through the constructor above.
+    ZVController(std::shared_ptr<ZVViewContainer> container, std::shared_ptr<ViewFactory> views);
+
+    ZARVO_LIBRARY_ONLY void _addObservers();
+    ZARVO_LIBRARY_ONLY void _onEngineStarted();
+    ZARVO_LIBRARY_ONLY void _onResize();
+    ZARVO_LIBRARY_ONLY void _reportContainerSize();
 
     /// Whether the device can draw a container of the size, in points; says why not.
-    bool _isDrawable(platform::CGSize size) const;
+    ZARVO_LIBRARY_ONLY bool _isDrawable(platform::CGSize size) const;
     /// Logs and answers false for a view that could never draw.
-    bool _isSoundView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
-                      platform::CGSize size) const;
-    AddViewResult _addView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
-                           std::optional<platform::CGSize> viewSize);
+    ZARVO_LIBRARY_ONLY bool _isSoundView(const openapi::ViewInfo& info,
+                                         const openapi::MapviewInfo* mapInfo,
+                                         platform::CGSize size) const;
+    ZARVO_LIBRARY_ONLY AddViewResult _addView(const openapi::ViewInfo& info,
+                                              const openapi::MapviewInfo* mapInfo,
+                                              std::optional<platform::CGSize> viewSize);
     std::shared_ptr<openapi::ViewBase> _findView(const std::string& viewName) const;
-    void _clearView(openapi::ViewBase& view) const;
+    ZARVO_LIBRARY_ONLY void _clearView(openapi::ViewBase& view) const;
 
     std::shared_ptr<ZVViewContainer> _container;
     std::shared_ptr<ViewFactory> _viewFactory;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zarvo/platform/UIView.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::platform {
 
@@ -49,9 +50,11 @@ private:
 
     using Callback = void (UIView::*)(const TouchSet&, const UIEvent&);
 
-    bool _accepts(const Finger& finger, const UIView& view) const;
-    void _deliver(const std::vector<Finger>& fingers, UITouchPhase phase, Callback callback);
-    void _scroll(UIGestureRecognizerState state, CGPoint translation, CGPoint velocity);
+    ZARVO_LIBRARY_ONLY bool _accepts(const Finger& finger, const UIView& view) const;
+    ZARVO_LIBRARY_ONLY void _deliver(const std::vector<Finger>& fingers, UITouchPhase phase,
+                                     Callback callback);
+    ZARVO_LIBRARY_ONLY void _scroll(UIGestureRecognizerState state, CGPoint translation,
+                                    CGPoint velocity);
 
     std::weak_ptr<UIView> _root;
     std::vector<Contact> _contacts;

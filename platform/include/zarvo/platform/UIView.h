@@ -7,6 +7,7 @@
 #include "zarvo/platform/Geometry.h"
 #include "zarvo/platform/UIPanGestureRecognizer.h"
 #include "zarvo/platform/UITouch.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::platform {
 
@@ -77,8 +78,8 @@ protected:
     virtual void layoutSubviews() {}
 
 private:
-    void _setNeedsLayout();
-    void _followSuperview(CGSize before);
+    ZARVO_LIBRARY_ONLY void _setNeedsLayout();
+    ZARVO_LIBRARY_ONLY void _followSuperview(CGSize before);
 
     CGRect _frame;
     std::shared_ptr<CALayer> _layer;

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include "platform/gl/EAGLContext.h"
 #include "zarvo/base/toolkit/TimerT.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
@@ -16,7 +17,6 @@
 #include "zarvo/graphics/device/IRenderTarget.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/image/ImageData.h"
-#include "zarvo/platform/EAGLContext.h"
 
 namespace zarvo::graphics::device {
 namespace {

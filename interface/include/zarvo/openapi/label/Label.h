@@ -33,9 +33,12 @@ public:
     [[nodiscard]] const std::any& userObject() const { return _userObject; }
     void setUserObject(std::any object) { _userObject = std::move(object); }
 
-    [[nodiscard]] const LabelLink& link() const { return _link; }
+    /// The map view whose layer holds it; null once that view is gone.
+    [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _link.view(); }
 
 protected:
+    [[nodiscard]] const LabelLink& link() const { return _link; }
+
     Label(LabelLink link, std::string layerID, std::string itemID)
         : _link(std::move(link)), _layerID(std::move(layerID)), _itemID(std::move(itemID)) {}
 

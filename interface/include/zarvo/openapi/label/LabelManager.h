@@ -8,6 +8,7 @@
 #include "zarvo/openapi/animation/AnimationEffects.h"
 #include "zarvo/openapi/label/LabelLayer.h"
 #include "zarvo/openapi/label/PoiAnimator.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -60,12 +61,12 @@ private:
     explicit LabelManager(std::weak_ptr<ViewBase> view) : _link(std::move(view)) {}
 
     template <class Kind, class Options>
-    std::shared_ptr<Kind> _addLayer(const Options& option, const char* kindName,
-                                    const char* operation);
+    ZARVO_LIBRARY_ONLY std::shared_ptr<Kind> _addLayer(const Options& option, const char* kindName,
+                                                       const char* operation);
     template <class Kind>
-    void _removeLayer(const std::string& layerID);
+    ZARVO_LIBRARY_ONLY void _removeLayer(const std::string& layerID);
     template <class Kind>
-    void _clearLayers();
+    ZARVO_LIBRARY_ONLY void _clearLayers();
 
     void dispose();
 

@@ -12,6 +12,7 @@
 #include "zarvo/openapi/label/Poi.h"
 #include "zarvo/openapi/label/WaveText.h"
 #include "zarvo/openapi/label/WaveTextStyle.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -94,11 +95,11 @@ public:
     [[nodiscard]] LayerType type() const { return _type; }
 
 private:
-    [[nodiscard]] std::string _generateID();
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::string _generateID();
     [[nodiscard]] bool _isTaken(const std::string& itemID) const { return _items.contains(itemID); }
     template <class L>
-    std::shared_ptr<L> _register(const std::string& itemID);
-    void _drop(const std::string& itemID);
+    ZARVO_LIBRARY_ONLY std::shared_ptr<L> _register(const std::string& itemID);
+    ZARVO_LIBRARY_ONLY void _drop(const std::string& itemID);
 
     LabelLink _link;
     std::string _layerID;

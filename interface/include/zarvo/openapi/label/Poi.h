@@ -14,6 +14,7 @@
 #include "zarvo/openapi/label/Label.h"
 #include "zarvo/openapi/label/LabelLayerOptions.h"
 #include "zarvo/openapi/label/PoiStyle.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -67,11 +68,6 @@ public:
         return _tappedEvent.addHandler(target, std::move(handler));
     }
 
-    /// The map view calls it for a tap.
-    void firePoiTappedEvent(const PoiInteractionEventParam& param) const {
-        _tappedEvent.raise(param);
-    }
-
 protected:
     BasicPoi(LabelLink link, std::string layerID, std::string itemID, LayerType type)
         : Label(std::move(link), std::move(layerID), std::move(itemID)), _type(type) {}
@@ -79,10 +75,17 @@ protected:
     [[nodiscard]] LayerType _layerType() const { return _type; }
 
 private:
+    /// Only the map view raises the tap event, when the engine reports a tap on this POI.
+    friend class ZarvoMap;
+    void firePoiTappedEvent(const PoiInteractionEventParam& param) const {
+        _tappedEvent.raise(param);
+    }
+
     /// The warnings of the badge bookkeeping; those of level-of-detail POIs are silent.
-    void _warn(const std::string& warning) const;
-    [[nodiscard]] bool _hasBadge(const std::string& badgeID) const;
-    [[nodiscard]] std::vector<std::string> _recorded(const std::vector<std::string>& ids) const;
+    ZARVO_LIBRARY_ONLY void _warn(const std::string& warning) const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasBadge(const std::string& badgeID) const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::vector<std::string> _recorded(
+        const std::vector<std::string>& ids) const;
 
     LayerType _type;
     /// The badges added through this POI, not those of its style.

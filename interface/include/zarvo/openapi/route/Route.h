@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zarvo/openapi/route/RouteRecords.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -52,7 +53,7 @@ private:
     /// Calls an operation of the bridge with the arguments and the view's name; once the route has
     /// gone, gives the result's empty value.
     template <class Operation, class... Arguments>
-    auto _send(Operation operation, Arguments&&... arguments) const;
+    ZARVO_LIBRARY_ONLY auto _send(Operation operation, Arguments&&... arguments) const;
 
     std::string _routeID;
     std::string _layerID;

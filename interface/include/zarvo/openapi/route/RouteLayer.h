@@ -10,6 +10,7 @@
 
 #include "zarvo/openapi/route/Route.h"
 #include "zarvo/openapi/view/Layer.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::bridge {
 class MapRouteManagerProtocol;
@@ -73,10 +74,10 @@ private:
     /// The bridge and the view's name, while the layer belongs to a view.
     [[nodiscard]] bool _canSend() const { return _manager && !_map.expired(); }
     [[nodiscard]] std::string _viewName() const;
-    [[nodiscard]] std::string _newRouteID();
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::string _newRouteID();
     /// Drops the routes from the registry and cuts them off.
-    void _forgetRoutes();
-    void _detach();
+    ZARVO_LIBRARY_ONLY void _forgetRoutes();
+    ZARVO_LIBRARY_ONLY void _detach();
 
     std::int64_t _idNum = 0;
     std::string _layerID;

@@ -9,6 +9,7 @@
 #include "zarvo/openapi/animation/AnimationEffects.h"
 #include "zarvo/openapi/shape/ShapeAnimator.h"
 #include "zarvo/openapi/shape/ShapeStyle.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -37,7 +38,7 @@ protected:
     explicit ShapeOwner(ShapeLink link) : _link(std::move(link)) {}
     ~ShapeOwner() = default;
 
-    void _forgetAnimators();
+    ZARVO_LIBRARY_ONLY void _forgetAnimators();
 
     ShapeLink _link;
 

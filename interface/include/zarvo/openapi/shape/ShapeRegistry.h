@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zarvo/openapi/shape/Shape.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -97,12 +98,13 @@ public:
 
 private:
     template <class S>
-    std::shared_ptr<S> _register(const typename S::Options& options);
-    [[nodiscard]] std::string _generateID();
-    [[nodiscard]] bool _isTaken(const std::optional<std::string>& shapeID) const;
-    [[nodiscard]] Shapes<Shape> _ofType(ShapeType type, const ShapeIDs& shapeIDs) const;
+    ZARVO_LIBRARY_ONLY std::shared_ptr<S> _register(const typename S::Options& options);
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::string _generateID();
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isTaken(const std::optional<std::string>& shapeID) const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] Shapes<Shape> _ofType(ShapeType type,
+                                                           const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);
-    void _cutAll();
+    ZARVO_LIBRARY_ONLY void _cutAll();
 
     ShapeLink _link;
     std::optional<std::string> _layerID;

@@ -14,6 +14,7 @@
 #include "zarvo/openapi/event/ZarvoMapEventDelegate.h"
 #include "zarvo/openapi/gui/GuiTypes.h"
 #include "zarvo/openapi/view/ViewBase.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::bridge {
 class MapCameraManagerProtocol;
@@ -233,18 +234,18 @@ private:
              const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
 
     /// The managers refer back to the view, so it must be shared before they are made.
-    void _createManagers();
+    ZARVO_LIBRARY_ONLY void _createManagers();
 
     std::shared_ptr<ZarvoMap> _self();
     void _setViewport(CGRect rect) override;
 
     /// Tells whether there was a callback to queue.
     /// Logs and answers false when the update has a number that is not finite.
-    bool _isSound(const CameraUpdate& update, const char* operation) const;
-    bool _queueCameraCallback(std::function<void()> callback);
+    ZARVO_LIBRARY_ONLY bool _isSound(const CameraUpdate& update, const char* operation) const;
+    ZARVO_LIBRARY_ONLY bool _queueCameraCallback(std::function<void()> callback);
 
     template <class Method, class... Args>
-    void _tellDelegate(Method method, const Args&... args);
+    ZARVO_LIBRARY_ONLY void _tellDelegate(Method method, const Args&... args);
 
     void onViewClicked(ClickType click, CGPoint point) override;
     void onTerrainClicked(ClickType click, const MapPoint& position) override;

@@ -1,5 +1,4 @@
 #pragma once
-#pragma GCC visibility push(default)
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +9,8 @@
 namespace zarvo::platform {
 
 /// An OpenGL ES 2 context that needs no window and no display. It draws into framebuffer objects
-/// only, and is current on one thread at a time.
+/// only, and is current on one thread at a time. The library's own: the OpenGL ES container makes
+/// and drives it, and hosts see only the frames it presents to their layer.
 class EAGLContext {
 public:
     using Function = void (*)();
@@ -58,5 +58,3 @@ private:
 };
 
 }  // namespace zarvo::platform
-
-#pragma GCC visibility pop
