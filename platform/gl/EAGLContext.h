@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "zarvo/platform/CAEAGLLayer.h"
+#include "platform/gl/CAEAGLLayer.h"
 
 namespace zarvo::platform {
 
