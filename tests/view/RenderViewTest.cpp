@@ -5,6 +5,7 @@
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/math/intersection/Ray.h"
@@ -224,6 +225,7 @@ TEST_F(View, AnswersNeutrallyOnceReleased) {
     useEffect(view(), "textured", test::kRed);
     test::lookDown(view(), {1000, 2000, 0}, 2.0);
     const auto released = engine()->getRenderView("map");
+    const auto labels = released->getGeometryManager();
     int events = 0;
     for (const auto type :
          {ViewEvent::PreRender, ViewEvent::PostRender, ViewEvent::ViewportChanged}) {
@@ -244,6 +246,9 @@ TEST_F(View, AnswersNeutrallyOnceReleased) {
     released->updateScene();
     EXPECT_EQ(released->getViewport().getRectangle(), IViewport::Rectangle(0, 0, 100, 60));
     EXPECT_EQ(events, 0);
+    scene::CollectorTable collectors;
+    labels->extractScene(collectors);
+    EXPECT_TRUE(collectors.empty());
     EXPECT_EQ(log.count("render view map is released"), 1) << "once, naming the first call";
     EXPECT_TRUE(log.contains("project2d"));
 }
