@@ -1,8 +1,11 @@
+#include <cmath>
 #include <numbers>
 
 #include <gmock/gmock.h>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+#include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/math/intersection/Ray.h"
@@ -216,6 +219,38 @@ TEST_F(View, KeepsEachRenderTargetAtItsShareOfTheViewport) {
     }
     EXPECT_NE(targets.getScreenRenderTarget(24), nullptr);
     EXPECT_EQ(targets.getScreenRenderTarget(25), nullptr);
+}
+
+TEST_F(View, AnswersNeutrallyOnceReleased) {
+    useEffect(view(), "textured", test::kRed);
+    test::lookDown(view(), {1000, 2000, 0}, 2.0);
+    const auto released = engine()->getRenderView("map");
+    const auto labels = released->getGeometryManager();
+    int events = 0;
+    for (const auto type :
+         {ViewEvent::PreRender, ViewEvent::PostRender, ViewEvent::ViewportChanged}) {
+        released->addEventListener(type, base::event::makeListener([&events] { ++events; }));
+    }
+    test::LogCapture log;
+    engine()->removeRenderView("map");
+
+    EXPECT_TRUE(std::isnan(released->project2d({1020, 2010, 0}).x));
+    EXPECT_TRUE(std::isnan(released->project({1020, 2010, 0}).z));
+    Rayd ray;
+    released->unproject(ray, {50, 15});
+    EXPECT_EQ(ray.direction, Vector3d()) << "a ray that meets nothing";
+    EXPECT_EQ(ray.farDistance, 0);
+    EXPECT_EQ(released->getViewCenterPosition(), Vector3d());
+    released->setViewport({0, 0, 30, 40});
+    released->draw(true);
+    released->updateScene();
+    EXPECT_EQ(released->getViewport().getRectangle(), IViewport::Rectangle(0, 0, 100, 60));
+    EXPECT_EQ(events, 0);
+    scene::CollectorTable collectors;
+    labels->extractScene(collectors);
+    EXPECT_TRUE(collectors.empty());
+    EXPECT_EQ(log.count("render view map is released"), 1) << "once, naming the first call";
+    EXPECT_TRUE(log.contains("project2d"));
 }
 
 TEST(Viewport, GrowsByItsMarginInLocalCoordinates) {

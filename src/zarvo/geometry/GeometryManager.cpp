@@ -34,7 +34,8 @@ void GeometryManager::release() {
 }
 
 void GeometryManager::extractScene(scene::CollectorTable& collectors) {
-    _labelManager->extractShape(collectors);
+    // Its view may have handed it out before the release that dropped the labels.
+    if (_labelManager) _labelManager->extractShape(collectors);
 }
 
 }  // namespace zarvo::geometry

@@ -53,7 +53,9 @@ class IRenderView : public virtual base::event::IEventDispatcher,
                     public graphics::effect::IRenderer {
 public:
     virtual void initialize() = 0;
-    /// Drops the scene, geometry and content managers and the technique.
+    /// Drops the scene, geometry and content managers and the technique. From then on the view
+    /// draws nothing, keeps its viewport, projects to NaN, unprojects rays that meet nothing and
+    /// finds no ground; the first such call is logged.
     virtual void release() = 0;
     [[nodiscard]] virtual bool isReleasing() const = 0;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
+#include "zarvo/common/Log.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr double kTiltStretch = 1.5;
 /// The level at which the scale in "u_view_level" is 1.
 constexpr float kUnitScaleLevel = 10;
+/// Where a released view projects everything: no place on the screen.
+constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
@@ -95,6 +99,7 @@ void RenderView::_updateViewData() {
 
 void RenderView::draw(bool clear) {
     _needDrawing = false;
+    if (_refuseReleased("draw")) return;
 
     _collectors.clear();
     _scene->extractScene(_collectors);
@@ -117,7 +122,7 @@ void RenderView::setVisible(bool visible) {
 }
 
 void RenderView::setViewport(const IViewport::Rectangle& rectangle) {
-    if (rectangle == _viewport.getRectangle()) return;
+    if (rectangle == _viewport.getRectangle() || _refuseReleased("setViewport")) return;
 
     const int previousLevel = _scene->getLevelAtCameraHeight();
 
@@ -135,6 +140,7 @@ void RenderView::setVirtualViewport(const IViewport::Rectangle& rectangle) {
 }
 
 Vector3d RenderView::project(const Vector3d& world) const {
+    if (_refuseReleased("project")) return {kNowhere, kNowhere, kNowhere};
     const auto device = _scene->projectToDevice(world);
     const double width = _viewport.getRectangle().width;
     const double height = _viewport.getRectangle().height;
@@ -142,17 +148,23 @@ Vector3d RenderView::project(const Vector3d& world) const {
 }
 
 Vector2d RenderView::project2d(const Vector3d& world) const {
+    if (_refuseReleased("project2d")) return {kNowhere, kNowhere};
     const auto point = project(world);
     return {point.x, point.y};
 }
 
 void RenderView::unproject(Rayd& ray, const Vector2d& screenPoint) const {
+    if (_refuseReleased("unproject")) {
+        ray = {};
+        ray.screenPoint = screenPoint;
+        return;
+    }
     _scene->aimRay(ray, ToDeviceCoordinates(screenPoint, _viewport.getRectangle()));
     SetPickArea(ray, screenPoint, _device.getInfo().displayScale);
 }
 
 Vector3d RenderView::getViewPosition(const Vector2d& screenPoint) const {
-    if (!_scene->hasTerrain()) return {};
+    if (_refuseReleased("getViewPosition") || !_scene->hasTerrain()) return {};
     Rayd ray;
     unproject(ray, screenPoint);
     return _scene->getTerrainCoordinate(ray);
@@ -176,11 +188,12 @@ const RenderView::Renderables& RenderView::getRenderables(const std::string& lay
 }
 
 const Matrix4d& RenderView::getProjectionTransform() const {
-    return _scene->getProjectionTransform();
+    static const Matrix4d kIdentity = Matrix4d::Identity();
+    return _refuseReleased("getProjectionTransform") ? kIdentity : _scene->getProjectionTransform();
 }
 
 RenderView::Lens RenderView::getLens() const {
-    return _scene->getLens();
+    return _refuseReleased("getLens") ? Lens{} : _scene->getLens();
 }
 
 std::shared_ptr<graphics::device::IRenderTarget> RenderView::getScreenRenderTarget(
@@ -214,6 +227,16 @@ void RenderView::setGeometryManager(std::shared_ptr<geometry::IGeometryManager> 
 
 void RenderView::_announce(ViewEvent type, int argument) {
     dispatch({this, type, argument});
+}
+
+bool RenderView::_refuseReleased(const char* call) const {
+    if (!_releasing) return false;
+    // One line is enough to find the caller that kept the view; a frame loop would repeat it.
+    if (!std::exchange(_warnedReleased, true)) {
+        common::log2Warn(common::kCoreTag, "render view %s is released: %s answers nothing",
+                         _name.c_str(), call);
+    }
+    return true;
 }
 
 bool RenderView::_hasArea() const {

@@ -104,6 +104,8 @@ private:
     void _updateViewData();
     void _announce(ViewEvent type, int argument = 0);
     [[nodiscard]] bool _hasArea() const;
+    /// True once the view is released, whose scene is gone: the call then answers nothing.
+    [[nodiscard]] bool _refuseReleased(const char* call) const;
 
     const std::string _name;
     graphics::device::IGraphicsDevice& _device;
@@ -130,6 +132,7 @@ private:
     bool _needDrawing = false;
     bool _visible = true;
     bool _releasing = false;
+    mutable bool _warnedReleased = false;
 };
 
 }  // namespace zarvo::view

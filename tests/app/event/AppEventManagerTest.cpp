@@ -118,6 +118,24 @@ TEST_F(AppEvents, AListenerOutlastsTheReplacementOfItsCategory) {
     EXPECT_EQ(heard(Terrain), 1);
 }
 
+TEST_F(AppEvents, AListenerRemovedWhileItsCategoryIsAwayOrByReleaseDoesNotComeBack) {
+    // Its owner may be gone by the time the category returns.
+    events->addEventCategory(Terrain);
+    events->addEventListener(Terrain, 0U, listener);
+    events->removeEventCategory(Terrain);
+    events->removeEventListener(Terrain, 0U, listener);
+    events->addEventCategory(Terrain);
+    events->applyEventListener();
+    EXPECT_EQ(heard(Terrain), 0);
+
+    events->addEventCategory(Gui);
+    events->addEventListener(Gui, 0U, listener);
+    events->release();
+    events->addEventCategory(Gui);
+    events->applyEventListener();
+    EXPECT_EQ(heard(Gui), 0);
+}
+
 TEST_F(AppEvents, ReleaseSilencesTheViewItself) {
     events->addEventCategory(RenderView);
     view().addEventListener(view::ViewEvent::VisibilityChanged, listener);
