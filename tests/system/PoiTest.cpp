@@ -463,6 +463,41 @@ TEST_F(HostPois, WithinALayerRankOrdersAndTheUnitDecidesWhetherAnIconGoesWithIts
     EXPECT_LT(iconsFirst.boundsOf(kMagenta, 40)->width, 3 * kIconSide);
 }
 
+TEST_F(HostPois, ACaptionBlockedAtEveryPlaceComesBackToItsOwnOnceFreeWhateverTheUnit) {
+    PoiStyle aboveFirst = squareStyle("above first", kRed);
+    aboveFirst.styles.front().textStyle->textLineStyles.front().textLayouts = {
+        PoiTextLayout::top, PoiTextLayout::bottom};
+    labels->addPoiStyle(aboveFirst);
+    const auto textIsAbove = [](const Picture& picture) {
+        const auto icon = picture.boundsOf(kRed);
+        const auto text = picture.boundsOf(kMagenta, 40);
+        return icon && text && text->y + text->height <= icon->y + 1;
+    };
+
+    for (const CompetitionUnit unit : {CompetitionUnit::poi, CompetitionUnit::iconFirst}) {
+        SCOPED_TRACE(static_cast<int>(unit));
+        auto both = labels->addLabelLayer({.layerID = "both",
+                                           .competitionType = CompetitionType::same,
+                                           .competitionUnit = unit,
+                                           .zOrder = 500});
+        both->addPoi({.styleID = "above first", .rank = 1, .texts = {{.text = "First"}}}, kPlace)
+            ->show();
+        EXPECT_TRUE(textIsAbove(settle()));
+
+        // Icons of higher rank over and under it leave the text no place.
+        auto over = both->addPoi({.styleID = "blue", .rank = 2}, placeAt(0, -12));
+        auto under = both->addPoi({.styleID = "blue", .rank = 3}, placeAt(0, 12));
+        over->show();
+        under->show();
+        EXPECT_EQ(settle().count(kMagenta, 40), 0);
+
+        over->hide();
+        under->hide();
+        EXPECT_TRUE(textIsAbove(settle()));
+        labels->removeLabelLayer("both");
+    }
+}
+
 TEST_F(HostPois, MovesCarryPositionSharersAndTrackingKeepsThePoiCentred) {
     auto leader = addShown({.styleID = "red"}, placeAt(-60, 0));
     auto follower = addShown({.styleID = "blue"}, placeAt(0, 60));
