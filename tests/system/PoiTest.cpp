@@ -480,19 +480,19 @@ TEST_F(HostPois, ACaptionBlockedAtEveryPlaceComesBackToItsOwnOnceFreeWhateverThe
                                            .competitionType = CompetitionType::same,
                                            .competitionUnit = unit,
                                            .zOrder = 500});
+        // Icons of higher rank over and under it, built before and then shown in one frame.
+        both->addPoi({.itemID = "over", .styleID = "blue", .rank = 2}, placeAt(0, -12));
+        both->addPoi({.itemID = "under", .styleID = "blue", .rank = 3}, placeAt(0, 12));
+        settle();
         both->addPoi({.styleID = "above first", .rank = 1, .texts = {{.text = "First"}}}, kPlace)
             ->show();
         EXPECT_TRUE(textIsAbove(settle()));
 
-        // Icons of higher rank over and under it leave the text no place.
-        auto over = both->addPoi({.styleID = "blue", .rank = 2}, placeAt(0, -12));
-        auto under = both->addPoi({.styleID = "blue", .rank = 3}, placeAt(0, 12));
-        over->show();
-        under->show();
+        // They leave the text no place.
+        both->showPois({"over", "under"});
         EXPECT_EQ(settle().count(kMagenta, 40), 0);
 
-        over->hide();
-        under->hide();
+        both->hidePois({"over", "under"});
         EXPECT_TRUE(textIsAbove(settle()));
         labels->removeLabelLayer("both");
     }
