@@ -71,14 +71,18 @@ TEST_F(Texts, ATextBoxSplitsItsLinesWhereTheFormatChanges) {
     }
 }
 
-TEST_F(Texts, AnEmptyTextBoxDrawsNothing) {
+TEST_F(Texts, AnEmptyTextBoxDrawsNothingAndTakesNoRoom) {
     std::shared_ptr<TextBox> box;
     addPanel([&](TestPanel& panel) {
         box = std::make_shared<TextBox>(&panel, "box");
+        // At two pixels a point, the least size of one pixel is less than a whole point.
+        box->setDpScale(2.0);
         box->setText("");
         panel.addRootComponent(box);
     });
     EXPECT_THAT(box->getTokens(), testing::IsEmpty());
+    EXPECT_EQ(box->getContentSize().x, 0.0F);
+    EXPECT_EQ(box->getContentSize().y, 0.0F);
     EXPECT_TRUE(areaIs(draw(), {0, 0, 20, 20}, image::Color{0xF3F0EAFF}));
 }
 

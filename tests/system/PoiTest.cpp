@@ -464,6 +464,41 @@ TEST_F(HostPois, WithinALayerRankOrdersAndTheUnitDecidesWhetherAnIconGoesWithIts
     EXPECT_LT(iconsFirst.boundsOf(kMagenta, 40)->width, 3 * kIconSide);
 }
 
+TEST_F(HostPois, ACaptionBlockedAtEveryPlaceComesBackToItsOwnOnceFreeWhateverTheUnit) {
+    PoiStyle aboveFirst = squareStyle("above first", kRed);
+    aboveFirst.styles.front().textStyle->textLineStyles.front().textLayouts = {
+        PoiTextLayout::top, PoiTextLayout::bottom};
+    labels->addPoiStyle(aboveFirst);
+    const auto textIsAbove = [](const Picture& picture) {
+        const auto icon = picture.boundsOf(kRed);
+        const auto text = picture.boundsOf(kMagenta, 40);
+        return icon && text && text->y + text->height <= icon->y + 1;
+    };
+
+    for (const CompetitionUnit unit : {CompetitionUnit::poi, CompetitionUnit::iconFirst}) {
+        SCOPED_TRACE(static_cast<int>(unit));
+        auto both = labels->addLabelLayer({.layerID = "both",
+                                           .competitionType = CompetitionType::same,
+                                           .competitionUnit = unit,
+                                           .zOrder = 500});
+        // Icons of higher rank over and under it, built before and then shown in one frame.
+        both->addPoi({.itemID = "over", .styleID = "blue", .rank = 2}, placeAt(0, -12));
+        both->addPoi({.itemID = "under", .styleID = "blue", .rank = 3}, placeAt(0, 12));
+        settle();
+        both->addPoi({.styleID = "above first", .rank = 1, .texts = {{.text = "First"}}}, kPlace)
+            ->show();
+        EXPECT_TRUE(textIsAbove(settle()));
+
+        // They leave the text no place.
+        both->showPois({"over", "under"});
+        EXPECT_EQ(settle().count(kMagenta, 40), 0);
+
+        both->hidePois({"over", "under"});
+        EXPECT_TRUE(textIsAbove(settle()));
+        labels->removeLabelLayer("both");
+    }
+}
+
 TEST_F(HostPois, MovesCarryPositionSharersAndTrackingKeepsThePoiCentred) {
     auto leader = addShown({.styleID = "red"}, placeAt(-60, 0));
     auto follower = addShown({.styleID = "blue"}, placeAt(0, 60));

@@ -30,8 +30,8 @@ TEST_F(StyleReader, ListsFontsAndCategories) {
         {"id": "poi", "type": "label", "group": "L3", "competition": "all", "semantics": "place",
          "name": "Places", "z_order": -7, "visible_on_tilt": "tilt-only", "clickable": true},
         {"type": "Label", "group": "L9"}, {"type": "vector-mesh"}, {"type": "raster-mesh"})");
-    // In the file's order, not in the order of the members' names.
-    EXPECT_EQ(style->fontNames, (std::vector<std::string>{"Serif", "Sans"}));
+    // In the byte order of the ids, not in the file's: "10" comes before "2".
+    EXPECT_EQ(style->fontNames, (std::vector<std::string>{"Sans", "Serif"}));
 
     const CategroryData& poi = style->categories.at(0);
     EXPECT_EQ(std::tie(poi.id, poi.competition, poi.semantics, poi.name, poi.zOrder, poi.clickable),

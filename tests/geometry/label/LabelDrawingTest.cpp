@@ -87,6 +87,41 @@ TEST_F(LabelDrawing, TakesOneDrawCallForEachAtlasEvenWithASharedIcon) {
     }
 }
 
+TEST_F(LabelDrawing, DrawsEachAtlasOnceUnlessLabelsThatOverlapSayOtherwise) {
+    // Eight images fill two atlases, in the drawing order of the first frame.
+    std::vector<std::shared_ptr<image::ImageData>> images;
+    for (int i = 0; i < 8; ++i) {
+        images.push_back(block(500, 500, colorOf(i + 1)));
+        addTile(i, images.back());
+    }
+    (void)draw();
+    ASSERT_EQ(drawCalls(), 2);
+
+    // Then the drawing order goes back and forth between the atlases.
+    constexpr std::array kShuffled{0, 4, 1, 5, 2, 6, 3, 7};
+    labels->clear();
+    for (int cell = 0; cell < 8; ++cell) {
+        addTile(cell, images[kShuffled[cell]]);
+    }
+    const auto apart = draw();
+    EXPECT_EQ(drawCalls(), 2);
+    for (int cell = 0; cell < 8; ++cell) {
+        EXPECT_TRUE(tileIs(apart, cell, colorOf(kShuffled[cell] + 1))) << cell;
+    }
+
+    // Labels on top of each other keep their order, whatever it costs.
+    labels->clear();
+    for (int cell = 0; cell < 8; ++cell) {
+        labels
+            ->add("free",
+                  {.at = centerOf(0), .icon = images[kShuffled[cell]], .data = {.score = -cell}})
+            ->setScale(8.0f / 500.0f);
+    }
+    const auto stacked = draw();
+    EXPECT_EQ(drawCalls(), 8);
+    EXPECT_TRUE(tileIs(stacked, 0, colorOf(kShuffled[0] + 1)));
+}
+
 TEST_F(LabelDrawing, ShowsTheRightImagesWhileLabelsComeAndGo) {
     constexpr int kShown = 24;
     std::vector<std::shared_ptr<image::ImageData>> images(kShown);

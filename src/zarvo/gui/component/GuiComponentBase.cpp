@@ -451,12 +451,17 @@ void GuiComponentBase::_updateLayout() {
     } else if (_gridRows != 0) {
         _contentSize = {clamped(v.x, lo.x, hi.x), clamped(v.y, lo.y, hi.y)};
     } else if (_bitmap) {
+        const Size leaf = _leafSize();
         _contentSize = {
-            clamped(static_cast<float>(_bitmap->getWidth()), std::trunc(lo.x), std::trunc(hi.x)),
-            clamped(static_cast<float>(_bitmap->getHeight()), std::trunc(lo.y), std::trunc(hi.y))};
+            clamped(static_cast<float>(leaf.width), std::trunc(lo.x), std::trunc(hi.x)),
+            clamped(static_cast<float>(leaf.height), std::trunc(lo.y), std::trunc(hi.y))};
         _contentSize = {std::trunc(_contentSize.x), std::trunc(_contentSize.y)};
     }
     _calculateLayoutSize();
+}
+
+GuiComponentBase::Size GuiComponentBase::_leafSize() const {
+    return _bitmap->getSize();
 }
 
 void GuiComponentBase::_calculateLayoutSize() {

@@ -176,6 +176,9 @@ protected:
     }
     virtual void _calculateOrigin();
     virtual void _doUpdatingBitmap();
+    /// The size that a leaf of a layout takes before its limits: that of its bitmap, which it
+    /// must have.
+    [[nodiscard]] virtual Size _leafSize() const;
 
     /// Replaces the component's pixels in the panel's texture without a rebuild.
     void _updateTexture(const std::shared_ptr<image::ImageData>& image);

@@ -104,9 +104,10 @@ void TextLabel::_doUpdatingBitmap() {
         _contentSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
     }
     _calculateLayoutSize();
-    // A bitmap needs at least one pixel.
-    const unsigned int width = std::max(whole(_contentSize.x), 1U);
-    const unsigned int height = std::max(whole(_contentSize.y), 1U);
+    _textSize = {whole(_contentSize.x), whole(_contentSize.y)};
+    // A bitmap needs at least one pixel, which the layout does not count.
+    const unsigned int width = std::max(_textSize.width, 1U);
+    const unsigned int height = std::max(_textSize.height, 1U);
     _bitmap = std::make_shared<image::ImageData>(width, height, image::PixelFormat::RGBA);
     const image::Color background = _textField->getTextFormat().backgroundColor;
     if (background.getAlpha() == 0) {
@@ -267,8 +268,10 @@ void TextBox::_doUpdatingBitmap() {
     if (_usingFixedSize) _contentSize = _fixedSize;
     _calculateLayoutSize();
 
-    const unsigned int bitmapWidth = std::max(whole(_contentSize.x), 1U);
-    const unsigned int bitmapHeight = std::max(whole(_contentSize.y), 1U);
+    _textSize = {whole(_contentSize.x), whole(_contentSize.y)};
+    // A bitmap needs at least one pixel, which the layout does not count.
+    const unsigned int bitmapWidth = std::max(_textSize.width, 1U);
+    const unsigned int bitmapHeight = std::max(_textSize.height, 1U);
     _bitmap =
         std::make_shared<image::ImageData>(bitmapWidth, bitmapHeight, image::PixelFormat::RGBA);
     _bitmap->fillColor(image::Color::Transparent());

@@ -32,9 +32,12 @@ protected:
     void _doHide() override {}
     void _doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) override;
     void _doUpdatingBitmap() override;
+    [[nodiscard]] Size _leafSize() const override { return _textSize; }
 
 private:
     std::shared_ptr<geometry::font::TextField> _textField;
+    /// What the text measures: its bitmap's size, but for the pixel that an empty one is given.
+    Size _textSize{};
 };
 
 /// Lines of text whose segments may change format at given character positions. Positions count
@@ -65,12 +68,15 @@ protected:
     void _doHide() override {}
     void _doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) override;
     void _doUpdatingBitmap() override;
+    [[nodiscard]] Size _leafSize() const override { return _textSize; }
 
     [[nodiscard]] std::shared_ptr<geometry::font::TextField> _getTextField(
         const std::wstring& text, const TextFormat& format) const;
     void _setNextFormat();
 
 private:
+    /// What the text measures: its bitmap's size, but for the pixel that an empty one is given.
+    Size _textSize{};
     std::unordered_map<std::uint32_t, TextFormat> _formats;
     std::vector<std::uint32_t> _formatPositions;
     TextFormat _defaultFormat;

@@ -7,7 +7,6 @@
 
 #include "zarvo/app/config/builder/StyleResult.h"
 #include "zarvo/content/FailedLoadLog.h"
-#include "zarvo/content/Json.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/builder/StyleBuilder.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
@@ -79,7 +78,8 @@ bool readSections(const Json::Value& root, StyleResult& result, const base::io::
         if (!fonts.isNull() && !fonts.isObject()) {
             throw Json::LogicError("\"font_set\" is no object");
         }
-        for (const Json::Value& font : content::InDocumentOrder(fonts)) {
+        // In the byte order of the fonts' ids, which a parsed object keeps: "10" before "2".
+        for (const Json::Value& font : fonts) {
             result.fontNames.push_back(font.asString());
         }
     } catch (const Json::Exception& error) {

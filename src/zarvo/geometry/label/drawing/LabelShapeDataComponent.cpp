@@ -1,5 +1,13 @@
 #include "zarvo/geometry/label/drawing/LabelShapeDataComponent.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <span>
+
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/IText.h"
@@ -33,6 +41,79 @@ AtlasItem itemOf(const std::shared_ptr<image::ImageData>& image) {
     if (!image) return {};
     return {.images = {&image, 1}, .size = image->getSize()};
 }
+
+/// Cells of the screen, in which the quads drawn so far leave the last draw call that reaches
+/// each. Two quads that overlap share a cell.
+class CoveredCells {
+public:
+    explicit CoveredCells(std::span<const LabelQuad> quads) {
+        for (const LabelQuad& quad : quads) {
+            for (const LabelVertexData& corner : quad) {
+                if (std::isfinite(corner.position.x) && std::isfinite(corner.position.y)) {
+                    _min = {std::min(_min.x, corner.position.x),
+                            std::min(_min.y, corner.position.y)};
+                    _max = {std::max(_max.x, corner.position.x),
+                            std::max(_max.y, corner.position.y)};
+                }
+            }
+        }
+        _cellSize = {std::max((_max.x - _min.x) / kSide, 1.0f),
+                     std::max((_max.y - _min.y) / kSide, 1.0f)};
+        _lastRun.fill(kNone);
+    }
+
+    /// The last draw call that reaches one of the quad's cells, if any.
+    [[nodiscard]] std::optional<std::size_t> lastRunUnder(const LabelQuad& quad) const {
+        std::size_t last = kNone;
+        _forCellsOf(quad, [&](std::size_t cell) {
+            if (_lastRun[cell] != kNone && (last == kNone || _lastRun[cell] > last)) {
+                last = _lastRun[cell];
+            }
+        });
+        if (last == kNone) return std::nullopt;
+        return last;
+    }
+
+    void cover(const LabelQuad& quad, std::size_t run) {
+        _forCellsOf(quad, [&](std::size_t cell) {
+            if (_lastRun[cell] == kNone || _lastRun[cell] < run) _lastRun[cell] = run;
+        });
+    }
+
+private:
+    static constexpr int kSide = 32;
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    void _forCellsOf(const LabelQuad& quad, const auto& visit) const {
+        Vector2f low = quad[0].position;
+        Vector2f high = quad[0].position;
+        for (const LabelVertexData& corner : quad) {
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        }
+        // A quad ends before its far edge: quads that only touch share no pixel. A corner that is
+        // no number may lie anywhere.
+        const auto cellOf = [](float offset, float size, bool end) {
+            if (!std::isfinite(offset)) return end ? kSide - 1 : 0;
+            const float cell = end ? std::ceil(offset / size) - 1.0f : std::floor(offset / size);
+            return static_cast<int>(std::clamp(cell, 0.0f, kSide - 1.0f));
+        };
+        const int x0 = cellOf(low.x - _min.x, _cellSize.x, false);
+        const int x1 = std::max(x0, cellOf(high.x - _min.x, _cellSize.x, true));
+        const int y0 = cellOf(low.y - _min.y, _cellSize.y, false);
+        const int y1 = std::max(y0, cellOf(high.y - _min.y, _cellSize.y, true));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                visit(static_cast<std::size_t>(y * kSide + x));
+            }
+        }
+    }
+
+    Vector2f _min = Vector2f::Splat(std::numeric_limits<float>::max());
+    Vector2f _max = Vector2f::Splat(std::numeric_limits<float>::lowest());
+    Vector2f _cellSize;
+    std::array<std::size_t, std::size_t{kSide} * kSide> _lastRun{};
+};
 
 void setTexture(graphics::material::IMaterial& material,
                 const std::shared_ptr<graphics::texture::ITexture>& texture) {
@@ -102,9 +183,65 @@ void LabelShapeDataComponent::makeText(const IText& text) {
     _add(text, std::move(item));
 }
 
+void LabelShapeDataComponent::_groupByAtlas() {
+    std::vector<const LabelAtlas*> atlases;
+    for (const Run& run : _runs) {
+        if (std::ranges::find(atlases, run.atlas) == atlases.end()) atlases.push_back(run.atlas);
+    }
+    if (atlases.size() == _runs.size()) return;
+
+    std::vector<LabelQuad> quads(_vertices->getLength() / sizeof(LabelQuad));
+    std::memcpy(quads.data(), _vertices->getBegin(), quads.size() * sizeof(LabelQuad));
+    CoveredCells cells(quads);
+
+    struct Group {
+        const LabelAtlas* atlas;
+        std::vector<std::uint32_t> quads;
+    };
+    std::vector<Group> groups;
+    // For each atlas, its groups in drawing order.
+    std::vector<std::vector<std::size_t>> groupsOf(atlases.size());
+
+    std::uint32_t quad = 0;
+    for (const Run& run : _runs) {
+        const std::size_t atlas =
+            static_cast<std::size_t>(std::ranges::find(atlases, run.atlas) - atlases.begin());
+        for (const std::uint32_t end = quad + run.quadCount; quad < end; ++quad) {
+            // After what it may cover: in the same draw call as the last one under it, if that
+            // one has its atlas, or else in a later one.
+            std::size_t earliest = 0;
+            if (const auto under = cells.lastRunUnder(quads[quad])) {
+                earliest = *under + (groups[*under].atlas == run.atlas ? 0 : 1);
+            }
+            const auto& own = groupsOf[atlas];
+            const auto fitting = std::ranges::lower_bound(own, earliest);
+            std::size_t group = 0;
+            if (fitting != own.end()) {
+                group = *fitting;
+            } else {
+                group = groups.size();
+                groups.push_back({run.atlas, {}});
+                groupsOf[atlas].push_back(group);
+            }
+            groups[group].quads.push_back(quad);
+            cells.cover(quads[quad], group);
+        }
+    }
+
+    _vertices->reset();
+    _runs.clear();
+    for (const Group& group : groups) {
+        for (const std::uint32_t index : group.quads) {
+            _vertices->write(quads[index]);
+        }
+        _runs.push_back({group.atlas, static_cast<std::uint32_t>(group.quads.size())});
+    }
+}
+
 void LabelShapeDataComponent::extractVisibleShape(scene::traverser::IShapeCollector& collector) {
     if (_atlases->needsAnotherFrame()) _view.needDrawingAtNextFrame();
     if (_runs.empty()) return;
+    _groupByAtlas();
 
     _shape->setPosition({_view.getSceneManager()->getCamera()->getAbsolutePosition().xy(), 0.0});
     _shape->updateTransform();

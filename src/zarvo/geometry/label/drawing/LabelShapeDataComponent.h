@@ -46,6 +46,9 @@ private:
     /// `Part` is an icon, a text or a badge; `extra` is what its fillVertices() takes last.
     template <class Part>
     bool _add(const Part& part, AtlasItem item, const auto&... extra);
+    /// Regroups the quads so that an atlas takes as few draw calls as the picture allows: a quad
+    /// moves before earlier quads of other atlases only where it cannot cover them.
+    void _groupByAtlas();
     [[nodiscard]] const std::shared_ptr<graphics::renderable::IRenderable>& _renderable(
         std::size_t index);
 

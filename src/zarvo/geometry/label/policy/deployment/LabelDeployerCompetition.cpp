@@ -89,15 +89,12 @@ void LabelDeployerCompetition::_deployWholeLabels(std::span<ILabel* const> label
             continue;
         }
 
-        IText& text = label->getText();
-        const LayoutType layout = text.getLayout();
-        if (text.getImages().empty()) {
+        if (label->getText().getImages().empty()) {
             _icons.push_back(label);
         } else if (_placeText(*label, !label->isEntrance())) {
             _icons.push_back(label);
             _texts.push_back(label);
         } else {
-            text.setLayout(layout);
             _policy.addExitLabel(*label);
             _tree->removeLastRegisteredChunk(label->getIcon().getChunk(), _policy.getName());
         }
@@ -109,13 +106,12 @@ void LabelDeployerCompetition::_deployTextsOfPlacedIcons() {
         IText& text = label->getText();
         if (text.getImages().empty()) continue;
 
-        const LayoutType layout = text.getLayout();
         const bool shown = text.getShow() && !label->isEntrance();
         const bool placed = _placeText(*label, shown);
         if (placed) {
             _texts.push_back(label);
         } else if (shown) {
-            _policy.addExitText(*label, layout);
+            _policy.addExitText(*label, text.getLayout());
             text.getTransition().entrance->initializeLabel(*label, *label);
         }
         text.setShow(placed);
@@ -147,6 +143,8 @@ bool LabelDeployerCompetition::_placeText(ILabel& label, bool shown) {
         if (shown) _policy.addExitText(label, current);
         return true;
     }
+    text.setLayout(current);
+    text.makeBound(label.getConstIcon());
     return false;
 }
 

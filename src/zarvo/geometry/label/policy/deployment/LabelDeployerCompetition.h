@@ -42,7 +42,8 @@ private:
     void _deployTextsOfPlacedIcons();
 
     [[nodiscard]] bool _placeIcon(ILabel& label);
-    /// `shown` tells whether the text was on the screen, and so leaves a trace when it moves.
+    /// `shown` tells whether the text was on the screen, and so leaves a trace when it moves. A
+    /// text that fits nowhere keeps the layout and the box it came with, to try first next time.
     [[nodiscard]] bool _placeText(ILabel& label, bool shown);
     [[nodiscard]] bool _claimRoom(ILabelPart& part);
 
