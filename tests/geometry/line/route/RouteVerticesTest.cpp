@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,31 +66,110 @@ TEST(PolylineToSDF, DrawsEveryCasingBeforeAnyBody) {
         return vertex.a_flag.lineType == processing::LineType::Body;
     }));
 
+    ASSERT_EQ(maker.getPieces().size(), 1u);
     base::container::ByteArray vertexBytes(maker.getVertexCount() * 44);
     base::container::ByteArray indexBytes(maker.getIndexCount() * 2);
-    maker.fillVertices(vertexBytes, indexBytes);
+    maker.fillVertices(maker.getPieces().front(), vertexBytes, indexBytes);
     EXPECT_EQ(vertexBytes.getLength(), maker.getVertexCount() * 44);
     EXPECT_EQ(indexBytes.getLength(), maker.getIndexCount() * 2);
 }
 
-TEST(PolylineToSDF, StopsWhereSixteenBitIndicesEnd) {
+using LineType = processing::LineType;
+
+/// The triangles of each piece, with the vertices that they name, in drawing order.
+std::vector<std::array<buffer::DFVertexT<float>, 3>> trianglesOf(const PolylineToSDF& maker) {
+    std::vector<std::array<buffer::DFVertexT<float>, 3>> triangles;
+    for (const auto& piece : maker.getPieces()) {
+        EXPECT_LE(piece.vertexCount, 65536u);
+        for (std::uint32_t i = 0; i < piece.indexCount; i += 3) {
+            auto& triangle = triangles.emplace_back();
+            for (std::uint32_t corner = 0; corner < 3; ++corner) {
+                const std::uint16_t index = maker.getIndices()[piece.firstIndex + i + corner];
+                EXPECT_LT(index, piece.vertexCount);
+                triangle[corner] = maker.getVertices()[piece.firstVertex + index];
+            }
+        }
+    }
+    return triangles;
+}
+
+TEST(PolylineToSDF, DrawsAStraightLineOf12000PointsWholeInOneMesh) {
     const auto palette = zarvo::test::makePalette(
-        "route", {{.size = 8, .strokeSize = 2, .strokeColor = image::Color(0xFF0000FF)}});
+        "route",
+        {{.size = 8, .strokeSize = 2, .strokeColor = image::Color(0xFF0000FF)}, {.size = 8}});
+    Points straight;
+    for (int i = 0; i < 12000; ++i)
+        straight.emplace_back(i * 10.0f, 0.0f);
+    const struct {
+        int look;
+        std::uint32_t vertexCount;
+        std::uint32_t indexCount;
+    } cases[]{{0, 48008, 144012}, {1, 24004, 72006}};
+    for (const auto& [look, vertexCount, indexCount] : cases) {
+        PolylineToSDF maker;
+        maker.makeVertices({lineOf(straight, palette->getStyle(look).get())}, 1);
+        EXPECT_EQ(maker.getVertexCount(), vertexCount) << look;
+        EXPECT_EQ(maker.getIndexCount(), indexCount) << look;
+        ASSERT_EQ(maker.getPieces().size(), 1u);
+        expectIndicesNameVertices(maker.getVertices(), maker.getIndices());
+        // The body reaches the last point and caps it.
+        const auto& last = maker.getVertices().back();
+        EXPECT_EQ(last.a_flag.lineType, LineType::Body);
+        EXPECT_EQ(last.a_position.x, 119990.0f);
+    }
+}
+
+TEST(PolylineToSDF, CutsWhatOneMeshCannotNameIntoPiecesThatMeetWithTheSamePair) {
+    const auto palette = zarvo::test::makePalette(
+        "route",
+        {{.size = 8, .strokeSize = 2, .strokeColor = image::Color(0xFF0000FF)},
+         {.size = 8, .dashId = 1}},
+        {{.dashArray = {4, 4}}});
+    // Turns at every point, so that each needs six vertices, and is cut where its meshes fill.
     Points zigzag;
     for (int i = 0; i < 20000; ++i)
         zigzag.emplace_back(i * 10.0f, (i % 2) * 10.0f);
+    const std::vector lines{lineOf(zigzag, palette->getStyle(0).get()),
+                            lineOf(zigzag, palette->getStyle(1).get())};
     PolylineToSDF maker;
-    maker.makeVertices({lineOf(zigzag, palette->getStyle(0).get())}, 1);
-    expectIndicesNameVertices(maker.getVertices(), maker.getIndices());
-    // The vertices run out, not the indices, of which there are half as many again.
-    EXPECT_GT(maker.getVertexCount(), 65000u);
-    // Casing and body both made it, of the same part of the line.
-    EXPECT_EQ(std::ranges::count_if(maker.getVertices(),
-                                    [](const auto& vertex) {
-                                        return vertex.a_flag.lineType == processing::LineType::Body;
-                                    }) *
-                  2,
-              static_cast<std::ptrdiff_t>(maker.getVertexCount()));
+    maker.makeVertices(lines, 2);
+
+    // Casing, body and the dashed body each need about 120,000 vertices.
+    const auto& pieces = maker.getPieces();
+    ASSERT_GE(pieces.size(), 6u);
+    std::uint32_t vertexCount = 0;
+    std::uint32_t indexCount = 0;
+    for (const auto& piece : pieces) {
+        EXPECT_EQ(piece.firstVertex, vertexCount);
+        EXPECT_EQ(piece.firstIndex, indexCount);
+        vertexCount += piece.vertexCount;
+        indexCount += piece.indexCount;
+        if (&piece == &pieces.back()) break;
+        EXPECT_GT(piece.vertexCount, 65000u);
+        // The next piece goes on from the same pair, halfway along a segment.
+        const auto* ending = &maker.getVertices()[piece.firstVertex + piece.vertexCount - 2];
+        const auto* starting = &maker.getVertices()[piece.firstVertex + piece.vertexCount];
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(ending[i].a_position, starting[i].a_position);
+            EXPECT_EQ(ending[i].a_normal, starting[i].a_normal);
+            EXPECT_EQ(ending[i].a_line, starting[i].a_line);
+            EXPECT_EQ(ending[i].a_flag.lineType, starting[i].a_flag.lineType);
+        }
+        EXPECT_EQ(ending[0].a_position.x - std::floor(ending[0].a_position.x / 10) * 10, 5.0f);
+    }
+    EXPECT_EQ(vertexCount, maker.getVertexCount());
+    EXPECT_EQ(indexCount, maker.getIndexCount());
+
+    // Every casing is drawn before any body; both bodies reach the line's end.
+    const auto triangles = trianglesOf(maker);
+    const auto firstBody = std::ranges::find_if(triangles, [](const auto& triangle) {
+        return triangle[0].a_flag.lineType == LineType::Body;
+    });
+    EXPECT_TRUE(std::all_of(firstBody, triangles.end(), [](const auto& triangle) {
+        return triangle[0].a_flag.lineType == LineType::Body;
+    }));
+    EXPECT_EQ(maker.getVertices().back().a_position.x, 199990.0f);
+    EXPECT_EQ(maker.getVertices().back().a_flag.dashType, processing::DashType::Dashed);
 }
 
 class PatternToP3T2Test : public testing::Test {

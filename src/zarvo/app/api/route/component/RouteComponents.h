@@ -21,7 +21,11 @@ class ByteArray;
 namespace zarvo::graphics::buffer {
 class IVertexBuffer;
 class IIndexBuffer;
+class VertexComponent;
 }  // namespace zarvo::graphics::buffer
+namespace zarvo::graphics::renderable {
+class IRenderable;
+}
 
 namespace zarvo::app::api::route::component {
 
@@ -36,10 +40,10 @@ public:
     ~RouteComponents() override;
 
     [[nodiscard]] const std::shared_ptr<scene::node::shape::IShape>& getShape() const {
-        return _line.shape;
+        return _lineShape;
     }
     [[nodiscard]] const std::shared_ptr<scene::node::shape::IShape>& getPatternShape() const {
-        return _pattern.shape;
+        return _patternShape;
     }
 
     /// Rebuilds what is in view for the coming frame; both shapes hide when nothing is.
@@ -50,14 +54,16 @@ public:
         std::vector<RoutePointsData> segments, std::shared_ptr<style::RouteStyle> style) const;
 
 private:
-    /// One shape's mesh with its growing buffers and the bytes staged for them.
+    /// One mesh with its growing buffers and the bytes staged for them.
     struct Drawing {
-        std::shared_ptr<scene::node::shape::IShape> shape;
         std::shared_ptr<scene::mesh::IMesh> mesh;
+        std::shared_ptr<graphics::renderable::IRenderable> renderable;
         std::shared_ptr<graphics::buffer::IVertexBuffer> vertices;
         std::shared_ptr<graphics::buffer::IIndexBuffer> indices;
         std::shared_ptr<base::container::ByteArray> vertexBytes;
         std::shared_ptr<base::container::ByteArray> indexBytes;
+        /// Whether the mesh hands its renderable over to be drawn.
+        bool drawn = true;
     };
 
     void _doInitialize() override;
@@ -65,6 +71,12 @@ private:
     void _doRelease() override;
 
     void _readFrame();
+    /// Adds a mesh to the line's shape, drawn after those before it.
+    void _addLineDrawing();
+    void _makeBuffers(Drawing& drawing,
+                      const std::shared_ptr<const graphics::buffer::VertexComponent>& layout);
+    void _drawLines(const Vector3d& origin);
+    void _drawPatterns(const Vector3d& origin);
     void _prepare(Drawing& drawing, std::uint32_t vertexCount, std::uint32_t indexCount,
                   std::uint32_t vertexSize);
     void _upload(Drawing& drawing, std::uint32_t vertexCount, std::uint32_t indexCount);
@@ -82,7 +94,11 @@ private:
     geometry::line::renderable::PolylineToSDF _lineMaker;
     geometry::line::renderable::PatternToP3T2 _patternMaker;
 
-    Drawing _line;
+    /// The line's meshes, one for each piece that the line maker made; those past the pieces of
+    /// the frame draw nothing.
+    std::shared_ptr<scene::node::shape::IShape> _lineShape;
+    std::vector<Drawing> _lines;
+    std::shared_ptr<scene::node::shape::IShape> _patternShape;
     Drawing _pattern;
 };
 
