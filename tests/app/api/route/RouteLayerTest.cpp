@@ -191,6 +191,23 @@ TEST_F(RouteLayerTest, DrawsADenseRouteWholeOverSeveralMeshes) {
     EXPECT_TRUE(pixelIs(picture, 128, 146 + 7, kBlack));
 }
 
+TEST_F(RouteLayerTest, DrawsThePatternsOfADenseRouteToItsEnd) {
+    // Far more patterns in view than one mesh can name.
+    constexpr int kPoints = 12000;
+    std::vector<Vector2d> zigzag;
+    for (int i = 0; i < kPoints; ++i)
+        zigzag.push_back(at(20 + 216.0 * i / (kPoints - 1), i % 2 == 0 ? 40 : 216));
+    addShown({.id = "dense", .segments = {{zigzag, 2}}, .style = routes().getRouteStyle("look")});
+
+    const auto picture = draw();
+    for (const int x : {40, 128, 220}) {
+        int green = 0;
+        for (int y = 60; y < 196; ++y)
+            green += test::isNear(picture.at(x, y), kGreen) ? 1 : 0;
+        EXPECT_GT(green, 60) << x;
+    }
+}
+
 TEST_F(RouteLayerTest, RefusesATakenIdAndDrawsNothingOfEmptySegments) {
     addShown(trip());
     bool called = false;

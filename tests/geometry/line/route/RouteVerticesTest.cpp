@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -272,25 +273,34 @@ TEST_F(PatternToP3T2Test, LeavesOutPatternsOffTheScreen) {
 }
 
 // 16-bit indices limit the vertices, not the indices: 16,384 quads from base 0 reach index 65,535.
-TEST_F(PatternToP3T2Test, FillsEveryVertexThatSixteenBitIndicesNameAndSaysOnceWhatIsLeftOut) {
+TEST_F(PatternToP3T2Test, PutsQuadsPastWhatOneMeshNamesIntoFurtherPieces) {
     const auto palette = paletteWith(false, false, false);
     const std::vector lines{lineOf({{0, 0}, {20000 * kStep, 0}}, palette->getStyle(0).get())};
     const auto wide = test::frameOver({-1e6, -1e6}, {1e6, 1e6});
     for (const std::uint16_t base : {0, 100}) {
-        zarvo::test::LogCapture log;
-        PatternToP3T2 route;
-        for (int frame = 0; frame < 2; ++frame) {
-            route.makeVertices(lines, 1, base, wide, {});
+        SCOPED_TRACE(base);
+        PatternToP3T2& route = maker;
+        route.makeVertices(lines, 1, base, wide, {});
+        EXPECT_EQ(route.getVertexCount(), 4 * 20000u);
+        EXPECT_EQ(route.getIndexCount(), 6 * 20000u);
+
+        const std::uint32_t firstQuads = (65536u - base) / 4;
+        const std::uint32_t quads[]{firstQuads, 20000 - firstQuads};
+        const std::uint16_t bases[]{base, 0};
+        const auto& pieces = route.getPieces();
+        ASSERT_EQ(pieces.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(pieces[i].vertexCount, 4 * quads[i]);
+            EXPECT_EQ(pieces[i].indexCount, 6 * quads[i]);
+            const auto indices =
+                std::span(route.getIndices()).subspan(pieces[i].firstIndex, pieces[i].indexCount);
+            EXPECT_EQ(std::ranges::min(indices), bases[i]);
+            EXPECT_EQ(std::ranges::max(indices), bases[i] + 4 * quads[i] - 1);
         }
-        const std::uint32_t quads = (65536u - base) / 4;
-        EXPECT_EQ(route.getVertexCount(), 4 * quads);
-        EXPECT_EQ(route.getIndexCount(), 6 * quads);
-        EXPECT_EQ(std::ranges::min(route.getIndices()), base);
-        EXPECT_EQ(std::ranges::max(route.getIndices()), base + 4 * quads - 1);
-        EXPECT_EQ(log.lines(), std::vector<std::string>{
-                                   "[W][XfwCore] route patterns: " + std::to_string(20000 - quads) +
-                                   " quads past the 65536 vertices that 16-bit indices name are "
-                                   "not drawn"});
+        EXPECT_EQ(pieces[1].firstVertex, pieces[0].vertexCount);
+        EXPECT_EQ(pieces[1].firstIndex, pieces[0].indexCount);
+        // The last quad is the last pattern, at the line's end.
+        EXPECT_NEAR(fronts(20000).back().x, 20000 * kStep, 1e-2);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "zarvo/geometry/buffer/DFVertex.h"
 #include "zarvo/geometry/line/TesselatedLine.h"
 #include "zarvo/geometry/line/processing/DfPolylineBuffering.h"
+#include "zarvo/geometry/line/renderable/RouteVertexLimits.h"
 
 namespace zarvo::base::container {
 class ByteArray;
@@ -19,14 +20,7 @@ class PolylineToSDF {
 public:
     using Line = TesselatedLineT<float>;
 
-    /// A run of the lists that one mesh draws: no more vertices than 16-bit indices name, and
-    /// indices that count from the run's first vertex.
-    struct Piece {
-        std::uint32_t firstVertex = 0;
-        std::uint32_t vertexCount = 0;
-        std::uint32_t firstIndex = 0;
-        std::uint32_t indexCount = 0;
-    };
+    using Piece = MeshPiece;
 
     /// Uses the first `count` lines. What is more than one mesh can name goes into further pieces,
     /// in drawing order: a line is cut where its piece fills up, and its parts join as the whole

@@ -98,8 +98,8 @@ RouteComponents::RouteComponents(IAppEngine* engine, view::IRenderView* view, co
     _frame.displayScale = _view->getGraphicsDevice()->getInfo().displayScale;
     _frame.project2d = [view](const Vector3d& world) { return view->project2d(world); };
 
-    _lineShape = makeHiddenShape();
-    _patternShape = makeHiddenShape();
+    _line.shape = makeHiddenShape();
+    _pattern.shape = makeHiddenShape();
 }
 
 RouteComponents::~RouteComponents() = default;
@@ -117,38 +117,36 @@ void RouteComponents::_doInitialize() {
 
 void RouteComponents::_doEnable() {
     // Enabled again after a disable, it keeps its meshes.
-    if (!_lines.empty()) return;
-    _pattern.mesh = ShapeFactory::CreateMesh();
-    _pattern.renderable = ShapeFactory::CreateRenderable();
-    _pattern.mesh->addRenderable(_pattern.renderable);
-    _patternShape->addMesh(_pattern.mesh);
-    _makeBuffers(_pattern, VertexComponentPreset::GetPT());
-    if (_patternAtlas) {
-        setTexture(*_pattern.renderable->getMaterial(),
-                   _patternAtlas->getTexture(*_view->getGraphicsDevice()));
-    }
+    if (!_line.meshes.empty()) return;
     _addLineDrawing();
+    _addPatternDrawing();
 }
 
 void RouteComponents::_addLineDrawing() {
-    Drawing& drawing = _lines.emplace_back();
-    drawing.mesh = ShapeFactory::CreateMesh();
-    drawing.renderable = ShapeFactory::CreateRenderable();
-    drawing.mesh->addRenderable(drawing.renderable);
-    _lineShape->addMesh(drawing.mesh);
-    _makeBuffers(drawing, VertexComponentPreset::GetDFVertex());
+    const Drawing& drawing = _addDrawing(_line, VertexComponentPreset::GetDFVertex());
     if (!_lineInfo.styles) return;
-
-    const auto& palette = *_lineInfo.styles;
-    const Vector2f texel = palette.getPixelUv();
+    const Vector2f texel = _lineInfo.styles->getPixelUv();
     drawing.renderable->setParameter(graphics::effect::EffectParameterType::PaletteInfo,
                                      {texel.x, texel.y, 0, 1});
     setTexture(*drawing.renderable->getMaterial(),
                _lineInfo.styles->getTexture(*_view->getGraphicsDevice()));
 }
 
-void RouteComponents::_makeBuffers(
-    Drawing& drawing, const std::shared_ptr<const graphics::buffer::VertexComponent>& layout) {
+void RouteComponents::_addPatternDrawing() {
+    const Drawing& drawing = _addDrawing(_pattern, VertexComponentPreset::GetPT());
+    if (!_patternAtlas) return;
+    setTexture(*drawing.renderable->getMaterial(),
+               _patternAtlas->getTexture(*_view->getGraphicsDevice()));
+}
+
+RouteComponents::Drawing& RouteComponents::_addDrawing(
+    Drawings& drawings, const std::shared_ptr<const graphics::buffer::VertexComponent>& layout) {
+    Drawing& drawing = drawings.meshes.emplace_back();
+    drawing.mesh = ShapeFactory::CreateMesh();
+    drawing.renderable = ShapeFactory::CreateRenderable();
+    drawing.mesh->addRenderable(drawing.renderable);
+    drawings.shape->addMesh(drawing.mesh);
+
     auto* device = _view->getGraphicsDevice();
     drawing.vertices =
         device->createVertexBuffer(layout, graphics::BufferUsageType::Stream, kInitialCapacity);
@@ -161,11 +159,12 @@ void RouteComponents::_makeBuffers(
     drawing.mesh->setVertices(drawing.vertices);
     drawing.mesh->setIndices(drawing.indices);
     drawing.renderable->setIndexLength(0);
+    return drawing;
 }
 
 void RouteComponents::_doRelease() {
-    _lines.clear();
-    _pattern = {};
+    _line.meshes.clear();
+    _pattern.meshes.clear();
     _lod.clear();
 }
 
@@ -182,7 +181,7 @@ void RouteComponents::_readFrame() {
 }
 
 void RouteComponents::update() {
-    if (!isEnable() || _lines.empty()) return;
+    if (!isEnable() || _line.meshes.empty()) return;
     bool visible = !_lod.isEmpty();
     if (visible) {
         _readFrame();
@@ -191,55 +190,50 @@ void RouteComponents::update() {
                   _tesselator.tesselate(_frame.cameraPosition, _collector.getCollectedData(),
                                         _collector.getCollectedDataCount());
     }
-    if (visible) {
-        const auto& lines = _tesselator.getTesselatedPoints();
-        const auto count = static_cast<int>(_tesselator.getInfoCount());
-        _lineMaker.makeVertices(lines, count);
-        _patternMaker.makeVertices(lines, count, 0, _frame, _tesselator.getOrigin());
-        visible = _lineMaker.getIndexCount() > 0;
-    }
-    _lineShape->setVisible(visible);
     if (!visible) {
-        _patternShape->setVisible(false);
+        _line.shape->setVisible(false);
+        _pattern.shape->setVisible(false);
         return;
     }
 
+    const auto& lines = _tesselator.getTesselatedPoints();
+    const auto count = static_cast<int>(_tesselator.getInfoCount());
+    _lineMaker.makeVertices(lines, count);
+    _patternMaker.makeVertices(lines, count, 0, _frame, _tesselator.getOrigin());
     // The vertices are relative to the camera's ground point, where floats keep their precision.
     const Vector3d origin = _tesselator.getOrigin();
-    _drawLines(origin);
-    _drawPatterns(origin);
+    _draw(_line, _lineMaker, &RouteComponents::_addLineDrawing,
+          sizeof(geometry::buffer::DFVertexT<float>), origin);
+    // Patterns lie on the line and are drawn only with it.
+    if (_lineMaker.getPieces().empty()) {
+        _pattern.shape->setVisible(false);
+        return;
+    }
+    _draw(_pattern, _patternMaker, &RouteComponents::_addPatternDrawing,
+          sizeof(geometry::buffer::P3T2VertexT<float>), origin);
 }
 
-void RouteComponents::_drawLines(const Vector3d& origin) {
-    constexpr auto kDFVertexSize = sizeof(geometry::buffer::DFVertexT<float>);
-    const auto& pieces = _lineMaker.getPieces();
-    while (_lines.size() < pieces.size()) {
-        _addLineDrawing();
+template <class Maker>
+void RouteComponents::_draw(Drawings& drawings, const Maker& maker,
+                            void (RouteComponents::*addDrawing)(), std::uint32_t vertexSize,
+                            const Vector3d& origin) {
+    const auto& pieces = maker.getPieces();
+    drawings.shape->setVisible(!pieces.empty());
+    if (pieces.empty()) return;
+    while (drawings.meshes.size() < pieces.size()) {
+        (this->*addDrawing)();
     }
-    for (std::size_t i = 0; i < _lines.size(); ++i) {
-        Drawing& drawing = _lines[i];
+    for (std::size_t i = 0; i < drawings.meshes.size(); ++i) {
+        Drawing& drawing = drawings.meshes[i];
         setDrawn(drawing, i < pieces.size());
         if (i >= pieces.size()) continue;
         const auto& piece = pieces[i];
-        _prepare(drawing, piece.vertexCount, piece.indexCount, kDFVertexSize);
-        _lineMaker.fillVertices(piece, *drawing.vertexBytes, *drawing.indexBytes);
+        _prepare(drawing, piece.vertexCount, piece.indexCount, vertexSize);
+        maker.fillVertices(piece, *drawing.vertexBytes, *drawing.indexBytes);
         _upload(drawing, piece.vertexCount, piece.indexCount);
     }
-    _lineShape->setPosition(origin);
-    _lineShape->updateTransform();
-}
-
-void RouteComponents::_drawPatterns(const Vector3d& origin) {
-    const bool patterned = _patternMaker.getIndexCount() > 0;
-    _patternShape->setVisible(patterned);
-    if (!patterned) return;
-    constexpr auto kPTVertexSize = sizeof(geometry::buffer::P3T2VertexT<float>);
-    _prepare(_pattern, _patternMaker.getVertexCount(), _patternMaker.getIndexCount(),
-             kPTVertexSize);
-    _patternMaker.fillVertices(*_pattern.vertexBytes, *_pattern.indexBytes);
-    _upload(_pattern, _patternMaker.getVertexCount(), _patternMaker.getIndexCount());
-    _patternShape->setPosition(origin);
-    _patternShape->updateTransform();
+    drawings.shape->setPosition(origin);
+    drawings.shape->updateTransform();
 }
 
 void RouteComponents::_prepare(Drawing& drawing, std::uint32_t vertexCount,

@@ -40,10 +40,10 @@ public:
     ~RouteComponents() override;
 
     [[nodiscard]] const std::shared_ptr<scene::node::shape::IShape>& getShape() const {
-        return _lineShape;
+        return _line.shape;
     }
     [[nodiscard]] const std::shared_ptr<scene::node::shape::IShape>& getPatternShape() const {
-        return _patternShape;
+        return _pattern.shape;
     }
 
     /// Rebuilds what is in view for the coming frame; both shapes hide when nothing is.
@@ -66,17 +66,27 @@ private:
         bool drawn = true;
     };
 
+    /// A shape with a mesh for each piece that a vertex maker made; those past the pieces of the
+    /// frame draw nothing.
+    struct Drawings {
+        std::shared_ptr<scene::node::shape::IShape> shape;
+        std::vector<Drawing> meshes;
+    };
+
     void _doInitialize() override;
     void _doEnable() override;
     void _doRelease() override;
 
     void _readFrame();
-    /// Adds a mesh to the line's shape, drawn after those before it.
+    /// Add a mesh to the shape, drawn after those before it.
     void _addLineDrawing();
-    void _makeBuffers(Drawing& drawing,
-                      const std::shared_ptr<const graphics::buffer::VertexComponent>& layout);
-    void _drawLines(const Vector3d& origin);
-    void _drawPatterns(const Vector3d& origin);
+    void _addPatternDrawing();
+    Drawing& _addDrawing(Drawings& drawings,
+                         const std::shared_ptr<const graphics::buffer::VertexComponent>& layout);
+    /// Shows the shape with the pieces of the maker, or hides it when there are none.
+    template <class Maker>
+    void _draw(Drawings& drawings, const Maker& maker, void (RouteComponents::*addDrawing)(),
+               std::uint32_t vertexSize, const Vector3d& origin);
     void _prepare(Drawing& drawing, std::uint32_t vertexCount, std::uint32_t indexCount,
                   std::uint32_t vertexSize);
     void _upload(Drawing& drawing, std::uint32_t vertexCount, std::uint32_t indexCount);
@@ -94,12 +104,8 @@ private:
     geometry::line::renderable::PolylineToSDF _lineMaker;
     geometry::line::renderable::PatternToP3T2 _patternMaker;
 
-    /// The line's meshes, one for each piece that the line maker made; those past the pieces of
-    /// the frame draw nothing.
-    std::shared_ptr<scene::node::shape::IShape> _lineShape;
-    std::vector<Drawing> _lines;
-    std::shared_ptr<scene::node::shape::IShape> _patternShape;
-    Drawing _pattern;
+    Drawings _line;
+    Drawings _pattern;
 };
 
 }  // namespace zarvo::app::api::route::component
