@@ -60,13 +60,22 @@ std::optional<std::string> faultOfRing(const std::vector<CGPoint>& ring) {
     return places::FaultOfPoints(offsets, "offset");
 }
 
+/// The map triangulates a polygon with 16-bit indices, which name this many of its points.
+constexpr std::size_t kMaxPolygonPoints = 65535;
+
 template <class Point>
 std::optional<std::string> faultOfOutline(const BasicPolygon<Point>& polygon) {
     if (auto fault = faultOfRing(polygon.exteriorRing)) return fault;
+    std::size_t pointCount = polygon.exteriorRing.size();
     for (std::size_t i = 0; i < polygon.holes.size(); ++i) {
         if (auto fault = faultOfRing(polygon.holes[i])) {
             return "hole " + std::to_string(i) + "'s " + *fault;
         }
+        pointCount += polygon.holes[i].size();
+    }
+    if (pointCount > kMaxPolygonPoints) {
+        return "rings hold " + std::to_string(pointCount) + " points, more than the " +
+               std::to_string(kMaxPolygonPoints) + " that a polygon can have";
     }
     return std::nullopt;
 }

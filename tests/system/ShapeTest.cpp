@@ -312,6 +312,44 @@ TEST_F(HostShapes, BadInputIsRefusedAndDisturbsNothing) {
     EXPECT_TRUE(pixelIs(picture(), 100, 100, kRed));
 }
 
+TEST_F(HostShapes, APolygonOfMorePointsThanItsIndicesNameIsRefusedThroughItsCallback) {
+    // Rings of `count` points around the pixel (256, 256), `radius` pixels from it across.
+    const GeoCoordinate centre = at(256, 256).wgsCoord();
+    const GeoCoordinate edge = at(256 + 100, 256).wgsCoord();
+    const auto ring = [&](int count, double radius) {
+        std::vector<MapPoint> points;
+        for (int i = 0; i < count; ++i) {
+            const double angle = 2 * std::numbers::pi * i / count;
+            const double degrees = radius / 100 * (edge.longitude - centre.longitude);
+            points.emplace_back(centre.longitude + degrees * std::cos(angle),
+                                centre.latitude + degrees * std::sin(angle));
+        }
+        return points;
+    };
+
+    LogCapture log;
+    bool called = false;
+    std::shared_ptr<MapPolygonShape> made;
+    const auto note = [&](const auto& shape) {
+        called = true;
+        made = shape;
+    };
+    EXPECT_EQ(layer->addMapPolygonShape(area("red", ring(60000, 100), {ring(10000, 40)}), note),
+              nullptr);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(log.contains("polygon 0's rings hold 70000 points, more than the 65535"));
+
+    bool built = false;
+    shown(layer->addMapPolygonShape(area("green", ring(65535, 100)),
+                                    [&](const auto& shape) { built = shape != nullptr; }),
+          built);
+    EXPECT_TRUE(pixelIs(picture(), 256, 256, kGreen));
+    EXPECT_TRUE(pixelIs(picture(), 256 + 90, 256, kGreen));
+    EXPECT_TRUE(pixelIs(picture(), 256 + 110, 256, background));
+    EXPECT_FALSE(log.contains("too large to draw"));
+}
+
 TEST_F(HostShapes, StyleSetsOfOneIDForBothKindsKeepTheirOwnLooks) {
     shapes().addPolygonStyleSet(fill("same", 0x00FF00));
     shapes().addPolylineStyleSet(stroke("same", 0x0000FF, PolylineCapType::round));

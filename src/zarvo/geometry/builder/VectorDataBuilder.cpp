@@ -30,13 +30,6 @@ static_assert(DfPolylineBufferingT<float>::GetMaxSize(kMaxPiecePoints).indexCoun
 /// An area's outline is half as wide as a line of the same style.
 constexpr float kOutlineScale = 0.5f;
 
-template <class T>
-TesselatedPointT<T> halfwayBetween(const TesselatedPointT<T>& from, TesselatedPointT<T> to) {
-    to.position = (from.position + to.position) / 2;
-    to.distance = (from.distance + to.distance) / 2;
-    return to;
-}
-
 /// Hands `line` over in pieces that each fit one batch. It is cut in the middle of a segment, where
 /// the pieces meet exactly and need neither cap nor join.
 template <class T, class Consumer>
@@ -52,10 +45,11 @@ void forEachPiece(const TesselatedLineT<T>& line, Consumer consume) {
         piece.isEnd = line.isEnd && end == points.size();
 
         piece.points.clear();
-        if (first > 0) piece.points.push_back(halfwayBetween(points[first - 1], points[first]));
+        if (first > 0)
+            piece.points.push_back(TesselatedPointT<T>::Halfway(points[first - 1], points[first]));
         piece.points.insert(piece.points.end(), points.begin() + first, points.begin() + end);
         if (end < points.size()) {
-            piece.points.push_back(halfwayBetween(points[end - 1], points[end]));
+            piece.points.push_back(TesselatedPointT<T>::Halfway(points[end - 1], points[end]));
         }
         consume(piece);
     }

@@ -15,6 +15,16 @@ template <class T>
 struct TesselatedPointT {
     using Vector2 = math::algebra::Vector2T<T, T>;
 
+    /// The point halfway along the segment that arrives at `to`. A line cut there into two, one
+    /// ending and the other starting at it without a cap, draws what the whole line draws: its
+    /// vertices carry what those of the segment interpolate to there.
+    [[nodiscard]] static TesselatedPointT Halfway(const TesselatedPointT& from,
+                                                  TesselatedPointT to) {
+        to.position = (from.position + to.position) / 2;
+        to.distance = (from.distance + to.distance) / 2;
+        return to;
+    }
+
     Vector2 position{};
     /// The unit direction of the segment that arrives here; at the first point, of the one leaving.
     Vector2 direction{1, 1};

@@ -174,6 +174,40 @@ TEST_F(RouteLayerTest, ZOrderSetWhileHiddenHoldsOnceShown) {
     EXPECT_EQ(over->getZOrder(), 5);
 }
 
+TEST_F(RouteLayerTest, DrawsADenseRouteWholeOverSeveralMeshes) {
+    // 12,000 points up and down between rows 110 and 146: every turn is too sharp to round, so
+    // each segment is a line of its own with two caps, more than one mesh can name.
+    constexpr int kPoints = 12000;
+    std::vector<Vector2d> zigzag;
+    for (int i = 0; i < kPoints; ++i)
+        zigzag.push_back(at(20 + 216.0 * i / (kPoints - 1), i % 2 == 0 ? 110 : 146));
+    addShown({.id = "dense", .segments = {{zigzag, 0}}, .style = routes().getRouteStyle("look")});
+
+    const auto picture = draw();
+    // The bodies cover the band to its end, with no casing drawn over them where meshes meet.
+    EXPECT_TRUE(areaIs(picture, {30, 114, 196, 28}, kRed));
+    EXPECT_TRUE(pixelIs(picture, 236 + 7, 128, kBlack));
+    EXPECT_TRUE(pixelIs(picture, 128, 110 - 7, kBlack));
+    EXPECT_TRUE(pixelIs(picture, 128, 146 + 7, kBlack));
+}
+
+TEST_F(RouteLayerTest, DrawsThePatternsOfADenseRouteToItsEnd) {
+    // Far more patterns in view than one mesh can name.
+    constexpr int kPoints = 12000;
+    std::vector<Vector2d> zigzag;
+    for (int i = 0; i < kPoints; ++i)
+        zigzag.push_back(at(20 + 216.0 * i / (kPoints - 1), i % 2 == 0 ? 40 : 216));
+    addShown({.id = "dense", .segments = {{zigzag, 2}}, .style = routes().getRouteStyle("look")});
+
+    const auto picture = draw();
+    for (const int x : {40, 128, 220}) {
+        int green = 0;
+        for (int y = 60; y < 196; ++y)
+            green += test::isNear(picture.at(x, y), kGreen) ? 1 : 0;
+        EXPECT_GT(green, 60) << x;
+    }
+}
+
 TEST_F(RouteLayerTest, RefusesATakenIdAndDrawsNothingOfEmptySegments) {
     addShown(trip());
     bool called = false;

@@ -124,6 +124,79 @@ TEST(DfPolylineBuffering, LinesInOneListStaySeparateStrips) {
     EXPECT_THAT(both.indices, ElementsAre(0, 3, 1, 0, 2, 3, 4, 7, 5, 4, 6, 7));
 }
 
+TEST(DfPolylineBuffering, CountsExactlyWhatALineAdds) {
+    // Straight, turning (a join), turning too little for a join, and a repeated point.
+    const Points shapes[]{kSegment,
+                          kBend,
+                          {{0, 0}, {10, 0}, {20, 0}, {30, 0}},
+                          {{0, 0}, {100, 0}, {200, 4}, {200, 50}},
+                          {{0, 0}, {10, 0}, {10, 0}, {20, 0}}};
+    const style::StyleData looks[]{{.cap = 0}, {.cap = 1}, {.cap = 2},   {.cap = 3},
+                                   {.cap = 4}, {.cap = 5}, {.dashId = 1}};
+    for (const Points& points : shapes) {
+        for (const auto& look : looks) {
+            for (const bool hasEnds : {false, true}) {
+                const auto style = test::makeStyle(look);
+                Line line{.style = style.get(), .isStart = hasEnds, .isEnd = !hasEnds};
+                Line::MakeTesselatedLine(line, 0, 1, 0, points);
+                Buffer buffer;
+                Buffering::MakeVertices({buffer.vertices, buffer.indices}, line);
+                const auto size = Buffering::GetSize(line);
+                SCOPED_TRACE(testing::Message()
+                             << points.size() << " points, cap " << int{look.cap} << ", dash "
+                             << look.dashId << ", starts " << hasEnds);
+                EXPECT_EQ(size.vertexCount, buffer.vertices.size());
+                EXPECT_EQ(size.indexCount, buffer.indices.size());
+            }
+        }
+    }
+}
+
+TEST(DfPolylineBuffering, ALineCutWhereItFillsARoomJoinsItsRestWithTheSamePair) {
+    const auto style = test::makeStyle({.cap = 3});
+    // Turns at every point.
+    Points zigzag;
+    for (int i = 0; i < 40; ++i)
+        zigzag.emplace_back(i * 10.0f, (i / 2 % 2) * 10.0f);
+    Line line{.style = style.get(), .isStart = true, .isEnd = true};
+    Line::MakeTesselatedLine(line, 0, 1, 0, zigzag);
+    const auto headOf = [&](std::size_t kept) {
+        Line head{.style = line.style, .isStart = true};
+        head.points.assign(line.points.begin(), line.points.begin() + kept);
+        head.points.push_back(
+            TesselatedPointT<float>::Halfway(line.points[kept - 1], line.points[kept]));
+        return head;
+    };
+
+    for (const std::size_t room : {6u, 7u, 31u, 50u, 51u, 52u, 100u}) {
+        SCOPED_TRACE(room);
+        const std::size_t kept = Buffering::GetFittingPoints(line, room);
+        ASSERT_GE(kept, 1u);
+        ASSERT_LT(kept + 1, line.points.size());
+        const Line head = headOf(kept);
+        EXPECT_LE(Buffering::GetSize(head).vertexCount, room);
+        EXPECT_GT(Buffering::GetSize(headOf(kept + 1)).vertexCount, room);
+
+        Line rest{.style = line.style, .isEnd = true};
+        rest.points.assign(line.points.begin() + kept - 1, line.points.end());
+        rest.points.front() = head.points.back();
+        Buffer first;
+        Buffer second;
+        Buffering::MakeVertices({first.vertices, first.indices}, head);
+        Buffering::MakeVertices({second.vertices, second.indices}, rest);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& ending = first.vertices[first.vertices.size() - 2 + i];
+            const auto& starting = second.vertices[i];
+            EXPECT_EQ(ending.a_position, starting.a_position);
+            EXPECT_EQ(ending.a_normal, starting.a_normal);
+            EXPECT_EQ(ending.a_line, starting.a_line);
+        }
+        EXPECT_EQ(second.vertices[0].a_line.y,
+                  (line.points[kept - 1].distance + line.points[kept].distance) / 2);
+    }
+    EXPECT_EQ(Buffering::GetFittingPoints(line, 5), 0u);
+}
+
 TEST(DfPolylineBuffering, AnInvisibleStyleAddsNothing) {
     const auto style = factory::StyleFactory::CreatePalleteStyle({.color = image::Color(0u)});
     Line line{.style = style.get()};

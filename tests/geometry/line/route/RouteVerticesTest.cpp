@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,31 +67,110 @@ TEST(PolylineToSDF, DrawsEveryCasingBeforeAnyBody) {
         return vertex.a_flag.lineType == processing::LineType::Body;
     }));
 
+    ASSERT_EQ(maker.getPieces().size(), 1u);
     base::container::ByteArray vertexBytes(maker.getVertexCount() * 44);
     base::container::ByteArray indexBytes(maker.getIndexCount() * 2);
-    maker.fillVertices(vertexBytes, indexBytes);
+    maker.fillVertices(maker.getPieces().front(), vertexBytes, indexBytes);
     EXPECT_EQ(vertexBytes.getLength(), maker.getVertexCount() * 44);
     EXPECT_EQ(indexBytes.getLength(), maker.getIndexCount() * 2);
 }
 
-TEST(PolylineToSDF, StopsWhereSixteenBitIndicesEnd) {
+using LineType = processing::LineType;
+
+/// The triangles of each piece, with the vertices that they name, in drawing order.
+std::vector<std::array<buffer::DFVertexT<float>, 3>> trianglesOf(const PolylineToSDF& maker) {
+    std::vector<std::array<buffer::DFVertexT<float>, 3>> triangles;
+    for (const auto& piece : maker.getPieces()) {
+        EXPECT_LE(piece.vertexCount, 65536u);
+        for (std::uint32_t i = 0; i < piece.indexCount; i += 3) {
+            auto& triangle = triangles.emplace_back();
+            for (std::uint32_t corner = 0; corner < 3; ++corner) {
+                const std::uint16_t index = maker.getIndices()[piece.firstIndex + i + corner];
+                EXPECT_LT(index, piece.vertexCount);
+                triangle[corner] = maker.getVertices()[piece.firstVertex + index];
+            }
+        }
+    }
+    return triangles;
+}
+
+TEST(PolylineToSDF, DrawsAStraightLineOf12000PointsWholeInOneMesh) {
     const auto palette = zarvo::test::makePalette(
-        "route", {{.size = 8, .strokeSize = 2, .strokeColor = image::Color(0xFF0000FF)}});
+        "route",
+        {{.size = 8, .strokeSize = 2, .strokeColor = image::Color(0xFF0000FF)}, {.size = 8}});
+    Points straight;
+    for (int i = 0; i < 12000; ++i)
+        straight.emplace_back(i * 10.0f, 0.0f);
+    const struct {
+        int look;
+        std::uint32_t vertexCount;
+        std::uint32_t indexCount;
+    } cases[]{{0, 48008, 144012}, {1, 24004, 72006}};
+    for (const auto& [look, vertexCount, indexCount] : cases) {
+        PolylineToSDF maker;
+        maker.makeVertices({lineOf(straight, palette->getStyle(look).get())}, 1);
+        EXPECT_EQ(maker.getVertexCount(), vertexCount) << look;
+        EXPECT_EQ(maker.getIndexCount(), indexCount) << look;
+        ASSERT_EQ(maker.getPieces().size(), 1u);
+        expectIndicesNameVertices(maker.getVertices(), maker.getIndices());
+        // The body reaches the last point and caps it.
+        const auto& last = maker.getVertices().back();
+        EXPECT_EQ(last.a_flag.lineType, LineType::Body);
+        EXPECT_EQ(last.a_position.x, 119990.0f);
+    }
+}
+
+TEST(PolylineToSDF, CutsWhatOneMeshCannotNameIntoPiecesThatMeetWithTheSamePair) {
+    const auto palette = zarvo::test::makePalette(
+        "route",
+        {{.size = 8, .strokeSize = 2, .strokeColor = image::Color(0xFF0000FF)},
+         {.size = 8, .dashId = 1}},
+        {{.dashArray = {4, 4}}});
+    // Turns at every point, so that each needs six vertices, and is cut where its meshes fill.
     Points zigzag;
     for (int i = 0; i < 20000; ++i)
         zigzag.emplace_back(i * 10.0f, (i % 2) * 10.0f);
+    const std::vector lines{lineOf(zigzag, palette->getStyle(0).get()),
+                            lineOf(zigzag, palette->getStyle(1).get())};
     PolylineToSDF maker;
-    maker.makeVertices({lineOf(zigzag, palette->getStyle(0).get())}, 1);
-    expectIndicesNameVertices(maker.getVertices(), maker.getIndices());
-    // The vertices run out, not the indices, of which there are half as many again.
-    EXPECT_GT(maker.getVertexCount(), 65000u);
-    // Casing and body both made it, of the same part of the line.
-    EXPECT_EQ(std::ranges::count_if(maker.getVertices(),
-                                    [](const auto& vertex) {
-                                        return vertex.a_flag.lineType == processing::LineType::Body;
-                                    }) *
-                  2,
-              static_cast<std::ptrdiff_t>(maker.getVertexCount()));
+    maker.makeVertices(lines, 2);
+
+    // Casing, body and the dashed body each need about 120,000 vertices.
+    const auto& pieces = maker.getPieces();
+    ASSERT_GE(pieces.size(), 6u);
+    std::uint32_t vertexCount = 0;
+    std::uint32_t indexCount = 0;
+    for (const auto& piece : pieces) {
+        EXPECT_EQ(piece.firstVertex, vertexCount);
+        EXPECT_EQ(piece.firstIndex, indexCount);
+        vertexCount += piece.vertexCount;
+        indexCount += piece.indexCount;
+        if (&piece == &pieces.back()) break;
+        EXPECT_GT(piece.vertexCount, 65000u);
+        // The next piece goes on from the same pair, halfway along a segment.
+        const auto* ending = &maker.getVertices()[piece.firstVertex + piece.vertexCount - 2];
+        const auto* starting = &maker.getVertices()[piece.firstVertex + piece.vertexCount];
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(ending[i].a_position, starting[i].a_position);
+            EXPECT_EQ(ending[i].a_normal, starting[i].a_normal);
+            EXPECT_EQ(ending[i].a_line, starting[i].a_line);
+            EXPECT_EQ(ending[i].a_flag.lineType, starting[i].a_flag.lineType);
+        }
+        EXPECT_EQ(ending[0].a_position.x - std::floor(ending[0].a_position.x / 10) * 10, 5.0f);
+    }
+    EXPECT_EQ(vertexCount, maker.getVertexCount());
+    EXPECT_EQ(indexCount, maker.getIndexCount());
+
+    // Every casing is drawn before any body; both bodies reach the line's end.
+    const auto triangles = trianglesOf(maker);
+    const auto firstBody = std::ranges::find_if(triangles, [](const auto& triangle) {
+        return triangle[0].a_flag.lineType == LineType::Body;
+    });
+    EXPECT_TRUE(std::all_of(firstBody, triangles.end(), [](const auto& triangle) {
+        return triangle[0].a_flag.lineType == LineType::Body;
+    }));
+    EXPECT_EQ(maker.getVertices().back().a_position.x, 199990.0f);
+    EXPECT_EQ(maker.getVertices().back().a_flag.dashType, processing::DashType::Dashed);
 }
 
 class PatternToP3T2Test : public testing::Test {
@@ -191,25 +273,34 @@ TEST_F(PatternToP3T2Test, LeavesOutPatternsOffTheScreen) {
 }
 
 // 16-bit indices limit the vertices, not the indices: 16,384 quads from base 0 reach index 65,535.
-TEST_F(PatternToP3T2Test, FillsEveryVertexThatSixteenBitIndicesNameAndSaysOnceWhatIsLeftOut) {
+TEST_F(PatternToP3T2Test, PutsQuadsPastWhatOneMeshNamesIntoFurtherPieces) {
     const auto palette = paletteWith(false, false, false);
     const std::vector lines{lineOf({{0, 0}, {20000 * kStep, 0}}, palette->getStyle(0).get())};
     const auto wide = test::frameOver({-1e6, -1e6}, {1e6, 1e6});
     for (const std::uint16_t base : {0, 100}) {
-        zarvo::test::LogCapture log;
-        PatternToP3T2 route;
-        for (int frame = 0; frame < 2; ++frame) {
-            route.makeVertices(lines, 1, base, wide, {});
+        SCOPED_TRACE(base);
+        PatternToP3T2& route = maker;
+        route.makeVertices(lines, 1, base, wide, {});
+        EXPECT_EQ(route.getVertexCount(), 4 * 20000u);
+        EXPECT_EQ(route.getIndexCount(), 6 * 20000u);
+
+        const std::uint32_t firstQuads = (65536u - base) / 4;
+        const std::uint32_t quads[]{firstQuads, 20000 - firstQuads};
+        const std::uint16_t bases[]{base, 0};
+        const auto& pieces = route.getPieces();
+        ASSERT_EQ(pieces.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(pieces[i].vertexCount, 4 * quads[i]);
+            EXPECT_EQ(pieces[i].indexCount, 6 * quads[i]);
+            const auto indices =
+                std::span(route.getIndices()).subspan(pieces[i].firstIndex, pieces[i].indexCount);
+            EXPECT_EQ(std::ranges::min(indices), bases[i]);
+            EXPECT_EQ(std::ranges::max(indices), bases[i] + 4 * quads[i] - 1);
         }
-        const std::uint32_t quads = (65536u - base) / 4;
-        EXPECT_EQ(route.getVertexCount(), 4 * quads);
-        EXPECT_EQ(route.getIndexCount(), 6 * quads);
-        EXPECT_EQ(std::ranges::min(route.getIndices()), base);
-        EXPECT_EQ(std::ranges::max(route.getIndices()), base + 4 * quads - 1);
-        EXPECT_EQ(log.lines(), std::vector<std::string>{
-                                   "[W][XfwCore] route patterns: " + std::to_string(20000 - quads) +
-                                   " quads past the 65536 vertices that 16-bit indices name are "
-                                   "not drawn"});
+        EXPECT_EQ(pieces[1].firstVertex, pieces[0].vertexCount);
+        EXPECT_EQ(pieces[1].firstIndex, pieces[0].indexCount);
+        // The last quad is the last pattern, at the line's end.
+        EXPECT_NEAR(fronts(20000).back().x, 20000 * kStep, 1e-2);
     }
 }
 

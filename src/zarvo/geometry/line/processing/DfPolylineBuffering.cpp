@@ -20,6 +20,54 @@ constexpr std::array<std::uint16_t, 6> kQuad{0, 3, 1, 0, 2, 3};
 /// Six triangles of the head, then two that carry the shaft into it.
 constexpr std::array<std::uint16_t, 24> kArrow{0, 2, 1, 1, 3, 4, 1, 4,  5, 2, 7,  6,
                                                4, 3, 6, 4, 6, 5, 8, 11, 9, 8, 10, 11};
+constexpr std::size_t kArrowVertices = 12;
+
+/// What the parts of a strip add, as `StripWriter` makes them.
+constexpr buffer::GeometrySize kPair{.vertexCount = 2};
+constexpr buffer::GeometrySize kJoinedPair{.vertexCount = 2, .indexCount = kQuad.size()};
+/// A round or square start: corners behind the point, joined to its pair.
+constexpr buffer::GeometrySize kCappedStart{.vertexCount = 4, .indexCount = kQuad.size()};
+/// A round extension of the arriving segment, or corners behind the leaving one, and the pair that
+/// the leaving segment starts from.
+constexpr buffer::GeometrySize kJoin{.vertexCount = 4, .indexCount = kQuad.size()};
+
+/// Whether the line turns at point `i`, which must have points on both sides.
+template <class T>
+bool bendsAt(const std::vector<TesselatedPointT<T>>& points, std::size_t i) {
+    return points[i].direction.dot(points[i + 1].direction) < kStraightCosine;
+}
+
+/// How a style ends its lines.
+struct StripEnds {
+    explicit StripEnds(const style::IStyle& style)
+        : cap(static_cast<CapStyle>(style.getData().cap)),
+          dashType(style.hasDash() ? DashType::Dashed : DashType::Solid) {}
+
+    [[nodiscard]] bool isSolid() const { return dashType == DashType::Solid; }
+    [[nodiscard]] bool capsStart(bool isStart) const {
+        return isSolid() && isStart && cap != CapStyle::None;
+    }
+
+    [[nodiscard]] buffer::GeometrySize startSize(bool isStart) const {
+        return capsStart(isStart) ? kCappedStart : kPair;
+    }
+
+    [[nodiscard]] buffer::GeometrySize endSize(bool isEnd) const {
+        if (!isSolid() || !isEnd) return {};
+        switch (cap) {
+            case CapStyle::Round: return kJoinedPair;
+            case CapStyle::Square: return kPair + kJoinedPair;
+            case CapStyle::Arrow:
+            case CapStyle::RoundArrow:
+                return {.vertexCount = kArrowVertices, .indexCount = kArrow.size()};
+            case CapStyle::None: return {};
+        }
+        return {};
+    }
+
+    const CapStyle cap;
+    const DashType dashType;
+};
 
 /// Writes the strip of one line. Vertices come in pairs, the clockwise side first.
 template <class T>
@@ -30,20 +78,17 @@ public:
     using Vector2 = math::algebra::Vector2T<T, T>;
 
     StripWriter(const Param& param, const style::IStyle& style)
-        : _param(param),
-          _cap(static_cast<CapStyle>(style.getData().cap)),
-          _dashType(style.hasDash() ? DashType::Dashed : DashType::Solid),
-          _uv(buffer::toFixedPoint(style.getCenterUv())) {}
+        : _param(param), _ends(style), _uv(buffer::toFixedPoint(style.getCenterUv())) {}
 
     void write(const TesselatedLineT<T>& line) {
         const std::vector<Point>& points = line.points;
-        const bool isSolid = _dashType == DashType::Solid;
+        const bool isSolid = _ends.isSolid();
 
-        _MakeStartVertex(points.front(), isSolid && line.isStart);
+        _MakeStartVertex(points.front(), _ends.capsStart(line.isStart));
         _FillVerticesAndIndices(points[1], points.front().direction);
         for (std::size_t i = 1; i + 1 < points.size(); ++i) {
             const Vector2& outgoing = points[i + 1].direction;
-            if (points[i].direction.dot(outgoing) < kStraightCosine) {
+            if (bendsAt(points, i)) {
                 isSolid ? _MakeJointCap(points[i], outgoing)
                         : _MakeDashJointCap(points[i], outgoing);
             }
@@ -55,10 +100,10 @@ public:
 private:
     static Vector2 clockwise(const Vector2& d) { return {d.y, -d.x}; }
 
-    void _MakeStartVertex(const Point& point, bool mayHaveCap) {
-        if (!mayHaveCap || _cap == CapStyle::None) return _FillVertices(point, point.direction);
+    void _MakeStartVertex(const Point& point, bool hasCap) {
+        if (!hasCap) return _FillVertices(point, point.direction);
 
-        const CapType shape = _cap == CapStyle::Round ? CapType::Round : CapType::Square;
+        const CapType shape = _ends.cap == CapStyle::Round ? CapType::Round : CapType::Square;
         _fillCorners(point, point.direction, -point.direction, _param.cornerScale, shape);
         _FillVerticesAndIndices(point, point.direction, shape);
     }
@@ -76,7 +121,7 @@ private:
     }
 
     void _makeEndCap(const Point& point) {
-        switch (_cap) {
+        switch (_ends.cap) {
             case CapStyle::Round: return _extend(point, CapType::Round);
             case CapStyle::Square: return _MakeEndSquareCapVertex(point);
             case CapStyle::Arrow: return _MakeEndArrowCapVertex(point, CapType::Square);
@@ -159,20 +204,20 @@ private:
         vertex.a_normal = buffer::toFixedPoint(normal);
         vertex.a_uv = _uv;
         vertex.a_line = {length, point.distance, point.width, static_cast<T>(cap)};
-        vertex.a_flag = {_param.lineType, _dashType, y, x};
+        vertex.a_flag = {_param.lineType, _ends.dashType, y, x};
     }
 
     void _joinLastPairs() { _addTriangles(_param.vertices.size() - 4, kQuad); }
 
     void _addTriangles(std::size_t first, std::span<const std::uint16_t> offsets) {
         for (const std::uint16_t offset : offsets) {
-            _param.indices.push_back(static_cast<std::uint16_t>(first + offset));
+            _param.indices.push_back(
+                static_cast<std::uint16_t>(first - _param.firstVertex + offset));
         }
     }
 
     const Param& _param;
-    const CapStyle _cap;
-    const DashType _dashType;
+    const StripEnds _ends;
     const Vector2s _uv;
 };
 
@@ -182,6 +227,40 @@ template <class T>
 void DfPolylineBufferingT<T>::MakeVertices(const Param& param, const TesselatedLineT<T>& line) {
     if (!line.style->isVisible() || line.points.size() < 2) return;
     StripWriter<T>(param, *line.style).write(line);
+}
+
+template <class T>
+buffer::GeometrySize DfPolylineBufferingT<T>::GetSize(const TesselatedLineT<T>& line) {
+    const auto& points = line.points;
+    if (!line.style || !line.style->isVisible() || points.size() < 2) return {};
+
+    const StripEnds ends(*line.style);
+    buffer::GeometrySize size = ends.startSize(line.isStart) + ends.endSize(line.isEnd);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        size = size + kJoinedPair;
+        if (i + 1 < points.size() && bendsAt(points, i)) size = size + kJoin;
+    }
+    return size;
+}
+
+template <class T>
+std::size_t DfPolylineBufferingT<T>::GetFittingPoints(const TesselatedLineT<T>& line,
+                                                      std::size_t maxVertices) {
+    const auto& points = line.points;
+    if (!line.style || points.size() < 2) return 0;
+
+    // The strip of the points kept ends with the pair halfway along the next segment.
+    std::size_t vertices =
+        StripEnds(*line.style).startSize(line.isStart).vertexCount + kJoinedPair.vertexCount;
+    if (vertices > maxVertices) return 0;
+    std::size_t kept = 1;
+    for (; kept + 1 < points.size(); ++kept) {
+        const std::size_t added =
+            kJoinedPair.vertexCount + (bendsAt(points, kept) ? kJoin.vertexCount : 0);
+        if (vertices + added > maxVertices) break;
+        vertices += added;
+    }
+    return kept;
 }
 
 template class DfPolylineBufferingT<float>;

@@ -21,14 +21,25 @@ public:
         std::vector<buffer::DFVertexT<T>>& vertices;
         std::vector<std::uint16_t>& indices;
         LineType lineType = LineType::Body;
+        /// The vertex that index 0 names: the first of the mesh that the list is filling now.
+        std::size_t firstVertex = 0;
         /// How far the sides and the corners of caps are pushed out, in half widths.
         T sideScale = 1;
         T cornerScale = std::numbers::sqrt2_v<T>;
     };
 
     /// Appends `line`, unless its style is invisible or it has fewer than two points. The caller
-    /// keeps the vertex list short enough for 16-bit indices; see `GetMaxSize`.
+    /// keeps each mesh short enough for 16-bit indices; see `GetSize` and `GetMaxSize`.
     static void MakeVertices(const Param& param, const TesselatedLineT<T>& line);
+
+    /// Exactly what `MakeVertices` adds for `line`.
+    [[nodiscard]] static buffer::GeometrySize GetSize(const TesselatedLineT<T>& line);
+
+    /// How many points from the front of `line` make a strip of at most `maxVertices` vertices
+    /// when the line is cut in the middle of the segment after them (see `TesselatedPointT::
+    /// Halfway`): at most one less than its points, and 0 when not even the first fits.
+    [[nodiscard]] static std::size_t GetFittingPoints(const TesselatedLineT<T>& line,
+                                                      std::size_t maxVertices);
 
     /// The most that a line of `pointCount` points can add: a join at every point, and an arrow.
     [[nodiscard]] static constexpr buffer::GeometrySize GetMaxSize(std::size_t pointCount) {

@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 
 #include "zarvo/base/container/ByteArray.h"
-#include "zarvo/common/Log.h"
 #include "zarvo/geometry/line/RouteFrame.h"
 #include "zarvo/geometry/line/renderable/RouteVertexLimits.h"
 #include "zarvo/geometry/style/pattern/IPattern.h"
@@ -53,17 +51,17 @@ const style::pattern::IPattern* PatternToP3T2::_patternOf(const Line& line, int 
 
 void PatternToP3T2::makeVertices(const std::vector<Line>& lines, int count, std::uint16_t indexBase,
                                  const RouteFrame& frame, const Vector3d& origin) {
-    _indexBase = _firstIndex = indexBase;
     _vertices.clear();
     _indices.clear();
+    _pieces.clear();
     _runs.clear();
-    _droppedBefore = std::exchange(_droppedQuads, 0);
     if (count <= 0) return;
     if (static_cast<std::size_t>(count) > lines.size()) {
         throw std::out_of_range("more route lines than made");
     }
     _frame = &frame;
     _origin = origin;
+    _openPiece(indexBase);
 
     const int level = frame.level;
     const auto sizeScale = static_cast<float>(frame.distancePerPixel * frame.displayScale);
@@ -115,13 +113,8 @@ void PatternToP3T2::makeVertices(const std::vector<Line>& lines, int count, std:
             _fillSymbolVertices(_patternInfos[_patternInfos.size() / 2]);
         }
     }
-    // Said once when it begins, not in every frame that rebuilds the same route.
-    if (_droppedQuads > 0 && _droppedBefore == 0) {
-        common::log2Warn(common::kCoreTag,
-                         "route patterns: %zu quads past the %zu vertices that 16-bit indices "
-                         "name are not drawn",
-                         _droppedQuads, kMaxIndexedVertices);
-    }
+    _closePiece();
+    if (_pieces.back().vertexCount == 0) _pieces.pop_back();
 }
 
 float PatternToP3T2::_interpolateHeight(float) const {
@@ -213,11 +206,24 @@ bool PatternToP3T2::_makePatternRectangle(const TesselatedPointT<float>& a,
     return true;
 }
 
-bool PatternToP3T2::_roomForQuad() {
-    // Every index must name a vertex of the one mesh that the route draws.
-    if (_firstIndex + _vertices.size() + kVerticesPerQuad <= kMaxIndexedVertices) return true;
-    ++_droppedQuads;
-    return false;
+void PatternToP3T2::_makeRoomForQuad() {
+    // Every index must name a vertex of its piece's mesh.
+    const std::size_t named = _pieceBase + (_vertices.size() - _pieces.back().firstVertex);
+    if (named + kVerticesPerQuad <= kMaxIndexedVertices) return;
+    _closePiece();
+    _openPiece(0);
+}
+
+void PatternToP3T2::_openPiece(std::uint16_t indexBase) {
+    _indexBase = _pieceBase = indexBase;
+    _pieces.push_back({.firstVertex = static_cast<std::uint32_t>(_vertices.size()),
+                       .firstIndex = static_cast<std::uint32_t>(_indices.size())});
+}
+
+void PatternToP3T2::_closePiece() {
+    Piece& piece = _pieces.back();
+    piece.vertexCount = static_cast<std::uint32_t>(_vertices.size()) - piece.firstVertex;
+    piece.indexCount = static_cast<std::uint32_t>(_indices.size()) - piece.firstIndex;
 }
 
 void PatternToP3T2::_addQuad(const Vector2f& backLeft, const Vector2f& across,
@@ -236,14 +242,14 @@ void PatternToP3T2::_addQuad(const Vector2f& backLeft, const Vector2f& across,
 }
 
 void PatternToP3T2::_fillPatternVertices(const Vector2f& front) {
-    if (!_roomForQuad()) return;
+    _makeRoomForQuad();
     _patternInfos.push_back({front, _along, _startHeight, _endHeight});
     _addQuad(front - _along - _across * 0.5f, _across, _along, _startHeight, _endHeight,
              _distance.leftTopUv, _distance.rightBottomUv);
 }
 
 void PatternToP3T2::_fillSymbolVertices(const PatternInfo& info) {
-    if (!_roomForQuad()) return;
+    _makeRoomForQuad();
     Vector2f direction = info.along;
     const auto length = static_cast<float>(direction.normalize());
     // Centred on the pattern's centre.
@@ -262,11 +268,11 @@ bool PatternToP3T2::_isInViewport(const Vector2f& position) const {
     return rectangle.containPoint(screen);
 }
 
-void PatternToP3T2::fillVertices(base::container::ByteArray& vertices,
+void PatternToP3T2::fillVertices(const Piece& piece, base::container::ByteArray& vertices,
                                  base::container::ByteArray& indices) const {
-    if (_vertices.empty()) return;
-    vertices.writeBuffer(_vertices.data(), _vertices.size() * sizeof(Vertex));
-    indices.writeBuffer(_indices.data(), _indices.size() * sizeof(std::uint16_t));
+    vertices.writeBuffer(_vertices.data() + piece.firstVertex, piece.vertexCount * sizeof(Vertex));
+    indices.writeBuffer(_indices.data() + piece.firstIndex,
+                        piece.indexCount * sizeof(std::uint16_t));
 }
 
 }  // namespace zarvo::geometry::line::renderable

@@ -5,6 +5,7 @@
 
 #include "zarvo/geometry/buffer/P3T2Vertex.h"
 #include "zarvo/geometry/line/TesselatedLine.h"
+#include "zarvo/geometry/line/renderable/RouteVertexLimits.h"
 
 namespace zarvo::base::container {
 class ByteArray;
@@ -52,13 +53,16 @@ class PatternToP3T2 {
 public:
     using Line = TesselatedLineT<float>;
     using Vertex = buffer::P3T2VertexT<float>;
+    using Piece = MeshPiece;
 
     virtual ~PatternToP3T2() = default;
 
-    /// Positions are relative to `origin`. Quads that would pass 16-bit indices are left out.
+    /// Positions are relative to `origin`. The first piece numbers its vertices from `indexBase`;
+    /// quads past what it can name go into further pieces, numbered from 0.
     void makeVertices(const std::vector<Line>& lines, int count, std::uint16_t indexBase,
                       const RouteFrame& frame, const Vector3d& origin);
-    void fillVertices(base::container::ByteArray& vertices,
+    /// Writes the bytes of one piece at the arrays' positions.
+    void fillVertices(const Piece& piece, base::container::ByteArray& vertices,
                       base::container::ByteArray& indices) const;
 
     [[nodiscard]] std::uint32_t getVertexCount() const {
@@ -67,6 +71,8 @@ public:
     [[nodiscard]] std::uint32_t getIndexCount() const {
         return static_cast<std::uint32_t>(_indices.size());
     }
+    /// None when there is nothing to draw.
+    [[nodiscard]] const std::vector<Piece>& getPieces() const { return _pieces; }
     [[nodiscard]] const std::vector<Vertex>& getVertices() const { return _vertices; }
     [[nodiscard]] const std::vector<std::uint16_t>& getIndices() const { return _indices; }
 
@@ -91,8 +97,10 @@ private:
                                double margin);
     void _fillPatternVertices(const Vector2f& front);
     void _fillSymbolVertices(const PatternInfo& info);
-    /// Whether one more quad's vertices can be named by 16-bit indices; counts those that cannot.
-    bool _roomForQuad();
+    /// Starts a new piece where the current one cannot name one more quad's vertices.
+    void _makeRoomForQuad();
+    void _openPiece(std::uint16_t indexBase);
+    void _closePiece();
     void _addQuad(const Vector2f& backLeft, const Vector2f& across, const Vector2f& along,
                   float startHeight, float endHeight, const Vector2f& leftTopUv,
                   const Vector2f& rightBottomUv);
@@ -100,14 +108,13 @@ private:
 
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
+    std::vector<Piece> _pieces;
     std::vector<Run> _runs;
     std::vector<PatternInfo> _patternInfos;
+    /// The index of the next quad's first vertex, in its piece.
     std::uint16_t _indexBase = 0;
-    /// The index base that the build began with, from which `_vertices` are numbered.
-    std::uint16_t _firstIndex = 0;
-    /// Quads of this build and of the one before that did not fit.
-    std::size_t _droppedQuads = 0;
-    std::size_t _droppedBefore = 0;
+    /// The index base of the current piece's first vertex.
+    std::uint16_t _pieceBase = 0;
     Vector2f _along;
     Vector2f _across;
     float _startHeight = 0;

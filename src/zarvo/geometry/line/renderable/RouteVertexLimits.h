@@ -14,4 +14,13 @@ inline constexpr std::size_t kMaxRouteElements = std::numeric_limits<std::uint16
 /// it: 16,384 pattern quads, with six indices each, reach index 65,535.
 inline constexpr std::size_t kMaxIndexedVertices = std::size_t{1} << 16;
 
+/// A run of a vertex maker's lists that one mesh draws: no more vertices than 16-bit indices
+/// name, and indices that count from the run's first vertex (plus the index base of the first run).
+struct MeshPiece {
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
 }  // namespace zarvo::geometry::line::renderable

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
@@ -55,13 +56,20 @@ void setTexture(graphics::material::IMaterial& material,
     if (texture) material.addTexture(kLayer, texture);
 }
 
-std::shared_ptr<scene::node::shape::IShape> makeShape(std::shared_ptr<scene::mesh::IMesh>& mesh) {
+std::shared_ptr<scene::node::shape::IShape> makeHiddenShape() {
     auto shape = ShapeFactory::CreateShape();
-    mesh = ShapeFactory::CreateMesh();
-    mesh->addRenderable(ShapeFactory::CreateRenderable());
-    shape->addMesh(mesh);
     shape->setVisible(false);
     return shape;
+}
+
+/// Lets a drawing's mesh hand its renderable over to be drawn, or not.
+void setDrawn(auto& drawing, bool draw) {
+    if (std::exchange(drawing.drawn, draw) == draw) return;
+    if (draw) {
+        drawing.mesh->addRenderable(drawing.renderable);
+    } else {
+        drawing.mesh->setRenderables({});
+    }
 }
 
 }  // namespace
@@ -90,8 +98,8 @@ RouteComponents::RouteComponents(IAppEngine* engine, view::IRenderView* view, co
     _frame.displayScale = _view->getGraphicsDevice()->getInfo().displayScale;
     _frame.project2d = [view](const Vector3d& world) { return view->project2d(world); };
 
-    _line.shape = makeShape(_line.mesh);
-    _pattern.shape = makeShape(_pattern.mesh);
+    _line.shape = makeHiddenShape();
+    _pattern.shape = makeHiddenShape();
 }
 
 RouteComponents::~RouteComponents() = default;
@@ -108,40 +116,55 @@ void RouteComponents::_doInitialize() {
 }
 
 void RouteComponents::_doEnable() {
-    auto* device = _view->getGraphicsDevice();
-    auto makeBuffers = [&](Drawing& drawing, const VertexComponentPreset::Layout& layout) {
-        drawing.vertices =
-            device->createVertexBuffer(layout, graphics::BufferUsageType::Stream, kInitialCapacity);
-        drawing.indices = device->createIndexBuffer(
-            graphics::DataType::Uint16, graphics::BufferUsageType::Stream, kInitialCapacity);
-        drawing.vertexBytes =
-            std::make_shared<base::container::ByteArray>(drawing.vertices->getByteLength());
-        drawing.indexBytes =
-            std::make_shared<base::container::ByteArray>(drawing.indices->getByteLength());
-        drawing.mesh->setVertices(drawing.vertices);
-        drawing.mesh->setIndices(drawing.indices);
-    };
-    makeBuffers(_line, VertexComponentPreset::GetDFVertex());
-    makeBuffers(_pattern, VertexComponentPreset::GetPT());
+    // Enabled again after a disable, it keeps its meshes.
+    if (!_line.meshes.empty()) return;
+    _addLineDrawing();
+    _addPatternDrawing();
+}
 
-    const auto& lineRenderable = _line.mesh->getRenderables().front();
-    const auto& patternRenderable = _pattern.mesh->getRenderables().front();
-    lineRenderable->setIndexLength(0);
-    patternRenderable->setIndexLength(0);
+void RouteComponents::_addLineDrawing() {
+    const Drawing& drawing = _addDrawing(_line, VertexComponentPreset::GetDFVertex());
     if (!_lineInfo.styles) return;
-    const auto& palette = *_lineInfo.styles;
-    const Vector2f texel = palette.getPixelUv();
-    lineRenderable->setParameter(graphics::effect::EffectParameterType::PaletteInfo,
-                                 {texel.x, texel.y, 0, 1});
-    setTexture(*lineRenderable->getMaterial(), _lineInfo.styles->getTexture(*device));
-    if (_patternAtlas) {
-        setTexture(*patternRenderable->getMaterial(), _patternAtlas->getTexture(*device));
-    }
+    const Vector2f texel = _lineInfo.styles->getPixelUv();
+    drawing.renderable->setParameter(graphics::effect::EffectParameterType::PaletteInfo,
+                                     {texel.x, texel.y, 0, 1});
+    setTexture(*drawing.renderable->getMaterial(),
+               _lineInfo.styles->getTexture(*_view->getGraphicsDevice()));
+}
+
+void RouteComponents::_addPatternDrawing() {
+    const Drawing& drawing = _addDrawing(_pattern, VertexComponentPreset::GetPT());
+    if (!_patternAtlas) return;
+    setTexture(*drawing.renderable->getMaterial(),
+               _patternAtlas->getTexture(*_view->getGraphicsDevice()));
+}
+
+RouteComponents::Drawing& RouteComponents::_addDrawing(
+    Drawings& drawings, const std::shared_ptr<const graphics::buffer::VertexComponent>& layout) {
+    Drawing& drawing = drawings.meshes.emplace_back();
+    drawing.mesh = ShapeFactory::CreateMesh();
+    drawing.renderable = ShapeFactory::CreateRenderable();
+    drawing.mesh->addRenderable(drawing.renderable);
+    drawings.shape->addMesh(drawing.mesh);
+
+    auto* device = _view->getGraphicsDevice();
+    drawing.vertices =
+        device->createVertexBuffer(layout, graphics::BufferUsageType::Stream, kInitialCapacity);
+    drawing.indices = device->createIndexBuffer(
+        graphics::DataType::Uint16, graphics::BufferUsageType::Stream, kInitialCapacity);
+    drawing.vertexBytes =
+        std::make_shared<base::container::ByteArray>(drawing.vertices->getByteLength());
+    drawing.indexBytes =
+        std::make_shared<base::container::ByteArray>(drawing.indices->getByteLength());
+    drawing.mesh->setVertices(drawing.vertices);
+    drawing.mesh->setIndices(drawing.indices);
+    drawing.renderable->setIndexLength(0);
+    return drawing;
 }
 
 void RouteComponents::_doRelease() {
-    _line = {};
-    _pattern = {};
+    _line.meshes.clear();
+    _pattern.meshes.clear();
     _lod.clear();
 }
 
@@ -158,7 +181,7 @@ void RouteComponents::_readFrame() {
 }
 
 void RouteComponents::update() {
-    if (!isEnable() || !_line.vertices) return;
+    if (!isEnable() || _line.meshes.empty()) return;
     bool visible = !_lod.isEmpty();
     if (visible) {
         _readFrame();
@@ -167,38 +190,50 @@ void RouteComponents::update() {
                   _tesselator.tesselate(_frame.cameraPosition, _collector.getCollectedData(),
                                         _collector.getCollectedDataCount());
     }
-    if (visible) {
-        const auto& lines = _tesselator.getTesselatedPoints();
-        const auto count = static_cast<int>(_tesselator.getInfoCount());
-        _lineMaker.makeVertices(lines, count);
-        _patternMaker.makeVertices(lines, count, 0, _frame, _tesselator.getOrigin());
-        visible = _lineMaker.getIndexCount() > 0;
-    }
-    _line.shape->setVisible(visible);
     if (!visible) {
+        _line.shape->setVisible(false);
         _pattern.shape->setVisible(false);
         return;
     }
 
+    const auto& lines = _tesselator.getTesselatedPoints();
+    const auto count = static_cast<int>(_tesselator.getInfoCount());
+    _lineMaker.makeVertices(lines, count);
+    _patternMaker.makeVertices(lines, count, 0, _frame, _tesselator.getOrigin());
     // The vertices are relative to the camera's ground point, where floats keep their precision.
     const Vector3d origin = _tesselator.getOrigin();
-    constexpr auto kDFVertexSize = sizeof(geometry::buffer::DFVertexT<float>);
-    _prepare(_line, _lineMaker.getVertexCount(), _lineMaker.getIndexCount(), kDFVertexSize);
-    _lineMaker.fillVertices(*_line.vertexBytes, *_line.indexBytes);
-    _upload(_line, _lineMaker.getVertexCount(), _lineMaker.getIndexCount());
-    _line.shape->setPosition(origin);
-    _line.shape->updateTransform();
+    _draw(_line, _lineMaker, &RouteComponents::_addLineDrawing,
+          sizeof(geometry::buffer::DFVertexT<float>), origin);
+    // Patterns lie on the line and are drawn only with it.
+    if (_lineMaker.getPieces().empty()) {
+        _pattern.shape->setVisible(false);
+        return;
+    }
+    _draw(_pattern, _patternMaker, &RouteComponents::_addPatternDrawing,
+          sizeof(geometry::buffer::P3T2VertexT<float>), origin);
+}
 
-    const bool patterned = _patternMaker.getIndexCount() > 0;
-    _pattern.shape->setVisible(patterned);
-    if (!patterned) return;
-    constexpr auto kPTVertexSize = sizeof(geometry::buffer::P3T2VertexT<float>);
-    _prepare(_pattern, _patternMaker.getVertexCount(), _patternMaker.getIndexCount(),
-             kPTVertexSize);
-    _patternMaker.fillVertices(*_pattern.vertexBytes, *_pattern.indexBytes);
-    _upload(_pattern, _patternMaker.getVertexCount(), _patternMaker.getIndexCount());
-    _pattern.shape->setPosition(origin);
-    _pattern.shape->updateTransform();
+template <class Maker>
+void RouteComponents::_draw(Drawings& drawings, const Maker& maker,
+                            void (RouteComponents::*addDrawing)(), std::uint32_t vertexSize,
+                            const Vector3d& origin) {
+    const auto& pieces = maker.getPieces();
+    drawings.shape->setVisible(!pieces.empty());
+    if (pieces.empty()) return;
+    while (drawings.meshes.size() < pieces.size()) {
+        (this->*addDrawing)();
+    }
+    for (std::size_t i = 0; i < drawings.meshes.size(); ++i) {
+        Drawing& drawing = drawings.meshes[i];
+        setDrawn(drawing, i < pieces.size());
+        if (i >= pieces.size()) continue;
+        const auto& piece = pieces[i];
+        _prepare(drawing, piece.vertexCount, piece.indexCount, vertexSize);
+        maker.fillVertices(piece, *drawing.vertexBytes, *drawing.indexBytes);
+        _upload(drawing, piece.vertexCount, piece.indexCount);
+    }
+    drawings.shape->setPosition(origin);
+    drawings.shape->updateTransform();
 }
 
 void RouteComponents::_prepare(Drawing& drawing, std::uint32_t vertexCount,
@@ -236,7 +271,7 @@ void RouteComponents::_upload(Drawing& drawing, std::uint32_t vertexCount,
     drawing.indexBytes->setPosition(0);
     drawing.vertices->upload(drawing.vertexBytes, 0, vertices);
     drawing.indices->upload(drawing.indexBytes, 0, indices);
-    drawing.mesh->getRenderables().front()->setIndexLength(indices);
+    drawing.renderable->setIndexLength(indices);
 }
 
 }  // namespace zarvo::app::api::route::component

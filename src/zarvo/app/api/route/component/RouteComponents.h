@@ -21,7 +21,11 @@ class ByteArray;
 namespace zarvo::graphics::buffer {
 class IVertexBuffer;
 class IIndexBuffer;
+class VertexComponent;
 }  // namespace zarvo::graphics::buffer
+namespace zarvo::graphics::renderable {
+class IRenderable;
+}
 
 namespace zarvo::app::api::route::component {
 
@@ -50,14 +54,23 @@ public:
         std::vector<RoutePointsData> segments, std::shared_ptr<style::RouteStyle> style) const;
 
 private:
-    /// One shape's mesh with its growing buffers and the bytes staged for them.
+    /// One mesh with its growing buffers and the bytes staged for them.
     struct Drawing {
-        std::shared_ptr<scene::node::shape::IShape> shape;
         std::shared_ptr<scene::mesh::IMesh> mesh;
+        std::shared_ptr<graphics::renderable::IRenderable> renderable;
         std::shared_ptr<graphics::buffer::IVertexBuffer> vertices;
         std::shared_ptr<graphics::buffer::IIndexBuffer> indices;
         std::shared_ptr<base::container::ByteArray> vertexBytes;
         std::shared_ptr<base::container::ByteArray> indexBytes;
+        /// Whether the mesh hands its renderable over to be drawn.
+        bool drawn = true;
+    };
+
+    /// A shape with a mesh for each piece that a vertex maker made; those past the pieces of the
+    /// frame draw nothing.
+    struct Drawings {
+        std::shared_ptr<scene::node::shape::IShape> shape;
+        std::vector<Drawing> meshes;
     };
 
     void _doInitialize() override;
@@ -65,6 +78,15 @@ private:
     void _doRelease() override;
 
     void _readFrame();
+    /// Add a mesh to the shape, drawn after those before it.
+    void _addLineDrawing();
+    void _addPatternDrawing();
+    Drawing& _addDrawing(Drawings& drawings,
+                         const std::shared_ptr<const graphics::buffer::VertexComponent>& layout);
+    /// Shows the shape with the pieces of the maker, or hides it when there are none.
+    template <class Maker>
+    void _draw(Drawings& drawings, const Maker& maker, void (RouteComponents::*addDrawing)(),
+               std::uint32_t vertexSize, const Vector3d& origin);
     void _prepare(Drawing& drawing, std::uint32_t vertexCount, std::uint32_t indexCount,
                   std::uint32_t vertexSize);
     void _upload(Drawing& drawing, std::uint32_t vertexCount, std::uint32_t indexCount);
@@ -82,8 +104,8 @@ private:
     geometry::line::renderable::PolylineToSDF _lineMaker;
     geometry::line::renderable::PatternToP3T2 _patternMaker;
 
-    Drawing _line;
-    Drawing _pattern;
+    Drawings _line;
+    Drawings _pattern;
 };
 
 }  // namespace zarvo::app::api::route::component
