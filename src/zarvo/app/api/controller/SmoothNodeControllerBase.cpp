@@ -37,6 +37,12 @@ void SmoothNodeControllerBase::_doEnable() {
 
 void SmoothNodeControllerBase::_doDisable() {
     NodeControllerBase::_doDisable();
+    // The camera may still be on its way to the fingers' last place: it gets there before the
+    // gesture lets go of it.
+    if (_animator.isRunning()) {
+        _finishAnimation();
+        _animator.update();
+    }
     _animator.stop();
 }
 

@@ -23,11 +23,15 @@ struct EventInfo {
     using SteadyTimes = StepTimes<base::toolkit::SteadyClock::time_point>;
 
     struct Pan {
+        /// Counts the pans begun, so that one that starts where the last did is told from it.
+        std::uint32_t sequence = 0;
         Vector2f start = kNoPosition;
         Vector2f delta = kNoPosition;  ///< From the start.
         StepTimes<double> times{};     ///< The touches' own time stamps, in milliseconds.
     };
     struct Drag {
+        /// Counts the drags begun, as for the pan.
+        std::uint32_t sequence = 0;
         Vector2f start = kNoPosition;
         Vector2f delta = kNoPosition;  ///< From the start.
         SteadyTimes times{};
