@@ -37,13 +37,13 @@ void SmoothNodeControllerBase::_doEnable() {
 
 void SmoothNodeControllerBase::_doDisable() {
     NodeControllerBase::_doDisable();
-    // The camera may still be on its way to the fingers' last place: it gets there before the
-    // gesture lets go of it.
-    if (_animator.isRunning()) {
-        _finishAnimation();
-        _animator.update();
-    }
     _animator.stop();
+}
+
+void SmoothNodeControllerBase::_finishGesture() {
+    if (!_animator.isRunning()) return;
+    _finishAnimation();
+    _animator.update();
 }
 
 void SmoothNodeControllerBase::_onUpdate() {

@@ -44,6 +44,8 @@ struct EventInfo {
         SteadyTimes times{};
     };
     struct Zoom {
+        /// Counts the zooms begun, as for the pan.
+        std::uint32_t sequence = 0;
         /// The distance between the fingers; in a one-finger zoom, a measure of the way dragged up.
         float value = 0.0F;
         float startValue = 0.0F;

@@ -202,7 +202,8 @@ void TouchEventManager::addRotation(float angle, const Vector2f& center, float f
 
 void TouchEventManager::initZoom(float value, const Vector2f& center) {
     const std::lock_guard lock(_lock);
-    _info.zoom = {.value = value,
+    _info.zoom = {.sequence = _info.zoom.sequence + 1,
+                  .value = value,
                   .startValue = value,
                   .center = center,
                   .startCenter = center,
