@@ -490,6 +490,38 @@ TEST_F(Navigation, SlowGestureEndsWhereItsFingersDoWhenTheyLift) {
     }
 }
 
+TEST_F(Navigation, PanThatBeginsInTheFrameAfterTheLastOneEndedIsAMoveOfItsOwn) {
+    const auto twoPans = [this](bool restBetween) {
+        place(kHome);
+        // The first lifts with its last step, which the next frame still reads.
+        fingers.down(0, at(kSpot));
+        frame();
+        for (int step = 1; step <= 10; ++step) {
+            fingers.move(0, at(kSpot + Vector2d(2.0 * step, 0)));
+            if (step < 10) frame();
+        }
+        fingers.up(0);
+        frame();
+        if (restBetween) settle();
+
+        // The second comes down elsewhere and is off at once.
+        const Vector2d second{300, 400};
+        fingers.down(0, at(second));
+        fingers.move(0, at(second + Vector2d(0, 30)));
+        frame();
+        for (int step = 1; step <= 5; ++step) {
+            fingers.move(0, at(second + Vector2d(0, 30 + 2.0 * step)));
+            frame();
+        }
+        frame();
+        fingers.up(0);
+        settle();
+        EXPECT_THAT(moves, ElementsAre("start 5", "end 5", "start 5", "end 5")) << restBetween;
+        return camera().getPosition();
+    };
+    EXPECT_LT(twoPans(false).distance(twoPans(true)), 1e-6);
+}
+
 // Interruptions
 
 TEST_F(Navigation, GestureCutsAChainShortWithEveryNoticeOnce) {

@@ -37,6 +37,8 @@ struct EventInfo {
         SteadyTimes times{};
     };
     struct Rotation {
+        /// Counts the rotations begun, as for the pan.
+        std::uint32_t sequence = 0;
         float angle = 0.0F;  ///< Radians since the start, clockwise on the screen.
         float fingerDistance = 0.0F;
         Vector2f center = kNoPosition;
@@ -54,6 +56,8 @@ struct EventInfo {
         SteadyTimes times{};
     };
     struct Tilt {
+        /// Counts the tilts begun, as for the pan.
+        std::uint32_t sequence = 0;
         float value = 0.0F;  ///< Starts at 0 and grows as the fingers move up.
         Vector2f center{};
         SteadyTimes times{};

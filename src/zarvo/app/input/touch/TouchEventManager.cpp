@@ -186,7 +186,8 @@ void TouchEventManager::addLongTapAndDrag(const Vector2f& step) {
 
 void TouchEventManager::initRotation(const Vector2f& center, float fingerDistance) {
     const std::lock_guard lock(_lock);
-    _info.rotation = {.fingerDistance = fingerDistance,
+    _info.rotation = {.sequence = _info.rotation.sequence + 1,
+                      .fingerDistance = fingerDistance,
                       .center = center,
                       .startCenter = center,
                       .times = startingAt(SteadyClock::now())};
@@ -219,7 +220,9 @@ void TouchEventManager::addZoom(float value, const Vector2f& center) {
 
 void TouchEventManager::initTilt(const Vector2f& center) {
     const std::lock_guard lock(_lock);
-    _info.tilt = {.center = center, .times = startingAt(SteadyClock::now())};
+    _info.tilt = {.sequence = _info.tilt.sequence + 1,
+                  .center = center,
+                  .times = startingAt(SteadyClock::now())};
 }
 
 void TouchEventManager::addTilt(float value) {
