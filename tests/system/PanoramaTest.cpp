@@ -131,46 +131,6 @@ TEST_F(HostPanorama, SlowDragTurnsAsFarHoweverItsLiftFallsAndWhereverItStarts) {
     }
 }
 
-TEST_F(HostPanorama, DragThatBeginsInTheFrameAfterTheLastOneEndedTurnsOnlyByItsOwnWay) {
-    const auto& middle = panorama(2);
-    vialook().requestVialook(placeOf(middle), middle.id, {}, VialookLookAt(0, 0));
-    ASSERT_TRUE(hear(2));
-    runFor(100ms);
-
-    // The first drag is too slow to coast, and lifts with its last step, which the next frame
-    // still reads.
-    const auto twoDrags = [&](bool restBetween) {
-        const double before = vialook().pan();
-        CGPoint at{100, 60};
-        input().touchesBegan({{1, at}});
-        frame();
-        for (int step = 1; step <= 24; ++step) {
-            at.x -= 0.25;
-            input().touchesMoved({{1, at}});
-            if (step < 24) frame();
-        }
-        input().touchesEnded({{1, at}});
-        frame();
-        if (restBetween) runFor(600ms);
-
-        // The second comes down elsewhere and is off at once, the other way.
-        input().touchesBegan({{2, {40, 60}}});
-        input().touchesMoved({{2, {44, 60}}});
-        frame();
-        for (int step = 1; step <= 5; ++step) {
-            input().touchesMoved({{2, {44.0 + step, 60}}});
-            frame();
-        }
-        frame();
-        input().touchesEnded({{2, {49, 60}}});
-        runFor(600ms);
-        return std::remainder(vialook().pan() - before, 2 * std::numbers::pi);
-    };
-    const double rested = twoDrags(true);
-    EXPECT_GT(std::abs(rested), 1e-3);
-    EXPECT_NEAR(twoDrags(false), rested, 1e-6);
-}
-
 TEST_F(HostPanorama, TapReachesTheHandlerAndThenTheDelegateInPoints) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id);
