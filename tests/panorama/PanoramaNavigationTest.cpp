@@ -109,6 +109,42 @@ TEST_F(PanoramaNavigation, DragKeepsThePointUnderTheFingerAndFlickCoasts) {
     EXPECT_NEAR(CommonSphereNodeControlFunc::GetCameraPanTiltAngle(view()).pitch, 0, 1e-6);
 }
 
+TEST_F(PanoramaNavigation, DragThatBeginsInTheFrameAfterTheLastOneEndedTurnsOnlyByItsOwnWay) {
+    showCompass();
+    Fingers fingers(*this);
+    // It comes down elsewhere and is off at once, the other way.
+    const auto secondDrag = [&] {
+        const double start = heading();
+        fingers.down(0, {80, 96});
+        fingers.move(0, {88, 96});
+        frame();
+        for (int step = 1; step <= 5; ++step) {
+            fingers.move(0, {88 + 2.0F * static_cast<float>(step), 96});
+            frame();
+        }
+        frame();
+        fingers.up(0);
+        runFor(600ms);
+        return turn(start, heading());
+    };
+
+    // The first lifts with its last step, which the next frame still reads; the second begins
+    // in the frame after that.
+    fingers.down(0, {200, 96});
+    frame();
+    for (int step = 1; step <= 10; ++step) {
+        fingers.move(0, {200 - 2.0F * static_cast<float>(step), 96});
+        if (step < 10) frame();
+    }
+    fingers.up(0);
+    frame();
+    const double atOnce = secondDrag();
+
+    const double alone = secondDrag();
+    EXPECT_GT(std::abs(alone), 1);
+    EXPECT_NEAR(atOnce, alone, 1e-6);
+}
+
 TEST_F(PanoramaNavigation, FingerOnACoastingViewStopsItAtOnceWithOneEnd) {
     showCompass();
     int starts = 0;

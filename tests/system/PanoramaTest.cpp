@@ -98,6 +98,39 @@ TEST_F(HostPanorama, DragsTurnTheViewWhileThePanGestureIsOnAndStrangeKindsChange
     EXPECT_GT(turnOfADrag(), 0.2);
 }
 
+TEST_F(HostPanorama, SlowDragTurnsAsFarHoweverItsLiftFallsAndWhereverItStarts) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id, {}, VialookLookAt(0, 0));
+    ASSERT_TRUE(hear(2));
+    runFor(100ms);
+
+    enum class Lift { afterAQuietFrame, withTheLastStep, inTheNextFrame };
+    // Every drag starts on the same pixel, so all but the first start where the one before did.
+    const auto turnOfADrag = [&](std::chrono::milliseconds frameTime, Lift lift) {
+        constexpr int kSteps = 12;
+        const double before = vialook().pan();
+        CGPoint at{100, 60};
+        input().touchesBegan({{1, at}});
+        frame(frameTime);
+        for (int step = 1; step <= kSteps; ++step) {
+            at.x -= 1;
+            input().touchesMoved({{1, at}});
+            if (step == kSteps && lift == Lift::withTheLastStep) break;
+            frame(frameTime);
+        }
+        if (lift == Lift::afterAQuietFrame) frame(frameTime);
+        input().touchesEnded({{1, at}});
+        runFor(600ms);
+        return std::remainder(vialook().pan() - before, 2 * std::numbers::pi);
+    };
+    for (const auto frameTime : {16ms, 33ms}) {
+        const double turn = turnOfADrag(frameTime, Lift::afterAQuietFrame);
+        EXPECT_GT(std::abs(turn), 0.05);
+        EXPECT_NEAR(turnOfADrag(frameTime, Lift::withTheLastStep), turn, 1e-6) << frameTime.count();
+        EXPECT_NEAR(turnOfADrag(frameTime, Lift::inTheNextFrame), turn, 1e-6) << frameTime.count();
+    }
+}
+
 TEST_F(HostPanorama, TapReachesTheHandlerAndThenTheDelegateInPoints) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id);

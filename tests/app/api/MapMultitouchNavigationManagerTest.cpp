@@ -389,6 +389,139 @@ TEST_F(Navigation, RotateAndZoomWithinOneInstantStaysFinite) {
     EXPECT_THAT(moves, ElementsAre("start 10", "end 10"));
 }
 
+// The end of a gesture
+
+/// When the fingers lift after the last step of a slow gesture.
+enum class Lift { withTheLastStep, inTheNextFrame, afterAQuietFrame };
+
+struct SlowGesture {
+    const char* name;
+    /// A tap comes first.
+    bool tapped;
+    /// Where the fingers are at each step, the first being where they come down.
+    std::function<Fingers::Positions(int step)> fingersAt;
+    /// Whether the gesture flings however slow it is, unless the fingers rest before they lift.
+    bool flings;
+};
+
+Fingers::Positions pairAround(const Vector2f& center, float distance, float radians = 0) {
+    const Vector2f half = Vector2f(std::cos(radians), std::sin(radians)) * (distance / 2);
+    return {{0, center - half}, {1, center + half}};
+}
+
+constexpr int kSlowSteps = 20;
+
+/// Each is too slow to fling if it can help it. The taps are well apart, and so are the places
+/// where the gestures begin, so that none of them is taken for the last.
+const SlowGesture kSlowGestures[] = {
+    {"pinch", false,
+     [](int step) {
+         return pairAround({200, 300}, 100 + 3.0F * static_cast<float>(step));
+     },
+     false},
+    {"rotation", false,
+     [](int step) {
+         return pairAround({280, 380}, 200, 0.012F * static_cast<float>(step));
+     },
+     false},
+    {"tilt", false,
+     [](int step) {
+         return pairAround({240, 560 - 2.0F * static_cast<float>(step)}, 200);
+     },
+     true},
+    {"one-finger zoom", true,
+     [](int step) {
+         // Far enough at once for the zoom, but not for a pan; then slowly.
+         const float way = step == 0 ? 0 : 7.5F + 2.0F * static_cast<float>(step - 1);
+         return Fingers::Positions{{0, Vector2f(150, 200 + way)}};
+     },
+     false},
+};
+
+TEST_F(Navigation, SlowGestureEndsWhereItsFingersDoWhenTheyLift) {
+    const auto play = [this](const SlowGesture& gesture, Lift lift,
+                             std::chrono::milliseconds time) {
+        place(kHome);
+        if (gesture.tapped) fingers.tap(gesture.fingersAt(0).begin()->second);
+        for (const auto& [id, position] : gesture.fingersAt(0)) {
+            fingers.down(id, at(Vector2d(position.x, position.y)));
+        }
+        frame(time);
+        for (int step = 1; step <= kSlowSteps; ++step) {
+            Fingers::Positions moved;
+            for (const auto& [id, position] : gesture.fingersAt(step)) {
+                moved[id] = at(Vector2d(position.x, position.y));
+            }
+            fingers.move(moved);
+            if (step == kSlowSteps && lift == Lift::withTheLastStep) break;
+            frame(time);
+        }
+        if (lift == Lift::afterAQuietFrame) frame(time);
+        fingers.upAll();
+        frame(time);
+        settle();
+        EXPECT_EQ(moves.size(), 2U) << gesture.name;
+        return std::pair(camera().getPosition(), camera().getEulerOrientation());
+    };
+
+    for (const auto& gesture : kSlowGestures) {
+        for (const auto time : {16ms, 33ms}) {
+            // Only where a gesture flings anyway does it matter whether the fingers rested.
+            const Lift reference = gesture.flings ? Lift::inTheNextFrame : Lift::afterAQuietFrame;
+            const auto [position, orientation] = play(gesture, reference, time);
+            EXPECT_GT(
+                position.distance(kHome) + std::abs(orientation.pitch) + std::abs(orientation.roll),
+                1.0)
+                << gesture.name << ": it moved";
+            for (const Lift lift : {Lift::withTheLastStep, Lift::inTheNextFrame}) {
+                if (lift == reference) continue;
+                const auto [ended, endedFacing] = play(gesture, lift, time);
+                const std::string what =
+                    std::string(gesture.name) + " at " + std::to_string(time.count()) +
+                    " ms, lifted " +
+                    (lift == Lift::withTheLastStep ? "with the last step" : "in the next frame");
+                // A step of the one-finger zoom is scaled by the view's metres per pixel, which a
+                // step that comes with the lift reads from the frame before: 1.4 % of it.
+                EXPECT_NEAR(ended.distance(position), 0, gesture.tapped ? 0.5 : 1e-3) << what;
+                EXPECT_NEAR(endedFacing.pitch, orientation.pitch, 1e-6) << what;
+                EXPECT_NEAR(endedFacing.roll, orientation.roll, 1e-6) << what;
+            }
+        }
+    }
+}
+
+TEST_F(Navigation, PanThatBeginsInTheFrameAfterTheLastOneEndedIsAMoveOfItsOwn) {
+    const auto twoPans = [this](bool restBetween) {
+        place(kHome);
+        // The first lifts with its last step, which the next frame still reads.
+        fingers.down(0, at(kSpot));
+        frame();
+        for (int step = 1; step <= 10; ++step) {
+            fingers.move(0, at(kSpot + Vector2d(2.0 * step, 0)));
+            if (step < 10) frame();
+        }
+        fingers.up(0);
+        frame();
+        if (restBetween) settle();
+
+        // The second comes down elsewhere and is off at once.
+        const Vector2d second{300, 400};
+        fingers.down(0, at(second));
+        fingers.move(0, at(second + Vector2d(0, 30)));
+        frame();
+        for (int step = 1; step <= 5; ++step) {
+            fingers.move(0, at(second + Vector2d(0, 30 + 2.0 * step)));
+            frame();
+        }
+        frame();
+        fingers.up(0);
+        settle();
+        EXPECT_THAT(moves, ElementsAre("start 5", "end 5", "start 5", "end 5")) << restBetween;
+        return camera().getPosition();
+    };
+    EXPECT_LT(twoPans(false).distance(twoPans(true)), 1e-6);
+}
+
 // Interruptions
 
 TEST_F(Navigation, GestureCutsAChainShortWithEveryNoticeOnce) {

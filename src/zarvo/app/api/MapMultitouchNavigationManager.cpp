@@ -129,7 +129,7 @@ void MapMultitouchNavigationManager::_onUpdate() {
     if (leader == kPrecedence.end()) {
         _endGesture();
     } else if (const auto index = indexOf(*leader);
-               !previouslyActive[index] || _startTimes[index] != _startTimeOf(*leader)) {
+               !previouslyActive[index] || _sequences[index] != _sequenceOf(*leader)) {
         _beginGesture(*leader);
     }
 }
@@ -142,18 +142,19 @@ auto MapMultitouchNavigationManager::_readActiveGestures() -> Gestures {
     return active & _enabledGestures;
 }
 
-auto MapMultitouchNavigationManager::_startTimeOf(GestureType type) const -> TimePoint {
+std::uint32_t MapMultitouchNavigationManager::_sequenceOf(GestureType type) const {
     const auto& gestures = _board->getEventInfo();
     switch (type) {
-        case GestureType::Zoom: return gestures.zoom.times.start;
-        case GestureType::Rotate: return gestures.rotation.times.start;
-        case GestureType::Tilt: return gestures.tilt.times.start;
-        default: return {};
+        case GestureType::Pan: return gestures.pan.sequence;
+        case GestureType::Zoom: return gestures.zoom.sequence;
+        case GestureType::Rotate: return gestures.rotation.sequence;
+        case GestureType::Tilt: return gestures.tilt.sequence;
+        default: return 0;
     }
 }
 
 void MapMultitouchNavigationManager::_beginGesture(GestureType type) {
-    _startTimes[indexOf(type)] = _startTimeOf(type);
+    _sequences[indexOf(type)] = _sequenceOf(type);
     auto& chosen = *_controllers[indexOf(type)];
     // A gesture that is taken over announces no end; the camera stops when its successor does. A
     // gesture that begins again right after it ended has ended all the same.

@@ -6,7 +6,6 @@
 
 #include "zarvo/app/api/ApiManagerBase.h"
 #include "zarvo/app/input/touch/GestureType.h"
-#include "zarvo/base/toolkit/SteadyClock.h"
 
 namespace zarvo::app::input::touch {
 class ITouchEventManager;
@@ -52,7 +51,6 @@ private:
     using Gestures = std::bitset<input::touch::kGestureTypeCount>;
     template <class Value>
     using PerGesture = std::array<Value, input::touch::kGestureTypeCount>;
-    using TimePoint = base::toolkit::SteadyClock::time_point;
 
     void _doInitialize() override;
     void _doEnable() override;
@@ -66,8 +64,9 @@ private:
 
     void _onUpdate();
     [[nodiscard]] Gestures _readActiveGestures();
-    /// When the gesture now on the board began, for those that can end and begin between frames.
-    [[nodiscard]] TimePoint _startTimeOf(GestureType type) const;
+    /// Which one of its kind the gesture now on the board is, for those that can end and begin
+    /// again between two frames; 0 for the others.
+    [[nodiscard]] std::uint32_t _sequenceOf(GestureType type) const;
     void _beginGesture(GestureType type);
     void _endGesture();
 
@@ -79,7 +78,8 @@ private:
 
     Gestures _enabledGestures;
     Gestures _previouslyActive;
-    PerGesture<TimePoint> _startTimes{};
+    /// Of the gesture that each controller was last given.
+    PerGesture<std::uint32_t> _sequences{};
     base::event::Subscription _onFrame;
 };
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,36 @@ TEST_F(GestureBoard, ReportsAnEndedPanOnceMoreOnlyIfItMovedSinceTheLastReading) 
         board->setState(Pan, RecognizerState::Ended);
         EXPECT_EQ(board->isProcessing(Pan), movedSince);
         EXPECT_FALSE(board->isProcessing(Pan));
+    }
+}
+
+TEST_F(GestureBoard, ReportsTheLastStepOfAPanOrDragThatStartedWhereTheOneBeforeDid) {
+    struct Gesture {
+        GestureType type;
+        std::function<void(const Vector2f&)> begin;
+        std::function<void(const Vector2f&)> step;
+    };
+    TouchEventManager& writer = *board;
+    const Gesture gestures[] = {
+        {Pan, [&](const Vector2f& at) { writer.initPan(at, 0); },
+         [&](const Vector2f& by) { writer.addPan(by, 0); }},
+        {LongTapAndDrag, [&](const Vector2f& at) { writer.initLongTapAndDrag(at); },
+         [&](const Vector2f& by) { writer.addLongTapAndDrag(by); }},
+    };
+    for (const auto& [type, begin, step] : gestures) {
+        // Both times the finger takes the same way: one step read while it is down, and one that
+        // comes with the lift.
+        for (int time = 0; time < 2; ++time) {
+            begin({30, 30});
+            board->setState(type, RecognizerState::Changed);
+            step({5, 0});
+            EXPECT_TRUE(board->isProcessing(type));
+
+            step({5, 0});
+            board->setState(type, RecognizerState::Ended);
+            EXPECT_TRUE(board->isProcessing(type)) << static_cast<int>(type) << ", time " << time;
+            EXPECT_FALSE(board->isProcessing(type));
+        }
     }
 }
 

@@ -45,6 +45,7 @@ void NodeControllerBase::_doEnable() {
 }
 
 void NodeControllerBase::_doDisable() {
+    if (_view->isValid()) _finishGesture();
     stopAccelation();
     _onFrame.reset();
 }

@@ -54,6 +54,9 @@ protected:
     virtual void _initCenterPosition() {}
     /// Follows the gesture for one frame.
     virtual void _doUpdate() {}
+    /// Takes the camera the rest of the way that the fingers went, when the gesture lets go of it.
+    /// It is not called while the view is hidden or going.
+    virtual void _finishGesture() {}
     virtual void _onUpdate() { _doUpdate(); }
 
     /// The fling that the gesture has earned, if any.

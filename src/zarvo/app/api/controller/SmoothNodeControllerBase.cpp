@@ -40,6 +40,12 @@ void SmoothNodeControllerBase::_doDisable() {
     _animator.stop();
 }
 
+void SmoothNodeControllerBase::_finishGesture() {
+    if (!_animator.isRunning()) return;
+    _finishAnimation();
+    _animator.update();
+}
+
 void SmoothNodeControllerBase::_onUpdate() {
     _doUpdate();
     _animator.update();

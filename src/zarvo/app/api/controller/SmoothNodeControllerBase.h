@@ -27,6 +27,8 @@ protected:
     void _doEnable() override;
     void _doDisable() override;
     void _onUpdate() override;
+    /// The camera may still be on its way to the fingers' last place: it gets there.
+    void _finishGesture() override;
 
     /// Anchors the gesture without taking the camera's angles.
     void _setCenterPoint(const Vector2d& point) override { _setAnchor(point); }

@@ -36,6 +36,11 @@ void SmoothRotationCameraController::_doUpdate() {
     _turnBy(std::exchange(_carry, half) + half);
 }
 
+void SmoothRotationCameraController::_finishGesture() {
+    RotatingControllerBase::_finishGesture();
+    if (_carry != 0) _turnBy(std::exchange(_carry, 0.0));
+}
+
 std::optional<Fling> SmoothRotationCameraController::_doStartAccelation() {
     if (_hasRested() || std::abs(_turns.larger()) <= kFlingThreshold) return std::nullopt;
 

@@ -13,6 +13,8 @@ public:
 private:
     void _initCenterPosition() override;
     void _doUpdate() override;
+    /// Turns the half of the last step that was left for the next frame.
+    void _finishGesture() override;
     std::optional<Fling> _doStartAccelation() override;
     void _doUpdateAccelation(double value, double interval) override;
 

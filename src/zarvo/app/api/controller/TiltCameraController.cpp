@@ -48,6 +48,10 @@ void TiltCameraController::_doTilt(double amount) {
     _correctPosition(camera.getPosition());
 }
 
+void TiltCameraController::_finishGesture() {
+    if (_carry != 0) _doTilt(std::exchange(_carry, 0.0));
+}
+
 std::optional<Fling> TiltCameraController::_doStartAccelation() {
     if (std::abs(_lastDelta) <= kFlingThreshold) return std::nullopt;
 

@@ -35,6 +35,7 @@ ZoomCameraController::ZoomCameraController(IAppEngine* engine, view::IRenderView
 void ZoomCameraController::_initCenterPosition() {
     _setCenterPoint(_viewportCenter());
     // The way that it took to recognise the gesture does not count.
+    _sequence = _gestures().zoom.sequence;
     _lastValue = _gestures().zoom.value;
     _lastEventTime = _gestures().zoom.times.latest;
     _lastDelta = _speed = 0.0;
@@ -42,17 +43,30 @@ void ZoomCameraController::_initCenterPosition() {
 }
 
 void ZoomCameraController::_doUpdate() {
-    const auto& zoom = _gestures().zoom;
-    if (zoom.value == _lastValue || zoom.times.latest <= _lastEventTime) {
+    if (_takeStep()) {
+        _moveCamera((_camera().getPosition() + _target) * 0.5);
+    } else {
         _moveCamera(_target);
-        return;
+    }
+}
+
+void ZoomCameraController::_finishGesture() {
+    _takeStep();
+    _moveCamera(_target);
+}
+
+bool ZoomCameraController::_takeStep() {
+    const auto& zoom = _gestures().zoom;
+    if (zoom.sequence != _sequence || zoom.value == _lastValue ||
+        zoom.times.latest <= _lastEventTime) {
+        return false;
     }
     _noteMovement();
     _lastDelta = std::exchange(_lastValue, zoom.value) - zoom.value;
     _lastEventTime = zoom.times.latest;
     _speed = _lastDelta * _view->getDistancePerPixel() * kPixelsPerZoomValue;
     _target = _doZoom(_speed);
-    _moveCamera((_camera().getPosition() + _target) * 0.5);
+    return true;
 }
 
 Vector3d ZoomCameraController::_doZoom(double distance) const {

@@ -23,16 +23,22 @@ struct EventInfo {
     using SteadyTimes = StepTimes<base::toolkit::SteadyClock::time_point>;
 
     struct Pan {
+        /// Counts the pans begun, so that one that starts where the last did is told from it.
+        std::uint32_t sequence = 0;
         Vector2f start = kNoPosition;
         Vector2f delta = kNoPosition;  ///< From the start.
         StepTimes<double> times{};     ///< The touches' own time stamps, in milliseconds.
     };
     struct Drag {
+        /// Counts the drags begun, as for the pan.
+        std::uint32_t sequence = 0;
         Vector2f start = kNoPosition;
         Vector2f delta = kNoPosition;  ///< From the start.
         SteadyTimes times{};
     };
     struct Rotation {
+        /// Counts the rotations begun, as for the pan.
+        std::uint32_t sequence = 0;
         float angle = 0.0F;  ///< Radians since the start, clockwise on the screen.
         float fingerDistance = 0.0F;
         Vector2f center = kNoPosition;
@@ -40,6 +46,8 @@ struct EventInfo {
         SteadyTimes times{};
     };
     struct Zoom {
+        /// Counts the zooms begun, as for the pan.
+        std::uint32_t sequence = 0;
         /// The distance between the fingers; in a one-finger zoom, a measure of the way dragged up.
         float value = 0.0F;
         float startValue = 0.0F;
@@ -48,6 +56,8 @@ struct EventInfo {
         SteadyTimes times{};
     };
     struct Tilt {
+        /// Counts the tilts begun, as for the pan.
+        std::uint32_t sequence = 0;
         float value = 0.0F;  ///< Starts at 0 and grows as the fingers move up.
         Vector2f center{};
         SteadyTimes times{};

@@ -62,23 +62,23 @@ bool TouchEventManager::isProcessing(GestureType type) {
         case GestureType::TwoFingerDoubleTap:
         case GestureType::LongTap: return _hasTap(type);
         case GestureType::Pan:
-            return _panReport.isDue(running, ended, _info.pan.start, _info.pan.delta);
+            return _panReport.isDue(running, ended, _info.pan.sequence, _info.pan.delta);
         case GestureType::Rotate:
         case GestureType::Zoom:
         case GestureType::Tilt: return running || state == RecognizerState::Succeeded;
         case GestureType::LongTapAndDrag:
-            return _dragReport.isDue(changed, ended, _info.drag.start, _info.drag.delta);
+            return _dragReport.isDue(changed, ended, _info.drag.sequence, _info.drag.delta);
         default: return changed;
     }
 }
 
-bool TouchEventManager::MovementReport::isDue(bool running, bool ended, const Vector2f& start,
+bool TouchEventManager::MovementReport::isDue(bool running, bool ended, std::uint32_t sequence,
                                               const Vector2f& delta) {
     if (running) {
         _delta = delta;
         return true;
     }
-    return ended && std::exchange(_endedStart, start) != start &&
+    return ended && std::exchange(_endedSequence, sequence) != sequence &&
            std::exchange(_delta, delta) != delta;
 }
 
@@ -158,7 +158,10 @@ void TouchEventManager::setTapPos(std::span<const TapPoint> taps, GestureType ty
 
 void TouchEventManager::initPan(const Vector2f& start, double timeStamp) {
     const std::lock_guard lock(_lock);
-    _info.pan = {.start = start, .delta = {}, .times = startingAt(timeStamp)};
+    _info.pan = {.sequence = _info.pan.sequence + 1,
+                 .start = start,
+                 .delta = {},
+                 .times = startingAt(timeStamp)};
 }
 
 void TouchEventManager::addPan(const Vector2f& step, double timeStamp) {
@@ -169,7 +172,10 @@ void TouchEventManager::addPan(const Vector2f& step, double timeStamp) {
 
 void TouchEventManager::initLongTapAndDrag(const Vector2f& start) {
     const std::lock_guard lock(_lock);
-    _info.drag = {.start = start, .delta = {}, .times = startingAt(SteadyClock::now())};
+    _info.drag = {.sequence = _info.drag.sequence + 1,
+                  .start = start,
+                  .delta = {},
+                  .times = startingAt(SteadyClock::now())};
 }
 
 void TouchEventManager::addLongTapAndDrag(const Vector2f& step) {
@@ -180,7 +186,8 @@ void TouchEventManager::addLongTapAndDrag(const Vector2f& step) {
 
 void TouchEventManager::initRotation(const Vector2f& center, float fingerDistance) {
     const std::lock_guard lock(_lock);
-    _info.rotation = {.fingerDistance = fingerDistance,
+    _info.rotation = {.sequence = _info.rotation.sequence + 1,
+                      .fingerDistance = fingerDistance,
                       .center = center,
                       .startCenter = center,
                       .times = startingAt(SteadyClock::now())};
@@ -196,7 +203,8 @@ void TouchEventManager::addRotation(float angle, const Vector2f& center, float f
 
 void TouchEventManager::initZoom(float value, const Vector2f& center) {
     const std::lock_guard lock(_lock);
-    _info.zoom = {.value = value,
+    _info.zoom = {.sequence = _info.zoom.sequence + 1,
+                  .value = value,
                   .startValue = value,
                   .center = center,
                   .startCenter = center,
@@ -212,7 +220,9 @@ void TouchEventManager::addZoom(float value, const Vector2f& center) {
 
 void TouchEventManager::initTilt(const Vector2f& center) {
     const std::lock_guard lock(_lock);
-    _info.tilt = {.center = center, .times = startingAt(SteadyClock::now())};
+    _info.tilt = {.sequence = _info.tilt.sequence + 1,
+                  .center = center,
+                  .times = startingAt(SteadyClock::now())};
 }
 
 void TouchEventManager::addTilt(float value) {

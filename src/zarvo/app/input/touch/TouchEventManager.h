@@ -87,10 +87,13 @@ private:
     /// it comes in the same frame as the lift.
     class MovementReport {
     public:
-        bool isDue(bool running, bool ended, const Vector2f& start, const Vector2f& delta);
+        /// `sequence` tells the gesture from the one before, which may have started on the same
+        /// pixel.
+        bool isDue(bool running, bool ended, std::uint32_t sequence, const Vector2f& delta);
 
     private:
-        Vector2f _endedStart = kNoPosition;
+        /// Of the last ended gesture reported; the board counts from 1.
+        std::uint32_t _endedSequence = 0;
         Vector2f _delta;
     };
 

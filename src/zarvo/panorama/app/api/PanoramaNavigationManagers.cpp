@@ -9,6 +9,7 @@
 #include "zarvo/app/api/animation/TransformAnimator.h"
 #include "zarvo/app/api/controller/CameraEvents.h"
 #include "zarvo/app/api/controller/INodeController.h"
+#include "zarvo/app/input/touch/EventInfo.h"
 #include "zarvo/app/input/touch/ITouchEventManager.h"
 #include "zarvo/panorama/app/api/controller/CommonSphereNodeControlFunc.h"
 #include "zarvo/panorama/app/api/controller/SphereCameraControllers.h"
@@ -114,11 +115,13 @@ void PanoramaMultitouchNavigationManager::_onUpdate() {
     if (!_view->isValid()) return;
     if (_board->isFirstTouchStarted()) stopAccelation();
 
-    // The first gesture in progress owns the camera, however long the others have run.
+    // The first gesture in progress owns the camera, however long the others have run. A gesture
+    // that begins right after one of its kind ended takes its controller afresh.
     for (const GestureType type : kOwners) {
         if (!_isInProgress(type)) continue;
         const auto& owner = _controllers[indexOf(type)];
-        if (owner != _current) _switchTo(owner);
+        const std::uint32_t sequence = _sequenceOf(type);
+        if (owner != _current || sequence != _currentSequence) _switchTo(owner, sequence);
         return;
     }
     if (const auto ended = std::exchange(_current, nullptr)) {
@@ -132,13 +135,24 @@ void PanoramaMultitouchNavigationManager::_onUpdate() {
     }
 }
 
-void PanoramaMultitouchNavigationManager::_switchTo(const Controller& next) {
+std::uint32_t PanoramaMultitouchNavigationManager::_sequenceOf(GestureType type) const {
+    const auto& gestures = _board->getEventInfo();
+    switch (type) {
+        case GestureType::Pan: return gestures.pan.sequence;
+        case GestureType::Zoom: return gestures.zoom.sequence;
+        default: return 0;
+    }
+}
+
+void PanoramaMultitouchNavigationManager::_switchTo(const Controller& next,
+                                                    std::uint32_t sequence) {
     if (const auto previous = std::exchange(_current, nullptr)) {
         previous->disable();
         previous->stop();
     }
     stopAccelation();
     _current = next;
+    _currentSequence = sequence;
     _current->enable();
     _current->start();
 }

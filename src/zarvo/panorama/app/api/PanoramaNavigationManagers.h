@@ -59,13 +59,17 @@ private:
     void _setGestureEnabled(GestureType type, bool enabled);
     void _onUpdate();
     [[nodiscard]] bool _isInProgress(GestureType type) const;
-    void _switchTo(const Controller& next);
+    /// Which one of its kind the gesture now on the board is; 0 for a tap.
+    [[nodiscard]] std::uint32_t _sequenceOf(GestureType type) const;
+    void _switchTo(const Controller& next, std::uint32_t sequence);
 
     bool _withDoubleTap;
     Gestures _enabledGestures;
     std::shared_ptr<input::touch::ITouchEventManager> _board;
     std::array<Controller, input::touch::kGestureTypeCount> _controllers{};
     Controller _current;
+    /// Of the gesture that the current controller follows.
+    std::uint32_t _currentSequence = 0;
     /// The controller whose gesture has ended, left to finish its fling.
     Controller _coasting;
     base::event::Subscription _onFrame;

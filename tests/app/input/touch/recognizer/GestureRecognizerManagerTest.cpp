@@ -130,6 +130,25 @@ TEST_F(RecognizerManager, ResetOnceFeedsTheSameEventAgainToEveryRecognizerAfterA
     EXPECT_EQ(board->getEventInfo().touchPointCount, 1);
 }
 
+TEST_F(RecognizerManager, ResetOnceAskedForAgainInTheSecondFeedingEndsWithThatEvent) {
+    add(OneFingerSingleTap);
+    const auto asking = add(OneFingerDoubleTap);
+    add(Pan);
+    asking->onUpdate = [this](const TouchEvent& event) {
+        if (event.phase == Began) manager.setResetAllOnce(true);
+    };
+    feed(Began, 1, {10, 10});
+    EXPECT_THAT(journal,
+                ElementsAre("0 update 0 at 10", "1 update 0 at 10", "0 reset", "1 reset", "5 reset",
+                            "0 update 0 at 10", "1 update 0 at 10", "5 update 0 at 0"))
+        << "the second feeding reaches every recogniser";
+
+    journal.clear();
+    feed(Moved, 1, {12, 10});
+    EXPECT_THAT(journal, ElementsAre("0 update 1 at 20", "1 update 1 at 20", "5 update 1 at 20"))
+        << "the next event is fed whole, without a reset";
+}
+
 TEST_F(RecognizerManager, ResetOnceAfterTheHostForgotTheTouchesStillWritesTheBoard) {
     const auto tap = add(OneFingerSingleTap);
     const auto pan = add(Pan);

@@ -116,20 +116,29 @@ TouchPoints GestureRecognizerManager::_followedPoints(const TouchPoints& points)
 }
 
 void GestureRecognizerManager::_deliver(const TouchEvent& event) {
-    _feed(event, true);
-    if (std::exchange(_resetOnce, false)) {
+    _feedUntilResetRequested(event);
+    if (_resetOnce) {
         _resetRecognizers();
         // A tap has just reached the host, which may have reset the touches: then no recogniser
         // is to follow the fingers that were forgotten.
-        if (!_fingers.empty()) _feed(event, false);
+        if (!_fingers.empty()) _feedAgain(event);
+        // Only now: a request that the second feeding raises again is answered by it.
+        _resetOnce = false;
     }
     _recordOnBoard(event);
 }
 
-void GestureRecognizerManager::_feed(const TouchEvent& event, bool timed) {
+void GestureRecognizerManager::_feedUntilResetRequested(const TouchEvent& event) {
     for (std::size_t index = 0; index < _recognizers.size() && !_resetOnce; ++index) {
         const auto recognizer = _recognizers[index];
-        if (timed) recognizer->setTime(_time);
+        recognizer->setTime(_time);
+        recognizer->update(event);
+    }
+}
+
+void GestureRecognizerManager::_feedAgain(const TouchEvent& event) {
+    for (std::size_t index = 0; index < _recognizers.size(); ++index) {
+        const auto recognizer = _recognizers[index];
         recognizer->update(event);
     }
 }

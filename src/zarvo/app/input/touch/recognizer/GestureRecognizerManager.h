@@ -70,8 +70,10 @@ private:
     /// The points of the fingers it follows, in the storage of the last event.
     [[nodiscard]] TouchPoints _followedPoints(const TouchPoints& points);
     void _deliver(const TouchEvent& event);
-    /// Untimed when the same event is fed again after a reset.
-    void _feed(const TouchEvent& event, bool timed);
+    /// Each recogniser gets the time and the event, until one asks for a reset.
+    void _feedUntilResetRequested(const TouchEvent& event);
+    /// After the reset, every recogniser gets the same event again, untimed.
+    void _feedAgain(const TouchEvent& event);
     void _resetRecognizers();
     void _recordOnBoard(const TouchEvent& event);
 
