@@ -33,15 +33,21 @@ std::string loopbackNamesWith(std::string_view host) {
     return names + (numeric ? ",IP:" : ",DNS:") + text;
 }
 
+/// When a certificate is valid, in days from now.
+struct Validity {
+    long firstDay = -1;
+    long lastDay = 30;
+};
+
 /// A self-signed certificate and its key.
 struct Certificate {
-    Certificate(const char* subject, const std::string& hostNames) {
+    Certificate(const char* subject, const std::string& hostNames, Validity validity = {}) {
         Require(key && x509, "make a key");
         X509* const draft = x509.get();
         X509_set_version(draft, X509_VERSION_3);
         ASN1_INTEGER_set(X509_get_serialNumber(draft), 1);
-        X509_gmtime_adj(X509_getm_notBefore(draft), -kSecondsPerDay);
-        X509_gmtime_adj(X509_getm_notAfter(draft), 30 * kSecondsPerDay);
+        X509_gmtime_adj(X509_getm_notBefore(draft), validity.firstDay * kSecondsPerDay);
+        X509_gmtime_adj(X509_getm_notAfter(draft), validity.lastDay * kSecondsPerDay);
         X509_set_pubkey(draft, key.get());
 
         X509_NAME* const name = X509_get_subject_name(draft);
@@ -73,8 +79,14 @@ public:
     ~Keyring() { ::unlink(_trustFile.c_str()); }
 
     [[nodiscard]] const Certificate& certificate(Identity identity) const {
-        if (identity == Identity::Loopback) return _loopback;
-        return identity == Identity::OtherHost ? _otherHost : _untrusted;
+        switch (identity) {
+            case Identity::Loopback: return _loopback;
+            case Identity::OtherHost: return _otherHost;
+            case Identity::Expired: return _expired;
+            case Identity::NotYetValid: return _notYetValid;
+            case Identity::Untrusted: break;
+        }
+        return _untrusted;
     }
 
     [[nodiscard]] const std::string& host() const { return _host; }
@@ -86,7 +98,7 @@ private:
         const int descriptor = ::mkstemp(_trustFile.data());
         Require(descriptor >= 0, "create " + _trustFile);
         const std::shared_ptr<BIO> file(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
-        for (const Certificate* trusted : {&_loopback, &_otherHost}) {
+        for (const Certificate* trusted : {&_loopback, &_otherHost, &_expired, &_notYetValid}) {
             Require(PEM_write_bio_X509(file.get(), trusted->x509.get()) == 1,
                     "write " + _trustFile);
         }
@@ -97,6 +109,9 @@ private:
     Certificate _loopback;
     Certificate _otherHost{"Zarvo other host", "DNS:elsewhere.invalid"};
     Certificate _untrusted{"Zarvo stranger", kLoopbackNames};
+    Certificate _expired{"Zarvo expired", kLoopbackNames, {.firstDay = -60, .lastDay = -30}};
+    Certificate _notYetValid{
+        "Zarvo not yet valid", kLoopbackNames, {.firstDay = 30, .lastDay = 60}};
     std::string _trustFile = std::filesystem::temp_directory_path() / "zarvo-trust-XXXXXX";
 };
 
