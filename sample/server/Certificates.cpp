@@ -40,18 +40,24 @@ std::string loopbackNamesWith(std::string_view host) {
     return names + (numeric ? ",IP:" : ",DNS:") + text;
 }
 
+/// When a certificate is valid, in days from now.
+struct Validity {
+    long firstDay = -1;
+    long lastDay = 30;
+};
+
 /// A self-signed certificate and its key.
 struct Certificate {
     Certificate(std::shared_ptr<EVP_PKEY> kept, std::shared_ptr<X509> signed_)
         : key(std::move(kept)), x509(std::move(signed_)) {}
 
-    Certificate(const char* subject, const std::string& hostNames) {
+    Certificate(const char* subject, const std::string& hostNames, Validity validity = {}) {
         Require(key && x509, "make a key");
         X509* const draft = x509.get();
         X509_set_version(draft, X509_VERSION_3);
         ASN1_INTEGER_set(X509_get_serialNumber(draft), 1);
-        X509_gmtime_adj(X509_getm_notBefore(draft), -kSecondsPerDay);
-        X509_gmtime_adj(X509_getm_notAfter(draft), 30 * kSecondsPerDay);
+        X509_gmtime_adj(X509_getm_notBefore(draft), validity.firstDay * kSecondsPerDay);
+        X509_gmtime_adj(X509_getm_notAfter(draft), validity.lastDay * kSecondsPerDay);
         X509_set_pubkey(draft, key.get());
 
         X509_NAME* const name = X509_get_subject_name(draft);
@@ -132,8 +138,14 @@ public:
     }
 
     [[nodiscard]] const Certificate& certificate(Identity identity) const {
-        if (identity == Identity::Loopback) return _trusted.first;
-        return identity == Identity::OtherHost ? _trusted.second : _untrusted;
+        switch (identity) {
+            case Identity::Loopback: return _trusted.first;
+            case Identity::OtherHost: return _trusted.second;
+            case Identity::Expired: return _expired;
+            case Identity::NotYetValid: return _notYetValid;
+            case Identity::Untrusted: break;
+        }
+        return _untrusted;
     }
 
     [[nodiscard]] const std::string& host() const { return _host; }
@@ -142,15 +154,17 @@ public:
 private:
     Keyring(std::string_view host, const std::filesystem::path& folder)
         : _host(host), _kept(!folder.empty()), _trusted(makeTrusted(host, folder)) {
+        const std::initializer_list<const Certificate*> trusted{&_trusted.first, &_trusted.second,
+                                                                &_expired, &_notYetValid};
         if (_kept) {
             _trustFile = folder / (FileNameOf(host) + "-trust.pem");
-            WriteCertificates(_trustFile, {&_trusted.first, &_trusted.second}, false);
+            WriteCertificates(_trustFile, trusted, false);
         } else {
             _trustFile = std::filesystem::temp_directory_path() / "zarvo-trust-XXXXXX";
             const int descriptor = ::mkstemp(_trustFile.data());
             Require(descriptor >= 0, "create " + _trustFile);
             ::close(descriptor);
-            WriteCertificates(_trustFile, {&_trusted.first, &_trusted.second}, false);
+            WriteCertificates(_trustFile, trusted, false);
         }
         ::setenv("SSL_CERT_FILE", _trustFile.c_str(), 1);
     }
@@ -175,6 +189,9 @@ private:
     bool _kept;
     std::pair<Certificate, Certificate> _trusted;
     Certificate _untrusted{"Zarvo stranger", kLoopbackNames};
+    Certificate _expired{"Zarvo expired", kLoopbackNames, {.firstDay = -60, .lastDay = -30}};
+    Certificate _notYetValid{
+        "Zarvo not yet valid", kLoopbackNames, {.firstDay = 30, .lastDay = 60}};
     std::string _trustFile;
 };
 

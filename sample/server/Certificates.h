@@ -11,9 +11,11 @@ namespace zarvo::sample {
 
 /// Which certificate a server shows.
 enum class Identity {
-    Loopback,   ///< Trusted, for localhost and 127.0.0.1.
-    OtherHost,  ///< Trusted, but for another name.
-    Untrusted,  ///< For localhost and 127.0.0.1, but in no trust store.
+    Loopback,     ///< Trusted, for localhost and 127.0.0.1.
+    OtherHost,    ///< Trusted, but for another name.
+    Untrusted,    ///< For localhost and 127.0.0.1, but in no trust store.
+    Expired,      ///< Trusted, for localhost and 127.0.0.1, but valid only until a month ago.
+    NotYetValid,  ///< Trusted, for localhost and 127.0.0.1, but valid only from next month.
 };
 
 /// Makes this process's certificates and points SSL_CERT_FILE at the trusted ones. The keys never

@@ -215,6 +215,7 @@ TEST_F(ContentManager, LogsEachAddressThatFailsOnceWithItsCause) {
         return sample::Response{.body = "late"};
     });
     sample::LoopbackServer plain(sample::Protocol::Http);
+    sample::LoopbackServer expired(sample::Protocol::Https, sample::Identity::Expired);
     sample::LoopbackServer gone;
     const std::string goneAddress = gone.url("/gone");
     gone.stop();
@@ -226,7 +227,8 @@ TEST_F(ContentManager, LogsEachAddressThatFailsOnceWithItsCause) {
              {optionFor("/missing?x=1&app_info=secret"), slow, optionFor("/fine"),
               LoadingOption{.uri = goneAddress, .contentType = "scripted"},
               LoadingOption{.uri = "https://" + plain.authority() + "/plain",
-              .contentType = "scripted"}}) {
+              .contentType = "scripted"},
+              LoadingOption{.uri = expired.url("/expired"), .contentType = "scripted"}}) {
             EXPECT_THAT(outcomeOf(option), testing::SizeIs(1));
         }
     }
@@ -241,10 +243,18 @@ TEST_F(ContentManager, LogsEachAddressThatFailsOnceWithItsCause) {
         }
         return found;
     };
-    EXPECT_THAT(linesWith("/missing?x=1&: the server answered with status 404"), SizeIs(1));
-    EXPECT_THAT(linesWith("/slow: no whole answer within 100 ms"), SizeIs(1));
-    EXPECT_THAT(linesWith("/gone: error 111 (Connection refused) in handle_connect"), SizeIs(1));
-    EXPECT_THAT(linesWith("/plain: error"), SizeIs(1));
+    // Each line gives the whole address, without its credential, and the cause in words.
+    EXPECT_THAT(linesWith(server.url("/missing?x=1") + ": the server answered with status 404"),
+                SizeIs(1));
+    EXPECT_THAT(linesWith(server.url("/slow") + ": no whole answer within 100 ms"), SizeIs(1));
+    EXPECT_THAT(linesWith(goneAddress + ": error 111 (Connection refused) in handle_connect"),
+                SizeIs(1));
+    EXPECT_THAT(linesWith("https://" + plain.authority() +
+                          "/plain: wrong version number (SSL routines) (handle_handshake)"),
+                SizeIs(1));
+    EXPECT_THAT(linesWith(expired.url("/expired") + ": the server's certificate expired on 20"),
+                SizeIs(1));
+    EXPECT_FALSE(log.contains("in handle_handshake"));
     EXPECT_THAT(linesWith("/fine"), testing::IsEmpty());
     EXPECT_FALSE(log.contains("secret"));
 }
@@ -286,8 +296,8 @@ TEST_F(ContentManager, NamesEachAddressWhoseBodyTheReaderRefusesOnce) {
         }
         EXPECT_EQ(log.count(path + ": the scripted reader"), lines);
     }
-    EXPECT_TRUE(log.contains(
-        "cannot load localhost/refused: the scripted reader could not use its 8 bytes"));
+    EXPECT_TRUE(log.contains("cannot load " + server.url("/refused") +
+                             ": the scripted reader could not use its 8 bytes"));
 }
 
 TEST_F(ContentManager, EveryMisbehavingReaderEndsItsLoadOnceAndCachesNothing) {

@@ -170,7 +170,8 @@ TEST_F(DownloaderManager, TokenCancelledWhileWaitingForADownloaderEndsOnceUnrequ
 
 TEST_F(DownloaderManager, OnlyAFreshAndSoundCopySparesTheNetwork) {
     const std::int64_t then = base::toolkit::Timer::GetCurrentTimeT() - 1000;
-    const auto store = [&](const char* key, std::int64_t maxage, const std::string& body) {
+    const auto store = [&](const char* path, std::int64_t maxage, const std::string& body) {
+        const std::string key = server.url(path);
         diskCache->addCache(key,
                             {.atime = then, .maxage = maxage, .data = ByteArray::CopyOf(body)});
         diskCache->confirmCache(key, true);
@@ -201,8 +202,8 @@ TEST_F(DownloaderManager, ConfirmingFromWithinTheCompletionDecidesWhatIsStored) 
     }
     ASSERT_TRUE(completes(2));
     diskCache->flush();
-    EXPECT_TRUE(diskCache->getCache("/kept").data);
-    EXPECT_FALSE(diskCache->getCache("/dropped").data);
+    EXPECT_TRUE(diskCache->getCache(server.url("/kept")).data);
+    EXPECT_FALSE(diskCache->getCache(server.url("/dropped")).data);
 }
 
 TEST_F(DownloaderManager, WithoutNetworkThreadsEveryDownloadStillEnds) {

@@ -142,7 +142,8 @@ void AsyncDownloaderManager::_checkDiskCache(std::shared_ptr<DownloadParam> down
     invoke(makeCommand([this, download = std::move(download), freshBody] {
         if (!freshBody) return _makeDownloadCommand(download);
         _complete(download, freshBody,
-                  {DownloaderInfo::kDiskCache, "disk cache", /*fromDiskCache=*/true});
+                  {DownloaderInfo::kDiskCache, std::string(DownloaderInfo::kDiskCacheMessage),
+                   /*fromDiskCache=*/true});
     }));
 }
 

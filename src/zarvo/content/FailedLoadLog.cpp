@@ -32,7 +32,7 @@ Reported& reported() {
 }  // namespace
 
 void FailedLoadLog::Report(const base::io::Uri& address, std::string_view cause) {
-    std::string shown = address.getHost() + address.getCacheKey();
+    std::string shown = address.getTextForLog();
     {
         auto& [mutex, addresses, count, inOrder] = reported();
         const std::scoped_lock lock(mutex);
@@ -64,8 +64,9 @@ std::string FailedLoadLog::DescribeDownloadFailure(const base::io::net::Download
     if (info.code == 0) {
         return "the server refused it or sent no usable answer (" + info.message + ")";
     }
-    // Codes of the TLS library are no system errors, and have no text here.
+    // Codes of the TLS library are no system errors, so only the reason has words for them.
     const bool isSystemError = info.code > 0 && info.code < kLastSystemError;
+    if (!isSystemError && !info.reason.empty()) return info.reason + " (" + info.message + ")";
     return "error " + std::to_string(info.code) +
            (isSystemError ? " (" + std::generic_category().message(info.code) + ")" : "") + " in " +
            info.message;

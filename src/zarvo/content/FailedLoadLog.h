@@ -22,7 +22,7 @@ public:
     static constexpr std::size_t kRememberedAddresses = 4096;
 
     /// Logs "cannot load <address>: <cause>" unless the address was reported already. The address
-    /// is shown as the host and the cache key, which leave out the application's credential.
+    /// is shown whole up to its "app_info", which would give away the application's credential.
     static void Report(const base::io::Uri& address, std::string_view cause);
 
     /// The addresses reported after the first `since` of this process, counted, with the first of

@@ -26,9 +26,11 @@ TEST(FetchFailure, NamesTheCauseAndWhereToLook) {
         {{.code = ECONNREFUSED, .message = "handle_connect", .reason = "Connection refused"},
          "nothing listens at its port"},
         {{.code = ENETUNREACH, .message = "handle_connect"}, "the server cannot be reached"},
-        {{.code = 337047686, .message = "handle_handshake", .reason = "certificate verify failed"},
-         "the secure connection was refused (certificate verify failed). A certificate that the "
-         "system does not trust needs SSL_CERT_FILE"},
+        {{.code = 167772294,
+          .message = "handle_handshake",
+          .reason = "the server's certificate expired on 2024-01-31 12:00 UTC"},
+         "the secure connection was refused (the server's certificate expired on 2024-01-31 12:00 "
+         "UTC). Check the address"},
         {{.code = 167772427,
           .message = "handle_handshake",
           .reason = "wrong version number (SSL routines)"},
@@ -52,6 +54,11 @@ TEST(FetchFailure, NamesTheCauseAndWhereToLook) {
                           HasSubstr("ZARVO_SERVICE_ADDRESS")))
             << failure.info.message;
     }
+    EXPECT_THAT(DescribeStandIn({.code = ECONNREFUSED, .message = "handle_connect"},
+                                "https://s.test:8443", "zarvomap/map"),
+                testing::StartsWith("the view configuration zarvomap/map is the copy cached "
+                                    "earlier from https://s.test:8443, which cannot give it now: "
+                                    "nothing listens at its port"));
     EXPECT_THAT(DescribeFetchFailure({.code = ECONNREFUSED, .message = "handle_connect"},
                                      "https://x/zarvomap/map", "zarvomap/map", true),
                 HasSubstr("ZARVO_DEVELOPMENT_ADDRESS"));

@@ -191,8 +191,8 @@ TEST_F(LabelReaders, LogEachDamagedAddressOnce) {
         address = std::string("https://labels.example") + path + "?app_info=secret";
         EXPECT_TRUE(labelsOf(*read<ILabelsContainer>(reader, cut))->labels.empty());
     }
-    EXPECT_EQ(log.count("cannot load labels.example/labels/"), 2);
-    EXPECT_EQ(log.count("labels.example/labels/2?: the label document breaks off at byte " +
+    EXPECT_EQ(log.count("cannot load https://labels.example/labels/"), 2);
+    EXPECT_EQ(log.count("https://labels.example/labels/2: the label document breaks off at byte " +
                         std::to_string(text.size())),
               1);
     EXPECT_FALSE(log.contains("secret"));
@@ -222,8 +222,7 @@ TEST_F(LabelReaders, KeepNoBodyInTheCachesThatIsNoLabelDocumentAndLogEachAddress
         const auto shape = read(reader, body);
         ASSERT_TRUE(std::dynamic_pointer_cast<ILabelsContainer>(shape));
         EXPECT_FALSE(reader->isCacheable(shape)) << address.getText();
-        EXPECT_EQ(log.count("cannot load labels.example" + address.getPath() + ": "), 1)
-            << address.getText();
+        EXPECT_EQ(log.count("cannot load " + address.getText() + ": "), 1) << address.getText();
     }
     EXPECT_TRUE(reader->isCacheable(
         read(reader, bytesOf(R"([{"category": "poi", "groups": []}])" + padding))))

@@ -134,7 +134,9 @@ TEST_F(StyleReader, KeepsEachSectionUpToAValueThatCannotBeRead) {
     const auto styleOnlyDamaged = read(reader, bytesOf(R"({"style_set": [{"category_id": "poi",
         "type": "label", "styles": {"1": {"size": "big"}}}]})"));
     EXPECT_FALSE(reader->isCacheable(styleOnlyDamaged));
-    EXPECT_EQ(log.count("cannot load styles.example/damaged.json: the style file's category 2"), 1);
+    EXPECT_EQ(
+        log.count("cannot load https://styles.example/damaged.json: the style file's category 2"),
+        1);
     EXPECT_FALSE(log.contains("fonts cannot be read")) << "the address was reported already";
     EXPECT_EQ(log.count("failed to parse style file"), 3);
 }

@@ -26,7 +26,7 @@ bool reasonHolds(const base::io::net::DownloaderInfo& info,
 }
 
 /// The TLS library's reasons name the protocol when the server speaks none that the library
-/// accepts; only the other refusals can come from a certificate.
+/// accepts; a refused certificate has its fault, and what to do about it, in the reason.
 std::string handshakeFailure(const base::io::net::DownloaderInfo& info) {
     if (reasonHolds(info, {"wrong version number", "packet length too long"})) {
         return withReason("the server does not speak TLS, as a plain HTTP server on an https "
@@ -37,9 +37,7 @@ std::string handshakeFailure(const base::io::net::DownloaderInfo& info) {
         return withReason("the server speaks only a TLS version older than 1.2, which is refused",
                           info);
     }
-    return withReason("the secure connection was refused", info) +
-           ". A certificate that the system does not trust needs SSL_CERT_FILE to name a file "
-           "that holds it";
+    return withReason("the secure connection was refused", info);
 }
 
 std::string causeOf(const base::io::net::DownloaderInfo& info) {
@@ -88,6 +86,12 @@ std::string causeAt(const base::io::net::DownloaderInfo& info, const std::string
 }
 
 }  // namespace
+
+std::string DescribeStandIn(const base::io::net::DownloaderInfo& info, const std::string& server,
+                            const std::string& viewPath) {
+    return "the view configuration " + viewPath + " is the copy cached earlier from " + server +
+           ", which cannot give it now: " + causeOf(info);
+}
 
 std::string DescribeFetchFailure(const base::io::net::DownloaderInfo& info,
                                  const std::string& address, const std::string& viewPath,

@@ -15,4 +15,9 @@ namespace zarvo::app::config {
                                                const std::string& address,
                                                const std::string& viewPath, bool development);
 
+/// A line for the log that says that the copy of a view configuration cached earlier stands in for
+/// the one that `server` (scheme, host and port) could not give now, and why.
+[[nodiscard]] std::string DescribeStandIn(const base::io::net::DownloaderInfo& info,
+                                          const std::string& server, const std::string& viewPath);
+
 }  // namespace zarvo::app::config

@@ -22,6 +22,11 @@
 namespace zarvo::app::config {
 namespace {
 
+/// Such as "https://maps.example:8443".
+std::string ServerOf(const base::io::Uri& uri) {
+    return uri.getProtocol() + uri.getHost() + (uri.hasPort() ? ":" + uri.getPort() : "");
+}
+
 template <typename Part>
 void releaseAndDrop(std::shared_ptr<Part>& part) {
     if (const auto held = std::exchange(part, nullptr)) held->release();
@@ -95,15 +100,22 @@ std::shared_ptr<base::object::IObject> ViewManagerBase::_fetch(const IViewInfo& 
         .downloaderInfo = download,
         .logsItsOwnFailure = true,
     });
-    if (result != _reader->getNullData()) return result;
+    const std::string viewPath = viewInfo.getData().appName + "/" + viewInfo.getData().viewInfoName;
+    if (result != _reader->getNullData()) {
+        // A host whose server is down would otherwise not know that the view shows what the
+        // server sent earlier.
+        if (download->isStandIn()) {
+            common::log2Warn(common::kCoreTag, "%s",
+                             DescribeStandIn(*download, ServerOf(uri), viewPath).c_str());
+        }
+        return result;
+    }
     // A body that came but could not be read has had its line from the reader.
     if (!download->message.empty() && download->code != base::io::net::DownloaderInfo::kSuccess) {
-        common::log2Error(
-            common::kCoreTag, "%s",
-            DescribeFetchFailure(*download, uri.getTextForLog(),
-                                 viewInfo.getData().appName + "/" + viewInfo.getData().viewInfoName,
-                                 !viewInfo.getData().isService)
-                .c_str());
+        common::log2Error(common::kCoreTag, "%s",
+                          DescribeFetchFailure(*download, uri.getTextForLog(), viewPath,
+                                               !viewInfo.getData().isService)
+                              .c_str());
     }
     return nullptr;
 }

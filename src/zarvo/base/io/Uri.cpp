@@ -31,7 +31,7 @@ void Uri::setUri(std::string text) {
 
     const std::string_view authority = rest.substr(0, rest.find('/'));
     _path = rest.substr(authority.size());
-    _cacheKey = _path.substr(0, _path.find(kVolatileParameter));
+    _cacheKey = _text.substr(0, _text.find(kVolatileParameter));
 
     const std::size_t colon = authority.find(':');
     _hasPort = colon != std::string_view::npos;
@@ -40,7 +40,7 @@ void Uri::setUri(std::string text) {
 }
 
 std::string Uri::getTextForLog() const {
-    std::string text = _text.substr(0, _text.find(kVolatileParameter));
+    std::string text = _cacheKey;
     while (text.ends_with('?') || text.ends_with('&'))
         text.pop_back();
     return text;

@@ -40,9 +40,10 @@ public:
     [[nodiscard]] const std::string& getPort() const { return _port; }
     /// Whether the text names a port.
     [[nodiscard]] bool hasPort() const { return _hasPort; }
-    /// The path up to "app_info". It has no host, so that server shards share one cache entry.
+    /// The text up to "app_info", whose value changes with every request. Scheme, host and port
+    /// stay in it, so that two servers' content with the same path is never taken for each other.
     [[nodiscard]] const std::string& getCacheKey() const { return _cacheKey; }
-    /// The address for a log line: the text up to "app_info", so without the credential.
+    /// The address for a log line: the whole address up to "app_info", so without the credential.
     [[nodiscard]] std::string getTextForLog() const;
     [[nodiscard]] UriScheme getScheme() const { return _scheme; }
     [[nodiscard]] std::string getProtocol() const { return GetProtocol(_scheme); }

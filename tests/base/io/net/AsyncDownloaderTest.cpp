@@ -166,14 +166,42 @@ TEST_F(Downloading, EveryFramingArrivesWholeOrByteByByte) {
     }
 }
 
+// Each refused certificate names its own fault, on the whole address; only a certificate from an
+// unknown authority is worth looking for in the trust store.
 TEST_F(Downloading, HandshakeNeedsTlsAndACertificateTrustedForTheHost) {
-    for (const Identity identity : {Identity::Untrusted, Identity::OtherHost}) {
-        LoopbackServer server(Protocol::Https, identity);
+    const struct {
+        Identity identity;
+        const char* host;
+        const char* fault;
+    } cases[] = {
+        {Identity::Untrusted, "localhost",
+         "comes from an authority that this system does not trust"},
+        {Identity::OtherHost, "localhost", "is for another host than localhost"},
+        {Identity::OtherHost, "127.0.0.1", "is for another host than 127.0.0.1"},
+        {Identity::Expired, "localhost", "the server's certificate expired on 20"},
+        {Identity::NotYetValid, "127.0.0.1", "the server's certificate is not valid before 20"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.fault);
+        log.clear();
+        LoopbackServer server(Protocol::Https, refused.identity);
         server.serve("/", {.body = "forged"});
-        const Outcome outcome = fetch(server.url("/"));
+        const std::string address =
+            "https://" + std::string(refused.host) + ":" + std::to_string(server.port()) + "/p";
+        const Outcome outcome = fetch(address + "?app_info=SECRET");
         EXPECT_EQ(outcome.info.message, "handle_handshake");
+        EXPECT_NE(outcome.info.reason.find(refused.fault), std::string::npos)
+            << outcome.info.reason;
+        EXPECT_EQ(outcome.info.reason.find("SSL_CERT_FILE") != std::string::npos,
+                  refused.identity == Identity::Untrusted)
+            << outcome.info.reason;
         EXPECT_EQ(outcome.body, "");
         EXPECT_TRUE(server.requests().empty());
+
+        ASSERT_EQ(log.count(" network error"), 1);
+        EXPECT_EQ(log.count("uri:" + address + " "), 1);
+        EXPECT_EQ(log.count(refused.fault), 1);
+        EXPECT_FALSE(log.contains("SECRET"));
     }
 
     // The reason names the protocol, so that nobody is sent to look for a certificate.

@@ -49,6 +49,7 @@ public:
         _mayThrow("handshake");
         _succeed(std::move(handler));
     }
+    const std::string& certificateFault() const override { return _certificateFault; }
     void write(std::string, Handler handler) override {
         _mayThrow("write");
         _succeed(std::move(handler));
@@ -91,6 +92,7 @@ private:
     void _succeed(Handler handler) { post(std::bind_front(std::move(handler), std::error_code{})); }
 
     std::deque<Task> _tasks;
+    std::string _certificateFault;
     ReadHandler _reader;
 };
 
@@ -127,9 +129,9 @@ protected:
     }
 
     cache::DiskCacheItem confirmedItem() {
-        diskCache->confirmCache("/tile?", true);
+        diskCache->confirmCache("http://maps.test/tile?", true);
         diskCache->flush();
-        return diskCache->getCache("/tile?");
+        return diskCache->getCache("http://maps.test/tile?");
     }
 
     test::LogCapture log;
@@ -271,7 +273,7 @@ TEST_F(HttpClientSteps, LogsTheErrorsThatSayWhatWentWrongWithTheClientsNumber) {
     onlyOutcome();
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "[E][XfwCore] 7 network error \n\turi:maps.test/tile? \n\t "
+    EXPECT_EQ(lines[0], "[E][XfwCore] 7 network error \n\turi:http://maps.test/tile \n\t "
                         "function:handle_read_status_line "
                         "5 \n\t error:" +
                             kReset.message());
@@ -306,7 +308,7 @@ TEST_F(HttpClientSteps, DroppedKeptConnectionIsReplacedOnce) {
     EXPECT_EQ(channel->connections, 2);
     channel->receive("", kReset);
     EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{ECONNRESET, "handle_read_status_line 5"}));
-    EXPECT_TRUE(log.contains("uri:maps.test/tile?"));
+    EXPECT_TRUE(log.contains("uri:http://maps.test/tile "));
     EXPECT_FALSE(log.contains("SECRET"));
 }
 
@@ -346,7 +348,8 @@ TEST_F(HttpClientSteps, FreshBodyGoesToTheDiskCacheWithItsTimes) {
 }
 
 TEST_F(HttpClientSteps, UnchangedDateRenewsTheCopyWithoutReadingTheBody) {
-    diskCache->addCache("/tile?", {.ctime = kDateSeconds, .data = ByteArray::CopyOf("old")});
+    diskCache->addCache("http://maps.test/tile?",
+                        {.ctime = kDateSeconds, .data = ByteArray::CopyOf("old")});
     auto stale = confirmedItem();
     stale.requestTime = 7000;
 

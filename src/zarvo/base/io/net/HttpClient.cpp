@@ -236,7 +236,8 @@ bool HttpClientBase::_deliverCopyIfCurrent() {
     _diskCache->updateAccessTime(param.uri.getCacheKey(), copy.requestTime);
     _statusCode = kStatusStaleCopy;
     _closeSocket();
-    _finish(body, {kAborted.value(), "update disk cache access time", /*fromDiskCache=*/true});
+    _finish(body, {kAborted.value(), std::string(DownloaderInfo::kConfirmedMessage),
+                   /*fromDiskCache=*/true});
     return true;
 }
 
@@ -244,7 +245,7 @@ void HttpClientBase::handle_connection_timeout() {
     if (_cancelled) return;
     common::log2Info(kCoreTag, "connection time out: %i \n\t %s",
                      static_cast<int>(kConnectTimeouts[_transfer->attempt].count()),
-                     _transfer->param.uri.getCacheKey().c_str());
+                     _transfer->param.uri.getTextForLog().c_str());
 
     _transfer->retry = _transfer->attempt + 1 < kConnectTimeouts.size();
     if (_transfer->retry) ++_transfer->attempt;
@@ -318,15 +319,17 @@ void HttpClientBase::_doError(std::error_code error, std::string_view step, std:
     }
 
     const RequestParam& param = _transfer->param;
-    DownloaderInfo info{.code = error.value(),
-                        .message = std::string(step),
-                        .reason = error ? error.message() : std::move(reason)};
+    if (error) reason = error.message();
+    // The TLS library's reason for a refused certificate says only that verification failed.
+    if (_transfer->step == Step::Handshake && !_channel->certificateFault().empty()) {
+        reason = _channel->certificateFault();
+    }
+    DownloaderInfo info{
+        .code = error.value(), .message = std::string(step), .reason = std::move(reason)};
     if (!IsQuiet(error) && !_released) {
-        // The cache key stops short of the application's credential; the whole address does not.
-        const std::string address = param.uri.getHost() + param.uri.getCacheKey();
         common::log2Error(kCoreTag, "%s network error \n\turi:%s \n\t function:%s \n\t error:%s",
-                          std::to_string(_clientId).c_str(), address.c_str(), info.message.c_str(),
-                          error.message().c_str());
+                          std::to_string(_clientId).c_str(), param.uri.getTextForLog().c_str(),
+                          info.message.c_str(), info.reason.c_str());
     }
 
     const auto staleCopy = param.cacheItem.inflatedData(param.maxBodyLength);

@@ -34,6 +34,8 @@ public:
     virtual void connect(Handler handler) = 0;
     /// Under TLS, verifies the certificate chain and the host name; otherwise just succeeds.
     virtual void handshake(Handler handler) = 0;
+    /// Why the last handshake refused the server's certificate, in words; empty when it did not.
+    [[nodiscard]] virtual const std::string& certificateFault() const = 0;
     virtual void write(std::string bytes, Handler handler) = 0;
     /// Waits for at least one byte.
     virtual void read(ReadHandler handler) = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <ctime>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <asio/ssl.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <openssl/x509v3.h>
 
 #include "zarvo/common/Log.h"
 
@@ -63,6 +65,43 @@ private:
     std::optional<asio::ssl::context> _context;
 };
 
+/// A certificate's date, such as "2024-01-31 12:00 UTC".
+std::string DateOf(const ASN1_TIME* time) {
+    std::tm parts{};
+    char text[32] = "an unreadable date";
+    if (time && ASN1_TIME_to_tm(time, &parts) == 1) {
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &parts);
+    }
+    return text;
+}
+
+/// Why the verification refused a certificate of the server's chain, in words that say what to
+/// mend. Only a certificate from an unknown authority wants the trust store changed.
+std::string DescribeRefusal(int result, const X509* certificate, const std::string& host) {
+    switch (result) {
+        case X509_V_ERR_CERT_HAS_EXPIRED:
+            return "the server's certificate expired on " + DateOf(X509_get0_notAfter(certificate));
+        case X509_V_ERR_CERT_NOT_YET_VALID:
+            return "the server's certificate is not valid before " +
+                   DateOf(X509_get0_notBefore(certificate)) +
+                   "; the clock of this machine or of the server may be wrong";
+        case X509_V_ERR_HOSTNAME_MISMATCH:
+        case X509_V_ERR_IP_ADDRESS_MISMATCH:
+            return "the server's certificate is for another host than " + host;
+        case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+        case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+        case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+        case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+        case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+        case X509_V_ERR_CERT_UNTRUSTED:
+            return "the server's certificate comes from an authority that this system does not "
+                   "trust; SSL_CERT_FILE can name a file that holds the certificate";
+        default:
+            return std::string("the server's certificate was refused: ") +
+                   X509_verify_cert_error_string(result);
+    }
+}
+
 /// Everything an operation in progress points into. Its handler shares ownership, because asio
 /// still touches these after the channel has given up on the connection.
 struct Connection {
@@ -77,6 +116,8 @@ struct Connection {
     std::optional<asio::ssl::stream<Socket&>> tls;
     std::string outgoing;
     std::array<char, kReadBufferSize> incoming;
+    /// Why the handshake refused the server's certificate; empty while it has not.
+    std::string certificateFault;
 };
 
 class Channel final : public IChannel, public std::enable_shared_from_this<Channel> {
@@ -131,12 +172,38 @@ public:
     void handshake(Handler handler) override {
         if (!_tlsContext) return _succeed(std::move(handler));
 
-        auto& tls = _connection->tls.emplace(_connection->socket, _tlsContext->get());
-        tls.set_verify_callback(asio::ssl::host_name_verification(_host));
-        SSL_set_tlsext_host_name(tls.native_handle(), _host.c_str());
-        if (_session) SSL_set_session(tls.native_handle(), _session.get());
-        tls.async_handshake(asio::ssl::stream_base::client, _unlessClosed(std::move(handler)));
+        _certificateFault.clear();
+        Connection& connection = *_connection;
+        auto& tls = connection.tls.emplace(connection.socket, _tlsContext->get());
+        SSL* const ssl = tls.native_handle();
+        // The TLS library checks the name itself, so that a mismatch has its own verdict. Without
+        // the check any trusted certificate would do, so a connection without it is not begun.
+        if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), _host.c_str()) != 1 &&
+            SSL_set1_host(ssl, _host.c_str()) != 1) {
+            return post(_unlessClosed([handler = std::move(handler)] {
+                handler(std::make_error_code(std::errc::not_enough_memory));
+            }));
+        }
+        tls.set_verify_callback([&connection, host = _host](bool verified,
+                                                            asio::ssl::verify_context& context) {
+            X509_STORE_CTX* const chain = context.native_handle();
+            if (!verified && connection.certificateFault.empty()) {
+                connection.certificateFault = DescribeRefusal(
+                    X509_STORE_CTX_get_error(chain), X509_STORE_CTX_get_current_cert(chain), host);
+            }
+            return verified;
+        });
+        SSL_set_tlsext_host_name(ssl, _host.c_str());
+        if (_session) SSL_set_session(ssl, _session.get());
+        tls.async_handshake(
+            asio::ssl::stream_base::client,
+            _unlessClosed([this, handler = std::move(handler)](std::error_code error) {
+                if (error) _certificateFault = _connection->certificateFault;
+                handler(error);
+            }));
     }
+
+    [[nodiscard]] const std::string& certificateFault() const override { return _certificateFault; }
 
     void write(std::string bytes, Handler handler) override {
         _connection->outgoing = std::move(bytes);
@@ -229,6 +296,8 @@ private:
     /// Belongs to the server of `_host` and `_port`.
     std::unique_ptr<SSL_SESSION, decltype(&SSL_SESSION_free)> _session{nullptr, SSL_SESSION_free};
     std::shared_ptr<Connection> _connection;
+    /// Of the last handshake, which a failure closes the connection of.
+    std::string _certificateFault;
     std::uint32_t _closings = 0;
 };
 

@@ -88,8 +88,9 @@ bool isCode(const std::shared_ptr<base::object::IObject>& object, PanoramaResult
     return codeOf(object) == static_cast<std::uint32_t>(code);
 }
 
-const std::string& uriText(const base::io::Uri& uri) {
-    return uri.getText();
+/// Without the application's credential, which a request may carry.
+std::string uriText(const base::io::Uri& uri) {
+    return uri.getTextForLog();
 }
 
 template <class Layer>
