@@ -52,15 +52,21 @@ class Vialook final : public ViewBase {
 public:
     ~Vialook() override;
 
-    /// The panorama nearest the position, or the one of `panoID`. Markers are placed in it, and the
-    /// view turns to `lookAt` once it is shown.
+    /// The panorama nearest the position, or the one of `panoID`; when the service has no panorama
+    /// of that ID, the one nearest the position, with a warning. Markers are placed in it, and the
+    /// view turns to `lookAt` once it is shown. A position, marker or look direction that is off
+    /// the map, without a coordinate or not finite is refused with a warning, and the delegate
+    /// hears invalidVialookRequest.
     void requestVialook(const MapPoint& position, const std::optional<std::string>& panoID = {},
                         const std::vector<PanoramaMarker>& markers = {},
                         const std::optional<VialookLookAt>& lookAt = {});
-    /// 0 is the panorama of the last result, 1 and on its earlier panoramas, newest first.
+    /// 0 is the panorama of the last result, 1 and on its earlier panoramas, newest first. The
+    /// delegate hears panoramaUpdated once the view shows it, noVialookResult for an index past
+    /// them, and invalidVialookRequest, with a warning, for a negative one.
     void requestPrevVialook(std::int64_t index);
 
-    /// The map view follows this view's camera, and turns it in return.
+    /// The map view follows this view's camera, and turns it in return. A name that is no map view
+    /// of this controller is refused with a warning, and the link stays as it was.
     void linkMapView(const std::string& mapViewName);
     void unlinkMapView();
     [[nodiscard]] const std::optional<std::string>& linkedMapViewName() const {
@@ -101,6 +107,12 @@ public:
         return _viewTappedEvent.addHandler(target, std::move(handler));
     }
 
+private:
+    friend class LanInterface;
+
+    Vialook(std::string viewName, CGRect viewRect,
+            const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
+
     // What the library reports.
     void onVialookRequestResultReceived(const std::string& panoID, const MapPoint& position,
                                         const std::vector<std::string>& prevItems,
@@ -113,12 +125,8 @@ public:
     void onViewClicked(ClickType type, CGPoint point) override;
     void onViewResized() override;
 
-private:
-    friend class LanInterface;
-
-    Vialook(std::string viewName, CGRect viewRect,
-            const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
-
+    /// Warns that the call is refused, and why.
+    void _refuse(const char* operation, const std::string& fault) const;
     void _setViewport(CGRect rect) override;
     [[nodiscard]] std::shared_ptr<Vialook> _self();
     /// The look direction through the middle of the view.
