@@ -81,9 +81,17 @@ void Vialook::_refuse(const char* operation, const std::string& fault) const {
     Logger::logWarn(std::string(operation) + " refused on view " + viewName() + ": " + fault);
 }
 
+bool Vialook::_isGone(const char* operation) const {
+    if (!isRemoved()) return false;
+    _refuse(operation, "the view has been removed; add the view again and use the object that it "
+                       "gives");
+    return true;
+}
+
 void Vialook::requestVialook(const MapPoint& position, const std::optional<std::string>& panoID,
                              const std::vector<PanoramaMarker>& markers,
                              const std::optional<VialookLookAt>& lookAt) {
+    if (_isGone("requestVialook")) return;
     if (const auto fault = faultOfRequest(position, markers, lookAt)) {
         _refuse("requestVialook", *fault);
         _manager->reportInvalidVialookRequest(viewName());
@@ -93,6 +101,7 @@ void Vialook::requestVialook(const MapPoint& position, const std::optional<std::
 }
 
 void Vialook::requestPrevVialook(std::int64_t index) {
+    if (_isGone("requestPrevVialook")) return;
     if (index < 0) {
         _refuse("requestPrevVialook", "its index " + std::to_string(index) + " is negative");
         _manager->reportInvalidVialookRequest(viewName());
@@ -102,6 +111,7 @@ void Vialook::requestPrevVialook(std::int64_t index) {
 }
 
 void Vialook::linkMapView(const std::string& mapViewName) {
+    if (_isGone("linkMapView")) return;
     if (mapViewName == viewName()) {
         _refuse("linkMapView", mapViewName + " is this panorama view itself");
         return;
@@ -114,23 +124,28 @@ void Vialook::linkMapView(const std::string& mapViewName) {
 }
 
 void Vialook::unlinkMapView() {
+    if (_isGone("unlinkMapView")) return;
     _linkedMapViewName.reset();
     _manager->unbindMinimap(viewName());
 }
 
 void Vialook::refresh() {
+    if (_isGone("refresh")) return;
     _viewInfoManager->forceRefresh(viewName());
 }
 
 bool Vialook::isEnabled() const {
+    if (isRemoved()) return false;
     return _viewInfoManager->isVisible(viewName());
 }
 
 void Vialook::setEnabled(bool enabled) {
+    if (_isGone("setEnabled")) return;
     _viewInfoManager->setVisible(enabled, viewName());
 }
 
 std::pair<double, double> Vialook::_orientation() const {
+    if (isRemoved()) return {};
     const CGRect rect = viewRect();
     const auto angles = _manager->getPanoramaCameraOrientation(
         {rect.size.width / 2, rect.size.height / 2}, viewName());
@@ -146,10 +161,12 @@ double Vialook::tilt() const {
 }
 
 void Vialook::setGestureEnable(GestureType type, bool enable) {
+    if (_isGone("setGestureEnable")) return;
     _manager->setGestureEnable(enable, static_cast<std::int64_t>(type), viewName());
 }
 
 void Vialook::_setViewport(CGRect rect) {
+    if (_isGone("setViewRect")) return;
     _viewInfoManager->setViewport(viewName(), rect, shared_from_this());
 }
 

@@ -197,6 +197,41 @@ TEST_F(HostPanorama, RequestsThatCannotBeMetGetOneAnswerAndReachNoServer) {
     }
 }
 
+TEST_F(HostPanorama, ARemovedViewsObjectRefusesToDriveTheViewThatTakesItsName) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id);
+    ASSERT_TRUE(hear(2));
+    const auto removed = controller().getView<Vialook>(kName);
+    controller().removeView(kName);
+    frame();
+    delegate->calls.clear();
+    vialook();
+    ASSERT_NE(controller().getView<Vialook>(kName), removed);
+    const std::string mapName = map().viewName();
+    const auto panoramaAsks = [&] {
+        const auto requests = sampleServer.server().requests();
+        return std::ranges::count_if(
+            requests, [](const auto& request) { return request.path.starts_with("/vialook/"); });
+    };
+    const auto asked = panoramaAsks();
+
+    const LogCapture log;
+    removed->requestVialook(placeOf(panorama(3)), panorama(3).id);
+    removed->requestPrevVialook(1);
+    removed->linkMapView(mapName);
+    removed->unlinkMapView();
+    removed->refresh();
+    removed->setEnabled(false);
+    removed->setGestureEnable(GestureType::pan, false);
+    runFor(100ms);
+    EXPECT_EQ(log.count("has been removed"), 7) << testing::PrintToString(log.lines());
+    EXPECT_TRUE(delegate->calls.empty());
+    EXPECT_EQ(panoramaAsks(), asked);
+    EXPECT_FALSE(removed->linkedMapViewName());
+    EXPECT_FALSE(removed->isEnabled());
+    EXPECT_TRUE(vialook().isEnabled());
+}
+
 TEST_F(HostPanorama, DragsTurnTheViewWhileThePanGestureIsOnAndStrangeKindsChangeNothing) {
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id, {}, VialookLookAt(0, 0));

@@ -47,7 +47,8 @@ public:
 
 /// A street-level panorama view: it shows the panorama nearest a place, and walks on from there.
 /// ZVController::addView with a VialookInfo makes it. ViewBase gives the rules on threads and
-/// timing; results come through the delegate.
+/// timing; results come through the delegate. Once the controller has removed the view, its calls
+/// are refused with a warning, and it reads as disabled, looking along pan and tilt 0.
 class Vialook final : public ViewBase {
 public:
     ~Vialook() override;
@@ -127,6 +128,9 @@ private:
 
     /// Warns that the call is refused, and why.
     void _refuse(const char* operation, const std::string& fault) const;
+    /// Whether the controller has removed the view; if so, it has warned that the call is refused.
+    /// A new view may have taken the name, and must not get this one's calls.
+    [[nodiscard]] bool _isGone(const char* operation) const;
     void _setViewport(CGRect rect) override;
     [[nodiscard]] std::shared_ptr<Vialook> _self();
     /// The look direction through the middle of the view.
