@@ -99,6 +99,9 @@ TEST_F(HostPanorama, RequestsThatCannotBeMetGetOneAnswerAndReachNoServer) {
     const MapPoint place = placeOf(middle);
     vialook().requestVialook(place, middle.id);
     ASSERT_TRUE(hear(2));
+    // Its pictures are all there, so that the warnings of their uploads are over.
+    finishWork();
+    (void)settle();
     const std::string shown = "updated " + middle.id;
     const std::vector<PanoramaMisuse> misuses{
         {"requestVialook",
