@@ -59,6 +59,12 @@ TEST_F(HostPanorama, ConfigurationIsAskedForUnderTheLibrarysNameWhateverTheHostI
 }
 
 TEST_F(HostPanorama, EarlierPanoramasAndFailuresEachEndInOneCall) {
+    // Before any result there is nothing to go back to.
+    vialook().requestPrevVialook(0);
+    ASSERT_TRUE(hear(1));
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("none"));
+    delegate->calls.clear();
+
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id);
     ASSERT_TRUE(hear(2));
