@@ -22,7 +22,6 @@ namespace {
 
 const std::string kConfigPath = "/v1/view/XFWv2/";
 const std::string kApplicationPath = kConfigPath + "zarvomap/";
-const std::string kPanoramaApplicationPath = kConfigPath + "vialook/";
 const std::string kFontPath = "/mapstyle/z/font";
 const std::string kStylePath = "/styles/";
 const std::string kTilePath = "/tiles/";
@@ -62,10 +61,9 @@ bool isFromAnApplication(const Request& request) {
     return identity.starts_with("id=") && identity.find("&key=") != std::string::npos;
 }
 
-Response answerConfiguration(const Request& request, const std::string& origin,
-                             const std::string& applicationPath = kApplicationPath) {
+Response answerConfiguration(const Request& request, const std::string& origin) {
     if (!isFromAnApplication(request)) return kUnauthorized;
-    const auto name = request.path.substr(applicationPath.size());
+    const auto name = request.path.substr(kApplicationPath.size());
     const auto document = name == PanoramaService::kConfigurationName
                               ? std::optional(PanoramaService::configuration(origin))
                               : makeConfiguration(name, origin);
@@ -184,10 +182,6 @@ SampleServer::SampleServer(Endpoint endpoint)
     _server.route(kStylePath, answerStyle);
     _server.route(kTilePath, answerTile);
     _server.route(PanoramaService::kPath, PanoramaService::answer);
-    // Panorama views ask as the application of that name.
-    _server.route(kPanoramaApplicationPath, [origin = _server.url()](const Request& request) {
-        return answerConfiguration(request, origin, kPanoramaApplicationPath);
-    });
 }
 
 std::string SampleServer::configAddress() const {

@@ -113,11 +113,17 @@ void onPanoramaviewParsed(const Report& to, const Event& event) {
 
 /// The view's panorama, once a move to it has finished or was refused. The switch itself, which
 /// comes before the end of its move, is not told: the host hears of each request once, when the
-/// view takes the next one.
+/// view takes the next one. A move to an earlier panorama that the last result does not have
+/// shows nothing new, and ends as a request that found nothing.
 void onPanoramaChanged(const Report& to, const Event& event) {
     using Code = app::api::VialookSceneManager::ChangeCode;
     const auto code = static_cast<Code>(static_cast<const event::PanoramaEvent&>(event).argument);
     if (code == Code::Current || code == Code::Past) return;
+    if (code == Code::NoSuchEntry) {
+        to.platform.onVialookRequestResultReceived(
+            to.view, app::IAppPlatformInterface::RequestOutcome::NoResult, "", {}, {}, {});
+        return;
+    }
     const auto view = to.engine.getRenderView(to.view);
     const auto terrain = view ? scene::terrain::PanoramaSphereTerrain::Of(*view) : nullptr;
     if (terrain) to.platform.onPanoramaUpdated(to.view, terrain->getPanoramaId());

@@ -1,11 +1,15 @@
 #include "bridge/manager/PanoramaManagers.h"
 
+#include <algorithm>
+#include <limits>
 #include <numbers>
 #include <utility>
 
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ZVCoordConverter.h"
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/app/IAppPlatformInterface.h"
+#include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/input/touch/GestureType.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/openapi/view/VialookRecords.h"
@@ -72,19 +76,34 @@ void PanoramaManager::requestVialookWithPanoViewName(
 
 void PanoramaManager::requestPrevVialookWithPanoViewName(const std::string& viewName,
                                                          std::int64_t index) {
-    post<EngineScene>(viewName, [index = static_cast<std::uint32_t>(index)](EngineScene& scene) {
-        scene.moveTo(index);
+    // Narrowed to the engine's 32 bits, 2^32 would be 0, the panorama of the last result; no
+    // result has that many earlier panoramas.
+    constexpr auto kPastEvery = std::numeric_limits<std::uint32_t>::max();
+    const auto entry = static_cast<std::uint32_t>(std::clamp<std::int64_t>(index, 0, kPastEvery));
+    post<EngineScene>(viewName, [entry](EngineScene& scene) { scene.moveTo(entry); });
+}
+
+void PanoramaManager::reportInvalidVialookRequest(const std::string& viewName) {
+    post<EngineScene>(viewName, [viewName](EngineScene&, const ViewContext& context) {
+        if (const auto platform = context.engine.getAppPlatformInterface()) {
+            platform->onVialookRequestResultReceived(
+                viewName, app::IAppPlatformInterface::RequestOutcome::InvalidRequest, "", {}, {},
+                {});
+        }
     });
 }
 
-void PanoramaManager::bindMinimapWithMapViewName(const std::string& mapViewName,
+bool PanoramaManager::bindMinimapWithMapViewName(const std::string& mapViewName,
                                                  const std::string& panoViewName) {
+    const bool isMap = query<app::api::MapCameraManager>(mapViewName, [](auto&) { return true; });
+    if (!isMap) return false;
     post<app::api::VialookMinimapCameraSyncManager>(
         panoViewName, [mapViewName](auto& sync, const ViewContext& context) {
             if (const auto map = context.engine.getRenderView(mapViewName)) {
                 sync.bindMinimap(map.get());
             }
         });
+    return true;
 }
 
 void PanoramaManager::unbindMinimap(const std::string& panoViewName) {

@@ -21,7 +21,8 @@ public:
         const std::optional<openapi::VialookLookAt>& lookAt) override;
     void requestPrevVialookWithPanoViewName(const std::string& viewName,
                                             std::int64_t index) override;
-    void bindMinimapWithMapViewName(const std::string& mapViewName,
+    void reportInvalidVialookRequest(const std::string& viewName) override;
+    bool bindMinimapWithMapViewName(const std::string& mapViewName,
                                     const std::string& panoViewName) override;
     void unbindMinimap(const std::string& panoViewName) override;
     void setGestureEnable(bool enable, std::int64_t gestureType,

@@ -27,10 +27,15 @@ public:
         const std::string& viewName, const std::optional<std::string>& panoID,
         const openapi::MapPoint& position, const std::vector<openapi::PanoramaMarker>& markers,
         const std::optional<openapi::VialookLookAt>& lookAt) = 0;
+    /// An index past the earlier panoramas, 2^32 and above among them, ends as no result.
     virtual void requestPrevVialookWithPanoViewName(const std::string& viewName,
                                                     std::int64_t index) = 0;
-    virtual void bindMinimapWithMapViewName(const std::string& mapViewName,
-                                            const std::string& panoViewName) = 0;
+    /// Tells the view, in a later frame as any outcome, that its host made a request that no
+    /// panorama can answer.
+    virtual void reportInvalidVialookRequest(const std::string& viewName) = 0;
+    /// False, sending nothing, when no map view has that name.
+    [[nodiscard]] virtual bool bindMinimapWithMapViewName(const std::string& mapViewName,
+                                                          const std::string& panoViewName) = 0;
     virtual void unbindMinimap(const std::string& panoViewName) = 0;
     /// Types the engine does not know are ignored.
     virtual void setGestureEnable(bool enable, std::int64_t gestureType,

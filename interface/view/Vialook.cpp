@@ -1,10 +1,65 @@
 #include "zarvo/openapi/view/Vialook.h"
 
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "bridge/protocol/PanoramaProtocols.h"
+#include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 
 namespace zarvo::openapi {
+namespace {
+
+std::string numberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+/// Why `what` cannot be a direction, as the end of a warning.
+std::optional<std::string> faultOfAngles(const std::string& what, double pan, double tilt) {
+    for (const auto& [name, angle] : {std::pair("pan", pan), std::pair("tilt", tilt)}) {
+        if (!std::isfinite(angle)) {
+            return what + "'s " + name + " " + numberText(angle) + " is not finite";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> faultOfPlace(const std::string& what, const MapPoint& place) {
+    const auto fault = places::FaultOf(place, /*needsCoordinate=*/true);
+    return fault ? std::optional(what + " " + *fault) : std::nullopt;
+}
+
+/// The request's first value that no panorama could answer, as the end of a warning.
+std::optional<std::string> faultOfRequest(const MapPoint& position,
+                                          const std::vector<PanoramaMarker>& markers,
+                                          const std::optional<VialookLookAt>& lookAt) {
+    if (auto fault = faultOfPlace("its position", position)) return fault;
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const PanoramaMarker& marker = markers[i];
+        const std::string name = "its marker " + std::to_string(i);
+        auto fault =
+            marker.markerType() == PanoramaMarkerType::position
+                ? faultOfPlace(name + "'s position", marker.position().value_or(MapPoint()))
+                : faultOfAngles(name, marker.pan(), marker.tilt());
+        if (fault) return fault;
+    }
+    if (!lookAt) return std::nullopt;
+    const std::string name = "its look direction";
+    switch (lookAt->lookAtType()) {
+        case VialookLookAtType::position:
+            return faultOfPlace(name + "'s position", lookAt->position().value_or(MapPoint()));
+        case VialookLookAtType::panTilt: return faultOfAngles(name, lookAt->pan(), lookAt->tilt());
+        case VialookLookAtType::none: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 Vialook::Vialook(std::string viewName, CGRect viewRect,
                  const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface)
@@ -22,39 +77,75 @@ std::shared_ptr<Vialook> Vialook::_self() {
     return std::static_pointer_cast<Vialook>(shared_from_this());
 }
 
+void Vialook::_refuse(const char* operation, const std::string& fault) const {
+    Logger::logWarn(std::string(operation) + " refused on view " + viewName() + ": " + fault);
+}
+
+bool Vialook::_isGone(const char* operation) const {
+    if (!isRemoved()) return false;
+    _refuse(operation, "the view has been removed; add the view again and use the object that it "
+                       "gives");
+    return true;
+}
+
 void Vialook::requestVialook(const MapPoint& position, const std::optional<std::string>& panoID,
                              const std::vector<PanoramaMarker>& markers,
                              const std::optional<VialookLookAt>& lookAt) {
+    if (_isGone("requestVialook")) return;
+    if (const auto fault = faultOfRequest(position, markers, lookAt)) {
+        _refuse("requestVialook", *fault);
+        _manager->reportInvalidVialookRequest(viewName());
+        return;
+    }
     _manager->requestVialookWithPanoViewName(viewName(), panoID, position, markers, lookAt);
 }
 
 void Vialook::requestPrevVialook(std::int64_t index) {
+    if (_isGone("requestPrevVialook")) return;
+    if (index < 0) {
+        _refuse("requestPrevVialook", "its index " + std::to_string(index) + " is negative");
+        _manager->reportInvalidVialookRequest(viewName());
+        return;
+    }
     _manager->requestPrevVialookWithPanoViewName(viewName(), index);
 }
 
 void Vialook::linkMapView(const std::string& mapViewName) {
+    if (_isGone("linkMapView")) return;
+    if (mapViewName == viewName()) {
+        _refuse("linkMapView", mapViewName + " is this panorama view itself");
+        return;
+    }
+    if (!_manager->bindMinimapWithMapViewName(mapViewName, viewName())) {
+        _refuse("linkMapView", "no map view is named " + mapViewName);
+        return;
+    }
     _linkedMapViewName = mapViewName;
-    _manager->bindMinimapWithMapViewName(mapViewName, viewName());
 }
 
 void Vialook::unlinkMapView() {
+    if (_isGone("unlinkMapView")) return;
     _linkedMapViewName.reset();
     _manager->unbindMinimap(viewName());
 }
 
 void Vialook::refresh() {
+    if (_isGone("refresh")) return;
     _viewInfoManager->forceRefresh(viewName());
 }
 
 bool Vialook::isEnabled() const {
+    if (isRemoved()) return false;
     return _viewInfoManager->isVisible(viewName());
 }
 
 void Vialook::setEnabled(bool enabled) {
+    if (_isGone("setEnabled")) return;
     _viewInfoManager->setVisible(enabled, viewName());
 }
 
 std::pair<double, double> Vialook::_orientation() const {
+    if (isRemoved()) return {};
     const CGRect rect = viewRect();
     const auto angles = _manager->getPanoramaCameraOrientation(
         {rect.size.width / 2, rect.size.height / 2}, viewName());
@@ -70,10 +161,12 @@ double Vialook::tilt() const {
 }
 
 void Vialook::setGestureEnable(GestureType type, bool enable) {
+    if (_isGone("setGestureEnable")) return;
     _manager->setGestureEnable(enable, static_cast<std::int64_t>(type), viewName());
 }
 
 void Vialook::_setViewport(CGRect rect) {
+    if (_isGone("setViewRect")) return;
     _viewInfoManager->setViewport(viewName(), rect, shared_from_this());
 }
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <map>
 #include <numbers>
+#include <ostream>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -32,11 +34,13 @@
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTerrain.h"
 #include "zarvo/panorama/scene/terrain/PanoramaSphereTileSystem.h"
 #include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/layer/ITileLoader.h"
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/scene/terrain/ITileNode.h"
+#include "zarvo/scene/traverser/ITileTraverser.h"
 #include "zarvo/scene/traverser/ShapeCollector.h"
 
 namespace zarvo::test {
@@ -158,6 +162,71 @@ void lookTowards(view::IRenderView& view, double heading) {
     camera.setOrientation(Quaterniond(0, 0, std::sin(yaw / 2), std::cos(yaw / 2)) *
                           Quaterniond(std::sin(kLevel / 2), 0, 0, std::cos(kLevel / 2)));
     camera.updateTransform();
+}
+
+/// Passes a layer's loads on to the view's content manager, and writes down what each asks for.
+class RecordingTileLoader final : public scene::layer::ITileLoader {
+public:
+    struct Load {
+        scene::TileKey key;
+        base::invoke::Priority priority;
+
+        bool operator==(const Load&) const = default;
+    };
+
+    explicit RecordingTileLoader(std::shared_ptr<ITileLoader> loader)
+        : _loader(std::move(loader)) {}
+
+    std::shared_ptr<base::command::ICommand> loadTile(const scene::layer::TileRequest& request,
+                                                      Completion completion) override {
+        loads.push_back({request.tileKey, request.priority});
+        return _loader->loadTile(request, std::move(completion));
+    }
+    [[nodiscard]] bool isCacheable(
+        const std::string& contentType,
+        const std::shared_ptr<base::object::IObject>& result) const override {
+        return _loader->isCacheable(contentType, result);
+    }
+
+    std::vector<Load> loads;
+
+private:
+    std::shared_ptr<ITileLoader> _loader;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordingTileLoader::Load& load) {
+    return out << load.key.level << "/" << load.key.row << "/" << load.key.column << " at "
+               << static_cast<int>(load.priority);
+}
+
+TEST_F(VialookScene, TilesAreAskedForInTheOrderOfTheTreeThoseInViewUrgently) {
+    scene().requestVialook(panorama(2).id, positionOf(2), VialookLookAt());
+    ASSERT_TRUE(finishMove());
+    (void)settle();
+    auto& tiles = *view().getSceneManager()->getLayer("tile");
+    const auto recorder = std::make_shared<RecordingTileLoader>(tiles.getContentManager());
+    tiles.setContentManager(recorder);
+    events.clear();
+
+    // The camera keeps its direction, and the sphere stays around it.
+    scene().requestVialook(panorama(3).id, positionOf(3), VialookLookAt());
+    ASSERT_TRUE(finishMove());
+    const auto& terrain = *scene::terrain::PanoramaSphereTerrain::Of(view());
+    ASSERT_EQ(terrain.getTileSystem()->getCurrentLevel(), 1);
+    std::set<scene::TileKey> inView;
+    for (const auto& node : terrain.getTraverser()->getVisibleNodes()) {
+        if (node->getLevel() == 1) inView.insert(node->getKey());
+    }
+    ASSERT_FALSE(inView.empty());
+    std::vector<RecordingTileLoader::Load> expected;
+    for (int row = 0; row < scene::terrain::sphere::rowCount(1); ++row) {
+        for (int column = 0; column < scene::terrain::sphere::columnCount(1); ++column) {
+            const scene::TileKey key{1, row, column};
+            expected.push_back({key, inView.contains(key) ? base::invoke::Priority::High
+                                                          : base::invoke::Priority::Normal});
+        }
+    }
+    EXPECT_EQ(recorder->loads, expected);
 }
 
 TEST_F(VialookScene, PanoramaTurnedByItsAngleShowsEachHeadingsColour) {

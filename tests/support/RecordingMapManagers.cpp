@@ -486,9 +486,13 @@ public:
                                             std::int64_t index) override {
         _calls.add("requestPrevVialookWithPanoViewName", viewName, index);
     }
-    void bindMinimapWithMapViewName(const std::string& mapViewName,
+    void reportInvalidVialookRequest(const std::string& viewName) override {
+        _calls.add("reportInvalidVialookRequest", viewName);
+    }
+    bool bindMinimapWithMapViewName(const std::string& mapViewName,
                                     const std::string& panoViewName) override {
         _calls.add("bindMinimapWithMapViewName", mapViewName, panoViewName);
+        return true;
     }
     void unbindMinimap(const std::string& panoViewName) override {
         _calls.add("unbindMinimap", panoViewName);

@@ -35,6 +35,9 @@ struct RecordingDelegate : openapi::VialookEventDelegate {
     void vialookRequestDidFailed(const std::shared_ptr<openapi::Vialook>&) override {
         calls.emplace_back("failed");
     }
+    void invalidVialookRequest(const std::shared_ptr<openapi::Vialook>&) override {
+        calls.emplace_back("invalid");
+    }
     void vialookDidResized(const std::shared_ptr<openapi::Vialook>&) override {
         calls.emplace_back("resized");
     }

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <string_view>
 
 #include <gmock/gmock.h>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/system/HostPanorama.h"
 
@@ -56,6 +59,12 @@ TEST_F(HostPanorama, ConfigurationIsAskedForUnderTheLibrarysNameWhateverTheHostI
 }
 
 TEST_F(HostPanorama, EarlierPanoramasAndFailuresEachEndInOneCall) {
+    // Before any result there is nothing to go back to.
+    vialook().requestPrevVialook(0);
+    ASSERT_TRUE(hear(1));
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("none"));
+    delegate->calls.clear();
+
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), middle.id);
     ASSERT_TRUE(hear(2));
@@ -66,16 +75,170 @@ TEST_F(HostPanorama, EarlierPanoramasAndFailuresEachEndInOneCall) {
     finishWork();
     EXPECT_THAT(delegate->calls, testing::ElementsAre("updated " + middle.pasts.front()));
     delegate->calls.clear();
-    // Past the list, the view stays where it is.
+    // Past the list, the view stays where it is, and nothing was found.
     vialook().requestPrevVialook(5);
     ASSERT_TRUE(hear(1));
-    EXPECT_THAT(delegate->calls, testing::ElementsAre("updated " + middle.pasts.front()));
+    runFor(100ms);
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("none"));
     delegate->calls.clear();
 
     vialook().requestVialook(MapPoint(127.2, 37.7));
     ASSERT_TRUE(hear(1));
     runFor(100ms);
     EXPECT_THAT(delegate->calls, testing::ElementsAre("none"));
+}
+
+/// A call that a host got wrong, what the log warns of it and what the delegate then hears.
+struct PanoramaMisuse {
+    const char* call;
+    /// What the one warning says, or null for none.
+    const char* warning;
+    std::function<void(Vialook&)> run;
+    std::vector<std::string> heard;
+    /// Whether the panorama service is asked anything.
+    bool asks = false;
+};
+
+TEST_F(HostPanorama, RequestsThatCannotBeMetGetOneAnswerAndReachNoServer) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const auto& middle = panorama(2);
+    const MapPoint place = placeOf(middle);
+    vialook().requestVialook(place, middle.id);
+    ASSERT_TRUE(hear(2));
+    // Its pictures are all there, so that the warnings of their uploads are over.
+    finishWork();
+    (void)settle();
+    const std::string shown = "updated " + middle.id;
+    const std::vector<PanoramaMisuse> misuses{
+        {"requestVialook",
+         "its position (nan, 37.5) is not finite",
+         [](Vialook& view) {
+             view.requestVialook({kNaN, 37.5});
+         },
+         {"invalid"}},
+        {"requestVialook",
+         "its position has no coordinate",
+         [](Vialook& view) { view.requestVialook(MapPoint(), "p1"); },
+         {"invalid"}},
+        {"requestVialook",
+         "its position (127, 95) lies off the map",
+         [](Vialook& view) {
+             view.requestVialook({127, 95});
+         },
+         {"invalid"}},
+        {"requestVialook",
+         "its marker 1's position (200, 0) lies off the map",
+         [&](Vialook& view) {
+             view.requestVialook(place, {},
+                                 {PanoramaMarker(0, 0), PanoramaMarker(MapPoint(200, 0))});
+         },
+         {"invalid"}},
+        {"requestVialook",
+         "its marker 0's pan nan is not finite",
+         [&](Vialook& view) { view.requestVialook(place, {}, {PanoramaMarker(kNaN, 0)}); },
+         {"invalid"}},
+        {"requestVialook",
+         "its look direction's tilt inf is not finite",
+         [&](Vialook& view) {
+             view.requestVialook(place, {}, {},
+                                 VialookLookAt(0, std::numeric_limits<double>::infinity()));
+         },
+         {"invalid"}},
+        {"requestVialook",
+         "its look direction's position has no coordinate",
+         [&](Vialook& view) { view.requestVialook(place, {}, {}, VialookLookAt(MapPoint())); },
+         {"invalid"}},
+        {"requestPrevVialook",
+         "its index -1 is negative",
+         [](Vialook& view) { view.requestPrevVialook(-1); },
+         {"invalid"}},
+        {"requestPrevVialook",
+         nullptr,
+         [](Vialook& view) { view.requestPrevVialook(99); },
+         {"none"}},
+        // Its low 32 bits are 0, the panorama of the last result.
+        {"requestPrevVialook",
+         nullptr,
+         [](Vialook& view) { view.requestPrevVialook(std::int64_t{1} << 32); },
+         {"none"}},
+        {"linkMapView",
+         "no map view is named nowhere",
+         [](Vialook& view) { view.linkMapView("nowhere"); },
+         {}},
+        {"linkMapView",
+         "vialook is this panorama view itself",
+         [](Vialook& view) { view.linkMapView(view.viewName()); },
+         {}},
+        {"requestVialook",
+         "there is no panorama no-such-panorama",
+         [&](Vialook& view) { view.requestVialook(place, "no-such-panorama"); },
+         {"result " + middle.id, shown},
+         true},
+    };
+
+    const auto panoramaAsks = [&] {
+        const auto requests = sampleServer.server().requests();
+        return std::ranges::count_if(requests, [](const auto& request) {
+            return request.path.starts_with("/vialook/info") ||
+                   request.path.starts_with("/vialook/search");
+        });
+    };
+    for (const PanoramaMisuse& misuse : misuses) {
+        SCOPED_TRACE(std::string(misuse.call) + ": " + (misuse.warning ? misuse.warning : ""));
+        delegate->calls.clear();
+        const auto asked = panoramaAsks();
+        const LogCapture log;
+        misuse.run(vialook());
+        EXPECT_TRUE(misuse.heard.empty() || hear(misuse.heard.size()));
+        runFor(100ms);
+        finishWork();
+        EXPECT_EQ(delegate->calls, misuse.heard);
+        EXPECT_EQ(panoramaAsks() > asked, misuse.asks);
+        EXPECT_FALSE(vialook().linkedMapViewName());
+        if (misuse.warning) {
+            EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+            EXPECT_EQ(log.count(misuse.warning), 1);
+            const std::string refusal = std::string(misuse.call) + " refused on view vialook: ";
+            EXPECT_EQ(log.count(refusal + misuse.warning), misuse.asks ? 0 : 1);
+        } else {
+            EXPECT_EQ(log.count("[W]"), 0) << testing::PrintToString(log.lines());
+        }
+    }
+}
+
+TEST_F(HostPanorama, ARemovedViewsObjectRefusesToDriveTheViewThatTakesItsName) {
+    const auto& middle = panorama(2);
+    vialook().requestVialook(placeOf(middle), middle.id);
+    ASSERT_TRUE(hear(2));
+    const auto removed = controller().getView<Vialook>(kName);
+    controller().removeView(kName);
+    frame();
+    delegate->calls.clear();
+    vialook();
+    ASSERT_NE(controller().getView<Vialook>(kName), removed);
+    const std::string mapName = map().viewName();
+    const auto panoramaAsks = [&] {
+        const auto requests = sampleServer.server().requests();
+        return std::ranges::count_if(
+            requests, [](const auto& request) { return request.path.starts_with("/vialook/"); });
+    };
+    const auto asked = panoramaAsks();
+
+    const LogCapture log;
+    removed->requestVialook(placeOf(panorama(3)), panorama(3).id);
+    removed->requestPrevVialook(1);
+    removed->linkMapView(mapName);
+    removed->unlinkMapView();
+    removed->refresh();
+    removed->setEnabled(false);
+    removed->setGestureEnable(GestureType::pan, false);
+    runFor(100ms);
+    EXPECT_EQ(log.count("has been removed"), 7) << testing::PrintToString(log.lines());
+    EXPECT_TRUE(delegate->calls.empty());
+    EXPECT_EQ(panoramaAsks(), asked);
+    EXPECT_FALSE(removed->linkedMapViewName());
+    EXPECT_FALSE(removed->isEnabled());
+    EXPECT_TRUE(vialook().isEnabled());
 }
 
 TEST_F(HostPanorama, DragsTurnTheViewWhileThePanGestureIsOnAndStrangeKindsChangeNothing) {

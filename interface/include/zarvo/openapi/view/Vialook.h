@@ -47,20 +47,27 @@ public:
 
 /// A street-level panorama view: it shows the panorama nearest a place, and walks on from there.
 /// ZVController::addView with a VialookInfo makes it. ViewBase gives the rules on threads and
-/// timing; results come through the delegate.
+/// timing; results come through the delegate. Once the controller has removed the view, its calls
+/// are refused with a warning, and it reads as disabled, looking along pan and tilt 0.
 class Vialook final : public ViewBase {
 public:
     ~Vialook() override;
 
-    /// The panorama nearest the position, or the one of `panoID`. Markers are placed in it, and the
-    /// view turns to `lookAt` once it is shown.
+    /// The panorama nearest the position, or the one of `panoID`; when the service has no panorama
+    /// of that ID, the one nearest the position, with a warning. Markers are placed in it, and the
+    /// view turns to `lookAt` once it is shown. A position, marker or look direction that is off
+    /// the map, without a coordinate or not finite is refused with a warning, and the delegate
+    /// hears invalidVialookRequest.
     void requestVialook(const MapPoint& position, const std::optional<std::string>& panoID = {},
                         const std::vector<PanoramaMarker>& markers = {},
                         const std::optional<VialookLookAt>& lookAt = {});
-    /// 0 is the panorama of the last result, 1 and on its earlier panoramas, newest first.
+    /// 0 is the panorama of the last result, 1 and on its earlier panoramas, newest first. The
+    /// delegate hears panoramaUpdated once the view shows it, noVialookResult for an index past
+    /// them, and invalidVialookRequest, with a warning, for a negative one.
     void requestPrevVialook(std::int64_t index);
 
-    /// The map view follows this view's camera, and turns it in return.
+    /// The map view follows this view's camera, and turns it in return. A name that is no map view
+    /// of this controller is refused with a warning, and the link stays as it was.
     void linkMapView(const std::string& mapViewName);
     void unlinkMapView();
     [[nodiscard]] const std::optional<std::string>& linkedMapViewName() const {
@@ -101,6 +108,12 @@ public:
         return _viewTappedEvent.addHandler(target, std::move(handler));
     }
 
+private:
+    friend class LanInterface;
+
+    Vialook(std::string viewName, CGRect viewRect,
+            const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
+
     // What the library reports.
     void onVialookRequestResultReceived(const std::string& panoID, const MapPoint& position,
                                         const std::vector<std::string>& prevItems,
@@ -113,12 +126,11 @@ public:
     void onViewClicked(ClickType type, CGPoint point) override;
     void onViewResized() override;
 
-private:
-    friend class LanInterface;
-
-    Vialook(std::string viewName, CGRect viewRect,
-            const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
-
+    /// Warns that the call is refused, and why.
+    void _refuse(const char* operation, const std::string& fault) const;
+    /// Whether the controller has removed the view; if so, it has warned that the call is refused.
+    /// A new view may have taken the name, and must not get this one's calls.
+    [[nodiscard]] bool _isGone(const char* operation) const;
     void _setViewport(CGRect rect) override;
     [[nodiscard]] std::shared_ptr<Vialook> _self();
     /// The look direction through the middle of the view.

@@ -14,7 +14,8 @@ namespace zarvo::openapi {
 
 /// Describes a street-level panorama view for ZVController::addView.
 struct VialookInfo : ViewInfo {
-    /// `name` becomes `viewName` and `configuration` `viewInfoName`.
+    /// `name` becomes `viewName` and `configuration` `viewInfoName`. Its `appName` is "vialook",
+    /// but a panorama view's configuration is always asked for as one of "zarvomap".
     VialookInfo(std::string name, std::string configuration = "zarvo_vialook", bool enabled = true)
         : ViewInfo{.viewName = std::move(name),
                    .appName = "vialook",

@@ -224,7 +224,7 @@ void VialookSceneManager::_load(const std::string& panoramaId, const Vector3d& p
         option.contentType = _requestReader->getContentType();
         option.uri = _requestUriFunc(panoramaId, place, _defaultSearchRange, 1);
         _pendingRequest = _view->getContentManager()->load(
-            option, onRequestResultLoadingDoneCallback(option.uri, place));
+            option, onRequestResultLoadingDoneCallback(option.uri, place, panoramaId));
         return;
     }
     option.contentType = _rangeSearchReader->getContentType();
@@ -249,9 +249,9 @@ void VialookSceneManager::_retryLargerArea(const Position5181& position) {
 // The completions point at this manager; _doRelease cancels the loads in flight, so none is called
 // after it.
 content::LoadCallback VialookSceneManager::onRequestResultLoadingDoneCallback(
-    const Uri& uri, const Position5181& position) {
-    return [this, uri, position](const std::shared_ptr<IObject>& object) {
-        _onRequestLoaded(object, uri, position);
+    const Uri& uri, const Position5181& position, const std::string& panoramaId) {
+    return [this, uri, position, panoramaId](const std::shared_ptr<IObject>& object) {
+        _onRequestLoaded(object, uri, position, panoramaId);
     };
 }
 
@@ -281,7 +281,8 @@ content::LoadCallback VialookSceneManager::onPreviewPrefetchingDoneCallback(cons
 // A record from the memory cache never passes through the reader, so the outcome is read from the
 // delivered record, not from the reader's last result code.
 void VialookSceneManager::_onRequestLoaded(const std::shared_ptr<IObject>& object,
-                                           const base::io::Uri& uri, const Position5181& position) {
+                                           const base::io::Uri& uri, const Position5181& position,
+                                           const std::string& panoramaId) {
     _pendingRequest.reset();
     const auto result = std::dynamic_pointer_cast<VialookResult>(object);
     if (result && isCode(object, PanoramaResultCode::Success)) {
@@ -295,6 +296,11 @@ void VialookSceneManager::_onRequestLoaded(const std::shared_ptr<IObject>& objec
     }
     if (isCode(object, PanoramaResultCode::Empty) && !_retried) {
         common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
+        // The host asked for one panorama and will be shown another, if any.
+        common::log2Warn(common::kCoreTag,
+                         "there is no panorama %s; the one nearest its place within %d m is asked "
+                         "for instead",
+                         panoramaId.c_str(), _extendedSearchRange);
         _retryLargerArea(position);
         return;
     }

@@ -138,7 +138,7 @@ private:
 
     // The completions of the document loads, each holding this manager and the load's address.
     [[nodiscard]] content::LoadCallback onRequestResultLoadingDoneCallback(
-        const base::io::Uri& uri, const Position5181& position);
+        const base::io::Uri& uri, const Position5181& position, const std::string& panoramaId);
     [[nodiscard]] content::LoadCallback onRangeSearchResultJsonLoadingDoneCallback(
         const base::io::Uri& uri, const Position5181& position);
     [[nodiscard]] content::LoadCallback onRetryResultJsonLoadingDoneCallback(
@@ -147,7 +147,7 @@ private:
         const base::io::Uri& uri);
 
     void _onRequestLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri,
-                          const Position5181& position);
+                          const Position5181& position, const std::string& panoramaId);
     void _onRangeSearchLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri,
                               const Position5181& position, bool isRetry);
     void _onSearchLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri);

@@ -125,14 +125,13 @@ void PanoramaTileLayerPolicy::_onNodes(const NodeList& nodes) {
     const int level = _terrain->getTileSystem()->getCurrentLevel();
     const auto& traverser = *_terrain->getTraverser();
 
-    // Two rounds, so that those in view are also the first to get a connection.
-    for (const Priority round : {Priority::High, Priority::Normal}) {
-        for (const auto& node : nodes) {
-            const bool isShown = node->getLevel() == level && traverser.isVisibleNode(node);
-            const TileKey& key = node->getKey();
-            if (isShown == (round == Priority::High) && !_layer->getContentTiles().contains(key)) {
-                _load(key, key, round);
-            }
+    // Downloads wait in one queue for each priority: once every downloader is busy, those in view
+    // go out first.
+    for (const auto& node : nodes) {
+        const bool isShown = node->getLevel() == level && traverser.isVisibleNode(node);
+        const TileKey& key = node->getKey();
+        if (!_layer->getContentTiles().contains(key)) {
+            _load(key, key, isShown ? Priority::High : Priority::Normal);
         }
     }
 }

@@ -76,7 +76,8 @@ private:
     void _loadPreview();
 };
 
-/// Loads every tile of the tree, those in view first, and draws the ones of the current level.
+/// Loads every tile of the tree in the order the tree makes them, those in view at the current
+/// level urgently, and draws the ones of the current level.
 class PanoramaTileLayerPolicy final : public PanoramaLayerPolicyBase {
 public:
     using PanoramaLayerPolicyBase::PanoramaLayerPolicyBase;
