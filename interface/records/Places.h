@@ -14,6 +14,9 @@ namespace zarvo::openapi::places {
 inline constexpr double kMaxLongitude = 180;
 inline constexpr double kMaxLatitude = 85.05112877980659;
 
+/// Where a map view starts without a position of its own, in WTM (EPSG:5181) metres.
+inline constexpr CartesianCoordinate kStandardPositionWTM{198084.0, 451902.0};
+
 /// What a warning says of a place that the map cannot show.
 inline constexpr char kOffTheMap[] =
     "lies off the map, which takes longitudes from -180 to 180 and latitudes from -85.0511 to "

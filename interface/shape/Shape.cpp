@@ -1,5 +1,7 @@
 #include "zarvo/openapi/shape/Shape.h"
 
+#include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
 
 namespace zarvo::openapi {
@@ -31,6 +33,11 @@ MapPoint Shape::_position() const {
 }
 
 void Shape::_setPosition(const MapPoint& position) {
+    if (const auto fault = places::FaultOf(position, /*needsCoordinate=*/true)) {
+        Logger::logWarn("setPosition refused for shape " + shapeID() + ": its position " + *fault +
+                        "; the shape stays where it is");
+        return;
+    }
     link().send(&ShapeProtocol::setShapePosition, position, addressOf(*this));
 }
 

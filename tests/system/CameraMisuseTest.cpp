@@ -200,5 +200,76 @@ TEST_F(CarelessCamera, CanShowAnswersFalseWithOneWarningForAPointTheMapCannotSho
     EXPECT_TRUE(map().canShow({kPlace, {127.0001, 37.5001}}, 15));
 }
 
+TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesNoPoiShapeOrWindow) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const auto poi =
+        map().getLabelManager()->addLabelLayer({.layerID = "places"})->addPoi({}, kPlace);
+    PolygonShapeOptions options{.shapeID = "zone", .basePosition = kPlace};
+    options.polygons.emplace_back();
+    options.polygons.back().exteriorRing = Primitives::getCirclePoints(100);
+    const auto shape = map().getShapeManager()->addShapeLayer("zones", 1)->addPolygonShape(options);
+    const auto window = InfoWindow::create("shop");
+    window->setPosition(kPlace);
+    map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+    settle();
+
+    struct Case {
+        const char* line;
+        std::function<void()> move;
+    };
+    const std::vector<Case> kCases{
+        {"setPosition refused for POI", [&] { poi->setPosition(MapPoint()); }},
+        {"moveAt refused for POI",
+         [&] {
+             poi->moveAt({kNaN, 37.5}, 100);
+         }},
+        {"moveOnPath refused for POI",
+         [&] {
+             poi->moveOnPath({kPlace, MapPoint()}, 100);
+         }},
+        {"moveAndRotateOnPath refused for POI",
+         [&] {
+             poi->moveAndRotateOnPath({{127, 95}, kPlace}, 0, 100);
+         }},
+        {"setPosition refused for shape zone: its position has no coordinate",
+         [&] { shape->setPosition(MapPoint()); }},
+        {"setPosition refused for info window shop: its position has no coordinate",
+         [&] { window->setPosition(MapPoint()); }},
+        {"moveAt refused for info window shop", [&] { window->moveAt(MapPoint(), 100); }},
+    };
+    for (const Case& misuse : kCases) {
+        SCOPED_TRACE(misuse.line);
+        const LogCapture log;
+        misuse.move();
+        runFor(std::chrono::milliseconds(300));
+        settle();
+        EXPECT_EQ(log.count(misuse.line), 1);
+        EXPECT_EQ(log.count("refused"), 1);
+        for (const MapPoint& place : {poi->position(), shape->position()}) {
+            EXPECT_NEAR(place.wgsCoord().longitude, 127, 1e-9);
+            EXPECT_NEAR(place.wgsCoord().latitude, 37.5, 1e-9);
+        }
+        EXPECT_EQ(window->position(), kPlace);
+    }
+}
+
+TEST_F(CarelessCamera, AViewWithoutAPlaceStartsAtTheStandardOneAndALevelBeyondTheCamerasIsTold) {
+    const LogCapture log;
+    ASSERT_EQ(
+        controller().addView(
+            MapviewInfo{.viewName = "blank", .defaultPosition = MapPoint(), .defaultLevel = 99},
+            CGSize{100, 100}),
+        AddViewResult::created);
+    settle();
+    const auto& view = *controller().getView<ZarvoMap>("blank");
+    const GeoCoordinate start = view.getPosition({50, 50}).wgsCoord();
+    EXPECT_NEAR(start.longitude, MapviewInfo::standardPosition().wgsCoord().longitude, 1e-6);
+    EXPECT_NEAR(start.latitude, MapviewInfo::standardPosition().wgsCoord().latitude, 1e-6);
+    EXPECT_EQ(view.zoomLevel(), view.maxLevel());
+    EXPECT_EQ(log.count("addView for blank: its default level, level 99, lies outside the levels "
+                        "the camera takes, 6 to 21, and stands for level 21"),
+              1);
+}
+
 }  // namespace
 }  // namespace zarvo::test
