@@ -3,6 +3,7 @@
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
+#include "interface/shape/ShapeFaults.h"
 
 namespace zarvo::openapi {
 
@@ -44,6 +45,12 @@ void Shape::_setPosition(const MapPoint& position) {
 template <class O, class Geometry, ShapeType Type>
 void BasicShape<O, Geometry, Type>::changeStyleAndData(const std::string& styleID,
                                                        const std::vector<Geometry>& geometry) {
+    const char* kind = Type == ShapeType::polygon ? "polygon" : "polyline";
+    if (const auto fault = FaultOfOutlines(geometry, kind)) {
+        Logger::logWarn("changeStyleAndData refused for shape " + shapeID() + ": " + *fault +
+                        "; the shape stays as it is");
+        return;
+    }
     link().send(ShapeOperations<O>::change, styleID, geometry, addressOf(*this));
 }
 

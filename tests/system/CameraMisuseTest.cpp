@@ -200,7 +200,7 @@ TEST_F(CarelessCamera, CanShowAnswersFalseWithOneWarningForAPointTheMapCannotSho
     EXPECT_TRUE(map().canShow({kPlace, {127.0001, 37.5001}}, 15));
 }
 
-TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesNoPoiShapeOrWindow) {
+TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesOrChangesNoItem) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     const auto poi =
         map().getLabelManager()->addLabelLayer({.layerID = "places"})->addPoi({}, kPlace);
@@ -208,6 +208,9 @@ TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesNoPoiShapeOrWindow) {
     options.polygons.emplace_back();
     options.polygons.back().exteriorRing = Primitives::getCirclePoints(100);
     const auto shape = map().getShapeManager()->addShapeLayer("zones", 1)->addPolygonShape(options);
+    RouteOptions trip{.routeID = "trip"};
+    trip.segments = {RouteSegment{.points = {kPlace, {127.01, 37.5}}}};
+    const auto route = map().getRouteManager()->addRouteLayer("trips", 1)->addRoute(trip);
     const auto window = InfoWindow::create("shop");
     window->setPosition(kPlace);
     map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
@@ -236,6 +239,17 @@ TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesNoPoiShapeOrWindow) {
         {"setPosition refused for info window shop: its position has no coordinate",
          [&] { window->setPosition(MapPoint()); }},
         {"moveAt refused for info window shop", [&] { window->moveAt(MapPoint(), 100); }},
+        {"changeStyleAndData refused for route trip in layer trips: segment 0's point 1 has no "
+         "coordinate",
+         [&] {
+             route->changeStyleAndData("", {RouteSegment{.points = {kPlace, MapPoint()}}});
+         }},
+        {"changeStyleAndData refused for shape zone: polygon 0's offset 2 (nan, nan) is not finite",
+         [&] {
+             Polygon polygon;
+             polygon.exteriorRing = {{0, 0}, {10, 0}, {kNaN, kNaN}};
+             shape->changeStyleAndData("", {polygon});
+         }},
     };
     for (const Case& misuse : kCases) {
         SCOPED_TRACE(misuse.line);
