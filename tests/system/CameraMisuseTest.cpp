@@ -202,8 +202,8 @@ TEST_F(CarelessCamera, CanShowAnswersFalseWithOneWarningForAPointTheMapCannotSho
 
 TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesOrChangesNoItem) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    const auto poi =
-        map().getLabelManager()->addLabelLayer({.layerID = "places"})->addPoi({}, kPlace);
+    const auto places = map().getLabelManager()->addLabelLayer({.layerID = "places"});
+    const auto poi = places->addPoi({}, kPlace);
     PolygonShapeOptions options{.shapeID = "zone", .basePosition = kPlace};
     options.polygons.emplace_back();
     options.polygons.back().exteriorRing = Primitives::getCirclePoints(100);
@@ -265,6 +265,11 @@ TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesOrChangesNoItem) {
         }
         EXPECT_EQ(window->position(), kPlace);
     }
+
+    // Of the adds, the wave text was the one that took such places.
+    const LogCapture log;
+    EXPECT_EQ(places->addWaveText({.text = "Harbour", .points = {kPlace, MapPoint()}}), nullptr);
+    EXPECT_EQ(log.count("addWaveText refused in layer places: its point 1 has no coordinate"), 1);
 }
 
 TEST_F(CarelessCamera, AViewWithoutAPlaceStartsAtTheStandardOneAndALevelBeyondTheCamerasIsTold) {
