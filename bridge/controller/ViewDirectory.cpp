@@ -9,6 +9,7 @@
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/event/AppPlatformInterfaceIos.h"
 #include "bridge/event/EventMediator.h"
+#include "interface/records/Places.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/ViewData.h"
@@ -31,6 +32,13 @@ using openapi::ViewInfoType;
 
 /// In metres; it holds only until the configuration tells the height of the default level.
 constexpr double kProvisionalHeight = 1500.76;
+
+/// A description without a place starts where one made without a position does.
+openapi::MapPoint startOf(const openapi::MapviewInfo& info) {
+    if (info.defaultPosition.hasCoordinate()) return info.defaultPosition;
+    const auto [x, y] = openapi::places::kStandardPositionWTM;
+    return openapi::MapPoint(ZVCoordConverter::from5181To4326({x, y}));
+}
 
 base::toolkit::RectangleT<int> viewportOf(platform::CGSize size) {
     const double scale = platform::UIScreen::mainScreen().scale;
@@ -78,8 +86,7 @@ bool ViewDirectory::add(const openapi::ViewInfo& info, const openapi::MapviewInf
 
     const auto creation = std::make_shared<Creation>(Creation{.info = info, .position = {}});
     if (mapInfo) {
-        creation->position =
-            ZVCoordConverter::toWorld(mapInfo->defaultPosition, kProvisionalHeight);
+        creation->position = ZVCoordConverter::toWorld(startOf(*mapInfo), kProvisionalHeight);
         creation->level = mapInfo->defaultLevel;
     }
     _createView(creation, size);
@@ -164,8 +171,17 @@ void ViewDirectory::_initializeMapView(const Creation& creation) const {
     if (view->getVisible()) api::dev::MapTileGridManager::Get(engine, view.get())->enable();
 
     const auto camera = api::MapCameraManager::Get(engine, view.get());
-    const int level = static_cast<int>(std::min<std::int64_t>(
-        std::max<std::int64_t>(creation.level, viewInfo->getMinLevel()), viewInfo->getMaxLevel()));
+    const int lowest = viewInfo->getCameraMinLevel();
+    const int highest = viewInfo->getMaxLevel();
+    const int level = static_cast<int>(
+        std::min<std::int64_t>(std::max<std::int64_t>(creation.level, lowest), highest));
+    if (level != creation.level) {
+        common::log2Warn(kApiTag,
+                         "addView for %s: its default level, level %lld, lies outside the levels "
+                         "the camera takes, %d to %d, and stands for level %d",
+                         creation.info.viewName.c_str(), static_cast<long long>(creation.level),
+                         lowest, highest, level);
+    }
     const double height =
         (camera->getCameraHeightPerLevel(level) + camera->getCameraHeightPerLevel(level + 1)) / 2;
     camera->jumpAt(Vector3d(creation.position.xy(), height), /*notice=*/false);

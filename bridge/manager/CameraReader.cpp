@@ -7,6 +7,7 @@
 #include "zarvo/app/AppShareBoard.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
+#include "zarvo/app/api/controller/ConstraintorFunc.h"
 #include "zarvo/app/api/controller/ControllerFunc.h"
 #include "zarvo/math/algebra/EulerAngle.h"
 #include "zarvo/math/intersection/Intersection.h"
@@ -21,6 +22,7 @@ using openapi::CameraUpdate;
 std::optional<CameraReader> CameraReader::of(const ViewContext& context,
                                              std::shared_ptr<app::AppShareBoard> snapshot) {
     CameraReader reader;
+    reader._view = &context.view;
     reader._snapshot = std::move(snapshot);
     reader._camera = context.manager<app::api::MapCameraManager>();
     reader._viewInfo = context.manager<app::api::MapViewInfoManager>();
@@ -62,12 +64,19 @@ Vector3d CameraReader::_unproject(const Vector2d& pixel) const {
 }
 
 double CameraReader::heightAtLevel(std::int64_t level) const {
-    // Clamped at full width, so that a level far outside the map's stands for its nearest end.
+    // Clamped at full width, so that a level far outside the camera's stands for its nearest end.
     const auto nearest = static_cast<int>(std::min<std::int64_t>(
-        std::max<std::int64_t>(level, _viewInfo->getMinLevel()), _viewInfo->getMaxLevel()));
+        std::max<std::int64_t>(level, _viewInfo->getCameraMinLevel()), _viewInfo->getMaxLevel()));
     const double upper = _camera->getCameraHeightPerLevel(nearest);
     const double lower = _camera->getCameraHeightPerLevel(nearest + 1);
-    return upper - (upper - lower) / 2;
+    // The coarsest level's middle lies above the camera's ceiling, which is still inside it.
+    const auto [lowest, highest] = heightRange();
+    return std::clamp(upper - (upper - lower) / 2, lowest, std::max(lowest, highest));
+}
+
+std::pair<double, double> CameraReader::heightRange() const {
+    const auto range = app::api::controller::ConstraintorFunc::GetHeightRange(*_view);
+    return {range.lowest, range.highest};
 }
 
 bool CameraReader::canShow(const openapi::AreaRect& area, platform::CGSize size, std::int64_t level,
@@ -78,8 +87,16 @@ bool CameraReader::canShow(const openapi::AreaRect& area, platform::CGSize size,
 }
 
 Vector3d CameraReader::_fit(const openapi::AreaRect& area, double factor) const {
-    return _camera->getCameraPositionFitScreen(ZVCoordConverter::toWorld(area.northEast),
-                                               ZVCoordConverter::toWorld(area.southWest), factor);
+    const Vector3d southWest = ZVCoordConverter::toWorld(area.southWest);
+    Vector3d northEast = ZVCoordConverter::toWorld(area.northEast);
+    // Corners taken as given name the narrower of the two ways round: from 170 to -170 degrees is
+    // the 20 degrees across the antimeridian, from 127.1 to 127 the tenth of a degree between them.
+    const double worldWidth = 2 * ZVCoordConverter::toWorld(openapi::MapPoint(180, 0)).x;
+    const bool acrossTheAntimeridian = southWest.x - northEast.x > worldWidth / 2;
+    if (acrossTheAntimeridian) northEast.x += worldWidth;
+    Vector3d fitted = _camera->getCameraPositionFitScreen(northEast, southWest, factor);
+    if (fitted.x > worldWidth / 2) fitted.x -= worldWidth;
+    return fitted;
 }
 
 double CameraReader::_viewportRatio(double width, double height) const {
@@ -90,7 +107,14 @@ double CameraReader::_viewportRatio(double width, double height) const {
 CameraPosition CameraReader::resolve(const CameraUpdate& update) const {
     if (const auto& area = update.area()) return _positionWithArea(*area, update.levelLimit());
     if (const auto& delta = update.cameraTransform()) return _positionWithTransform(*delta);
-    return update.cameraPosition().value();
+    CameraPosition position = update.cameraPosition().value();
+    if (update.type() == openapi::CameraUpdateType::orientation) {
+        // Only its angles count: the camera keeps what it looks at and its height.
+        const Vector3d looked = target();
+        position.targetPoint = ZVCoordConverter::toMapPoint(looked);
+        position.height = looked.z;
+    }
+    return position;
 }
 
 CameraPosition CameraReader::_positionWithArea(const openapi::AreaRect& area,

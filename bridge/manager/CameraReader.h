@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "bridge/module/ViewContext.h"
 #include "bridge/protocol/MapCameraManagerProtocol.h"
@@ -36,8 +37,12 @@ public:
     /// The ground under a point of the view, in points.
     [[nodiscard]] openapi::MapPoint mapPointAt(int x, int y) const;
 
-    /// Midway through the level, or through the nearest one that the map has.
+    /// Midway through the level, or through the nearest one that the camera takes, and no
+    /// higher or lower than the camera goes.
     [[nodiscard]] double heightAtLevel(std::int64_t level) const;
+
+    /// The heights that the camera takes over flat ground, lowest first.
+    [[nodiscard]] std::pair<double, double> heightRange() const;
 
     /// The size is in points.
     [[nodiscard]] bool canShow(const openapi::AreaRect& area, platform::CGSize size,
@@ -62,6 +67,7 @@ private:
                                               std::int64_t levelLimit) const;
     openapi::CameraPosition _positionWithTransform(const openapi::CameraTransform& delta) const;
 
+    const view::IRenderView* _view = nullptr;
     std::shared_ptr<app::AppShareBoard> _snapshot;
     std::shared_ptr<app::api::MapCameraManager> _camera;
     std::shared_ptr<app::api::MapViewInfoManager> _viewInfo;

@@ -9,6 +9,7 @@
 #include "bridge/manager/CameraReader.h"
 #include "bridge/module/MapAppModule.h"
 #include "zarvo/app/api/MapCameraManager.h"
+#include "zarvo/common/Log.h"
 
 namespace zarvo::bridge {
 namespace {
@@ -23,6 +24,24 @@ EulerAngled engineOrientation(double tilt, double rotation) {
 
 Vector3 toRecord(const Vector3d& position) {
     return {position.x, position.y, position.z};
+}
+
+/// A height of the host's own beyond those the camera takes is taken as the nearest it does, with
+/// one line that says so. A fitted area's height is the camera's to choose.
+void warnOfHeightOutOfRange(const char* operation, const std::string& viewName,
+                            const CameraUpdate& update, const openapi::CameraPosition& goal,
+                            const CameraReader& reader) {
+    const bool heightIsGiven =
+        update.type() == CameraUpdateType::position || update.type() == CameraUpdateType::transform;
+    if (!heightIsGiven) return;
+    const auto [lowest, highest] = reader.heightRange();
+    if (goal.height >= lowest && goal.height <= highest) return;
+    const bool below = goal.height < lowest;
+    common::log2Warn(common::kApiTag,
+                     "%s on view %s: the camera height %g m lies %s the %s the camera takes, %g "
+                     "m, and stands for it",
+                     operation, viewName.c_str(), goal.height, below ? "below" : "above",
+                     below ? "lowest" : "highest", below ? lowest : highest);
 }
 
 }  // namespace
@@ -48,8 +67,9 @@ auto MapCameraManager::_read(const std::string& viewName, Work work) const {
 
 void MapCameraManager::moveCameraWithCameraUpdate(const CameraUpdate& update,
                                                   const std::string& viewName, bool callback) {
-    _move(viewName, [update, callback](EngineCamera& camera, const CameraReader& reader) {
+    _move(viewName, [update, viewName, callback](EngineCamera& camera, const CameraReader& reader) {
         const openapi::CameraPosition goal = reader.resolve(update);
+        warnOfHeightOutOfRange("moveCamera", viewName, update, goal, reader);
         camera.jumpAt(ZVCoordConverter::toWorld(goal.targetPoint, goal.height),
                       engineOrientation(goal.tilt, goal.rotation), callback);
     });
@@ -58,13 +78,14 @@ void MapCameraManager::moveCameraWithCameraUpdate(const CameraUpdate& update,
 void MapCameraManager::animateCameraWithCameraUpdate(const CameraUpdate& update,
                                                      const openapi::CameraAnimationOptions& options,
                                                      const std::string& viewName, bool callback) {
-    _move(viewName, [update, options, callback](EngineCamera& camera, const CameraReader& reader) {
-        const app::api::CameraMoveOption option{
-            .duration = static_cast<std::uint32_t>(options.durationMs),
-            .autoElevation = options.autoElevation,
-            .consecutive = options.queued,
-            .notice = callback};
+    const app::api::CameraMoveOption option{
+        .duration = static_cast<std::uint32_t>(options.durationMs),
+        .autoElevation = options.autoElevation,
+        .consecutive = options.queued,
+        .notice = callback};
+    _move(viewName, [update, option, viewName](EngineCamera& camera, const CameraReader& reader) {
         const openapi::CameraPosition goal = reader.resolve(update);
+        warnOfHeightOutOfRange("animateCamera", viewName, update, goal, reader);
         const Vector3d position = ZVCoordConverter::toWorld(goal.targetPoint, goal.height);
         const EulerAngled orientation = engineOrientation(goal.tilt, goal.rotation);
 

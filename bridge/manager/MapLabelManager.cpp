@@ -818,11 +818,9 @@ void MapTrackingManager::startTrackingPoi(const std::string& poiID, const std::s
                                           const std::string& viewName) {
     post<app::api::MapTrackingManager>(
         viewName, [poi = PoiAddress{poiID, layerID}](auto& tracking, const ViewContext& context) {
-            // An unknown ID ends the tracking under way: the stand-in it reaches stays put, and
-            // so does the camera.
-            if (const auto labels = context.manager<Labels>()) {
-                tracking.start(labels->getGroup(poi.layerID)->getLabel(poi.poiID));
-            }
+            // An unknown ID ends the tracking under way, and the camera stays.
+            const auto labels = context.manager<Labels>();
+            tracking.start(labels ? existingPoi(*labels, poi) : nullptr);
         });
 }
 

@@ -7,6 +7,7 @@
 
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ZVCoordConverter.h"
+#include "interface/records/Places.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/IAppPlatformInterface.h"
 #include "zarvo/app/api/MapCameraManager.h"
@@ -32,6 +33,15 @@ Vector3d placeOf(const openapi::MapPoint& point) {
     return {ZVCoordConverter::to3857(point), 0};
 }
 
+/// Whether the place is one the map has; logs why it is passed over when not.
+bool isPlace(const openapi::MapPoint& place, const char* what) {
+    const auto fault = openapi::places::FaultOf(place, /*needsCoordinate=*/true);
+    if (!fault) return true;
+    common::log2Warn(common::kApiTag, "requestVialook: %s %s; it is passed over", what,
+                     fault->c_str());
+    return false;
+}
+
 PanoramaMarkerData toMarker(const openapi::PanoramaMarker& marker) {
     return {.type = marker.markerType() == openapi::PanoramaMarkerType::position
                         ? PanoramaMarkerData::Type::Position
@@ -46,7 +56,7 @@ PanoramaMarkerData toMarker(const openapi::PanoramaMarker& marker) {
 VialookLookAt PanoramaManager::getLookAt(const openapi::VialookLookAt& lookAt) {
     switch (lookAt.lookAtType()) {
         case openapi::VialookLookAtType::position:
-            if (!lookAt.position()) break;
+            if (!lookAt.position() || !isPlace(*lookAt.position(), "the place to look at")) break;
             return {.type = VialookLookAt::Type::Position, .position = placeOf(*lookAt.position())};
         case openapi::VialookLookAtType::panTilt:
             return {.type = VialookLookAt::Type::PanTilt,
@@ -64,6 +74,9 @@ void PanoramaManager::requestVialookWithPanoViewName(
     std::vector<PanoramaMarkerData> engineMarkers;
     engineMarkers.reserve(markers.size());
     for (const auto& marker : markers) {
+        const bool placed = marker.markerType() == openapi::PanoramaMarkerType::position;
+        if (placed && !isPlace(marker.position().value_or(openapi::MapPoint()), "a marker's place"))
+            continue;
         engineMarkers.push_back(toMarker(marker));
     }
     post<EngineScene>(viewName, [id = panoID.value_or(INVALID_PANOID), place = placeOf(position),

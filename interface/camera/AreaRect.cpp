@@ -11,6 +11,8 @@ AreaRect AreaRect::fromPoints(const std::vector<MapPoint>& points) {
     CartesianCoordinate low{kBeyondTheWorld, kBeyondTheWorld};
     CartesianCoordinate high{-kBeyondTheWorld, -kBeyondTheWorld};
     for (const MapPoint& point : points) {
+        // Reading it as (0, 0) would stretch the area to the Gulf of Guinea.
+        if (!point.hasCoordinate()) return {};
         const auto [x, y] = MapCoordConverter::fromWGS84ToZarvo(point.wgsCoord());
         low = {std::min(low.x, x), std::min(low.y, y)};
         high = {std::max(high.x, x), std::max(high.y, y)};
@@ -20,12 +22,18 @@ AreaRect AreaRect::fromPoints(const std::vector<MapPoint>& points) {
 }
 
 AreaRect AreaRect::unionOf(const AreaRect& first, const AreaRect& second) {
+    const bool southWestIsPlace =
+        first.southWest.hasCoordinate() && second.southWest.hasCoordinate();
+    const bool northEastIsPlace =
+        first.northEast.hasCoordinate() && second.northEast.hasCoordinate();
     const auto [west1, south1] = first.southWest.wgsCoord();
     const auto [west2, south2] = second.southWest.wgsCoord();
     const auto [east1, north1] = first.northEast.wgsCoord();
     const auto [east2, north2] = second.northEast.wgsCoord();
-    return {{std::min(west1, west2), std::min(south1, south2)},
-            {std::max(east1, east2), std::max(north1, north2)}};
+    // A corner of no place leaves the union's one without a place too.
+    return {
+        southWestIsPlace ? MapPoint(std::min(west1, west2), std::min(south1, south2)) : MapPoint(),
+        northEastIsPlace ? MapPoint(std::max(east1, east2), std::max(north1, north2)) : MapPoint()};
 }
 
 }  // namespace zarvo::openapi

@@ -17,32 +17,51 @@ bool allFinite(std::initializer_list<double> values) {
 
 constexpr char kNotFinite[] = "it holds a number that is not finite (NaN or infinite)";
 
-std::optional<std::string> faultOfPosition(const CameraPosition& position) {
-    if (auto fault = places::FaultOf(position.targetPoint, /*needsCoordinate=*/false)) {
+/// An orientation update takes only the angles.
+std::optional<std::string> faultOfPosition(const CameraPosition& position, bool orientationOnly) {
+    if (orientationOnly) {
+        if (!allFinite({position.rotation, position.tilt})) return kNotFinite;
+        return std::nullopt;
+    }
+    if (auto fault = places::FaultOf(position.targetPoint, /*needsCoordinate=*/true)) {
         return "its target " + *fault;
     }
     if (!allFinite({position.height, position.rotation, position.tilt})) return kNotFinite;
     return std::nullopt;
 }
 
+std::optional<std::string> faultOfCorner(const MapPoint& corner, const char* name) {
+    if (!corner.hasCoordinate()) {
+        return std::string("its area's ") + name +
+               " corner has no coordinate, as an area made from a place without one (such as "
+               "getPosition answers outside the view) has none";
+    }
+    if (auto fault = places::FaultOf(corner, /*needsCoordinate=*/true)) {
+        return std::string("its area's ") + name + " corner " + *fault;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> faultOfArea(const AreaRect& area) {
-    const auto southWest = places::FaultOf(area.southWest, /*needsCoordinate=*/false);
-    const auto northEast = places::FaultOf(area.northEast, /*needsCoordinate=*/false);
+    const auto southWest = faultOfCorner(area.southWest, "south-west");
+    const auto northEast = faultOfCorner(area.northEast, "north-east");
     if (!southWest && !northEast) return std::nullopt;
     // An area of no points starts from corners beyond the map, south-west above north-east.
     const GeoCoordinate low = area.southWest.wgsCoord();
     const GeoCoordinate high = area.northEast.wgsCoord();
-    if (low.longitude > high.longitude && low.latitude > high.latitude) {
+    const bool hasCorners = area.southWest.hasCoordinate() && area.northEast.hasCoordinate();
+    if (hasCorners && low.longitude > high.longitude && low.latitude > high.latitude) {
         return std::string("its area is empty, as one made from no points is");
     }
-    return southWest ? "its area's south-west corner " + *southWest
-                     : "its area's north-east corner " + *northEast;
+    return southWest ? southWest : northEast;
 }
 
 }  // namespace
 
 std::optional<std::string> FaultOfUpdate(const CameraUpdate& update) {
-    if (const auto& position = update.cameraPosition()) return faultOfPosition(*position);
+    if (const auto& position = update.cameraPosition()) {
+        return faultOfPosition(*position, update.type() == CameraUpdateType::orientation);
+    }
     if (const auto& transform = update.cameraTransform()) {
         if (!allFinite({transform->deltaPos.deltaLon, transform->deltaPos.deltaLat,
                         transform->deltaHeight, transform->deltaRotation, transform->deltaTilt})) {
@@ -52,6 +71,16 @@ std::optional<std::string> FaultOfUpdate(const CameraUpdate& update) {
     }
     if (const auto& area = update.area()) return faultOfArea(*area);
     return std::nullopt;
+}
+
+std::optional<std::string> FaultOfTransform(const CameraTransform& transform,
+                                            const MapPoint& from) {
+    const GeoCoordinate start = from.wgsCoord();
+    const MapPoint end(start.longitude + transform.deltaPos.deltaLon,
+                       start.latitude + transform.deltaPos.deltaLat);
+    if (!places::FaultOf(end, /*needsCoordinate=*/true)) return std::nullopt;
+    return "its transform takes the target from " + places::Describe(from) + " to " +
+           places::Describe(end) + ", which " + places::kOffTheMap;
 }
 
 }  // namespace zarvo::openapi

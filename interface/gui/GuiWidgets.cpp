@@ -1,9 +1,23 @@
 #include "zarvo/openapi/gui/GuiWidgets.h"
 
 #include "interface/gui/GuiReading.h"
+#include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
+namespace {
+
+/// Whether the map can show the window there; logs why not.
+bool canGo(const InfoWindow& window, const char* operation, const MapPoint& position) {
+    const auto fault = places::FaultOf(position, /*needsCoordinate=*/true);
+    if (!fault) return true;
+    Logger::logWarn(std::string(operation) + " refused for info window " + window.name() +
+                    ": its position " + *fault + "; the window stays where it is");
+    return false;
+}
+
+}  // namespace
 
 GuiBase::~GuiBase() {
     _guiTappedEvent.removeAllHandlers();
@@ -140,7 +154,7 @@ void InfoWindow::setTail(std::shared_ptr<GuiImage> tail) {
 }
 
 void InfoWindow::setPosition(std::optional<MapPoint> position) {
-    if (!position) return;
+    if (!position || !canGo(*this, "setPosition", *position)) return;
     _position = position;
     if (const auto sender = manager())
         sender->setInfoWindowPosition(name(), *position, *viewName());
@@ -159,6 +173,7 @@ void InfoWindow::showWithAutoMove(std::function<void()> callback) {
 }
 
 void InfoWindow::moveAt(const MapPoint& target, std::uint64_t duration) {
+    if (!canGo(*this, "moveAt", target)) return;
     if (const auto sender = manager())
         sender->moveInfoWindow(name(), target, duration, *viewName());
 }

@@ -4,6 +4,7 @@
 
 #include "interface/label/LabelSending.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 #include "zarvo/openapi/label/LabelRegistry.h"
 #include "zarvo/openapi/shape/Shape.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
@@ -13,6 +14,19 @@ namespace {
 
 bridge::PoiAddress addressOf(const Label& label) {
     return {label.itemID(), label.layerID()};
+}
+
+/// Whether the map can show the POI there; logs why not.
+bool canGo(const Label& poi, const char* operation, const std::optional<std::string>& fault) {
+    if (!fault) return true;
+    Logger::logWarn(std::string(operation) + " refused for POI " + poi.itemID() + " in layer " +
+                    poi.layerID() + ": " + *fault + "; the POI stays where it is");
+    return false;
+}
+
+bool canGo(const Label& poi, const char* operation, const MapPoint& position) {
+    const auto fault = places::FaultOf(position, /*needsCoordinate=*/true);
+    return canGo(poi, operation, fault ? "its position " + *fault : fault);
 }
 
 }  // namespace
@@ -164,6 +178,7 @@ MapPoint Poi::position() const {
 }
 
 void Poi::setPosition(const MapPoint& position) {
+    if (!canGo(*this, "setPosition", position)) return;
     link().send(&LabelProtocol::setPoiPosition, position, itemID(), layerID());
 }
 
@@ -186,6 +201,7 @@ void Poi::setPixelOffset(CGPoint offset) {
 void Poi::moveAt(const MapPoint& position, std::uint64_t duration) {
     using Move = void (LabelProtocol::*)(const std::string&, const std::string&, const MapPoint&,
                                          std::uint64_t, const std::string&);
+    if (!canGo(*this, "moveAt", position)) return;
     link().send(static_cast<Move>(&LabelProtocol::movePoi), itemID(), layerID(), position,
                 duration);
 }
@@ -199,12 +215,14 @@ void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, 
     using Move =
         void (LabelProtocol::*)(const std::string&, const std::string&, std::vector<MapPoint>,
                                 std::uint64_t, float, float, const std::string&);
+    if (!canGo(*this, "moveOnPath", places::FaultOfPoints(path))) return;
     link().send(static_cast<Move>(&LabelProtocol::movePoi), itemID(), layerID(), path, duration,
                 cornerRadius, jumpThreshold);
 }
 
 void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadian,
                               std::uint64_t duration, float cornerRadius, float jumpThreshold) {
+    if (!canGo(*this, "moveAndRotateOnPath", places::FaultOfPoints(path))) return;
     link().send(&LabelProtocol::moveAndRotatePoi, itemID(), layerID(), path, baseRadian, duration,
                 cornerRadius, jumpThreshold);
 }

@@ -14,6 +14,14 @@ namespace zarvo::openapi::places {
 inline constexpr double kMaxLongitude = 180;
 inline constexpr double kMaxLatitude = 85.05112877980659;
 
+/// Where a map view starts without a position of its own, in WTM (EPSG:5181) metres.
+inline constexpr CartesianCoordinate kStandardPositionWTM{198084.0, 451902.0};
+
+/// What a warning says of a place that the map cannot show.
+inline constexpr char kOffTheMap[] =
+    "lies off the map, which takes longitudes from -180 to 180 and latitudes from -85.0511 to "
+    "85.0511 degrees";
+
 /// "(126.978, 91)", as a warning shows a place.
 inline std::string Describe(const MapPoint& place) {
     char text[64];
@@ -23,7 +31,8 @@ inline std::string Describe(const MapPoint& place) {
 }
 
 /// Why the map cannot show the place, as the end of a warning, or nothing when it can. A point
-/// without a coordinate reads as (0, 0), which a camera target may be; an item needs a place.
+/// without a coordinate reads as (0, 0); where it may stand for something else, such as a default
+/// position, it passes unless `needsCoordinate`.
 inline std::optional<std::string> FaultOf(const MapPoint& place, bool needsCoordinate) {
     if (!place.hasCoordinate()) {
         if (!needsCoordinate) return std::nullopt;
@@ -34,9 +43,7 @@ inline std::optional<std::string> FaultOf(const MapPoint& place, bool needsCoord
         return Describe(place) + " is not finite (NaN or infinite)";
     }
     if (std::abs(wgs.longitude) > kMaxLongitude || std::abs(wgs.latitude) > kMaxLatitude) {
-        return Describe(place) +
-               " lies off the map, which takes longitudes from -180 to 180 and latitudes from "
-               "-85.0511 to 85.0511 degrees";
+        return Describe(place) + " " + kOffTheMap;
     }
     return std::nullopt;
 }

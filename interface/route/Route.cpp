@@ -1,6 +1,8 @@
 #include "zarvo/openapi/route/Route.h"
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "interface/module/Logger.h"
+#include "interface/route/RouteFaults.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -30,6 +32,11 @@ bool Route::isShow() const {
 
 void Route::changeStyleAndData(const std::string& styleID,
                                const std::vector<RouteSegment>& segments) {
+    if (const auto fault = FaultOfSegments(segments)) {
+        Logger::logWarn("changeStyleAndData refused for route " + _routeID + " in layer " +
+                        _layerID + ": " + *fault + "; the route stays as it is");
+        return;
+    }
     _send(&Protocol::changeRouteStyle, styleID, segments, _routeID, _layerID);
 }
 

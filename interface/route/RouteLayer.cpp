@@ -2,7 +2,7 @@
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
 #include "interface/module/Logger.h"
-#include "interface/records/Places.h"
+#include "interface/route/RouteFaults.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -39,13 +39,11 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
         if (callback) callback(nullptr);
         return nullptr;
     }
-    for (std::size_t i = 0; i < option.segments.size(); ++i) {
-        if (const auto fault = places::FaultOfPoints(option.segments[i].points)) {
-            Logger::logWarn("addRoute refused in layer " + _layerID + ": segment " +
-                            std::to_string(i) + "'s " + *fault + "; nothing is added");
-            if (callback) callback(nullptr);
-            return nullptr;
-        }
+    if (const auto fault = FaultOfSegments(option.segments)) {
+        Logger::logWarn("addRoute refused in layer " + _layerID + ": " + *fault +
+                        "; nothing is added");
+        if (callback) callback(nullptr);
+        return nullptr;
     }
     const std::string routeID = option.routeID ? *option.routeID : _newRouteID();
     std::shared_ptr<Route> route(new Route(routeID, _layerID, _map));

@@ -61,7 +61,9 @@ std::vector<CGPoint> asOffsets(const Ring& ring) {
     return offsets;
 }
 
+/// Around no place, the outline's points have none either, and a shape made of them is refused.
 std::vector<MapPoint> placedAround(const MapPoint& center, const Ring& ring) {
+    if (!center.hasCoordinate()) return std::vector<MapPoint>(ring.size());
     const CartesianCoordinate origin = project(center);
     std::vector<MapPoint> places;
     for (const auto [x, y] : ring) {
@@ -91,6 +93,8 @@ std::vector<MapPoint> Primitives::getRectanglePoints(float width, float height, 
 
 std::vector<MapPoint> Primitives::getCurvePoints(const MapPoint& startPoint,
                                                  const MapPoint& endPoint, bool isLeft) {
+    // A curve to or from no place keeps that end without one, for the shape to be refused.
+    if (!startPoint.hasCoordinate() || !endPoint.hasCoordinate()) return {startPoint, endPoint};
     const CartesianCoordinate from = project(startPoint);
     const CartesianCoordinate to = project(endPoint);
     const double distance = std::hypot(to.x - from.x, to.y - from.y);

@@ -1,6 +1,9 @@
 #include "zarvo/openapi/shape/Shape.h"
 
+#include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
+#include "interface/shape/ShapeFaults.h"
 
 namespace zarvo::openapi {
 
@@ -31,12 +34,23 @@ MapPoint Shape::_position() const {
 }
 
 void Shape::_setPosition(const MapPoint& position) {
+    if (const auto fault = places::FaultOf(position, /*needsCoordinate=*/true)) {
+        Logger::logWarn("setPosition refused for shape " + shapeID() + ": its position " + *fault +
+                        "; the shape stays where it is");
+        return;
+    }
     link().send(&ShapeProtocol::setShapePosition, position, addressOf(*this));
 }
 
 template <class O, class Geometry, ShapeType Type>
 void BasicShape<O, Geometry, Type>::changeStyleAndData(const std::string& styleID,
                                                        const std::vector<Geometry>& geometry) {
+    const char* kind = Type == ShapeType::polygon ? "polygon" : "polyline";
+    if (const auto fault = FaultOfOutlines(geometry, kind)) {
+        Logger::logWarn("changeStyleAndData refused for shape " + shapeID() + ": " + *fault +
+                        "; the shape stays as it is");
+        return;
+    }
     link().send(ShapeOperations<O>::change, styleID, geometry, addressOf(*this));
 }
 

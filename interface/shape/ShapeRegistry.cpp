@@ -3,6 +3,7 @@
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
+#include "interface/shape/ShapeFaults.h"
 
 namespace zarvo::openapi {
 namespace {
@@ -46,76 +47,27 @@ struct Refusals<MapPolylineShape> {
     static constexpr const char* kAddCutOut = "addMapPolylineShape";
 };
 
-std::optional<std::string> faultOfRing(const std::vector<MapPoint>& ring) {
-    return places::FaultOfPoints(ring);
-}
-
-/// An offset is written as the place that lies as far from (0, 0), so the map must hold that.
-std::optional<std::string> faultOfRing(const std::vector<CGPoint>& ring) {
-    std::vector<MapPoint> offsets;
-    offsets.reserve(ring.size());
-    for (const CGPoint offset : ring) {
-        offsets.emplace_back(offset.x, offset.y);
-    }
-    return places::FaultOfPoints(offsets, "offset");
-}
-
-/// The map triangulates a polygon with 16-bit indices, which name this many of its points.
-constexpr std::size_t kMaxPolygonPoints = 65535;
-
-template <class Point>
-std::optional<std::string> faultOfOutline(const BasicPolygon<Point>& polygon) {
-    if (auto fault = faultOfRing(polygon.exteriorRing)) return fault;
-    std::size_t pointCount = polygon.exteriorRing.size();
-    for (std::size_t i = 0; i < polygon.holes.size(); ++i) {
-        if (auto fault = faultOfRing(polygon.holes[i])) {
-            return "hole " + std::to_string(i) + "'s " + *fault;
-        }
-        pointCount += polygon.holes[i].size();
-    }
-    if (pointCount > kMaxPolygonPoints) {
-        return "rings hold " + std::to_string(pointCount) + " points, more than the " +
-               std::to_string(kMaxPolygonPoints) + " that a polygon can have";
-    }
-    return std::nullopt;
-}
-
-template <class Point>
-std::optional<std::string> faultOfOutline(const BasicPolyline<Point>& polyline) {
-    return faultOfRing(polyline.line);
-}
-
-template <class Outlines>
-std::optional<std::string> faultOfOutlines(const Outlines& outlines, const char* kind) {
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
-        if (auto fault = faultOfOutline(outlines[i])) {
-            return std::string(kind) + " " + std::to_string(i) + "'s " + *fault;
-        }
-    }
-    return std::nullopt;
-}
-
 /// Why the map cannot show the shape, or nothing when it can.
 std::optional<std::string> faultOf(const PolygonShapeOptions& options) {
     if (auto fault = places::FaultOf(options.basePosition, /*needsCoordinate=*/false)) {
         return "its base position " + *fault;
     }
-    return faultOfOutlines(options.polygons, "polygon");
+    return FaultOfOutlines(options.polygons, "polygon");
 }
 
 std::optional<std::string> faultOf(const PolylineShapeOptions& options) {
     if (auto fault = places::FaultOf(options.basePosition, /*needsCoordinate=*/false)) {
         return "its base position " + *fault;
     }
-    return faultOfOutlines(options.polylines, "polyline");
+    return FaultOfOutlines(options.polylines, "polyline");
 }
 
 std::optional<std::string> faultOf(const MapPolygonShapeOptions& options) {
-    return faultOfOutlines(options.polygons, "polygon");
+    return FaultOfOutlines(options.polygons, "polygon");
 }
 
 std::optional<std::string> faultOf(const MapPolylineShapeOptions& options) {
-    return faultOfOutlines(options.polylines, "polyline");
+    return FaultOfOutlines(options.polylines, "polyline");
 }
 
 std::vector<ShapeAddress> addressesOf(const Shapes<Shape>& shapes) {

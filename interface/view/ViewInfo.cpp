@@ -1,12 +1,12 @@
 #include "zarvo/openapi/view/ViewInfo.h"
 
+#include "interface/records/Places.h"
 #include "zarvo/openapi/geo/MapCoordConverter.h"
 
 namespace zarvo::openapi {
 
 MapPoint MapviewInfo::standardPosition() {
-    constexpr CartesianCoordinate kWTM{198084.0, 451902.0};
-    return MapPoint(MapCoordConverter::fromWTMToWGS84(kWTM));
+    return MapPoint(MapCoordConverter::fromWTMToWGS84(places::kStandardPositionWTM));
 }
 
 }  // namespace zarvo::openapi

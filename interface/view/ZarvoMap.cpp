@@ -8,6 +8,7 @@
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
 #include "interface/camera/SoundUpdate.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 #include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/label/TrackingManager.h"
@@ -23,6 +24,19 @@ bool isInView(CGPoint point, CGSize size) {
     const bool isCorner =
         (point.x == 0 || point.x == size.width) && (point.y == 0 || point.y == size.height);
     return isCorner || CGRect{.size = size}.contains(point);
+}
+
+/// A level beyond the camera's is taken as the nearest it has, with one line that says so.
+void warnOfLevelOutOfRange(const ZarvoMap& map, const char* operation, const char* what,
+                           std::int64_t level) {
+    const int lowest = map.cameraMinLevel();
+    const int highest = map.maxLevel();
+    if (level >= lowest && level <= highest) return;
+    Logger::logWarn(std::string(operation) + " on view " + map.viewName() + ": " + what +
+                    ", level " + std::to_string(level) +
+                    ", lies outside the levels the camera takes, " + std::to_string(lowest) +
+                    " to " + std::to_string(highest) + ", and stands for level " +
+                    std::to_string(level < lowest ? lowest : highest));
 }
 
 }  // namespace
@@ -86,11 +100,22 @@ void ZarvoMap::resetCameraOrientation(const CameraAnimationOptions& options,
 }
 
 bool ZarvoMap::_isSound(const CameraUpdate& update, const char* operation) const {
-    const auto fault = FaultOfUpdate(update);
-    if (!fault) return true;
-    Logger::logWarn(std::string(operation) + " refused on view " + viewName() +
-                    ": the camera update is unsound: " + *fault + "; the camera stays where it is");
-    return false;
+    auto fault = FaultOfUpdate(update);
+    if (const auto& transform = update.cameraTransform(); transform && !fault) {
+        // The engine adds the deltas to the target of the camera as the getters see it.
+        fault = FaultOfTransform(
+            *transform, CameraUpdate::makeWithMapView(*this).cameraPosition()->targetPoint);
+    }
+    if (fault) {
+        Logger::logWarn(std::string(operation) + " refused on view " + viewName() +
+                        ": the camera update is unsound: " + *fault +
+                        "; the camera stays where it is");
+        return false;
+    }
+    if (update.area() && update.levelLimit() != CameraUpdate::kNoLevelLimit) {
+        warnOfLevelOutOfRange(*this, operation, "its level limit", update.levelLimit());
+    }
+    return true;
 }
 
 bool ZarvoMap::_queueCameraCallback(std::function<void()> callback) {
@@ -113,6 +138,7 @@ double ZarvoMap::cameraHeight() const {
 }
 
 double ZarvoMap::heightAtLevel(std::int64_t level) const {
+    warnOfLevelOutOfRange(*this, "heightAtLevel", "the level asked for", level);
     return _cameraManager->getHeightAtLevel(level, viewName());
 }
 
@@ -149,6 +175,11 @@ MapPoint ZarvoMap::getPosition(CGPoint point) const {
 bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel, float weight,
                        std::optional<CGRect> inRect) const {
     if (mapPoints.size() < 2) return true;
+    if (const auto fault = places::FaultOfPoints(mapPoints)) {
+        Logger::logWarn("canShow refused on view " + viewName() + ": " + *fault +
+                        "; it answers false");
+        return false;
+    }
     return _cameraManager->canShowArea(AreaRect::fromPoints(mapPoints), inRect.value_or(viewRect()),
                                        atLevel, weight, viewName());
 }

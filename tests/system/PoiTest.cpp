@@ -554,6 +554,32 @@ TEST_F(HostPois, TrackingAnUnknownOrLevelOfDetailPoiEndsTheTrackingUnderWayAndKe
     tracking->stopTracking(TestHost::kMapName);
 }
 
+TEST_F(HostPois, TrackingFollowsAPoiAtTheOriginAndOneThatJumpsOntoIt) {
+    // Longitude 0, latitude 0, angle 0: the engine's own origin, a place like any other.
+    constexpr MapPoint kOrigin{0, 0};
+    const auto tracking = map().getTrackingManager();
+    const CGPoint centre{map().viewRect().size.width / 2, map().viewRect().size.height / 2};
+    const auto expectCentred = [&](const char* what) {
+        EXPECT_NEAR(pointOf(kOrigin).x, centre.x, 1) << what;
+        EXPECT_NEAR(pointOf(kOrigin).y, centre.y, 1) << what;
+    };
+
+    auto still = addShown({.itemID = "still", .styleID = "red"}, kOrigin);
+    tracking->startTrackingPoi(*still);
+    runFor(1s);
+    expectCentred("a POI at the origin");
+    tracking->stopTracking();
+
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+    auto jumper = addShown({.itemID = "jumper", .styleID = "blue"}, kPlace);
+    tracking->startTrackingPoi(*jumper);
+    runFor(1s);
+    jumper->setPosition(kOrigin);
+    runFor(1s);
+    expectCentred("a POI that jumped onto the origin");
+    tracking->stopTracking();
+}
+
 TEST_F(HostPois, TrackingARemovedPoiSendsNothing) {
     auto poi = addShown({.itemID = "gone", .styleID = "red"}, placeAt(60, 60));
     settle();

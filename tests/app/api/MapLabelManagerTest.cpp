@@ -327,7 +327,7 @@ TEST_F(HostLabels, TrackingYieldsToAPanAndKeepsTheHostsPivots) {
     const auto label = addShown(poi("a", {400, 300}));
     label->setOrientation(0.5F);
     tracking.trackingRoll = true;
-    tracking.start(group->getLabel("unknown"));
+    tracking.start(nullptr);
     frame();
     EXPECT_TRUE(isSeenAt(kHome, kCenter));
     tracking.start(label);

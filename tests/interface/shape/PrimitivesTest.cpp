@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,6 +48,22 @@ TEST(Primitives, CurvesBulgeWithAPointPerStepAndDegenerateOnesAreTheirEnds) {
     EXPECT_EQ(Primitives::getCurvePoints(from, {127.001, 37.5}, true).size(), 2u);
     // A pole lies infinitely far in these metres.
     EXPECT_EQ(Primitives::getCurvePoints({0, -90}, from, true).size(), 2u);
+}
+
+TEST(Primitives, OutlinesAroundOrToNoPlaceKeepItsAbsence) {
+    const auto noPlace = [](const std::vector<MapPoint>& points) {
+        return std::ranges::none_of(points, &MapPoint::hasCoordinate);
+    };
+    const auto circle = Primitives::getCirclePoints(100, true, MapPoint());
+    EXPECT_EQ(circle.size(), 91u);
+    EXPECT_TRUE(noPlace(circle));
+    EXPECT_TRUE(noPlace(Primitives::getRectanglePoints(40, 20, false, MapPoint())));
+
+    const MapPoint far{127.1, 37.5};
+    const auto curve = Primitives::getCurvePoints(MapPoint(), far, true);
+    ASSERT_EQ(curve.size(), 2u);
+    EXPECT_FALSE(curve.front().hasCoordinate());
+    EXPECT_EQ(curve.back(), far);
 }
 
 }  // namespace

@@ -95,11 +95,9 @@ void MapTrackingManager::onEndCamera(const base::event::Event& /*event*/) {
 }
 
 void MapTrackingManager::_doTrackingLabel() {
+    if (_gestureMoving) return;
     const Vector3d& target = _label->getPosition();
     const float angle = _label->getOrientation();
-    // Such is a placeholder, which must not take the camera to the origin.
-    const bool nowhere = target == Vector3d::Zero() && angle == 0.0F;
-    if (_gestureMoving || nowhere) return;
 
     auto& camera = controller::GetCamera(*_view);
     EulerAngled angles = camera.getEulerOrientation();

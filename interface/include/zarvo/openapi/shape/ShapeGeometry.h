@@ -42,7 +42,8 @@ using MapPolygon = BasicPolygon<MapPoint>;
 using MapPolyline = BasicPolyline<MapPoint>;
 
 /// Ready-made outlines. Lengths are EPSG:3857 metres, which are true metres divided by the cosine
-/// of the latitude. Rings come closed. Any thread.
+/// of the latitude. Rings come closed. Around a centre without a coordinate, or to or from an end
+/// without one, the places have none either, and a shape made of them is refused. Any thread.
 class Primitives {
 public:
     /// Holds nothing: the outlines are made by the static functions.

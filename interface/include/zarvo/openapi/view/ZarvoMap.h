@@ -85,8 +85,10 @@ public:
     // The camera.
 
     /// Jumps. The callbacks of all camera moves run in the order the moves were asked for, also
-    /// when a move is interrupted. An update with a number that is not finite is refused with a
-    /// warning in the log, and its callback never runs.
+    /// when a move is interrupted. An update that the map cannot take (a number that is not
+    /// finite, a place off the map or without a coordinate, an empty area) is refused with a
+    /// warning in the log, and its callback never runs. A height beyond those the camera takes
+    /// stands for the nearest one it does, with a warning.
     void moveCamera(const CameraUpdate& update, std::function<void()> callback = {});
     void animateCamera(const CameraUpdate& update, const CameraAnimationOptions& options = {},
                        std::function<void()> callback = {});
@@ -104,6 +106,8 @@ public:
 
     /// In metres above the ground.
     [[nodiscard]] double cameraHeight() const;
+    /// A level beyond `cameraMinLevel()` to `maxLevel()` stands for the nearest of them, with a
+    /// warning.
     [[nodiscard]] double heightAtLevel(std::int64_t level) const;
 
     /// In radians, from 0 to 2π.
@@ -122,7 +126,8 @@ public:
     [[nodiscard]] MapPoint getPosition(CGPoint point) const;
 
     /// Whether the points, their extent multiplied by `weight`, fit at that level into a rectangle
-    /// of the size of `inRect`, or else of the view.
+    /// of the size of `inRect`, or else of the view. False, with a warning, when the map cannot
+    /// show one of them.
     [[nodiscard]] bool canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel,
                                float weight = 1, std::optional<CGRect> inRect = {}) const;
 
@@ -240,7 +245,7 @@ private:
     void _setViewport(CGRect rect) override;
 
     /// Tells whether there was a callback to queue.
-    /// Logs and answers false when the update has a number that is not finite.
+    /// Logs and answers false when the engine cannot take the update.
     ZARVO_LIBRARY_ONLY bool _isSound(const CameraUpdate& update, const char* operation) const;
     ZARVO_LIBRARY_ONLY bool _queueCameraCallback(std::function<void()> callback);
 

@@ -62,25 +62,33 @@ double groundAt(const scene::terrain::ITerrain& terrain, const ITileSystem& tile
     return 0.0;
 }
 
+/// The height below which the finest level wants no camera.
+double lowestHeight(const scene::terrain::ITerrain& terrain) {
+    return terrain.getTileSystem()
+        ->getTileInfoPerLevel(terrain.getOption().maxLevel + kLevelsBeyondFinest)
+        .height;
+}
+
+/// The height above which the level is no longer seen.
+double ceilingOf(const scene::terrain::ITerrain& terrain, std::int32_t level) {
+    return kCeilingShare * terrain.getTileSystem()->getTileInfoPerLevel(level).height;
+}
+
 /// Clear of the ground under the camera, and no lower than the finest level wants.
 double floorAt(const scene::terrain::ITerrain& terrain, const Vector2d& below) {
-    const auto& tiles = *terrain.getTileSystem();
-    return std::max(
-        kTerrainClearance * groundAt(terrain, tiles, below),
-        tiles.getTileInfoPerLevel(terrain.getOption().maxLevel + kLevelsBeyondFinest).height);
+    return std::max(kTerrainClearance * groundAt(terrain, *terrain.getTileSystem(), below),
+                    lowestHeight(terrain));
 }
 
 Vector3d limitPosition(const view::IRenderView& view, const Vector3d& position,
                        std::int32_t TerrainOption::*ceilingLevel) {
     const auto& terrain = view.getSceneManager()->getTerrain();
     if (!terrain) return position;
-    const auto tiles = terrain->getTileSystem();
-    const auto& option = terrain->getOption();
     const auto& camera = GetCamera(view);
     const Vector2d below = camera.getPosition().xy();
 
     const double floor = floorAt(*terrain, below);
-    const double ceiling = kCeilingShare * tiles->getTileInfoPerLevel(option.*ceilingLevel).height;
+    const double ceiling = ceilingOf(*terrain, terrain->getOption().*ceilingLevel);
     const double height = limit(position.z, floor, ceiling);
 
     // It is what the camera looks at that has to stay inside, not the camera.
@@ -120,6 +128,14 @@ double ConstraintorFunc::GetCameraFloor(const view::IRenderView& view) {
     // Without a terrain any height is allowed.
     if (!terrain) return -std::numeric_limits<double>::infinity();
     return floorAt(*terrain, GetCamera(view).getPosition().xy());
+}
+
+ConstraintorFunc::HeightRange ConstraintorFunc::GetHeightRange(const view::IRenderView& view) {
+    const auto& terrain = view.getSceneManager()->getTerrain();
+    if (!terrain) {
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    }
+    return {lowestHeight(*terrain), ceilingOf(*terrain, terrain->getOption().cameraMinLevel)};
 }
 
 void ConstraintorFunc::ConstraintCameraNearFar(const view::IRenderView&, ICamera& camera) {

@@ -18,6 +18,14 @@ void ConstraintCameraPosition(const view::IRenderView& view, scene::node::camera
 /// The lowest height that the two above allow where the camera now stands.
 [[nodiscard]] double GetCameraFloor(const view::IRenderView& view);
 
+/// The heights that `ConstraintMinMaxPosition` keeps a camera within over flat ground, in metres.
+struct HeightRange {
+    double lowest;
+    double highest;
+};
+/// Unbounded without a terrain.
+[[nodiscard]] HeightRange GetHeightRange(const view::IRenderView& view);
+
 /// Fits the clipping planes to the camera's height and tilt.
 void ConstraintCameraNearFar(const view::IRenderView& view, scene::node::camera::ICamera& camera);
 
