@@ -1,6 +1,7 @@
 #include "zarvo/openapi/gui/GuiManager.h"
 
 #include "interface/gui/GuiReading.h"
+#include "interface/module/Logger.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
 namespace zarvo::openapi {
@@ -100,6 +101,15 @@ template <class Widget>
 void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
     const auto view = _view.lock();
     if (!widget || !view || _guiItems.contains(widget->name())) return;
+    // A new view may have taken the name, and must not get the old view's widgets.
+    if (view->isRemoved()) {
+        constexpr const char* kAdd =
+            std::is_same_v<Widget, SpriteGui> ? "addSpriteGui" : "addInfoWindow";
+        Logger::logWarn(std::string(kAdd) + " refused for " + widget->name() + ": its view " +
+                        view->viewName() +
+                        " has been removed; add the view again and use the object that it gives");
+        return;
+    }
     // The bridge reads the widget when the command runs, so what the host sets before then counts.
     if (_manager) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {

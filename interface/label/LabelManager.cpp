@@ -1,5 +1,6 @@
 #include "zarvo/openapi/label/LabelManager.h"
 
+#include "interface/label/BadgeFaults.h"
 #include "interface/label/LabelSending.h"
 #include "interface/module/Logger.h"
 #include "interface/view/RemovedView.h"
@@ -7,7 +8,19 @@
 namespace zarvo::openapi {
 
 void LabelManager::addPoiStyle(const PoiStyle& style) {
-    _link.send(&LabelProtocol::createPoiStyle, style.styles, style.styleID);
+    // A badge that cannot be drawn is left out, so that the rest of the style is drawn.
+    std::vector<PerLevelPoiStyle> levels = style.styles;
+    for (PerLevelPoiStyle& level : levels) {
+        std::erase_if(level.iconStyle.badges, [&](const PoiBadge& badge) {
+            const auto fault = FaultOfBadge(badge);
+            if (fault) {
+                Logger::logWarn("addPoiStyle for " + style.styleID +
+                                " leaves out a badge: " + *fault);
+            }
+            return fault.has_value();
+        });
+    }
+    _link.send(&LabelProtocol::createPoiStyle, levels, style.styleID);
 }
 
 void LabelManager::removePoiStyle(const std::string& styleID) {

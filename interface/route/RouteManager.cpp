@@ -12,7 +12,7 @@ RouteManager::RouteManager(std::weak_ptr<ViewBase> view)
       _manager(_view.lock()->engineInterface()->getManager<bridge::MapRouteManagerProtocol>()) {}
 
 void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
-    if (const auto view = _view.lock()) {
+    if (const auto view = _view.lock(); view && !view->isRemoved()) {
         _manager->createRouteStyleSet(styleSet.styles, styleSet.patterns, styleSet.styleSetID,
                                       view->viewName());
     }
@@ -42,7 +42,9 @@ void RouteManager::removeRouteLayer(const std::string& layerID) {
     const auto entry = _layers.extract(layerID);
     if (!entry) return;
     entry.mapped()->_detach();
-    if (const auto view = _view.lock()) _manager->removeRouteLayer(layerID, view->viewName());
+    if (const auto view = _view.lock(); view && !view->isRemoved()) {
+        _manager->removeRouteLayer(layerID, view->viewName());
+    }
 }
 
 void RouteManager::dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "interface/module/Logger.h"
@@ -17,6 +18,21 @@ inline bool RefusedForRemovedView(const std::shared_ptr<ViewBase>& view, const c
     Logger::logWarn(std::string(operation) + " refused for layer " + layerID + ": " + whose +
                     " has been removed; add the view again and use the object that it gives");
     return true;
+}
+
+/// Why nothing can be added to a layer any more, as the end of a warning, or nothing while it and
+/// its view stand. `view` is null once the layer has been cut off from it.
+inline std::optional<std::string> FaultOfGoneLayer(const std::shared_ptr<ViewBase>& view,
+                                                   bool layerRemoved) {
+    if (view && view->isRemoved()) {
+        return "its view " + view->viewName() +
+               " has been removed; add the view again and use the object that it gives";
+    }
+    if (layerRemoved || !view) {
+        return std::string(
+            "the layer has been removed; add it again and use the object that it gives");
+    }
+    return std::nullopt;
 }
 
 }  // namespace zarvo::openapi

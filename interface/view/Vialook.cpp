@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bridge/protocol/PanoramaProtocols.h"
+#include "interface/view/ViewRects.h"
 
 namespace zarvo::openapi {
 
@@ -75,6 +76,10 @@ void Vialook::setGestureEnable(GestureType type, bool enable) {
 
 void Vialook::_setViewport(CGRect rect) {
     _viewInfoManager->setViewport(viewName(), rect, shared_from_this());
+}
+
+bool Vialook::_takesViewRect(CGRect rect) const {
+    return TakesViewRect(*this, rect, _largestDrawableSide());
 }
 
 void Vialook::onVialookRequestResultReceived(const std::string& panoID, const MapPoint& position,

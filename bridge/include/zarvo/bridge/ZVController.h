@@ -127,7 +127,8 @@ public:
         return std::dynamic_pointer_cast<View>(_findView(viewName));
     }
 
-    /// The rectangle is in points. Throws ZVInitializeException before the first view.
+    /// The rectangle is in points. Throws ZVInitializeException before the first view. A rectangle
+    /// that the view cannot draw in is refused with a warning, as `addView` refuses its size.
     void resizeSubView(openapi::ViewBase& view, platform::CGRect rect);
 
     /// Replaces the views that `addView` takes for added and `removeView` reports.
@@ -152,6 +153,8 @@ private:
     /// Logs and answers false for a view that could never draw.
     bool _isSoundView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
                       platform::CGSize size) const;
+    /// Why a view could not draw in the rectangle, in points, or nothing when it can.
+    std::optional<std::string> _faultOfViewRect(platform::CGRect rect) const;
     AddViewResult _addView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
                            std::optional<platform::CGSize> viewSize);
     std::shared_ptr<openapi::ViewBase> _findView(const std::string& viewName) const;

@@ -100,6 +100,11 @@ private:
     std::shared_ptr<S> _register(const typename S::Options& options);
     [[nodiscard]] std::string _generateID();
     [[nodiscard]] bool _isTaken(const std::optional<std::string>& shapeID) const;
+    /// "addPolygonShape refused in layer zones", as a warning starts.
+    template <class S>
+    [[nodiscard]] std::string _refusalOf() const;
+    /// Why nothing can be added any more: the layer or its view has been removed.
+    [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
     [[nodiscard]] Shapes<Shape> _ofType(ShapeType type, const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);
     void _cutAll();

@@ -120,6 +120,7 @@ private:
             const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
 
     void _setViewport(CGRect rect) override;
+    [[nodiscard]] bool _takesViewRect(CGRect rect) const override;
     [[nodiscard]] std::shared_ptr<Vialook> _self();
     /// The look direction through the middle of the view.
     [[nodiscard]] std::pair<double, double> _orientation() const;
