@@ -58,8 +58,9 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
     };
     const std::string refusal = "addRoute refused in layer " + _layerID +
                                 (option.routeID ? " for " + *option.routeID : std::string()) + ": ";
-    const auto map = _map.lock();
-    if (const auto fault = FaultOfGoneLayer(map, /*layerRemoved=*/!_manager)) {
+    // A layer that the host made itself belongs to no view, and keeps its routes to itself; one
+    // that a view made and then lost would never build them.
+    if (const auto fault = _manager ? FaultOfGoneLayer(_map.lock(), false) : std::nullopt) {
         return refuse(refusal + *fault);
     }
     if (!option.isValid()) {
@@ -78,6 +79,7 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
     const std::string routeID = option.routeID ? *option.routeID : _newRouteID();
     std::shared_ptr<Route> route(new Route(routeID, _layerID, _map));
     _routes.emplace(routeID, route);
+    if (!_canSend()) return route;
 
     std::function<void()> built;
     if (callback) {

@@ -194,6 +194,16 @@ TEST_F(CarelessLaterHost, AddsToARemovedLayerOrALayerOfARemovedViewCallBackWithN
         }
     }
 
+    {
+        const LogCapture log;
+        EXPECT_TRUE(refused([&](auto callback) {
+            return old->dimScreen()->addHighlightPolygonShape(circle(), callback);
+        }));
+        EXPECT_EQ(log.count("addHighlightPolygonShape refused on the dim screen: its view old has "
+                            "been removed"),
+                  1);
+    }
+
     // Nor do the layers of the removed view reach a new view of its name.
     ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "old"}), AddViewResult::created);
     const HeldLayers ofNewView(*controller().getView<ZarvoMap>("old"));
@@ -329,12 +339,15 @@ TEST_F(CarelessLaterHost, BadgesThatCannotBeDrawnAndOnePointRoutesAreNamedInThei
     EXPECT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
 }
 
-class CarelessLaterGLHost : public HostTest {
+class CarelessContainerSizes : public HostTest, public testing::WithParamInterface<RenderMode> {
 protected:
-    CarelessLaterGLHost() : HostTest({.renderMode = RenderMode::openGL}) {}
+    CarelessContainerSizes() : HostTest({.renderMode = GetParam()}) {}
 };
 
-TEST_F(CarelessLaterGLHost, AContainerResizedBeyondWhatTheDeviceDrawsSaysSoOnceAndWaits) {
+INSTANTIATE_TEST_SUITE_P(EachBackEnd, CarelessContainerSizes,
+                         testing::Values(RenderMode::openGL, RenderMode::metal));
+
+TEST_P(CarelessContainerSizes, AContainerResizedBeyondWhatTheDeviceDrawsSaysSoOnceAndWaits) {
     map();
     settle();
     struct Case {
