@@ -291,7 +291,7 @@ TEST_F(CarelessLaterHost, TextThatIsNotUtf8IsRefusedNamingTheItemAndWhereItStops
     EXPECT_THAT(places->getAllPois(), testing::SizeIs(1));
 }
 
-TEST_F(CarelessLaterHost, BadgesThatCannotBeDrawnAndOnePointRoutesAreNamedInTheirWarning) {
+TEST_F(CarelessLaterHost, BadgesRoutesAndWaveTextsThatCannotBeDrawnAreNamedInTheirWarning) {
     const auto places = map().getLabelManager()->addLabelLayer({.layerID = "places"});
     const auto poi = places->addPoi({.itemID = "shop"}, {127, 37.5});
     const std::vector<std::uint8_t> white(16, 255);
@@ -315,6 +315,11 @@ TEST_F(CarelessLaterHost, BadgesThatCannotBeDrawnAndOnePointRoutesAreNamedInThei
          [&] {
              map().getLabelManager()->addPoiStyle(
                  {.styleID = "shop", .styles = {{.iconStyle = {.badges = {{.badgeID = "open"}}}}}});
+         }},
+        {"addWaveText refused in layer places for river: point 1 (127, nan) is not finite",
+         [&] {
+             EXPECT_FALSE(places->addWaveText(
+                 {.itemID = "river", .text = "Han", .points = {{127, 37.5}, {127, kNaN}}}));
          }},
         {"Invalid RouteSegment. addRoute refused in layer trips: a route needs a segment of at "
          "least 2 points, and segment 0 has 1, segment 1 has 0; nothing is added",
