@@ -10,9 +10,17 @@ namespace {
 constexpr std::string_view kSpritePrefix = "sg_";
 constexpr std::string_view kInfoWindowPrefix = "iw_";
 
-std::shared_ptr<bridge::MapGuiManagerProtocol> managerOf(const std::weak_ptr<ViewBase>& view) {
+/// Whether the view is there and still the controller's. A new view may have taken the name of a
+/// removed one, and must not get its commands.
+bool isLive(const std::weak_ptr<ViewBase>& view) {
     const auto alive = view.lock();
-    return alive ? alive->engineInterface()->getManager<bridge::MapGuiManagerProtocol>() : nullptr;
+    return alive && !alive->isRemoved();
+}
+
+std::shared_ptr<bridge::MapGuiManagerProtocol> managerOf(const std::weak_ptr<ViewBase>& view) {
+    return isLive(view)
+               ? view.lock()->engineInterface()->getManager<bridge::MapGuiManagerProtocol>()
+               : nullptr;
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ bool InfoWindowAnimator::isStart() const {
 template <class Widget>
 bool GuiLayerBase<Widget>::visible() const {
     const auto view = _view.lock();
-    if (!_manager || !view) return false;
+    if (!_manager || !view || view->isRemoved()) return false;
     if constexpr (std::is_same_v<Widget, SpriteGui>) {
         return _manager->getSpriteGuiLayerVisible(view->viewName());
     } else {
@@ -70,7 +78,7 @@ bool GuiLayerBase<Widget>::visible() const {
 template <class Widget>
 void GuiLayerBase<Widget>::setVisible(bool visible) {
     const auto view = _view.lock();
-    if (!_manager || !view) return;
+    if (!_manager || !view || view->isRemoved()) return;
     if constexpr (std::is_same_v<Widget, SpriteGui>) {
         _manager->setSpriteGuiLayerVisible(visible, view->viewName());
     } else {
@@ -82,7 +90,7 @@ template <class Widget>
 void GuiLayerBase<Widget>::clear() {
     removeAllItems();
     const auto view = _view.lock();
-    if (!_manager || !view) return;
+    if (!_manager || !view || view->isRemoved()) return;
     if constexpr (std::is_same_v<Widget, SpriteGui>) {
         _manager->clearAllSprites(view->viewName());
     } else {
@@ -127,7 +135,7 @@ void GuiLayerBase<Widget>::_remove(const std::string& guiName) {
     const auto found = _guiItems.find(guiName);
     if (found == _guiItems.end()) return;
     const auto widget = found->second;
-    if (const auto view = _view.lock(); _manager && view) {
+    if (const auto view = _view.lock(); _manager && view && !view->isRemoved()) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {
             _manager->removeSpriteGui(guiName, view->viewName());
         } else {
@@ -187,7 +195,7 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
 void GuiManager::removeInfoWindowAnimator(const std::string& animatorID) {
     const auto found = _animators.find(animatorID);
     if (found == _animators.end()) return;
-    if (_manager && !_view.expired()) _manager->removeInfoWindowAnimator(animatorID, _viewName());
+    if (_manager && isLive(_view)) _manager->removeInfoWindowAnimator(animatorID, _viewName());
     found->second->setView({});
     _animators.erase(found);
 }
@@ -196,7 +204,7 @@ void GuiManager::clearAllInfoWindowAnimators() {
     for (const auto& [id, animator] : _animators)
         animator->setView({});
     _animators.clear();
-    if (_manager && !_view.expired()) _manager->clearAllInfoWindowAnimators(_viewName());
+    if (_manager && isLive(_view)) _manager->clearAllInfoWindowAnimators(_viewName());
 }
 
 std::shared_ptr<InfoWindowAnimator> GuiManager::getInfoWindowAnimator(
@@ -219,36 +227,35 @@ std::shared_ptr<GuiBase> GuiManager::getGuiWithGuiName(const std::string& guiNam
 }
 
 void GuiManager::showScaleBar() {
-    if (_manager && !_view.expired()) _manager->showScaleBar(_viewName());
+    if (_manager && isLive(_view)) _manager->showScaleBar(_viewName());
 }
 
 void GuiManager::hideScaleBar() {
-    if (_manager && !_view.expired()) _manager->hideScaleBar(_viewName());
+    if (_manager && isLive(_view)) _manager->hideScaleBar(_viewName());
 }
 
 void GuiManager::setScaleBarPosition(GuiAlignment origin, CGPoint position) {
-    if (_manager && !_view.expired()) _manager->setScaleBarPosition(origin, position, _viewName());
+    if (_manager && isLive(_view)) _manager->setScaleBarPosition(origin, position, _viewName());
 }
 
 void GuiManager::setScaleBarAutoDisappear(bool autoDisappear) {
-    if (_manager && !_view.expired())
-        _manager->setScaleBarAutoDisappear(autoDisappear, _viewName());
+    if (_manager && isLive(_view)) _manager->setScaleBarAutoDisappear(autoDisappear, _viewName());
 }
 
 void GuiManager::setScaleBarFadeInOutOptions(FadeInOutOptions options) {
-    if (_manager && !_view.expired()) _manager->setScaleBarFadeInOutOptions(options, _viewName());
+    if (_manager && isLive(_view)) _manager->setScaleBarFadeInOutOptions(options, _viewName());
 }
 
 void GuiManager::showCompass() {
-    if (_manager && !_view.expired()) _manager->showCompass(_viewName());
+    if (_manager && isLive(_view)) _manager->showCompass(_viewName());
 }
 
 void GuiManager::hideCompass() {
-    if (_manager && !_view.expired()) _manager->hideCompass(_viewName());
+    if (_manager && isLive(_view)) _manager->hideCompass(_viewName());
 }
 
 void GuiManager::setCompassPosition(GuiAlignment origin, CGPoint position) {
-    if (_manager && !_view.expired()) _manager->setCompassPosition(origin, position, _viewName());
+    if (_manager && isLive(_view)) _manager->setCompassPosition(origin, position, _viewName());
 }
 
 void GuiManager::dispose() {

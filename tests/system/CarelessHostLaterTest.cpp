@@ -206,17 +206,22 @@ TEST_F(CarelessLaterHost, AddsToARemovedLayerOrALayerOfARemovedViewCallBackWithN
 
     // Nor do the layers of the removed view reach a new view of its name.
     ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "old"}), AddViewResult::created);
-    const HeldLayers ofNewView(*controller().getView<ZarvoMap>("old"));
+    const auto renewed = controller().getView<ZarvoMap>("old");
+    const HeldLayers ofNewView(*renewed);
     settle();
     ofRemovedView.labels->setVisible(false);
     ofRemovedView.lods->setVisible(false);
     ofRemovedView.routes->setVisible(false);
     ofRemovedView.shapes->setVisible(false);
+    old->getGuiManager()->spriteGuiLayer()->setVisible(false);
+    old->getGuiManager()->infoWindowLayer()->setVisible(false);
     settle();
     EXPECT_TRUE(ofNewView.labels->visible());
     EXPECT_TRUE(ofNewView.lods->visible());
     EXPECT_TRUE(ofNewView.routes->visible());
     EXPECT_TRUE(ofNewView.shapes->visible());
+    EXPECT_TRUE(renewed->getGuiManager()->spriteGuiLayer()->visible());
+    EXPECT_TRUE(renewed->getGuiManager()->infoWindowLayer()->visible());
     EXPECT_FALSE(ofRemovedView.labels->visible());
 
     // A widget of the removed view would otherwise go to the new view of its name.
