@@ -2,6 +2,7 @@
 
 #include "interface/gui/GuiReading.h"
 #include "interface/module/Logger.h"
+#include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
 namespace zarvo::openapi {
@@ -110,14 +111,9 @@ void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
     const auto view = _view.lock();
     if (!widget || !view || _guiItems.contains(widget->name())) return;
     // A new view may have taken the name, and must not get the old view's widgets.
-    if (view->isRemoved()) {
-        constexpr const char* kAdd =
-            std::is_same_v<Widget, SpriteGui> ? "addSpriteGui" : "addInfoWindow";
-        Logger::logWarn(std::string(kAdd) + " refused for " + widget->name() + ": its view " +
-                        view->viewName() +
-                        " has been removed; add the view again and use the object that it gives");
-        return;
-    }
+    constexpr const char* kAdd =
+        std::is_same_v<Widget, SpriteGui> ? "addSpriteGui" : "addInfoWindow";
+    if (RefusedForRemovedView(view, kAdd, widget->name())) return;
     // The bridge reads the widget when the command runs, so what the host sets before then counts.
     if (_manager) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {
@@ -182,7 +178,10 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
     if (const auto found = _animators.find(animatorID); found != _animators.end()) {
         return found->second;
     }
-    if (_view.expired()) return nullptr;
+    if (_view.expired() ||
+        RefusedForRemovedView(_view.lock(), "addInfoWindowAnimator", "animator " + animatorID)) {
+        return nullptr;
+    }
     auto animator = std::make_shared<InfoWindowAnimator>(_view, animatorID);
     _animators.emplace(animatorID, animator);
     if (_manager) {

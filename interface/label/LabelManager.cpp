@@ -39,7 +39,7 @@ std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char*
         // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
         return std::dynamic_pointer_cast<Kind>(existing);
     }
-    if (RefusedForRemovedView(_link.view(), operation, option.layerID)) return nullptr;
+    if (RefusedForRemovedView(_link.view(), operation, "layer " + option.layerID)) return nullptr;
     std::shared_ptr<Kind> layer(new Kind(_link, option));
     _labelLayers.emplace(option.layerID, layer);
     if constexpr (std::is_same_v<Kind, LabelLayer>) {
@@ -119,6 +119,9 @@ std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& ani
     if (auto existing = getPoiAnimator(animatorID)) {
         Logger::logWarn("PoiAnimator " + animatorID + " already exists.");
         return existing;
+    }
+    if (RefusedForRemovedView(_link.view(), "addPoiAnimator", "animator " + animatorID)) {
+        return nullptr;
     }
     auto animator = std::make_shared<PoiAnimator>(_link, animatorID);
     _poiAnimators.emplace(animatorID, animator);

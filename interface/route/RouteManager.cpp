@@ -25,7 +25,7 @@ std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layer
         return existing;
     }
     const auto view = _view.lock();
-    if (RefusedForRemovedView(view, "addRouteLayer", layerID)) return nullptr;
+    if (RefusedForRemovedView(view, "addRouteLayer", "layer " + layerID)) return nullptr;
     std::shared_ptr<RouteLayer> layer(
         new RouteLayer(layerID, zOrder, _manager, std::dynamic_pointer_cast<ZarvoMap>(view)));
     _layers.emplace(layerID, layer);

@@ -224,8 +224,16 @@ TEST_F(CarelessLaterHost, AddsToARemovedLayerOrALayerOfARemovedViewCallBackWithN
     EXPECT_TRUE(renewed->getGuiManager()->infoWindowLayer()->visible());
     EXPECT_FALSE(ofRemovedView.labels->visible());
 
-    // A widget of the removed view would otherwise go to the new view of its name.
+    // Nor do animators, nor widgets, which would otherwise go to the new view of its name.
     const LogCapture log;
+    EXPECT_EQ(old->getLabelManager()->addPoiAnimator("drop", {}), nullptr);
+    EXPECT_EQ(old->getShapeManager()->addShapeAnimator("grow", {}), nullptr);
+    EXPECT_EQ(old->getGuiManager()->addInfoWindowAnimator("fall", {}), nullptr);
+    for (const char* refusal :
+         {"addPoiAnimator refused for animator drop", "addShapeAnimator refused for animator grow",
+          "addInfoWindowAnimator refused for animator fall"}) {
+        EXPECT_EQ(log.count(std::string(refusal) + ": its view old has been removed"), 1);
+    }
     old->getGuiManager()->spriteGuiLayer()->addSpriteGui(SpriteGui::create("late"));
     EXPECT_EQ(log.count("addSpriteGui refused for late: its view old has been removed"), 1);
     EXPECT_THAT(old->getGuiManager()->spriteGuiLayer()->getAllSpriteGuis(), testing::IsEmpty());
