@@ -141,7 +141,7 @@ void GLMapContainer::_resizeFromLayer() {
     // The host hears of the new size, and may let go of the container in answer.
     const auto self = shared_from_this();
     _resizePending = false;
-    if (!makeGraphicsCurrent()) return;
+    if (!makeGraphicsCurrent() || !_fitsDevice()) return;
 
     const auto size = _pixelSize();
     _engine->setViewSize(
@@ -242,7 +242,7 @@ void GLMapContainer::_drawView() {
         common::log2Error(kApiTag, "%s Set glContext failed!!", _logPrefix());
         return;
     }
-    if (!_checkApplicationActive(kApiTag) || _safetyPaused) return;
+    if (!_checkApplicationActive(kApiTag) || _safetyPaused || _isUndrawable()) return;
     if (!bufferCreated() && !_makeBuffer()) {
         common::log2Error(kApiTag, "%s RenderBuffer not created!!!", _logPrefix());
         return;

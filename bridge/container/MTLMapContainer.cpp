@@ -117,7 +117,7 @@ void MTLMapContainer::layoutSubviews() {
 
 void MTLMapContainer::_setScreenInfo() {
     const auto size = _pixelSize();
-    if (!_engine || size == _surfaceSize) return;
+    if (!_engine || !_fitsDevice() || size == _surfaceSize) return;
     // The host hears of the new size, and may let go of the container in answer.
     const auto self = shared_from_this();
     const bool drawing = isAnimating();
@@ -130,7 +130,7 @@ void MTLMapContainer::_setScreenInfo() {
 }
 
 void MTLMapContainer::_drawView() {
-    if (!_checkApplicationActive(common::kCoreTag)) return;
+    if (!_checkApplicationActive(common::kCoreTag) || _isUndrawable()) return;
     _engine->render();
 }
 

@@ -208,6 +208,27 @@ app::IAppEngine::Size MapContainer::_pixelSize() const {
             math::saturatingCast<unsigned>(bounds().size.height * scale)};
 }
 
+bool MapContainer::_fitsDevice() {
+    const auto size = _pixelSize();
+    const int largest = largestDrawableSide();
+    const auto fits = [largest](unsigned side) {
+        return side >= 1 && (largest == 0 || side <= static_cast<unsigned>(largest));
+    };
+    if (fits(size.width) && fits(size.height)) {
+        _undrawableSize.reset();
+        return true;
+    }
+    if (std::exchange(_undrawableSize, size) == size) return false;
+    char range[64] = "at least 1 pixel";
+    if (largest > 0) std::snprintf(range, sizeof range, "from 1 to %d pixels", largest);
+    common::log2Warn(common::kApiTag,
+                     "%s draws nothing: the container's size, %g x %g points, is %u x %u pixels, "
+                     "and the device draws %s a side; it draws again once its size is within that",
+                     _logPrefix(), bounds().size.width, bounds().size.height, size.width,
+                     size.height, range);
+    return false;
+}
+
 void MapContainer::_resetTouches() const {
     if (auto* receiver = _engine->getTouchEventReceiver()) receiver->resetAll();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -99,6 +100,11 @@ protected:
 
     /// The bounds in whole pixels.
     [[nodiscard]] app::IAppEngine::Size _pixelSize() const;
+    /// Whether the device draws a surface of the container's size. The first time it does not, for
+    /// a size, it warns; from then on the container draws nothing until its size is drawable.
+    bool _fitsDevice();
+    /// Whether the size last looked at by `_fitsDevice` is one that the device cannot draw.
+    [[nodiscard]] bool _isUndrawable() const { return _undrawableSize.has_value(); }
 
     void _post(std::string_view notification) const;
     void _logInfo(const char* text) const;
@@ -135,6 +141,7 @@ private:
 
     bool _insideEngine = false;
     std::deque<Step> _requests;
+    std::optional<app::IAppEngine::Size> _undrawableSize;
 };
 
 }  // namespace zarvo::bridge

@@ -206,6 +206,7 @@ void ViewDirectory::_addViewBase(const openapi::ViewInfo& info) {
         }
     }
 
+    view->_largestSide = _container->largestDrawableSide();
     _views.insert_or_assign(name, view);
     _module->addAppShareBoard(name);
     _connector->setDelegate(view, name);

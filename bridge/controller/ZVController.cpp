@@ -9,6 +9,7 @@
 #include "bridge/controller/ViewDirectory.h"
 #include "bridge/convert/ImageConverter.h"
 #include "interface/records/Places.h"
+#include "interface/records/ViewSizes.h"
 #include "zarvo/bridge/Exceptions.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
@@ -172,13 +173,11 @@ AddViewResult ZVController::_addView(const openapi::ViewInfo& info,
 bool ZVController::_isSoundView(const openapi::ViewInfo& info, const openapi::MapviewInfo* mapInfo,
                                 CGSize size) const {
     // A view smaller than a pixel would be made, and would never draw.
-    const double scale = platform::UIScreen::mainScreen().scale;
-    if (!(size.width * scale >= 1 && size.height * scale >= 1) || !std::isfinite(size.width) ||
-        !std::isfinite(size.height)) {
+    if (const auto fault = _faultOfViewRect({.size = size})) {
         common::log2Warn(kApiTag,
-                         "addView refused for %s: its size, %g x %g points, is less than a pixel; "
-                         "give it a size, or lay out the container first",
-                         info.viewName.c_str(), size.width, size.height);
+                         "addView refused for %s: %s; give it a size, or lay out the container "
+                         "first",
+                         info.viewName.c_str(), fault->c_str());
         return false;
     }
     const auto fault =
@@ -190,6 +189,11 @@ bool ZVController::_isSoundView(const openapi::ViewInfo& info, const openapi::Ma
         return false;
     }
     return true;
+}
+
+std::optional<std::string> ZVController::_faultOfViewRect(platform::CGRect rect) const {
+    return openapi::views::FaultOfRect(rect, platform::UIScreen::mainScreen().scale,
+                                       _container->_mapContainer->largestDrawableSide());
 }
 
 void ZVController::removeView(const std::string& viewName) {
@@ -215,6 +219,11 @@ void ZVController::resizeSubView(openapi::ViewBase& view, platform::CGRect rect)
     if (!_hasAddedView) {
         common::log2Info(kApiTag, "API not initialized");
         throw ZVInitializeException();
+    }
+    if (const auto fault = _faultOfViewRect(rect)) {
+        common::log2Warn(kApiTag, "resizeSubView refused for %s: %s; the view stays where it is",
+                         view.viewName().c_str(), fault->c_str());
+        return;
     }
     _views->module().resizeSubView(view.viewName(), rect);
     view.setViewRect(rect);

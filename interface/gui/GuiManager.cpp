@@ -1,6 +1,8 @@
 #include "zarvo/openapi/gui/GuiManager.h"
 
 #include "interface/gui/GuiReading.h"
+#include "interface/module/Logger.h"
+#include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
 namespace zarvo::openapi {
@@ -9,9 +11,17 @@ namespace {
 constexpr std::string_view kSpritePrefix = "sg_";
 constexpr std::string_view kInfoWindowPrefix = "iw_";
 
-std::shared_ptr<bridge::MapGuiManagerProtocol> managerOf(const std::weak_ptr<ViewBase>& view) {
+/// Whether the view is there and still the controller's. A new view may have taken the name of a
+/// removed one, and must not get its commands.
+bool isLive(const std::weak_ptr<ViewBase>& view) {
     const auto alive = view.lock();
-    return alive ? alive->engineInterface()->getManager<bridge::MapGuiManagerProtocol>() : nullptr;
+    return alive && !alive->isRemoved();
+}
+
+std::shared_ptr<bridge::MapGuiManagerProtocol> managerOf(const std::weak_ptr<ViewBase>& view) {
+    return isLive(view)
+               ? view.lock()->engineInterface()->getManager<bridge::MapGuiManagerProtocol>()
+               : nullptr;
 }
 
 }  // namespace
@@ -58,7 +68,7 @@ bool InfoWindowAnimator::isStart() const {
 template <class Widget>
 bool GuiLayerBase<Widget>::visible() const {
     const auto view = _view.lock();
-    if (!_manager || !view) return false;
+    if (!_manager || !view || view->isRemoved()) return false;
     if constexpr (std::is_same_v<Widget, SpriteGui>) {
         return _manager->getSpriteGuiLayerVisible(view->viewName());
     } else {
@@ -69,7 +79,7 @@ bool GuiLayerBase<Widget>::visible() const {
 template <class Widget>
 void GuiLayerBase<Widget>::setVisible(bool visible) {
     const auto view = _view.lock();
-    if (!_manager || !view) return;
+    if (!_manager || !view || view->isRemoved()) return;
     if constexpr (std::is_same_v<Widget, SpriteGui>) {
         _manager->setSpriteGuiLayerVisible(visible, view->viewName());
     } else {
@@ -81,7 +91,7 @@ template <class Widget>
 void GuiLayerBase<Widget>::clear() {
     removeAllItems();
     const auto view = _view.lock();
-    if (!_manager || !view) return;
+    if (!_manager || !view || view->isRemoved()) return;
     if constexpr (std::is_same_v<Widget, SpriteGui>) {
         _manager->clearAllSprites(view->viewName());
     } else {
@@ -100,6 +110,10 @@ template <class Widget>
 void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
     const auto view = _view.lock();
     if (!widget || !view || _guiItems.contains(widget->name())) return;
+    // A new view may have taken the name, and must not get the old view's widgets.
+    constexpr const char* kAdd =
+        std::is_same_v<Widget, SpriteGui> ? "addSpriteGui" : "addInfoWindow";
+    if (RefusedForRemovedView(view, kAdd, widget->name())) return;
     // The bridge reads the widget when the command runs, so what the host sets before then counts.
     if (_manager) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {
@@ -117,7 +131,7 @@ void GuiLayerBase<Widget>::_remove(const std::string& guiName) {
     const auto found = _guiItems.find(guiName);
     if (found == _guiItems.end()) return;
     const auto widget = found->second;
-    if (const auto view = _view.lock(); _manager && view) {
+    if (const auto view = _view.lock(); _manager && view && !view->isRemoved()) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {
             _manager->removeSpriteGui(guiName, view->viewName());
         } else {
@@ -164,7 +178,10 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
     if (const auto found = _animators.find(animatorID); found != _animators.end()) {
         return found->second;
     }
-    if (_view.expired()) return nullptr;
+    if (_view.expired() ||
+        RefusedForRemovedView(_view.lock(), "addInfoWindowAnimator", "animator " + animatorID)) {
+        return nullptr;
+    }
     auto animator = std::make_shared<InfoWindowAnimator>(_view, animatorID);
     _animators.emplace(animatorID, animator);
     if (_manager) {
@@ -177,7 +194,7 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
 void GuiManager::removeInfoWindowAnimator(const std::string& animatorID) {
     const auto found = _animators.find(animatorID);
     if (found == _animators.end()) return;
-    if (_manager && !_view.expired()) _manager->removeInfoWindowAnimator(animatorID, _viewName());
+    if (_manager && isLive(_view)) _manager->removeInfoWindowAnimator(animatorID, _viewName());
     found->second->setView({});
     _animators.erase(found);
 }
@@ -186,7 +203,7 @@ void GuiManager::clearAllInfoWindowAnimators() {
     for (const auto& [id, animator] : _animators)
         animator->setView({});
     _animators.clear();
-    if (_manager && !_view.expired()) _manager->clearAllInfoWindowAnimators(_viewName());
+    if (_manager && isLive(_view)) _manager->clearAllInfoWindowAnimators(_viewName());
 }
 
 std::shared_ptr<InfoWindowAnimator> GuiManager::getInfoWindowAnimator(
@@ -209,36 +226,35 @@ std::shared_ptr<GuiBase> GuiManager::getGuiWithGuiName(const std::string& guiNam
 }
 
 void GuiManager::showScaleBar() {
-    if (_manager && !_view.expired()) _manager->showScaleBar(_viewName());
+    if (_manager && isLive(_view)) _manager->showScaleBar(_viewName());
 }
 
 void GuiManager::hideScaleBar() {
-    if (_manager && !_view.expired()) _manager->hideScaleBar(_viewName());
+    if (_manager && isLive(_view)) _manager->hideScaleBar(_viewName());
 }
 
 void GuiManager::setScaleBarPosition(GuiAlignment origin, CGPoint position) {
-    if (_manager && !_view.expired()) _manager->setScaleBarPosition(origin, position, _viewName());
+    if (_manager && isLive(_view)) _manager->setScaleBarPosition(origin, position, _viewName());
 }
 
 void GuiManager::setScaleBarAutoDisappear(bool autoDisappear) {
-    if (_manager && !_view.expired())
-        _manager->setScaleBarAutoDisappear(autoDisappear, _viewName());
+    if (_manager && isLive(_view)) _manager->setScaleBarAutoDisappear(autoDisappear, _viewName());
 }
 
 void GuiManager::setScaleBarFadeInOutOptions(FadeInOutOptions options) {
-    if (_manager && !_view.expired()) _manager->setScaleBarFadeInOutOptions(options, _viewName());
+    if (_manager && isLive(_view)) _manager->setScaleBarFadeInOutOptions(options, _viewName());
 }
 
 void GuiManager::showCompass() {
-    if (_manager && !_view.expired()) _manager->showCompass(_viewName());
+    if (_manager && isLive(_view)) _manager->showCompass(_viewName());
 }
 
 void GuiManager::hideCompass() {
-    if (_manager && !_view.expired()) _manager->hideCompass(_viewName());
+    if (_manager && isLive(_view)) _manager->hideCompass(_viewName());
 }
 
 void GuiManager::setCompassPosition(GuiAlignment origin, CGPoint position) {
-    if (_manager && !_view.expired()) _manager->setCompassPosition(origin, position, _viewName());
+    if (_manager && isLive(_view)) _manager->setCompassPosition(origin, position, _viewName());
 }
 
 void GuiManager::dispose() {

@@ -75,6 +75,12 @@ void GuiBase::attach(const std::shared_ptr<ViewBase>& view,
     _manager = manager;
 }
 
+std::shared_ptr<bridge::MapGuiManagerProtocol> GuiBase::manager() const {
+    // A new view may have taken the name of a removed one, and must not get its commands.
+    const auto view = _view.lock();
+    return _viewName && view && !view->isRemoved() ? _manager.lock() : nullptr;
+}
+
 void GuiBase::detach() {
     _view.reset();
     _viewName.reset();

@@ -1,5 +1,6 @@
 #include "zarvo/openapi/label/LabelManager.h"
 
+#include "interface/label/BadgeFaults.h"
 #include "interface/label/LabelSending.h"
 #include "interface/module/Logger.h"
 #include "interface/view/RemovedView.h"
@@ -7,7 +8,19 @@
 namespace zarvo::openapi {
 
 void LabelManager::addPoiStyle(const PoiStyle& style) {
-    _link.send(&LabelProtocol::createPoiStyle, style.styles, style.styleID);
+    // A badge that cannot be drawn is left out, so that the rest of the style is drawn.
+    std::vector<PerLevelPoiStyle> levels = style.styles;
+    for (PerLevelPoiStyle& level : levels) {
+        std::erase_if(level.iconStyle.badges, [&](const PoiBadge& badge) {
+            const auto fault = FaultOfBadge(badge);
+            if (fault) {
+                Logger::logWarn("addPoiStyle for " + style.styleID +
+                                " leaves out a badge: " + *fault);
+            }
+            return fault.has_value();
+        });
+    }
+    _link.send(&LabelProtocol::createPoiStyle, levels, style.styleID);
 }
 
 void LabelManager::removePoiStyle(const std::string& styleID) {
@@ -26,7 +39,7 @@ std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char*
         // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
         return std::dynamic_pointer_cast<Kind>(existing);
     }
-    if (RefusedForRemovedView(_link.view(), operation, option.layerID)) return nullptr;
+    if (RefusedForRemovedView(_link.view(), operation, "layer " + option.layerID)) return nullptr;
     std::shared_ptr<Kind> layer(new Kind(_link, option));
     _labelLayers.emplace(option.layerID, layer);
     if constexpr (std::is_same_v<Kind, LabelLayer>) {
@@ -106,6 +119,9 @@ std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& ani
     if (auto existing = getPoiAnimator(animatorID)) {
         Logger::logWarn("PoiAnimator " + animatorID + " already exists.");
         return existing;
+    }
+    if (RefusedForRemovedView(_link.view(), "addPoiAnimator", "animator " + animatorID)) {
+        return nullptr;
     }
     auto animator = std::make_shared<PoiAnimator>(_link, animatorID);
     _poiAnimators.emplace(animatorID, animator);

@@ -5,6 +5,8 @@
 #include "interface/label/LabelSending.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
+#include "interface/records/Texts.h"
+#include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
 namespace {
@@ -13,6 +15,21 @@ template <class P>
 const char* addOperationOf() {
     if constexpr (std::is_same_v<P, Poi>) return "addPoi";
     if constexpr (std::is_same_v<P, LodPoi>) return "addLodPoi";
+}
+
+/// Why a POI's texts cannot be drawn, naming the first that is not UTF-8.
+std::optional<std::string> faultOfTexts(const std::vector<PoiText>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (auto fault = texts::FaultOfText(texts[i].text, "its text " + std::to_string(i))) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+/// " for shop", as a warning names the item that the host named.
+std::string forItem(const std::optional<std::string>& itemID) {
+    return itemID ? " for " + *itemID : std::string();
 }
 
 template <class L>
@@ -80,10 +97,15 @@ std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoin
         if (callback) callback(nullptr);
         return nullptr;
     };
+    const std::string refusal = std::string(addOperationOf<P>()) + " refused in layer " + _layerID +
+                                forItem(option.itemID) + ": ";
+    if (const auto fault = _faultOfGoneLayer()) return refuse(refusal + *fault);
     if (option.itemID && _isTaken(*option.itemID)) return refuse(duplicateWarningOf<P>());
     if (const auto fault = places::FaultOf(position, /*needsCoordinate=*/true)) {
-        return refuse(std::string(addOperationOf<P>()) + " refused in layer " + _layerID +
-                      ": its position " + *fault + "; nothing is added");
+        return refuse(refusal + "its position " + *fault + "; nothing is added");
+    }
+    if (const auto fault = faultOfTexts(option.texts)) {
+        return refuse(refusal + *fault + "; nothing is added");
     }
     auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
     _link.send(&LabelProtocol::createPoi, poi->itemID(), option, position, _layerID, _type,
@@ -94,6 +116,14 @@ std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoin
 template <class P>
 Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<MapPoint>& positions,
                                  LabelsCallback<P> callback) {
+    const std::string refusal = std::string(addOperationOf<P>()) + "s refused in layer " + _layerID;
+    if (const auto fault = _faultOfGoneLayer()) {
+        return _refuseBatch<P>(refusal + ": " + *fault, callback);
+    }
+    // The options are those of every POI of the batch, so none could be drawn.
+    if (const auto fault = faultOfTexts(option.texts)) {
+        return _refuseBatch<P>(refusal + ": " + *fault + "; nothing is added", callback);
+    }
     Labels<P> pois;
     LabelIDs poiIDs;
     pois.reserve(positions.size());
@@ -117,6 +147,11 @@ template <class P>
 Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
                                         const std::vector<MapPoint>& positions,
                                         LabelsCallback<P> callback) {
+    if (const auto fault = _faultOfGoneLayer()) {
+        return _refuseBatch<P>(std::string(addOperationOf<P>()) + "sOptions refused in layer " +
+                                   _layerID + ": " + *fault,
+                               callback);
+    }
     // A pair needs both halves: options without a position, or the reverse, make nothing.
     const std::size_t count = std::min(options.size(), positions.size());
     Labels<P> pois;
@@ -127,6 +162,7 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
         const PoiOptions& option = options[i];
         if (option.itemID && _isTaken(*option.itemID)) continue;
         if (places::FaultOf(positions[i], /*needsCoordinate=*/true)) continue;
+        if (faultOfTexts(option.texts)) continue;
         pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
         poiIDs.push_back(pois.back()->itemID());
         newOptions.push_back(option);
@@ -139,10 +175,20 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
 
 std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& options,
                                                      LabelCallback<WaveText> callback) {
-    if (options.itemID && _isTaken(*options.itemID)) {
-        Logger::logWarn(duplicateWarningOf<WaveText>());
+    const auto refuse = [&](const std::string& warning) {
+        Logger::logWarn(warning);
         if (callback) callback(nullptr);
         return nullptr;
+    };
+    const std::string refusal =
+        "addWaveText refused in layer " + _layerID + forItem(options.itemID) + ": ";
+    if (const auto fault = _faultOfGoneLayer()) return refuse(refusal + *fault);
+    if (options.itemID && _isTaken(*options.itemID)) return refuse(duplicateWarningOf<WaveText>());
+    if (const auto fault = places::FaultOfPoints(options.points)) {
+        return refuse(refusal + *fault + "; nothing is added");
+    }
+    if (const auto fault = texts::FaultOfText(options.text)) {
+        return refuse(refusal + *fault + "; nothing is added");
     }
     if (const auto fault = places::FaultOfPoints(options.points)) {
         Logger::logWarn("addWaveText refused in layer " + _layerID + ": its " + *fault +
@@ -154,6 +200,18 @@ std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& opti
     _link.send(&LabelProtocol::createWaveText, options, waveText->itemID(), _layerID,
                reportSurvivor(waveText, std::move(callback)));
     return waveText;
+}
+
+std::optional<std::string> LabelRegistry::_faultOfGoneLayer() const {
+    return FaultOfGoneLayer(_link.view(), _link.isCut());
+}
+
+template <class P>
+Labels<P> LabelRegistry::_refuseBatch(const std::string& warning,
+                                      const LabelsCallback<P>& callback) const {
+    Logger::logWarn(warning);
+    if (callback) callback({});
+    return {};
 }
 
 template <class L>

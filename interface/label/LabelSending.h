@@ -18,7 +18,8 @@ auto LabelLink::send(Operation operation, Arguments&&... arguments) const {
         }(operation);
         return ((*manager).*operation)(std::forward<Arguments>(arguments)..., view->viewName());
     };
-    return view ? call() : decltype(call())();
+    // A new view may have taken the name of a removed one, and must not get its commands.
+    return view && !view->isRemoved() ? call() : decltype(call())();
 }
 
 }  // namespace zarvo::openapi

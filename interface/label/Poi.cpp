@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "interface/label/BadgeFaults.h"
 #include "interface/label/LabelSending.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
+#include "interface/records/Texts.h"
 #include "zarvo/openapi/label/LabelRegistry.h"
 #include "zarvo/openapi/shape/Shape.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
@@ -57,6 +59,13 @@ void BasicPoi::changeStyle(const std::string& styleID, bool enableTransition) {
 
 void BasicPoi::changeTextAndStyle(const std::vector<PoiText>& texts, const std::string& styleID,
                                   bool enableTransition) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (const auto fault = texts::FaultOfText(texts[i].text, "its text " + std::to_string(i))) {
+            Logger::logWarn("changeTextAndStyle refused for POI " + itemID() + " of layer " +
+                            layerID() + ": " + *fault + "; it keeps its texts and style");
+            return;
+        }
+    }
     link().send(&LabelProtocol::changePoiText, texts, styleID, itemID(), layerID(), _type,
                 enableTransition);
 }
@@ -78,7 +87,13 @@ std::vector<std::string> BasicPoi::_recorded(const std::vector<std::string>& ids
 
 void BasicPoi::addBadge(const PoiBadge& badge) {
     if (_hasBadge(badge.badgeID)) {
-        _warn("badge " + badge.badgeID + " already exists.");
+        _warn("badge " + badge.badgeID + " already exists. POI " + itemID() + " of layer " +
+              layerID() + " keeps the one it has");
+        return;
+    }
+    if (const auto fault = FaultOfBadge(badge)) {
+        _warn("addBadge refused for POI " + itemID() + " of layer " + layerID() + ": " + *fault +
+              "; nothing is added");
         return;
     }
     if (!_badgeIDs) _badgeIDs.emplace();
@@ -88,8 +103,9 @@ void BasicPoi::addBadge(const PoiBadge& badge) {
 
 void BasicPoi::addBadges(const std::vector<PoiBadge>& badges) {
     std::vector<PoiBadge> added;
-    std::ranges::copy_if(badges, std::back_inserter(added),
-                         [this](const PoiBadge& badge) { return !_hasBadge(badge.badgeID); });
+    std::ranges::copy_if(badges, std::back_inserter(added), [this](const PoiBadge& badge) {
+        return !_hasBadge(badge.badgeID) && !FaultOfBadge(badge);
+    });
     if (added.empty()) return;
     if (!_badgeIDs) _badgeIDs.emplace();
     for (const PoiBadge& badge : added) {

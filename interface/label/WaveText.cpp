@@ -1,6 +1,8 @@
 #include "zarvo/openapi/label/WaveText.h"
 
 #include "interface/label/LabelSending.h"
+#include "interface/module/Logger.h"
+#include "interface/records/Texts.h"
 #include "zarvo/openapi/label/LabelRegistry.h"
 
 namespace zarvo::openapi {
@@ -22,6 +24,11 @@ void WaveText::changeStyle(const std::string& styleID, bool /*enableTransition*/
 }
 
 void WaveText::changeTextAndStyle(const std::string& text, const std::string& styleID) {
+    if (const auto fault = texts::FaultOfText(text)) {
+        Logger::logWarn("changeTextAndStyle refused for wave text " + itemID() + " of layer " +
+                        layerID() + ": " + *fault + "; it keeps its text and style");
+        return;
+    }
     link().send(&LabelProtocol::changeWaveTextData, text, styleID, layerID(), itemID());
 }
 

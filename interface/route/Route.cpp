@@ -12,7 +12,9 @@ using Protocol = bridge::MapRouteManagerProtocol;
 template <class Operation, class... Arguments>
 auto Route::_send(Operation operation, Arguments&&... arguments) const {
     const auto view = _view.lock();
-    const auto manager = view ? view->engineInterface()->getManager<Protocol>() : nullptr;
+    // A new view may have taken the name of a removed one, and must not get its commands.
+    const auto manager =
+        view && !view->isRemoved() ? view->engineInterface()->getManager<Protocol>() : nullptr;
     using Result = decltype(((*manager).*operation)(std::forward<Arguments>(arguments)..., ""));
     if (!manager) return Result();
     return ((*manager).*operation)(std::forward<Arguments>(arguments)..., view->viewName());

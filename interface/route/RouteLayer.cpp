@@ -3,13 +3,35 @@
 #include "bridge/protocol/MapRouteManagerProtocol.h"
 #include "interface/module/Logger.h"
 #include "interface/route/RouteFaults.h"
+#include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
+namespace {
+
+/// Why no segment of the route can be drawn, as the end of a warning.
+std::string faultOfSegmentCount(const RouteOptions& option) {
+    if (option.segments.empty()) return "it has no segment";
+    std::string counts;
+    for (std::size_t i = 0; i < option.segments.size(); ++i) {
+        if (!counts.empty()) counts += ", ";
+        counts += "segment " + std::to_string(i) + " has " +
+                  std::to_string(option.segments[i].points.size());
+    }
+    return "a route needs a segment of at least 2 points, and " + counts;
+}
+
+}  // namespace
 
 std::string RouteLayer::_viewName() const {
     const auto map = _map.lock();
     return map ? map->viewName() : std::string();
+}
+
+bool RouteLayer::_canSend() const {
+    // A new view may have taken the name of a removed one, and must not get its commands.
+    const auto map = _map.lock();
+    return _manager && map && !map->isRemoved();
 }
 
 bool RouteLayer::visible() const {
@@ -29,21 +51,27 @@ std::string RouteLayer::_newRouteID() {
 }
 
 std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallback callback) {
-    if (!option.isValid()) {
-        Logger::logWarn("Invalid RouteSegment.");
+    const auto refuse = [&](const std::string& warning) {
+        Logger::logWarn(warning);
         if (callback) callback(nullptr);
         return nullptr;
+    };
+    const std::string refusal = "addRoute refused in layer " + _layerID +
+                                (option.routeID ? " for " + *option.routeID : std::string()) + ": ";
+    // A layer that the host made itself belongs to no view, and keeps its routes to itself; one
+    // that a view made and then lost would never build them.
+    if (const auto fault = _manager ? FaultOfGoneLayer(_map.lock(), false) : std::nullopt) {
+        return refuse(refusal + *fault);
+    }
+    if (!option.isValid()) {
+        return refuse("Invalid RouteSegment. " + refusal + faultOfSegmentCount(option) +
+                      "; nothing is added");
     }
     if (option.routeID && _routes.contains(*option.routeID)) {
-        Logger::logWarn("Route ID already exists.");
-        if (callback) callback(nullptr);
-        return nullptr;
+        return refuse("Route ID already exists.");
     }
     if (const auto fault = FaultOfSegments(option.segments)) {
-        Logger::logWarn("addRoute refused in layer " + _layerID + ": " + *fault +
-                        "; nothing is added");
-        if (callback) callback(nullptr);
-        return nullptr;
+        return refuse(refusal + *fault + "; nothing is added");
     }
     const std::string routeID = option.routeID ? *option.routeID : _newRouteID();
     std::shared_ptr<Route> route(new Route(routeID, _layerID, _map));

@@ -12,7 +12,7 @@ RouteManager::RouteManager(std::weak_ptr<ViewBase> view)
       _manager(_view.lock()->engineInterface()->getManager<bridge::MapRouteManagerProtocol>()) {}
 
 void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
-    if (const auto view = _view.lock()) {
+    if (const auto view = _view.lock(); view && !view->isRemoved()) {
         _manager->createRouteStyleSet(styleSet.styles, styleSet.patterns, styleSet.styleSetID,
                                       view->viewName());
     }
@@ -25,7 +25,7 @@ std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layer
         return existing;
     }
     const auto view = _view.lock();
-    if (RefusedForRemovedView(view, "addRouteLayer", layerID)) return nullptr;
+    if (RefusedForRemovedView(view, "addRouteLayer", "layer " + layerID)) return nullptr;
     std::shared_ptr<RouteLayer> layer(
         new RouteLayer(layerID, zOrder, _manager, std::dynamic_pointer_cast<ZarvoMap>(view)));
     _layers.emplace(layerID, layer);
@@ -42,7 +42,9 @@ void RouteManager::removeRouteLayer(const std::string& layerID) {
     const auto entry = _layers.extract(layerID);
     if (!entry) return;
     entry.mapped()->_detach();
-    if (const auto view = _view.lock()) _manager->removeRouteLayer(layerID, view->viewName());
+    if (const auto view = _view.lock(); view && !view->isRemoved()) {
+        _manager->removeRouteLayer(layerID, view->viewName());
+    }
 }
 
 void RouteManager::dispose() {

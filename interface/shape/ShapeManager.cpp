@@ -19,7 +19,7 @@ std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layer
         Logger::logWarn("ShapeLayer " + layerID + " already exists.");
         return existing;
     }
-    if (RefusedForRemovedView(_link.view(), "addShapeLayer", layerID)) return nullptr;
+    if (RefusedForRemovedView(_link.view(), "addShapeLayer", "layer " + layerID)) return nullptr;
     _link.send(&Protocol::createShapeLayer, layerID, zOrder, passType);
     std::shared_ptr<ShapeLayer> layer(new ShapeLayer(_link, layerID, zOrder));
     _shapeLayers.emplace(layerID, layer);

@@ -1,6 +1,7 @@
 #include "zarvo/openapi/shape/ShapeOwner.h"
 
 #include "interface/shape/Sending.h"
+#include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
 
@@ -13,6 +14,9 @@ void ShapeOwner::addPolygonStyleSet(const PolygonStyleSet& styleSet) {
 std::shared_ptr<ShapeAnimator> ShapeOwner::addShapeAnimator(const std::string& animatorID,
                                                             const ShapeAnimationEffect& effect) {
     if (auto existing = getShapeAnimator(animatorID)) return existing;
+    if (RefusedForRemovedView(_link.view(), "addShapeAnimator", "animator " + animatorID)) {
+        return nullptr;
+    }
     _link.send(&ShapeProtocol::createShapeAnimator, animatorID, effect);
     std::shared_ptr<ShapeAnimator> animator(
         new ShapeAnimator(_link, animatorID, effect.hideAtStop));

@@ -4,6 +4,7 @@
 #include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
 #include "interface/shape/ShapeFaults.h"
+#include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
 namespace {
@@ -104,6 +105,16 @@ ShapesCallback<S> forBatchOfOne(ShapeCallback<S> callback) {
 
 }  // namespace
 
+template <class S>
+std::string ShapeRegistry::_refusalOf() const {
+    return _layerID ? std::string(Refusals<S>::kAdd) + " refused in layer " + *_layerID
+                    : std::string(Refusals<S>::kAddCutOut) + " refused on the dim screen";
+}
+
+std::optional<std::string> ShapeRegistry::_faultOfGoneLayer() const {
+    return FaultOfGoneLayer(_link.view(), /*layerRemoved=*/false);
+}
+
 bool ShapeRegistry::_isTaken(const std::optional<std::string>& shapeID) const {
     return shapeID && _shapes.contains(*shapeID);
 }
@@ -132,12 +143,11 @@ std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
         if (callback) callback(nullptr);
         return nullptr;
     };
+    const std::string call = _refusalOf<S>();
+    if (const auto fault = _faultOfGoneLayer()) return refuse(call + ": " + *fault);
     if (!options.isValid()) return refuse(Refusals<S>::kInvalid);
     if (_isTaken(options.shapeID)) return refuse(Refusals<S>::kTaken);
     if (const auto fault = faultOf(options)) {
-        const std::string call =
-            _layerID ? std::string(Refusals<S>::kAdd) + " refused in layer " + *_layerID
-                     : std::string(Refusals<S>::kAddCutOut) + " refused on the dim screen";
         return refuse(call + ": " + *fault + "; nothing is added");
     }
 
@@ -153,6 +163,11 @@ std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
 template <class S>
 Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
                                 ShapesCallback<S> callback) {
+    if (const auto fault = _faultOfGoneLayer()) {
+        Logger::logWarn(_refusalOf<S>() + ": " + *fault);
+        if (callback) callback({});
+        return {};
+    }
     Shapes<S> shapes;
     bridge::NewShapes<typename S::Options> newShapes;
     for (const auto& option : options) {

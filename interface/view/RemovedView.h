@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "interface/module/Logger.h"
@@ -8,15 +9,31 @@
 
 namespace zarvo::openapi {
 
-/// Whether an operation that adds a layer must refuse, because its view is gone or removed; if so,
-/// it has warned. A new view may have taken the name, and must not get the old view's layers.
+/// Whether an operation that adds a layer or an animator must refuse, because its view is gone or
+/// removed; if so, it has warned, naming the `added` thing, such as "layer places". A new view may
+/// have taken the name, and must not get the old view's layers.
 inline bool RefusedForRemovedView(const std::shared_ptr<ViewBase>& view, const char* operation,
-                                  const std::string& layerID) {
+                                  const std::string& added) {
     if (view && !view->isRemoved()) return false;
     const std::string whose = view ? "its view " + view->viewName() : std::string("its view");
-    Logger::logWarn(std::string(operation) + " refused for layer " + layerID + ": " + whose +
+    Logger::logWarn(std::string(operation) + " refused for " + added + ": " + whose +
                     " has been removed; add the view again and use the object that it gives");
     return true;
+}
+
+/// Why nothing can be added to a layer any more, as the end of a warning, or nothing while it and
+/// its view stand. `view` is null once the layer has been cut off from it.
+inline std::optional<std::string> FaultOfGoneLayer(const std::shared_ptr<ViewBase>& view,
+                                                   bool layerRemoved) {
+    if (view && view->isRemoved()) {
+        return "its view " + view->viewName() +
+               " has been removed; add the view again and use the object that it gives";
+    }
+    if (layerRemoved || !view) {
+        return std::string(
+            "the layer has been removed; add it again and use the object that it gives");
+    }
+    return std::nullopt;
 }
 
 }  // namespace zarvo::openapi

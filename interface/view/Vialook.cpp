@@ -9,6 +9,7 @@
 #include "bridge/protocol/PanoramaProtocols.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
+#include "interface/view/ViewRects.h"
 
 namespace zarvo::openapi {
 namespace {
@@ -168,6 +169,10 @@ void Vialook::setGestureEnable(GestureType type, bool enable) {
 void Vialook::_setViewport(CGRect rect) {
     if (_isGone("setViewRect")) return;
     _viewInfoManager->setViewport(viewName(), rect, shared_from_this());
+}
+
+bool Vialook::_takesViewRect(CGRect rect) const {
+    return TakesViewRect(*this, rect, _largestDrawableSide());
 }
 
 void Vialook::onVialookRequestResultReceived(const std::string& panoID, const MapPoint& position,

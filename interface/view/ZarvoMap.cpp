@@ -9,6 +9,7 @@
 #include "interface/camera/SoundUpdate.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
+#include "interface/view/ViewRects.h"
 #include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/label/LabelManager.h"
 #include "zarvo/openapi/label/TrackingManager.h"
@@ -198,6 +199,10 @@ void ZarvoMap::unlockReferencePoint(GestureType forGesture) {
 
 void ZarvoMap::_setViewport(CGRect rect) {
     _viewInfoManager->setViewport(viewName(), rect, shared_from_this());
+}
+
+bool ZarvoMap::_takesViewRect(CGRect rect) const {
+    return TakesViewRect(*this, rect, _largestDrawableSide());
 }
 
 bool ZarvoMap::isEnabled() const {

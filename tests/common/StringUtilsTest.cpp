@@ -1,3 +1,9 @@
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "zarvo/common/StringUtils.h"
@@ -80,6 +86,18 @@ TEST(StringUtils, ConvertsBetweenUtf8AndUtf16) {
     for (const char* text : {"\x80", "\xF8\x88\x80\x80\x80", "a\xE2\x82", "\xC3(", "\xED\xA0\x80",
                              "\xF4\x90\x80\x80"}) {
         EXPECT_THROW(S::Utf8ToUtf16(text), std::logic_error);
+    }
+}
+
+TEST(StringUtils, EndOfUtf8IsTheFirstByteThatUtf8ToUtf16CannotRead) {
+    const std::vector<std::pair<std::string_view, std::optional<std::size_t>>> kCases{
+        {"", std::nullopt},    {"a\xC3\xA9\xED\x95\x9C\xF0\x9F\x98\x80", std::nullopt},
+        {"\x80", 0},           {"ab\xF8\x88\x80\x80\x80", 2},
+        {"a\xE2\x82", 1},      {"\xC3\xA9\xC3(", 2},
+        {"ok\xED\xA0\x80", 2}, {"\xF4\x90\x80\x80", 0},
+    };
+    for (const auto& [text, end] : kCases) {
+        EXPECT_EQ(S::EndOfUtf8(text), end) << testing::PrintToString(std::string(text));
     }
 }
 

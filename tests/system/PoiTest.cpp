@@ -356,7 +356,9 @@ TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     EXPECT_EQ(log.count("WaveText ID already exists."), 1);
     EXPECT_EQ(log.count("LodLabelLayer places already exists."), 1);
     EXPECT_EQ(log.count("] LabelLayer places already exists."), 1);
-    EXPECT_EQ(log.count("badge broken already exists."), 1);
+    // Bytes that are no image give none, so neither badge can be drawn.
+    EXPECT_EQ(log.count("addBadge refused for POI cafe of layer places: badge broken has no image"),
+              2);
     pairs.front()->show();
     const Picture& picture = settle();
     EXPECT_EQ(picture.count(kRed), kIconPixels);

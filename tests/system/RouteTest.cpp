@@ -202,7 +202,7 @@ TEST_F(HostRoute, RemovedLayerAndViewSendNothing) {
     settle();
     EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
     EXPECT_EQ(routes().getRouteLayer("L"), nullptr);
-    EXPECT_EQ(layer->addRoute(trip("x"))->routeID(), "x");
+    EXPECT_EQ(layer->addRoute(trip("x")), nullptr);
     EXPECT_FALSE(layer->visible());
     EXPECT_FALSE(route->isShow());
 

@@ -260,6 +260,18 @@ std::wstring StringUtils::Utf8ToUtf16(std::string_view text) {
     return units;
 }
 
+std::optional<std::size_t> StringUtils::EndOfUtf8(std::string_view text) {
+    const std::size_t length = text.size();
+    try {
+        while (!text.empty()) {
+            takeCodePoint(text);
+        }
+    } catch (const std::logic_error&) {
+        return length - text.size();
+    }
+    return std::nullopt;
+}
+
 std::string StringUtils::Utf16ToUtf8(std::wstring_view text) {
     std::string result;
     char32_t highBits = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     /// One UTF-16 unit per element, so a character above U+FFFF takes two. Throws std::logic_error
     /// for malformed text.
     static std::wstring Utf8ToUtf16(std::string_view text);
+    /// The offset of the first byte at which the text stops being UTF-8, as Utf8ToUtf16 reads it,
+    /// or none when it is UTF-8 throughout.
+    static std::optional<std::size_t> EndOfUtf8(std::string_view text);
     /// Converts up to the first zero unit.
     static std::string Utf16ToUtf8(std::wstring_view text);
 

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +73,13 @@ TEST_F(Assets, RegisteredImageIsReplacedOnlyByForce) {
 
     EXPECT_FALSE(assets.addImageDataResource("api://unfit", nullptr));
     EXPECT_FALSE(assets.addImageDataResource("api://unfit", RedImage(PixelFormat::RGB565)));
+    for (const auto& [width, height] : {std::pair{0, 0}, {3, 0}, {0, 2}}) {
+        const auto empty = std::make_shared<ImageData>(width, height, PixelFormat::RGBA);
+        EXPECT_FALSE(assets.addImageDataResource("api://unfit", empty)) << width << " x " << height;
+    }
+    EXPECT_EQ(log.count("asset manager error: image api://unfit has no pixels (0 x 0)"), 1);
     EXPECT_FALSE(assets.hasImageDataResource("api://unfit", {.packing = false}));
+    EXPECT_FALSE(assets.hasImageDataResource("api://unfit", {.packing = true}));
 }
 
 TEST_F(Assets, FilesAreReadAgainUnlessCachedAndBinariesComeRewound) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,12 @@ namespace {
 using test::CallLog;
 using Rows = CallLog::Rows;
 using Lines = std::vector<std::string>;
+
+/// A badge that can be drawn.
+PoiBadge badge(const std::string& badgeID) {
+    static const std::vector<std::uint8_t> kWhite(4, 255);
+    return {.badgeID = badgeID, .image = UIImage::fromRGBA(1, 1, kWhite)};
+}
 
 /// A map view whose calls to the label manager are recorded.
 class PoiSending : public testing::Test {
@@ -49,8 +56,8 @@ protected:
 };
 
 TEST_F(PoiSending, BadgesAddedOneByOneAreEachKnownUntilRemoved) {
-    poi->addBadge({.badgeID = "a"});
-    poi->addBadge({.badgeID = "b"});
+    poi->addBadge(badge("a"));
+    poi->addBadge(badge("b"));
     poi->showBadges({"a", "b", "unknown"});
     poi->removeBadge("a");
     poi->hideBadges({"a", "b"});
@@ -75,23 +82,20 @@ TEST_F(PoiSending, BadgeBookkeepingWarnsForAPoiAndIsSilentForALevelOfDetailPoi) 
     };
     const std::vector<Case> cases{
         {"add",
-         [](BasicPoi& item) { item.addBadge({.badgeID = "a"}); },
+         [](BasicPoi& item) { item.addBadge(badge("a")); },
          {},
          {"addBadges([a], cafe, places, 0, map)"}},
         {"add again",
-         [](BasicPoi& item) { item.addBadge({.badgeID = "a"}); },
-         {"[W][API] badge a already exists."},
+         [](BasicPoi& item) { item.addBadge(badge("a")); },
+         {"[W][API] badge a already exists. POI cafe of layer places keeps the one it has"},
          {}},
         {"add a list of old and new",
          [](BasicPoi& item) {
-             item.addBadges({{.badgeID = "a"}, {.badgeID = "b"}});
+             item.addBadges({badge("a"), badge("b")});
          },
          {},
          {"addBadges([b], cafe, places, 0, map)"}},
-        {"add a list of old only",
-         [](BasicPoi& item) { item.addBadges({{.badgeID = "b"}}); },
-         {},
-         {}},
+        {"add a list of old only", [](BasicPoi& item) { item.addBadges({badge("b")}); }, {}, {}},
         {"remove unknown",
          [](BasicPoi& item) { item.removeBadge("x"); },
          {"[W][API] try to remove invalid badgeID x. "},
@@ -231,6 +235,26 @@ TEST_F(PoiSending, RefusedAndUnknownIDsSendNothingOrOnlyWhatIsKnown) {
          [&](int&) { labels().removeLodLabelLayer("places"); },
          {},
          {}},
+        {"removing POIs, one of them named twice",
+         [&](int&) {
+             layer->removePois({"cafe", "unknown", "cafe"});
+         },
+         {},
+         {"removePois([cafe], places, 0, none, map)"}},
+        {"removing level-of-detail POIs named twice",
+         [&](int&) {
+             lodLayer->removeLodPois({"shop", "shop"});
+         },
+         {},
+         {"removePois([shop], many, 1, none, map)"}},
+        {"removing wave texts named twice",
+         [&](int&) {
+             layer->addWaveText({.itemID = "river", .styleID = "wave"});
+             calls().clear();
+             layer->removeWaveTexts({"river", "river"});
+         },
+         {},
+         {"removeWaveTexts([river], places, none, map)"}},
     };
     for (const auto& [name, act, warnings, sent, refusals] : cases) {
         const test::LogCapture log;
@@ -315,7 +339,7 @@ TEST_F(PoiSending, NothingIsSentOnceTheMapIsGoneNorWhileItGoes) {
     dropMap();
     EXPECT_EQ(calls().take(), Rows{});
     poi->show();
-    poi->addBadge({.badgeID = "late"});
+    poi->addBadge(badge("late"));
     lodPoi->hide();
     layer->showAllPois();
     animator->addPoi(*poi);

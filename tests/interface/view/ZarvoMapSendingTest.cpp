@@ -114,16 +114,16 @@ TEST_F(MapSending, SendsEverySettingAsItIsWrittenAndRemembersOnlyItsOwn) {
              map.setViewRect({.size = {256, 128}});
          },
          {}},
-        {"a rectangle too small, twice",
+        {"a rectangle of less than a pixel, twice",
          [](ZarvoMap& map) {
              map.setViewRect({.origin = {3, 4}, .size = {0.5, 0}});
              map.setViewRect({.origin = {3, 4}, .size = {0.5, 0}});
          },
-         {"setViewport(map, rect(3 4 1 1), view)", "setViewport(map, rect(3 4 1 1), view)"}},
+         {}},
     });
     EXPECT_TRUE(map().poiClickable());
     EXPECT_EQ(map().margins(), UIEdgeInsets{});
-    EXPECT_EQ(map().viewRect().size, (CGSize{1, 1}));
+    EXPECT_EQ(map().viewRect().size, (CGSize{256, 128}));
 }
 
 TEST_F(MapSending, AsksTheCameraOnlyWhereTheAnswerCanDiffer) {

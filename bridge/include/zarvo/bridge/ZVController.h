@@ -125,7 +125,8 @@ public:
         return std::dynamic_pointer_cast<View>(_findView(viewName));
     }
 
-    /// The rectangle is in points. Throws ZVInitializeException before the first view.
+    /// The rectangle is in points. Throws ZVInitializeException before the first view. A rectangle
+    /// that the view cannot draw in is refused with a warning, as `addView` refuses its size.
     void resizeSubView(openapi::ViewBase& view, platform::CGRect rect);
 
     /// Replaces the views that `addView` takes for added and `removeView` reports.
@@ -154,6 +155,8 @@ private:
     ZARVO_LIBRARY_ONLY bool _isSoundView(const openapi::ViewInfo& info,
                                          const openapi::MapviewInfo* mapInfo,
                                          platform::CGSize size) const;
+    /// Why a view could not draw in the rectangle, in points, or nothing when it can.
+    std::optional<std::string> _faultOfViewRect(platform::CGRect rect) const;
     ZARVO_LIBRARY_ONLY AddViewResult _addView(const openapi::ViewInfo& info,
                                               const openapi::MapviewInfo* mapInfo,
                                               std::optional<platform::CGSize> viewSize);

@@ -155,6 +155,12 @@ bool AssetManager::addImageDataResource(const std::string& name, const Image& im
         log2Error(kCoreTag, "asset manager error: invalid image data");
         return false;
     }
+    // Nothing could be drawn of it, and a packed copy of no size cannot be made.
+    if (image->getWidth() == 0 || image->getHeight() == 0) {
+        log2Error(kCoreTag, "asset manager error: image %s has no pixels (%u x %u)", name.c_str(),
+                  image->getWidth(), image->getHeight());
+        return false;
+    }
     const PixelFormat format = image->getPixelFormat();
     if (!GetInsertablePixelFormat(format)) {
         log2Error(kCoreTag, "asset manager error: unsupported pixel format %d",

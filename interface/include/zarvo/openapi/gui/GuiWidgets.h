@@ -85,9 +85,8 @@ public:
                 const std::shared_ptr<bridge::MapGuiManagerProtocol>& manager);
     void detach();
     [[nodiscard]] const std::optional<std::string>& viewName() const { return _viewName; }
-    [[nodiscard]] std::shared_ptr<bridge::MapGuiManagerProtocol> manager() const {
-        return _viewName ? _manager.lock() : nullptr;
-    }
+    /// None while the widget is on no view, or on one that has been removed.
+    [[nodiscard]] std::shared_ptr<bridge::MapGuiManagerProtocol> manager() const;
     [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _view.lock(); }
 
 protected:

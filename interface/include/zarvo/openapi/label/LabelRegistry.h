@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "zarvo/openapi/label/LabelLayerOptions.h"
@@ -67,12 +70,13 @@ public:
         }
         return items;
     }
-    /// Those of the IDs that name an `L`, in their order.
+    /// Those of the IDs that name an `L`, in their order, each once.
     template <class L>
     [[nodiscard]] LabelIDs known(const LabelIDs& itemIDs) const {
         LabelIDs known;
+        std::unordered_set<std::string_view> seen;
         for (const auto& item : get<L>(itemIDs)) {
-            known.push_back(item->itemID());
+            if (seen.insert(item->itemID()).second) known.push_back(item->itemID());
         }
         return known;
     }
@@ -100,6 +104,11 @@ private:
     template <class L>
     ZARVO_LIBRARY_ONLY std::shared_ptr<L> _register(const std::string& itemID);
     ZARVO_LIBRARY_ONLY void _drop(const std::string& itemID);
+    /// Why nothing can be added any more: the layer or its view has been removed.
+    [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
+    /// Warns, and calls back with no item.
+    template <class P>
+    Labels<P> _refuseBatch(const std::string& warning, const LabelsCallback<P>& callback) const;
 
     LabelLink _link;
     std::string _layerID;

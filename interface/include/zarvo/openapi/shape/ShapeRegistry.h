@@ -101,6 +101,11 @@ private:
     ZARVO_LIBRARY_ONLY std::shared_ptr<S> _register(const typename S::Options& options);
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::string _generateID();
     ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isTaken(const std::optional<std::string>& shapeID) const;
+    /// "addPolygonShape refused in layer zones", as a warning starts.
+    template <class S>
+    [[nodiscard]] std::string _refusalOf() const;
+    /// Why nothing can be added any more: the layer or its view has been removed.
+    [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] Shapes<Shape> _ofType(ShapeType type,
                                                            const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);

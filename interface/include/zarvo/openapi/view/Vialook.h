@@ -132,6 +132,7 @@ private:
     /// A new view may have taken the name, and must not get this one's calls.
     [[nodiscard]] bool _isGone(const char* operation) const;
     void _setViewport(CGRect rect) override;
+    [[nodiscard]] bool _takesViewRect(CGRect rect) const override;
     [[nodiscard]] std::shared_ptr<Vialook> _self();
     /// The look direction through the middle of the view.
     [[nodiscard]] std::pair<double, double> _orientation() const;

@@ -35,9 +35,11 @@ public:
     /// The view's place in its container, in points.
     [[nodiscard]] CGRect viewRect() const { return _viewRect; }
 
-    /// A width or height below one point becomes one point.
+    /// A width or height below one point becomes one point. A rectangle that the view cannot
+    /// draw in (not finite, less than a pixel, or more pixels a side than the device draws) is
+    /// refused with a warning, as addView refuses its size, and the view stays where it is.
     void setViewRect(CGRect rect) {
-        if (rect == _viewRect) return;
+        if (rect == _viewRect || !_takesViewRect(rect)) return;
         _viewRect = {rect.origin,
                      {std::max(1.0, rect.size.width), std::max(1.0, rect.size.height)}};
         _setViewport(_viewRect);
@@ -70,6 +72,11 @@ protected:
 
     /// Sends a new view rectangle to the engine.
     virtual void _setViewport(CGRect rect) = 0;
+    /// Whether the view can draw in the rectangle; if not, it has warned.
+    [[nodiscard]] virtual bool _takesViewRect(CGRect rect) const = 0;
+
+    /// The most pixels a side that the device draws, or 0 when that is not known.
+    [[nodiscard]] int _largestDrawableSide() const { return _largestSide; }
 
 private:
     friend class bridge::ViewDirectory;
@@ -79,6 +86,7 @@ private:
     CGRect _viewRect;
     std::shared_ptr<bridge::EngineInterfaceProtocol> _engineInterface;
     bool _removed = false;
+    int _largestSide = 0;
 };
 
 }  // namespace zarvo::openapi

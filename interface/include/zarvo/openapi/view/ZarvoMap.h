@@ -243,6 +243,7 @@ private:
 
     std::shared_ptr<ZarvoMap> _self();
     void _setViewport(CGRect rect) override;
+    [[nodiscard]] bool _takesViewRect(CGRect rect) const override;
 
     /// Tells whether there was a callback to queue.
     /// Logs and answers false when the engine cannot take the update.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "interface/module/Logger.h"
+#include "interface/records/ViewSizes.h"
+#include "zarvo/openapi/view/ViewBase.h"
+#include "zarvo/platform/UIScreen.h"
+
+namespace zarvo::openapi {
+
+/// Whether the view can draw in the rectangle, in points; if not, it has warned.
+inline bool TakesViewRect(const ViewBase& view, CGRect rect, int largestSide) {
+    const auto fault =
+        views::FaultOfRect(rect, platform::UIScreen::mainScreen().scale, largestSide);
+    if (!fault) return true;
+    Logger::logWarn("setViewRect refused for " + view.viewName() + ": " + *fault +
+                    "; the view stays where it is");
+    return false;
+}
+
+}  // namespace zarvo::openapi
