@@ -7,7 +7,6 @@
 
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ZVCoordConverter.h"
-#include "interface/records/Places.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/IAppPlatformInterface.h"
 #include "zarvo/app/api/MapCameraManager.h"
@@ -33,15 +32,6 @@ Vector3d placeOf(const openapi::MapPoint& point) {
     return {ZVCoordConverter::to3857(point), 0};
 }
 
-/// Whether the place is one the map has; logs why it is passed over when not.
-bool isPlace(const openapi::MapPoint& place, const char* what) {
-    const auto fault = openapi::places::FaultOf(place, /*needsCoordinate=*/true);
-    if (!fault) return true;
-    common::log2Warn(common::kApiTag, "requestVialook: %s %s; it is passed over", what,
-                     fault->c_str());
-    return false;
-}
-
 PanoramaMarkerData toMarker(const openapi::PanoramaMarker& marker) {
     return {.type = marker.markerType() == openapi::PanoramaMarkerType::position
                         ? PanoramaMarkerData::Type::Position
@@ -56,7 +46,7 @@ PanoramaMarkerData toMarker(const openapi::PanoramaMarker& marker) {
 VialookLookAt PanoramaManager::getLookAt(const openapi::VialookLookAt& lookAt) {
     switch (lookAt.lookAtType()) {
         case openapi::VialookLookAtType::position:
-            if (!lookAt.position() || !isPlace(*lookAt.position(), "the place to look at")) break;
+            if (!lookAt.position()) break;
             return {.type = VialookLookAt::Type::Position, .position = placeOf(*lookAt.position())};
         case openapi::VialookLookAtType::panTilt:
             return {.type = VialookLookAt::Type::PanTilt,
@@ -74,9 +64,6 @@ void PanoramaManager::requestVialookWithPanoViewName(
     std::vector<PanoramaMarkerData> engineMarkers;
     engineMarkers.reserve(markers.size());
     for (const auto& marker : markers) {
-        const bool placed = marker.markerType() == openapi::PanoramaMarkerType::position;
-        if (placed && !isPlace(marker.position().value_or(openapi::MapPoint()), "a marker's place"))
-            continue;
         engineMarkers.push_back(toMarker(marker));
     }
     post<EngineScene>(viewName, [id = panoID.value_or(INVALID_PANOID), place = placeOf(position),

@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/system/HostPanorama.h"
 
@@ -41,21 +40,6 @@ TEST_F(HostPanorama, RequestShowsThePanoramaTurnedAsAskedAndTellsTheHost) {
     EXPECT_NEAR(road.getRed(), road.getBlue(), 20);
     const auto facade = picture.at(160, 8);
     EXPECT_GT(facade.getRed(), 150);
-}
-
-TEST_F(HostPanorama, ALookAtOrMarkerWithoutAPlaceIsPassedOverWithAWarningEach) {
-    const auto& middle = panorama(2);
-    const LogCapture log;
-    vialook().requestVialook(placeOf(middle), middle.id, {PanoramaMarker(MapPoint())},
-                             VialookLookAt(MapPoint()));
-    ASSERT_TRUE(hear(2));
-    finishWork();
-    // As without a look-at: north, and not towards longitude 0, latitude 0.
-    EXPECT_NEAR(std::remainder(vialook().pan(), 2 * std::numbers::pi), 0, 1e-3);
-    EXPECT_EQ(
-        log.count("requestVialook: the place to look at has no coordinate; it is passed over"), 1);
-    EXPECT_EQ(log.count("requestVialook: a marker's place has no coordinate; it is passed over"),
-              1);
 }
 
 TEST_F(HostPanorama, ConfigurationIsAskedForUnderTheLibrarysNameWhateverTheHostIsCalled) {
