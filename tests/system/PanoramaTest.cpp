@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/system/HostPanorama.h"
 
