@@ -190,12 +190,6 @@ std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& opti
     if (const auto fault = texts::FaultOfText(options.text)) {
         return refuse(refusal + *fault + "; nothing is added");
     }
-    if (const auto fault = places::FaultOfPoints(options.points)) {
-        Logger::logWarn("addWaveText refused in layer " + _layerID + ": its " + *fault +
-                        "; nothing is added");
-        if (callback) callback(nullptr);
-        return nullptr;
-    }
     auto waveText = _register<WaveText>(options.itemID ? *options.itemID : _generateID());
     _link.send(&LabelProtocol::createWaveText, options, waveText->itemID(), _layerID,
                reportSurvivor(waveText, std::move(callback)));

@@ -269,7 +269,7 @@ TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesOrChangesNoItem) {
     // Of the adds, the wave text was the one that took such places.
     const LogCapture log;
     EXPECT_EQ(places->addWaveText({.text = "Harbour", .points = {kPlace, MapPoint()}}), nullptr);
-    EXPECT_EQ(log.count("addWaveText refused in layer places: its point 1 has no coordinate"), 1);
+    EXPECT_EQ(log.count("addWaveText refused in layer places: point 1 has no coordinate"), 1);
 }
 
 TEST_F(CarelessCamera, AViewWithoutAPlaceStartsAtTheStandardOneAndALevelBeyondTheCamerasIsTold) {
