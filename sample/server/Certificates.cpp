@@ -17,6 +17,7 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zarvo::sample {
@@ -98,19 +99,41 @@ std::optional<std::pair<Certificate, Certificate>> ReadKeptPair(const std::files
     return std::pair{std::move(read[0]), std::move(read[1])};
 }
 
-/// Writes the certificates, and with `withKeys` their keys, readable by this user alone.
+/// Writes the certificates, and with `withKeys` their keys, readable by this user alone. The file
+/// is replaced whole, so that a server starting at the same time never reads half of it.
 void WriteCertificates(const std::filesystem::path& path,
                        std::initializer_list<const Certificate*> certificates, bool withKeys) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    Require(descriptor >= 0, "create " + path.string());
-    const std::shared_ptr<BIO> file(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
-    for (const Certificate* certificate : certificates) {
-        Require((!withKeys || PEM_write_bio_PrivateKey(file.get(), certificate->key.get(), nullptr,
+    const std::filesystem::path draft = path.string() + ".new-" + std::to_string(::getpid());
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Require(descriptor >= 0, "create " + draft.string());
+    {
+        const std::shared_ptr<BIO> file(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
+        for (const Certificate* certificate : certificates) {
+            Require(
+                (!withKeys || PEM_write_bio_PrivateKey(file.get(), certificate->key.get(), nullptr,
                                                        nullptr, 0, nullptr, nullptr) == 1) &&
                     PEM_write_bio_X509(file.get(), certificate->x509.get()) == 1,
-                "write " + path.string());
+                "write " + draft.string());
+        }
     }
+    std::filesystem::rename(draft, path);
 }
+
+/// Holds a file locked for as long as it lives, so that servers that start at once for the same
+/// host make one key between them.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& path)
+        : _descriptor(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        Require(_descriptor >= 0 && ::flock(_descriptor, LOCK_EX) == 0, "lock " + path.string());
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() { ::close(_descriptor); }
+
+private:
+    int _descriptor;
+};
 
 /// `host` as a part of a file name.
 std::string FileNameOf(std::string_view host) {
@@ -176,6 +199,10 @@ private:
         if (!folder.empty()) {
             std::filesystem::create_directories(folder);
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        }
+        std::optional<FileLock> lock;
+        if (!folder.empty()) {
+            lock.emplace(folder / (FileNameOf(host) + ".lock"));
             if (auto kept = ReadKeptPair(keys)) return std::move(*kept);
         }
         std::pair<Certificate, Certificate> made{
