@@ -98,7 +98,8 @@ void EngineInterface::clearMemoryCache(const std::string& viewName) const {
 }
 
 void EngineInterface::clearViewInfoCaches() const {
-    // View configurations are fetched anew each time, so there is nothing to clear.
+    // The cached view configurations are kept with the rest of the content in the disk cache, and
+    // no table of their own is held here, so there is nothing else to clear.
     _appModule->checkInitialized();
 }
 
