@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -19,6 +20,20 @@ protected:
     std::shared_ptr<TouchEventManager> board =
         std::make_shared<TouchEventManager>(nullptr, nullptr);
     const EventInfo& info = board->getEventInfo();
+
+    struct Movement {
+        GestureType type;
+        std::function<void(const Vector2f&)> begin;
+        std::function<void(const Vector2f&)> step;
+    };
+    /// The pan and the drag, whose movements the board reports alike.
+    [[nodiscard]] std::array<Movement, 2> movements() {
+        TouchEventManager& writer = *board;
+        return {{{Pan, [&writer](const Vector2f& at) { writer.initPan(at, 0); },
+                  [&writer](const Vector2f& by) { writer.addPan(by, 0); }},
+                 {LongTapAndDrag, [&writer](const Vector2f& at) { writer.initLongTapAndDrag(at); },
+                  [&writer](const Vector2f& by) { writer.addLongTapAndDrag(by); }}}};
+    }
 };
 
 TEST_F(GestureBoard, ReportsAnEndedPanOnceMoreOnlyIfItMovedSinceTheLastReading) {
@@ -36,19 +51,7 @@ TEST_F(GestureBoard, ReportsAnEndedPanOnceMoreOnlyIfItMovedSinceTheLastReading) 
 }
 
 TEST_F(GestureBoard, ReportsTheLastStepOfAPanOrDragThatStartedWhereTheOneBeforeDid) {
-    struct Gesture {
-        GestureType type;
-        std::function<void(const Vector2f&)> begin;
-        std::function<void(const Vector2f&)> step;
-    };
-    TouchEventManager& writer = *board;
-    const Gesture gestures[] = {
-        {Pan, [&](const Vector2f& at) { writer.initPan(at, 0); },
-         [&](const Vector2f& by) { writer.addPan(by, 0); }},
-        {LongTapAndDrag, [&](const Vector2f& at) { writer.initLongTapAndDrag(at); },
-         [&](const Vector2f& by) { writer.addLongTapAndDrag(by); }},
-    };
-    for (const auto& [type, begin, step] : gestures) {
+    for (const auto& [type, begin, step] : movements()) {
         // Both times the finger takes the same way: one step read while it is down, and one that
         // comes with the lift.
         for (int time = 0; time < 2; ++time) {
@@ -62,6 +65,25 @@ TEST_F(GestureBoard, ReportsTheLastStepOfAPanOrDragThatStartedWhereTheOneBeforeD
             EXPECT_TRUE(board->isProcessing(type)) << static_cast<int>(type) << ", time " << time;
             EXPECT_FALSE(board->isProcessing(type));
         }
+    }
+}
+
+TEST_F(GestureBoard, ReportsAPanOrDragThatBeganAndEndedBetweenTwoReadings) {
+    for (const auto& [type, begin, step] : movements()) {
+        begin({30, 30});
+        board->setState(type, RecognizerState::Changed);
+        step({10, 0});
+        EXPECT_TRUE(board->isProcessing(type));
+        board->setState(type, RecognizerState::Ended);
+        EXPECT_FALSE(board->isProcessing(type));
+
+        // A quick flick elsewhere that no reading saw while it ran, going just as far.
+        begin({200, 120});
+        board->setState(type, RecognizerState::Changed);
+        step({10, 0});
+        board->setState(type, RecognizerState::Ended);
+        EXPECT_TRUE(board->isProcessing(type)) << static_cast<int>(type);
+        EXPECT_FALSE(board->isProcessing(type));
     }
 }
 

@@ -74,12 +74,17 @@ bool TouchEventManager::isProcessing(GestureType type) {
 
 bool TouchEventManager::MovementReport::isDue(bool running, bool ended, std::uint32_t sequence,
                                               const Vector2f& delta) {
+    // A gesture that no reading has seen yet has been told of no movement.
+    const Vector2f told = _deltaSequence == sequence ? _delta : Vector2f{};
     if (running) {
+        _deltaSequence = sequence;
         _delta = delta;
         return true;
     }
-    return ended && std::exchange(_endedSequence, sequence) != sequence &&
-           std::exchange(_delta, delta) != delta;
+    if (!ended || std::exchange(_endedSequence, sequence) == sequence) return false;
+    _deltaSequence = sequence;
+    _delta = delta;
+    return told != delta;
 }
 
 bool TouchEventManager::_hasTap(GestureType type) const {

@@ -94,6 +94,9 @@ private:
     private:
         /// Of the last ended gesture reported; the board counts from 1.
         std::uint32_t _endedSequence = 0;
+        /// The last movement passed on, and of which gesture: that of another tells nothing of
+        /// how far this one has gone.
+        std::uint32_t _deltaSequence = 0;
         Vector2f _delta;
     };
 
