@@ -101,6 +101,13 @@ void ZarvoMap::resetCameraOrientation(const CameraAnimationOptions& options,
 }
 
 bool ZarvoMap::_isSound(const CameraUpdate& update, const char* operation) const {
+    if (isRemoved()) {
+        // A new view may have taken the name, and must not get this one's camera moves.
+        Logger::logWarn(std::string(operation) + " refused on view " + viewName() +
+                        ": the view has been removed; add the view again and use the object "
+                        "that it gives");
+        return false;
+    }
     auto fault = FaultOfUpdate(update);
     if (const auto& transform = update.cameraTransform(); transform && !fault) {
         // The engine adds the deltas to the target of the camera as the getters see it.

@@ -290,5 +290,33 @@ TEST_F(CarelessCamera, AViewWithoutAPlaceStartsAtTheStandardOneAndALevelBeyondTh
               1);
 }
 
+TEST_F(CarelessCamera, ARemovedViewsCameraMovesAreRefusedAndLeaveANewViewOfItsNameWhereItIs) {
+    ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "old"}), AddViewResult::created);
+    const auto old = controller().getView<ZarvoMap>("old");
+    controller().removeView("old");
+    ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "old"}), AddViewResult::created);
+    const auto fresh = controller().getView<ZarvoMap>("old");
+    fresh->moveCamera(CameraUpdate::makeWithTarget({10, 10}, 12, 0, 0, *fresh));
+    settle();
+    const double height = fresh->cameraHeight();
+
+    const LogCapture log;
+    bool called = false;
+    const auto callback = [&] { called = true; };
+    old->moveCamera(CameraUpdate::makeWithTarget({20, 20}, 15, 0, 0, *old), callback);
+    old->moveCamera(CameraUpdate::makeWithTransform({.deltaPos = {.deltaLat = 1}}), callback);
+    old->animateCamera(CameraUpdate::makeWithZoomLevel(8, *old), {}, callback);
+    old->resetCameraOrientation({}, callback);
+    settle();
+
+    const GeoCoordinate target =
+        CameraUpdate::makeWithMapView(*fresh).cameraPosition()->targetPoint.wgsCoord();
+    EXPECT_NEAR(target.longitude, 10, 1e-6);
+    EXPECT_NEAR(target.latitude, 10, 1e-6);
+    EXPECT_EQ(fresh->cameraHeight(), height);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.count("refused on view old: the view has been removed"), 4);
+}
+
 }  // namespace
 }  // namespace zarvo::test
