@@ -220,6 +220,15 @@ void ZVController::resizeSubView(openapi::ViewBase& view, platform::CGRect rect)
         common::log2Info(kApiTag, "API not initialized");
         throw ZVInitializeException();
     }
+    // A removed view's name may belong to a new view, which the removed one's object must not
+    // reach.
+    if (view.isRemoved()) {
+        common::log2Warn(kApiTag,
+                         "resizeSubView refused for %s: the view has been removed; add the view "
+                         "again and use the object that it gives",
+                         view.viewName().c_str());
+        return;
+    }
     if (const auto fault = _faultOfViewRect(rect)) {
         common::log2Warn(kApiTag, "resizeSubView refused for %s: %s; the view stays where it is",
                          view.viewName().c_str(), fault->c_str());

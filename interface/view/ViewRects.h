@@ -7,8 +7,15 @@
 
 namespace zarvo::openapi {
 
-/// Whether the view can draw in the rectangle, in points; if not, it has warned.
+/// Whether the view can draw in the rectangle, in points; if not, it has warned. A removed view
+/// takes none, since the engine's view of its name may be a new one.
 inline bool TakesViewRect(const ViewBase& view, CGRect rect, int largestSide) {
+    if (view.isRemoved()) {
+        Logger::logWarn("setViewRect refused for " + view.viewName() +
+                        ": the view has been removed; add the view again and use the object "
+                        "that it gives");
+        return false;
+    }
     const auto fault =
         views::FaultOfRect(rect, platform::UIScreen::mainScreen().scale, largestSide);
     if (!fault) return true;

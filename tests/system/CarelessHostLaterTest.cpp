@@ -239,6 +239,31 @@ TEST_F(CarelessLaterHost, AddsToARemovedLayerOrALayerOfARemovedViewCallBackWithN
     EXPECT_THAT(old->getGuiManager()->spriteGuiLayer()->getAllSpriteGuis(), testing::IsEmpty());
 }
 
+TEST_F(CarelessLaterHost, ARemovedViewsRectangleIsRefusedAndNeverReachesANewViewOfItsName) {
+    ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "old"}), AddViewResult::created);
+    const auto old = controller().getView<ZarvoMap>("old");
+    const CGRect oldRect = old->viewRect();
+    controller().removeView("old");
+    ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "old"}), AddViewResult::created);
+    const auto renewed = controller().getView<ZarvoMap>("old");
+    settle();
+    const CGRect renewedRect = renewed->viewRect();
+    const MapPoint corner = renewed->getPosition({200, 200});
+
+    const LogCapture log;
+    controller().resizeSubView(*old, {.size = {40, 30}});
+    old->setViewRect({.size = {50, 20}});
+    settle();
+    for (const char* call : {"resizeSubView", "setViewRect"}) {
+        EXPECT_EQ(log.count(std::string(call) + " refused for old: the view has been removed"), 1)
+            << call;
+    }
+    EXPECT_EQ(log.count("Resize[old]"), 0);
+    EXPECT_EQ(old->viewRect(), oldRect);
+    EXPECT_EQ(renewed->viewRect(), renewedRect);
+    EXPECT_EQ(renewed->getPosition({200, 200}), corner);
+}
+
 TEST_F(CarelessLaterHost, TextThatIsNotUtf8IsRefusedNamingTheItemAndWhereItStops) {
     const auto places = map().getLabelManager()->addLabelLayer({.layerID = "places"});
     const auto poi = places->addPoi({.itemID = "fine", .texts = {{"Caf\xC3\xA9"}}}, {127, 37.5});
