@@ -45,9 +45,14 @@ TEST(SceneManager, ExtractsLayersInTheOrderOfAdditionUntilTheyAreRemoved) {
     EXPECT_EQ(scene->getLayer("roads"), second);
     EXPECT_EQ(collectorOf(*scene), collectorOf(*first));
 
+    // The id now names the second layer, which the first one's removal leaves reachable.
     scene->removeLayer(first);
-    EXPECT_EQ(scene->getLayer("roads"), nullptr);
+    EXPECT_EQ(scene->getLayer("roads"), second);
     EXPECT_EQ(collectorOf(*scene), collectorOf(*second));
+    scene->removeLayer("roads");
+    EXPECT_EQ(scene->getLayer("roads"), nullptr);
+    EXPECT_EQ(collectorOf(*scene), nullptr);
+    scene->addLayer(second, false);
 
     scene->removeAllLayer();
     EXPECT_EQ(collectorOf(*scene), nullptr);

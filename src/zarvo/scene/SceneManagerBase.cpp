@@ -46,7 +46,11 @@ void SceneManagerBase::removeLayer(const std::shared_ptr<ILayer>& layer) {
     if (const auto drawn = std::ranges::find(_drawList, held); drawn != _drawList.end()) {
         _drawList.erase(drawn);
     }
-    _layersById.erase(held->getId());
+    // Another layer may have taken the id since; its entry stays.
+    if (const auto named = _layersById.find(held->getId());
+        named != _layersById.end() && named->second == held) {
+        _layersById.erase(named);
+    }
     if (_terrain && _terrain->getTerrainLayer() == held) _terrain->setTerrainLayer(nullptr);
 }
 
