@@ -665,6 +665,19 @@ TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHer
     EXPECT_NEAR(pointOf(kPlace).y, map().viewRect().size.height / 2, 0.5);
 }
 
+TEST_F(HostPois, APoiOrShapeReadBeforeTheEngineHoldsItHasNoPlaceYet) {
+    // The engine answers for an item it does not hold with a stand-in at longitude 0, latitude 0.
+    const auto poi = layer->addPoi({.styleID = "red"}, kPlace);
+    const auto zone = addZone(kPlace);
+    EXPECT_FALSE(poi->position().hasCoordinate());
+    EXPECT_FALSE(zone->position().hasCoordinate());
+    settle();
+    EXPECT_NEAR(poi->position().wgsCoord().longitude, kPlace.wgsCoord().longitude, 1e-6);
+    EXPECT_NEAR(poi->position().wgsCoord().latitude, kPlace.wgsCoord().latitude, 1e-6);
+    EXPECT_NEAR(zone->position().wgsCoord().longitude, kPlace.wgsCoord().longitude, 1e-6);
+    EXPECT_NEAR(zone->position().wgsCoord().latitude, kPlace.wgsCoord().latitude, 1e-6);
+}
+
 TEST_F(HostPois, WaveTextIsDrawnAlongItsLineHidesChangesAndGoes) {
     labels->addWaveTextStyle(
         {.styleID = "wave",
