@@ -587,8 +587,11 @@ void MapLabelManager::setPoiClickable(bool clickable, const std::string& poiID,
 openapi::MapPoint MapLabelManager::getPoiPosition(const std::string& poiID,
                                                   const std::string& layerID,
                                                   const std::string& viewName) const {
-    return _askPoi(poiID, layerID, LayerType::labelLayer, viewName, [](label::IPointLabel& poi) {
-        return ZVCoordConverter::toMapPoint(poi.getPosition());
+    // One that the layer does not hold, yet or any more, has no place: the stand-in that answers
+    // for it lies at longitude 0, latitude 0, a place like any other.
+    return query<Labels>(viewName, [&](Labels& labels) {
+        const auto poi = existingPoi(labels, {.poiID = poiID, .layerID = layerID});
+        return poi ? ZVCoordConverter::toMapPoint(poi->getPosition()) : openapi::MapPoint();
     });
 }
 

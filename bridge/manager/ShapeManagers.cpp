@@ -31,6 +31,12 @@ std::shared_ptr<shape::VectorLayerBase> layerOf(Dimming& manager, const std::str
     return manager.getDimScreenLayer();
 }
 
+bool holds(auto& manager, const ShapeAddress& address) {
+    const auto layer = layerOf(manager, address.layerID);
+    return address.type == ShapeType::polygon ? layer->hasPolygon(address.shapeID)
+                                              : layer->hasPolyline(address.shapeID);
+}
+
 std::shared_ptr<shape::IShape> shapeAt(auto& manager, const ShapeAddress& address) {
     const auto layer = layerOf(manager, address.layerID);
     if (address.type == ShapeType::polygon) return layer->getPolygon(address.shapeID);
@@ -199,7 +205,10 @@ void ShapeManagerBase<Protocol, Manager>::setShapePosition(const openapi::MapPoi
 template <class Protocol, class Manager>
 openapi::MapPoint ShapeManagerBase<Protocol, Manager>::getShapePosition(
     const ShapeAddress& shape, const std::string& viewName) const {
+    // One that the layer does not hold, yet or any more, has no place: the stand-in that answers
+    // for it lies at longitude 0, latitude 0, a place like any other.
     return query<Manager>(viewName, [&](Manager& manager) {
+        if (!holds(manager, shape)) return openapi::MapPoint();
         return ZVCoordConverter::toMapPoint(shapeAt(manager, shape)->getPosition());
     });
 }

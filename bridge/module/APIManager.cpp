@@ -1,15 +1,16 @@
 #include "bridge/module/APIManager.h"
 
 #include "bridge/module/MapAppModule.h"
+#include "bridge/module/MeantView.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/command/Command.h"
 
 namespace zarvo::bridge {
 namespace {
 
-void runOnView(app::IAppEngine& engine, const std::string& viewName,
+void runOnView(app::IAppEngine& engine, const std::shared_ptr<view::IRenderView>& view,
                const std::function<void(const ViewContext&)>& work) {
-    if (const auto view = engine.getRenderView(viewName)) work({engine, *view});
+    if (view) work({engine, *view});
 }
 
 }  // namespace
@@ -24,14 +25,17 @@ void APIManager::_postToView(const std::string& viewName, ViewWork work) const {
     if (!owner) return;
 
     // The engine owns the queue, so it outlives the command.
-    owner->invoke(base::command::makeCommand([&engine = *owner, viewName, work = std::move(work)] {
-        runOnView(engine, viewName, work);
-    }));
+    owner->invoke(base::command::makeCommand(
+        [&engine = *owner, meant = MeantView(*owner, viewName), work = std::move(work)] {
+            runOnView(engine, meant.find(engine), work);
+        }));
 }
 
 void APIManager::_withView(const std::string& viewName, const ViewWork& work) const {
     checkInitialized();
-    if (const auto engine = _appModule->engine()) runOnView(*engine, viewName, work);
+    if (const auto engine = _appModule->engine()) {
+        runOnView(*engine, engine->getRenderView(viewName), work);
+    }
 }
 
 }  // namespace zarvo::bridge

@@ -5,6 +5,7 @@
 
 #include "bridge/convert/Conversions.h"
 #include "bridge/event/EventMediator.h"
+#include "bridge/module/MeantView.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/AppShareBoard.h"
 #include "zarvo/app/IAppEngine.h"
@@ -82,12 +83,13 @@ std::shared_ptr<app::AppShareBoard> MapAppModule::getAppShareBoard(
 void MapAppModule::resizeSubView(const std::string& viewName, platform::CGRect rect) const {
     const auto owner = engine();
     if (!owner) return;
-    owner->invoke(base::command::makeCommand([&engine = *owner, viewName, rect] {
-        if (const auto view = engine.getRenderView(viewName)) {
-            view->setViewport(
-                toPixelRect(rect, engine.getAppInfo().graphicsDeviceInfo.screenScale));
-        }
-    }));
+    owner->invoke(
+        base::command::makeCommand([&engine = *owner, meant = MeantView(*owner, viewName), rect] {
+            if (const auto view = meant.find(engine)) {
+                view->setViewport(
+                    toPixelRect(rect, engine.getAppInfo().graphicsDeviceInfo.screenScale));
+            }
+        }));
 }
 
 void MapAppModule::dispose() {

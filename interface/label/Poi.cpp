@@ -31,6 +31,13 @@ bool canGo(const Label& poi, const char* operation, const MapPoint& position) {
     return canGo(poi, operation, fault ? "its position " + *fault : fault);
 }
 
+/// Whether the shape is on the same view as the POI. The ID of a removed shape, or of one of
+/// another view, might name another one here.
+bool isBeside(const Label& poi, const Shape& shape) {
+    const auto view = poi.view();
+    return view && view == shape.link().view() && !shape.link().isDimmed() && shape.layerID();
+}
+
 }  // namespace
 
 void BasicPoi::show() {
@@ -243,7 +250,10 @@ void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadia
                 cornerRadius, jumpThreshold);
 }
 
+// A removed POI, or one of another view, is passed over: its ID might name another one here.
+
 void Poi::sharePositionWithPoi(const Poi& poi) {
+    if (!link().leadsTo(poi.view())) return;
     link().send(&LabelProtocol::addPoiPositionShare, addressOf(*this), addressOf(poi));
 }
 
@@ -252,6 +262,7 @@ void Poi::removeSharePositionWithPoi(const Poi& poi) {
 }
 
 void Poi::shareTransformWithPoi(const Poi& poi) {
+    if (!link().leadsTo(poi.view())) return;
     using Share = void (LabelProtocol::*)(const bridge::PoiAddress&, const bridge::PoiAddress&,
                                           const std::string&);
     link().send(static_cast<Share>(&LabelProtocol::addPoiTransformShare), addressOf(*this),
@@ -263,7 +274,7 @@ void Poi::removeShareTransformWithPoi(const Poi& poi) {
 }
 
 void Poi::shareTransformWithShape(const Shape& shape) {
-    if (!shape.layerID()) return;
+    if (!isBeside(*this, shape)) return;
     using Share = void (LabelProtocol::*)(const bridge::PoiAddress&, const std::string&, int,
                                           const std::string&, const std::string&);
     link().send(static_cast<Share>(&LabelProtocol::addPoiTransformShare), addressOf(*this),

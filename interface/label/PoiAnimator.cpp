@@ -18,6 +18,8 @@ bool PoiAnimator::isStart() const {
 }
 
 void PoiAnimator::addPoi(const Poi& poi) {
+    // The ID of a removed or foreign POI might name another one here.
+    if (!_link.leadsTo(poi.view())) return;
     _link.send(&LabelProtocol::addPois,
                std::vector{bridge::PoiAddress{poi.itemID(), poi.layerID()}}, _animatorID);
 }
@@ -26,7 +28,7 @@ void PoiAnimator::addPois(const std::vector<std::shared_ptr<Poi>>& pois) {
     std::vector<bridge::PoiAddress> addresses;
     addresses.reserve(pois.size());
     for (const auto& poi : pois) {
-        if (poi) addresses.push_back({poi->itemID(), poi->layerID()});
+        if (poi && _link.leadsTo(poi->view())) addresses.push_back({poi->itemID(), poi->layerID()});
     }
     _link.send(&LabelProtocol::addPois, std::move(addresses), _animatorID);
 }

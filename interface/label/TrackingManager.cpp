@@ -6,8 +6,9 @@
 namespace zarvo::openapi {
 
 void TrackingManager::startTrackingPoi(const Poi& poi) {
-    // A removed POI has been cut off from its view; following it would fly to the stand-in.
-    if (_isTracking || _link.isCut() || !poi.view()) return;
+    // A removed POI has been cut off from its view, and one of another view is not this one's:
+    // the ID of either might name another POI here, or none.
+    if (_isTracking || !_link.leadsTo(poi.view())) return;
     _link.send(&bridge::MapTrackingManagerProtocol::startTrackingPoi, poi.itemID(), poi.layerID());
     _isTracking = true;
 }

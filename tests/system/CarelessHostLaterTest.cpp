@@ -264,6 +264,31 @@ TEST_F(CarelessLaterHost, ARemovedViewsRectangleIsRefusedAndNeverReachesANewView
     EXPECT_EQ(renewed->getPosition({200, 200}), corner);
 }
 
+TEST_F(CarelessLaterHost, WhatARemovedViewQueuedBeforeItWentNeverReachesANewViewOfItsName) {
+    ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "old"}), AddViewResult::created);
+    const auto old = controller().getView<ZarvoMap>("old");
+    settle();
+    const float scale = old->buildingScale();
+    // Still waiting for a frame when the view goes and a new one takes its name.
+    old->moveCamera(CameraUpdate::makeWithTarget({10, 10}, 12, 0, 0, *old));
+    old->setBuildingScale(scale / 2);
+    controller().resizeSubView(*old, {.size = {40, 30}});
+    controller().removeView("old");
+    ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "old"}), AddViewResult::created);
+    const auto renewed = controller().getView<ZarvoMap>("old");
+    settle();
+
+    const GeoCoordinate target =
+        CameraUpdate::makeWithMapView(*renewed).cameraPosition()->targetPoint.wgsCoord();
+    EXPECT_NEAR(target.longitude, MapviewInfo::standardPosition().wgsCoord().longitude, 1e-6);
+    EXPECT_NEAR(target.latitude, MapviewInfo::standardPosition().wgsCoord().latitude, 1e-6);
+    EXPECT_EQ(renewed->buildingScale(), scale);
+    const CGSize size = renewed->viewRect().size;
+    const GeoCoordinate middle = renewed->getPosition({size.width / 2, size.height / 2}).wgsCoord();
+    EXPECT_NEAR(middle.longitude, target.longitude, 1e-5);
+    EXPECT_NEAR(middle.latitude, target.latitude, 1e-5);
+}
+
 TEST_F(CarelessLaterHost, TextThatIsNotUtf8IsRefusedNamingTheItemAndWhereItStops) {
     const auto places = map().getLabelManager()->addLabelLayer({.layerID = "places"});
     const auto poi = places->addPoi({.itemID = "fine", .texts = {{"Caf\xC3\xA9"}}}, {127, 37.5});

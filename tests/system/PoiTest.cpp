@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <type_traits>
 
@@ -592,6 +593,89 @@ TEST_F(HostPois, TrackingARemovedPoiSendsNothing) {
 
     EXPECT_FALSE(tracking->isTracking());
     EXPECT_NEAR(pointOf(kPlace).x, map().viewRect().size.width / 2, 0.5);
+}
+
+TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHere) {
+    // A removed POI's ID can be given again, and every map makes the same IDs.
+    const auto leader = addShown({.styleID = "red"}, placeAt(-60, 0));
+    const MapPoint twinPlace = placeAt(0, 60);
+    const auto stale = addShown({.itemID = "twin", .styleID = "blue"}, twinPlace);
+    settle();
+    layer->removePoi("twin");
+    const auto twin = addShown({.itemID = "twin", .styleID = "blue"}, twinPlace);
+    const MapPoint zonePlace = placeAt(0, -80);
+    const auto zone = addZone(zonePlace);
+
+    ASSERT_EQ(controller().addView(MapviewInfo{.viewName = "other"}, CGSize{100, 100}),
+              AddViewResult::created);
+    const auto other = controller().getView<ZarvoMap>("other");
+    const auto foreign = other->getLabelManager()
+                             ->addLabelLayer({.layerID = "places"})
+                             ->addPoi({.itemID = "twin", .styleID = "blue"}, kPlace);
+    PolygonShapeOptions ring{.styleID = "zone", .basePosition = kPlace};
+    ring.polygons.emplace_back();
+    ring.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+    const auto foreignZone =
+        other->getShapeManager()->addShapeLayer("zones", 10001)->addPolygonShape(ring);
+    ASSERT_EQ(foreignZone->shapeID(), zone->shapeID());
+    settle();
+
+    const auto near = [](const MapPoint& a, const MapPoint& b) {
+        return std::abs(a.wgsCoord().longitude - b.wgsCoord().longitude) < 1e-6 &&
+               std::abs(a.wgsCoord().latitude - b.wgsCoord().latitude) < 1e-6;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> share;
+    };
+    const Case cases[] = {
+        {"position with a removed POI", [&] { leader->sharePositionWithPoi(*stale); }},
+        {"position with another map's POI", [&] { leader->sharePositionWithPoi(*foreign); }},
+        {"transform with a removed POI", [&] { leader->shareTransformWithPoi(*stale); }},
+        {"transform with another map's POI", [&] { leader->shareTransformWithPoi(*foreign); }},
+        {"transform with another map's shape",
+         [&] { leader->shareTransformWithShape(*foreignZone); }},
+    };
+    double dx = -40;
+    for (const auto& [what, share] : cases) {
+        share();
+        const MapPoint goal = placeAt(dx += 20, -30);
+        leader->moveAt(goal, 200);
+        runFor(400ms);
+        settle();
+        ASSERT_TRUE(near(leader->position(), goal)) << what;
+        EXPECT_TRUE(near(twin->position(), twinPlace)) << what;
+        EXPECT_TRUE(near(zone->position(), zonePlace)) << what;
+    }
+
+    const auto drop = labels->addPoiAnimator(
+        "drop", {.pixelHeight = 40, .interpolation = {.duration = 200}, .hideAtStop = true});
+    drop->addPoi(*stale);
+    drop->addPoi(*foreign);
+    drop->addPois({stale, foreign});
+    drop->start();
+    runFor(400ms);
+    EXPECT_GT(settle().count(kBlue), 0);
+
+    const auto tracking = map().getTrackingManager();
+    tracking->startTrackingPoi(*foreign);
+    EXPECT_FALSE(tracking->isTracking());
+    runFor(1s);
+    EXPECT_NEAR(pointOf(kPlace).x, map().viewRect().size.width / 2, 0.5);
+    EXPECT_NEAR(pointOf(kPlace).y, map().viewRect().size.height / 2, 0.5);
+}
+
+TEST_F(HostPois, APoiOrShapeReadBeforeTheEngineHoldsItHasNoPlaceYet) {
+    // The engine answers for an item it does not hold with a stand-in at longitude 0, latitude 0.
+    const auto poi = layer->addPoi({.styleID = "red"}, kPlace);
+    const auto zone = addZone(kPlace);
+    EXPECT_FALSE(poi->position().hasCoordinate());
+    EXPECT_FALSE(zone->position().hasCoordinate());
+    settle();
+    EXPECT_NEAR(poi->position().wgsCoord().longitude, kPlace.wgsCoord().longitude, 1e-6);
+    EXPECT_NEAR(poi->position().wgsCoord().latitude, kPlace.wgsCoord().latitude, 1e-6);
+    EXPECT_NEAR(zone->position().wgsCoord().longitude, kPlace.wgsCoord().longitude, 1e-6);
+    EXPECT_NEAR(zone->position().wgsCoord().latitude, kPlace.wgsCoord().latitude, 1e-6);
 }
 
 TEST_F(HostPois, WaveTextIsDrawnAlongItsLineHidesChangesAndGoes) {

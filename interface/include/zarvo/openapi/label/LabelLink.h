@@ -21,6 +21,11 @@ public:
     [[nodiscard]] bool isCut() const { return _view.expired(); }
     [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _view.lock(); }
 
+    /// Whether it still leads to that view.
+    [[nodiscard]] bool leadsTo(const std::shared_ptr<ViewBase>& view) const {
+        return view && _view.lock() == view;
+    }
+
     /// Calls an operation of a bridge protocol with the arguments and the view's name. Once the
     /// link is cut or the view gone, it gives the result's empty value instead.
     template <class Operation, class... Arguments>

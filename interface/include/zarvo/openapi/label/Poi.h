@@ -126,12 +126,14 @@ public:
                              float jumpThreshold = 200);
 
     /// The other POI, of a label layer of the same map, takes this one's place from its next move
-    /// on. Sharing the transform also passes on its animated turns.
+    /// on. Sharing the transform also passes on its animated turns. A removed POI, or one of
+    /// another map, is passed over.
     void sharePositionWithPoi(const Poi& poi);
     void removeSharePositionWithPoi(const Poi& poi);
     void shareTransformWithPoi(const Poi& poi);
     void removeShareTransformWithPoi(const Poi& poi);
-    /// A shape of a shape layer of the same map; cut-outs of the dim screen cannot follow.
+    /// A shape of a shape layer of the same map; cut-outs of the dim screen, removed shapes and
+    /// those of other maps are passed over.
     void shareTransformWithShape(const Shape& shape);
     void removeShareTransformWithShape(const Shape& shape);
 };

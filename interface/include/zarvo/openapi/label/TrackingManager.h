@@ -17,7 +17,7 @@ public:
     TrackingManager(const TrackingManager&) = delete;
     TrackingManager& operator=(const TrackingManager&) = delete;
 
-    /// Does nothing while it tracks, or for a POI that has been removed.
+    /// Does nothing while it tracks, or for a POI that has been removed or is of another map.
     void startTrackingPoi(const Poi& poi);
     void stopTracking();
     [[nodiscard]] bool isTracking() const { return _isTracking; }

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] std::shared_ptr<Polyline> getPolyline(const std::string& id) const {
         return _polylines.get(id);
     }
+    [[nodiscard]] bool hasPolygon(const std::string& id) const { return _polygons.contains(id); }
+    [[nodiscard]] bool hasPolyline(const std::string& id) const { return _polylines.contains(id); }
 
     // The callback runs at once, also for an unknown id.
     void removePolygon(const std::string& id, const Callback& callback);
