@@ -232,6 +232,34 @@ TEST_F(HostPois, OwnBadgesStartHiddenAndShowHideAndGoApartFromTheStyleBadges) {
     EXPECT_EQ(green(), dot);
 }
 
+TEST_F(HostPois, OwnBadgeNamedLikeAStyleBadgeShowsHidesAndGoesAlone) {
+    constexpr image::Color kCyan{0x00FFFFFF};
+    const auto poi = addShown({.styleID = "red"});
+    const auto cyan = [&] { return settle().count(kCyan); };
+    const auto green = [&] { return settle().count(kGreen); };
+    const int dot = green();
+    ASSERT_GT(dot, 0);
+    poi->addBadge({.badgeID = "dot", .image = solid(kBadgeSide, kCyan), .offset = {0, 0.5}});
+    poi->showBadge("dot");
+    const int own = cyan();
+    EXPECT_GT(own, 0);
+    EXPECT_EQ(green(), dot);
+
+    poi->hideBadge("dot");
+    EXPECT_EQ(cyan(), 0);
+    EXPECT_EQ(green(), dot);
+
+    poi->showBadge("dot");
+    poi->hideStyleBadge("dot");
+    EXPECT_EQ(green(), 0);
+    EXPECT_EQ(cyan(), own);
+
+    poi->showStyleBadge("dot");
+    poi->removeBadge("dot");
+    EXPECT_EQ(cyan(), 0);
+    EXPECT_EQ(green(), dot);
+}
+
 TEST_F(HostPois, BadgesAddedOneByOneAreAllKeptAndEachRemovesAlone) {
     constexpr image::Color kCyan{0x00FFFFFF};
     const auto poi = addShown({.styleID = "red"});

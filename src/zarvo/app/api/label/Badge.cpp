@@ -1,5 +1,8 @@
 #include "zarvo/app/api/label/Badge.h"
 
+#include <atomic>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "zarvo/app/IAppEngine.h"
@@ -19,12 +22,19 @@ Vector2f sizeOf(const std::shared_ptr<image::ImageData>& image) {
     return image ? ToVector2f(image->getSize()) : Vector2f();
 }
 
+/// Counted atomically, since style badges are made on the worker thread.
+std::string uniqueKeyOf(const std::string& id) {
+    static std::atomic<std::uint64_t> count = 0;
+    return id + '#' + std::to_string(++count);
+}
+
 }  // namespace
 
 Badge::Badge(IAppEngine* engine, view::IRenderView* view, BadgeData data, BadgeDynamicTextData text)
     : ApiObjectBase(engine, view, data.id),
       _data(std::move(data)),
       _text(std::move(text)),
+      _decorationKey(uniqueKeyOf(_data.id)),
       _offset(_data.offset) {}
 
 void Badge::_doInitialize() {
@@ -35,7 +45,7 @@ void Badge::_doInitialize() {
     }
     if (!image) return;
     _decoration = geometry::factory::LabelFactory::CreatePointDecoration(
-        {.image = std::move(image), .zOrder = _data.zOrder, .id = _data.id});
+        {.image = std::move(image), .zOrder = _data.zOrder, .id = _decorationKey});
 }
 
 void Badge::_doEnable() {
@@ -80,7 +90,7 @@ void Badge::_attach() {
 
 void Badge::_detach() {
     if (!std::exchange(_attached, false)) return;
-    _parent->getIcon().removeDecoration(getId());
+    _parent->getIcon().removeDecoration(_decorationKey);
     _engine->needDrawing();
 }
 

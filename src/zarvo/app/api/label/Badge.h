@@ -18,7 +18,9 @@ class IDecoration;
 namespace zarvo::app::api::label {
 
 /// Puts a decoration on its parent's icon while it is both shown and enabled. A point label or its
-/// components own it. One without an image or a text draws nothing.
+/// components own it. One without an image or a text draws nothing. A host's badge and a badge of
+/// the label's style may have the same id on one icon, so the icon knows the decoration under a key
+/// of its own.
 class Badge final : public ApiObjectBase<IBadge> {
 public:
     Badge(IAppEngine* engine, view::IRenderView* view, BadgeData data,
@@ -47,6 +49,7 @@ private:
 
     const BadgeData _data;
     const BadgeDynamicTextData _text;
+    const std::string _decorationKey;
     Vector2f _offset;
     std::shared_ptr<geometry::label::decoration::IDecoration> _decoration;
     geometry::label::IPointLabel* _parent = nullptr;
