@@ -1,7 +1,12 @@
 #include "zarvo/openapi/gui/GuiManager.h"
 
+#include <optional>
+#include <string>
+#include <type_traits>
+
 #include "interface/gui/GuiReading.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Places.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
@@ -22,6 +27,18 @@ std::shared_ptr<bridge::MapGuiManagerProtocol> managerOf(const std::weak_ptr<Vie
     return isLive(view)
                ? view.lock()->engineInterface()->getManager<bridge::MapGuiManagerProtocol>()
                : nullptr;
+}
+
+/// Whether the window has a place that the map can show; logs why not. Without one the engine
+/// would stand it at longitude 0, latitude 0.
+bool hasPlace(const InfoWindow& window) {
+    const auto fault = window.position()
+                           ? places::FaultOf(*window.position(), /*needsCoordinate=*/true)
+                           : std::optional<std::string>("is not set");
+    if (!fault) return true;
+    Logger::logWarn("addInfoWindow refused for info window " + window.name() + ": its position " +
+                    *fault + "; the window is not added");
+    return false;
 }
 
 }  // namespace
@@ -114,6 +131,9 @@ void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
     constexpr const char* kAdd =
         std::is_same_v<Widget, SpriteGui> ? "addSpriteGui" : "addInfoWindow";
     if (RefusedForRemovedView(view, kAdd, widget->name())) return;
+    if constexpr (std::is_same_v<Widget, InfoWindow>) {
+        if (!hasPlace(*widget)) return;
+    }
     // The bridge reads the widget when the command runs, so what the host sets before then counts.
     if (_manager) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {

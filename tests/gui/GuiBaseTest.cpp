@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/gui/PanelTest.h"
+#include "tests/support/LogCapture.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/gui/component/Bitmaps.h"
 #include "zarvo/gui/component/Layouts.h"
@@ -145,6 +146,32 @@ TEST_F(Panel, TwoRootsShareOneTextureAndDrawContiguousIndexRanges) {
     EXPECT_EQ(renderables[0]->getIndexLength(), 6U);
     EXPECT_EQ(renderables[1]->getIndexOffset(), 6U);
     EXPECT_EQ(renderables[1]->getIndexLength(), 18U);
+}
+
+TEST_F(Panel, LeavesOutQuadsPastWhatItsIndicesCanNameAndSaysSo) {
+    // 16-bit indices name 16,384 quads; a row of 16,400 dots and one more root go past them.
+    constexpr std::uint32_t kDrawable = 16384;
+    const test::LogCapture log;
+    auto panel = addPanel([](TestPanel& panel) {
+        auto row = std::make_shared<HorizontalLayout>(&panel, "row");
+        for (int i = 0; i < 16400; ++i)
+            row->addChild(bitmap(panel, filled(1, 1, kBlue), "dot" + std::to_string(i)));
+        panel.addRootComponent(row);
+        panel.findComponent("dot0")->setCollisionable(true);
+        auto last = bitmap(panel, filled(20, 20, kRed), "last");
+        last->setStartPoint({100, 100});
+        last->setCollisionable(true);
+        panel.addRootComponent(last);
+    });
+    const auto& renderables = panel->getPanelShape()->getMeshes().front()->getRenderables();
+    ASSERT_EQ(renderables.size(), 2U);
+    EXPECT_EQ(renderables[0]->getIndexOffset(), 0U);
+    EXPECT_EQ(renderables[0]->getIndexLength(), kDrawable * 6);
+    EXPECT_EQ(renderables[1]->getIndexLength(), 0U);
+    // Only the first dot can be picked: the last root is not drawn.
+    EXPECT_EQ(panel->getPanelShape()->getMeshes().front()->getChunkCount(), 1);
+    // The row's 16,400 dots, the row itself and the last root.
+    EXPECT_EQ(log.count("has 16402 quads, and a widget draws at most 16384"), 1);
 }
 
 TEST_F(Panel, ShowAndHideAddAndRemoveItsShapeAndApplyClickability) {

@@ -5,6 +5,7 @@
 
 #include "tests/support/HostTest.h"
 #include "tests/support/ImageFiles.h"
+#include "tests/support/LogCapture.h"
 
 using namespace zarvo::openapi;
 using testing::ElementsAre;
@@ -73,6 +74,24 @@ protected:
 
     std::shared_ptr<GuiManager> guis;
 };
+
+TEST_F(HostWidgets, ASpriteOfMoreImagesThanOneWidgetCanDrawLeavesTheRestOutAndSaysSo) {
+    // 16,384 quads is what 16-bit indices can name; the red square comes after them.
+    const LogCapture log;
+    const auto sprite = SpriteGui::create("crowd");
+    const UIImage dot = solid(1, kBlue);
+    for (int i = 0; i < 16400; ++i) {
+        const auto image = GuiImage::create("dot" + std::to_string(i));
+        image->setImage(dot);
+        sprite->addChild(image);
+    }
+    const auto last = GuiImage::create("last");
+    last->setImage(solid(kSide, kRed));
+    sprite->addChild(last);
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    EXPECT_FALSE(settle().boundsOf(kRed));
+    EXPECT_EQ(log.count("widget sg_crowd has 16402 quads, and a widget draws at most 16384"), 1);
+}
 
 TEST_F(HostWidgets, SpriteButtonLandsAtItsCornerAndItsTapsReachTheHostWhileShown) {
     const auto sprite = SpriteGui::create("zoom");

@@ -23,6 +23,7 @@
 #include "zarvo/gui/component/GuiComponentBase.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/physics/IPhysicsModel.h"
+#include "zarvo/physics/chunk/IChunk.h"
 #include "zarvo/physics/factory/PhysicsFactory.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 #include "zarvo/scene/layer/ILayer.h"
@@ -41,6 +42,8 @@ using scene::factory::ShapeFactory;
 constexpr const char* kTag = "XfwCore";
 constexpr std::uint32_t kVerticesPerQuad = 4;
 constexpr std::uint32_t kIndicesPerQuad = 6;
+/// 16-bit indices name 65,536 vertices, so one panel mesh draws this many quads at most.
+constexpr std::uint32_t kMaxDrawnQuads = 65536 / kVerticesPerQuad;
 constexpr unsigned int kAtlasPadding = 1;
 constexpr float kLargest = std::numeric_limits<float>::max();
 const image::Color kClearAtlas{0xFFFFFF00};
@@ -187,6 +190,12 @@ void GuiBase::_updateComponent() {
         _quadCapacity = total;
     }
     if (!_vertexBytes) return;
+    if (total > kMaxDrawnQuads) {
+        common::log2Warn(kTag,
+                         "widget %s has %u quads, and a widget draws at most %u: those past them "
+                         "are left out",
+                         _name.c_str(), total, kMaxDrawnQuads);
+    }
 
     _vertexBytes->setPosition(0);
     const auto& chunks = mesh.getChunks();
@@ -195,19 +204,27 @@ void GuiBase::_updateComponent() {
     std::vector<int> starts;
     for (std::size_t i = 0; i < rootCount; ++i) {
         graphics::renderable::IRenderable& renderable = *mesh.getRenderables()[i];
-        renderable.setIndexOffset(quads * kIndicesPerQuad);
+        // Quads past the index range would draw the vertices of earlier ones again.
+        const unsigned int firstDrawn = std::min(quads, kMaxDrawnQuads);
+        renderable.setIndexOffset(firstDrawn * kIndicesPerQuad);
         renderable.getMaterial()->removeTexture(graphics::texture::TextureLayer::Diffuse);
         renderable.getMaterial()->addTexture(graphics::texture::TextureLayer::Diffuse,
                                              _atlasTexture);
         starts.push_back(static_cast<int>(chunkCount));
         _roots[i]->updateVertexData(static_cast<int>(i), _vertexBytes, chunks, chunkCount, quads);
-        renderable.setIndexLength(quads * kIndicesPerQuad - renderable.getIndexOffset());
+        renderable.setIndexLength((std::min(quads, kMaxDrawnQuads) - firstDrawn) * kIndicesPerQuad);
     }
     if (const auto& vertices = mesh.getVertices(graphics::buffer::VertexSemantic::Position);
         vertices && quads != 0) {
         vertices->upload(_vertexBytes, 0, quads * kVerticesPerQuad);
     }
-    mesh.setChunkMaxCount(static_cast<int>(chunkCount));
+    // What is left out of the draw is left out of picking too: chunks come in quad order.
+    unsigned int pickable = 0;
+    while (pickable < chunkCount &&
+           chunks[pickable]->getIndexOffset() < kMaxDrawnQuads * kIndicesPerQuad) {
+        ++pickable;
+    }
+    mesh.setChunkMaxCount(static_cast<int>(pickable));
     _updateBVH(starts);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingMapManagers.h"
 #include "zarvo/openapi/gui/GuiComponents.h"
 #include "zarvo/openapi/gui/GuiManager.h"
@@ -67,6 +68,7 @@ TEST_F(WidgetSending, CreatesAWidgetOnceAndKeepsWhatADetachedOneIsToldToItself) 
 TEST_F(WidgetSending, LeavesTheEngineWidgetsUnlessCleared) {
     const auto sprite = SpriteGui::create("a");
     const auto window = InfoWindow::create("a");
+    window->setPosition(MapPoint(127, 37));
     sprites().addSpriteGui(sprite);
     windows().addInfoWindow(window);
     EXPECT_EQ(sent(), (Rows{"createSpriteGui(a, map)", "createInfoWindow(a, map)"}));
@@ -121,6 +123,24 @@ TEST_F(WidgetSending, MovesAndShowsAnInfoWindowOnlyWhileItIsOnTheMap) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(WidgetSending, RefusesAnInfoWindowWithoutAPlaceUntilItHasOne) {
+    const test::LogCapture log;
+    const auto window = InfoWindow::create("shop");
+    windows().addInfoWindow(window);
+    window->setPosition(MapPoint());
+    windows().addInfoWindow(window);
+    EXPECT_EQ(sent(), Rows{});
+    EXPECT_FALSE(windows().isInfoWindowExist("shop"));
+    EXPECT_EQ(log.count("addInfoWindow refused for info window shop: its position is not set; "
+                        "the window is not added"),
+              2);
+
+    window->setPosition(MapPoint(127.25, 37.25));
+    windows().addInfoWindow(window);
+    EXPECT_EQ(sent(), Rows{"createInfoWindow(shop, map)"});
+    EXPECT_TRUE(windows().isInfoWindowExist("shop"));
+}
+
 TEST_F(WidgetSending, AnimatedImageNamesTheWidgetItIsInOnlyWhileItIsOnTheMap) {
     const auto spinner = GuiAnimatedImage::create("spinner");
     const auto sprite = SpriteGui::create("busy");
@@ -141,6 +161,7 @@ TEST_F(WidgetSending, AnimatedImageNamesTheWidgetItIsInOnlyWhileItIsOnTheMap) {
     body->setChild(spinner);
     const auto window = InfoWindow::create("shop");
     window->setBody(body);
+    window->setPosition(MapPoint(127, 37));
     windows().addInfoWindow(window);
     spinner->pause();
     spinner->resume();
@@ -159,6 +180,7 @@ TEST_F(WidgetSending, AnimatedImageHiddenByALaterOneOfItsIdNamesNoWidget) {
     body->setChild(column);
     const auto window = InfoWindow::create("shop");
     window->setBody(body);
+    window->setPosition(MapPoint(127, 37));
     windows().addInfoWindow(window);
 
     hidden->start();
