@@ -123,6 +123,31 @@ TEST_F(HostPois, OneTurnDrawsIconBadgeAndTextAtTheProjectedPixelAndCallsBackOnce
     EXPECT_TRUE(poi->isShow());
 }
 
+TEST_F(HostPois, ALineAskingBeyondItsTextStylesTakesTheLastAlsoWithoutAnIcon) {
+    const LogCapture log;
+    const auto lineOf = [](image::Color color) {
+        return PoiTextLineStyle{
+            .textStyle = {.fontSize = 24, .fontColor = uiColorOf(color), .strokeThickness = 0}};
+    };
+    labels->addPoiStyle({.styleID = "words",
+                         .styles = {{.textStyle = PoiTextStyle{
+                                         .textLineStyles = {lineOf(kGreen), lineOf(kMagenta)}}}}});
+    std::vector<std::shared_ptr<Poi>> reported;
+    auto poi = layer->addPoi({.styleID = "words", .texts = {{.text = "Cafe", .styleIndex = 5}}},
+                             kPlace, [&](std::shared_ptr<Poi> done) { reported.push_back(done); });
+    poi->show();
+    const Picture& picture = settle();
+
+    ASSERT_THAT(reported, ElementsAre(poi));
+    EXPECT_EQ(log.count("fail to initialize"), 0);
+    EXPECT_FALSE(picture.boundsOf(kGreen, 40));
+    const auto text = picture.boundsOf(kMagenta, 40);
+    ASSERT_TRUE(text) << savePicture(picture);
+    const auto centre = pixelOf(kPlace);
+    EXPECT_NEAR(text->x + text->width / 2.0, centre.x, 2);
+    EXPECT_NEAR(text->y + text->height / 2.0, centre.y, 2);
+}
+
 TEST_F(HostPois, TapReachesTheMapThenThePoiThenTheDelegateAndSkipsAFreedTarget) {
     const auto delegate = std::make_shared<TapRecorder>();
     map().setEventDelegate(delegate);

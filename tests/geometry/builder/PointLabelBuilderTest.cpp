@@ -56,15 +56,23 @@ TEST_F(PointLabelBuilding, TextWithoutAnIconBecomesTheIcon) {
     EXPECT_NEAR(second->y, line.height * 1.5, 2.5);
 }
 
-TEST_F(PointLabelBuilding, StyleIndexBeyondTheFormatsIsForgivenOnlyBesideAnIcon) {
+TEST_F(PointLabelBuilding, StyleIndexBeyondTheFormatsTakesTheLastWithOrWithoutAnIcon) {
     style::LabelStyleData style{.text = {{format(30, kRed), format(30, kBlue)}, {LayoutType::Top}}};
     const PointTextData text{.lines = {{"H", 7}}};
-    EXPECT_THROW(PointLabelBuilder::MakeLabelStyle(view(), text, style), std::out_of_range);
+    const test::Picture alone(*PointLabelBuilder::MakeLabelStyle(view(), text, style).image);
+    EXPECT_GT(alone.count(kBlue), 0);
+    EXPECT_EQ(alone.count(kRed), 0);
 
     style.icon = block(4, 4, kGreen);
     const auto result = PointLabelBuilder::MakeLabelStyle(view(), text, style);
     ASSERT_EQ(result.textLines.size(), 1u);
     EXPECT_GT(test::Picture(*result.textLines[0].image).count(kBlue), 0);
+
+    const auto badge = PointLabelBuilder::MakeBadgeTextImages(view(), nullptr, text.lines,
+                                                              style.text.formats, 1.0f);
+    EXPECT_GT(test::Picture(*badge).count(kBlue), 0);
+    EXPECT_THROW(PointLabelBuilder::MakeBadgeTextImages(view(), nullptr, text.lines, {}, 1.0f),
+                 std::out_of_range);
 }
 
 TEST_F(PointLabelBuilding, FontScaleIsTruncatedAndLinesAreCutAt512Pixels) {

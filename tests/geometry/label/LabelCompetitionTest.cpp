@@ -97,6 +97,29 @@ TEST_F(LabelCompetition, PoliciesOfEqualZOrderShareOnePool) {
     EXPECT_TRUE(isShown(foreign) && isShown(own));
 }
 
+TEST_F(LabelCompetition, PoliciesOfEqualZOrderKeepTheirOwnClickability) {
+    // The policy that comes first by id places the pooled labels of both under its own name.
+    const struct {
+        const char* first;
+        bool firstClickable;
+        const char* second;
+    } cases[] = {{"art", false, "shops"}, {"art", true, "shops"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.firstClickable);
+        labels->addPolicy({.id = each.first, .zOrder = 7, .clickable = each.firstClickable});
+        labels->addPolicy({.id = each.second, .zOrder = 7, .clickable = !each.firstClickable});
+        labels->clear();
+        addSquare(each.first, {30, 30}, 3);
+        addSquare(each.second, {90, 90}, 4);
+        (void)draw();
+
+        const std::string firstHit = each.firstClickable ? std::string(each.first) + "/3" : "";
+        const std::string secondHit = each.firstClickable ? "" : std::string(each.second) + "/4";
+        EXPECT_EQ(pick({30, 30}), firstHit);
+        EXPECT_EQ(pick({90, 90}), secondHit);
+    }
+}
+
 TEST_F(LabelCompetition, PaddingKeepsIconsApart) {
     addSquare("poi", {40, 64}, 2);
     const auto near =

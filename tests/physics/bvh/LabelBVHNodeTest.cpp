@@ -158,10 +158,13 @@ TEST_F(LabelTree, AHitDescribesItsLabelEvenAfterItsTileHasGone) {
     EXPECT_EQ(hit.distance, 6);
     EXPECT_EQ(hit.pixelOffset, Vector2f(1, 2));
 
-    // Policies of one z-order are placed by the first of them, but keep their own labels.
+    // Policies of one z-order are placed by the first of them, but keep their own labels, which
+    // can be picked only while their own policy is among the pickable ones.
     geometry::label::policy::StubLabelPolicy own;
     own.name = "cafes";
     cafe.owner = &own;
+    EXPECT_EQ(touch({10, 10}).id, "nothing");
+    pickable.push_back("cafes");
     EXPECT_EQ(touch({10, 10}).groupId, "cafes");
 
     tree.reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <stdexcept>
 
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/font/TextField.h"
@@ -39,6 +40,14 @@ ImageData::Size setUp(font::TextField& field, const label::TextLine& line,
     return field.getPixelSize(kMaxLineWidth);
 }
 
+/// A line that asks for a style beyond the list takes the last, whether or not its label has an
+/// icon; only a list without any raises std::out_of_range.
+const font::TextFormat& formatOf(const std::vector<font::TextFormat>& formats,
+                                 const label::TextLine& line) {
+    if (formats.empty()) throw std::out_of_range("no text style");
+    return formats[std::min<std::size_t>(line.styleIndex, formats.size() - 1)];
+}
+
 ImageData::Point centered(const ImageData::Size& inner, const ImageData::Size& outer) {
     return {static_cast<int>((outer.width - inner.width) / 2),
             static_cast<int>((outer.height - inner.height) / 2)};
@@ -51,7 +60,7 @@ public:
               const std::vector<font::TextFormat>& formats, float fontScale) {
         float gap = 0.0f;
         for (const label::TextLine& text : lines) {
-            const font::TextFormat& format = formats.at(text.styleIndex);
+            const font::TextFormat& format = formatOf(formats, text);
             Line& line = _lines.emplace_back(view.getGeometryManager()->getFontManager());
             line.size = setUp(line.field, text, format, fontScale);
             line.advance = format.lineSpace * static_cast<float>(line.size.height);
@@ -156,7 +165,7 @@ std::vector<label::PointTextStyleLineResult> PointLabelBuilder::MakeTextImages(
     std::vector<label::PointTextStyleLineResult> results;
     results.reserve(lines.size());
     for (const label::TextLine& line : lines) {
-        const auto& format = formats.at(std::min<std::size_t>(line.styleIndex, formats.size() - 1));
+        const auto& format = formatOf(formats, line);
         auto image = MakeTransparentImage(setUp(field, line, format, fontScale));
         field.drawBitmap(*image, {0, 0}, kMaxLineWidth);
         results.push_back({std::move(image), format.lineSpace});

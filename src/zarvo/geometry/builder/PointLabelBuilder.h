@@ -14,8 +14,8 @@ class IRenderView;
 namespace zarvo::geometry::builder {
 
 /// Makes point labels and renders their texts, each line at most 512 pixels wide. Any thread.
-/// Text that is not UTF-8 throws, and so does a style index beyond the formats
-/// (std::out_of_range), except in the lines beside an icon.
+/// Text that is not UTF-8 throws. A line whose style index lies beyond the formats takes the
+/// last; lines without any format throw std::out_of_range.
 class PointLabelBuilder {
 public:
     using TextLines = std::vector<label::TextLine>;
@@ -36,7 +36,7 @@ public:
                                                        const label::PointTextData& text,
                                                        const style::LabelStyleData& style);
 
-    /// One image for each line. A style index beyond the formats takes the last.
+    /// One image for each line.
     static std::vector<label::PointTextStyleLineResult> MakeTextImages(
         const view::IRenderView& view, const TextLines& lines, const style::LabelStyleData& style,
         float fontScale);

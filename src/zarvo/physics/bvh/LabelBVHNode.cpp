@@ -243,9 +243,13 @@ const LabelBVHNode::Entry* LabelBVHNode::Cell::pick(const Rayd& ray,
                                                     const std::vector<std::string>& layers) const {
     for (const std::string& layer : layers) {
         for (const Entry& entry : entries) {
-            if (*entry.layer != layer) continue;
             const chunk::IPickLabel* label = entry.chunk->getLabel();
-            if (label && label->getClickable() && entry.chunk->pick(ray)) return &entry;
+            if (!label || !label->getClickable()) continue;
+            // Labels of policies that share a z-order are filed under the first of them, yet
+            // each policy decides for its own labels whether they can be picked.
+            const std::string* policy = label->getPolicyName();
+            if ((policy ? *policy : *entry.layer) != layer) continue;
+            if (entry.chunk->pick(ray)) return &entry;
         }
     }
     return nullptr;

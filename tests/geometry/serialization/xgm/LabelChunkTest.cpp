@@ -160,7 +160,8 @@ TEST_F(LabelChunks, ARotatedPointLabelLiesOnTheGround) {
 }
 
 TEST_F(LabelChunks, ABadLabelCostsOnlyItselfAndChunksOfOneNameShareARange) {
-    auto beyondFormats = place("a");
+    // A line beyond its style's formats is no fault: it takes the last.
+    auto beyondFormats = place("a", "beyond");
     beyondFormats.lines[0].styleOffset = 9;
     auto brokenRoad = place("\xE2\x82");
     brokenRoad.points.push_back({50, 0});
@@ -173,12 +174,13 @@ TEST_F(LabelChunks, ABadLabelCostsOnlyItselfAndChunksOfOneNameShareARange) {
                  .addLabels("names", {brokenRoad, unknownStyle})
                  .finish());
     ASSERT_TRUE(labels);
-    ASSERT_EQ(labels->labels.size(), 2U);
+    ASSERT_EQ(labels->labels.size(), 3U);
     EXPECT_EQ(labels->labels[0]->getData().id, "first");
-    EXPECT_EQ(labels->labels[1]->getData().id, "second");
+    EXPECT_EQ(labels->labels[1]->getData().id, "beyond");
+    EXPECT_EQ(labels->labels[2]->getData().id, "second");
     ASSERT_EQ(labels->ranges.size(), 1U);
-    EXPECT_EQ(labels->ranges[0].count, 2);
-    EXPECT_EQ(_log.count("label skipped"), 3);
+    EXPECT_EQ(labels->ranges[0].count, 3);
+    EXPECT_EQ(_log.count("label skipped"), 2);
 }
 
 TEST_F(LabelChunks, StandInBuildingTilesToo) {
