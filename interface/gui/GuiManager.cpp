@@ -1,6 +1,7 @@
 #include "zarvo/openapi/gui/GuiManager.h"
 
 #include "interface/gui/GuiReading.h"
+#include "interface/gui/WidgetFaults.h"
 #include "interface/module/Logger.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ViewBase.h"
@@ -114,6 +115,10 @@ void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
     constexpr const char* kAdd =
         std::is_same_v<Widget, SpriteGui> ? "addSpriteGui" : "addInfoWindow";
     if (RefusedForRemovedView(view, kAdd, widget->name())) return;
+    if (widgets::Refuses(kAdd, widgets::NameOf(*widget), widgets::TreesOf(*widget),
+                         "nothing is added")) {
+        return;
+    }
     // The bridge reads the widget when the command runs, so what the host sets before then counts.
     if (_manager) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {
