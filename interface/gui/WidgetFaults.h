@@ -43,6 +43,26 @@ inline std::optional<std::string> FaultOfTexts(const std::vector<const GuiCompon
     return fault;
 }
 
+/// The images of the trees that have no picture, as "its component icon has no image" or "its
+/// components icon and frame have no image"; nothing when every one has its picture.
+inline std::optional<std::string> FaultOfImages(const std::vector<const GuiComponentBase*>& trees) {
+    std::vector<std::string> missing;
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            const auto* image = dynamic_cast<const GuiImage*>(&component);
+            if (image && !image->image()) missing.push_back(component.componentId());
+        });
+    }
+    if (missing.empty()) return std::nullopt;
+    if (missing.size() == 1) return "its component " + missing.front() + " has no image";
+    std::string names;
+    for (std::size_t index = 0; index < missing.size(); ++index) {
+        if (index > 0) names += index + 1 == missing.size() ? " and " : ", ";
+        names += missing[index];
+    }
+    return "its components " + names + " have no image";
+}
+
 /// The trees that the bridge reads of the widget.
 inline std::vector<const GuiComponentBase*> TreesOf(const SpriteGui& sprite) {
     return {sprite.main().get()};
@@ -60,13 +80,18 @@ inline std::string NameOf(const InfoWindow& window) {
 }
 
 /// Whether `operation` must refuse the widget, named as "sprite clock", because a text of its trees
-/// is not UTF-8; if so it has warned, ending with `outcome`.
+/// is not UTF-8; if so it has warned, ending with `outcome`. Images without a picture only get a
+/// warning: the placeholder stands in for each.
 inline bool Refuses(const char* operation, const std::string& widget,
                     const std::vector<const GuiComponentBase*>& trees, const char* outcome) {
     if (const auto fault = FaultOfTexts(trees)) {
         Logger::logWarn(std::string(operation) + " refused for " + widget + ": " + *fault + "; " +
                         outcome);
         return true;
+    }
+    if (const auto fault = FaultOfImages(trees)) {
+        Logger::logWarn(std::string(operation) + " for " + widget + ": " + *fault +
+                        ", so an empty placeholder stands in");
     }
     return false;
 }

@@ -395,6 +395,20 @@ TEST_F(CarelessLaterHost, WidgetTextThatIsNotUtf8IsRefusedNamingTheWidgetItsComp
         EXPECT_EQ(log.count("refused"), 1);
         EXPECT_FALSE(log.contains("fail to initialize"));
     }
+
+    // An image without a picture is drawn as the placeholder, and its widget and component are
+    // named before the engine's own line.
+    const LogCapture log;
+    const auto plain = SpriteGui::create("plain");
+    plain->addChild(GuiImage::create("icon"));
+    sprites->addSpriteGui(plain);
+    settle();
+    EXPECT_TRUE(plain->isShow());
+    EXPECT_THAT(log.lines(), testing::ElementsAre(
+                                 testing::HasSubstr("addSpriteGui for sprite plain: its component "
+                                                    "icon has no image, so an empty "
+                                                    "placeholder stands in"),
+                                 testing::HasSubstr("Image is nil")));
 }
 
 TEST_F(CarelessLaterHost, BadgesRoutesAndWaveTextsThatCannotBeDrawnAreNamedInTheirWarning) {
