@@ -186,6 +186,19 @@ TEST_F(HostRoute, AChangeToNoDrawableLineIsRefusedAsAnAddOfItIsAndTheRouteStays)
     EXPECT_THAT(log.lines(), testing::IsEmpty());
 }
 
+TEST_F(HostRoute, APatternWithoutAnImageIsNamedWithItsStyleSetBeforeTheEnginesLine) {
+    const LogCapture log;
+    RouteStyleSet set{.styleSetID = "dotted", .styles = {{{{.width = 12, .patternIndex = 1}}}}};
+    set.addPattern({.pattern = solid(8, 8, 0x00FF00FF), .distance = 16});
+    set.addPattern({.distance = 16});
+    routes().addRouteStyleSet(set);
+    addBuilt({.routeID = "d", .styleID = "dotted", .segments = trip().segments});
+    EXPECT_THAT(log.lines(),
+                ElementsAre(testing::HasSubstr("addRouteStyleSet for style set dotted: its pattern "
+                                               "1 has no image, so an empty placeholder stands in"),
+                            testing::HasSubstr("Image is nil")));
+}
+
 TEST_F(HostRoute, RefusesBadOptionsAndMakesUpIDs) {
     LogCapture log;
     std::vector<bool> refused;
