@@ -93,6 +93,10 @@ void onCameraCallback(const Report& to, const Event&) {
     to.platform.onCameraCallback(to.view, /*finished=*/true);
 }
 
+void onCameraRefused(const Report& to, const Event&) {
+    to.platform.onCameraCallback(to.view, /*finished=*/false);
+}
+
 void onGuiEvent(const Report& to, const Event& event) {
     const auto& gui = static_cast<const event::GuiApplicationEvent&>(event);
     to.platform.onGuiEvent(to.view, gui.getGuiId(), gui.getGuiComponentId(), gui.type);
@@ -153,6 +157,7 @@ EventMediator::EventMediator(app::IAppEngine& engine, std::string viewName)
     _listen(EventCategory::CameraMove, CameraMoveEventType::MoveStart, onCameraMoveStart);
     _listen(EventCategory::CameraMove, CameraMoveEventType::MoveEnd, onCameraMoveEnd);
     _listen(EventCategory::CameraMove, CameraMoveEventType::Callback, onCameraCallback);
+    _listen(EventCategory::CameraMove, CameraMoveEventType::Refused, onCameraRefused);
     _listen(EventCategory::MapObject, event::PickEventType::Picked, onMapOjbectClick);
     _listen(EventCategory::RenderView, view::ViewEvent::FocusChanged, onFocusChanged);
     for (const auto type :

@@ -8,6 +8,7 @@
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/manager/CameraReader.h"
 #include "bridge/module/MapAppModule.h"
+#include "interface/records/Places.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/common/Log.h"
 
@@ -44,6 +45,20 @@ void warnOfHeightOutOfRange(const char* operation, const std::string& viewName,
                      below ? "lowest" : "highest", below ? lowest : highest);
 }
 
+/// Whether the transform takes the target off the map from `from`, where the camera looks when its
+/// turn comes; if so the warning says why, and the command is left out.
+bool refusesTransform(const char* operation, const std::string& viewName,
+                      const openapi::CameraTransformDelta& delta, const Vector3d& from) {
+    const auto fault = openapi::places::FaultOfTransform(ZVCoordConverter::toMapPoint(from),
+                                                         delta.deltaLon, delta.deltaLat);
+    if (!fault) return false;
+    common::log2Warn(common::kApiTag,
+                     "%s refused on view %s: the camera update is unsound: %s; the camera stays "
+                     "where it is",
+                     operation, viewName.c_str(), fault->c_str());
+    return true;
+}
+
 }  // namespace
 
 template <class Work>
@@ -68,6 +83,11 @@ auto MapCameraManager::_read(const std::string& viewName, Work work) const {
 void MapCameraManager::moveCameraWithCameraUpdate(const CameraUpdate& update,
                                                   const std::string& viewName, bool callback) {
     _move(viewName, [update, viewName, callback](EngineCamera& camera, const CameraReader& reader) {
+        const auto& delta = update.cameraTransform();
+        if (delta && refusesTransform("moveCamera", viewName, delta->deltaPos, reader.target())) {
+            camera.refuse(callback);
+            return;
+        }
         const openapi::CameraPosition goal = reader.resolve(update);
         warnOfHeightOutOfRange("moveCamera", viewName, update, goal, reader);
         camera.jumpAt(ZVCoordConverter::toWorld(goal.targetPoint, goal.height),
@@ -78,11 +98,16 @@ void MapCameraManager::moveCameraWithCameraUpdate(const CameraUpdate& update,
 void MapCameraManager::animateCameraWithCameraUpdate(const CameraUpdate& update,
                                                      const openapi::CameraAnimationOptions& options,
                                                      const std::string& viewName, bool callback) {
-    const app::api::CameraMoveOption option{
-        .duration = static_cast<std::uint32_t>(options.durationMs),
-        .autoElevation = options.autoElevation,
-        .consecutive = options.queued,
-        .notice = callback};
+    app::api::CameraMoveOption option{.duration = static_cast<std::uint32_t>(options.durationMs),
+                                      .autoElevation = options.autoElevation,
+                                      .consecutive = options.queued,
+                                      .notice = callback};
+    if (const auto& delta = update.cameraTransform()) {
+        // A queued transform starts where the moves before it end, which only the engine knows.
+        option.accepts = [deltaPos = delta->deltaPos, viewName](const Vector3d& from) {
+            return !refusesTransform("animateCamera", viewName, deltaPos, from);
+        };
+    }
     _move(viewName, [update, option, viewName](EngineCamera& camera, const CameraReader& reader) {
         const openapi::CameraPosition goal = reader.resolve(update);
         warnOfHeightOutOfRange("animateCamera", viewName, update, goal, reader);

@@ -73,14 +73,4 @@ std::optional<std::string> FaultOfUpdate(const CameraUpdate& update) {
     return std::nullopt;
 }
 
-std::optional<std::string> FaultOfTransform(const CameraTransform& transform,
-                                            const MapPoint& from) {
-    const GeoCoordinate start = from.wgsCoord();
-    const MapPoint end(start.longitude + transform.deltaPos.deltaLon,
-                       start.latitude + transform.deltaPos.deltaLat);
-    if (!places::FaultOf(end, /*needsCoordinate=*/true)) return std::nullopt;
-    return "its transform takes the target from " + places::Describe(from) + " to " +
-           places::Describe(end) + ", which " + places::kOffTheMap;
-}
-
 }  // namespace zarvo::openapi

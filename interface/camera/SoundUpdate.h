@@ -12,9 +12,4 @@ namespace zarvo::openapi {
 /// coordinate, an empty area.
 [[nodiscard]] std::optional<std::string> FaultOfUpdate(const CameraUpdate& update);
 
-/// Why the engine cannot take the transform from the target `from`: where it leads lies off the
-/// map. Nothing when it can.
-[[nodiscard]] std::optional<std::string> FaultOfTransform(const CameraTransform& transform,
-                                                          const MapPoint& from);
-
 }  // namespace zarvo::openapi

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "interface/gui/GuiReading.h"
+#include "interface/gui/WidgetFaults.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
 #include "interface/view/RemovedView.h"
@@ -133,6 +134,10 @@ void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
     if (RefusedForRemovedView(view, kAdd, widget->name())) return;
     if constexpr (std::is_same_v<Widget, InfoWindow>) {
         if (!hasPlace(*widget)) return;
+    }
+    if (widgets::Refuses(kAdd, widgets::NameOf(*widget), widgets::TreesOf(*widget),
+                         "nothing is added")) {
+        return;
     }
     // The bridge reads the widget when the command runs, so what the host sets before then counts.
     if (_manager) {

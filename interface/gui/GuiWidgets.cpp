@@ -1,6 +1,7 @@
 #include "zarvo/openapi/gui/GuiWidgets.h"
 
 #include "interface/gui/GuiReading.h"
+#include "interface/gui/WidgetFaults.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
@@ -126,6 +127,10 @@ void SpriteGui::doHide(bridge::MapGuiManagerProtocol& manager) {
 }
 
 void SpriteGui::update(bridge::MapGuiManagerProtocol& manager) {
+    if (widgets::Refuses("updateGui", widgets::NameOf(*this), widgets::TreesOf(*this),
+                         "the sprite stays as it was")) {
+        return;
+    }
     manager.updateSpriteGui(readerOf(std::static_pointer_cast<SpriteGui>(shared_from_this())),
                             *viewName());
 }
@@ -203,6 +208,10 @@ void InfoWindow::doHide(bridge::MapGuiManagerProtocol& manager) {
 }
 
 void InfoWindow::update(bridge::MapGuiManagerProtocol& manager) {
+    if (widgets::Refuses("updateGui", widgets::NameOf(*this), widgets::TreesOf(*this),
+                         "the window stays as it was")) {
+        return;
+    }
     manager.updateInfoWindow(readerOf(std::static_pointer_cast<InfoWindow>(shared_from_this())),
                              *viewName());
 }

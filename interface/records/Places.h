@@ -48,6 +48,17 @@ inline std::optional<std::string> FaultOf(const MapPoint& place, bool needsCoord
     return std::nullopt;
 }
 
+/// Why a camera transform cannot be taken from the target `from`: the deltas, in degrees, take it
+/// off the map. Nothing when they do not.
+inline std::optional<std::string> FaultOfTransform(const MapPoint& from, double deltaLon,
+                                                   double deltaLat) {
+    const GeoCoordinate start = from.wgsCoord();
+    const MapPoint end(start.longitude + deltaLon, start.latitude + deltaLat);
+    if (!FaultOf(end, /*needsCoordinate=*/true)) return std::nullopt;
+    return "its transform takes the target from " + Describe(from) + " to " + Describe(end) +
+           ", which " + kOffTheMap;
+}
+
 /// The fault of the first point of the list that the map cannot show, as "point 3 " and its fault.
 inline std::optional<std::string> FaultOfPoints(const std::vector<MapPoint>& points,
                                                 const char* pointName = "point") {

@@ -34,6 +34,12 @@ bool Route::isShow() const {
 
 void Route::changeStyleAndData(const std::string& styleID,
                                const std::vector<RouteSegment>& segments) {
+    if (const auto fault = FaultOfSegmentCount(segments)) {
+        // The head is the one that addRoute gives the same segments.
+        Logger::logWarn("Invalid RouteSegment. changeStyleAndData refused for route " + _routeID +
+                        " in layer " + _layerID + ": " + *fault + "; the route stays as it is");
+        return;
+    }
     if (const auto fault = FaultOfSegments(segments)) {
         Logger::logWarn("changeStyleAndData refused for route " + _routeID + " in layer " +
                         _layerID + ": " + *fault + "; the route stays as it is");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,21 @@
 #include "zarvo/openapi/route/RouteRecords.h"
 
 namespace zarvo::openapi {
+
+/// Why no segment can be drawn, as the end of a warning: a route needs one of two points or more.
+/// Nothing when one can.
+inline std::optional<std::string> FaultOfSegmentCount(const std::vector<RouteSegment>& segments) {
+    const auto drawable = [](const RouteSegment& segment) { return segment.points.size() >= 2; };
+    if (std::ranges::any_of(segments, drawable)) return std::nullopt;
+    if (segments.empty()) return "it has no segment";
+    std::string counts;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (!counts.empty()) counts += ", ";
+        counts +=
+            "segment " + std::to_string(i) + " has " + std::to_string(segments[i].points.size());
+    }
+    return "a route needs a segment of at least 2 points, and " + counts;
+}
 
 /// Why the map cannot show the segments, as "segment 1's point 3 " and the fault, or nothing when
 /// it can.

@@ -7,22 +7,6 @@
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
-namespace {
-
-/// Why no segment of the route can be drawn, as the end of a warning.
-std::string faultOfSegmentCount(const RouteOptions& option) {
-    if (option.segments.empty()) return "it has no segment";
-    std::string counts;
-    for (std::size_t i = 0; i < option.segments.size(); ++i) {
-        if (!counts.empty()) counts += ", ";
-        counts += "segment " + std::to_string(i) + " has " +
-                  std::to_string(option.segments[i].points.size());
-    }
-    return "a route needs a segment of at least 2 points, and " + counts;
-}
-
-}  // namespace
-
 std::string RouteLayer::_viewName() const {
     const auto map = _map.lock();
     return map ? map->viewName() : std::string();
@@ -63,9 +47,8 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
     if (const auto fault = _manager ? FaultOfGoneLayer(_map.lock(), false) : std::nullopt) {
         return refuse(refusal + *fault);
     }
-    if (!option.isValid()) {
-        return refuse("Invalid RouteSegment. " + refusal + faultOfSegmentCount(option) +
-                      "; nothing is added");
+    if (const auto fault = FaultOfSegmentCount(option.segments)) {
+        return refuse("Invalid RouteSegment. " + refusal + *fault + "; nothing is added");
     }
     if (option.routeID && _routes.contains(*option.routeID)) {
         return refuse("Route ID already exists.");

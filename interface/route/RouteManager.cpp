@@ -13,6 +13,13 @@ RouteManager::RouteManager(std::weak_ptr<ViewBase> view)
 
 void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
     if (const auto view = _view.lock(); view && !view->isRemoved()) {
+        // The engine's own line for a missing image names nothing.
+        for (std::size_t index = 0; index < styleSet.patterns.size(); ++index) {
+            if (styleSet.patterns[index].pattern) continue;
+            Logger::logWarn("addRouteStyleSet for style set " + styleSet.styleSetID +
+                            ": its pattern " + std::to_string(index) +
+                            " has no image, so an empty placeholder stands in");
+        }
         _manager->createRouteStyleSet(styleSet.styles, styleSet.patterns, styleSet.styleSetID,
                                       view->viewName());
     }

@@ -108,13 +108,9 @@ bool ZarvoMap::_isSound(const CameraUpdate& update, const char* operation) const
                         "that it gives");
         return false;
     }
-    auto fault = FaultOfUpdate(update);
-    if (const auto& transform = update.cameraTransform(); transform && !fault) {
-        // The engine adds the deltas to the target of the camera as the getters see it.
-        fault = FaultOfTransform(
-            *transform, CameraUpdate::makeWithMapView(*this).cameraPosition()->targetPoint);
-    }
-    if (fault) {
+    // Where a transform takes the target is known only when its turn comes, after the moves asked
+    // for before it: the camera manager refuses it then, in the same words.
+    if (const auto fault = FaultOfUpdate(update)) {
         Logger::logWarn(std::string(operation) + " refused on view " + viewName() +
                         ": the camera update is unsound: " + *fault +
                         "; the camera stays where it is");

@@ -107,11 +107,12 @@ void ZarvoMap::onMoveEnded(MoveBy by) {
     _tellDelegate(&Delegate::cameraDidStopped, by);
 }
 
-void ZarvoMap::onCameraCallback(bool /*finished*/) {
+void ZarvoMap::onCameraCallback(bool finished) {
     if (_cameraCallbacks.empty()) return;
     const auto callback = std::move(_cameraCallbacks.front());
     _cameraCallbacks.pop_front();
-    callback();
+    // A move refused when its turn came keeps its place in the order, but its callback never runs.
+    if (finished) callback();
 }
 
 void ZarvoMap::onViewResized() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "interface/camera/SoundUpdate.h"
+#include "interface/records/Places.h"
 
 namespace zarvo::openapi {
 namespace {
@@ -49,12 +50,12 @@ TEST(SoundUpdate, RefusesEveryNumberThatIsNotFiniteAndEveryPlaceOffTheMapOrWitho
 
 TEST(SoundUpdate, RefusesATransformThatTakesTheTargetOffTheMap) {
     const MapPoint from{179.5, 80};
-    EXPECT_EQ(FaultOfTransform({.deltaPos = {0.5, 5}}, from), std::nullopt);
+    EXPECT_EQ(places::FaultOfTransform(from, 0.5, 5), std::nullopt);
     for (const CameraTransformDelta delta : {CameraTransformDelta{.deltaLon = 0.6},
                                              {.deltaLat = 5.1},
                                              {.deltaLat = -170},
                                              {-360, 0}}) {
-        EXPECT_NE(FaultOfTransform({.deltaPos = delta}, from), std::nullopt)
+        EXPECT_NE(places::FaultOfTransform(from, delta.deltaLon, delta.deltaLat), std::nullopt)
             << delta.deltaLon << ", " << delta.deltaLat;
     }
 }

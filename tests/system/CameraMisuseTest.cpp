@@ -89,6 +89,70 @@ TEST_F(CarelessCamera, AnUpdateWithoutAPlaceOrOffTheMapIsRefusedWithOneWarningAn
     }
 }
 
+TEST_F(CarelessCamera, ATransformIsCheckedFromWhereTheMovesAskedBeforeItLeaveTheCamera) {
+    const CameraUpdate north = CameraUpdate::makeWithTarget({127, 80}, 15, 0, 0, map());
+    const CameraUpdate further = CameraUpdate::makeWithTransform({.deltaPos = {.deltaLat = 47}});
+    struct Case {
+        const char* line;
+        std::function<void(std::function<void()> there, std::function<void()> beyond)> moves;
+    };
+    const std::vector<Case> kCases{
+        {"moveCamera refused on view map: the camera update is unsound: its transform takes the "
+         "target from (127, 80",
+         [&](auto there, auto beyond) {
+             map().moveCamera(north, there);
+             map().moveCamera(further, beyond);
+         }},
+        {"animateCamera refused on view map: the camera update is unsound: its transform takes "
+         "the target from (127, 80",
+         [&](auto there, auto beyond) {
+             map().moveCamera(north, there);
+             map().animateCamera(further, {.durationMs = 100}, beyond);
+         }},
+        {"animateCamera refused on view map: the camera update is unsound: its transform takes "
+         "the target from (127, 8",
+         [&](auto there, auto beyond) {
+             map().animateCamera(north, {.durationMs = 200}, there);
+             map().animateCamera(further, {.queued = true, .durationMs = 100}, beyond);
+         }},
+    };
+    for (const Case& misuse : kCases) {
+        SCOPED_TRACE(misuse.line);
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        settle();
+        std::vector<std::string> ran;
+        const auto record = [&ran](const char* name) {
+            return [&ran, name] { ran.push_back(name); };
+        };
+        const LogCapture log;
+        misuse.moves(record("there"), record("beyond"));
+        settle();
+        EXPECT_EQ(log.count(misuse.line), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("which lies off the map"), 1);
+        EXPECT_EQ(log.count("; the camera stays where it is"), 1);
+        EXPECT_EQ(log.lines().size(), 1U) << testing::PrintToString(log.lines());
+        EXPECT_NEAR(centre().longitude, 127, 0.01);
+        EXPECT_NEAR(centre().latitude, 80, 0.01);
+        // The refused move's callback never runs, and those after it still run in their order.
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()), record("back"));
+        settle();
+        EXPECT_EQ(ran, (std::vector<std::string>{"there", "back"}));
+    }
+
+    // A queued transform that stays on the map from where the move before it ends is taken.
+    const LogCapture log;
+    bool called = false;
+    map().animateCamera(CameraUpdate::makeWithTarget({127, 60}, 15, 0, 0, map()),
+                        {.durationMs = 200});
+    map().animateCamera(CameraUpdate::makeWithTransform({.deltaPos = {.deltaLat = 20}}),
+                        {.queued = true, .durationMs = 100}, [&] { called = true; });
+    settle();
+    EXPECT_TRUE(called);
+    EXPECT_GT(centre().latitude, 62);
+    EXPECT_LT(centre().latitude, 85);
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
 TEST_F(CarelessCamera, LevelsAndHeightsBeyondTheCamerasAreCappedWithOneLineEach) {
     const int top = map().cameraMinLevel();
     const int bottom = map().maxLevel();

@@ -354,6 +354,88 @@ TEST_F(CarelessLaterHost, TextThatIsNotUtf8IsRefusedNamingTheItemAndWhereItStops
     EXPECT_THAT(places->getAllPois(), testing::SizeIs(1));
 }
 
+TEST_F(CarelessLaterHost, WidgetTextThatIsNotUtf8IsRefusedNamingTheWidgetItsComponentAndWhere) {
+    const auto guis = map().getGuiManager();
+    const auto sprites = guis->spriteGuiLayer();
+    const auto windows = guis->infoWindowLayer();
+    const std::vector<std::uint8_t> white(16, 255);
+    const UIImage dot = *UIImage::fromRGBA(2, 2, white);
+    const auto spriteWith = [](const std::string& name, std::string text) {
+        const auto sprite = SpriteGui::create(name);
+        const auto label = GuiText::create("label");
+        label->addText(std::move(text), {});
+        sprite->addChild(label);
+        return sprite;
+    };
+    const auto good = spriteWith("good", "fine");
+    sprites->addSpriteGui(good);
+    settle();
+    ASSERT_TRUE(good->isShow());
+
+    struct Case {
+        const char* warning;
+        /// Whether the widget reads as refused afterwards.
+        std::function<bool()> refused;
+    };
+    const std::vector<Case> kCases{
+        {"addSpriteGui refused for sprite bad: its component label's text 0 stops being UTF-8 at "
+         "byte 2; nothing is added",
+         [&] {
+             const auto bad = spriteWith("bad", "ab\xFF");
+             sprites->addSpriteGui(bad);
+             settle();
+             return sprites->getSpriteGui("bad") == nullptr && !bad->isShow();
+         }},
+        {"addInfoWindow refused for info window tip: its component words's text 1 stops being "
+         "UTF-8 at byte 0; nothing is added",
+         [&] {
+             const auto tip = InfoWindow::create("tip");
+             const auto body = GuiImage::create("body");
+             body->setImage(dot);
+             const auto words = GuiText::create("words");
+             words->addText("first", {});
+             words->addText("\xC3", {});
+             body->setChild(words);
+             tip->setBody(body);
+             tip->setPosition(MapPoint{127, 37.5});
+             windows->addInfoWindow(tip);
+             settle();
+             return windows->getInfoWindow("tip") == nullptr && !tip->isShow();
+         }},
+        {"updateGui refused for sprite good: its component label's text 0 stops being UTF-8 at "
+         "byte 1; the sprite stays as it was",
+         [&] {
+             std::static_pointer_cast<GuiText>(good->main()->getChild("label"))
+                 ->updateText(0, "a\x80");
+             good->updateGui();
+             settle();
+             return good->isShow() && sprites->getSpriteGui("good") == good;
+         }},
+    };
+    for (const Case& misuse : kCases) {
+        SCOPED_TRACE(misuse.warning);
+        const LogCapture log;
+        EXPECT_TRUE(misuse.refused());
+        EXPECT_EQ(log.count(misuse.warning), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("refused"), 1);
+        EXPECT_FALSE(log.contains("fail to initialize"));
+    }
+
+    // An image without a picture is drawn as the placeholder, and its widget and component are
+    // named before the engine's own line.
+    const LogCapture log;
+    const auto plain = SpriteGui::create("plain");
+    plain->addChild(GuiImage::create("icon"));
+    sprites->addSpriteGui(plain);
+    settle();
+    EXPECT_TRUE(plain->isShow());
+    EXPECT_THAT(log.lines(), testing::ElementsAre(
+                                 testing::HasSubstr("addSpriteGui for sprite plain: its component "
+                                                    "icon has no image, so an empty "
+                                                    "placeholder stands in"),
+                                 testing::HasSubstr("Image is nil")));
+}
+
 TEST_F(CarelessLaterHost, BadgesRoutesAndWaveTextsThatCannotBeDrawnAreNamedInTheirWarning) {
     const auto places = map().getLabelManager()->addLabelLayer({.layerID = "places"});
     const auto poi = places->addPoi({.itemID = "shop"}, {127, 37.5});

@@ -148,6 +148,57 @@ TEST_F(HostRoute, ShowsHidesRestylesAndOrders) {
     EXPECT_TRUE(pixelIs(picture(), 148, 400, kRed));
 }
 
+TEST_F(HostRoute, AChangeToNoDrawableLineIsRefusedAsAnAddOfItIsAndTheRouteStays) {
+    const auto route = addBuilt(trip());
+    const Picture before = settle();
+    ASSERT_TRUE(pixelIs(before, 148, 256, kRed));
+    struct Case {
+        const char* fault;
+        std::vector<RouteSegment> segments;
+    };
+    const std::vector<Case> kCases{
+        {"a route needs a segment of at least 2 points, and segment 0 has 1", {{{at(256, 40)}, 1}}},
+        {"it has no segment", {}},
+        {"a route needs a segment of at least 2 points, and segment 0 has 0, segment 1 has 1",
+         {{{}, 0}, {{at(256, 40)}, 1}}},
+    };
+    for (const Case& change : kCases) {
+        SCOPED_TRACE(change.fault);
+        const LogCapture log;
+        route->changeStyleAndData("trip", change.segments);
+        const Picture after = settle();
+        EXPECT_EQ(
+            log.count(std::string("Invalid RouteSegment. changeStyleAndData refused for route "
+                                  "r in layer L: ") +
+                      change.fault + "; the route stays as it is"),
+            1)
+            << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.lines().size(), 1U);
+        EXPECT_TRUE(route->isShow());
+        EXPECT_TRUE(pixelIs(after, 148, 256, kRed));
+        EXPECT_TRUE(pixelIs(after, 364, 256, kBlue));
+    }
+    // A change with one drawable segment is taken, even beside one that cannot be drawn.
+    const LogCapture log;
+    route->changeStyleAndData("trip", {{{at(256, 40)}, 0}, {{at(256, 40), at(256, 472)}, 1}});
+    EXPECT_TRUE(runUntil([&] { return picture().at(256, 100) == kBlue; }));
+    EXPECT_TRUE(pixelIs(settle(), 148, 256, background));
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
+TEST_F(HostRoute, APatternWithoutAnImageIsNamedWithItsStyleSetBeforeTheEnginesLine) {
+    const LogCapture log;
+    RouteStyleSet set{.styleSetID = "dotted", .styles = {{{{.width = 12, .patternIndex = 1}}}}};
+    set.addPattern({.pattern = solid(8, 8, 0x00FF00FF), .distance = 16});
+    set.addPattern({.distance = 16});
+    routes().addRouteStyleSet(set);
+    addBuilt({.routeID = "d", .styleID = "dotted", .segments = trip().segments});
+    EXPECT_THAT(log.lines(),
+                ElementsAre(testing::HasSubstr("addRouteStyleSet for style set dotted: its pattern "
+                                               "1 has no image, so an empty placeholder stands in"),
+                            testing::HasSubstr("Image is nil")));
+}
+
 TEST_F(HostRoute, RefusesBadOptionsAndMakesUpIDs) {
     LogCapture log;
     std::vector<bool> refused;

@@ -142,7 +142,7 @@ TEST_F(CameraCommands, RotationKeepsTheMiddleInPlace) {
 }
 
 TEST_F(CameraCommands, ChainIsOneMoveWithEveryNoticeInTurn) {
-    constexpr CameraMoveOption kChained{.duration = 100, .consecutive = true, .notice = true};
+    const CameraMoveOption kChained{.duration = 100, .consecutive = true, .notice = true};
     commands().moveAt(east(100), kChained);
     commands().rotateAt({0, 0.3, 0.5}, {.duration = 100, .consecutive = true});
     commands().moveBy({50, 0, 200}, {0, 0, 0.25}, kChained);

@@ -525,7 +525,7 @@ TEST_F(Navigation, PanThatBeginsInTheFrameAfterTheLastOneEndedIsAMoveOfItsOwn) {
 // Interruptions
 
 TEST_F(Navigation, GestureCutsAChainShortWithEveryNoticeOnce) {
-    constexpr CameraMoveOption kChained{.duration = 1000, .consecutive = true, .notice = true};
+    const CameraMoveOption kChained{.duration = 1000, .consecutive = true, .notice = true};
     commands().moveBy({0, 0, 1000}, {}, kChained);
     commands().moveBy({0, 0, 1000}, {}, kChained);
     fingers.drag(at(kSpot), at(kCenter), kCalm);

@@ -199,10 +199,11 @@ TEST_F(MapSending, RunsCameraCallbacksInTheOrderOfTheirMoves) {
                     "animateCameraWithCameraUpdate(orientation((0 0) h0 r0 t0), options(0ms), map, "
                     "true)"}));
 
-    reports().onCameraCallback(true);
-    EXPECT_EQ(ran, (std::vector<std::string>{"A"}));
+    // A move refused when its turn came keeps its place, but its callback does not run.
     reports().onCameraCallback(false);
-    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(ran.empty());
+    reports().onCameraCallback(true);
+    EXPECT_EQ(ran, (std::vector<std::string>{"B"}));
 }
 
 TEST_F(MapSending, TracksOnePoiAtATime) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "zarvo/app/api/animation/CameraPlanner.h"
 #include "zarvo/app/api/animation/NodeConstraintor.h"
@@ -206,6 +207,13 @@ void MapCameraManager::_submit(Step step) {
     step.orientation = controller::NormalizeEulerAngle(step.orientation);
 
     const bool rotates = step.kind == Step::Kind::RotateAt;
+    const bool animates = rotates ? isEnable() : isEnable() && _animationEnabled;
+    // A step that starts now is asked now, before it cuts a running one short; one that waits is
+    // asked when the step before it ends.
+    if ((!animates || !step.option.consecutive || _steps.empty()) && _refuses(step)) {
+        refuse(step.option.notice);
+        return;
+    }
     if (rotates && !isEnable()) {
         jumpAt(step.orientation, step.option.notice);
     } else if (!rotates && !(isEnable() && _animationEnabled)) {
@@ -216,6 +224,15 @@ void MapCameraManager::_submit(Step step) {
         _steps.push_back(step);
         if (_steps.size() == 1) _start();
     }
+}
+
+bool MapCameraManager::_refuses(const Step& step) const {
+    return step.kind == Step::Kind::MoveBy && step.option.accepts &&
+           !step.option.accepts(lookedAtGround(*_view));
+}
+
+void MapCameraManager::refuse(bool notice) {
+    if (notice) _send(CameraMoveEventType::Refused);
 }
 
 auto MapCameraManager::_resolve(const Step& step) const -> Step {
@@ -256,14 +273,24 @@ void MapCameraManager::_playFrontStep() {
 }
 
 void MapCameraManager::onEndAnimation() {
-    if (_steps.size() <= 1) {
-        _stop();
+    if (_steps.empty()) return;
+    // The finished step, then those after it that refuse to start from where it ended.
+    std::vector<CameraMoveEventType> notices;
+    const auto takeFront = [&](CameraMoveEventType notice) {
+        if (_steps.front().option.notice) notices.push_back(notice);
+        _steps.pop_front();
+    };
+    takeFront(CameraMoveEventType::Callback);
+    while (!_steps.empty() && _refuses(_steps.front())) {
+        takeFront(CameraMoveEventType::Refused);
+    }
+    if (_steps.empty()) {
+        _end(notices);
         return;
     }
-    const bool notice = _steps.front().option.notice;
-    _steps.pop_front();
     _playFrontStep();
-    if (notice) _send(CameraMoveEventType::Callback);
+    for (const CameraMoveEventType notice : notices)
+        _send(notice);
 }
 
 void MapCameraManager::onBeginCamera(const base::event::Event& event) {
@@ -272,14 +299,21 @@ void MapCameraManager::onBeginCamera(const base::event::Event& event) {
 
 void MapCameraManager::_stop() {
     if (_steps.empty()) return;
+    std::vector<CameraMoveEventType> notices;
+    for (const Step& step : std::exchange(_steps, {})) {
+        if (step.option.notice) notices.push_back(CameraMoveEventType::Callback);
+    }
+    _end(notices);
+}
+
+void MapCameraManager::_end(const std::vector<CameraMoveEventType>& notices) {
     _onMoveStarted.reset();
     _onAnimatorStopped.reset();
     _animator->stop();
     _animator->clearKeyTransform();
 
-    for (const Step& step : std::exchange(_steps, {})) {
-        if (step.option.notice) _send(CameraMoveEventType::Callback);
-    }
+    for (const CameraMoveEventType notice : notices)
+        _send(notice);
     _send(CameraMoveEventType::MoveEnd);
 }
 

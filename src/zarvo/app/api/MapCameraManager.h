@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,13 @@ struct CameraMoveOption {
     bool autoElevation = false;
     /// Waits for the running animation instead of replacing it.
     bool consecutive = false;
-    /// Asks for one CameraMoveEventType::Callback, whether it finishes, is cut short or never runs.
+    /// Asks for one CameraMoveEventType::Callback, whether it finishes, is cut short or never runs,
+    /// or one CameraMoveEventType::Refused when `accepts` leaves it out.
     bool notice = false;
+    /// For `moveBy`: asked, as the move's turn comes, whether it may start from the point the
+    /// camera then looks at. A move that it refuses is left out and the camera stays; whoever
+    /// gives it says why.
+    std::function<bool(const Vector3d& from)> accepts{};
 };
 
 /// An info window as far as the camera needs it: its size in pixels and the map point it stands on.
@@ -70,6 +76,9 @@ public:
     void moveBy(const Vector3d& offset, const EulerAngled& turn, const CameraMoveOption& option);
     /// About the middle of the virtual viewport. Animated even with animation switched off.
     void rotateAt(const EulerAngled& orientation, const CameraMoveOption& option);
+    /// Leaves out a command that its caller found unsound: the camera stays, and a notice asked for
+    /// is a CameraMoveEventType::Refused.
+    void refuse(bool notice);
     /// Levels the camera, then turns it north.
     void getBackNorth(bool notice);
 
@@ -132,7 +141,11 @@ private:
     [[nodiscard]] Step _resolve(const Step& step) const;
     void _start();
     void _playFrontStep();
+    /// Whether the move refuses to start from where the camera is now.
+    [[nodiscard]] bool _refuses(const Step& step) const;
     void _stop();
+    /// Ends the chain, whose steps have been taken out, with their notices in their order.
+    void _end(const std::vector<event::CameraMoveEventType>& notices);
     void onBeginCamera(const base::event::Event& event);
     void onEndAnimation();
     void _send(event::CameraMoveEventType type);

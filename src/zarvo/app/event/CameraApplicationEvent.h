@@ -13,6 +13,7 @@ enum class CameraMoveEventType : std::uint32_t {
     MoveStart = 0,
     MoveEnd = 1,
     Callback = 2,  ///< A camera command that asked for notice has finished.
+    Refused = 3,   ///< A camera command that asked for notice was left out as unsound.
 };
 
 /// Where the camera is as a move starts or ends. The argument is the cause of the move.

@@ -37,6 +37,7 @@ public:
     // The camera.
     virtual void onMoveStarted(MoveBy) {}
     virtual void onMoveEnded(MoveBy) {}
+    /// Not `finished` for a move that was refused when its turn came.
     virtual void onCameraCallback(bool /*finished*/) {}
 
     // Panorama requests.

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interface/module/Logger.h"
+#include "interface/records/Texts.h"
+#include "zarvo/openapi/gui/GuiComponents.h"
+#include "zarvo/openapi/gui/GuiWidgets.h"
+
+namespace zarvo::openapi::widgets {
+
+/// Calls `visit` for the component and each one below it, parents first.
+template <class Visit>
+void ForEachComponent(const GuiComponentBase* component, const Visit& visit) {
+    if (!component) return;
+    visit(*component);
+    if (const auto* group = dynamic_cast<const GuiComponentGroup*>(component)) {
+        for (const auto& child : group->children())
+            ForEachComponent(child.get(), visit);
+    } else if (const auto* image = dynamic_cast<const GuiImage*>(component)) {
+        ForEachComponent(image->child().get(), visit);
+    } else if (const auto* frames = dynamic_cast<const GuiAnimatedImage*>(component)) {
+        ForEachComponent(frames->child().get(), visit);
+    }
+}
+
+/// Why the trees cannot be drawn, as "its component title's text 1 stops being UTF-8 at byte 2":
+/// the first line of text that is not UTF-8. Nothing when every line is.
+inline std::optional<std::string> FaultOfTexts(const std::vector<const GuiComponentBase*>& trees) {
+    std::optional<std::string> fault;
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            const auto* text = dynamic_cast<const GuiText*>(&component);
+            for (std::int64_t line = 0; text && !fault && line < text->textCount(); ++line) {
+                fault = texts::FaultOfText(
+                    text->text(line),
+                    "its component " + component.componentId() + "'s text " + std::to_string(line));
+            }
+        });
+    }
+    return fault;
+}
+
+/// The images of the trees that have no picture, as "its component icon has no image" or "its
+/// components icon and frame have no image"; nothing when every one has its picture.
+inline std::optional<std::string> FaultOfImages(const std::vector<const GuiComponentBase*>& trees) {
+    std::vector<std::string> missing;
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            const auto* image = dynamic_cast<const GuiImage*>(&component);
+            if (image && !image->image()) missing.push_back(component.componentId());
+        });
+    }
+    if (missing.empty()) return std::nullopt;
+    if (missing.size() == 1) return "its component " + missing.front() + " has no image";
+    std::string names;
+    for (std::size_t index = 0; index < missing.size(); ++index) {
+        if (index > 0) names += index + 1 == missing.size() ? " and " : ", ";
+        names += missing[index];
+    }
+    return "its components " + names + " have no image";
+}
+
+/// The trees that the bridge reads of the widget.
+inline std::vector<const GuiComponentBase*> TreesOf(const SpriteGui& sprite) {
+    return {sprite.main().get()};
+}
+inline std::vector<const GuiComponentBase*> TreesOf(const InfoWindow& window) {
+    return {window.body().get(), window.tail().get()};
+}
+
+/// The widget as a warning names it, such as "sprite clock".
+inline std::string NameOf(const SpriteGui& sprite) {
+    return "sprite " + sprite.name();
+}
+inline std::string NameOf(const InfoWindow& window) {
+    return "info window " + window.name();
+}
+
+/// Whether `operation` must refuse the widget, named as "sprite clock", because a text of its trees
+/// is not UTF-8; if so it has warned, ending with `outcome`. Images without a picture only get a
+/// warning: the placeholder stands in for each.
+inline bool Refuses(const char* operation, const std::string& widget,
+                    const std::vector<const GuiComponentBase*>& trees, const char* outcome) {
+    if (const auto fault = FaultOfTexts(trees)) {
+        Logger::logWarn(std::string(operation) + " refused for " + widget + ": " + *fault + "; " +
+                        outcome);
+        return true;
+    }
+    if (const auto fault = FaultOfImages(trees)) {
+        Logger::logWarn(std::string(operation) + " for " + widget + ": " + *fault +
+                        ", so an empty placeholder stands in");
+    }
+    return false;
+}
+
+}  // namespace zarvo::openapi::widgets
