@@ -219,7 +219,15 @@ void ViewDirectory::remove(const std::string& viewName) {
         _pendingRemovals.emplace(viewName,
                                  _engineInterface->removeRenderView(viewName, _connector));
     }
-    if (const auto entry = _views.extract(viewName)) entry.mapped()->_removed = true;
+    const auto entry = _views.extract(viewName);
+    if (!entry) return;
+    entry.mapped()->_removed = true;
+    // A panorama view linked to the map view ends its link, which a new map view of the name
+    // would not follow.
+    if (entry.mapped()->mapType() == openapi::MapType::map) {
+        for (const auto& [name, view] : _views)
+            view->onMapViewRemoved(viewName);
+    }
 }
 
 std::shared_ptr<openapi::ViewBase> ViewDirectory::find(const std::string& viewName) const {

@@ -65,6 +65,10 @@ EngineInterface::~EngineInterface() {
     common::log2Debug(common::kApiTag, "EngineInterface dealloc");
 }
 
+void EngineInterface::checkInitialized() const {
+    _appModule->checkInitialized();
+}
+
 std::shared_ptr<APIManagerProtocol> EngineInterface::getManagerProtocol(std::string_view name) {
     if (const auto known = _managers.find(name); known != _managers.end()) return known->second;
 

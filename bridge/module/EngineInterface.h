@@ -33,6 +33,7 @@ public:
     EngineInterface& operator=(const EngineInterface&) = delete;
 
     std::shared_ptr<APIManagerProtocol> getManagerProtocol(std::string_view name) override;
+    void checkInitialized() const override;
 
     using EngineInterfaceProtocol::getManager;
     /// The manager of a bridge class, such as "MapCameraManager", or null for a name that is none.

@@ -24,6 +24,10 @@ public:
     /// Throws ZVUnavailableException for an unknown name.
     virtual std::shared_ptr<APIManagerProtocol> getManagerProtocol(std::string_view name) = 0;
 
+    /// Throws ZVInitializeException while the engine is not running, as the managers' operations
+    /// do; for calls that answer without reaching a manager.
+    virtual void checkInitialized() const {}
+
     template <class Protocol>
     std::shared_ptr<Protocol> getManager() {
         return std::static_pointer_cast<Protocol>(getManagerProtocol(Protocol::kName));

@@ -1,13 +1,16 @@
 #include "zarvo/openapi/camera/CameraUpdate.h"
 
 #include "bridge/protocol/MapCameraManagerProtocol.h"
+#include "interface/view/RemovedView.h"
 #include "zarvo/openapi/geo/MapCoordConverter.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
 namespace {
 
+/// A removed view has no camera of its own: a new view of its name may have taken the engine's.
 CameraPosition currentPosition(const ZarvoMap& map) {
+    if (AnswersAsRemoved(map)) return {};
     const auto camera = map.engineInterface()->getManager<bridge::MapCameraManagerProtocol>();
     const bridge::Vector3 target = camera->getTargetPoint(map.viewName());
     const bridge::EulerAngle orientation = camera->getCameraOrientation(map.viewName());

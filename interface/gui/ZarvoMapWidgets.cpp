@@ -1,41 +1,50 @@
+#include "interface/view/RemovedView.h"
 #include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
 
 void ZarvoMap::showScaleBar() {
+    if (RefusedOnRemovedView(*this, "showScaleBar")) return;
     if (_guiManager) _guiManager->showScaleBar();
 }
 
 void ZarvoMap::hideScaleBar() {
+    if (RefusedOnRemovedView(*this, "hideScaleBar")) return;
     if (_guiManager) _guiManager->hideScaleBar();
 }
 
 void ZarvoMap::setScaleBarPosition(GuiAlignment origin, CGPoint position) {
+    if (RefusedOnRemovedView(*this, "setScaleBarPosition")) return;
     if (_guiManager) _guiManager->setScaleBarPosition(origin, position);
 }
 
 void ZarvoMap::setScaleBarAutoDisappear(bool autoDisappear) {
+    if (RefusedOnRemovedView(*this, "setScaleBarAutoDisappear")) return;
     if (_guiManager) _guiManager->setScaleBarAutoDisappear(autoDisappear);
 }
 
 void ZarvoMap::setScaleBarFadeInOutOption(FadeInOutOptions options) {
+    if (RefusedOnRemovedView(*this, "setScaleBarFadeInOutOption")) return;
     if (_guiManager) _guiManager->setScaleBarFadeInOutOptions(options);
 }
 
 void ZarvoMap::showCompass() {
+    if (RefusedOnRemovedView(*this, "showCompass")) return;
     if (_showCompass) return;
     _showCompass = true;
     if (_guiManager) _guiManager->showCompass();
 }
 
 void ZarvoMap::hideCompass() {
+    if (RefusedOnRemovedView(*this, "hideCompass")) return;
     if (!_showCompass) return;
     _showCompass = false;
     if (_guiManager) _guiManager->hideCompass();
 }
 
 void ZarvoMap::setCompassPosition(GuiAlignment origin, CGPoint position) {
+    if (RefusedOnRemovedView(*this, "setCompassPosition")) return;
     if (_guiManager) _guiManager->setCompassPosition(origin, position);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "bridge/protocol/EngineInterfaceProtocol.h"
 #include "interface/module/Logger.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
@@ -18,6 +19,27 @@ inline bool RefusedForRemovedView(const std::shared_ptr<ViewBase>& view, const c
     const std::string whose = view ? "its view " + view->viewName() : std::string("its view");
     Logger::logWarn(std::string(operation) + " refused for " + added + ": " + whose +
                     " has been removed; add the view again and use the object that it gives");
+    return true;
+}
+
+/// Whether the controller has removed the view, for a getter, which then answers as a view
+/// without a map and reaches no new view of its name. Once the engine has stopped it throws, as
+/// every getter that asks the engine does.
+inline bool AnswersAsRemoved(const ViewBase& view) {
+    if (!view.isRemoved()) return false;
+    view.engineInterface()->checkInitialized();
+    return true;
+}
+
+/// Whether a call on a view's own object, or on one of its managers, must refuse because the
+/// controller has removed the view; if so, it has warned. A new view may have taken the name, and
+/// must not get the old view's calls. Once the engine has stopped it throws, as every call does.
+inline bool RefusedOnRemovedView(const ViewBase& view, const char* operation) {
+    if (!view.isRemoved()) return false;
+    view.engineInterface()->checkInitialized();
+    Logger::logWarn(std::string(operation) + " refused on view " + view.viewName() +
+                    ": the view has been removed; add the view again and use the object that it "
+                    "gives");
     return true;
 }
 

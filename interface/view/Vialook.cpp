@@ -9,6 +9,7 @@
 #include "bridge/protocol/PanoramaProtocols.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
+#include "interface/view/RemovedView.h"
 #include "interface/view/ViewRects.h"
 
 namespace zarvo::openapi {
@@ -83,10 +84,7 @@ void Vialook::_refuse(const char* operation, const std::string& fault) const {
 }
 
 bool Vialook::_isGone(const char* operation) const {
-    if (!isRemoved()) return false;
-    _refuse(operation, "the view has been removed; add the view again and use the object that it "
-                       "gives");
-    return true;
+    return RefusedOnRemovedView(*this, operation);
 }
 
 void Vialook::requestVialook(const MapPoint& position, const std::optional<std::string>& panoID,
@@ -124,6 +122,20 @@ void Vialook::linkMapView(const std::string& mapViewName) {
     _linkedMapViewName = mapViewName;
 }
 
+const std::optional<std::string>& Vialook::linkedMapViewName() const {
+    // A removed view follows nothing: its link ended with it.
+    static const std::optional<std::string> kNone;
+    return isRemoved() ? kNone : _linkedMapViewName;
+}
+
+void Vialook::onMapViewRemoved(const std::string& mapViewName) {
+    if (_linkedMapViewName != mapViewName) return;
+    _linkedMapViewName.reset();
+    _manager->unbindMinimap(viewName());
+    Logger::logWarn("panorama view " + viewName() + " no longer follows map view " + mapViewName +
+                    ": the map view has been removed; linkMapView links a new one");
+}
+
 void Vialook::unlinkMapView() {
     if (_isGone("unlinkMapView")) return;
     _linkedMapViewName.reset();
@@ -136,7 +148,7 @@ void Vialook::refresh() {
 }
 
 bool Vialook::isEnabled() const {
-    if (isRemoved()) return false;
+    if (AnswersAsRemoved(*this)) return false;
     return _viewInfoManager->isVisible(viewName());
 }
 
@@ -146,7 +158,7 @@ void Vialook::setEnabled(bool enabled) {
 }
 
 std::pair<double, double> Vialook::_orientation() const {
-    if (isRemoved()) return {};
+    if (AnswersAsRemoved(*this)) return {};
     const CGRect rect = viewRect();
     const auto angles = _manager->getPanoramaCameraOrientation(
         {rect.size.width / 2, rect.size.height / 2}, viewName());

@@ -9,6 +9,7 @@
 #include "interface/camera/SoundUpdate.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
+#include "interface/view/RemovedView.h"
 #include "interface/view/ViewRects.h"
 #include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/label/LabelManager.h"
@@ -129,48 +130,59 @@ bool ZarvoMap::_queueCameraCallback(std::function<void()> callback) {
 }
 
 void ZarvoMap::setBackToNorthDuringAutoElevation(bool enable) {
+    if (RefusedOnRemovedView(*this, "setBackToNorthDuringAutoElevation")) return;
     _cameraManager->enableBackToNorthDuringAutoElevationAnimation(enable, viewName());
 }
 
 void ZarvoMap::setCameraAnimationEnabled(bool enabled) {
+    if (RefusedOnRemovedView(*this, "setCameraAnimationEnabled")) return;
     if (std::exchange(_cameraAnimation, enabled) == enabled) return;
     _cameraManager->setAnimationEnabled(enabled, viewName());
 }
 
 double ZarvoMap::cameraHeight() const {
+    if (AnswersAsRemoved(*this)) return 0;
     return _cameraManager->getCameraPosition(viewName()).z;
 }
 
 double ZarvoMap::heightAtLevel(std::int64_t level) const {
+    if (AnswersAsRemoved(*this)) return 0;
     warnOfLevelOutOfRange(*this, "heightAtLevel", "the level asked for", level);
     return _cameraManager->getHeightAtLevel(level, viewName());
 }
 
 double ZarvoMap::rotationAngle() const {
+    if (AnswersAsRemoved(*this)) return 0;
     return _cameraManager->getRotationAngle(viewName());
 }
 
 double ZarvoMap::tiltAngle() const {
+    if (AnswersAsRemoved(*this)) return 0;
     return _cameraManager->getTiltAngle(viewName());
 }
 
 int ZarvoMap::zoomLevel() const {
+    if (AnswersAsRemoved(*this)) return 0;
     return _cameraManager->getZoomLevelofMapView(viewName());
 }
 
 int ZarvoMap::minLevel() const {
+    if (AnswersAsRemoved(*this)) return 0;
     return _viewInfoManager->getMinLevel(viewName());
 }
 
 int ZarvoMap::maxLevel() const {
+    if (AnswersAsRemoved(*this)) return 0;
     return _viewInfoManager->getMaxLevel(viewName());
 }
 
 int ZarvoMap::cameraMinLevel() const {
+    if (AnswersAsRemoved(*this)) return 0;
     return _viewInfoManager->getCameraMinLevel(viewName());
 }
 
 MapPoint ZarvoMap::getPosition(CGPoint point) const {
+    if (AnswersAsRemoved(*this)) return {};
     if (!isInView(point, viewRect().size)) return {};
     return _cameraManager->getMapPoint(viewName(), static_cast<int>(point.x),
                                        static_cast<int>(point.y));
@@ -178,6 +190,7 @@ MapPoint ZarvoMap::getPosition(CGPoint point) const {
 
 bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel, float weight,
                        std::optional<CGRect> inRect) const {
+    if (AnswersAsRemoved(*this)) return false;
     if (mapPoints.size() < 2) return true;
     if (const auto fault = places::FaultOfPoints(mapPoints)) {
         Logger::logWarn("canShow refused on view " + viewName() + ": " + *fault +
@@ -189,14 +202,17 @@ bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLe
 }
 
 void ZarvoMap::setGestureEnable(GestureType type, bool enable) {
+    if (RefusedOnRemovedView(*this, "setGestureEnable")) return;
     _touchManager->setGestureEnable(enable, type, viewName());
 }
 
 void ZarvoMap::lockReferencePoint(GestureType forGesture) {
+    if (RefusedOnRemovedView(*this, "lockReferencePoint")) return;
     _touchManager->enableFixedCenterPoint(forGesture, viewName());
 }
 
 void ZarvoMap::unlockReferencePoint(GestureType forGesture) {
+    if (RefusedOnRemovedView(*this, "unlockReferencePoint")) return;
     _touchManager->disableFixedCenterPoint(forGesture, viewName());
 }
 
@@ -209,51 +225,63 @@ bool ZarvoMap::_takesViewRect(CGRect rect) const {
 }
 
 bool ZarvoMap::isEnabled() const {
+    if (AnswersAsRemoved(*this)) return false;
     return _viewInfoManager->isVisible(viewName());
 }
 
 void ZarvoMap::setEnabled(bool enabled) {
+    if (RefusedOnRemovedView(*this, "setEnabled")) return;
     _viewInfoManager->setVisible(enabled, viewName());
 }
 
 bool ZarvoMap::isFocused() const {
+    if (AnswersAsRemoved(*this)) return false;
     return _viewInfoManager->isFocused(viewName());
 }
 
 void ZarvoMap::setMargins(UIEdgeInsets insets) {
+    if (RefusedOnRemovedView(*this, "setMargins")) return;
     _insets = insets;
     _viewInfoManager->setVirtualViewport(insets, shared_from_this(), viewName());
 }
 
 void ZarvoMap::resetMargins() {
+    if (RefusedOnRemovedView(*this, "resetMargins")) return;
     setMargins({});
 }
 
 void ZarvoMap::changeViewInfoName(const std::string& viewInfoName, bool dev) {
+    if (RefusedOnRemovedView(*this, "changeViewInfoName")) return;
     _viewInfoManager->changeViewInfoWithViewInfoName(viewInfoName, viewName(), dev);
 }
 
 void ZarvoMap::showOverlay(const std::string& overlayName) {
+    if (RefusedOnRemovedView(*this, "showOverlay")) return;
     _viewInfoManager->showOverlay(overlayName, viewName());
 }
 
 void ZarvoMap::hideOverlay(const std::string& overlayName) {
+    if (RefusedOnRemovedView(*this, "hideOverlay")) return;
     _viewInfoManager->hideOverlay(overlayName, viewName());
 }
 
 void ZarvoMap::refresh() {
+    if (RefusedOnRemovedView(*this, "refresh")) return;
     _viewInfoManager->forceRefresh(viewName());
 }
 
 float ZarvoMap::buildingScale() const {
+    if (AnswersAsRemoved(*this)) return 0;
     return _attrManager->getBuildingScale(viewName());
 }
 
 void ZarvoMap::setBuildingScale(float scale) {
+    if (RefusedOnRemovedView(*this, "setBuildingScale")) return;
     _attrManager->setBuildingScale(std::min(1.0F, scale), viewName());
 }
 
 void ZarvoMap::setPoiEnabled(bool enabled) {
+    if (RefusedOnRemovedView(*this, "setPoiEnabled")) return;
     if (enabled) {
         _mapLayerManager->showTileLabelLayers(viewName());
     } else {
@@ -262,15 +290,18 @@ void ZarvoMap::setPoiEnabled(bool enabled) {
 }
 
 void ZarvoMap::setLanguageType(LangType language) {
+    if (RefusedOnRemovedView(*this, "setLanguageType")) return;
     _mapLayerManager->setLabelLanguage(language, viewName());
 }
 
 void ZarvoMap::setPoiClickable(bool clickable) {
+    if (RefusedOnRemovedView(*this, "setPoiClickable")) return;
     _poiClickable = clickable;
     _mapLayerManager->setLabelLayersClickable(clickable, viewName());
 }
 
 void ZarvoMap::setPoiScale(PoiScaleType scale) {
+    if (RefusedOnRemovedView(*this, "setPoiScale")) return;
     _poiScale = scale;
     _mapLayerManager->setLabelScale(scale, viewName());
 }

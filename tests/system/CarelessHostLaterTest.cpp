@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,165 @@ TEST_F(CarelessLaterHost, ARemovedViewsRectangleIsRefusedAndNeverReachesANewView
     EXPECT_EQ(old->viewRect(), oldRect);
     EXPECT_EQ(renewed->viewRect(), renewedRect);
     EXPECT_EQ(renewed->getPosition({200, 200}), corner);
+}
+
+/// A map view named "old" that the controller has removed while it tracked a POI, and the new view
+/// of its name with a POI of the same IDs, moved away from the standard position and turned, so
+/// that nothing of its state reads as a default.
+class RemovedMapView : public CarelessLaterHost {
+protected:
+    RemovedMapView() {
+        controller().addView(MapviewInfo{.viewName = "old"});
+        old = controller().getView<ZarvoMap>("old");
+        places = old->getLabelManager()->addLabelLayer({.layerID = "places"});
+        poi = places->addPoi({.itemID = "shop"}, {10.01, 10.01});
+        settle();
+        old->getTrackingManager()->startTrackingPoi(*poi);
+        controller().removeView("old");
+        controller().addView(MapviewInfo{.viewName = "old"});
+        renewed = controller().getView<ZarvoMap>("old");
+        renewed->getLabelManager()
+            ->addLabelLayer({.layerID = "places"})
+            ->addPoi({.itemID = "shop"}, {10.01, 10.01});
+        renewed->moveCamera(CameraUpdate::makeWithTarget({10, 10}, 12, 0.5, 0.3, *renewed));
+        settle();
+    }
+
+    /// What can be seen of the new view from its own object.
+    struct State {
+        bool enabled;
+        float buildingScale;
+        double height;
+        double rotation;
+        double tilt;
+        MapPoint centre;
+        bool operator==(const State&) const = default;
+        friend void PrintTo(const State& state, std::ostream* out) {
+            *out << (state.enabled ? "enabled" : "hidden") << ", building scale "
+                 << state.buildingScale << ", height " << state.height << " m, turned "
+                 << state.rotation << ", tilted " << state.tilt << ", centre "
+                 << testing::PrintToString(state.centre);
+        }
+    };
+    [[nodiscard]] State stateOfRenewed() const {
+        return {renewed->isEnabled(),    renewed->buildingScale(),
+                renewed->cameraHeight(), renewed->rotationAngle(),
+                renewed->tiltAngle(),    renewed->getPosition({128, 128})};
+    }
+
+    std::shared_ptr<ZarvoMap> old;
+    std::shared_ptr<LabelLayer> places;
+    std::shared_ptr<Poi> poi;
+    std::shared_ptr<ZarvoMap> renewed;
+};
+
+TEST_F(RemovedMapView, EachSetterAndCommandIsRefusedWithOneWarningAndLeavesTheNewViewAsItIs) {
+    struct Case {
+        const char* call;
+        std::function<void(ZarvoMap&)> make;
+    };
+    const std::vector<Case> kCases{
+        {"setEnabled", [](ZarvoMap& view) { view.setEnabled(false); }},
+        {"setBuildingScale", [](ZarvoMap& view) { view.setBuildingScale(0.25); }},
+        {"setMargins", [](ZarvoMap& view) { view.setMargins({.top = 80, .left = 100}); }},
+        {"resetMargins", [](ZarvoMap& view) { view.resetMargins(); }},
+        {"changeViewInfoName", [](ZarvoMap& view) { view.changeViewInfoName("nowhere"); }},
+        {"showOverlay", [](ZarvoMap& view) { view.showOverlay("traffic"); }},
+        {"hideOverlay", [](ZarvoMap& view) { view.hideOverlay("traffic"); }},
+        {"refresh", [](ZarvoMap& view) { view.refresh(); }},
+        {"setPoiEnabled", [](ZarvoMap& view) { view.setPoiEnabled(false); }},
+        {"setLanguageType", [](ZarvoMap& view) { view.setLanguageType(LangType::english); }},
+        {"setPoiClickable", [](ZarvoMap& view) { view.setPoiClickable(false); }},
+        {"setPoiScale", [](ZarvoMap& view) { view.setPoiScale(PoiScaleType::xLarge); }},
+        {"setGestureEnable",
+         [](ZarvoMap& view) { view.setGestureEnable(GestureType::pan, false); }},
+        {"lockReferencePoint", [](ZarvoMap& view) { view.lockReferencePoint(GestureType::zoom); }},
+        {"unlockReferencePoint",
+         [](ZarvoMap& view) { view.unlockReferencePoint(GestureType::zoom); }},
+        {"setCameraAnimationEnabled",
+         [](ZarvoMap& view) { view.setCameraAnimationEnabled(false); }},
+        {"setBackToNorthDuringAutoElevation",
+         [](ZarvoMap& view) { view.setBackToNorthDuringAutoElevation(true); }},
+        {"showScaleBar", [](ZarvoMap& view) { view.showScaleBar(); }},
+        {"hideScaleBar", [](ZarvoMap& view) { view.hideScaleBar(); }},
+        {"setScaleBarPosition",
+         [](ZarvoMap& view) {
+             view.setScaleBarPosition({}, {30, 30});
+         }},
+        {"setScaleBarAutoDisappear", [](ZarvoMap& view) { view.setScaleBarAutoDisappear(false); }},
+        {"setScaleBarFadeInOutOption",
+         [](ZarvoMap& view) { view.setScaleBarFadeInOutOption({.fadeInTime = 1}); }},
+        {"showCompass", [](ZarvoMap& view) { view.showCompass(); }},
+        {"hideCompass", [](ZarvoMap& view) { view.hideCompass(); }},
+        {"setCompassPosition",
+         [](ZarvoMap& view) {
+             view.setCompassPosition({}, {30, 30});
+         }},
+        {"startTrackingPoi",
+         [this](ZarvoMap& view) { view.getTrackingManager()->startTrackingPoi(*poi); }},
+        {"stopTracking", [](ZarvoMap& view) { view.getTrackingManager()->stopTracking(); }},
+        {"setTrackingRoll",
+         [](ZarvoMap& view) { view.getTrackingManager()->setTrackingRoll(true); }},
+        {"setEnabled of the dim screen",
+         [](ZarvoMap& view) { view.dimScreen()->setEnabled(true); }},
+        {"setColor of the dim screen",
+         [](ZarvoMap& view) { view.dimScreen()->setColor(UIColor::fromRGB(0xFF0000)); }},
+    };
+    const State before = stateOfRenewed();
+    const UIEdgeInsets margins = old->margins();
+    for (const Case& misuse : kCases) {
+        SCOPED_TRACE(misuse.call);
+        const LogCapture log;
+        misuse.make(*old);
+        settle();
+        EXPECT_EQ(log.count(std::string(misuse.call) +
+                            " refused on view old: the view has been removed; add the view again "
+                            "and use the object that it gives"),
+                  1);
+        EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(stateOfRenewed(), before);
+    }
+    // What the old object remembers of its own stays as it was.
+    EXPECT_EQ(old->margins(), margins);
+    EXPECT_TRUE(old->poiClickable());
+    EXPECT_EQ(old->poiScale(), PoiScaleType::regular);
+    EXPECT_TRUE(old->cameraAnimationEnabled());
+    EXPECT_FALSE(old->getTrackingManager()->isTracking());
+    EXPECT_FALSE(old->getTrackingManager()->isTrackingRoll());
+    EXPECT_FALSE(renewed->getTrackingManager()->isTracking());
+    EXPECT_FALSE(old->dimScreen()->isEnabled());
+}
+
+TEST_F(RemovedMapView, GettersAnswerAsAViewWithoutAMapAndReadNothingOfTheNewView) {
+    const LogCapture log;
+    EXPECT_EQ(old->cameraHeight(), 0);
+    EXPECT_EQ(old->heightAtLevel(12), 0);
+    EXPECT_EQ(old->heightAtLevel(99), 0);
+    EXPECT_EQ(old->rotationAngle(), 0);
+    EXPECT_EQ(old->tiltAngle(), 0);
+    EXPECT_EQ(old->zoomLevel(), 0);
+    EXPECT_EQ(old->minLevel(), 0);
+    EXPECT_EQ(old->maxLevel(), 0);
+    EXPECT_EQ(old->cameraMinLevel(), 0);
+    EXPECT_FALSE(old->getPosition({128, 128}).hasCoordinate());
+    EXPECT_FALSE(old->isEnabled());
+    EXPECT_FALSE(old->isFocused());
+    EXPECT_EQ(old->buildingScale(), 0);
+    EXPECT_FALSE(old->canShow({{10, 10}, {10.01, 10.01}}, 12));
+    // The tracking under way ended with the view.
+    EXPECT_FALSE(old->getTrackingManager()->isTracking());
+    // An update made from the removed view's camera has no place, and a live view refuses it.
+    const CameraUpdate fromOld = CameraUpdate::makeWithMapView(*old);
+    EXPECT_FALSE(fromOld.cameraPosition()->targetPoint.hasCoordinate());
+    EXPECT_EQ(fromOld.cameraPosition()->height, 0);
+    EXPECT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+
+    // The new view's own object reads its camera, which the old one did.
+    EXPECT_GT(renewed->cameraHeight(), 0);
+    EXPECT_EQ(renewed->zoomLevel(), 12);
+    EXPECT_NEAR(renewed->rotationAngle(), 0.5, 1e-6);
+    EXPECT_TRUE(renewed->getPosition({128, 128}).hasCoordinate());
+    EXPECT_TRUE(renewed->isEnabled());
 }
 
 TEST_F(CarelessLaterHost, WhatARemovedViewQueuedBeforeItWentNeverReachesANewViewOfItsName) {

@@ -357,6 +357,48 @@ TEST_F(HostPanorama, LinkedMapLooksAtThePanorama) {
     EXPECT_FALSE(vialook().linkedMapViewName());
 }
 
+TEST_F(HostPanorama, ALinkEndsWithTheMapViewItNamedAndANewMapViewOfItsNameIsLinkedAgain) {
+    const std::string mapName = map().viewName();
+    vialook().linkMapView(mapName);
+    {
+        const LogCapture log;
+        controller().removeView(mapName);
+        EXPECT_EQ(log.count("panorama view vialook no longer follows map view " + mapName +
+                            ": the map view has been removed; linkMapView links a new one"),
+                  1);
+        EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+    }
+    EXPECT_FALSE(vialook().linkedMapViewName());
+
+    // A new map view of the name stays where it is put, until it is linked.
+    auto& renewed = map();
+    renewed.moveCamera(CameraUpdate::makeWithTarget({10, 10}, 12, 0, 0, renewed));
+    runFor(100ms);
+    vialook().requestVialook(placeOf(panorama(1)), panorama(1).id);
+    ASSERT_TRUE(hear(2));
+    runFor(100ms);
+    const CGRect rect = renewed.viewRect();
+    const CGPoint middle{rect.size.width / 2, rect.size.height / 2};
+    EXPECT_NEAR(renewed.getPosition(middle).wgsCoord().longitude, 10, 1e-4);
+
+    vialook().linkMapView(mapName);
+    EXPECT_EQ(vialook().linkedMapViewName(), mapName);
+    vialook().requestVialook(placeOf(panorama(2)), panorama(2).id, {},
+                             VialookLookAt(std::numbers::pi, 0));
+    ASSERT_TRUE(hear(4));
+    runFor(100ms);
+    const CGPoint shown = pointOf(placeOf(panorama(2)));
+    EXPECT_NEAR(shown.x, middle.x, 1);
+    EXPECT_NEAR(shown.y, middle.y, 1);
+
+    // A removed panorama view's object is linked to nothing.
+    const auto removed = controller().getView<Vialook>(kName);
+    const LogCapture log;
+    controller().removeView(kName);
+    EXPECT_FALSE(removed->linkedMapViewName());
+    EXPECT_EQ(log.count("no longer follows"), 0);
+}
+
 /// The pin's solid blue, and two points of it from its top left corner, which stands at the
 /// marker's anchor.
 bool isPinBlue(image::Color color) {

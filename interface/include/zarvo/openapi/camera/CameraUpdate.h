@@ -62,7 +62,8 @@ enum class CameraUpdateType { position = 0, orientation = 1, area = 2, transform
 
 /// Where to take the camera, for ZarvoMap::moveCamera and ZarvoMap::animateCamera. The factories
 /// that take a map fill in the rest from its camera as it is at that moment, and so belong to the
-/// main thread like the map. A value, copied at the call.
+/// main thread like the map; a removed map gives a position without a place, at height 0, which
+/// a map refuses. A value, copied at the call.
 ///
 /// A zoom level stands for the height that ZarvoMap::heightAtLevel gives; rotation and tilt are
 /// radians, as in CameraPosition.

@@ -11,7 +11,8 @@ class Poi;
 
 /// Keeps the camera of a map view on one POI, and may turn the map with it. The map view owns it;
 /// once the view is gone it does nothing. The user's pans and turns let go of the POI until the
-/// fingers lift. ViewBase gives the rules on threads and timing.
+/// fingers lift. ViewBase gives the rules on threads and timing. Once the controller has removed
+/// the view, its calls are refused with a warning and it tracks nothing.
 class TrackingManager final {
 public:
     TrackingManager(const TrackingManager&) = delete;
@@ -20,7 +21,7 @@ public:
     /// Does nothing while it tracks, or for a POI that has been removed or is of another map.
     void startTrackingPoi(const Poi& poi);
     void stopTracking();
-    [[nodiscard]] bool isTracking() const { return _isTracking; }
+    [[nodiscard]] bool isTracking() const;
 
     /// Whether the map turns so that the POI keeps its angle on the screen. It may be set at any
     /// time and holds for every tracking.
@@ -33,6 +34,8 @@ private:
     explicit TrackingManager(std::weak_ptr<ViewBase> view) : _link(std::move(view)) {}
 
     void dispose() { _link.cut(); }
+    /// Whether the view has been removed; if so, it has warned that the call is refused.
+    [[nodiscard]] bool _isRefused(const char* operation) const;
 
     LabelLink _link;
     bool _isTrackingRoll = false;

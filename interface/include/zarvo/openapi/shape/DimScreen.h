@@ -11,7 +11,8 @@
 namespace zarvo::openapi {
 
 /// A tint over one map view, labels included but not widgets, with polygons cut out of it. The map
-/// view owns it; ViewBase gives the rules on threads and timing.
+/// view owns it; ViewBase gives the rules on threads and timing. Once the controller has removed
+/// the view, setEnabled and setColor are refused with a warning.
 ///
 /// A cut-out is drawn in its style, so give it a clear fill to see the map through it. Its outline
 /// shows only outside the fill.

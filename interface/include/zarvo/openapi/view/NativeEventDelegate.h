@@ -58,6 +58,8 @@ public:
 
     /// The controller is removing the view.
     virtual void clear() {}
+    /// The controller has removed another view, a map view of that name.
+    virtual void onMapViewRemoved(const std::string& /*mapViewName*/) {}
 };
 
 }  // namespace zarvo::openapi

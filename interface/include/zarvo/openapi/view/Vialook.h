@@ -48,7 +48,8 @@ public:
 /// A street-level panorama view: it shows the panorama nearest a place, and walks on from there.
 /// ZVController::addView with a VialookInfo makes it. ViewBase gives the rules on threads and
 /// timing; results come through the delegate. Once the controller has removed the view, its calls
-/// are refused with a warning, and it reads as disabled, looking along pan and tilt 0.
+/// are refused with a warning, and it reads as disabled, looking along pan and tilt 0, linked to
+/// no map view.
 class Vialook final : public ViewBase {
 public:
     ~Vialook() override;
@@ -67,12 +68,13 @@ public:
     void requestPrevVialook(std::int64_t index);
 
     /// The map view follows this view's camera, and turns it in return. A name that is no map view
-    /// of this controller is refused with a warning, and the link stays as it was.
+    /// of this controller is refused with a warning, and the link stays as it was. The link ends
+    /// when the controller removes the map view, with a line in the log; a new map view of its
+    /// name is linked by calling this again.
     void linkMapView(const std::string& mapViewName);
     void unlinkMapView();
-    [[nodiscard]] const std::optional<std::string>& linkedMapViewName() const {
-        return _linkedMapViewName;
-    }
+    /// Empty when nothing is linked, and once either view has been removed.
+    [[nodiscard]] const std::optional<std::string>& linkedMapViewName() const;
 
     /// Loads the panorama's pictures again.
     void refresh();
@@ -125,6 +127,7 @@ private:
     void onFocusChanged(bool focus, const MapPoint& point) override;
     void onViewClicked(ClickType type, CGPoint point) override;
     void onViewResized() override;
+    void onMapViewRemoved(const std::string& mapViewName) override;
 
     /// Warns that the call is refused, and why.
     void _refuse(const char* operation, const std::string& fault) const;

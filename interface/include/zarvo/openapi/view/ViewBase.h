@@ -58,8 +58,9 @@ public:
         return _engineInterface;
     }
 
-    /// Whether the controller has removed the view. A new view may take its name, so its managers
-    /// refuse to add layers from then on, with a warning.
+    /// Whether the controller has removed the view. A new view may take its name, so from then on
+    /// the view and its managers refuse their setters, commands and adds, each with a warning, and
+    /// their getters answer as a view without a map.
     [[nodiscard]] bool isRemoved() const { return _removed; }
 
 protected:

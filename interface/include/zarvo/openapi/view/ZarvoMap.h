@@ -37,6 +37,11 @@ class TrackingManager;
 /// it. ZVController::addView makes it and shares it with the host; the view owns its managers and
 /// disposes of them when it goes. ViewBase gives the rules on threads and timing: main thread
 /// only, and changes take effect in a later frame.
+///
+/// Once the controller has removed the view, a new view may take its name; this object then
+/// reaches none. Its setters and commands are refused with a warning, and its getters answer as
+/// a view without a map: no place, 0 and false (canShow too). What it remembers of its own
+/// (margins, poiClickable, poiScale, cameraAnimationEnabled) reads as it was.
 class ZarvoMap final : public ViewBase {
 public:
     ~ZarvoMap() override;
