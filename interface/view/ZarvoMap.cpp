@@ -102,13 +102,8 @@ void ZarvoMap::resetCameraOrientation(const CameraAnimationOptions& options,
 }
 
 bool ZarvoMap::_isSound(const CameraUpdate& update, const char* operation) const {
-    if (isRemoved()) {
-        // A new view may have taken the name, and must not get this one's camera moves.
-        Logger::logWarn(std::string(operation) + " refused on view " + viewName() +
-                        ": the view has been removed; add the view again and use the object "
-                        "that it gives");
-        return false;
-    }
+    // A new view may have taken the name, and must not get this one's camera moves.
+    if (RefusedOnRemovedView(*this, operation)) return false;
     // Where a transform takes the target is known only when its turn comes, after the moves asked
     // for before it: the camera manager refuses it then, in the same words.
     if (const auto fault = FaultOfUpdate(update)) {

@@ -324,6 +324,7 @@ TEST_F(LifeCycle, CallsOnAViewThatIsGoneDoNothingAndThrowOnceTheEngineStops) {
 
     controller().stopEngine();
     EXPECT_THROW(view->refresh(), ZVInitializeException);
+    EXPECT_THROW(view->moveCamera(CameraUpdate(CameraTransform{})), ZVInitializeException);
     destroy();
     EXPECT_THROW((void)view->zoomLevel(), ZVInitializeException);
 }
