@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,10 @@
 #include "zarvo/gui/builder/GuiComponentData.h"
 #include "zarvo/gui/component/GuiComponentBase.h"
 #include "zarvo/image/ImageData.h"
+#include "zarvo/math/Scalar.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
+#include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api::gui {
 namespace {
@@ -153,6 +158,43 @@ TEST_F(InfoWindows, DropIntoPlaceAndForgetTheirWindowsAfterwards) {
     drop.stop();
     EXPECT_EQ(other->getPosition(), Vector3d(50, 0, 0));
     EXPECT_EQ(window->getPosition(), Vector3d(0, 0, 0));
+    drop.release();
+}
+
+TEST_F(InfoWindows, DropFromAboveTheHorizonWhereTheyAreDrawn) {
+    // Tilted 80 degrees, the horizon crosses the view some 90 pixels from its top.
+    auto& camera = *view().getSceneManager()->getCamera();
+    const double tilt = 80 * math::DegToRad;
+    camera.lookAt({0, -500 * std::sin(tilt), 500 * std::cos(tilt)}, {}, {0, 0, 1});
+    camera.updateTransform();
+    const Vector2d anchor(128, 200);
+    const Vector3d place = view().getViewPosition(anchor);
+    InfoWindowDropAnimator drop(engine().get(), &view(),
+                                {.id = "drop",
+                                 .pixelHeight = 150,
+                                 .interpolation = {.duration = 1000, .repeat = 1},
+                                 .hideAtStop = false});
+    drop.initialize();
+    drop.enable();
+    const auto window = layer->addInfoWindow(bubble("shop", place));
+    drop.addInfoWindow(window);
+    drop.start();
+    ASSERT_FALSE(view().findViewPosition(anchor - Vector2d(0, 150))) << "no ground up there";
+
+    // The body's bottom stands 10 pixels above the lifted point, all the way down; a frame's
+    // drawing moves the clock by one frame time.
+    for (const int elapsed : {0, 200, 400, 600, 800}) {
+        if (elapsed > 0) frame(milliseconds(200) - kFrameTime);
+        const auto picture = draw();
+        const double lift = 150.0 * (1000 - elapsed - kFrameTime.count()) / 1000;
+        const auto body = picture.boundsOf(kRed);
+        ASSERT_TRUE(body) << "at " << elapsed << " ms";
+        EXPECT_NEAR(body->y + body->height, anchor.y - lift - 10, 1) << "at " << elapsed << " ms";
+        EXPECT_NEAR(body->x + body->width / 2.0, anchor.x, 1) << "at " << elapsed << " ms";
+    }
+    runFor(milliseconds(300));
+    EXPECT_FALSE(drop.isStart());
+    EXPECT_EQ(window->getPosition(), place);
     drop.release();
 }
 

@@ -8,11 +8,13 @@
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
+#include "zarvo/math/Scalar.h"
 #include "zarvo/math/intersection/Ray.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/factory/CameraFactory.h"
 #include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/scene/node/camera/lense/ILense.h"
+#include "zarvo/scene/terrain/FlatTerrain.h"
 #include "zarvo/scene/terrain/TerrainBase.h"
 #include "zarvo/scene/terrain/TileSystemBase.h"
 #include "zarvo/view/IRenderViewTouchManager.h"
@@ -181,6 +183,34 @@ TEST_F(View, KeepsDrawingWithoutATerrain) {
     EXPECT_EQ(view().getViewCenterPosition(), Vector3d());
 }
 
+TEST_F(View, FindsGroundOnlyBelowTheHorizon) {
+    view().getSceneManager()->setTerrain(
+        std::make_shared<scene::terrain::FlatTerrain>(nullptr, view()));
+    // Tilted 80 degrees, the view's top looks above the horizon.
+    const double tilt = 80 * math::DegToRad;
+    camera().lookAt({0, -500 * std::sin(tilt), 500 * std::cos(tilt)}, {}, {0, 0, 1});
+    camera().updateTransform();
+    const Vector3d eye = camera().getPosition();
+
+    const Vector2d below(50, 55);
+    const auto ground = view().findViewPosition(below);
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(*ground, view().getViewPosition(below));
+    EXPECT_GT(ground->y, eye.y);
+    EXPECT_NEAR(view().project2d(*ground).y, below.y, 1e-6);
+
+    // The ground plane meets these rays' lines only behind the eye.
+    for (const Vector2d above : {Vector2d(50, 0), Vector2d(10, -40)}) {
+        EXPECT_LT(view().getViewPosition(above).y, eye.y) << above.x << ", " << above.y;
+        EXPECT_FALSE(view().findViewPosition(above)) << above.x << ", " << above.y;
+    }
+
+    // Nor is there ground under a view without terrain, though the answer of the plain query
+    // cannot say so.
+    view().getSceneManager()->removeAllLayer();
+    EXPECT_FALSE(view().findViewPosition(below));
+}
+
 TEST_F(View, ReportsTapsAndChangesOfFocus) {
     std::vector<Vector2f> taps;
     std::vector<bool> focus;
@@ -241,6 +271,7 @@ TEST_F(View, AnswersNeutrallyOnceReleased) {
     EXPECT_EQ(ray.direction, Vector3d()) << "a ray that meets nothing";
     EXPECT_EQ(ray.farDistance, 0);
     EXPECT_EQ(released->getViewCenterPosition(), Vector3d());
+    EXPECT_FALSE(released->findViewPosition({50, 15}));
     released->setViewport({0, 0, 30, 40});
     released->draw(true);
     released->updateScene();

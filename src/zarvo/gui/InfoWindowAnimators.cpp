@@ -3,6 +3,7 @@
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/view/IRenderView.h"
+#include "zarvo/view/ShownPosition.h"
 
 namespace zarvo::app::api::gui {
 
@@ -58,7 +59,8 @@ void InfoWindowDropAnimator::_doUpdate(float progress) {
     for (std::size_t i = 0; i < _windows.size() && i < _initialData.size(); ++i) {
         Vector2d screen = _view->project2d(_initialData[i]);
         screen.y -= drop;
-        _windows[i]->setPosition(_view->getViewPosition(screen));
+        // A window lifted above the horizon stands in the air over its anchor, where it is drawn.
+        _windows[i]->setPosition(view::GetPositionShownAt(*_view, screen, _initialData[i]));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "zarvo/base/event/IEventDispatcher.h"
@@ -88,6 +89,10 @@ public:
     /// Aims the ray through a screen point and readies it for picking.
     virtual void unproject(Rayd& ray, const Vector2d& screenPoint) const = 0;
     [[nodiscard]] virtual Vector3d getViewCenterPosition() const = 0;
+    /// The ground under a screen point, or nothing where the point shows no ground: above the
+    /// horizon, whose rays meet the ground only behind the eye, or in a view without terrain.
+    [[nodiscard]] virtual std::optional<Vector3d> findViewPosition(
+        const Vector2d& screenPoint) const = 0;
     /// The world distance that one pixel covers, corrected for tilt.
     [[nodiscard]] virtual float getDistancePerPixel() const = 0;
 

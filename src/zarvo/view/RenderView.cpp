@@ -170,6 +170,20 @@ Vector3d RenderView::getViewPosition(const Vector2d& screenPoint) const {
     return _scene->getTerrainCoordinate(ray);
 }
 
+std::optional<Vector3d> RenderView::findViewPosition(const Vector2d& screenPoint) const {
+    if (_refuseReleased("findViewPosition") || !_scene->hasTerrain()) return std::nullopt;
+    Rayd ray;
+    unproject(ray, screenPoint);
+    const Vector3d ground = _scene->getTerrainCoordinate(ray);
+    // For a ray that meets the ground only behind the eye the terrain answers that point, and for
+    // one that runs along the ground the eye itself: the screen point shows neither.
+    const bool ahead = (ground - ray.origin).dot(ray.direction) > 0.0;
+    const bool finite =
+        std::isfinite(ground.x) && std::isfinite(ground.y) && std::isfinite(ground.z);
+    if (!ahead || !finite) return std::nullopt;
+    return ground;
+}
+
 Vector3d RenderView::getViewCenterPosition() const {
     const auto& area = _viewport.getRectangle();
     return getViewPosition({area.width * 0.5, area.height * 0.5});

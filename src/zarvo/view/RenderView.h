@@ -54,6 +54,7 @@ public:
     void unproject(Rayd& ray, const Vector2d& screenPoint) const override;
     Vector3d getViewPosition(const Vector2d& screenPoint) const override;
     Vector3d getViewCenterPosition() const override;
+    std::optional<Vector3d> findViewPosition(const Vector2d& screenPoint) const override;
     float getDistancePerPixel() const override { return _distancePerPixel; }
 
     const std::shared_ptr<scene::traverser::IShapeCollector>& getShapeCollector(

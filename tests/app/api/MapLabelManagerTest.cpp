@@ -1,3 +1,4 @@
+#include <cmath>
 #include <future>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/LabelFactory.h"
 #include "zarvo/geometry/label/ILabelManager.h"
+#include "zarvo/math/Scalar.h"
 
 namespace zarvo::app::api::label {
 namespace {
@@ -240,6 +242,33 @@ TEST_F(HostLabels, DropAnimatorForgetsClearedLabels) {
     frame(100ms);
     EXPECT_EQ(label->getPosition(), poi("").position);
     EXPECT_FALSE(label->isShow());
+}
+
+TEST_F(HostLabels, DropAnimatorLiftsAPoiAboveTheHorizonInFrontOfTheEye) {
+    // Tilted 80 degrees, the horizon crosses the upper part of the view.
+    const double pitch = 80 * math::DegToRad;
+    camera().lookAt(kHome + Vector3d(0, -2000 * std::sin(pitch), 2000 * std::cos(pitch)), kHome,
+                    {0, 0, 1});
+    camera().updateTransform();
+    const Vector2d place(kCenter.x, 600);
+    const Vector2d lifted = place - Vector2d(0, 450);
+    ASSERT_FALSE(view().findViewPosition(lifted)) << "no ground up there";
+    const auto label = addShown({.style = red, .id = "a", .position = groundAt(place)});
+    const auto animator = labels().addDropAnimator(
+        {.id = "drop", .pixelHeight = 450, .interpolation = {.duration = 100'000}});
+    animator->addPointLabel(label);
+    animator->start();
+
+    // Where the lifted point shows, and as far away as its place.
+    const Vector3d eye = camera().getPosition();
+    const Vector3d position = label->getPosition();
+    const Vector3d shown = view().project(position);
+    EXPECT_NEAR(shown.x, lifted.x, 1e-6);
+    EXPECT_NEAR(shown.y, lifted.y, 1e-6);
+    EXPECT_NEAR(eye.distance(position), eye.distance(groundAt(place)), 1e-6);
+    EXPECT_GT(position.y, eye.y) << "ahead of the eye";
+    animator->stop();
+    EXPECT_EQ(label->getPosition(), groundAt(place));
 }
 
 TEST_F(HostLabels, HiddenViewKeepsWhatIsSetMeanwhile) {

@@ -56,7 +56,9 @@ public:
     [[nodiscard]] virtual const Vector3d& getReferenceCenter() const = 0;
     /// The camera's view transform at the last draw, without its translation.
     [[nodiscard]] virtual const Matrix4d& getReferenceViewMatrix() const = 0;
-    /// The ground under a screen point.
+    /// The ground under a screen point. Above the horizon, whose rays meet the ground only behind
+    /// the eye, it is that point behind the eye; the render view's `findViewPosition` tells them
+    /// apart.
     [[nodiscard]] virtual Vector3d getViewPosition(const Vector2d& screenPoint) const = 0;
     /// Zero for a parameter that was never set.
     [[nodiscard]] virtual const Vector4f& getEffectParameter(

@@ -5,6 +5,7 @@
 #include "zarvo/app/api/label/IPointLabel.h"
 #include "zarvo/app/api/label/ViewQueries.h"
 #include "zarvo/view/IRenderView.h"
+#include "zarvo/view/ShownPosition.h"
 
 namespace zarvo::app::api::label {
 
@@ -43,7 +44,8 @@ DropAnimator::DropAnimator(IAppEngine* engine, view::IRenderView* view,
 void DropAnimator::_doUpdate(float progress) {
     const Vector2d lift(0.0, (1.0F - progress) * _pixelHeight * GetDisplayScale(*_engine));
     for (const auto& [label, place] : _targets) {
-        label->setPosition(_view->getViewPosition(_view->project2d(place) - lift));
+        // A label lifted above the horizon stands in the air over its place, where it is drawn.
+        label->setPosition(view::GetPositionShownAt(*_view, _view->project2d(place) - lift, place));
     }
 }
 
