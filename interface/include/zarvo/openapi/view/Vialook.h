@@ -131,7 +131,7 @@ private:
     ZARVO_LIBRARY_ONLY void onViewClicked(ClickType type, CGPoint point) override;
     /// Stays visible: ViewBase::resizeCallback, inline, calls it.
     void onViewResized() override;
-    void onMapViewRemoved(const std::string& mapViewName) override;
+    ZARVO_LIBRARY_ONLY void onMapViewRemoved(const std::string& mapViewName) override;
 
     /// Warns that the call is refused, and why.
     ZARVO_LIBRARY_ONLY void _refuse(const char* operation, const std::string& fault) const;
