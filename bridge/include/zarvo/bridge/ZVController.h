@@ -142,7 +142,8 @@ public:
 
 private:
     /// Adds the views that `views` makes: the public interface's, through the constructor above.
-    ZVController(std::shared_ptr<ZVViewContainer> container, std::shared_ptr<ViewFactory> views);
+    ZARVO_LIBRARY_ONLY ZVController(std::shared_ptr<ZVViewContainer> container,
+                                    std::shared_ptr<ViewFactory> views);
 
     ZARVO_LIBRARY_ONLY void _addObservers();
     ZARVO_LIBRARY_ONLY void _onEngineStarted();
@@ -156,7 +157,7 @@ private:
                                          const openapi::MapviewInfo* mapInfo,
                                          platform::CGSize size) const;
     /// Why a view could not draw in the rectangle, in points, or nothing when it can.
-    std::optional<std::string> _faultOfViewRect(platform::CGRect rect) const;
+    ZARVO_LIBRARY_ONLY std::optional<std::string> _faultOfViewRect(platform::CGRect rect) const;
     ZARVO_LIBRARY_ONLY AddViewResult _addView(const openapi::ViewInfo& info,
                                               const openapi::MapviewInfo* mapInfo,
                                               std::optional<platform::CGSize> viewSize);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "zarvo/platform/Registration.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::platform {
 
@@ -33,7 +34,7 @@ public:
 private:
     struct Observers;
 
-    NotificationCenter();
+    ZARVO_LIBRARY_ONLY NotificationCenter();
     ~NotificationCenter();
 
     std::unique_ptr<Observers> _observers;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "zarvo/platform/Registration.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::platform {
 
@@ -38,7 +39,7 @@ public:
 private:
     struct Sources;
 
-    RunLoop();
+    ZARVO_LIBRARY_ONLY RunLoop();
     ~RunLoop();
 
     std::unique_ptr<Sources> _sources;

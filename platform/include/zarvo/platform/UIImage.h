@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zarvo/platform/Geometry.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::platform {
 
@@ -35,7 +36,7 @@ public:
     [[nodiscard]] bool writeToFile(const std::filesystem::path& path) const;
 
 private:
-    UIImage(CGSize size, std::vector<std::uint8_t> png);
+    ZARVO_LIBRARY_ONLY UIImage(CGSize size, std::vector<std::uint8_t> png);
 
     CGSize _size;
     std::shared_ptr<const std::vector<std::uint8_t>> _png;

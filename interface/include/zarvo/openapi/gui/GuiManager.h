@@ -10,6 +10,7 @@
 #include "zarvo/openapi/animation/Animator.h"
 #include "zarvo/openapi/gui/GuiWidgets.h"
 #include "zarvo/openapi/view/Layer.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -150,19 +151,20 @@ private:
     friend class ZarvoMap;
 
     explicit GuiManager(std::weak_ptr<ViewBase> view);
-    void dispose();
-    [[nodiscard]] std::shared_ptr<GuiBase> getGuiWithGuiName(const std::string& guiName) const;
-    [[nodiscard]] std::string _viewName() const;
+    ZARVO_LIBRARY_ONLY void dispose();
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::shared_ptr<GuiBase> getGuiWithGuiName(
+        const std::string& guiName) const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::string _viewName() const;
 
     // ZarvoMap's built-in widgets.
-    void showScaleBar();
-    void hideScaleBar();
-    void setScaleBarPosition(GuiAlignment origin, CGPoint position);
-    void setScaleBarAutoDisappear(bool autoDisappear);
-    void setScaleBarFadeInOutOptions(FadeInOutOptions options);
-    void showCompass();
-    void hideCompass();
-    void setCompassPosition(GuiAlignment origin, CGPoint position);
+    ZARVO_LIBRARY_ONLY void showScaleBar();
+    ZARVO_LIBRARY_ONLY void hideScaleBar();
+    ZARVO_LIBRARY_ONLY void setScaleBarPosition(GuiAlignment origin, CGPoint position);
+    ZARVO_LIBRARY_ONLY void setScaleBarAutoDisappear(bool autoDisappear);
+    ZARVO_LIBRARY_ONLY void setScaleBarFadeInOutOptions(FadeInOutOptions options);
+    ZARVO_LIBRARY_ONLY void showCompass();
+    ZARVO_LIBRARY_ONLY void hideCompass();
+    ZARVO_LIBRARY_ONLY void setCompassPosition(GuiAlignment origin, CGPoint position);
 
     std::weak_ptr<ViewBase> _view;
     std::shared_ptr<bridge::MapGuiManagerProtocol> _manager;

@@ -11,6 +11,7 @@
 #include "zarvo/openapi/event/ZVEvent.h"
 #include "zarvo/openapi/geo/MapPoint.h"
 #include "zarvo/openapi/gui/GuiComponents.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::bridge {
 class MapGuiManagerProtocol;
@@ -149,13 +150,14 @@ public:
     void setBgColor(UIColor value) { _main->setBgColor(value); }
 
 private:
-    explicit SpriteGui(std::string name);
+    ZARVO_LIBRARY_ONLY explicit SpriteGui(std::string name);
 
-    void doShow(bridge::MapGuiManagerProtocol& manager) override;
-    void doHide(bridge::MapGuiManagerProtocol& manager) override;
-    void update(bridge::MapGuiManagerProtocol& manager) override;
-    [[nodiscard]] bool _isShow(const bridge::MapGuiManagerProtocol& manager) const override;
-    void _sendZOrder(bridge::MapGuiManagerProtocol& manager) override;
+    ZARVO_LIBRARY_ONLY void doShow(bridge::MapGuiManagerProtocol& manager) override;
+    ZARVO_LIBRARY_ONLY void doHide(bridge::MapGuiManagerProtocol& manager) override;
+    ZARVO_LIBRARY_ONLY void update(bridge::MapGuiManagerProtocol& manager) override;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isShow(
+        const bridge::MapGuiManagerProtocol& manager) const override;
+    ZARVO_LIBRARY_ONLY void _sendZOrder(bridge::MapGuiManagerProtocol& manager) override;
 
     std::shared_ptr<GuiLayout> _main;
     GuiAlignment _origin{VerticalAlign::middle, HorizontalAlign::center};
@@ -194,11 +196,12 @@ public:
 private:
     explicit InfoWindow(std::string name) : GuiBase(std::move(name)) {}
 
-    void doShow(bridge::MapGuiManagerProtocol& manager) override;
-    void doHide(bridge::MapGuiManagerProtocol& manager) override;
-    void update(bridge::MapGuiManagerProtocol& manager) override;
-    [[nodiscard]] bool _isShow(const bridge::MapGuiManagerProtocol& manager) const override;
-    void _sendZOrder(bridge::MapGuiManagerProtocol& manager) override;
+    ZARVO_LIBRARY_ONLY void doShow(bridge::MapGuiManagerProtocol& manager) override;
+    ZARVO_LIBRARY_ONLY void doHide(bridge::MapGuiManagerProtocol& manager) override;
+    ZARVO_LIBRARY_ONLY void update(bridge::MapGuiManagerProtocol& manager) override;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isShow(
+        const bridge::MapGuiManagerProtocol& manager) const override;
+    ZARVO_LIBRARY_ONLY void _sendZOrder(bridge::MapGuiManagerProtocol& manager) override;
 
     std::shared_ptr<GuiImage> _body;
     std::shared_ptr<GuiImage> _tail;

@@ -68,7 +68,7 @@ private:
     template <class Kind>
     ZARVO_LIBRARY_ONLY void _clearLayers();
 
-    void dispose();
+    ZARVO_LIBRARY_ONLY void dispose();
 
     LabelLink _link;
     std::map<std::string, std::shared_ptr<BasicLabelLayer>> _labelLayers;

@@ -105,7 +105,7 @@ private:
     ZARVO_LIBRARY_ONLY std::shared_ptr<L> _register(const std::string& itemID);
     ZARVO_LIBRARY_ONLY void _drop(const std::string& itemID);
     /// Why nothing can be added any more: the layer or its view has been removed.
-    [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
     /// Warns, and calls back with no item.
     template <class P>
     Labels<P> _refuseBatch(const std::string& warning, const LabelsCallback<P>& callback) const;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "zarvo/openapi/label/LabelLink.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -35,7 +36,7 @@ private:
 
     void dispose() { _link.cut(); }
     /// Whether the view has been removed; if so, it has warned that the call is refused.
-    [[nodiscard]] bool _isRefused(const char* operation) const;
+    [[nodiscard]] ZARVO_LIBRARY_ONLY bool _isRefused(const char* operation) const;
 
     LabelLink _link;
     bool _isTrackingRoll = false;

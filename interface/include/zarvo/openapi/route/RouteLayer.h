@@ -72,7 +72,7 @@ private:
           _map(std::move(map)) {}
 
     /// The bridge and the view's name, while the layer belongs to a view.
-    [[nodiscard]] bool _canSend() const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _canSend() const;
     [[nodiscard]] std::string _viewName() const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::string _newRouteID();
     /// Drops the routes from the registry and cuts them off.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "zarvo/openapi/route/RouteLayer.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -39,7 +40,7 @@ private:
     friend class ZarvoMap;
 
     explicit RouteManager(std::weak_ptr<ViewBase> view);
-    void dispose();
+    ZARVO_LIBRARY_ONLY void dispose();
 
     std::weak_ptr<ViewBase> _view;
     std::shared_ptr<bridge::MapRouteManagerProtocol> _manager;

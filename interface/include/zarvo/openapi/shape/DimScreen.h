@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zarvo/openapi/shape/ShapeOwner.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -112,7 +113,7 @@ private:
     explicit DimScreen(std::weak_ptr<ViewBase> view)
         : ShapeOwner({std::move(view), /*dimmed=*/true}), _shapes(_link, std::nullopt) {}
 
-    void dispose();
+    ZARVO_LIBRARY_ONLY void dispose();
 
     ShapeRegistry _shapes;
     UIColor _color = UIColor::black().withAlpha(0.3);

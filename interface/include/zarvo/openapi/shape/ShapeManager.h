@@ -7,6 +7,7 @@
 
 #include "zarvo/openapi/shape/ShapeLayer.h"
 #include "zarvo/openapi/shape/ShapeOwner.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
@@ -41,7 +42,7 @@ private:
     explicit ShapeManager(std::weak_ptr<ViewBase> view)
         : ShapeOwner({std::move(view), /*dimmed=*/false}) {}
 
-    void dispose();
+    ZARVO_LIBRARY_ONLY void dispose();
 
     std::map<std::string, std::shared_ptr<ShapeLayer>> _shapeLayers;
 };

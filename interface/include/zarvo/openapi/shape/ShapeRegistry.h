@@ -105,7 +105,7 @@ private:
     template <class S>
     [[nodiscard]] std::string _refusalOf() const;
     /// Why nothing can be added any more: the layer or its view has been removed.
-    [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] Shapes<Shape> _ofType(ShapeType type,
                                                            const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);

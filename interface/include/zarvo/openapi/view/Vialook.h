@@ -13,6 +13,7 @@
 #include "zarvo/openapi/view/VialookRecords.h"
 #include "zarvo/openapi/view/ViewBase.h"
 #include "zarvo/openapi/view/ViewInfo.h"
+#include "zarvo/platform/Visibility.h"
 
 namespace zarvo::bridge {
 class PanoramaManagerProtocol;
@@ -113,32 +114,35 @@ public:
 private:
     friend class LanInterface;
 
-    Vialook(std::string viewName, CGRect viewRect,
-            const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
+    ZARVO_LIBRARY_ONLY Vialook(
+        std::string viewName, CGRect viewRect,
+        const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
 
     // What the library reports.
-    void onVialookRequestResultReceived(const std::string& panoID, const MapPoint& position,
-                                        const std::vector<std::string>& prevItems,
-                                        const std::vector<std::string>& addresses) override;
-    void onNoResult() override;
-    void onRequestFailed() override;
-    void onInvalidRequest() override;
-    void onPanoramaUpdated(const std::string& panoID) override;
-    void onFocusChanged(bool focus, const MapPoint& point) override;
-    void onViewClicked(ClickType type, CGPoint point) override;
+    ZARVO_LIBRARY_ONLY void onVialookRequestResultReceived(
+        const std::string& panoID, const MapPoint& position,
+        const std::vector<std::string>& prevItems,
+        const std::vector<std::string>& addresses) override;
+    ZARVO_LIBRARY_ONLY void onNoResult() override;
+    ZARVO_LIBRARY_ONLY void onRequestFailed() override;
+    ZARVO_LIBRARY_ONLY void onInvalidRequest() override;
+    ZARVO_LIBRARY_ONLY void onPanoramaUpdated(const std::string& panoID) override;
+    ZARVO_LIBRARY_ONLY void onFocusChanged(bool focus, const MapPoint& point) override;
+    ZARVO_LIBRARY_ONLY void onViewClicked(ClickType type, CGPoint point) override;
+    /// Stays visible: ViewBase::resizeCallback, inline, calls it.
     void onViewResized() override;
-    void onMapViewRemoved(const std::string& mapViewName) override;
+    ZARVO_LIBRARY_ONLY void onMapViewRemoved(const std::string& mapViewName) override;
 
     /// Warns that the call is refused, and why.
-    void _refuse(const char* operation, const std::string& fault) const;
+    ZARVO_LIBRARY_ONLY void _refuse(const char* operation, const std::string& fault) const;
     /// Whether the controller has removed the view; if so, it has warned that the call is refused.
     /// A new view may have taken the name, and must not get this one's calls.
-    [[nodiscard]] bool _isGone(const char* operation) const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isGone(const char* operation) const;
     void _setViewport(CGRect rect) override;
     [[nodiscard]] bool _takesViewRect(CGRect rect) const override;
-    [[nodiscard]] std::shared_ptr<Vialook> _self();
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::shared_ptr<Vialook> _self();
     /// The look direction through the middle of the view.
-    [[nodiscard]] std::pair<double, double> _orientation() const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::pair<double, double> _orientation() const;
 
     std::weak_ptr<VialookEventDelegate> _delegate;
     std::shared_ptr<bridge::PanoramaManagerProtocol> _manager;

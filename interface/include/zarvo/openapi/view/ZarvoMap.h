@@ -240,13 +240,14 @@ private:
     friend class InfoWindow;
     friend class LanInterface;
 
-    ZarvoMap(std::string viewName, CGRect viewRect,
-             const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
+    ZARVO_LIBRARY_ONLY ZarvoMap(
+        std::string viewName, CGRect viewRect,
+        const std::shared_ptr<bridge::EngineInterfaceProtocol>& engineInterface);
 
     /// The managers refer back to the view, so it must be shared before they are made.
     ZARVO_LIBRARY_ONLY void _createManagers();
 
-    std::shared_ptr<ZarvoMap> _self();
+    ZARVO_LIBRARY_ONLY std::shared_ptr<ZarvoMap> _self();
     void _setViewport(CGRect rect) override;
     [[nodiscard]] bool _takesViewRect(CGRect rect) const override;
 
@@ -258,22 +259,25 @@ private:
     template <class Method, class... Args>
     ZARVO_LIBRARY_ONLY void _tellDelegate(Method method, const Args&... args);
 
-    void onViewClicked(ClickType click, CGPoint point) override;
-    void onTerrainClicked(ClickType click, const MapPoint& position) override;
-    void onLabelItem(const std::string& itemID, const std::string& layerID, ClickType click,
-                     const MapPoint& position) override;
-    void onGuiClicked(const std::string& guiName, const std::string& componentName) override;
-    void onGui(const std::string& guiName, const std::string& componentName,
-               AnimationState state) override;
-    void onGuiMoveEvent(const std::string& guiName, const MapPoint& position) override;
-    void onFocusChanged(bool focus, const MapPoint& point) override;
-    void onMoveStarted(MoveBy by) override;
-    void onMoveEnded(MoveBy by) override;
-    void onCameraCallback(bool finished) override;
+    ZARVO_LIBRARY_ONLY void onViewClicked(ClickType click, CGPoint point) override;
+    ZARVO_LIBRARY_ONLY void onTerrainClicked(ClickType click, const MapPoint& position) override;
+    ZARVO_LIBRARY_ONLY void onLabelItem(const std::string& itemID, const std::string& layerID,
+                                        ClickType click, const MapPoint& position) override;
+    ZARVO_LIBRARY_ONLY void onGuiClicked(const std::string& guiName,
+                                         const std::string& componentName) override;
+    ZARVO_LIBRARY_ONLY void onGui(const std::string& guiName, const std::string& componentName,
+                                  AnimationState state) override;
+    ZARVO_LIBRARY_ONLY void onGuiMoveEvent(const std::string& guiName,
+                                           const MapPoint& position) override;
+    ZARVO_LIBRARY_ONLY void onFocusChanged(bool focus, const MapPoint& point) override;
+    ZARVO_LIBRARY_ONLY void onMoveStarted(MoveBy by) override;
+    ZARVO_LIBRARY_ONLY void onMoveEnded(MoveBy by) override;
+    ZARVO_LIBRARY_ONLY void onCameraCallback(bool finished) override;
+    /// Stays visible: ViewBase::resizeCallback, inline, calls it.
     void onViewResized() override;
-    void onMarginUpdated() override;
-    void onViewInfoChanged() override;
-    void onViewInfoChangeFailure() override;
+    ZARVO_LIBRARY_ONLY void onMarginUpdated() override;
+    ZARVO_LIBRARY_ONLY void onViewInfoChanged() override;
+    ZARVO_LIBRARY_ONLY void onViewInfoChangeFailure() override;
 
     std::shared_ptr<bridge::MapCameraManagerProtocol> _cameraManager;
     std::shared_ptr<bridge::MapMultitouchNavigationManagerProtocol> _touchManager;
