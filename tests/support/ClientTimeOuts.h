@@ -18,13 +18,17 @@ inline constexpr std::string_view kConnectionTimeOut = "connection time out";
 /// attempt may or may not have reached the server, so n loads of a path arrive there from n to n
 /// plus this many times.
 [[nodiscard]] inline int connectionTimeOuts(const LogCapture& log, std::string_view path) {
-    const std::string address = "\t " + std::string(path);
-    return static_cast<int>(std::ranges::count_if(log.lines(), [&](const std::string& line) {
-        const std::size_t at = line.find(address);
-        if (line.find(kConnectionTimeOut) == std::string::npos || at == std::string::npos)
-            return false;
-        const std::size_t end = at + address.size();
-        return end == line.size() || line[end] == '?';
+    return static_cast<int>(std::ranges::count_if(log.lines(), [&](std::string_view line) {
+        if (line.find(kConnectionTimeOut) == std::string_view::npos) return false;
+        // The line ends with the whole address, scheme and server first, on a line of its own.
+        const std::size_t at = line.rfind("\t ");
+        if (at == std::string_view::npos) return false;
+        std::string_view address = line.substr(at + 2);
+        if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos) {
+            const std::size_t start = address.find('/', scheme + 3);
+            address = start == std::string_view::npos ? std::string_view() : address.substr(start);
+        }
+        return address.substr(0, address.find('?')) == path;
     }));
 }
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/ClientTimeOuts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SteppedClock.h"
 #include "tests/support/TempFolder.h"
@@ -158,6 +159,9 @@ TEST_F(HttpClientSteps, SilentServerGetsFiveAttemptsThenOneFailure) {
     EXPECT_EQ(onlyOutcome().info, (DownloaderInfo{ECANCELED, "handle_read_status_line 5"}));
     EXPECT_EQ(client->getStatusCode(), 404);
     EXPECT_EQ(log.count("connection time out"), 5);
+    // The tests that allow for attempts given up on a busy machine count them by path.
+    EXPECT_EQ(test::connectionTimeOuts(log, "/tile"), 5);
+    EXPECT_EQ(test::connectionTimeOuts(log, "/til"), 0);
 }
 
 TEST_F(HttpClientSteps, TimeOutAndCancelEndARequestThatIsStillResolving) {
