@@ -5,6 +5,8 @@
 
 #include <json/reader.h>
 
+#include "zarvo/common/ContentTexts.h"
+
 namespace zarvo::content {
 namespace {
 
@@ -26,7 +28,79 @@ std::optional<std::size_t> findTextAfter(std::string_view text, std::size_t from
     return std::nullopt;
 }
 
+/// Walks a document for LeaveOutTextsNotUtf8, keeping the way down for the warning.
+class TextWalk {
+public:
+    explicit TextWalk(common::ContentTexts& texts) : _texts(texts) {}
+
+    void walk(Json::Value& value) {
+        if (value.isArray()) {
+            for (Json::ArrayIndex index = 0; index < value.size(); ++index) {
+                _way.push_back('[' + std::to_string(index) + ']');
+                _walkElement(value[index]);
+                _way.pop_back();
+            }
+        } else if (value.isObject()) {
+            std::vector<std::string> leftOut;
+            for (auto member = value.begin(); member != value.end(); ++member) {
+                _way.push_back(member.name());
+                if (!_accepts(member.name()) ||
+                    (member->isString() && !_accepts(member->asString()))) {
+                    leftOut.push_back(member.name());
+                } else {
+                    walk(*member);
+                }
+                _way.pop_back();
+            }
+            for (const auto& name : leftOut)
+                value.removeMember(name);
+        }
+    }
+
+private:
+    void _walkElement(Json::Value& element) {
+        if (!element.isString()) return walk(element);
+        if (!_accepts(element.asString())) {
+            Json::Value empty("");
+            element.swapPayload(empty);
+        };
+    }
+
+    bool _accepts(std::string_view text) {
+        return _texts.accepts(text, [this] { return _describeWay(); });
+    }
+
+    [[nodiscard]] std::string _describeWay() const {
+        std::string way;
+        for (const auto& step : _way) {
+            if (step.starts_with('[')) {
+                way += step;
+            } else {
+                if (!way.empty()) way += '.';
+                // A name that is not UTF-8 would carry its bytes into the log.
+                way += common::StringUtils::EndOfUtf8(step) ? std::string("?") : step;
+            }
+        }
+        return way.empty() ? "the document" : "the text at " + way;
+    }
+
+    common::ContentTexts& _texts;
+    /// Member names, and array places as "[2]".
+    std::vector<std::string> _way;
+};
+
 }  // namespace
+
+void LeaveOutTextsNotUtf8(Json::Value& root, common::ContentTexts& texts) {
+    if (root.isString()) {
+        if (!texts.accepts(root.asString(), "the document")) {
+            Json::Value empty("");
+            root.swapPayload(empty);
+        }
+        return;
+    }
+    TextWalk(texts).walk(root);
+}
 
 std::optional<Json::Value> ParseJson(std::string_view text) {
     try {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/FailedLoadLog.h"
@@ -172,13 +173,54 @@ void addCategory(const Json::Value& block, const PartialJson& document, const La
     addRange();
 }
 
+/// The elements of an array or the members of an object, mutable; nothing for anything else.
+template <class Visit>
+void forEachIn(Json::Value& container, Visit visit) {
+    if (!container.isArray() && !container.isObject()) return;
+    std::size_t place = 0;
+    for (Json::Value& value : container)
+        visit(value, place++);
+}
+
+/// Leaves out the text of each label with a display name that is not UTF-8: its style offsets
+/// belong to its lines, which would no longer match.
+void leaveOutNamesNotUtf8(Json::Value& root, common::ContentTexts& texts) {
+    forEachIn(root, [&](Json::Value& block, std::size_t b) {
+        if (!block.isObject()) return;
+        forEachIn(block["groups"], [&](Json::Value& group, std::size_t g) {
+            if (!group.isObject()) return;
+            forEachIn(group["labels"], [&](Json::Value& label, std::size_t l) {
+                if (!label.isObject() || !label.isMember("dpNames")) return;
+                const auto describe = [&] {
+                    return "a display name of label " + std::to_string(l) + " of group " +
+                           std::to_string(g) + " of block " + std::to_string(b);
+                };
+                bool fails = false;
+                forEachIn(label["dpNames"], [&](Json::Value& name, std::size_t) {
+                    fails = fails || (name.isString() && !texts.accepts(name.asString(), describe));
+                });
+                if (fails) {
+                    label.removeMember("dpNames");
+                    label.removeMember("dpNameStyleOffsets");
+                }
+            });
+        });
+    });
+}
+
 /// Keeps every category and label before the place where a document breaks off or holds a value
 /// that cannot be read; logs that place.
 std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
                                                    const base::io::Uri& address,
                                                    const LabelParam& param,
                                                    DamagedResults& damaged) {
-    const PartialJson document(text);
+    PartialJson document(text);
+    {
+        // Names are drawn, and handed to the host with taps.
+        common::ContentTexts texts("the label document " + address.getTextForLog());
+        leaveOutNamesNotUtf8(document.root(), texts);
+        LeaveOutTextsNotUtf8(document.root(), texts);
+    }
     bool whole = document.complete();
     if (!whole) {
         FailedLoadLog::Report(address, "the label document breaks off " + document.error());

@@ -1,6 +1,7 @@
 #include "zarvo/content/reader/JsonTypeReaderToStyleResult.h"
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/content/LoadingOption.h"
@@ -61,6 +62,11 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(std::
         return _nullData;
     }
     dropUnfinished(document);
+    {
+        // Style, font and icon names are drawn, looked up and logged.
+        common::ContentTexts texts(_nameOfDocument("the style file"));
+        LeaveOutTextsNotUtf8(document.root(), texts);
+    }
     bool whole = document.complete();
     auto result = _makers.makeResult(_view, document.root(), address, whole);
     if (!whole) _damaged.mark(result);

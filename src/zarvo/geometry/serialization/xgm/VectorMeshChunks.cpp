@@ -92,7 +92,7 @@ void readMesh(ByteArray& bytes, const VertexFormat& format, const style::IStyles
 template <class Coordinate>
 void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                                       const style::IStylesSet& stylesSet) {
-    const auto header = PlanarChunkHeader::Read(bytes);
+    const auto header = PlanarChunkHeader::Read(bytes, this->_option);
     const auto styles = stylesSet.getStyles(header.name);
     Builder::Packer& packer = packerFor(_data, header.name);
     packer.expect(expectedMeshes<Coordinate>(bytes));
@@ -116,7 +116,7 @@ void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
 template <class Coordinate>
 void PolygonMeshChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                                   const style::IStylesSet& stylesSet) {
-    const std::string name = bytes.readUTF8();
+    const std::string name = readChunkName(bytes, this->_option);
     const auto format = VertexFormat::Read(bytes);
     skipVectorPair(bytes);
     RasterMeshTag{}.fromByteArray(bytes);
