@@ -199,11 +199,33 @@ TEST_F(StyleFile, KeepsWhatCameBeforeAMalformedEntry) {
 }
 
 TEST(PerLevelStyle, HasOneRecordPerLevelWhateverTheEntriesSay) {
-    const auto style = StyleBuilder::BuildPerLevelStyle(
+    // Entries lie end to end in their order: one not below the next covers no level, and the
+    // later ones take up where the levels have got to.
+    const auto red = image::Color(0xFF0000FF), green = image::Color(0x00FF00FF);
+    const auto outOfOrder = StyleBuilder::BuildPerLevelStyle(
+        {{12, {.color = red, .size = 1.0f}}, {8, {.color = green, .size = 2.0f}}}, 20);
+    EXPECT_EQ(outOfOrder->getSize().x, 21.0f);
+    for (const int level : {8, 11}) {
+        EXPECT_EQ(outOfOrder->getData(level).size, 0.0f) << level;
+        EXPECT_EQ(outOfOrder->getData(level).color.getAlpha(), 0) << level;
+    }
+    for (const int level : {12, 13, 20}) {
+        EXPECT_EQ(outOfOrder->getData(level).color, green) << level;
+    }
+
+    const auto far = StyleBuilder::BuildPerLevelStyle(
         {{2'000'000'000, {.size = 1.0f}}, {7, {.size = 2.0f}}, {-5, {.size = 3.0f}}}, 20);
-    EXPECT_EQ(style->getSize().x, 21.0f);
-    EXPECT_EQ(style->getData(0).size, 3.0f);
-    EXPECT_EQ(style->getData(20).size, 2.0f);
+    EXPECT_EQ(far->getSize().x, 21.0f);
+    EXPECT_EQ(far->getData(0).size, 0.0f);
+    EXPECT_EQ(far->getData(20).size, 0.0f);
+
+    const auto negative =
+        StyleBuilder::BuildPerLevelStyle({{-5, {.size = 3.0f}}, {2, {.size = 2.0f}}}, 20);
+    EXPECT_EQ(negative->getSize().x, 21.0f);
+    EXPECT_EQ(negative->getData(0).size, 3.0f);
+    EXPECT_EQ(negative->getData(6).size, 3.0f);
+    EXPECT_EQ(negative->getData(7).size, 2.0f);
+    EXPECT_EQ(negative->getData(20).size, 2.0f);
 }
 
 }  // namespace

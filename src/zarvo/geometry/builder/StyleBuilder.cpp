@@ -79,8 +79,9 @@ std::shared_ptr<style::IStyle> StyleBuilder::BuildPerLevelStyle(
     const style::PerLevelStyleDatas& datas, int maxLevel) {
     std::vector<style::StyleData> levels(static_cast<std::size_t>(std::max(maxLevel, 0)) + 1);
     if (!datas.empty()) {
-        for (int level = 0; level < std::ssize(levels); ++level) {
-            const auto entry = style::EntryAtLevel(datas, level);
+        const auto entries = style::EntriesByLevel(datas, static_cast<int>(levels.size()) - 1);
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            const auto entry = level < entries.size() ? entries[level] : std::nullopt;
             levels[level] = entry ? datas[*entry].data : hiddenLike(datas.front().data);
         }
     }
