@@ -38,6 +38,8 @@ struct ChunkOption {
     std::shared_ptr<style::ILabelStylesSet> labelStylesSet{};
     /// For the label builders; not owned.
     const view::IRenderView* view = nullptr;
+    /// How warnings name the tile: its address, or its layer and key.
+    std::string tileName{};
     /// Checks the tile's texts while it is read; not owned. None checks nothing.
     common::ContentTexts* texts = nullptr;
 };

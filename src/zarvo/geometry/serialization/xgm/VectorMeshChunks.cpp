@@ -1,5 +1,6 @@
 #include "zarvo/geometry/serialization/xgm/VectorMeshChunks.h"
 
+#include "zarvo/common/Log.h"
 #include "zarvo/geometry/serialization/xgm/ChunkFields.h"
 #include "zarvo/geometry/style/IStylesSet.h"
 
@@ -121,6 +122,13 @@ void PolygonMeshChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     skipVectorPair(bytes);
     RasterMeshTag{}.fromByteArray(bytes);
     const auto styles = stylesSet.getStyles(name);
+    if (!_data.packed.contains(name) && (!styles || styles->getName() != name)) {
+        // Once for each name in a tile, though several chunks may bear it.
+        common::log2Warn(common::kCoreTag,
+                         "%s: the style file has no styles named \"%s\"; its building meshes are "
+                         "drawn in the default colour",
+                         this->_option.tileName.c_str(), name.c_str());
+    }
     Builder::Packer& packer = packerFor(_data, name);
     packer.expect(expectedMeshes<Coordinate>(bytes));
     Builder::Buffers buffers;

@@ -84,8 +84,9 @@ std::shared_ptr<IShapeData> XgmImporter::_doImport(ByteArray& bytes,
     bytes.readBytes(1);
     _option.coordinateType = ValueType{bytes.readUint8()};
 
-    common::ContentTexts texts(address ? "the tile " + address->getTextForLog() : toString());
     ChunkOption option = _option;
+    option.tileName = address ? "the tile " + address->getTextForLog() : toString();
+    common::ContentTexts texts(option.tileName);
     option.texts = &texts;
     switch (kind) {
         case TileKind::Vector: return readGroup<VectorChunkGroupT>(bytes, option);
