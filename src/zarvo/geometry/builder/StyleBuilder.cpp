@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include <json/value.h>
 
@@ -10,6 +11,7 @@
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
 #include "zarvo/geometry/style/EntryAtLevel.h"
+#include "zarvo/geometry/style/palette/PalletePerLevelStyles.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -75,8 +77,20 @@ StylesSets StyleBuilder::BuildStylesSet(const Json::Value& root, const Option& o
     return sets;
 }
 
-std::shared_ptr<style::IStyle> StyleBuilder::BuildPerLevelStyle(
-    const style::PerLevelStyleDatas& datas, int maxLevel) {
+std::shared_ptr<style::IStyle> StyleBuilder::BuildPerLevelStyle(style::PerLevelStyleDatas datas,
+                                                                int maxLevel,
+                                                                std::string_view item) {
+    for (style::PerLevelStyleData& entry : datas) {
+        const float body = entry.data.size;
+        const float outline = entry.data.strokeSize;
+        if (!style::PalletePerLevelStyle::CapWidth(entry.data)) continue;
+        common::log2Warn(common::kCoreTag,
+                         "%s from level %d: a body of %g with outlines of %g passes the widest "
+                         "line that can be drawn, %d pixels, and is drawn that wide",
+                         std::string(item.empty() ? "a line style" : item).c_str(), entry.level,
+                         static_cast<double>(body), static_cast<double>(outline),
+                         style::PalletePerLevelStyle::kMaxFullWidth);
+    }
     std::vector<style::StyleData> levels(static_cast<std::size_t>(std::max(maxLevel, 0)) + 1);
     if (!datas.empty()) {
         for (int level = 0; level < std::ssize(levels); ++level) {

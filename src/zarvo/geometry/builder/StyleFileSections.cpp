@@ -153,8 +153,9 @@ std::shared_ptr<style::IStyles> ReadPaletteStyles(const Json::Value& entry, int 
 
         // Style files count on a style appearing one level before the first they name.
         levels.front().level = std::max(levels.front().level, 1) - 1;
+        const std::string item = "style " + id + " of collection " + styles->getName();
         styles->addStyle(StringUtils::ToUint(id),
-                         StyleBuilder::BuildPerLevelStyle(levels, maxLevel));
+                         StyleBuilder::BuildPerLevelStyle(std::move(levels), maxLevel, item));
     });
     return styles;
 }
