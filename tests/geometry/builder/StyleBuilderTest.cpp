@@ -176,6 +176,36 @@ TEST_F(StyleFile, ReadsPalettesWhoseStylesStartOneLevelEarly) {
     EXPECT_EQ(rgbaAt(*styles->getImage(), 11, 1), 0x0A0500FFu);
 }
 
+TEST_F(StyleFile, NarrowsALineWiderThanCanBeDrawnToTheWidestWithOneWarningNamingIt) {
+    // The metrics texel holds body and both outlines in one byte: 300 once drew 44 pixels.
+    add(R"({"category_id": "road", "type": "LOD_set", "styles": {
+            "1": [{"level": 1, "size": 300}],
+            "2": [{"level": 1, "size": 200, "stroke_size": 30, "stroke_color": "000000FF"}],
+            "3": [{"level": 1, "size": 255}]}})");
+    build();
+
+    const auto styles = sets.stylesSet->getStyles("road");
+    EXPECT_EQ(styles->getStyle(1)->getData(5).size, 255.0f);
+    EXPECT_EQ(styles->getStyle(2)->getData(5).size, 197.0f);
+    EXPECT_EQ(styles->getStyle(2)->getData(5).strokeSize, 29.0f);
+    EXPECT_EQ(styles->getStyle(3)->getData(5).size, 255.0f);
+    // Styles 0 to 3 lie side by side, 21 levels each, below the solid row; row 2 of each is the
+    // metrics (full width, outline, dash, 0).
+    const auto metrics = [&](int style, int level) {
+        return rgbaAt(*styles->getImage(), 21 * style + level, 1 + 2);
+    };
+    EXPECT_EQ(metrics(1, 5), 0xFF000000u);
+    EXPECT_EQ(metrics(2, 5), 0xFF1D0000u);
+    EXPECT_EQ(log.count("style 1 of collection road from level 0: a body of 300 with outlines of "
+                        "0 passes the widest line that can be drawn, 255 pixels"),
+              1)
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("style 2 of collection road from level 0: a body of 200 with outlines of "
+                        "30"),
+              1);
+    EXPECT_EQ(log.count("passes the widest line"), 2);
+}
+
 TEST_F(StyleFile, KeepsWhatCameBeforeAMalformedEntry) {
     add(R"({"category_id": "skipped", "type": "other", "styles": 5})");
     add(R"({"category_id": "before", "type": "LOD_set"})");
