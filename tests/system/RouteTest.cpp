@@ -294,6 +294,20 @@ TEST_F(HostRoute, SurvivesAConfigurationSwitch) {
     EXPECT_TRUE(pixelIs(picture(), 364, 256, kBlue));
 }
 
+TEST_F(HostRoute, ASegmentTakesItsOwnStylePastTheTwoHundredFiftySixth) {
+    // The index was kept in one byte: 256 drew in style 0.
+    RouteStyleSet many{.styleSetID = "many"};
+    for (int i = 0; i <= 256; ++i) {
+        const UIColor color = UIColor::fromRGB(i == 256 ? 0x0000FF : 0xFF0000);
+        many.addStyle(RouteStyle{{{.width = 12, .color = color}}});
+    }
+    routes().addRouteStyleSet(many);
+    addBuilt({.routeID = "r", .styleID = "many", .segments = {{{at(40, 256), at(472, 256)}, 256}}})
+        ->show();
+    const Picture& shown = settle();
+    EXPECT_TRUE(pixelIs(shown, 256, 256, kBlue)) << (shown.writePng("/tmp/w13_many.png"), "");
+}
+
 TEST_F(HostRoute, ALineWiderThanCanBeDrawnIsDrawnAtTheWidestWithOneWarningNamingItsStyle) {
     struct Case {
         std::uint64_t width;

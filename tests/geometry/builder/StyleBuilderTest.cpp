@@ -206,6 +206,28 @@ TEST_F(StyleFile, NarrowsALineWiderThanCanBeDrawnToTheWidestWithOneWarningNaming
     EXPECT_EQ(log.count("passes the widest line"), 2);
 }
 
+TEST_F(StyleFile, TakesDashValuesPastAByteAsTheNearestItHoldsWithAWarning) {
+    // Kept as their low byte, a length of 300 drew 44 and -2 drew 254; dash 257 drew dash 1.
+    add(R"({"category_id": "road", "type": "LOD_set",
+        "dash_set": {"scale": 1, "pattern": [{"dash_array": [300, -2, 4]}]},
+        "styles": {"1": [{"level": 1, "size": 2, "dash_id": 257}]}})");
+    build();
+
+    const auto styles = sets.stylesSet->getStyles("road");
+    EXPECT_EQ(styles->getStyle(1)->getData(5).dashId, 0);
+    // Row 1 is the dash: its header, then 255 texels of the first length and none of the second.
+    const auto& palette = *styles->getImage();
+    EXPECT_EQ(rgbaAt(palette, 1, 1), 0x00FF01FFu);
+    EXPECT_EQ(rgbaAt(palette, 256, 1), 0xFF0401FFu);
+    for (const char* warning :
+         {"dash set of collection road: a length of 300 is outside 0 to 255, and is taken as 255",
+          "dash set of collection road: a length of -2 is outside 0 to 255, and is taken as 0",
+          "style 1 of collection road from level 0: dash 257 is outside 0 to 255, and the line is "
+          "drawn solid"}) {
+        EXPECT_EQ(log.count(warning), 1) << warning << testing::PrintToString(log.lines());
+    }
+}
+
 TEST_F(StyleFile, KeepsWhatCameBeforeAMalformedEntry) {
     add(R"({"category_id": "skipped", "type": "other", "styles": 5})");
     add(R"({"category_id": "before", "type": "LOD_set"})");

@@ -14,6 +14,8 @@ class PalletePerLevelStyle final : public StyleBase<> {
 public:
     /// The widest line that the metrics texel holds: body and both outlines, in pixels.
     static constexpr int kMaxFullWidth = 255;
+    /// The largest dash id that the metrics texel holds.
+    static constexpr int kMaxDashId = 255;
 
     explicit PalletePerLevelStyle(std::vector<StyleData> datas);
 
