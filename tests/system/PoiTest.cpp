@@ -123,6 +123,31 @@ TEST_F(HostPois, OneTurnDrawsIconBadgeAndTextAtTheProjectedPixelAndCallsBackOnce
     EXPECT_TRUE(poi->isShow());
 }
 
+/// A view of 1200 pixels a side, wider than a label atlas.
+class WideHostPois : public HostTest {
+protected:
+    WideHostPois() : HostTest({.size = {600, 600}}) {}
+};
+
+TEST_F(WideHostPois, AnIconTooLargeForTheLabelAtlasIsLeftOutWithOneWarningAndTheTextStays) {
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+    settle();
+    const auto labels = map().getLabelManager();
+    labels->addPoiStyle(squareStyle("huge", kBlue, 1100));
+    const auto layer = labels->addLabelLayer({.layerID = "places"});
+    const LogCapture log;
+    layer->addPoi({.styleID = "huge", .texts = {{.text = "Cafe"}}}, kPlace)->show();
+    settle();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(picture().count(kBlue), 0);
+    EXPECT_GT(picture().count(kMagenta), 0) << (picture().writePng("/tmp/w13_huge_poi.png"), "");
+    EXPECT_EQ(log.count("a label image of 1100 x 1100 pixels passes the label atlas of 1024 "
+                        "pixels a side, and is left out"),
+              1)
+        << testing::PrintToString(log.lines());
+}
+
 TEST_F(HostPois, ALineAskingBeyondItsTextStylesTakesTheLastAlsoWithoutAnIcon) {
     const LogCapture log;
     const auto lineOf = [](image::Color color) {

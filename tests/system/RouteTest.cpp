@@ -294,5 +294,54 @@ TEST_F(HostRoute, SurvivesAConfigurationSwitch) {
     EXPECT_TRUE(pixelIs(picture(), 364, 256, kBlue));
 }
 
+TEST_F(HostRoute, ASegmentTakesItsOwnStylePastTheTwoHundredFiftySixth) {
+    // The index was kept in one byte: 256 drew in style 0.
+    RouteStyleSet many{.styleSetID = "many"};
+    for (int i = 0; i <= 256; ++i) {
+        const UIColor color = UIColor::fromRGB(i == 256 ? 0x0000FF : 0xFF0000);
+        many.addStyle(RouteStyle{{{.width = 12, .color = color}}});
+    }
+    routes().addRouteStyleSet(many);
+    addBuilt({.routeID = "r", .styleID = "many", .segments = {{{at(40, 256), at(472, 256)}, 256}}})
+        ->show();
+    const Picture& shown = settle();
+    EXPECT_TRUE(pixelIs(shown, 256, 256, kBlue)) << (shown.writePng("/tmp/w13_many.png"), "");
+}
+
+TEST_F(HostRoute, ALineWiderThanCanBeDrawnIsDrawnAtTheWidestWithOneWarningNamingItsStyle) {
+    struct Case {
+        std::uint64_t width;
+        std::uint64_t strokeWidth;
+    };
+    // Body and outlines past one byte once wrapped: 256 drew nothing, 300 drew 44 pixels, a
+    // body of 200 with outlines of 30 drew 4.
+    for (const Case& c : {Case{256, 0}, Case{300, 0}, Case{200, 30}}) {
+        const std::string id =
+            "wide" + std::to_string(c.width) + "_" + std::to_string(c.strokeWidth);
+        SCOPED_TRACE(id);
+        const LogCapture log;
+        routes().addRouteStyleSet({.styleSetID = id,
+                                   .styles = {RouteStyle{{{.width = c.width,
+                                                           .color = UIColor::fromRGB(0xFF0000),
+                                                           .strokeWidth = c.strokeWidth,
+                                                           .strokeColor = UIColor::black()}}}}});
+        const auto route = addBuilt(
+            {.routeID = id, .styleID = id, .segments = {{{at(40, 256), at(472, 256)}, 0}}});
+        route->show();
+        const Picture& shown = settle();
+        int drawn = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            drawn += !isNear(shown.at(256, y), background, 8);
+        EXPECT_NEAR(drawn, 255, 3) << (shown.writePng("/tmp/w13_" + id + ".png"), "");
+        EXPECT_EQ(log.count("route style " + id + " look 0 from level 0: a body of " +
+                            std::to_string(c.width)),
+                  1)
+            << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("passes the widest line that can be drawn, 255 pixels"), 1);
+        layer->removeRoute(id);
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace zarvo::test

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 #include "tests/support/HostTest.h"
@@ -959,6 +960,31 @@ TEST_F(HostWidgets, InfoWindowLayerHidesAndClearsAndItsAnimatorLetsGoOfWhatItSto
     layer->addInfoWindow(windowOf("drop", kRed));
     EXPECT_TRUE(drawn(kRed));
     EXPECT_FALSE(picture().boundsOf(kBlue));
+}
+
+TEST_F(HostWidgets, ATextWiderThanTheDevicesLargestTextureIsScaledDownToItAndToldOnce) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    ASSERT_GT(maxSide, 0);
+    // A 'W' at size 30 is more than 16 pixels wide, so this text is twice the largest texture.
+    const std::string wide(static_cast<std::size_t>(maxSide) / 8, 'W');
+    const auto sprite = SpriteGui::create("banner");
+    const auto words = GuiText::create("words");
+    words->addText(wide, {.fontSize = 30, .fontColor = UIColor::fromRGB(0xFF0000)});
+    sprite->addChild(words);
+    sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    sprite->setPosition({0, 10});
+    const LogCapture log;
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    settle();
+    for (int i = 0; i < 5; ++i)
+        frame();
+
+    // The device refuses a texture past its largest side with GL_INVALID_VALUE.
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(log.count("the image of widget sg_banner of "), 1)
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("passes the device's largest texture of " + std::to_string(maxSide)), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
 #include "zarvo/graphics/buffer/VertexSemantic.h"
+#include "zarvo/graphics/device/DeviceSizeCheck.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
@@ -162,8 +163,12 @@ void GuiBase::_updateComponent() {
     graphics::device::IGraphicsDevice& device = *_renderView->getGraphicsDevice();
     if (!_atlasImage || _atlasImage->getSize() != packed) {
         _atlasImage = std::make_shared<image::ImageData>(packed, image::PixelFormat::RGBA);
+        // An atlas the device cannot take is uploaded scaled down; the quads' texture coordinates
+        // are fractions of it, so they stay right.
+        const auto side = graphics::device::DeviceSizeCheck::Fit(
+            device, packed.width, packed.height, "the image of widget " + _name);
         _atlasTexture =
-            device.createTexture2D(static_cast<int>(packed.width), static_cast<int>(packed.height),
+            device.createTexture2D(static_cast<int>(side.width), static_cast<int>(side.height),
                                    image::PixelFormat::RGBA, {});
     }
     // A reused atlas would keep old pixels in the padding that the quads' edges sample.

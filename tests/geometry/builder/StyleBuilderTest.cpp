@@ -176,6 +176,58 @@ TEST_F(StyleFile, ReadsPalettesWhoseStylesStartOneLevelEarly) {
     EXPECT_EQ(rgbaAt(*styles->getImage(), 11, 1), 0x0A0500FFu);
 }
 
+TEST_F(StyleFile, NarrowsALineWiderThanCanBeDrawnToTheWidestWithOneWarningNamingIt) {
+    // The metrics texel holds body and both outlines in one byte: 300 once drew 44 pixels.
+    add(R"({"category_id": "road", "type": "LOD_set", "styles": {
+            "1": [{"level": 1, "size": 300}],
+            "2": [{"level": 1, "size": 200, "stroke_size": 30, "stroke_color": "000000FF"}],
+            "3": [{"level": 1, "size": 255}]}})");
+    build();
+
+    const auto styles = sets.stylesSet->getStyles("road");
+    EXPECT_EQ(styles->getStyle(1)->getData(5).size, 255.0f);
+    EXPECT_EQ(styles->getStyle(2)->getData(5).size, 197.0f);
+    EXPECT_EQ(styles->getStyle(2)->getData(5).strokeSize, 29.0f);
+    EXPECT_EQ(styles->getStyle(3)->getData(5).size, 255.0f);
+    // Styles 0 to 3 lie side by side, 21 levels each, below the solid row; row 2 of each is the
+    // metrics (full width, outline, dash, 0).
+    const auto metrics = [&](int style, int level) {
+        return rgbaAt(*styles->getImage(), 21 * style + level, 1 + 2);
+    };
+    EXPECT_EQ(metrics(1, 5), 0xFF000000u);
+    EXPECT_EQ(metrics(2, 5), 0xFF1D0000u);
+    EXPECT_EQ(log.count("style 1 of collection road from level 0: a body of 300 with outlines of "
+                        "0 passes the widest line that can be drawn, 255 pixels"),
+              1)
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("style 2 of collection road from level 0: a body of 200 with outlines of "
+                        "30"),
+              1);
+    EXPECT_EQ(log.count("passes the widest line"), 2);
+}
+
+TEST_F(StyleFile, TakesDashValuesPastAByteAsTheNearestItHoldsWithAWarning) {
+    // Kept as their low byte, a length of 300 drew 44 and -2 drew 254; dash 257 drew dash 1.
+    add(R"({"category_id": "road", "type": "LOD_set",
+        "dash_set": {"scale": 1, "pattern": [{"dash_array": [300, -2, 4]}]},
+        "styles": {"1": [{"level": 1, "size": 2, "dash_id": 257}]}})");
+    build();
+
+    const auto styles = sets.stylesSet->getStyles("road");
+    EXPECT_EQ(styles->getStyle(1)->getData(5).dashId, 0);
+    // Row 1 is the dash: its header, then 255 texels of the first length and none of the second.
+    const auto& palette = *styles->getImage();
+    EXPECT_EQ(rgbaAt(palette, 1, 1), 0x00FF01FFu);
+    EXPECT_EQ(rgbaAt(palette, 256, 1), 0xFF0401FFu);
+    for (const char* warning :
+         {"dash set of collection road: a length of 300 is outside 0 to 255, and is taken as 255",
+          "dash set of collection road: a length of -2 is outside 0 to 255, and is taken as 0",
+          "style 1 of collection road from level 0: dash 257 is outside 0 to 255, and the line is "
+          "drawn solid"}) {
+        EXPECT_EQ(log.count(warning), 1) << warning << testing::PrintToString(log.lines());
+    }
+}
+
 TEST_F(StyleFile, KeepsWhatCameBeforeAMalformedEntry) {
     add(R"({"category_id": "skipped", "type": "other", "styles": 5})");
     add(R"({"category_id": "before", "type": "LOD_set"})");

@@ -29,7 +29,10 @@ void LabelAtlasSet::beginFrame() {
 }
 
 std::optional<LabelAtlasSet::Slot> LabelAtlasSet::place(const AtlasItem& item) {
-    if (!LabelAtlas::CanHold(item.size)) return std::nullopt;
+    if (!LabelAtlas::CanHold(item.size)) {
+        _warnTooLarge(item);
+        return std::nullopt;
+    }
     if (const auto slot = _find(item)) return slot;
     return _add(item);
 }
@@ -69,7 +72,16 @@ LabelAtlasSet::Slot LabelAtlasSet::_use(std::size_t index, const LabelAtlas::Poi
     return {&_atlases[index], position};
 }
 
+void LabelAtlasSet::_warnTooLarge(const AtlasItem& item) {
+    if (item.images.empty() || !_tooLarge.insert(item.images.front().get()).second) return;
+    common::log2Warn(common::kCoreTag,
+                     "a label image of %u x %u pixels passes the label atlas of %u pixels a "
+                     "side, and is left out",
+                     item.size.width, item.size.height, LabelAtlas::kSide);
+}
+
 void LabelAtlasSet::release() {
+    _tooLarge.clear();
     _atlases.clear();
     _filled = _current = 0;
 }
