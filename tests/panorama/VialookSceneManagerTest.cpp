@@ -107,10 +107,23 @@ private:
 constexpr VialookLookAt kLevelNorth{.type = VialookLookAt::Type::PanTilt, .pan = 0, .tilt = 0};
 
 TEST_F(VialookScene, RequestByIdShowsThePanoramaAndReportsEachStep) {
+    // The result's event carries the neighbours of the panorama.
+    std::vector<std::string> spotsHeard;
+    engine()->getViewManager(view())->getAppEventManager()->addEventListener(
+        app::event::EventCategory::Panorama, app::event::PanoramaEventType::RequestResult,
+        base::event::makeListener([&spotsHeard](const base::event::Event& event) {
+            for (const auto& spot : dynamic_cast<const app::event::VialookEvent&>(event).getSpots())
+                spotsHeard.push_back(spot->getPanoId());
+        }));
     scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
     ASSERT_TRUE(finishMove());
     const std::vector<HeardEvent> expected{{0, 0, panorama(2).id}, {2, 0, ""}, {2, 4, ""}};
     EXPECT_EQ(events, expected);
+    std::vector<std::string> spots;
+    for (const auto& spot : scene().getResultData()->getSpots())
+        spots.push_back(spot->getPanoId());
+    EXPECT_EQ(spots.size(), 2U);
+    EXPECT_EQ(spotsHeard, spots);
     // The documents give centimetres.
     EXPECT_NEAR((cameraPosition() - positionOf(2)).length(), 0, 0.02);
     EXPECT_TRUE(scene().isReady());

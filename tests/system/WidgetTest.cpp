@@ -319,6 +319,40 @@ TEST_F(HostWidgets, AnimatedImagePlaysPausesResumesAndReportsItsStates) {
                                     AnimationState::resumed, AnimationState::stopped));
 }
 
+TEST_F(HostWidgets, AnimatedImageOfAHiddenSpriteRestsQuietlyAndPlaysOnWhenShown) {
+    const auto sprite = SpriteGui::create("spinner");
+    const auto frames = GuiAnimatedImage::create("frames");
+    frames->addImages({solid(kSide, kRed), solid(kSide, kBlue)});
+    frames->setImageSize({kSide, kSide});
+    frames->setDuration(50);
+    frames->setPlayCount(0);
+    sprite->addChild(frames);
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    ASSERT_TRUE(drawn(kRed));
+    const auto appears = [&](image::Color color) {
+        for (int i = 0; i < 30; ++i) {
+            if (frame() && picture().boundsOf(color)) return true;
+        }
+        return false;
+    };
+    frames->start();
+    ASSERT_TRUE(appears(kBlue));
+
+    const LogCapture log;
+    sprite->hide();
+    constexpr int kHiddenFrames = 40;
+    for (int i = 0; i < kHiddenFrames; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(settle().boundsOf(kRed) || picture().boundsOf(kBlue));
+    EXPECT_EQ(log.count("unreachable code"), 0);
+
+    sprite->show();
+    EXPECT_TRUE(appears(kRed));
+    EXPECT_TRUE(appears(kBlue));
+    EXPECT_EQ(log.count("unreachable code"), 0);
+}
+
 TEST_F(HostWidgets, LayerTakesANameOnceAndClearRemovesWhatRemoveAllItemsLeaves) {
     const auto squareSprite = [](const std::string& name, image::Color color, double dx) {
         auto sprite = SpriteGui::create(name);

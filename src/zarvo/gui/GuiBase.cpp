@@ -360,6 +360,8 @@ void GuiBase::hide() {
     if (!_shown || !_layer || !_initialized) return;
     _shown = false;
     _doHide();
+    for (const auto& root : _roots)
+        root->panelHidden();
     _layer->removeShape(_shapeKey);
     _viewportListener.reset();
     _virtualViewportListener.reset();

@@ -179,8 +179,16 @@ const Vector4f& GuiComponentBase::getParameterValue(ParameterType type) const {
 
 void GuiComponentBase::panelShown() {
     if (_enabled) _doShow();
+    _doPanelShown();
     for (const auto& child : _children) {
         if (child) child->panelShown();
+    }
+}
+
+void GuiComponentBase::panelHidden() {
+    _doPanelHidden();
+    for (const auto& child : _children) {
+        if (child) child->panelHidden();
     }
 }
 

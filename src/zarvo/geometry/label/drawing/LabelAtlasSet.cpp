@@ -57,7 +57,8 @@ std::optional<LabelAtlasSet::Slot> LabelAtlasSet::_add(const AtlasItem& item) {
 
 bool LabelAtlasSet::_openAtlas() {
     if (_filled == kMaxAtlases) {
-        common::log2Error(common::kCoreTag, "limit label renderable count");
+        // Full atlases are packed anew each frame, and fill up again while the labels stay.
+        common::logErrorOnce("limit label renderable count");
         _exhausted = true;
         return false;
     }
