@@ -8,6 +8,7 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/AppObjectKey.h"
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/ItemGuard.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/geometry/serialization/PrimitiveData.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
@@ -106,15 +107,24 @@ float GuiBase::_dpScale() const {
 
 void GuiBase::initialize() {
     if (_initialized || !_renderView) return;
-    _packExecutor.setPadding(kAtlasPadding);
-    _makePanel();
-    _panelShape->setZOrder(_zOrder);
-    _initialized = true;
-    _doInitialize();
-    _updateComponent();
-    _updateScreenSize();
-    updateViewTransform();
-    updateSpriteTransform();
+    const bool built = common::guardItem("widget", _name, [this] {
+        _packExecutor.setPadding(kAtlasPadding);
+        _makePanel();
+        _panelShape->setZOrder(_zOrder);
+        _initialized = true;
+        _doInitialize();
+        _updateComponent();
+        _updateScreenSize();
+        updateViewTransform();
+        updateSpriteTransform();
+    });
+    // Released, it has no view any more: it is never shown, and never built again.
+    if (!built) {
+        _initialized = true;
+        common::guardItem("widget", _name, [this] { release(); });
+        _renderView = nullptr;
+        _engine = nullptr;
+    }
 }
 
 void GuiBase::_makePanel() {
