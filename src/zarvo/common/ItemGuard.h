@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "zarvo/common/Log.h"
 
@@ -26,5 +29,31 @@ bool guardItem(std::string_view kind, std::string_view name, Work&& work) {
     }
     return false;
 }
+
+/// The items that a frame leaves out because building or drawing them threw, so that each is tried
+/// and told once; an item that has gone is forgotten. Used on the frame thread.
+template <typename Item>
+class LeftOutItems {
+public:
+    /// Runs `work` for the item unless it was left out before. False if it is left out.
+    template <typename Work>
+    bool run(std::string_view kind, std::string_view name, const std::shared_ptr<Item>& item,
+             Work&& work) {
+        if (!_items.empty() && contains(item)) return false;
+        if (guardItem(kind, name, work)) return true;
+        std::erase_if(_items, [](const auto& left) { return left.expired(); });
+        _items.push_back(item);
+        return false;
+    }
+
+    [[nodiscard]] bool contains(const std::shared_ptr<Item>& item) const {
+        return std::ranges::any_of(_items, [&](const auto& left) {
+            return !left.owner_before(item) && !item.owner_before(left);
+        });
+    }
+
+private:
+    std::vector<std::weak_ptr<Item>> _items;
+};
 
 }  // namespace zarvo::common
