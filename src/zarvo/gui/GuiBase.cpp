@@ -118,13 +118,15 @@ void GuiBase::initialize() {
         updateViewTransform();
         updateSpriteTransform();
     });
+    if (!built) _leaveOut();
+}
+
+void GuiBase::_leaveOut() {
     // Released, it has no view any more: it is never shown, and never built again.
-    if (!built) {
-        _initialized = true;
-        common::guardItem("widget", _name, [this] { release(); });
-        _renderView = nullptr;
-        _engine = nullptr;
-    }
+    _initialized = true;
+    common::guardItem("widget", _name, [this] { release(); });
+    _renderView = nullptr;
+    _engine = nullptr;
 }
 
 void GuiBase::_makePanel() {
@@ -338,10 +340,13 @@ void GuiBase::setAlpha(float alpha) {
 
 void GuiBase::invalidate() {
     if (!_initialized) return;
-    _updateComponent();
-    _updateScreenSize();
-    updateViewTransform();
-    updateSpriteTransform();
+    const bool built = common::guardItem("widget", _name, [this] {
+        _updateComponent();
+        _updateScreenSize();
+        updateViewTransform();
+        updateSpriteTransform();
+    });
+    if (!built) _leaveOut();
 }
 
 void GuiBase::show() {
