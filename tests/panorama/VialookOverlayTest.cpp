@@ -8,6 +8,7 @@
 
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "zarvo/gui/SpriteGuiBase.h"
 #include "zarvo/panorama/app/api/VialookMarkerManager.h"
@@ -99,6 +100,36 @@ TEST_F(VialookOverlays, RoadNamesStandTowardsTheirSpotsBelowTheHorizonInSpotOrde
         }
     }
     EXPECT_GT(textPixels, 20);
+}
+
+TEST_F(VialookOverlays, ARoadNameThatCannotBeBuiltIsLeftOutAndTheRestDrawn) {
+    // The first name is Latin-1, which no text field takes.
+    compass.spots = {{"501",
+                      "\xE9"
+                      "cole",
+                      0},
+                     {"502", "Beta", 90}};
+    LogCapture log;
+    showCompass({.type = VialookLookAt::Type::PanTilt, .pan = kPi / 2, .tilt = kLabelTilt});
+    const auto& labels = roadNames().getRoadNameGuis();
+    ASSERT_EQ(labels.size(), 2U);
+    EXPECT_FALSE(labels[0]->isShow());
+    EXPECT_TRUE(labels[1]->isShow());
+
+    // Beta stands where the east is looked at, drawn as it would be alone.
+    const Picture picture = settle();
+    savePicture(picture);
+    int textPixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            textPixels += isTextColor(picture.at(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(textPixels, 20);
+    for (int i = 0; i < 30; ++i) {
+        (void)draw();
+    }
+    EXPECT_EQ(log.count("the widget \"vialook_roadname_0\" is left out: not a UTF-8 string"), 1);
 }
 
 TEST_F(VialookOverlays, NamelessSpotsAndAMissingPinDrawNothing) {

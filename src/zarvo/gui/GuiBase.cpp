@@ -8,6 +8,7 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/AppObjectKey.h"
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/ItemGuard.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/geometry/serialization/PrimitiveData.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
@@ -107,15 +108,26 @@ float GuiBase::_dpScale() const {
 
 void GuiBase::initialize() {
     if (_initialized || !_renderView) return;
-    _packExecutor.setPadding(kAtlasPadding);
-    _makePanel();
-    _panelShape->setZOrder(_zOrder);
+    const bool built = common::guardItem("widget", _name, [this] {
+        _packExecutor.setPadding(kAtlasPadding);
+        _makePanel();
+        _panelShape->setZOrder(_zOrder);
+        _initialized = true;
+        _doInitialize();
+        _updateComponent();
+        _updateScreenSize();
+        updateViewTransform();
+        updateSpriteTransform();
+    });
+    if (!built) _leaveOut();
+}
+
+void GuiBase::_leaveOut() {
+    // Released, it has no view any more: it is never shown, and never built again.
     _initialized = true;
-    _doInitialize();
-    _updateComponent();
-    _updateScreenSize();
-    updateViewTransform();
-    updateSpriteTransform();
+    common::guardItem("widget", _name, [this] { release(); });
+    _renderView = nullptr;
+    _engine = nullptr;
 }
 
 void GuiBase::_makePanel() {
@@ -333,10 +345,13 @@ void GuiBase::setAlpha(float alpha) {
 
 void GuiBase::invalidate() {
     if (!_initialized) return;
-    _updateComponent();
-    _updateScreenSize();
-    updateViewTransform();
-    updateSpriteTransform();
+    const bool built = common::guardItem("widget", _name, [this] {
+        _updateComponent();
+        _updateScreenSize();
+        updateViewTransform();
+        updateSpriteTransform();
+    });
+    if (!built) _leaveOut();
 }
 
 void GuiBase::show() {
