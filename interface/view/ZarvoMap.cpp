@@ -7,7 +7,10 @@
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
 #include "interface/camera/SoundUpdate.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
+#include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
 #include "interface/view/RemovedView.h"
 #include "interface/view/ViewRects.h"
@@ -186,12 +189,16 @@ MapPoint ZarvoMap::getPosition(CGPoint point) const {
 bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel, float weight,
                        std::optional<CGRect> inRect) const {
     if (AnswersAsRemoved(*this)) return false;
-    if (mapPoints.size() < 2) return true;
-    if (const auto fault = places::FaultOfPoints(mapPoints)) {
-        Logger::logWarn("canShow refused on view " + viewName() + ": " + *fault +
-                        "; it answers false");
+    const std::string item = "on view " + viewName();
+    if (Refuses("canShow", item, amounts::FaultOfCount(mapPoints.size(), 1, "point"),
+                "it answers false") ||
+        Refuses("canShow", item, places::FaultOfPoints(mapPoints), "it answers false") ||
+        Refuses("canShow", item, amounts::FaultOfFactor(weight, "its weight"),
+                "it answers false")) {
         return false;
     }
+    // A single point fits at every level.
+    if (mapPoints.size() < 2) return true;
     return _cameraManager->canShowArea(AreaRect::fromPoints(mapPoints), inRect.value_or(viewRect()),
                                        atLevel, weight, viewName());
 }
@@ -236,6 +243,11 @@ bool ZarvoMap::isFocused() const {
 
 void ZarvoMap::setMargins(UIEdgeInsets insets) {
     if (RefusedOnRemovedView(*this, "setMargins")) return;
+    if (Refuses("setMargins", "on view " + viewName(),
+                offsets::FaultOfMargins(insets, viewRect().size),
+                "the margins stay as they were")) {
+        return;
+    }
     _insets = insets;
     _viewInfoManager->setVirtualViewport(insets, shared_from_this(), viewName());
 }
