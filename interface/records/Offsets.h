@@ -30,7 +30,7 @@ inline bool IsSound(double points) {
 /// not finite", or nothing when it can. `name` is how the warning calls it.
 inline std::optional<std::string> FaultOf(platform::CGPoint point, const std::string& name) {
     if (IsSound(point.x) && IsSound(point.y)) return std::nullopt;
-    return name + " " + Describe(point) + " is not finite (NaN, infinite or beyond 1e30 points)";
+    return name + " " + Describe(point) + " is not finite";
 }
 
 /// Why the view cannot take the margins, in points, for a view of `size` points, or nothing when
