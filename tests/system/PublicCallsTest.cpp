@@ -1,0 +1,286 @@
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/HostTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace zarvo::openapi;
+
+namespace zarvo::test {
+namespace {
+
+constexpr MapPoint kPlace{127.0, 37.5};
+constexpr MapPoint kNear{127.001, 37.501};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const MapPoint kOffTheMap{127.0, 91};
+const MapPoint kNaNPlace{kNaN, 37.5};
+constexpr std::uint8_t kBlackPixel[] = {0, 0, 0, 255};
+const std::optional<UIImage> kDot = UIImage::fromRGBA(1, 1, kBlackPixel);
+
+/// One item of each kind, on an empty map over `kPlace`, for the calls of the table to be tried on.
+class PublicCalls : public HostTest {
+public:
+    using TestHost::controller;
+    using TestHost::map;
+
+protected:
+    PublicCalls() {
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        settle();
+        labels = map().getLabelManager();
+        labels->addPoiStyle({.styleID = "pin"});
+        layer = labels->addLabelLayer({.layerID = "places"});
+        poi = layer->addPoi({.itemID = "cafe", .styleID = "pin"}, kPlace);
+        shapes = map().getShapeManager()->addShapeLayer("zones", 10001);
+        routes = map().getRouteManager()->addRouteLayer("trips", 1);
+        sprite = SpriteGui::create("mark");
+        map().getGuiManager()->spriteGuiLayer()->addSpriteGui(sprite);
+        window = InfoWindow::create("note");
+        settle();
+    }
+
+public:
+    /// The map view, held by the host after the controller has removed it.
+    std::shared_ptr<ZarvoMap> removedMap() {
+        auto held = controller().getView<ZarvoMap>(TestHost::kMapName);
+        controller().removeView(TestHost::kMapName);
+        return held;
+    }
+
+    std::shared_ptr<LabelManager> labels;
+    std::shared_ptr<LabelLayer> layer;
+    std::shared_ptr<Poi> poi;
+    std::shared_ptr<ShapeLayer> shapes;
+    std::shared_ptr<RouteLayer> routes;
+    std::shared_ptr<SpriteGui> sprite;
+    std::shared_ptr<InfoWindow> window;
+};
+
+/// A public member tried with a bad value of one of its kinds.
+struct Row {
+    /// The member, as the installed header declares it: "Class::member".
+    const char* member;
+    /// The bad value, as the row's trace shows it.
+    const char* value;
+    std::function<void(PublicCalls&)> call;
+    /// What the one warning or line of the answer says.
+    const char* answer;
+};
+
+// Every public member that takes a value, each with the bad values of its kinds.
+// scripts/check-calls fails on a member of the installed headers that this table lacks.
+const std::vector<Row>& rows() {
+    static const std::vector<Row> kRows{
+        // The map view: places, margins, positions, levels, weights, view rectangles.
+        {"ZarvoMap::moveCamera", "a target off the map",
+         [](PublicCalls& t) {
+             t.map().moveCamera(CameraUpdate::makeWithTarget(kOffTheMap, 15, 0, 0, t.map()));
+         },
+         "moveCamera refused on view map: the camera update is unsound: its target"},
+        {"ZarvoMap::moveCamera", "a NaN tilt",
+         [](PublicCalls& t) {
+             t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, kNaN, t.map()));
+         },
+         "it holds a number that is not finite"},
+        {"ZarvoMap::moveCamera", "a tilt of 3 rad",
+         [](PublicCalls& t) {
+             t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 3, t.map()));
+         },
+         "moveCamera on view map: the tilt 3 rad lies above the most the camera takes"},
+        {"ZarvoMap::animateCamera", "a NaN target",
+         [](PublicCalls& t) {
+             t.map().animateCamera(CameraUpdate::makeWithTarget(kNaNPlace, 15, 0, 0, t.map()), {});
+         },
+         "animateCamera refused on view map: the camera update is unsound: its target"},
+        {"ZarvoMap::resetCameraOrientation", "a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             held->resetCameraOrientation({});
+         },
+         "animateCamera refused on view map: the view has been removed"},
+        {"ZarvoMap::canShow", "no points",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().canShow({}, 15)); },
+         "canShow refused on view map: it has 0 points"},
+        {"ZarvoMap::canShow", "a NaN weight",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.map().canShow({kPlace, kNear}, 15, kNaN));
+         },
+         "canShow refused on view map: its weight, nan"},
+        {"ZarvoMap::canShow", "a place off the map",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.map().canShow({kPlace, kOffTheMap}, 15));
+         },
+         "canShow refused on view map: point 1 (127, 91) lies off the map"},
+        {"ZarvoMap::heightAtLevel", "level 99",
+         [](PublicCalls& t) { (void)t.map().heightAtLevel(99); },
+         "heightAtLevel on view map: the level asked for, level 99, lies outside the levels"},
+        {"ZarvoMap::setMargins", "an infinite margin",
+         [](PublicCalls& t) { t.map().setMargins({.left = kInf}); },
+         "setMargins refused on view map: its left margin, inf points, is not finite"},
+        {"ZarvoMap::setMargins", "a NaN margin",
+         [](PublicCalls& t) { t.map().setMargins({.right = kNaN}); },
+         "setMargins refused on view map: its right margin, nan points, is not finite"},
+        {"ZarvoMap::setMargins", "a margin of -1e9",
+         [](PublicCalls& t) { t.map().setMargins({.bottom = -1e9}); },
+         "setMargins refused on view map: its bottom margin, -1e+09 points, reaches further out"},
+        {"ZarvoMap::setMargins", "a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             held->setMargins({.left = 10});
+         },
+         "setMargins refused on view map: the view has been removed"},
+        {"ZarvoMap::setCompassPosition", "a NaN position",
+         [](PublicCalls& t) {
+             t.map().setCompassPosition({}, {kNaN, kNaN});
+         },
+         "setCompassPosition refused on view map: the compass's position (nan, nan)"},
+        {"ZarvoMap::setScaleBarPosition", "an infinite position",
+         [](PublicCalls& t) {
+             t.map().setScaleBarPosition({}, {kInf, 0});
+         },
+         "setScaleBarPosition refused on view map: the scale bar's position (inf, 0)"},
+        {"ViewBase::setViewRect", "a NaN size",
+         [](PublicCalls& t) {
+             t.map().setViewRect({.size = {kNaN, 100}});
+         },
+         "setViewRect refused for map: its size, nan x 100 points, is not finite"},
+        {"ViewBase::setViewRect", "a negative size",
+         [](PublicCalls& t) {
+             t.map().setViewRect({.size = {-5, 100}});
+         },
+         "setViewRect refused for map: its size, -5 x 100 points, is negative"},
+        {"ZVController::resizeSubView", "a NaN size",
+         [](PublicCalls& t) {
+             t.controller().resizeSubView(t.map(), {.size = {kNaN, kNaN}});
+         },
+         "resizeSubView refused for map: its size, nan x nan points, is not finite"},
+        {"ZVController::addView", "a place off the map",
+         [](PublicCalls& t) {
+             EXPECT_EQ(t.controller().addView(
+                           MapviewInfo{.viewName = "second", .defaultPosition = kOffTheMap}),
+                       AddViewResult::failed);
+         },
+         "addView refused for second: its default position (127, 91) lies off the map"},
+
+        // POIs: places, offsets, angles, texts.
+        {"LabelLayer::addPoi", "a NaN place",
+         [](PublicCalls& t) { EXPECT_FALSE(t.layer->addPoi({.styleID = "pin"}, kNaNPlace)); },
+         "is not finite"},
+        {"Poi::setPosition", "a place off the map",
+         [](PublicCalls& t) { t.poi->setPosition(kOffTheMap); },
+         "setPosition refused for POI cafe in layer places: its position (127, 91) lies off"},
+        {"Poi::moveAt", "a NaN place", [](PublicCalls& t) { t.poi->moveAt(kNaNPlace, 100); },
+         "moveAt refused for POI cafe in layer places: its position (nan, 37.5) is not finite"},
+        {"Poi::moveOnPath", "a place off the map",
+         [](PublicCalls& t) {
+             t.poi->moveOnPath({kPlace, kOffTheMap}, 100);
+         },
+         "moveOnPath refused for POI cafe in layer places: point 1 (127, 91) lies off the map"},
+        {"Poi::moveAndRotateOnPath", "a NaN base angle",
+         [](PublicCalls& t) {
+             t.poi->moveAndRotateOnPath({kPlace, kNear}, kNaN, 100);
+         },
+         "moveAndRotateOnPath refused for POI cafe of layer places: its base angle, nan rad"},
+        {"Poi::setOrientation", "a NaN angle", [](PublicCalls& t) { t.poi->setOrientation(kNaN); },
+         "setOrientation refused for POI cafe of layer places: its orientation, nan rad"},
+        {"Poi::rotateAt", "an infinite angle", [](PublicCalls& t) { t.poi->rotateAt(kInf, 100); },
+         "rotateAt refused for POI cafe of layer places: its orientation, inf rad"},
+        {"Poi::setPixelOffset", "a NaN offset",
+         [](PublicCalls& t) {
+             t.poi->setPixelOffset({kNaN, 0});
+         },
+         "setPixelOffset refused for POI cafe of layer places: its pixel offset (nan, 0)"},
+        {"BasicPoi::changeTextAndStyle", "a text that is not UTF-8",
+         [](PublicCalls& t) { t.poi->changeTextAndStyle({{.text = "caf\xE9"}}, "pin"); },
+         "changeTextAndStyle refused for POI cafe of layer places: its text 0 stops being UTF-8"},
+        {"BasicPoi::addBadge", "a NaN offset",
+         [](PublicCalls& t) {
+             t.poi->addBadge({.badgeID = "o", .image = kDot, .offset = {kNaN, 0}});
+         },
+         "addBadge refused for POI cafe of layer places: badge o"},
+
+        // Shapes and routes: places and segments.
+        {"ShapeLayer::addPolygonShape", "a NaN base position",
+         [](PublicCalls& t) {
+             PolygonShapeOptions options{.basePosition = kNaNPlace};
+             options.polygons.emplace_back();
+             options.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+             EXPECT_FALSE(t.shapes->addPolygonShape(options));
+         },
+         "is not finite"},
+        {"RouteLayer::addRoute", "a segment off the map",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.routes->addRoute({.segments = {{.points = {kPlace, kOffTheMap}}}}));
+         },
+         "segment 0's point 1 (127, 91) lies off the map"},
+
+        // Widgets: positions, angles, colours.
+        {"SpriteGui::setPosition", "a NaN position",
+         [](PublicCalls& t) {
+             t.sprite->setPosition({kNaN, 0});
+         },
+         "setPosition refused for sprite mark: its position (nan, 0) is not finite"},
+        {"SpriteGui::setOrientation", "an infinite angle",
+         [](PublicCalls& t) { t.sprite->setOrientation(kInf); },
+         "setOrientation refused for sprite mark: its orientation, inf rad, is not finite"},
+        {"InfoWindow::setBodyOffset", "a NaN offset",
+         [](PublicCalls& t) {
+             t.window->setBodyOffset({0, kNaN});
+         },
+         "setBodyOffset refused for info window note: its body offset (0, nan) is not finite"},
+        {"InfoWindow::setPosition", "a place off the map",
+         [](PublicCalls& t) { t.window->setPosition(kOffTheMap); },
+         "setPosition refused for info window note: its position (127, 91) lies off the map"},
+        {"InfoWindow::moveAt", "a NaN place",
+         [](PublicCalls& t) { t.window->moveAt(kNaNPlace, 100); },
+         "moveAt refused for info window note: its position (nan, 37.5) is not finite"},
+        {"DimScreen::setColor", "a NaN channel",
+         [](PublicCalls& t) {
+             t.map().dimScreen()->setColor({kNaN, 2, -1, 5});
+         },
+         "setColor refused for the dim screen: its colour (nan, 2, -1, 5) is not finite"},
+        {"DimScreen::setColor", "channels beyond 0 to 1",
+         [](PublicCalls& t) {
+             t.map().dimScreen()->setColor({0, 2, -1, 5});
+         },
+         "setColor for the dim screen: its colour (0, 2, -1, 5) has channels outside 0 to 1"},
+        {"DimScreen::setColor", "a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             held->dimScreen()->setColor({0, 0, 0, 0.5});
+         },
+         "setColor of the dim screen refused on view map: the view has been removed"},
+    };
+    return kRows;
+}
+
+class PublicCall : public PublicCalls, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(PublicCall, AnswersItsBadValueWithOneLineThatNamesTheCall) {
+    const Row& row = rows().at(GetParam());
+    SCOPED_TRACE(std::string(row.member) + " with " + row.value);
+    const LogCapture log;
+    row.call(*this);
+    settle();
+    EXPECT_EQ(log.count(row.answer), 1);
+    if (HasFailure()) {
+        for (const auto& line : log.lines()) {
+            if (line.find("[W]") != std::string::npos) ADD_FAILURE() << line;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PublicCall, testing::Range<std::size_t>(0, rows().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name = rows().at(info.param).member;
+                             std::erase(name, ':');
+                             return name + "_" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace zarvo::test
