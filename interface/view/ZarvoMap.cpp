@@ -24,6 +24,9 @@
 namespace zarvo::openapi {
 namespace {
 
+/// Buildings are drawn no flatter than this.
+constexpr float kLeastBuildingScale = 0.01F;
+
 /// A view's right and bottom edges are outside it, but its four corners all count.
 bool isInView(CGPoint point, CGSize size) {
     const bool isCorner =
@@ -284,7 +287,14 @@ float ZarvoMap::buildingScale() const {
 
 void ZarvoMap::setBuildingScale(float scale) {
     if (RefusedOnRemovedView(*this, "setBuildingScale")) return;
-    _attrManager->setBuildingScale(std::min(1.0F, scale), viewName());
+    const std::string item = "on view " + viewName();
+    if (Refuses("setBuildingScale", item, amounts::FaultOfNumber(scale, "its scale"),
+                "the buildings keep their scale")) {
+        return;
+    }
+    TellCapped("setBuildingScale", item,
+               amounts::CapOf(scale, kLeastBuildingScale, 1, "its scale"));
+    _attrManager->setBuildingScale(std::clamp(scale, kLeastBuildingScale, 1.0F), viewName());
 }
 
 void ZarvoMap::setPoiEnabled(bool enabled) {

@@ -38,6 +38,12 @@ protected:
         poi = layer->addPoi({.itemID = "cafe", .styleID = "pin"}, kPlace);
         shapes = map().getShapeManager()->addShapeLayer("zones", 10001);
         routes = map().getRouteManager()->addRouteLayer("trips", 1);
+        lods = labels->addLodLabelLayer({.layerID = "lods"});
+        PolygonShapeOptions circle{.shapeID = "zone", .basePosition = kPlace};
+        circle.polygons.emplace_back();
+        circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+        zone = shapes->addPolygonShape(circle);
+        route = routes->addRoute({.segments = {{.points = {kPlace, kNear}}}});
         sprite = SpriteGui::create("mark");
         map().getGuiManager()->spriteGuiLayer()->addSpriteGui(sprite);
         window = InfoWindow::create("note");
@@ -55,7 +61,10 @@ public:
     std::shared_ptr<LabelManager> labels;
     std::shared_ptr<LabelLayer> layer;
     std::shared_ptr<Poi> poi;
+    std::shared_ptr<LodLabelLayer> lods;
     std::shared_ptr<ShapeLayer> shapes;
+    std::shared_ptr<PolygonShape> zone;
+    std::shared_ptr<Route> route;
     std::shared_ptr<RouteLayer> routes;
     std::shared_ptr<SpriteGui> sprite;
     std::shared_ptr<InfoWindow> window;
@@ -154,6 +163,13 @@ const std::vector<Row>& rows() {
              t.map().setViewRect({.size = {-5, 100}});
          },
          "setViewRect refused for map: its size, -5 x 100 points, is negative"},
+        {"ZarvoMap::setBuildingScale", "a NaN scale",
+         [](PublicCalls& t) { t.map().setBuildingScale(std::numeric_limits<float>::quiet_NaN()); },
+         "setBuildingScale refused on view map: its scale, nan, is not finite"},
+        {"ZarvoMap::setBuildingScale", "a scale of 3",
+         [](PublicCalls& t) { t.map().setBuildingScale(3); },
+         "setBuildingScale on view map: its scale, 3, lies above the most it takes, 1, and "
+         "stands for it"},
         {"ZVController::resizeSubView", "a NaN size",
          [](PublicCalls& t) {
              t.controller().resizeSubView(t.map(), {.size = {kNaN, kNaN}});
@@ -204,7 +220,76 @@ const std::vector<Row>& rows() {
          },
          "addBadge refused for POI cafe of layer places: badge o"},
 
-        // Shapes and routes: places and segments.
+        {"LabelLayer::addPois", "a NaN place among good ones",
+         [](PublicCalls& t) {
+             EXPECT_EQ(t.layer->addPois({}, {kPlace, kNaNPlace, kNear}).size(), 2);
+         },
+         "addPois in layer places: 1 of 3 entries passed over, the rest added; entry 1's "
+         "position (nan, 37.5) is not finite"},
+        {"LabelLayer::addPoisOptions", "a place off the map among good ones",
+         [](PublicCalls& t) {
+             EXPECT_EQ(t.layer->addPoisOptions({{}, {}}, {kOffTheMap, kNear}).size(), 1);
+         },
+         "addPoisOptions in layer places: 1 of 2 entries passed over, the rest added; entry 0's "
+         "position (127, 91) lies off the map"},
+        {"LabelLayer::addWaveText", "a NaN point",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.layer->addWaveText({.text = "river", .points = {kPlace, kNaNPlace}}));
+         },
+         "addWaveText refused in layer places: point 1 (nan, 37.5) is not finite"},
+        {"LabelLayer::addWaveText", "a text that is not UTF-8",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.layer->addWaveText({.text = "\x80", .points = {kPlace, kNear}}));
+         },
+         "addWaveText refused in layer places: its text stops being UTF-8 at byte 0"},
+        {"LodLabelLayer::addLodPoi", "a place off the map",
+         [](PublicCalls& t) { EXPECT_FALSE(t.lods->addLodPoi({}, kOffTheMap)); },
+         "addLodPoi refused in layer lods: its position (127, 91) lies off the map"},
+        {"LodLabelLayer::addLodPois", "a NaN place among good ones",
+         [](PublicCalls& t) {
+             EXPECT_EQ(t.lods->addLodPois({}, {kNaNPlace, kNear}).size(), 1);
+         },
+         "addLodPois in layer lods: 1 of 2 entries passed over"},
+
+        // Shapes and routes: places, segments and angles.
+        {"Shape::setOrientation", "a NaN angle",
+         [](PublicCalls& t) { t.zone->setOrientation(kNaN); },
+         "setOrientation refused for shape zone: its orientation, nan rad, is not finite"},
+        {"MovableShape::setPosition", "a place off the map",
+         [](PublicCalls& t) { t.zone->setPosition(kOffTheMap); },
+         "setPosition refused for shape zone: its position (127, 91) lies off the map"},
+        {"BasicShape::changeStyleAndData", "a NaN offset",
+         [](PublicCalls& t) {
+             std::vector<Polygon> outline(1);
+             outline[0].exteriorRing = {{0, 0}, {kNaN, 1}, {1, 1}};
+             t.zone->changeStyleAndData("", outline);
+         },
+         "changeStyleAndData refused for shape zone: polygon 0's offset 1 (nan, 1) is not finite"},
+        {"ShapeLayer::addPolylineShape", "a NaN offset",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.shapes->addPolylineShape(
+                 {.basePosition = kPlace, .polylines = {{.line = {{0, 0}, {kInf, 1}}}}}));
+         },
+         "polyline 0's offset 1 (inf, 1) is not finite"},
+        {"ShapeLayer::addMapPolygonShape", "a place off the map",
+         [](PublicCalls& t) {
+             MapPolygonShapeOptions options;
+             options.polygons.emplace_back();
+             options.polygons[0].exteriorRing = {kPlace, kNear, kOffTheMap};
+             EXPECT_FALSE(t.shapes->addMapPolygonShape(options));
+         },
+         "polygon 0's point 2 (127, 91) lies off the map"},
+        {"ShapeLayer::addMapPolylineShape", "a NaN place",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(
+                 t.shapes->addMapPolylineShape({.polylines = {{.line = {kNaNPlace, kNear}}}}));
+         },
+         "polyline 0's point 0 (nan, 37.5) is not finite"},
+        {"Route::changeStyleAndData", "a place off the map",
+         [](PublicCalls& t) {
+             t.route->changeStyleAndData("", {{.points = {kPlace, kOffTheMap}}});
+         },
+         "segment 0's point 1 (127, 91) lies off the map"},
         {"ShapeLayer::addPolygonShape", "a NaN base position",
          [](PublicCalls& t) {
              PolygonShapeOptions options{.basePosition = kNaNPlace};
@@ -228,6 +313,53 @@ const std::vector<Row>& rows() {
         {"SpriteGui::setOrientation", "an infinite angle",
          [](PublicCalls& t) { t.sprite->setOrientation(kInf); },
          "setOrientation refused for sprite mark: its orientation, inf rad, is not finite"},
+        {"SpriteGuiLayer::addSpriteGui", "a NaN background colour",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             other->setBgColor({kNaN, 0, 0, 1});
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component main's background colour (nan, "
+         "0, 0, 1) is not finite; nothing is added"},
+        {"SpriteGui::setBgColor", "a NaN colour, then updateGui",
+         [](PublicCalls& t) {
+             t.sprite->setBgColor({0, kNaN, 0, 1});
+             t.sprite->updateGui();
+         },
+         "updateGui refused for sprite mark: its component main's background colour"},
+        {"SpriteGui::setSplitLineColor", "an infinite colour, then updateGui",
+         [](PublicCalls& t) {
+             t.sprite->setSplitLineColor({0, 0, kInf, 1});
+             t.sprite->updateGui();
+         },
+         "updateGui refused for sprite mark: its component main's split line colour"},
+        {"GuiLayout::setBgColor", "a NaN colour, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto list = GuiLayout::create("list");
+             list->setBgColor({0, 0, 0, kNaN});
+             other->addChild(list);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component list's background colour"},
+        {"GuiText::addText", "a font colour that is not finite, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto words = GuiText::create("words");
+             words->addText("hello", {.fontColor = {kNaN, 0, 0, 1}});
+             other->addChild(words);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component words's text 0's font colour"},
+        {"GuiText::updateText", "a text that is not UTF-8, then updateGui",
+         [](PublicCalls& t) {
+             const auto words = GuiText::create("words");
+             words->addText("hello", {});
+             t.sprite->addChild(words);
+             words->updateText(0, "\xC3");
+             t.sprite->updateGui();
+         },
+         "updateGui refused for sprite mark: its component words's text 0 stops being UTF-8"},
         {"InfoWindow::setBodyOffset", "a NaN offset",
          [](PublicCalls& t) {
              t.window->setBodyOffset({0, kNaN});

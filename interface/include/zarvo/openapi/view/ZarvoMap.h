@@ -173,7 +173,8 @@ public:
     /// Loads all tiles again.
     void refresh();
 
-    /// What the heights of buildings are multiplied by: from 0.01 to 1, the default.
+    /// What the heights of buildings are multiplied by: from 0.01 to 1, the default. A scale
+    /// outside is held there with one line that says so; one that is not finite is refused.
     [[nodiscard]] float buildingScale() const;
     void setBuildingScale(float scale);
 
