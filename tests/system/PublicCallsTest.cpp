@@ -251,6 +251,69 @@ const std::vector<Row>& rows() {
          },
          "addLodPois in layer lods: 1 of 2 entries passed over"},
 
+        // Styles: colours and numbers.
+        {"LabelManager::addPoiStyle", "a NaN anchor point",
+         [](PublicCalls& t) {
+             t.labels->addPoiStyle(
+                 {.styleID = "odd", .styles = {{.iconStyle = {.anchorPoint = {kNaN, 0.5}}}}});
+         },
+         "addPoiStyle refused for style odd: its look 0's anchor point (nan, 0.5) is not finite; "
+         "nothing is added"},
+        {"LabelManager::addPoiStyle", "a font colour that is not finite",
+         [](PublicCalls& t) {
+             PoiTextLineStyle line{.textStyle = {.fontColor = {0, kInf, 0, 1}}};
+             t.labels->addPoiStyle(
+                 {.styleID = "odd",
+                  .styles = {{.textStyle = PoiTextStyle{.textLineStyles = {line}}}}});
+         },
+         "addPoiStyle refused for style odd: its look 0's text line 0's font colour (0, inf, 0, "
+         "1) is not finite"},
+        {"LabelManager::addWaveTextStyle", "a NaN stroke colour",
+         [](PublicCalls& t) {
+             t.labels->addWaveTextStyle(
+                 {.styleID = "wave", .styles = {{.textStyle = {.strokeColor = {kNaN, 0, 0, 1}}}}});
+         },
+         "addWaveTextStyle refused for style wave: its look 0's stroke colour (nan, 0, 0, 1)"},
+        {"ShapeOwner::addPolygonStyleSet", "a NaN colour",
+         [](PublicCalls& t) {
+             PolygonStyleSet set{.styleSetID = "odd"};
+             set.addStyle({.styles = {PerLevelPolygonStyle{.color = {kNaN, 0, 0, 1}}}});
+             t.map().getShapeManager()->addPolygonStyleSet(set);
+         },
+         "addPolygonStyleSet refused for style set odd: its style 0's look 0's colour (nan, 0, 0, "
+         "1) is not finite; nothing is added"},
+        {"ShapeOwner::addPolygonStyleSet", "a NaN stroke colour on the dim screen",
+         [](PublicCalls& t) {
+             PolygonStyleSet set{.styleSetID = "odd"};
+             set.addStyle({.styles = {PerLevelPolygonStyle{.strokeColor = {0, 0, 0, kNaN}}}});
+             t.map().dimScreen()->addPolygonStyleSet(set);
+         },
+         "addPolygonStyleSet refused for style set odd: its style 0's look 0's stroke colour"},
+        {"ShapeManager::addPolylineStyleSet", "an infinite body colour",
+         [](PublicCalls& t) {
+             PolylineStyleSet set{.styleSetID = "odd"};
+             set.addStyle({.styles = {PerLevelPolylineStyle{.bodyColor = {-kInf, 0, 0, 1}}}});
+             t.map().getShapeManager()->addPolylineStyleSet(set);
+         },
+         "addPolylineStyleSet refused for style set odd: its style 0's look 0's body colour "
+         "(-inf, 0, 0, 1) is not finite"},
+        {"RouteManager::addRouteStyleSet", "a NaN colour",
+         [](PublicCalls& t) {
+             RouteStyleSet set{.styleSetID = "odd"};
+             set.addStyle({.styles = {PerLevelRouteStyle{.color = {kNaN, 0, 0, 1}}}});
+             t.map().getRouteManager()->addRouteStyleSet(set);
+         },
+         "addRouteStyleSet refused for style set odd: its style 0's look 0's colour (nan, 0, 0, "
+         "1) is not finite; nothing is added"},
+        {"RouteManager::addRouteStyleSet", "a NaN pattern distance",
+         [](PublicCalls& t) {
+             RouteStyleSet set{.styleSetID = "odd"};
+             set.addPattern({.pattern = kDot, .distance = std::numeric_limits<float>::quiet_NaN()});
+             t.map().getRouteManager()->addRouteStyleSet(set);
+         },
+         "addRouteStyleSet refused for style set odd: its pattern 0's distance, nan, is not "
+         "finite"},
+
         // Shapes and routes: places, segments and angles.
         {"Shape::setOrientation", "a NaN angle",
          [](PublicCalls& t) { t.zone->setOrientation(kNaN); },
