@@ -2,7 +2,10 @@
 
 #include "interface/gui/GuiReading.h"
 #include "interface/gui/WidgetFaults.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Angles.h"
+#include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
@@ -107,11 +110,19 @@ void SpriteGui::setOrigin(GuiAlignment origin) {
 }
 
 void SpriteGui::setPosition(CGPoint position) {
+    if (Refuses("setPosition", "for " + widgets::NameOf(*this),
+                offsets::FaultOf(position, "its position"), "the sprite stays where it is")) {
+        return;
+    }
     _position = position;
     if (const auto sender = manager()) sender->setSpriteGuiPosition(name(), position, *viewName());
 }
 
 void SpriteGui::setOrientation(double radians) {
+    if (Refuses("setOrientation", "for " + widgets::NameOf(*this),
+                angles::FaultOf(radians, "its orientation"), "the sprite keeps its orientation")) {
+        return;
+    }
     _orientation = radians;
     if (const auto sender = manager()) {
         sender->setSpriteGuiOrientation(name(), radians, *viewName());
@@ -162,6 +173,14 @@ void InfoWindow::setTail(std::shared_ptr<GuiImage> tail) {
     if (!_tail) return;
     _tail->setOrigin({VerticalAlign::bottom, HorizontalAlign::center});
     _tail->setRootGui(weak_from_this());
+}
+
+void InfoWindow::setBodyOffset(CGPoint offset) {
+    if (Refuses("setBodyOffset", "for " + widgets::NameOf(*this),
+                offsets::FaultOf(offset, "its body offset"), "the window keeps its offset")) {
+        return;
+    }
+    _bodyOffset = offset;
 }
 
 void InfoWindow::setPosition(std::optional<MapPoint> position) {

@@ -2,12 +2,18 @@
 
 #include "interface/label/BadgeFaults.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Styles.h"
 #include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
 
 void LabelManager::addPoiStyle(const PoiStyle& style) {
+    if (Refuses("addPoiStyle", "for style " + style.styleID, styles::FaultOf(style),
+                "nothing is added")) {
+        return;
+    }
     // A badge that cannot be drawn is left out, so that the rest of the style is drawn.
     std::vector<PerLevelPoiStyle> levels = style.styles;
     for (PerLevelPoiStyle& level : levels) {
@@ -28,6 +34,10 @@ void LabelManager::removePoiStyle(const std::string& styleID) {
 }
 
 void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
+    if (Refuses("addWaveTextStyle", "for style " + style.styleID, styles::FaultOf(style),
+                "nothing is added")) {
+        return;
+    }
     _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
 }
 

@@ -27,6 +27,29 @@ std::optional<std::string> faultOfTexts(const std::vector<PoiText>& texts) {
     return std::nullopt;
 }
 
+/// The entries of a batch that cannot be made, which are passed over while the rest are added;
+/// one line tells how many and why the first was.
+class PassedOver {
+public:
+    /// Whether the entry at `index` is passed over for the fault.
+    bool take(std::size_t index, const std::optional<std::string>& fault) {
+        if (!fault) return false;
+        if (_count++ == 0) _first = "entry " + std::to_string(index) + "'s " + *fault;
+        return true;
+    }
+
+    /// "addPois in layer places: 1 of 3 entries passed over; entry 1's position ..."
+    void tell(const std::string& call, std::size_t entries) const {
+        if (_count == 0) return;
+        Logger::logWarn(call + ": " + std::to_string(_count) + " of " + std::to_string(entries) +
+                        " entries passed over, the rest added; " + _first);
+    }
+
+private:
+    std::size_t _count = 0;
+    std::string _first;
+};
+
 /// " for shop", as a warning names the item that the host named.
 std::string forItem(const std::optional<std::string>& itemID) {
     return itemID ? " for " + *itemID : std::string();
@@ -132,12 +155,15 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
     // As in every batch, what cannot be made is passed over.
     std::vector<MapPoint> placed;
     placed.reserve(positions.size());
-    for (const MapPoint& position : positions) {
-        if (places::FaultOf(position, /*needsCoordinate=*/true)) continue;
+    PassedOver passedOver;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const auto fault = places::FaultOf(positions[i], /*needsCoordinate=*/true);
+        if (passedOver.take(i, fault ? "position " + *fault : fault)) continue;
         pois.push_back(_register<P>(_generateID()));
         poiIDs.push_back(pois.back()->itemID());
-        placed.push_back(position);
+        placed.push_back(positions[i]);
     }
+    passedOver.tell(std::string(addOperationOf<P>()) + "s in layer " + _layerID, positions.size());
     _link.send(&LabelProtocol::createPois, poiIDs, option, placed, _layerID, _type,
                reportSurvivors(pois, std::move(callback)));
     return pois;
@@ -158,16 +184,19 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
     LabelIDs poiIDs;
     std::vector<PoiOptions> newOptions;
     std::vector<MapPoint> newPositions;
+    PassedOver passedOver;
     for (std::size_t i = 0; i < count; ++i) {
         const PoiOptions& option = options[i];
         if (option.itemID && _isTaken(*option.itemID)) continue;
-        if (places::FaultOf(positions[i], /*needsCoordinate=*/true)) continue;
-        if (faultOfTexts(option.texts)) continue;
+        const auto fault = places::FaultOf(positions[i], /*needsCoordinate=*/true);
+        if (passedOver.take(i, fault ? "position " + *fault : fault)) continue;
+        if (passedOver.take(i, faultOfTexts(option.texts))) continue;
         pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
         poiIDs.push_back(pois.back()->itemID());
         newOptions.push_back(option);
         newPositions.push_back(positions[i]);
     }
+    passedOver.tell(std::string(addOperationOf<P>()) + "sOptions in layer " + _layerID, count);
     _link.send(&LabelProtocol::createPoisOptions, poiIDs, newOptions, newPositions, _layerID, _type,
                reportSurvivors(pois, std::move(callback)));
     return pois;

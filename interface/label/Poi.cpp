@@ -4,7 +4,10 @@
 
 #include "interface/label/BadgeFaults.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Angles.h"
+#include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "zarvo/openapi/label/LabelRegistry.h"
@@ -24,6 +27,11 @@ bool canGo(const Label& poi, const char* operation, const std::optional<std::str
     Logger::logWarn(std::string(operation) + " refused for POI " + poi.itemID() + " in layer " +
                     poi.layerID() + ": " + *fault + "; the POI stays where it is");
     return false;
+}
+
+/// "for POI bus of layer stops", as a refusal names the POI.
+std::string itemOf(const Label& poi) {
+    return "for POI " + poi.itemID() + " of layer " + poi.layerID();
 }
 
 bool canGo(const Label& poi, const char* operation, const MapPoint& position) {
@@ -210,6 +218,10 @@ double Poi::orientation() const {
 }
 
 void Poi::setOrientation(double radians) {
+    if (Refuses("setOrientation", itemOf(*this), angles::FaultOf(radians, "its orientation"),
+                "it keeps its orientation")) {
+        return;
+    }
     link().send(&LabelProtocol::setPoiOrientation, radians, itemID(), layerID());
 }
 
@@ -218,6 +230,10 @@ CGPoint Poi::pixelOffset() const {
 }
 
 void Poi::setPixelOffset(CGPoint offset) {
+    if (Refuses("setPixelOffset", itemOf(*this), offsets::FaultOf(offset, "its pixel offset"),
+                "it keeps its offset")) {
+        return;
+    }
     link().send(&LabelProtocol::setPoiPixelOffset, offset, itemID(), layerID());
 }
 
@@ -230,6 +246,10 @@ void Poi::moveAt(const MapPoint& position, std::uint64_t duration) {
 }
 
 void Poi::rotateAt(double radians, std::uint64_t duration) {
+    if (Refuses("rotateAt", itemOf(*this), angles::FaultOf(radians, "its orientation"),
+                "it keeps its orientation")) {
+        return;
+    }
     link().send(&LabelProtocol::rotatePoi, itemID(), layerID(), radians, duration);
 }
 
@@ -246,6 +266,10 @@ void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, 
 void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadian,
                               std::uint64_t duration, float cornerRadius, float jumpThreshold) {
     if (!canGo(*this, "moveAndRotateOnPath", places::FaultOfPoints(path))) return;
+    if (Refuses("moveAndRotateOnPath", itemOf(*this), angles::FaultOf(baseRadian, "its base angle"),
+                "the POI stays where it is")) {
+        return;
+    }
     link().send(&LabelProtocol::moveAndRotatePoi, itemID(), layerID(), path, baseRadian, duration,
                 cornerRadius, jumpThreshold);
 }

@@ -1,7 +1,9 @@
 #include "zarvo/openapi/route/RouteManager.h"
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Styles.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
@@ -13,6 +15,10 @@ RouteManager::RouteManager(std::weak_ptr<ViewBase> view)
 
 void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
     if (const auto view = _view.lock(); view && !view->isRemoved()) {
+        if (Refuses("addRouteStyleSet", "for style set " + styleSet.styleSetID,
+                    styles::FaultOf(styleSet), "nothing is added")) {
+            return;
+        }
         // The engine's own line for a missing image names nothing.
         for (std::size_t index = 0; index < styleSet.patterns.size(); ++index) {
             if (styleSet.patterns[index].pattern) continue;

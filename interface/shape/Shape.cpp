@@ -1,6 +1,8 @@
 #include "zarvo/openapi/shape/Shape.h"
 
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Angles.h"
 #include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
 #include "interface/shape/ShapeFaults.h"
@@ -26,6 +28,10 @@ double Shape::orientation() const {
 }
 
 void Shape::setOrientation(double radians) {
+    if (Refuses("setOrientation", "for shape " + shapeID(),
+                angles::FaultOf(radians, "its orientation"), "it keeps its orientation")) {
+        return;
+    }
     link().send(&ShapeProtocol::setShapeOrientation, radians, addressOf(*this));
 }
 

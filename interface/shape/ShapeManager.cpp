@@ -1,6 +1,8 @@
 #include "zarvo/openapi/shape/ShapeManager.h"
 
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Styles.h"
 #include "interface/shape/Sending.h"
 #include "interface/view/RemovedView.h"
 
@@ -9,6 +11,10 @@ namespace zarvo::openapi {
 using Protocol = bridge::MapVectorShapeManagerProtocol;
 
 void ShapeManager::addPolylineStyleSet(const PolylineStyleSet& styleSet) {
+    if (Refuses("addPolylineStyleSet", "for style set " + styleSet.styleSetID,
+                styles::FaultOf(styleSet), "nothing is added")) {
+        return;
+    }
     _link.send(&Protocol::createPolylineStyleSet, styleSet);
 }
 

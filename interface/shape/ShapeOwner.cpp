@@ -1,5 +1,7 @@
 #include "zarvo/openapi/shape/ShapeOwner.h"
 
+#include "interface/module/Answers.h"
+#include "interface/records/Styles.h"
 #include "interface/shape/Sending.h"
 #include "interface/view/RemovedView.h"
 
@@ -8,6 +10,10 @@ namespace zarvo::openapi {
 using bridge::ShapeProtocol;
 
 void ShapeOwner::addPolygonStyleSet(const PolygonStyleSet& styleSet) {
+    if (Refuses("addPolygonStyleSet", "for style set " + styleSet.styleSetID,
+                styles::FaultOf(styleSet), "nothing is added")) {
+        return;
+    }
     _link.send(&ShapeProtocol::createPolygonStyleSet, styleSet);
 }
 

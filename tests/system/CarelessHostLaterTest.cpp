@@ -38,7 +38,7 @@ TEST_F(CarelessLaterHost, ViewRectanglesThatCannotBeDrawnAreRefusedAsAddViewRefu
         {"setViewRect",
          {.origin = {kNaN, 0}, .size = {100, 100}},
          "its origin, (nan, 0) points, is not finite"},
-        {"setViewRect", {.size = {-50, -50}}, "its size, -50 x -50 points, is less than a pixel"},
+        {"setViewRect", {.size = {-50, -50}}, "its size, -50 x -50 points, is negative"},
         {"resizeSubView", {.size = {0, 0}}, "its size, 0 x 0 points, is less than a pixel"},
         {"resizeSubView", {.size = {kNaN, kNaN}}, "its size, nan x nan points, is not finite"},
         {"resizeSubView",

@@ -136,11 +136,11 @@ TEST_F(HostPanorama, RequestsThatCannotBeMetGetOneAnswerAndReachNoServer) {
          },
          {"invalid"}},
         {"requestVialook",
-         "its marker 0's pan nan is not finite",
+         "its marker 0's pan, nan rad, is not finite",
          [&](Vialook& view) { view.requestVialook(place, {}, {PanoramaMarker(kNaN, 0)}); },
          {"invalid"}},
         {"requestVialook",
-         "its look direction's tilt inf is not finite",
+         "its look direction's tilt, inf rad, is not finite",
          [&](Vialook& view) {
              view.requestVialook(place, {}, {},
                                  VialookLookAt(0, std::numeric_limits<double>::infinity()));
