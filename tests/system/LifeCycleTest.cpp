@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "bridge/container/GLMapContainer.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
@@ -226,6 +229,31 @@ TEST_F(LifeCycle, AFailedViewNamesItsCauseInOneLineOfTheHostsLog) {
     for (const auto& line : unreachable) {
         EXPECT_THAT(line, testing::Not(HasSubstr("app_info")));
     }
+}
+
+// The handler must not call the library, but one that does gets its own lines on standard error,
+// not a hang. Run apart, so that a hang ends in the alarm and fails rather than stopping the run.
+TEST_F(LifeCycle, HandlerThatCallsTheLibraryGoesOnAndItsOwnLinesGoToStandardError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    start();
+    const auto refusedInside = [this] {
+        constexpr unsigned kLongestWait = 20;  // s
+        alarm(kLongestWait);
+        int heard = 0;
+        setLogHandler([&](LogLevel, std::string_view line) {
+            ++heard;
+            if (line.find("outside") != std::string_view::npos) {
+                (void)controller().addView(MapviewInfo{.viewName = "inside"}, CGSize{0, 0});
+            }
+        });
+        (void)controller().addView(MapviewInfo{.viewName = "outside"}, CGSize{0, 0});
+        // Both calls are over; the handler still hears the next line, and only once.
+        (void)controller().addView(MapviewInfo{.viewName = "after"}, CGSize{0, 0});
+        setLogHandler({});
+        std::fflush(stderr);
+        std::_Exit(heard == 2 ? 0 : 1);
+    };
+    EXPECT_EXIT(refusedInside(), testing::ExitedWithCode(0), "addView refused.*inside");
 }
 
 TEST_F(LifeCycle, CallsThatCanOnlyBeWrongAreRefusedAndChangeNothing) {
