@@ -2,7 +2,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingHostDelegate.h"
 #include "tests/support/StandardOutputCapture.h"
+#include "tests/support/TempFolder.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/cache/DiskCache.h"
@@ -406,6 +410,64 @@ TEST_F(LifeCycle, IdleOrInactiveMapPresentsNothing) {
 
     UIApplication::sharedApplication().applicationState = UIApplicationState::active;
     EXPECT_TRUE(frame());
+}
+
+/// A state that a host may keep for many turns, and the line that tells of it.
+struct Lasting {
+    const char* what;
+    const char* line;
+    /// Enters the state; the first time before the map is made.
+    std::function<void(TestHost&)> enter;
+    /// Turns the run loop once in that state.
+    std::function<void(TestHost&)> turn;
+    /// Leaves the state and turns once; null where the state lasts as long as the engine.
+    std::function<void(TestHost&)> leave;
+};
+
+class LastingStates : public testing::Test, protected ConfigServer {};
+
+TEST_F(LastingStates, AreToldOnceUntilTheyChange) {
+    constexpr int kTurns = 30;
+    const TempFolder folders;
+    const auto aFile = folders.path("file");
+    std::ofstream(aFile) << "not a folder";
+    auto& application = UIApplication::sharedApplication();
+    const auto turn = [](TestHost& host) { host.frame(); };
+    const std::vector<Lasting> cases{
+        {"in the background", "Skip rendering because the application is not in active state",
+         [&](TestHost&) { application.applicationState = UIApplicationState::background; }, turn,
+         [&](TestHost& host) {
+             application.applicationState = UIApplicationState::active;
+             host.frame();
+         }},
+        {"turned from another thread", "Set glContext failed!!", [](TestHost&) {},
+         [](TestHost& host) { std::jthread([&host] { host.frame(); }); }, turn},
+        {"with a cache folder that is a file", "cannot create directory",
+         [&](TestHost&) { FileManager::defaultManager().setCachesDirectory(aFile + "/caches"); },
+         turn, nullptr},
+        {"with a cache folder that cannot be made", "cannot create directory",
+         [](TestHost&) { FileManager::defaultManager().setCachesDirectory("/proc/zarvo-caches"); },
+         turn, nullptr},
+    };
+    for (const Lasting& lasting : cases) {
+        SCOPED_TRACE(lasting.what);
+        TestHost host({appInfo().serviceBaseUrl, appInfo().fontBaseUrl},
+                      {.renderMode = RenderMode::openGL});
+        const LogCapture log;
+        lasting.enter(host);
+        host.map();
+        for (int count = 0; count < kTurns; ++count)
+            lasting.turn(host);
+        EXPECT_EQ(log.count(lasting.line), 1) << testing::PrintToString(log.lines());
+        if (!lasting.leave) continue;
+        // Once it has changed, it is told again.
+        lasting.leave(host);
+        lasting.enter(host);
+        for (int count = 0; count < kTurns; ++count)
+            lasting.turn(host);
+        EXPECT_EQ(log.count(lasting.line), 2);
+        lasting.leave(host);
+    }
 }
 
 TEST_F(LifeCycle, CallbackMayStopTheEngineOrDestroyEverything) {
