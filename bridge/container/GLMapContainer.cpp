@@ -239,9 +239,14 @@ void GLMapContainer::setAnimationFrameInterval(int interval) {
 
 void GLMapContainer::_drawView() {
     if (!makeGraphicsCurrent()) {
-        common::log2Error(kApiTag, "%s Set glContext failed!!", _logPrefix());
+        // Told once until the context can be made current again: a host turning the run loop
+        // from the wrong thread would fail every turn.
+        if (!std::exchange(_toldNoContext, true)) {
+            common::log2Error(kApiTag, "%s Set glContext failed!!", _logPrefix());
+        }
         return;
     }
+    _toldNoContext = false;
     if (!_checkApplicationActive(kApiTag) || _safetyPaused || _isUndrawable()) return;
     if (!bufferCreated() && !_makeBuffer()) {
         common::log2Error(kApiTag, "%s RenderBuffer not created!!!", _logPrefix());

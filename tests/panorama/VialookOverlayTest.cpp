@@ -196,13 +196,17 @@ TEST_F(VialookOverlays, MarkersWaitForThePanoramaOfTheirRequest) {
     ASSERT_TRUE(finishMove());
     scene().requestVialook(panorama(3).id, positionOf(3),
                            {{.type = PanoramaMarkerData::Type::PanTilt, .pan = 1, .tilt = 0}}, {});
-    // While that loads, showing the panorama on show again is refused, and places nothing.
+    // While that loads, showing the panorama on show again is refused, and places nothing; the
+    // refusal is told once the request has been answered.
     events.clear();
     scene().moveTo(0);
-    ASSERT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}}));
+    EXPECT_TRUE(events.empty());
     EXPECT_TRUE(markers().getPanoramaMarkers().empty());
 
     ASSERT_TRUE(finishMove());
+    frame();
+    EXPECT_EQ(events.front(), (HeardEvent{0, 0, panorama(3).id}));
+    EXPECT_EQ(events.back(), (HeardEvent{0, 4, ""}));
     const auto& around = markers().getPanoramaMarkers();
     ASSERT_EQ(around.size(), 1U);
     EXPECT_TRUE(around.contains(panorama(3).id));

@@ -525,6 +525,89 @@ TEST_F(HostPanoramaMarkers, TapOnAMarkerIsATapOnThePanorama) {
     EXPECT_TRUE(pinAt(settle(), {x, y}));
 }
 
+/// Requests that overtake each other, made in one frame or one frame apart, and what the host hears
+/// of them in turn.
+struct Overtaking {
+    const char* what;
+    /// Whether the view first shows the middle panorama, so that it has an earlier one to go to.
+    bool showsMiddle;
+    std::function<void()> run;
+    std::vector<std::string> heard;
+    /// Whether the first request's panorama ends up shown, with its marker and look.
+    bool showsFirst = true;
+};
+
+TEST_F(HostPanoramaMarkers, RequestsThatOvertakeEachOtherAreAnsweredOnceEachInTurn) {
+    // The middle one has an earlier panorama; the others have none.
+    const auto& middle = panorama(2);
+    const auto& asked = panorama(3);
+    const auto& other = panorama(1);
+    // The first asks for a pin to the right and looks north, the second a pin to the left and
+    // looks south: what is shown must be the first's alone.
+    const auto first = [&] {
+        vialook().requestVialook(placeOf(asked), asked.id, {PanoramaMarker(0.3, 0)},
+                                 VialookLookAt(0, 0));
+    };
+    const auto second = [&] {
+        vialook().requestVialook(placeOf(other), other.id, {PanoramaMarker(-0.3, 0)},
+                                 VialookLookAt(std::numbers::pi, 0.2));
+    };
+    const std::vector<std::string> firstGoesOn{"result " + asked.id, "updated " + asked.id,
+                                               "invalid"};
+    const std::vector<Overtaking> cases{
+        {"in one frame", false,
+         [&] {
+             first();
+             second();
+         },
+         firstGoesOn},
+        {"while the first loads or moves", false,
+         [&] {
+             first();
+             frame(1ms);
+             second();
+         },
+         firstGoesOn},
+        {"with an earlier panorama asked for in the same frame", true,
+         [&] {
+             first();
+             vialook().requestPrevVialook(1);
+         },
+         firstGoesOn},
+        {"after an earlier panorama asked for in the same frame",
+         true,
+         [&] {
+             vialook().requestPrevVialook(1);
+             first();
+         },
+         {"updated " + middle.pasts.front(), "invalid"},
+         false},
+    };
+    for (const Overtaking& overtaking : cases) {
+        SCOPED_TRACE(overtaking.what);
+        // Each case starts from a new view.
+        controller().removeView(kName);
+        if (overtaking.showsMiddle) {
+            vialook().requestVialook(placeOf(middle), middle.id);
+            ASSERT_TRUE(hear(2));
+            finishWork();
+        }
+        delegate->calls.clear();
+        overtaking.run();
+        ASSERT_TRUE(hear(overtaking.heard.size()));
+        finishWork();
+        runFor(100ms);
+        EXPECT_EQ(delegate->calls, overtaking.heard);
+        if (!overtaking.showsFirst) continue;
+        const Picture& picture = settle();
+        savePicture(picture);
+        EXPECT_NEAR(std::remainder(vialook().pan(), 2 * std::numbers::pi), 0, 1e-3);
+        EXPECT_NEAR(vialook().tilt(), 0, 1e-3);
+        EXPECT_TRUE(pinAt(picture, pixelTowards(0.3, 0)));
+        EXPECT_FALSE(pinAt(picture, pixelTowards(-0.3, 0)));
+    }
+}
+
 TEST_F(HostPanoramaMarkers, RoadNameStandsTowardsTheNextPanoramaBelowTheHorizon) {
     requestTowardsTheRoadName();
     ASSERT_TRUE(hear(2));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/app/PanoramaRequestOutcome.h"
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/io/PercentEncoding.h"
 #include "zarvo/common/Log.h"
@@ -196,7 +197,12 @@ bool VialookSceneManager::_check() const {
 void VialookSceneManager::requestVialook(const std::string& panoramaId, const Vector3d& position,
                                          std::vector<content::data::PanoramaMarkerData> markers,
                                          const VialookLookAt& lookAt) {
-    if (!_check()) return;
+    if (!_check() || _refuseWhileLoading()) {
+        // The request under way keeps its own markers and look; this one is told it was refused
+        // once that one has been answered.
+        ++_unansweredRefusals;
+        return;
+    }
     if (const auto markerManager = VialookMarkerManager::Get(_engine, _view)) {
         markerManager->addMarkerData(std::move(markers));
     }
@@ -210,12 +216,24 @@ void VialookSceneManager::requestNextVialook(const std::string& panoramaId,
     _load(panoramaId, position);
 }
 
-void VialookSceneManager::_load(const std::string& panoramaId, const Vector3d& position) {
+bool VialookSceneManager::_refuseWhileLoading() const {
+    if (!isLoading()) return false;
     if (const auto depthMaps = DepthMapManager::Get(_engine, _view)) depthMaps->cancelDownload();
-    if (_pendingRequest || _pendingSearch) {
-        common::log2Info(common::kCoreTag, "Previous vialook info request exist.");
-        return;
+    common::log2Info(common::kCoreTag, "Previous vialook info request exist.");
+    return true;
+}
+
+void VialookSceneManager::_answerRefusals() {
+    if (_unansweredRefusals == 0 || !_ready || isLoading()) return;
+    for (auto count = std::exchange(_unansweredRefusals, 0); count > 0; --count) {
+        _fireEvent(PanoramaEventType::RequestResult,
+                   static_cast<std::uint32_t>(PanoramaRequestOutcome::InvalidRequest));
     }
+}
+
+void VialookSceneManager::_load(const std::string& panoramaId, const Vector3d& position) {
+    if (_refuseWhileLoading()) return;
+    if (const auto depthMaps = DepthMapManager::Get(_engine, _view)) depthMaps->cancelDownload();
     const Position5181 place = to5181(position);
     content::LoadingOption option{.priority = base::invoke::Priority::High,
                                   .diskCacheType = base::cache::DiskCacheType::None,
@@ -401,9 +419,12 @@ void VialookSceneManager::moveTo(std::uint32_t index) {
     const auto refuse = [this](ChangeCode code) {
         _fireEvent(PanoramaEventType::PanoramaChanged, static_cast<std::uint32_t>(code));
     };
-    if (!_ready) {
-        common::log2Info(common::kCoreTag, "Vialook is moving. The request is ignored.");
-        refuse(ChangeCode::Refused);
+    if (!_ready || _refuseWhileLoading()) {
+        if (!_ready)
+            common::log2Info(common::kCoreTag, "Vialook is moving. The request is ignored.");
+        // Answered once the move or the request under way has been, so that the host hears of its
+        // requests in the order it made them.
+        ++_unansweredRefusals;
         return;
     }
     if (!_resultData) {
@@ -510,6 +531,7 @@ void VialookSceneManager::_onTerrainUpdate(const Event&) {
 }
 
 void VialookSceneManager::_onPreUpdate(const Event&) {
+    _answerRefusals();
     if (!_finishingMove) return;
     const auto terrain = PanoramaSphereTerrain::Of(*_view);
     const auto preview = layerOf<PanoramaSpherePreviewLayer>(*_view, kPreviewLayer);
