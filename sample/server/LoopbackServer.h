@@ -42,6 +42,9 @@ enum class Hostility {
     GzipBomb,
     /// The status "300", with the body that was asked for.
     MultipleChoices,
+    /// The body that was asked for, announced as twice as long, and then a connection held open
+    /// until the client closes it.
+    StalledBody,
 };
 
 /// Where a server listens and what its addresses name.

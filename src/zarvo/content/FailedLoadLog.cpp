@@ -58,6 +58,10 @@ std::string FailedLoadLog::DescribeDownloadFailure(const base::io::net::Download
     if (info.code == ECANCELED) {
         return "no whole answer within " + std::to_string(timeout) + " ms (" + info.message + ")";
     }
+    // The client's words for a body that stalled say how far it came.
+    if (info.code == ETIMEDOUT && !info.reason.empty()) {
+        return info.reason + " (" + info.message + ")";
+    }
     if (info.code == 0 && !info.reason.empty()) {
         return "the server answered with " + info.reason + " (" + info.message + ")";
     }
