@@ -434,6 +434,12 @@ void LoopbackServer::route(std::string prefix, Handler handler) {
     _service->routes[std::move(prefix)] = std::make_shared<Handler>(std::move(handler));
 }
 
+LoopbackServer::Handler LoopbackServer::handlerAt(const std::string& prefix) const {
+    const std::scoped_lock lock(_service->mutex);
+    const auto found = _service->routes.find(prefix);
+    return found != _service->routes.end() ? *found->second : Handler();
+}
+
 void LoopbackServer::serve(std::string prefix, Response response) {
     route(std::move(prefix), [response = std::move(response)](const Request&) { return response; });
 }

@@ -94,6 +94,9 @@ public:
     /// Answers the paths that begin with `prefix`. The longest prefix wins; with none it is a 404.
     void route(std::string prefix, Handler handler);
 
+    /// The handler routed at exactly `prefix`, to wrap in another; empty when there is none.
+    [[nodiscard]] Handler handlerAt(const std::string& prefix) const;
+
     /// Gives one fixed answer to the paths that begin with `prefix`.
     void serve(std::string prefix, Response response);
 
