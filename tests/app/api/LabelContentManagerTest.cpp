@@ -90,5 +90,30 @@ TEST_F(LabelContent, StyleOfOneLookAtLevelZeroIsUniformAndARemovedStyleStaysUsab
     EXPECT_NE(labels().getStyle("s"), kept);
 }
 
+TEST_F(LabelContent, AReleasedManagerAnswersWithPlaceholdersAndTellsTheFirstCallOnce) {
+    const auto kept = labels().addStyle({.styleId = "kept", .datas = {{.level = 0}}});
+    const auto placeholderStyle = labels().getStyle("unknown");
+    const auto placeholderGroup = labels().getGroup("unknown");
+    const auto placeholderLod = labels().getLodGroup("unknown");
+    const auto placeholderLine = labels().getPolylineStyle("unknown");
+    const auto placeholderAnimator = labels().getAnimator("unknown");
+    const test::LogCapture log;
+    labels().release();
+
+    EXPECT_EQ(labels().addGroup({.layerId = "cafes"}), placeholderGroup);
+    EXPECT_EQ(labels().addLodGroup({.layerId = "shops"}), placeholderLod);
+    EXPECT_EQ(labels().addStyle({.styleId = "new", .datas = {{.level = 0}}}), placeholderStyle);
+    EXPECT_EQ(labels().addPolylineStyle({.styleId = "line", .datas = {{}}}), placeholderLine);
+    EXPECT_EQ(labels().addDropAnimator({.id = "drop"}), placeholderAnimator);
+    EXPECT_EQ(labels().makeTextImage(TextLineData{.text = "Cafe"}, {}), nullptr);
+    EXPECT_EQ(labels().getGroup("cafes"), placeholderGroup);
+    EXPECT_EQ(labels().getStyle("kept"), kept);
+    labels().removeGroup("cafes");
+    labels().clearAllGroups();
+
+    EXPECT_EQ(log.count("is released"), 1);
+    EXPECT_TRUE(log.contains("map_label_manager is released: addGroup answers nothing"));
+}
+
 }  // namespace
 }  // namespace zarvo::app::api::label

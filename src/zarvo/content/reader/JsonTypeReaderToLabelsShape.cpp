@@ -1,5 +1,6 @@
 #include "zarvo/content/reader/JsonTypeReaderToLabelsShape.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
@@ -208,6 +209,17 @@ void leaveOutNamesNotUtf8(Json::Value& root, common::ContentTexts& texts) {
     });
 }
 
+/// A damaged document whose labels before the damage are drawn is no failed load.
+void reportDamage(const base::io::Uri& address, const std::string& damage, const Labels& labels) {
+    if (labels.labels.empty()) return FailedLoadLog::Report(address, damage);
+    const auto categories = std::ranges::count_if(
+        labels.ranges, [](const geometry::label::LabelRange& range) { return range.count > 0; });
+    FailedLoadLog::ReportPartial(
+        address, damage,
+        std::to_string(labels.labels.size()) + (labels.labels.size() == 1 ? " label" : " labels") +
+            " in " + std::to_string(categories) + (categories == 1 ? " category" : " categories"));
+}
+
 /// Keeps every category and label before the place where a document breaks off or holds a value
 /// that cannot be read; logs that place.
 std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
@@ -222,8 +234,9 @@ std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
         LeaveOutTextsNotUtf8(document.root(), texts);
     }
     bool whole = document.complete();
+    std::string damage;
     if (!whole) {
-        FailedLoadLog::Report(address, "the label document breaks off " + document.error());
+        damage = "the label document breaks off " + document.error();
     } else if (!document.root().isArray() && !document.root().isObject()) {
         // A single value holds no label blocks: the bytes only looked like a document.
         FailedLoadLog::Report(address, "the label document is no JSON array");
@@ -239,12 +252,13 @@ std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
             if (named) addCategory(block, document, param, *labels);
         }
     } catch (const std::exception& error) {
-        FailedLoadLog::Report(address, std::string("the label document holds a value that cannot "
-                                                   "be read after its first ") +
-                                           std::to_string(labels->labels.size()) +
-                                           " labels: " + error.what());
+        if (damage.empty()) {
+            damage = "the label document holds a value that cannot be read after its first " +
+                     std::to_string(labels->labels.size()) + " labels: " + error.what();
+        }
         whole = false;
     }
+    if (!damage.empty()) reportDamage(address, damage, *labels);
     auto shape = std::make_shared<LabelsContainerShape>(std::move(labels));
     if (!whole) damaged.mark(shape);
     return shape;
