@@ -914,6 +914,49 @@ TEST_F(HostPois, DropAnimatorLetsItsPoisFallOntoTheirPlaces) {
     EXPECT_EQ(labels->getPoiAnimator("drop"), nullptr);
 }
 
+TEST_F(HostPois, AMoveMadeDuringADropTakesThePoiThereAndItLandsOnItsNewPlace) {
+    struct Case {
+        const char* call;
+        std::function<void(Poi&, const MapPoint&)> move;
+    };
+    const Case cases[] = {
+        {"setPosition", [](Poi& poi, const MapPoint& to) { poi.setPosition(to); }},
+        {"moveAt", [](Poi& poi, const MapPoint& to) { poi.moveAt(to, 100); }},
+    };
+    for (const auto& [call, move] : cases) {
+        SCOPED_TRACE(call);
+        auto poi = addShown({.itemID = call, .styleID = "red"});
+        settle();
+        const auto drop = labels->addPoiAnimator(
+            call, {.pixelHeight = 40, .interpolation = {.duration = 1000}, .hideAtStop = false});
+        drop->addPoi(*poi);
+        drop->start();
+        runFor(250ms);
+
+        const MapPoint to = placeAt(60, 40);
+        move(*poi, to);
+        runFor(150ms);
+        ASSERT_TRUE(drop->isStart());
+        EXPECT_NEAR(pointOf(poi->position()).x, pointOf(to).x, 0.5);
+        EXPECT_NEAR(pointOf(poi->position()).y, pointOf(to).y, 0.5);
+        const auto falling = picture().boundsOf(kRed);
+        ASSERT_TRUE(falling);
+        EXPECT_EQ(falling->x, pixelOf(to).x - kIconSide / 2) << "it falls over its new place";
+        EXPECT_LT(falling->y, pixelOf(to).y - kIconSide / 2 - 10) << "and is still in the air";
+
+        runFor(1s);
+        const auto landed = settle().boundsOf(kRed);
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(landed->x, pixelOf(to).x - kIconSide / 2);
+        EXPECT_EQ(landed->y, pixelOf(to).y - kIconSide / 2);
+        EXPECT_NEAR(pointOf(poi->position()).x, pointOf(to).x, 0.5);
+        EXPECT_NEAR(pointOf(poi->position()).y, pointOf(to).y, 0.5);
+        labels->removePoiAnimator(call);
+        layer->removePoi(call);
+        settle();
+    }
+}
+
 TEST_F(HostPois, PathTurnsCarryTransformSharersAndShapes) {
     auto driver = addShown({.styleID = "red"}, placeAt(-80, 60));
     auto follower = addShown({.styleID = "blue"}, placeAt(80, 60));

@@ -81,6 +81,8 @@ public:
     float getOrientation() const override { return _orientation; }
     void setPixelOffset(const Vector2f& offset) override;
     Vector2f getPixelOffset() const override { return _pixelOffset; }
+    void setDropLift(double pixels) override;
+    Vector3d getDrawnPosition() const override;
 
 private:
     using Components = component::IPointLabelComponents;
@@ -133,6 +135,7 @@ private:
     const IInternalGroup* _group;
     float _orientation = 0.0F;
     Vector2f _pixelOffset;
+    double _dropLift = 0.0;
     bool _shown = false;
     BadgeTable _badges;
 
