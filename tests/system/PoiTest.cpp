@@ -636,16 +636,51 @@ TEST_F(HostPois, TrackingFollowsAPoiAtTheOriginAndOneThatJumpsOntoIt) {
     tracking->stopTracking();
 }
 
-TEST_F(HostPois, TrackingARemovedPoiSendsNothing) {
-    auto poi = addShown({.itemID = "gone", .styleID = "red"}, placeAt(60, 60));
-    settle();
-    layer->removePoi("gone");
+TEST_F(HostPois, TrackingEndsWithItsPoiAndARemovedPoiIsRefusedWithOneWarning) {
+    struct Case {
+        const char* removal;
+        std::function<void()> remove;
+    };
+    const Case cases[] = {
+        {"removePoi", [this] { layer->removePoi("gone"); }},
+        {"removePois", [this] { layer->removePois({"gone"}); }},
+        {"clearAllItems", [this] { layer->clearAllItems(); }},
+        {"removeLabelLayer", [this] { labels->removeLabelLayer("places"); }},
+    };
     const auto tracking = map().getTrackingManager();
-    tracking->startTrackingPoi(*poi);
-    settle();
+    const CGPoint centre{map().viewRect().size.width / 2, map().viewRect().size.height / 2};
+    for (const auto& [removal, remove] : cases) {
+        SCOPED_TRACE(removal);
+        layer = labels->addLabelLayer({.layerID = "places"});
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        const MapPoint last = placeAt(60, 60);
+        auto poi = addShown({.itemID = "gone", .styleID = "red"}, last);
+        settle();
+        tracking->startTrackingPoi(*poi);
+        runFor(1s);
+        ASSERT_NEAR(pointOf(last).x, centre.x, 1);
 
-    EXPECT_FALSE(tracking->isTracking());
-    EXPECT_NEAR(pointOf(kPlace).x, map().viewRect().size.width / 2, 0.5);
+        remove();
+        settle();
+        EXPECT_FALSE(tracking->isTracking());
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        runFor(1s);
+        settle();
+        EXPECT_NEAR(pointOf(kPlace).x, centre.x, 0.5) << "the camera goes where it is sent";
+        EXPECT_NEAR(pointOf(kPlace).y, centre.y, 0.5);
+
+        const LogCapture log;
+        tracking->startTrackingPoi(*poi);
+        settle();
+        EXPECT_EQ(log.count("startTrackingPoi refused for POI gone of layer places: it has been "
+                            "removed; add it again and track the object that it gives; the camera "
+                            "stays"),
+                  1);
+        EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+        EXPECT_FALSE(tracking->isTracking());
+        EXPECT_NEAR(pointOf(kPlace).x, centre.x, 0.5);
+        labels->removeLabelLayer("places");
+    }
 }
 
 TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHere) {

@@ -83,6 +83,10 @@ public:
     virtual void setDropLift(double pixels) = 0;
     /// Where it is drawn: its position, or above it while it is lifted.
     [[nodiscard]] virtual Vector3d getDrawnPosition() const = 0;
+
+    /// Whether its group has let go of it; it is never drawn again. Whoever still holds it, as
+    /// tracking does, lets go of it too.
+    [[nodiscard]] virtual bool isRemoved() const = 0;
 };
 
 }  // namespace zarvo::app::api::label

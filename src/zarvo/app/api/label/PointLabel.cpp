@@ -101,6 +101,11 @@ void PointLabel::_doRelease() {
     _transformShareShapes.clear();
 }
 
+void PointLabel::release() {
+    _removed = true;
+    ApiObjectBase::release();
+}
+
 void PointLabel::_bindComponents() {
     _components->enable();
 
@@ -341,7 +346,7 @@ void PointLabel::setDropLift(double pixels) {
 }
 
 Vector3d PointLabel::getDrawnPosition() const {
-    if (_dropLift == 0.0) return _data.position;
+    if (_dropLift == 0.0 || !_view) return _data.position;
     // A label lifted above the horizon stands in the air over its place, where it is drawn.
     const Vector2d lift(0.0, _dropLift);
     return view::GetPositionShownAt(*_view, _view->project2d(_data.position) - lift,

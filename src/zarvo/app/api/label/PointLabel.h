@@ -84,6 +84,10 @@ public:
     void setDropLift(double pixels) override;
     Vector3d getDrawnPosition() const override;
 
+    /// Also before it was built: then there is nothing to release.
+    void release() override;
+    bool isRemoved() const override { return _removed; }
+
 private:
     using Components = component::IPointLabelComponents;
     using BadgeCommand = std::function<void(Components&)>;
@@ -137,6 +141,7 @@ private:
     Vector2f _pixelOffset;
     double _dropLift = 0.0;
     bool _shown = false;
+    bool _removed = false;
     BadgeTable _badges;
 
     std::shared_ptr<Components> _components;
