@@ -27,10 +27,20 @@ void LabelManager::addPoiStyle(const PoiStyle& style) {
         });
     }
     _link.send(&LabelProtocol::createPoiStyle, levels, style.styleID);
+    if (_link.isCut() || _poiStyles.contains(style.styleID)) return;
+    std::set<std::string> badgeIDs;
+    for (const PerLevelPoiStyle& level : levels) {
+        for (const PoiBadge& badge : level.iconStyle.badges) {
+            badgeIDs.insert(badge.badgeID);
+        }
+    }
+    _poiStyles.emplace(style.styleID,
+                       std::make_shared<const std::set<std::string>>(std::move(badgeIDs)));
 }
 
 void LabelManager::removePoiStyle(const std::string& styleID) {
     _link.send(&LabelProtocol::removePoiStyle, styleID);
+    _poiStyles.erase(styleID);
 }
 
 void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
@@ -39,6 +49,17 @@ void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
         return;
     }
     _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
+    if (!_link.isCut()) _waveTextStyles.insert(style.styleID);
+}
+
+std::shared_ptr<const std::set<std::string>> LabelManager::_badgesOfPoiStyle(
+    const std::string& styleID) const {
+    const auto found = _poiStyles.find(styleID);
+    return found != _poiStyles.end() ? found->second : nullptr;
+}
+
+bool LabelManager::_hasWaveTextStyle(const std::string& styleID) const {
+    return _waveTextStyles.contains(styleID);
 }
 
 template <class Kind, class Options>

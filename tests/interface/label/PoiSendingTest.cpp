@@ -289,6 +289,8 @@ TEST_F(PoiSending, LayerSettingsCarryTheirKind) {
 TEST_F(PoiSending, ItemsAddressTheirOwnLayerAndKind) {
     const auto other = layer->addPoi({.itemID = "bar", .styleID = "pin"}, {127, 37.5});
     const auto wave = layer->addWaveText({.itemID = "river", .styleID = "wave"});
+    labels().addPoiStyle({.styleID = "red"});
+    labels().addWaveTextStyle({.styleID = "calm"});
     calls().clear();
 
     poi->show();
