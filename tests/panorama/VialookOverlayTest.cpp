@@ -102,8 +102,8 @@ TEST_F(VialookOverlays, RoadNamesStandTowardsTheirSpotsBelowTheHorizonInSpotOrde
     EXPECT_GT(textPixels, 20);
 }
 
-TEST_F(VialookOverlays, ARoadNameThatCannotBeBuiltIsLeftOutAndTheRestDrawn) {
-    // The first name is Latin-1, which no text field takes.
+TEST_F(VialookOverlays, ARoadNameThatIsNotUtf8IsLeftOutAndTheRestDrawn) {
+    // The first name is Latin-1: the document is read without it.
     compass.spots = {{"501",
                       "\xE9"
                       "cole",
@@ -113,7 +113,8 @@ TEST_F(VialookOverlays, ARoadNameThatCannotBeBuiltIsLeftOutAndTheRestDrawn) {
     showCompass({.type = VialookLookAt::Type::PanTilt, .pan = kPi / 2, .tilt = kLabelTilt});
     const auto& labels = roadNames().getRoadNameGuis();
     ASSERT_EQ(labels.size(), 2U);
-    EXPECT_FALSE(labels[0]->isShow());
+    EXPECT_EQ(labels[0]->getRoadName(), "");
+    EXPECT_EQ(labels[1]->getRoadName(), "Beta");
     EXPECT_TRUE(labels[1]->isShow());
 
     // Beta stands where the east is looked at, drawn as it would be alone.
@@ -129,7 +130,8 @@ TEST_F(VialookOverlays, ARoadNameThatCannotBeBuiltIsLeftOutAndTheRestDrawn) {
     for (int i = 0; i < 30; ++i) {
         (void)draw();
     }
-    EXPECT_EQ(log.count("the widget \"vialook_roadname_0\" is left out: not a UTF-8 string"), 1);
+    EXPECT_EQ(log.count("st_name stops being UTF-8 at byte 0; it is left out"), 1);
+    EXPECT_EQ(log.count("is left out: not a UTF-8 string"), 0);
 }
 
 TEST_F(VialookOverlays, NamelessSpotsAndAMissingPinDrawNothing) {
