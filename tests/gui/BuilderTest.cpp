@@ -276,7 +276,8 @@ TEST_F(Building, AWidgetWhoseBuildingThrowsIsLeftOutOnceAndTheRestIsDrawn) {
     builder::TextBoxData box;
     box.id = "box";
     builder::TextData latin1;
-    latin1.text = "\xE9" "cole";
+    latin1.text = "\xE9"
+                  "cole";
     box.texts.push_back(latin1);
     auto red = std::make_shared<builder::BitmapData>();
     red->image = filled(20, 20, kRed);
