@@ -1,5 +1,7 @@
 #include "zarvo/common/ContentTexts.h"
 
+#include <new>
+
 #include "zarvo/common/Log.h"
 
 namespace zarvo::common {
@@ -12,9 +14,14 @@ std::optional<std::string> FaultOfText(std::string_view text, std::string_view n
 
 ContentTexts::~ContentTexts() {
     if (_refused == 0) return;
-    const std::string leftOut =
-        _refused == 1 ? "it is left out" : std::to_string(_refused) + " texts are left out";
-    log2Warn(kCoreTag, "%s: %s; %s", _document.c_str(), _first.c_str(), leftOut.c_str());
+    // It may go while an exception leaves the reader, when a failure here would end the process.
+    try {
+        const std::string leftOut =
+            _refused == 1 ? "it is left out" : std::to_string(_refused) + " texts are left out";
+        log2Warn(kCoreTag, "%s: %s; %s", _document.c_str(), _first.c_str(), leftOut.c_str());
+    } catch (const std::bad_alloc&) {
+        // The warning is lost; the texts are left out all the same.
+    }
 }
 
 void ContentTexts::_refuse(std::string_view what, std::size_t end) {

@@ -40,12 +40,6 @@ public:
         return false;
     }
 
-    /// `text` if it is UTF-8, or else an empty text.
-    template <class What>
-    [[nodiscard]] std::string kept(std::string text, What&& what) {
-        return accepts(text, std::forward<What>(what)) ? std::move(text) : std::string();
-    }
-
     /// The texts that failed so far.
     [[nodiscard]] std::size_t refused() const { return _refused; }
 

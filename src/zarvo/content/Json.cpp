@@ -36,14 +36,14 @@ public:
     void walk(Json::Value& value) {
         if (value.isArray()) {
             for (Json::ArrayIndex index = 0; index < value.size(); ++index) {
-                _way.push_back('[' + std::to_string(index) + ']');
+                _way.push_back({.place = index});
                 _walkElement(value[index]);
                 _way.pop_back();
             }
         } else if (value.isObject()) {
             std::vector<std::string> leftOut;
             for (auto member = value.begin(); member != value.end(); ++member) {
-                _way.push_back(member.name());
+                _way.push_back({.name = member.name(), .isMember = true});
                 if (!_accepts(member.name()) ||
                     (member->isString() && !_accepts(member->asString()))) {
                     leftOut.push_back(member.name());
@@ -63,7 +63,7 @@ private:
         if (!_accepts(element.asString())) {
             Json::Value empty("");
             element.swapPayload(empty);
-        };
+        }
     }
 
     bool _accepts(std::string_view text) {
@@ -72,21 +72,27 @@ private:
 
     [[nodiscard]] std::string _describeWay() const {
         std::string way;
-        for (const auto& step : _way) {
-            if (step.starts_with('[')) {
-                way += step;
+        for (const auto& [name, place, isMember] : _way) {
+            if (!isMember) {
+                way += '[' + std::to_string(place) + ']';
             } else {
                 if (!way.empty()) way += '.';
                 // A name that is not UTF-8 would carry its bytes into the log.
-                way += common::StringUtils::EndOfUtf8(step) ? std::string("?") : step;
+                way += common::StringUtils::EndOfUtf8(name) ? std::string("?") : name;
             }
         }
         return way.empty() ? "the document" : "the text at " + way;
     }
 
+    /// A member's name, or an element's place in its array.
+    struct Step {
+        std::string name{};
+        Json::ArrayIndex place = 0;
+        bool isMember = false;
+    };
+
     common::ContentTexts& _texts;
-    /// Member names, and array places as "[2]".
-    std::vector<std::string> _way;
+    std::vector<Step> _way;
 };
 
 }  // namespace
