@@ -962,6 +962,24 @@ TEST_F(HostWidgets, InfoWindowLayerHidesAndClearsAndItsAnimatorLetsGoOfWhatItSto
     EXPECT_FALSE(picture().boundsOf(kBlue));
 }
 
+TEST_F(HostWidgets, AnImagePastTheLargestWidgetImageIsLeftOutWithOneWarning) {
+    const LogCapture log;
+    const auto sprite = SpriteGui::create("long");
+    const auto bar = GuiImage::create("bar");
+    bar->setImage(solid(4097, 8, kRed));
+    sprite->addChild(bar);
+    sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    settle();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(picture().count(kRed), 0);
+    EXPECT_EQ(log.count("a widget image of 4097 x 8 pixels passes the largest of 4096 a side, and "
+                        "is left out"),
+              1)
+        << testing::PrintToString(log.lines());
+}
+
 TEST_F(HostWidgets, ATextWiderThanTheDevicesLargestTextureIsScaledDownToItAndToldOnce) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
