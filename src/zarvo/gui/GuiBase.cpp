@@ -194,7 +194,8 @@ void GuiBase::_updateComponent() {
     unsigned int index = 0;
     for (const auto& root : _roots)
         index = root->drawBitmapResource(_atlasImage, rects, index);
-    _atlasTexture->upload(_atlasImage);
+    _atlasTexture->upload(graphics::device::DeviceSizeCheck::ScaledToTexture(
+        _atlasImage, _atlasTexture->getWidth(), _atlasTexture->getHeight()));
 
     std::uint32_t total = 0;
     for (const auto& root : _roots)

@@ -28,12 +28,6 @@ void warnScaled(std::string_view what, std::uint64_t width, std::uint64_t height
 
 }  // namespace
 
-bool DeviceSizeCheck::Fits(const IGraphicsDevice& device, std::uint64_t width,
-                           std::uint64_t height) {
-    const std::uint32_t maxSide = device.getMaxTextureSize();
-    return width <= maxSide && height <= maxSide;
-}
-
 DeviceSizeCheck::Size DeviceSizeCheck::Fitted(std::uint32_t maxSide, std::uint64_t width,
                                               std::uint64_t height) {
     maxSide = std::max<std::uint32_t>(maxSide, 1);
@@ -52,14 +46,6 @@ DeviceSizeCheck::Size DeviceSizeCheck::Fit(const IGraphicsDevice& device, std::u
         warnScaled(what, width, height, maxSide, fitted);
     }
     return fitted;
-}
-
-std::shared_ptr<const image::ImageData> DeviceSizeCheck::FitImage(
-    const IGraphicsDevice& device, const std::shared_ptr<const image::ImageData>& image,
-    std::string_view what) {
-    if (!image || Fits(device, image->getWidth(), image->getHeight())) return image;
-    const Size fitted = Fit(device, image->getWidth(), image->getHeight(), what);
-    return image::ScaleDown(*image, fitted);
 }
 
 std::shared_ptr<const image::ImageData> DeviceSizeCheck::ScaledToTexture(

@@ -22,10 +22,6 @@ class DeviceSizeCheck {
 public:
     using Size = base::toolkit::SizeT<unsigned int>;
 
-    /// Whether the device takes a texture of this many pixels a side.
-    [[nodiscard]] static bool Fits(const IGraphicsDevice& device, std::uint64_t width,
-                                   std::uint64_t height);
-
     /// The size of the same proportions whose longer side is at most `maxSide`, each side at
     /// least one pixel unless it was 0; `width` by `height` when it fits.
     [[nodiscard]] static Size Fitted(std::uint32_t maxSide, std::uint64_t width,
@@ -34,12 +30,6 @@ public:
     /// `width` by `height`, or else the fitted size, with a warning that names `what`.
     [[nodiscard]] static Size Fit(const IGraphicsDevice& device, std::uint64_t width,
                                   std::uint64_t height, std::string_view what);
-
-    /// `image`, or else a copy scaled down to the fitted size, with a warning that names `what`.
-    /// Texture coordinates that are fractions of the image stay right on the copy.
-    [[nodiscard]] static std::shared_ptr<const image::ImageData> FitImage(
-        const IGraphicsDevice& device, const std::shared_ptr<const image::ImageData>& image,
-        std::string_view what);
 
     /// What an upload of `image` to the origin of a texture of `width` by `height`, made for an
     /// image that the device could not take, takes: when the texture is the image's fitted size,

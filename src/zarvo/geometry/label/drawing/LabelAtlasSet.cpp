@@ -8,6 +8,8 @@ namespace {
 constexpr std::size_t kMaxAtlases = 23;
 /// How many more draw calls than atlases are cheaper than packing everything anew.
 constexpr std::size_t kSpareSwitches = 32;
+/// How many images too large for an atlas are remembered as told; past it, they may be told again.
+constexpr std::size_t kToldTooLarge = 1024;
 
 }  // namespace
 
@@ -74,7 +76,9 @@ LabelAtlasSet::Slot LabelAtlasSet::_use(std::size_t index, const LabelAtlas::Poi
 }
 
 void LabelAtlasSet::_warnTooLarge(const AtlasItem& item) {
-    if (item.images.empty() || !_tooLarge.insert(item.images.front().get()).second) return;
+    if (item.images.empty()) return;
+    if (_tooLarge.size() >= kToldTooLarge) _tooLarge.clear();
+    if (!_tooLarge.insert(item.images.front().get()).second) return;
     common::log2Warn(common::kCoreTag,
                      "a label image of %u x %u pixels passes the label atlas of %u pixels a "
                      "side, and is left out",
