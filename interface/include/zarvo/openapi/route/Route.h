@@ -33,7 +33,8 @@ public:
     [[nodiscard]] bool isShow() const;
 
     /// Draws the route anew from other segments, in a style set, once they are built. The segments
-    /// are not checked.
+    /// are checked as `addRoute` checks them: without a segment of at least 2 points, or with a
+    /// point the map cannot place, the call is refused with a warning and the route stays.
     void changeStyleAndData(const std::string& styleID, const std::vector<RouteSegment>& segments);
 
     /// Among the routes of its layer; read as `isShow` is.
