@@ -118,7 +118,10 @@ bool GLMapContainer::_makeBuffer() {
         _glContextOK = false;
         return false;
     }
-    if (bufferCreated() && _buffer->size() == _pixelSize()) return true;
+    const auto pixels = _pixelSize();
+    if (bufferCreated() && _buffer->size() == pixels) return true;
+    // A size of no pixels makes no buffer; startEngine, or the frame, says why in its own words.
+    if (pixels.width == 0 || pixels.height == 0) return false;
 
     const double scale = platform::UIScreen::mainScreen().scale;
     common::log2Info(kApiTag, "%s Trying to create new buffer: (%f, %f)", _logPrefix(),
