@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -37,9 +38,9 @@ std::optional<std::size_t> lineOf(const std::vector<std::string>& lines, const s
     return static_cast<std::size_t>(found - lines.begin());
 }
 
-void startAtScale(ConfigServer& server, double scale) {
+void startAt(ConfigServer& server, double scale, CGSize size = {256, 256}) {
     TestHost host({server.appInfo().serviceBaseUrl, server.appInfo().fontBaseUrl},
-                  {.screenScale = scale});
+                  {.size = size, .screenScale = scale});
     host.controller().initEngine();
     (void)host.controller().startEngine();
 }
@@ -62,13 +63,29 @@ std::string withHost(ConfigServer& server, const std::string& host) {
 TEST(LogLines, EachFaultIsToldByItsOwnLineFirst) {
     const std::vector<Told> cases{
         {"a screen scale that is no number",
-         [](ConfigServer& server) {
-             startAtScale(server, std::numeric_limits<double>::quiet_NaN());
-         },
+         [](ConfigServer& server) { startAt(server, std::numeric_limits<double>::quiet_NaN()); },
          "startEngine refused: the screen's scale, nan pixels per point, is not a positive number",
          "failed to make complete framebuffer object"},
-        {"a screen scale of 0", [](ConfigServer& server) { startAtScale(server, 0); },
+        {"a screen scale of 0", [](ConfigServer& server) { startAt(server, 0); },
          "startEngine refused: the screen's scale, 0 pixels per point, is not a positive number",
+         "failed to make complete framebuffer object"},
+        {"a container too large to draw",
+         [](ConfigServer& server) {
+             startAt(server, 1, {1e9, 1e9});
+         },
+         "startEngine refused: the container's size, 1e+09 x 1e+09 points",
+         "failed to make complete framebuffer object"},
+        {"a container of a negative size",
+         [](ConfigServer& server) {
+             startAt(server, 1, {-10, 20});
+         },
+         "startEngine refused: the container's size, -10 x 20 points",
+         "failed to make complete framebuffer object"},
+        {"a container whose size is no number",
+         [](ConfigServer& server) {
+             startAt(server, 1, {std::nan(""), 20});
+         },
+         "startEngine refused: the container's size, nan x 20 points",
          "failed to make complete framebuffer object"},
         {"a level-of-detail layer under a label layer's name",
          [](ConfigServer& server) {
