@@ -107,18 +107,15 @@ TEST(LogLines, EachFaultIsToldByItsOwnLineFirst) {
         {"two controllers on one container",
          [](ConfigServer& server) {
              TestHost host({server.appInfo().serviceBaseUrl, server.appInfo().fontBaseUrl});
-             host.map();
              {
                  ZVController second(host.container());
-                 second.initEngine();
-                 (void)second.startEngine();
+                 host.map();
+                 (void)second.addView(MapviewInfo{.viewName = "second"}, CGSize{100, 100});
                  host.frame();
              }
              host.frame();
-             host.controller().removeView(TestHost::kMapName);
-             host.frame();
          },
-         "a second ZVController is made on a container that has one already", "render view", true},
+         "a second ZVController is made on a container that has one already", "render view", false},
         {"no panorama near the place",
          [](ConfigServer&) {
              const sample::SampleServer street;
