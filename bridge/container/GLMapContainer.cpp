@@ -118,7 +118,15 @@ bool GLMapContainer::_makeBuffer() {
         _glContextOK = false;
         return false;
     }
-    if (bufferCreated() && _buffer->size() == _pixelSize()) return true;
+    const auto pixels = _pixelSize();
+    if (bufferCreated() && _buffer->size() == pixels) return true;
+    // A size that the device cannot draw makes no buffer; startEngine, or the frame, says why in
+    // its own words.
+    const auto largest = static_cast<unsigned>(std::max(0, largestDrawableSide()));
+    const auto drawable = [largest](unsigned side) {
+        return side >= 1 && (largest == 0 || side <= largest);
+    };
+    if (!drawable(pixels.width) || !drawable(pixels.height)) return false;
 
     const double scale = platform::UIScreen::mainScreen().scale;
     common::log2Info(kApiTag, "%s Trying to create new buffer: (%f, %f)", _logPrefix(),

@@ -66,9 +66,17 @@ template <class Kind, class Options>
 std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char* kindName,
                                               const char* operation) {
     if (const auto existing = getLayer(option.layerID)) {
-        Logger::logWarn(std::string(kindName) + " " + option.layerID + " already exists.");
-        // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
-        return std::dynamic_pointer_cast<Kind>(existing);
+        auto same = std::dynamic_pointer_cast<Kind>(existing);
+        if (same) {
+            Logger::logWarn(std::string(kindName) + " " + option.layerID + " already exists.");
+        } else {
+            // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
+            Logger::logWarn(
+                std::string(operation) + " refused: " + option.layerID + " is the name of a " +
+                (std::is_same_v<Kind, LabelLayer> ? "level-of-detail label layer" : "label layer") +
+                " of this map, and both kinds of label layer share one set of names");
+        }
+        return same;
     }
     if (RefusedForRemovedView(_link.view(), operation, "layer " + option.layerID)) return nullptr;
     std::shared_ptr<Kind> layer(new Kind(_link, option));

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include <httplib.h>
+#include <netdb.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -23,6 +24,20 @@ namespace {
 
 constexpr const char* kAddress = "127.0.0.1";
 constexpr long kWriteBufferSize = 64 * 1024;
+
+/// Why `address` gives no place to listen on, in the resolver's words.
+std::string resolutionFault(const std::string& address) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    const int fault = ::getaddrinfo(address.c_str(), nullptr, &hints, &found);
+    if (found) ::freeaddrinfo(found);
+    return fault != 0 ? std::string("the address ") + address + " does not resolve (" +
+                            ::gai_strerror(fault) + ")"
+                      : "no socket could be bound there";
+}
 
 /// The connection that this thread serves, which a dropped request closes.
 thread_local socket_t tServedSocket = INVALID_SOCKET;
@@ -346,7 +361,10 @@ private:
             port = -1;
         }
         if (port < 0) {
-            const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+            const int error = errno;
+            std::string reason = error != 0 ? std::string(": ") + std::strerror(error) : "";
+            // A name that does not resolve leaves no errno behind.
+            if (reason.empty()) reason = ": " + resolutionFault(address);
             throw std::runtime_error("sample server: cannot listen on " + address + " port " +
                                      std::to_string(endpoint.port) + reason);
         }

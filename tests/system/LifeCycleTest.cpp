@@ -470,6 +470,54 @@ TEST_F(LastingStates, AreToldOnceUntilTheyChange) {
     }
 }
 
+struct HostFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws from the camera's delegate call.
+struct ThrowingDelegate : ZarvoMapEventDelegate {
+    void cameraDidStopped(ZarvoMap&, MoveBy) override { throw HostFault("delegate"); }
+};
+
+// What a host's own code throws inside a turn: the present handler's comes out of the turn; a
+// callback or delegate call that the engine makes in its frame is logged, and the frame goes on.
+TEST_F(LifeCycle, ExceptionsOfTheHostsOwnCode) {
+    map();
+    settle();
+    {
+        const LogCapture log;
+        map().moveCamera(CameraUpdate::makeWithZoomLevel(12, map()),
+                         [] { throw HostFault("callback"); });
+        EXPECT_NO_THROW(settle());
+        EXPECT_EQ(log.count("Error in a command: callback"), 1);
+    }
+    {
+        const LogCapture log;
+        const auto delegate = std::make_shared<ThrowingDelegate>();
+        map().setEventDelegate(delegate);
+        map().moveCamera(CameraUpdate::makeWithZoomLevel(13, map()));
+        EXPECT_NO_THROW(settle());
+        EXPECT_EQ(log.count("Error in a command: delegate"), 1)
+            << testing::PrintToString(log.lines());
+    }
+    {
+        auto timer = RunLoop::mainRunLoop().addTimer(std::chrono::milliseconds{1},
+                                                     [] { throw HostFault("timer"); });
+        EXPECT_THROW(frame(), HostFault);
+    }
+    // The loop goes on without it.
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(12, map()));
+    EXPECT_TRUE(frame());
+    container()->setPresentHandler([](const PresentedFrame&) { throw HostFault("present"); });
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(14, map()));
+    EXPECT_THROW(
+        {
+            for (int turn = 0; turn < 10; ++turn)
+                frame();
+        },
+        HostFault);
+}
+
 TEST_F(LifeCycle, CallbackMayStopTheEngineOrDestroyEverything) {
     map().moveCamera(CameraUpdate::makeWithZoomLevel(12, map()),
                      [&] { controller().stopEngine(); });

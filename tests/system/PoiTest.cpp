@@ -435,7 +435,8 @@ TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     EXPECT_EQ(pairs.size(), 1U);
     EXPECT_EQ(log.count("Poi ID already exists."), 1);
     EXPECT_EQ(log.count("WaveText ID already exists."), 1);
-    EXPECT_EQ(log.count("LodLabelLayer places already exists."), 1);
+    EXPECT_EQ(log.count("addLodLabelLayer refused: places is the name of a label layer"), 1);
+    EXPECT_EQ(log.count("LodLabelLayer places already exists."), 0);
     EXPECT_EQ(log.count("] LabelLayer places already exists."), 1);
     // Bytes that are no image give none, so neither badge can be drawn.
     EXPECT_EQ(log.count("addBadge refused for POI cafe of layer places: badge broken has no image"),

@@ -229,7 +229,8 @@ TEST_F(PoiSending, RefusedAndUnknownIDsSendNothingOrOnlyWhatIsKnown) {
          {}},
         {"a layer ID that the other kind has",
          [&](int&) { EXPECT_FALSE(labels().addLabelLayer({.layerID = "many"})); },
-         {"[W][API] LabelLayer many already exists."},
+         {"[W][API] addLabelLayer refused: many is the name of a level-of-detail label layer of "
+          "this map, and both kinds of label layer share one set of names"},
          {}},
         {"removing a layer of the other kind",
          [&](int&) { labels().removeLodLabelLayer("places"); },

@@ -33,8 +33,10 @@ public:
     /// Reads what the engine has done so far: right after a change it may read the old state.
     [[nodiscard]] bool isShow() const;
 
-    /// Draws the route anew from other segments, in a style set, once they are built. Segments that
-    /// cannot be drawn, and a style set that has not been added, are refused with a warning.
+    /// Draws the route anew from other segments, in a style set, once they are built. The segments
+    /// are checked as `addRoute` checks them: without a segment of at least 2 points, or with a
+    /// point the map cannot place, or in a style set that has not been added,
+    /// the call is refused with a warning and the route stays.
     void changeStyleAndData(const std::string& styleID, const std::vector<RouteSegment>& segments);
 
     /// Among the routes of its layer; read as `isShow` is.

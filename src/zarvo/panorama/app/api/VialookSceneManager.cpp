@@ -313,12 +313,12 @@ void VialookSceneManager::_onRequestLoaded(const std::shared_ptr<IObject>& objec
         return;
     }
     if (isCode(object, PanoramaResultCode::Empty) && !_retried) {
-        common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
         // The host asked for one panorama and will be shown another, if any.
         common::log2Warn(common::kCoreTag,
                          "there is no panorama %s; the one nearest its place within %d m is asked "
                          "for instead",
                          panoramaId.c_str(), _extendedSearchRange);
+        common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
         _retryLargerArea(position);
         return;
     }
@@ -338,6 +338,7 @@ void VialookSceneManager::_onRangeSearchLoaded(const std::shared_ptr<IObject>& o
             _retried = false;
             _fireEvent(PanoramaEventType::RequestResult, kUnknownClass);
         } else if (!_loadFirstEntry(*result)) {
+            _tellNothingWithin(isRetry ? _extendedSearchRange : _defaultSearchRange);
             common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
             _retried = false;
             _fireEvent(PanoramaEventType::RequestResult,
@@ -347,14 +348,26 @@ void VialookSceneManager::_onRangeSearchLoaded(const std::shared_ptr<IObject>& o
     }
     const bool empty = isCode(object, PanoramaResultCode::Empty);
     if (empty && !isRetry && !_retried) {
+        common::log2Info(common::kCoreTag,
+                         "there is no panorama within %d m of the place asked for; it is looked "
+                         "for within %d m",
+                         _defaultSearchRange, _extendedSearchRange);
         common::log2Error(common::kCoreTag, "Retry range search");
         _retryLargerArea(position);
         return;
     }
+    if (empty) _tellNothingWithin(isRetry ? _extendedSearchRange : _defaultSearchRange);
     common::log2Error(common::kCoreTag, empty ? "empty doc: %s" : "doc loading error: %s",
                       uriText(uri).c_str());
     _retried = false;
     _fireEvent(PanoramaEventType::RequestResult, codeOf(object));
+}
+
+void VialookSceneManager::_tellNothingWithin(int range) {
+    common::log2Info(common::kCoreTag,
+                     "there is no panorama within %d m of the place asked for; the host hears "
+                     "that there is none, and the view keeps what it shows",
+                     range);
 }
 
 bool VialookSceneManager::_loadFirstEntry(const VialookRangeSearchResult& result) {

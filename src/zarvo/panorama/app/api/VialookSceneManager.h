@@ -158,6 +158,8 @@ private:
     void _onRangeSearchLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri,
                               const Position5181& position, bool isRetry);
     void _onSearchLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri);
+    /// The line that comes before the document's own when a search found nothing.
+    static void _tellNothingWithin(int range);
     /// Loads entry 0 by id; false when the result has no usable entry.
     bool _loadFirstEntry(const content::data::VialookRangeSearchResult& result);
 
