@@ -32,6 +32,24 @@ TEST(Log, WritesARecurringErrorOnceAndAsItStands) {
     EXPECT_THAT(log.lines(), ElementsAre("[E][XfwCore] 100%s a", "[E][XfwCore] 100%s b"));
 }
 
+TEST(Log, OverlappingCapturesEachHearEveryLineAndOnlyAnObservingOneLetsThemThrough) {
+    testing::internal::CaptureStderr();
+    {
+        const test::LogCapture watching(test::LogCapture::Mode::observe);
+        log2Info("T", "first");
+        {
+            const test::LogCapture keeping;
+            log2Info("T", "second");
+            EXPECT_THAT(keeping.lines(), ElementsAre("[I][T] second"));
+        }
+        log2Info("T", "third");
+        EXPECT_THAT(watching.lines(), ElementsAre("[I][T] first", "[I][T] second", "[I][T] third"));
+    }
+    log2Info("T", "fourth");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[I][T] first\n[I][T] third\n[I][T] fourth\n");
+}
+
 TEST(Log, GoesToStandardErrorUnlessTheDebugConsoleIsOn) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();

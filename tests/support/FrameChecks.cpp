@@ -48,9 +48,8 @@ void FrameChecks::_checkGLErrors() {
 
 void FrameChecks::_checkRepeats() {
     std::vector<std::string> lines = _log->linesOf(_frameThread, _firstLineOfFrame);
-    std::ranges::sort(lines);
-    const auto [end, last] = std::ranges::unique(lines);
-    lines.erase(end, last);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
 
     std::map<std::string, int> streaks;
     for (std::string& line : lines) {
