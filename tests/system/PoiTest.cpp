@@ -1104,6 +1104,41 @@ TEST_F(HostPois, EveryCallOnARemovedItemOrOnALayerThatIsRemovedIsRefusedWithOneW
     }
 }
 
+TEST_F(HostPois, AWaveTextOfFewerThanTwoPointsIsRefusedAtTheCallWithoutAHandle) {
+    labels->addWaveTextStyle({.styleID = "wave"});
+    struct Case {
+        std::vector<MapPoint> points;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {{},
+         "addWaveText refused in layer places for w1: a wave text needs at least 2 points, and "
+         "it has 0; nothing is added"},
+        {{kPlace},
+         "addWaveText refused in layer places for w1: a wave text needs at least 2 "
+         "points, and it has 1; nothing is added"},
+    };
+    for (const auto& [points, warning] : cases) {
+        SCOPED_TRACE(points.size());
+        const LogCapture log;
+        int calls = 0;
+        std::shared_ptr<WaveText> given;
+        const auto wave =
+            layer->addWaveText({.itemID = "w1", .styleID = "wave", .text = "Bay", .points = points},
+                               [&](const std::shared_ptr<WaveText>& made) {
+                                   ++calls;
+                                   given = made;
+                               });
+        settle();
+        EXPECT_EQ(wave, nullptr);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(given, nullptr);
+        EXPECT_EQ(layer->getWaveText("w1"), nullptr);
+        EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("[W]") + log.count("[E]"), 1) << testing::PrintToString(log.lines());
+    }
+}
+
 TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {
     std::vector<std::size_t> reported;
     std::vector<MapPoint> places;
