@@ -1139,6 +1139,48 @@ TEST_F(HostPois, AWaveTextOfFewerThanTwoPointsIsRefusedAtTheCallWithoutAHandle) 
     }
 }
 
+TEST_F(HostPois, AnIconLargerThanALabelCanBeDrawnIsToldOfOnceNamingThePoi) {
+    // One pixel more than the texture that holds a label's images.
+    labels->addPoiStyle(squareStyle("huge", kRed, 1025));
+    const std::string fault = "shows no icon: the icon of style huge from level 0 is 1025 x 1025 "
+                              "pixels, and a label's images must fit within 1024 x 1024";
+    struct Case {
+        const char* call;
+        std::function<void()> make;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"addPoi", [&] { addShown({.itemID = "big", .styleID = "huge"}); },
+         "addPoi: POI big of layer places " + fault},
+        {"addPois",
+         [&] {
+             layer->addPois({.styleID = "huge"}, {kPlace, placeAt(20, 20)});
+         },
+         "addPois: POI agpplaces0 of layer places and 1 more " + fault},
+        {"changeStyle",
+         [&] {
+             addShown({.itemID = "small", .styleID = "red"}, placeAt(-60, -60))
+                 ->changeStyle("huge");
+         },
+         "changeStyle: POI small of layer places " + fault},
+    };
+    for (const auto& [call, make, warning] : cases) {
+        SCOPED_TRACE(call);
+        const LogCapture log;
+        make();
+        settle();
+        EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+        layer->clearAllItems();
+    }
+    // One that fits is drawn whole, without a word.
+    const LogCapture log;
+    labels->addPoiStyle(squareStyle("large", kBlue, 1024));
+    addShown({.itemID = "large", .styleID = "large"});
+    EXPECT_GT(settle().count(kBlue), 512 * 512 / 2);
+    EXPECT_EQ(log.count("[W]"), 0) << testing::PrintToString(log.lines());
+}
+
 TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {
     std::vector<std::size_t> reported;
     std::vector<MapPoint> places;
