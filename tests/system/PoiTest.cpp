@@ -1332,6 +1332,9 @@ TEST_F(HostPois, AMoveMadeDuringADropTakesThePoiThereAndItLandsOnItsNewPlace) {
     const Case cases[] = {
         {"setPosition", [](Poi& poi, const MapPoint& to) { poi.setPosition(to); }},
         {"moveAt", [](Poi& poi, const MapPoint& to) { poi.moveAt(to, 100); }},
+        {"moveOnPath", [](Poi& poi, const MapPoint& to) { poi.moveOnPath({to}, 100); }},
+        {"moveAndRotateOnPath",
+         [](Poi& poi, const MapPoint& to) { poi.moveAndRotateOnPath({to}, 0, 100); }},
     };
     for (const auto& [call, move] : cases) {
         SCOPED_TRACE(call);
