@@ -1,15 +1,26 @@
 #include "zarvo/openapi/label/PoiAnimator.h"
 
+#include "interface/label/LabelFaults.h"
 #include "interface/label/LabelSending.h"
 #include "zarvo/openapi/label/Poi.h"
 
 namespace zarvo::openapi {
 
+bool PoiAnimator::_isRefused(const char* operation) const {
+    const auto fault = FaultOfGoneItem(_link);
+    if (!fault) return false;
+    Logger::logWarn(std::string(operation) + " refused for animator " + _animatorID + ": " +
+                    *fault);
+    return true;
+}
+
 void PoiAnimator::start() {
+    if (_isRefused("start")) return;
     _link.send(&LabelProtocol::startAnimator, _animatorID);
 }
 
 void PoiAnimator::stop() {
+    if (_isRefused("stop")) return;
     _link.send(&LabelProtocol::stopAnimator, _animatorID);
 }
 
@@ -18,6 +29,7 @@ bool PoiAnimator::isStart() const {
 }
 
 void PoiAnimator::addPoi(const Poi& poi) {
+    if (_isRefused("addPoi")) return;
     // The ID of a removed or foreign POI might name another one here.
     if (!_link.leadsTo(poi.view())) return;
     _link.send(&LabelProtocol::addPois,
@@ -25,6 +37,7 @@ void PoiAnimator::addPoi(const Poi& poi) {
 }
 
 void PoiAnimator::addPois(const std::vector<std::shared_ptr<Poi>>& pois) {
+    if (_isRefused("addPois")) return;
     std::vector<bridge::PoiAddress> addresses;
     addresses.reserve(pois.size());
     for (const auto& poi : pois) {
@@ -34,6 +47,7 @@ void PoiAnimator::addPois(const std::vector<std::shared_ptr<Poi>>& pois) {
 }
 
 void PoiAnimator::clearAllPois() {
+    if (_isRefused("clearAllPois")) return;
     _link.send(&LabelProtocol::clearAllPoisInAnimator, _animatorID);
 }
 

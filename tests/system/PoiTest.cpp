@@ -1181,6 +1181,47 @@ TEST_F(HostPois, AnIconLargerThanALabelCanBeDrawnIsToldOfOnceNamingThePoi) {
     EXPECT_EQ(log.count("[W]"), 0) << testing::PrintToString(log.lines());
 }
 
+TEST_F(HostPois, ARemovedAnimatorRefusesItsCallsWithOneWarningAndMovesNothing) {
+    const auto poi = addShown({.itemID = "shop", .styleID = "red"});
+    const Picture before = settle();
+    const std::vector<std::pair<const char*, std::function<void(PoiAnimator&)>>> calls{
+        {"addPoi", [&](PoiAnimator& animator) { animator.addPoi(*poi); }},
+        {"addPois", [&](PoiAnimator& animator) { animator.addPois({poi}); }},
+        {"start", [](PoiAnimator& animator) { animator.start(); }},
+        {"stop", [](PoiAnimator& animator) { animator.stop(); }},
+        {"clearAllPois", [](PoiAnimator& animator) { animator.clearAllPois(); }},
+    };
+    for (const auto& removal : {"removePoiAnimator", "clearAllPoiAnimators"}) {
+        SCOPED_TRACE(removal);
+        const auto drop = labels->addPoiAnimator(
+            "drop", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
+        if (std::string(removal) == "removePoiAnimator") {
+            labels->removePoiAnimator("drop");
+        } else {
+            labels->clearAllPoiAnimators();
+        }
+        // A new animator of the name must not get the old one's calls.
+        const auto renewed = labels->addPoiAnimator(
+            "drop", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
+        for (const auto& [call, make] : calls) {
+            SCOPED_TRACE(call);
+            const LogCapture log;
+            make(*drop);
+            runFor(100ms);
+            EXPECT_EQ(log.count(std::string(call) +
+                                " refused for animator drop: it has been removed; add it again "
+                                "and use the object that it gives"),
+                      1)
+                << testing::PrintToString(log.lines());
+            EXPECT_EQ(log.count("[W]"), 1);
+            EXPECT_FALSE(renewed->isStart());
+            EXPECT_EQ(picture().boundsOf(kRed), before.boundsOf(kRed));
+        }
+        EXPECT_FALSE(drop->isStart());
+        labels->removePoiAnimator("drop");
+    }
+}
+
 TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {
     std::vector<std::size_t> reported;
     std::vector<MapPoint> places;
