@@ -31,7 +31,12 @@ bool PoiAnimator::isStart() const {
 void PoiAnimator::addPoi(const Poi& poi) {
     if (_isRefused("addPoi")) return;
     // The ID of a removed or foreign POI might name another one here.
-    if (!_link.leadsTo(poi.view())) return;
+    if (!_link.leadsTo(poi.view())) {
+        Logger::logWarn("addPoi refused for animator " + _animatorID + ": POI " + poi.itemID() +
+                        " of layer " + poi.layerID() +
+                        (poi.view() ? " is on another map view" : " has been removed"));
+        return;
+    }
     _link.send(&LabelProtocol::addPois,
                std::vector{bridge::PoiAddress{poi.itemID(), poi.layerID()}}, _animatorID);
 }

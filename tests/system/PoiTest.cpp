@@ -728,7 +728,13 @@ TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHer
     };
     double dx = -40;
     for (const auto& [what, share] : cases) {
+        const LogCapture log;
         share();
+        EXPECT_EQ(log.count("[W]"), 1) << what << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count(std::string(" is on another map view")) +
+                      log.count(std::string(" has been removed")),
+                  1)
+            << what;
         const MapPoint goal = placeAt(dx += 20, -30);
         leader->moveAt(goal, 200);
         runFor(400ms);
@@ -740,8 +746,17 @@ TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHer
 
     const auto drop = labels->addPoiAnimator(
         "drop", {.pixelHeight = 40, .interpolation = {.duration = 200}, .hideAtStop = true});
-    drop->addPoi(*stale);
-    drop->addPoi(*foreign);
+    {
+        const LogCapture log;
+        drop->addPoi(*stale);
+        drop->addPoi(*foreign);
+        EXPECT_EQ(log.count("addPoi refused for animator drop: POI twin of layer places has been "
+                            "removed"),
+                  1);
+        EXPECT_EQ(log.count("addPoi refused for animator drop: POI twin of layer places is on "
+                            "another map view"),
+                  1);
+    }
     drop->addPois({stale, foreign});
     drop->start();
     runFor(400ms);

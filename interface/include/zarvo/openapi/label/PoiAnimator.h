@@ -26,7 +26,7 @@ public:
     [[nodiscard]] const std::string& animatorID() const override { return _animatorID; }
     [[nodiscard]] bool isStart() const override;
 
-    /// Passes over a POI that has been removed or is of another map.
+    /// Refuses a POI that has been removed or is of another map, with a warning.
     void addPoi(const Poi& poi);
     /// Passes over nulls, and POIs that have been removed or are of another map.
     void addPois(const std::vector<std::shared_ptr<Poi>>& pois);
