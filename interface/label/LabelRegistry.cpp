@@ -12,6 +12,8 @@
 namespace zarvo::openapi {
 namespace {
 
+constexpr std::size_t kLeastWaveTextPoints = 2;
+
 template <class P>
 const char* addOperationOf() {
     if constexpr (std::is_same_v<P, Poi>) return "addPoi";
@@ -231,6 +233,12 @@ std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& opti
         "addWaveText refused in layer " + _layerID + forItem(options.itemID) + ": ";
     if (const auto fault = _faultOfGoneLayer()) return refuse(refusal + *fault);
     if (options.itemID && _isTaken(*options.itemID)) return refuse(duplicateWarningOf<WaveText>());
+    // The text is laid along the line between its points, so it needs two at least.
+    if (options.points.size() < kLeastWaveTextPoints) {
+        return refuse(refusal + "a wave text needs at least " +
+                      std::to_string(kLeastWaveTextPoints) + " points, and it has " +
+                      std::to_string(options.points.size()) + "; nothing is added");
+    }
     if (const auto fault = places::FaultOfPoints(options.points)) {
         return refuse(refusal + *fault + "; nothing is added");
     }

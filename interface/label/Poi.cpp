@@ -40,11 +40,27 @@ bool canGo(const Label& poi, const char* operation, const MapPoint& position) {
     return canGo(poi, operation, fault ? "its position " + *fault : fault);
 }
 
-/// Whether the shape is on the same view as the POI. The ID of a removed shape, or of one of
-/// another view, might name another one here.
-bool isBeside(const Label& poi, const Shape& shape) {
+/// Whether the other POI is on the same view as the POI; if not, it has warned that the call is
+/// refused. The ID of a removed POI, or of one of another view, might name another one here.
+bool isBeside(const Label& poi, const LabelLink& link, const Poi& other, const char* operation) {
+    if (link.leadsTo(other.view())) return true;
+    Logger::logWarn(std::string(operation) + " refused for POI " + poi.itemID() + " of layer " +
+                    poi.layerID() + ": POI " + other.itemID() + " of layer " + other.layerID() +
+                    (other.view() ? " is on another map view" : " has been removed"));
+    return false;
+}
+
+/// The same for a shape, of which cut-outs of the dim screen are passed over too.
+bool isBeside(const Label& poi, const Shape& shape, const char* operation) {
     const auto view = poi.view();
-    return view && view == shape.link().view() && !shape.link().isDimmed() && shape.layerID();
+    const auto shapeView = shape.link().view();
+    if (view && view == shapeView && !shape.link().isDimmed() && shape.layerID()) return true;
+    const char* why = shape.link().isDimmed()          ? " is a cut-out of the dim screen"
+                      : shapeView && view != shapeView ? " is on another map view"
+                                                       : " has been removed";
+    Logger::logWarn(std::string(operation) + " refused for POI " + poi.itemID() + " of layer " +
+                    poi.layerID() + ": shape " + shape.shapeID() + why);
+    return false;
 }
 
 }  // namespace
@@ -335,11 +351,12 @@ void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadia
                 cornerRadius, jumpThreshold);
 }
 
-// A removed POI, or one of another view, is passed over: its ID might name another one here.
+// A removed POI, or one of another view, is refused with a warning: its ID might name another one
+// here.
 
 void Poi::sharePositionWithPoi(const Poi& poi) {
     if (_isRefused("sharePositionWithPoi")) return;
-    if (!link().leadsTo(poi.view())) return;
+    if (!isBeside(*this, link(), poi, "sharePositionWithPoi")) return;
     link().send(&LabelProtocol::addPoiPositionShare, addressOf(*this), addressOf(poi));
 }
 
@@ -350,7 +367,7 @@ void Poi::removeSharePositionWithPoi(const Poi& poi) {
 
 void Poi::shareTransformWithPoi(const Poi& poi) {
     if (_isRefused("shareTransformWithPoi")) return;
-    if (!link().leadsTo(poi.view())) return;
+    if (!isBeside(*this, link(), poi, "shareTransformWithPoi")) return;
     using Share = void (LabelProtocol::*)(const bridge::PoiAddress&, const bridge::PoiAddress&,
                                           const std::string&);
     link().send(static_cast<Share>(&LabelProtocol::addPoiTransformShare), addressOf(*this),
@@ -364,7 +381,7 @@ void Poi::removeShareTransformWithPoi(const Poi& poi) {
 
 void Poi::shareTransformWithShape(const Shape& shape) {
     if (_isRefused("shareTransformWithShape")) return;
-    if (!isBeside(*this, shape)) return;
+    if (!isBeside(*this, shape, "shareTransformWithShape")) return;
     using Share = void (LabelProtocol::*)(const bridge::PoiAddress&, const std::string&, int,
                                           const std::string&, const std::string&);
     link().send(static_cast<Share>(&LabelProtocol::addPoiTransformShare), addressOf(*this),

@@ -7,20 +7,14 @@
 #include "zarvo/openapi/label/LabelRegistry.h"
 
 namespace zarvo::openapi {
-namespace {
-
-/// Whether the wave text style has been added; if not, it has warned that the call is refused.
-bool hasStyle(const WaveText& waveText, const LabelLink& link, const char* operation,
-              const std::string& styleID) {
-    const auto labels = LabelsOf(link);
+bool WaveText::_hasStyle(const char* operation, const std::string& styleID) const {
+    const auto labels = LabelsOf(link());
     if (labels && labels->_hasWaveTextStyle(styleID)) return true;
-    Logger::logWarn(std::string(operation) + " refused for wave text " + waveText.itemID() +
-                    " of layer " + waveText.layerID() + ": style \"" + styleID +
+    Logger::logWarn(std::string(operation) + " refused for wave text " + itemID() + " of layer " +
+                    layerID() + ": style \"" + styleID +
                     "\" has not been added; it keeps its look");
     return false;
 }
-
-}  // namespace
 
 bool WaveText::_isRefused(const char* operation) const {
     return RefusedForGoneItem(*this, link(), "wave text", operation);
@@ -41,7 +35,7 @@ bool WaveText::isShow() const {
 }
 
 void WaveText::changeStyle(const std::string& styleID, bool /*enableTransition*/) {
-    if (_isRefused("changeStyle") || !hasStyle(*this, link(), "changeStyle", styleID)) return;
+    if (_isRefused("changeStyle") || !_hasStyle("changeStyle", styleID)) return;
     link().send(&LabelProtocol::changeWaveTextStyle, itemID(), layerID(), styleID);
 }
 
@@ -52,7 +46,7 @@ void WaveText::changeTextAndStyle(const std::string& text, const std::string& st
                         layerID() + ": " + *fault + "; it keeps its text and style");
         return;
     }
-    if (!hasStyle(*this, link(), "changeTextAndStyle", styleID)) return;
+    if (!_hasStyle("changeTextAndStyle", styleID)) return;
     link().send(&LabelProtocol::changeWaveTextData, text, styleID, layerID(), itemID());
 }
 

@@ -74,7 +74,9 @@ void Route::changeStyleAndData(const std::string& styleID,
                         _layerID + ": " + *fault + "; the route stays as it is");
         return;
     }
-    if (const auto fault = FaultOfStyleSet(_view.lock(), styleID)) {
+    const auto map = _view.lock();
+    if (const auto fault =
+            FaultOfStyleSet(!map || map->getRouteManager()->_hasStyleSet(styleID), styleID)) {
         Logger::logWarn("changeStyleAndData refused for route " + _routeID + " in layer " +
                         _layerID + ": " + *fault + "; the route stays as it is");
         return;

@@ -4,6 +4,7 @@
 #include "interface/module/Logger.h"
 #include "interface/route/RouteFaults.h"
 #include "interface/view/RemovedView.h"
+#include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -57,7 +58,9 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
     if (const auto fault = FaultOfSegments(option.segments)) {
         return refuse(refusal + *fault + "; nothing is added");
     }
-    if (const auto fault = _manager ? FaultOfStyleSet(_map.lock(), option.styleID) : std::nullopt) {
+    const auto map = _map.lock();
+    const bool styled = !_manager || !map || map->getRouteManager()->_hasStyleSet(option.styleID);
+    if (const auto fault = FaultOfStyleSet(styled, option.styleID)) {
         return refuse(refusal + *fault + "; nothing is added");
     }
     const std::string routeID = option.routeID ? *option.routeID : _newRouteID();

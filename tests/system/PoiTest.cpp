@@ -754,7 +754,13 @@ TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHer
     };
     double dx = -40;
     for (const auto& [what, share] : cases) {
+        const LogCapture log;
         share();
+        EXPECT_EQ(log.count("[W]"), 1) << what << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count(std::string(" is on another map view")) +
+                      log.count(std::string(" has been removed")),
+                  1)
+            << what;
         const MapPoint goal = placeAt(dx += 20, -30);
         leader->moveAt(goal, 200);
         runFor(400ms);
@@ -766,8 +772,17 @@ TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHer
 
     const auto drop = labels->addPoiAnimator(
         "drop", {.pixelHeight = 40, .interpolation = {.duration = 200}, .hideAtStop = true});
-    drop->addPoi(*stale);
-    drop->addPoi(*foreign);
+    {
+        const LogCapture log;
+        drop->addPoi(*stale);
+        drop->addPoi(*foreign);
+        EXPECT_EQ(log.count("addPoi refused for animator drop: POI twin of layer places has been "
+                            "removed"),
+                  1);
+        EXPECT_EQ(log.count("addPoi refused for animator drop: POI twin of layer places is on "
+                            "another map view"),
+                  1);
+    }
     drop->addPois({stale, foreign});
     drop->start();
     runFor(400ms);
@@ -1130,6 +1145,124 @@ TEST_F(HostPois, EveryCallOnARemovedItemOrOnALayerThatIsRemovedIsRefusedWithOneW
     }
 }
 
+TEST_F(HostPois, AWaveTextOfFewerThanTwoPointsIsRefusedAtTheCallWithoutAHandle) {
+    labels->addWaveTextStyle({.styleID = "wave"});
+    struct Case {
+        std::vector<MapPoint> points;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {{},
+         "addWaveText refused in layer places for w1: a wave text needs at least 2 points, and "
+         "it has 0; nothing is added"},
+        {{kPlace},
+         "addWaveText refused in layer places for w1: a wave text needs at least 2 "
+         "points, and it has 1; nothing is added"},
+    };
+    for (const auto& [points, warning] : cases) {
+        SCOPED_TRACE(points.size());
+        const LogCapture log;
+        int calls = 0;
+        std::shared_ptr<WaveText> given;
+        const auto wave =
+            layer->addWaveText({.itemID = "w1", .styleID = "wave", .text = "Bay", .points = points},
+                               [&](const std::shared_ptr<WaveText>& made) {
+                                   ++calls;
+                                   given = made;
+                               });
+        settle();
+        EXPECT_EQ(wave, nullptr);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(given, nullptr);
+        EXPECT_EQ(layer->getWaveText("w1"), nullptr);
+        EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("[W]") + log.count("[E]"), 1) << testing::PrintToString(log.lines());
+    }
+}
+
+TEST_F(HostPois, AnIconLargerThanALabelCanBeDrawnIsToldOfOnceNamingThePoi) {
+    // One pixel more than the texture that holds a label's images.
+    labels->addPoiStyle(squareStyle("huge", kRed, 1025));
+    const std::string fault = "shows no icon: the icon of style huge from level 0 is 1025 x 1025 "
+                              "pixels, and a label's images must fit within 1024 x 1024";
+    struct Case {
+        const char* call;
+        std::function<void()> make;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"addPoi", [&] { addShown({.itemID = "big", .styleID = "huge"}); },
+         "addPoi: POI big of layer places " + fault},
+        {"addPois",
+         [&] {
+             layer->addPois({.styleID = "huge"}, {kPlace, placeAt(20, 20)});
+         },
+         "addPois: POI agpplaces0 of layer places and 1 more " + fault},
+        {"changeStyle",
+         [&] {
+             addShown({.itemID = "small", .styleID = "red"}, placeAt(-60, -60))
+                 ->changeStyle("huge");
+         },
+         "changeStyle: POI small of layer places " + fault},
+    };
+    for (const auto& [call, make, warning] : cases) {
+        SCOPED_TRACE(call);
+        const LogCapture log;
+        make();
+        settle();
+        EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+        layer->clearAllItems();
+    }
+    // One that fits is drawn whole, without a word.
+    const LogCapture log;
+    labels->addPoiStyle(squareStyle("large", kBlue, 1024));
+    addShown({.itemID = "large", .styleID = "large"});
+    EXPECT_GT(settle().count(kBlue), 512 * 512 / 2);
+    EXPECT_EQ(log.count("[W]"), 0) << testing::PrintToString(log.lines());
+}
+
+TEST_F(HostPois, ARemovedAnimatorRefusesItsCallsWithOneWarningAndMovesNothing) {
+    const auto poi = addShown({.itemID = "shop", .styleID = "red"});
+    const Picture before = settle();
+    const std::vector<std::pair<const char*, std::function<void(PoiAnimator&)>>> calls{
+        {"addPoi", [&](PoiAnimator& animator) { animator.addPoi(*poi); }},
+        {"addPois", [&](PoiAnimator& animator) { animator.addPois({poi}); }},
+        {"start", [](PoiAnimator& animator) { animator.start(); }},
+        {"stop", [](PoiAnimator& animator) { animator.stop(); }},
+        {"clearAllPois", [](PoiAnimator& animator) { animator.clearAllPois(); }},
+    };
+    for (const auto& removal : {"removePoiAnimator", "clearAllPoiAnimators"}) {
+        SCOPED_TRACE(removal);
+        const auto drop = labels->addPoiAnimator(
+            "drop", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
+        if (std::string(removal) == "removePoiAnimator") {
+            labels->removePoiAnimator("drop");
+        } else {
+            labels->clearAllPoiAnimators();
+        }
+        // A new animator of the name must not get the old one's calls.
+        const auto renewed = labels->addPoiAnimator(
+            "drop", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
+        for (const auto& [call, make] : calls) {
+            SCOPED_TRACE(call);
+            const LogCapture log;
+            make(*drop);
+            runFor(100ms);
+            EXPECT_EQ(log.count(std::string(call) +
+                                " refused for animator drop: it has been removed; add it again "
+                                "and use the object that it gives"),
+                      1)
+                << testing::PrintToString(log.lines());
+            EXPECT_EQ(log.count("[W]"), 1);
+            EXPECT_FALSE(renewed->isStart());
+            EXPECT_EQ(picture().boundsOf(kRed), before.boundsOf(kRed));
+        }
+        EXPECT_FALSE(drop->isStart());
+        labels->removePoiAnimator("drop");
+    }
+}
+
 TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {
     std::vector<std::size_t> reported;
     std::vector<MapPoint> places;
@@ -1281,6 +1414,9 @@ TEST_F(HostPois, AMoveMadeDuringADropTakesThePoiThereAndItLandsOnItsNewPlace) {
     const Case cases[] = {
         {"setPosition", [](Poi& poi, const MapPoint& to) { poi.setPosition(to); }},
         {"moveAt", [](Poi& poi, const MapPoint& to) { poi.moveAt(to, 100); }},
+        {"moveOnPath", [](Poi& poi, const MapPoint& to) { poi.moveOnPath({to}, 100); }},
+        {"moveAndRotateOnPath",
+         [](Poi& poi, const MapPoint& to) { poi.moveAndRotateOnPath({to}, 0, 100); }},
     };
     for (const auto& [call, move] : cases) {
         SCOPED_TRACE(call);

@@ -210,6 +210,55 @@ TEST_F(HostWidgets, AnInfoWindowKeepsItsZOrderThroughARebuild) {
     EXPECT_FALSE(picture().boundsOf(kBlue));
 }
 
+TEST_F(HostWidgets, AWindowMovedDuringItsDropLandsOnItsNewPoint) {
+    struct Case {
+        const char* call;
+        std::function<void(InfoWindow&, const MapPoint&)> move;
+    };
+    const Case cases[] = {
+        {"setPosition", [](InfoWindow& window, const MapPoint& to) { window.setPosition(to); }},
+        {"moveAt", [](InfoWindow& window, const MapPoint& to) { window.moveAt(to, 100); }},
+    };
+    for (const auto& [call, move] : cases) {
+        SCOPED_TRACE(call);
+        const auto window = InfoWindow::create(call);
+        const auto body = GuiImage::create("body");
+        body->setImage(solid(kSide, kBlue));
+        body->setImageSize({kSide, kSide});
+        body->setImageStretch({4, 4, 4, 4});
+        window->setBody(body);
+        window->setPosition(kPlace);
+        guis->infoWindowLayer()->addInfoWindow(window);
+        const auto resting = drawn(kBlue);
+        ASSERT_TRUE(resting);
+        const auto animator = guis->addInfoWindowAnimator(
+            call, {.pixelHeight = 100, .interpolation = {.duration = 1000}});
+        animator->addInfoWindow(window);
+        animator->start();
+        runFor(std::chrono::milliseconds(250));
+
+        const CGPoint centre = pointOf(kPlace);
+        const MapPoint to = map().getPosition({centre.x + 40, centre.y + 30});
+        move(*window, to);
+        runFor(std::chrono::milliseconds(150));
+        ASSERT_TRUE(animator->isStart());
+        const auto falling = picture().boundsOf(kBlue);
+        ASSERT_TRUE(falling);
+        EXPECT_EQ(falling->x, resting->x + 80) << "it falls over its new point";
+        EXPECT_LT(falling->y, resting->y + 60 - 40) << "and is still in the air";
+
+        runFor(std::chrono::milliseconds(1000));
+        EXPECT_FALSE(animator->isStart());
+        const auto landed = drawn(kBlue);
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(landed->x, resting->x + 80);
+        EXPECT_EQ(landed->y, resting->y + 60);
+        guis->removeInfoWindowAnimator(call);
+        guis->infoWindowLayer()->removeInfoWindow(call);
+        settle();
+    }
+}
+
 TEST_F(HostWidgets, DropAnimatorLetsAWindowFallOntoItsPoint) {
     const auto window = InfoWindow::create("drop");
     const auto body = GuiImage::create("body");

@@ -56,14 +56,17 @@ public:
     /// A layer of either kind; for the map view.
     [[nodiscard]] std::shared_ptr<BasicLabelLayer> getLayer(const std::string& layerID) const;
 
-    /// The IDs of the badges of a POI style that has been added, by the items of its layers; null
-    /// for an ID that names no style.
+private:
+    friend class ZarvoMap;
+    friend class BasicPoi;
+    friend class LabelRegistry;
+    friend class WaveText;
+
+    /// The IDs of the badges of a POI style that has been added, for the items of its layers;
+    /// null for an ID that names no style.
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::shared_ptr<const std::set<std::string>> _badgesOfPoiStyle(
         const std::string& styleID) const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasWaveTextStyle(const std::string& styleID) const;
-
-private:
-    friend class ZarvoMap;
 
     explicit LabelManager(std::weak_ptr<ViewBase> view) : _link(std::move(view)) {}
 

@@ -144,13 +144,13 @@ public:
 
     /// The other POI, of a label layer of the same map, takes this one's place from its next move
     /// on. Sharing the transform also passes on its animated turns. A removed POI, or one of
-    /// another map, is passed over.
+    /// another map, is refused with a warning.
     void sharePositionWithPoi(const Poi& poi);
     void removeSharePositionWithPoi(const Poi& poi);
     void shareTransformWithPoi(const Poi& poi);
     void removeShareTransformWithPoi(const Poi& poi);
     /// A shape of a shape layer of the same map; cut-outs of the dim screen, removed shapes and
-    /// those of other maps are passed over.
+    /// those of other maps are refused with a warning.
     void shareTransformWithShape(const Shape& shape);
     void removeShareTransformWithShape(const Shape& shape);
 };

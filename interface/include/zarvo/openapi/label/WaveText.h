@@ -27,6 +27,9 @@ private:
     /// Whether the call must be refused because the wave text, its layer or its view has been
     /// removed; if so, it has warned.
     ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isRefused(const char* operation) const;
+    /// Whether the wave text style has been added; if not, it has warned that the call is refused.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasStyle(const char* operation,
+                                                    const std::string& styleID) const;
 };
 
 }  // namespace zarvo::openapi

@@ -37,11 +37,13 @@ public:
     /// With all its routes.
     void removeRouteLayer(const std::string& layerID);
 
-    /// Whether a style set of the ID has been added, for the routes of its layers.
-    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasStyleSet(const std::string& styleSetID) const;
-
 private:
     friend class ZarvoMap;
+    friend class Route;
+    friend class RouteLayer;
+
+    /// Whether a style set of the ID has been added, for the routes of its layers.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasStyleSet(const std::string& styleSetID) const;
 
     explicit RouteManager(std::weak_ptr<ViewBase> view);
     ZARVO_LIBRARY_ONLY void dispose();
