@@ -1211,7 +1211,10 @@ TEST_F(HostPois, AnIconLargerThanALabelCanBeDrawnIsToldOfOnceNamingThePoi) {
         make();
         settle();
         EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
-        EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+        // The label atlas tells of each image it cannot hold once, whoever added it.
+        const int atlasLines = log.count("passes the label atlas of 1024 pixels a side");
+        EXPECT_LE(atlasLines, 1);
+        EXPECT_EQ(log.count("[W]"), 1 + atlasLines) << testing::PrintToString(log.lines());
         layer->clearAllItems();
     }
     // One that fits is drawn whole, without a word.
