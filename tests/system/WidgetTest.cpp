@@ -1101,5 +1101,28 @@ TEST_F(HostWidgets, ATextWiderThanTheDevicesLargestTextureIsScaledDownToItAndTol
     EXPECT_EQ(log.count("passes the device's largest texture of " + std::to_string(maxSide)), 1);
 }
 
+TEST_F(HostWidgets, ATextPastTheLargestGlyphIsToldOnceAndTheRestOfTheWidgetIsDrawn) {
+    // Its glyphs were refused without a word, so the widget showed only its other text.
+    const auto sprite = SpriteGui::create("sizes");
+    const auto column = GuiLayout::create("column", LayoutArrangement::vertical);
+    const auto huge = GuiText::create("huge");
+    huge->addText("WW", {.fontSize = 100000, .fontColor = UIColor::fromRGB(0x0000FF)});
+    const auto small = GuiText::create("small");
+    small->addText("WW", {.fontSize = 30, .fontColor = UIColor::fromRGB(0xFF0000)});
+    column->addChild(huge);
+    column->addChild(small);
+    sprite->addChild(column);
+    sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    const LogCapture log;
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    EXPECT_TRUE(drawn(kRed));
+    for (int i = 0; i < 5; ++i)
+        frame();
+
+    EXPECT_FALSE(picture().boundsOf(kBlue));
+    EXPECT_EQ(log.count("passes the largest glyph of 2048 pixels, and is left out"), 1)
+        << testing::PrintToString(log.lines());
+}
+
 }  // namespace
 }  // namespace zarvo::test
