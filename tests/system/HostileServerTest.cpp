@@ -138,7 +138,8 @@ TEST(HostileServer, AStalledBodyIsAskedForAsOftenAsASilentServerIsAndItsAddressT
         if (request.path.starts_with("/tiles/")) ++asked[request.path];
     }
     ASSERT_FALSE(asked.empty());
-    for (const auto& [path, times] : asked) {
+    for (const auto& [askedPath, times] : asked) {
+        const std::string& path = askedPath;
         EXPECT_TRUE(arrivedAsLoads(times, connectionTimeOuts(log, path), 5)) << path;
         const int told = static_cast<int>(std::ranges::count_if(log.lines(), [&](const auto& line) {
             return line.find("cannot load") != std::string::npos &&

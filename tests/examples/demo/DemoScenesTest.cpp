@@ -257,12 +257,13 @@ TEST_F(CutDocuments, AStyleFileOrLabelDocumentCutShortIsNoFailedLoadUnlessItGave
         {"/tiles/places/", server.handlerAt("/tiles/")}};
     // Each answer of the documents loses what `cut` takes from its end.
     const auto cutDocuments = [&](std::function<void(std::string&)> cut) {
-        for (const auto& [prefix, handler] : documents) {
-            server.route(prefix, [handler, cut](const sample::Request& request) {
-                sample::Response response = handler(request);
-                if (response.status == 200) cut(response.body);
-                return response;
-            });
+        for (const auto& document : documents) {
+            server.route(document.first,
+                         [handler = document.second, cut](const sample::Request& request) {
+                             sample::Response response = handler(request);
+                             if (response.status == 200) cut(response.body);
+                             return response;
+                         });
         }
     };
 
