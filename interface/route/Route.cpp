@@ -1,13 +1,20 @@
 #include "zarvo/openapi/route/Route.h"
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/route/RouteFaults.h"
+#include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
 
 using Protocol = bridge::MapRouteManagerProtocol;
+
+bool Route::_refusedForRemoved(const char* operation) const {
+    return Refuses(operation, "for route " + _routeID + " in layer " + _layerID,
+                   FaultOfRemovedItem(_view.lock()), "nothing is sent");
+}
 
 template <class Operation, class... Arguments>
 auto Route::_send(Operation operation, Arguments&&... arguments) const {
@@ -21,10 +28,12 @@ auto Route::_send(Operation operation, Arguments&&... arguments) const {
 }
 
 void Route::show() {
+    if (_refusedForRemoved("show")) return;
     _send(&Protocol::showRoutes, std::vector{_routeID}, _layerID);
 }
 
 void Route::hide() {
+    if (_refusedForRemoved("hide")) return;
     _send(&Protocol::hideRoutes, std::vector{_routeID}, _layerID);
 }
 
@@ -34,6 +43,7 @@ bool Route::isShow() const {
 
 void Route::changeStyleAndData(const std::string& styleID,
                                const std::vector<RouteSegment>& segments) {
+    if (_refusedForRemoved("changeStyleAndData")) return;
     if (const auto fault = FaultOfSegmentCount(segments)) {
         // The head is the one that addRoute gives the same segments.
         Logger::logWarn("Invalid RouteSegment. changeStyleAndData refused for route " + _routeID +
@@ -53,6 +63,7 @@ std::int64_t Route::zOrder() const {
 }
 
 void Route::setZOrder(std::int64_t zOrder) {
+    if (_refusedForRemoved("setZOrder")) return;
     _send(&Protocol::setRouteZOrder, _routeID, static_cast<std::int32_t>(zOrder), _layerID);
 }
 

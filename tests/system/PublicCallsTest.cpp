@@ -367,6 +367,63 @@ const std::vector<Row>& rows() {
          },
          "segment 0's point 1 (127, 91) lies off the map"},
 
+        // Handles of removed items, and of items whose layer or view is removed. Those of labels
+        // answer so once the refusals of calls on removed POIs and wave texts are in.
+        {"Shape::show", "a removed shape",
+         [](PublicCalls& t) {
+             t.shapes->removePolygonShape("zone");
+             t.zone->show();
+         },
+         "show refused for shape zone: it or its layer has been removed"},
+        {"MovableShape::setPosition", "a shape of a removed layer",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->removeShapeLayer("zones");
+             t.zone->setPosition(kNear);
+         },
+         "setPosition refused for shape zone: it or its layer has been removed"},
+        {"BasicShape::changeStyleAndData", "a shape of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.zone->changeStyleAndData("", {});
+         },
+         "changeStyleAndData refused for shape zone: its view map has been removed"},
+        {"Shape::setOrientation", "a removed shape",
+         [](PublicCalls& t) {
+             t.shapes->removePolygonShape("zone");
+             t.zone->setOrientation(1);
+         },
+         "setOrientation refused for shape zone: it or its layer has been removed"},
+        {"Route::show", "a removed route",
+         [](PublicCalls& t) {
+             t.routes->removeRoute(t.route->routeID());
+             t.route->show();
+         },
+         "show refused for route"},
+        {"Route::setZOrder", "a route of a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.route->setZOrder(3);
+         },
+         "setZOrder refused for route"},
+        {"Route::changeStyleAndData", "a route of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.route->changeStyleAndData("", {{.points = {kPlace, kNear}}});
+         },
+         "in layer trips: its view map has been removed"},
+        {"SpriteGui::setPosition", "a sprite of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.sprite->setPosition({3, 4});
+         },
+         "setPosition refused for sprite mark: its view map has been removed"},
+        {"GuiBase::setZOrder", "a sprite of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.sprite->setZOrder(4);
+         },
+         "setZOrder refused for sprite mark: its view map has been removed"},
+
         // Widgets: positions, angles, colours.
         {"SpriteGui::setPosition", "a NaN position",
          [](PublicCalls& t) {

@@ -14,8 +14,9 @@ namespace zarvo::openapi {
 
 class ZarvoMap;
 
-/// The handle of one route, which its RouteLayer makes. Once the route has been removed, the handle
-/// sends nothing and reads false or 0. ViewBase gives the rules on threads and timing.
+/// The handle of one route, which its RouteLayer makes. Once the route, its layer or its view has
+/// been removed, its calls are refused with a warning and it reads false or 0. ViewBase gives the
+/// rules on threads and timing.
 class Route final {
 public:
     /// A handle of no map view, which sends nothing.
@@ -54,6 +55,9 @@ private:
     /// gone, gives the result's empty value.
     template <class Operation, class... Arguments>
     ZARVO_LIBRARY_ONLY auto _send(Operation operation, Arguments&&... arguments) const;
+    /// Whether the call must be refused because the route, its layer or its view is gone; if so,
+    /// it has warned.
+    ZARVO_LIBRARY_ONLY bool _refusedForRemoved(const char* operation) const;
 
     std::string _routeID;
     std::string _layerID;
