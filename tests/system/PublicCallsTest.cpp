@@ -251,6 +251,49 @@ const std::vector<Row>& rows() {
          },
          "addLodPois in layer lods: 1 of 2 entries passed over"},
 
+        // Names and IDs: empty, or not UTF-8.
+        {"LabelManager::addLabelLayer", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.labels->addLabelLayer({.layerID = ""})); },
+         "addLabelLayer refused for a layer: its ID is empty; nothing is added"},
+        {"LabelManager::addLodLabelLayer", "an ID that is not UTF-8",
+         [](PublicCalls& t) { EXPECT_FALSE(t.labels->addLodLabelLayer({.layerID = "\xFF"})); },
+         "addLodLabelLayer refused for a layer: its ID stops being UTF-8 at byte 0"},
+        {"ShapeManager::addShapeLayer", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().getShapeManager()->addShapeLayer("", 1)); },
+         "addShapeLayer refused for a layer: its ID is empty"},
+        {"RouteManager::addRouteLayer", "an ID that is not UTF-8",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().getRouteManager()->addRouteLayer("a\xC3", 1)); },
+         "addRouteLayer refused for a layer: its ID stops being UTF-8 at byte 1"},
+        {"LabelManager::addPoiStyle", "an empty ID",
+         [](PublicCalls& t) { t.labels->addPoiStyle({}); },
+         "addPoiStyle refused for a style: its ID is empty"},
+        {"LabelManager::addWaveTextStyle", "an empty ID",
+         [](PublicCalls& t) { t.labels->addWaveTextStyle({}); },
+         "addWaveTextStyle refused for a style: its ID is empty"},
+        {"ShapeOwner::addPolygonStyleSet", "an empty ID",
+         [](PublicCalls& t) { t.map().getShapeManager()->addPolygonStyleSet({}); },
+         "addPolygonStyleSet refused for a style set: its ID is empty"},
+        {"ShapeManager::addPolylineStyleSet", "an ID that is not UTF-8",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->addPolylineStyleSet({.styleSetID = "\x80"});
+         },
+         "addPolylineStyleSet refused for a style set: its ID stops being UTF-8 at byte 0"},
+        {"RouteManager::addRouteStyleSet", "an empty ID",
+         [](PublicCalls& t) { t.map().getRouteManager()->addRouteStyleSet({}); },
+         "addRouteStyleSet refused for a style set: its ID is empty"},
+        {"SpriteGuiLayer::addSpriteGui", "an empty name",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(SpriteGui::create(""));
+         },
+         "addSpriteGui refused for a sprite: its name is empty; nothing is added"},
+        {"InfoWindowLayer::addInfoWindow", "a name that is not UTF-8",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("\xE9t\xE9");
+             window->setPosition(kPlace);
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow refused for an info window: its name stops being UTF-8 at byte 0"},
+
         // Styles: colours and numbers.
         {"LabelManager::addPoiStyle", "a NaN anchor point",
          [](PublicCalls& t) {
