@@ -95,7 +95,8 @@ const std::vector<Row>& rows() {
          [](PublicCalls& t) {
              t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, kNaN, t.map()));
          },
-         "it holds a number that is not finite"},
+         "moveCamera refused on view map: the camera update is unsound: its tilt, nan rad, is "
+         "not finite"},
         {"ZarvoMap::moveCamera", "a tilt of 3 rad",
          [](PublicCalls& t) {
              t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 3, t.map()));
