@@ -225,13 +225,13 @@ const std::vector<Row>& rows() {
          [](PublicCalls& t) {
              EXPECT_EQ(t.layer->addPois({}, {kPlace, kNaNPlace, kNear}).size(), 2);
          },
-         "addPois in layer places: 1 of 3 entries passed over, the rest added; entry 1's "
+         "addPois in layer places: 1 of 3 entries passed over, the rest added; entry 1: "
          "position (nan, 37.5) is not finite"},
         {"LabelLayer::addPoisOptions", "a place off the map among good ones",
          [](PublicCalls& t) {
              EXPECT_EQ(t.layer->addPoisOptions({{}, {}}, {kOffTheMap, kNear}).size(), 1);
          },
-         "addPoisOptions in layer places: 1 of 2 entries passed over, the rest added; entry 0's "
+         "addPoisOptions in layer places: 1 of 2 entries passed over, the rest added; entry 0: "
          "position (127, 91) lies off the map"},
         {"LabelLayer::addWaveText", "a NaN point",
          [](PublicCalls& t) {
@@ -294,6 +294,19 @@ const std::vector<Row>& rows() {
              t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
          },
          "addInfoWindow refused for an info window: its name stops being UTF-8 at byte 0"},
+
+        {"ZarvoMap::changeViewInfoName", "an empty name",
+         [](PublicCalls& t) { t.map().changeViewInfoName(""); },
+         "changeViewInfoName refused on view map: the configuration's name is empty"},
+        {"WaveText::changeTextAndStyle", "a text that is not UTF-8",
+         [](PublicCalls& t) {
+             const auto wave = t.layer->addWaveText(
+                 {.itemID = "river", .text = "river", .points = {kPlace, kNear}});
+             ASSERT_TRUE(wave);
+             wave->changeTextAndStyle("\xF0\x9F", "");
+         },
+         "changeTextAndStyle refused for wave text river of layer places: its text stops being "
+         "UTF-8 at byte 0"},
 
         // Styles: colours and numbers.
         {"LabelManager::addPoiStyle", "a NaN anchor point",
@@ -372,6 +385,41 @@ const std::vector<Row>& rows() {
              t.zone->changeStyleAndData("", outline);
          },
          "changeStyleAndData refused for shape zone: polygon 0's offset 1 (nan, 1) is not finite"},
+        {"ShapeLayer::addPolygonShapes", "a NaN base position among good ones",
+         [](PublicCalls& t) {
+             std::vector<PolygonShapeOptions> options(2,
+                                                      PolygonShapeOptions{.basePosition = kNear});
+             for (auto& option : options) {
+                 option.polygons.emplace_back();
+                 option.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+             }
+             options[1].basePosition = kNaNPlace;
+             EXPECT_EQ(t.shapes->addPolygonShapes(options).size(), 1);
+         },
+         "addPolygonShapes in layer zones: 1 of 2 entries passed over, the rest added; entry 1: "
+         "its base position (nan, 37.5) is not finite"},
+        {"ShapeLayer::addPolylineShapes", "a polyline of one point",
+         [](PublicCalls& t) {
+             EXPECT_TRUE(
+                 t.shapes->addPolylineShapes({{.polylines = {{.line = {{0, 0}}}}}}).empty());
+         },
+         "addPolylineShapes in layer zones: 1 of 1 entries passed over, the rest added; entry 0: "
+         "it has no outline to draw"},
+        {"ShapeLayer::addMapPolylineShapes", "a place off the map",
+         [](PublicCalls& t) {
+             EXPECT_TRUE(
+                 t.shapes->addMapPolylineShapes({{.polylines = {{.line = {kPlace, kOffTheMap}}}}})
+                     .empty());
+         },
+         "addMapPolylineShapes in layer zones: 1 of 1 entries passed over"},
+        {"DimScreen::addHighlightPolygonShapes", "a NaN offset",
+         [](PublicCalls& t) {
+             PolygonShapeOptions hole{.basePosition = kPlace};
+             hole.polygons.emplace_back();
+             hole.polygons.back().exteriorRing = {{0, 0}, {kNaN, 5}, {5, 5}};
+             (void)t.map().dimScreen()->addHighlightPolygonShapes({hole});
+         },
+         "addHighlightPolygonShapes on the dim screen: 1 of 1 entries passed over"},
         {"ShapeLayer::addPolylineShape", "a NaN offset",
          [](PublicCalls& t) {
              EXPECT_FALSE(t.shapes->addPolylineShape(
