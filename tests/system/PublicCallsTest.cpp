@@ -246,6 +246,15 @@ const std::vector<Row>& rows() {
         {"LodLabelLayer::addLodPoi", "a place off the map",
          [](PublicCalls& t) { EXPECT_FALSE(t.lods->addLodPoi({}, kOffTheMap)); },
          "addLodPoi refused in layer lods: its position (127, 91) lies off the map"},
+        {"LodLabelLayer::addLodPoisOptions", "a text that is not UTF-8",
+         [](PublicCalls& t) {
+             EXPECT_EQ(
+                 t.lods->addLodPoisOptions({{.texts = {{.text = "\xC0"}}}, {}}, {kPlace, kNear})
+                     .size(),
+                 1);
+         },
+         "addLodPoisOptions in layer lods: 1 of 2 entries passed over, the rest added; entry 0: "
+         "its text 0 stops being UTF-8 at byte 0"},
         {"LodLabelLayer::addLodPois", "a NaN place among good ones",
          [](PublicCalls& t) {
              EXPECT_EQ(t.lods->addLodPois({}, {kNaNPlace, kNear}).size(), 1);
@@ -420,6 +429,41 @@ const std::vector<Row>& rows() {
              (void)t.map().dimScreen()->addHighlightPolygonShapes({hole});
          },
          "addHighlightPolygonShapes on the dim screen: 1 of 1 entries passed over"},
+        {"ShapeLayer::addMapPolygonShapes", "a NaN place",
+         [](PublicCalls& t) {
+             std::vector<MapPolygonShapeOptions> options(1);
+             options[0].polygons.emplace_back();
+             options[0].polygons[0].exteriorRing = {kPlace, kNear, kNaNPlace};
+             EXPECT_TRUE(t.shapes->addMapPolygonShapes(options).empty());
+         },
+         "addMapPolygonShapes in layer zones: 1 of 1 entries passed over, the rest added; entry 0: "
+         "polygon 0's point 2 (nan, 37.5) is not finite"},
+        {"DimScreen::addHighlightPolygonShape", "a NaN base position",
+         [](PublicCalls& t) {
+             PolygonShapeOptions hole{.basePosition = kNaNPlace};
+             hole.polygons.emplace_back();
+             hole.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+             EXPECT_FALSE(t.map().dimScreen()->addHighlightPolygonShape(hole));
+         },
+         "addHighlightPolygonShape refused on the dim screen: its base position (nan, 37.5) is "
+         "not finite"},
+        {"DimScreen::addHighlightMapPolygonShape", "a place off the map",
+         [](PublicCalls& t) {
+             MapPolygonShapeOptions hole;
+             hole.polygons.emplace_back();
+             hole.polygons[0].exteriorRing = {kPlace, kNear, kOffTheMap};
+             EXPECT_FALSE(t.map().dimScreen()->addHighlightMapPolygonShape(hole));
+         },
+         "addHighlightMapPolygonShape refused on the dim screen: polygon 0's point 2 (127, 91) "
+         "lies off the map"},
+        {"DimScreen::addHighlightMapPolygonShapes", "a place off the map",
+         [](PublicCalls& t) {
+             std::vector<MapPolygonShapeOptions> holes(1);
+             holes[0].polygons.emplace_back();
+             holes[0].polygons[0].exteriorRing = {kPlace, kNear, kOffTheMap};
+             (void)t.map().dimScreen()->addHighlightMapPolygonShapes(holes);
+         },
+         "addHighlightMapPolygonShapes on the dim screen: 1 of 1 entries passed over"},
         {"ShapeLayer::addPolylineShape", "a NaN offset",
          [](PublicCalls& t) {
              EXPECT_FALSE(t.shapes->addPolylineShape(
