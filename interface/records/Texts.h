@@ -25,6 +25,13 @@ inline std::optional<std::string> FaultOfName(std::string_view text,
     return FaultOfText(text, name);
 }
 
+/// The name as a warning shows it: in quotes, or as "a name that is not UTF-8" when a line cannot
+/// show it.
+inline std::string Shown(std::string_view name) {
+    if (FaultOfText(name)) return "a name that is not UTF-8";
+    return "\"" + std::string(name) + "\"";
+}
+
 /// The item as a warning names it, as "for layer places", or "for a layer" when its name is not
 /// one that a line can show.
 inline std::string ItemNamed(const std::string& kind, std::string_view name) {

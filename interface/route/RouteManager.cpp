@@ -60,7 +60,11 @@ std::shared_ptr<RouteLayer> RouteManager::getRouteLayer(const std::string& layer
 
 void RouteManager::removeRouteLayer(const std::string& layerID) {
     const auto entry = _layers.extract(layerID);
-    if (!entry) return;
+    if (!entry) {
+        Logger::logWarn("removeRouteLayer refused: no route layer has the ID " +
+                        texts::Shown(layerID) + "; nothing is removed");
+        return;
+    }
     entry.mapped()->_detach();
     if (const auto view = _view.lock(); view && !view->isRemoved()) {
         _manager->removeRouteLayer(layerID, view->viewName());

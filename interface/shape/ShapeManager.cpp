@@ -46,7 +46,11 @@ std::shared_ptr<ShapeLayer> ShapeManager::getShapeLayer(const std::string& layer
 
 void ShapeManager::removeShapeLayer(const std::string& layerID) {
     const auto entry = _shapeLayers.extract(layerID);
-    if (!entry) return;
+    if (!entry) {
+        Logger::logWarn("removeShapeLayer refused: no shape layer has the ID " +
+                        texts::Shown(layerID) + "; nothing is removed");
+        return;
+    }
     entry.mapped()->_shapes.dispose();
     _link.send(&Protocol::removeShapeLayer, entry.key());
 }
