@@ -162,7 +162,14 @@ void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
 template <class Widget>
 void GuiLayerBase<Widget>::_remove(const std::string& guiName) {
     const auto found = _guiItems.find(guiName);
-    if (found == _guiItems.end()) return;
+    if (found == _guiItems.end()) {
+        constexpr bool kSprites = std::is_same_v<Widget, SpriteGui>;
+        Logger::logWarn(std::string(kSprites ? "removeSpriteGui" : "removeInfoWindow") +
+                        " refused: no " + (kSprites ? "sprite" : "info window") +
+                        " of the layer has the name " + texts::Shown(guiName) +
+                        "; nothing is removed");
+        return;
+    }
     const auto widget = found->second;
     if (const auto view = _view.lock(); _manager && view && !view->isRemoved()) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {

@@ -313,6 +313,17 @@ const std::vector<Row>& rows() {
         {"ShapeManager::removeShapeLayer", "an ID that is not UTF-8",
          [](PublicCalls& t) { t.map().getShapeManager()->removeShapeLayer("\xFE"); },
          "removeShapeLayer refused: no shape layer has the ID a name that is not UTF-8"},
+        {"SpriteGuiLayer::removeSpriteGui", "a name that names nothing",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->spriteGuiLayer()->removeSpriteGui("nosuch");
+         },
+         "removeSpriteGui refused: no sprite of the layer has the name \"nosuch\"; nothing is "
+         "removed"},
+        {"InfoWindowLayer::removeInfoWindow", "a window the layer does not hold",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->infoWindowLayer()->removeInfoWindow(t.window);
+         },
+         "removeInfoWindow refused: no info window of the layer has the name \"note\""},
         {"ZarvoMap::changeViewInfoName", "an empty name",
          [](PublicCalls& t) { t.map().changeViewInfoName(""); },
          "changeViewInfoName refused on view map: the configuration's name is empty"},
