@@ -26,8 +26,8 @@ namespace zarvo::fuzz {
 /// that an input costs only what it reads and draws.
 class FuzzedLayer {
 public:
-    explicit FuzzedLayer(const std::string& layerName)
-        : _layer(*_fuzzed.map.view().getSceneManager()->getLayer(layerName)) {
+    FuzzedLayer(test::FuzzedMap& map, const std::string& layerName)
+        : _fuzzed(map), _layer(*_fuzzed.map.view().getSceneManager()->getLayer(layerName)) {
         const auto& tiles = _layer.getContentTiles();
         if (tiles.empty()) std::abort();
         _key = tiles.begin()->first;
@@ -48,6 +48,15 @@ public:
     /// Reads the input, places what it gave and draws a frame of the map, then puts the tile's own
     /// shape back.
     void run(std::span<const std::uint8_t> input) {
+        place(read(input));
+        _fuzzed.map.frame();
+        restore();
+        _fuzzed.map.frame();
+        _fuzzed.log.clear();
+    }
+
+    /// The shape that the layer's reader makes of the input, as it would of a download.
+    std::shared_ptr<scene::node::shape::IShape> read(std::span<const std::uint8_t> input) {
         std::shared_ptr<base::object::IObject> result;
         bool done = false;
         _reader->setOption(_option);
@@ -61,20 +70,25 @@ public:
             _inline->excute();
         }
 
-        const auto shape = std::dynamic_pointer_cast<scene::node::shape::IShape>(result);
+        auto shape = std::dynamic_pointer_cast<scene::node::shape::IShape>(result);
         if (!shape) std::abort();
-        _layer.addShape(_key, shape);
-        _fuzzed.map.frame();
-        // What the input made is gone again by the end, as the leak check expects.
-        _layer.addShape(_key, _tileShape);
-        _fuzzed.map.frame();
-        _fuzzed.log.clear();
+        return shape;
     }
 
+    /// In the tile's stead, until `restore`.
+    void place(const std::shared_ptr<scene::node::shape::IShape>& shape) {
+        _layer.addShape(_key, shape);
+    }
+
+    /// What the input made is gone again by the end, as the leak check expects.
+    void restore() { _layer.addShape(_key, _tileShape); }
+
     test::FuzzedMap& map() { return _fuzzed; }
+    [[nodiscard]] scene::layer::ILayer& layer() const { return _layer; }
+    [[nodiscard]] const scene::TileKey& key() const { return _key; }
 
 private:
-    test::FuzzedMap _fuzzed;
+    test::FuzzedMap& _fuzzed;
     std::shared_ptr<content::IContentManager> _content = _fuzzed.map.view().getContentManager();
     const std::shared_ptr<content::IContentManager> _inline =
         content::factory::CreateAsyncContentManager({.readerWorkerCount = 0});

@@ -13,7 +13,7 @@ constexpr std::uint16_t kLabelChunk = 2050;
 /// and places and draws the labels that come of it in place of the tile's own.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Never destroyed: at exit, the library's own statics may have gone already.
-    static auto& fuzzed = *new zarvo::fuzz::FuzzedLayer("base");
+    static auto& fuzzed = *new zarvo::fuzz::FuzzedLayer(*new zarvo::test::FuzzedMap, "base");
     const auto tile = zarvo::sample::XgmEncoder(zarvo::sample::XgmKind::Vector)
                           .addChunk(kLabelChunk, {data, data + size})
                           .finish();

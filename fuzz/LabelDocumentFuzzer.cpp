@@ -6,7 +6,8 @@
 /// places and draws the labels that come of it in place of the tile's own.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Never destroyed: at exit, the library's own statics may have gone already.
-    static auto& fuzzed = *new zarvo::fuzz::FuzzedLayer("landcover_label");
+    static auto& fuzzed =
+        *new zarvo::fuzz::FuzzedLayer(*new zarvo::test::FuzzedMap, "landcover_label");
     fuzzed.run({data, size});
     return 0;
 }

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "fuzz/DepthMapInput.h"
+#include "fuzz/FrameInput.h"
 #include "sample/city/City.h"
 #include "sample/map/Configurations.h"
 #include "sample/map/LabelDocuments.h"
+#include "sample/map/Styles.h"
 #include "sample/map/TileFrame.h"
 #include "sample/panorama/PanoramaImages.h"
 #include "sample/panorama/Street.h"
@@ -220,6 +222,34 @@ void writeDepthMaps(const fs::path& root) {
     }
 }
 
+/// The frame fuzzer's seeds: the city's own documents of each kind that it draws.
+void writeFrames(const fs::path& root) {
+    using Kind = FrameInput::Kind;
+    const SeedFolder seeds(root, "frame");
+    const auto write = [&](const std::string& name, Kind kind, std::string_view text) {
+        seeds.write(name,
+                    FrameInput::Write(
+                        kind, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    };
+    const sample::City& city = sample::City::Get();
+    const auto frame = sample::TileFrame::At(sample::City::kCenter, FrameInput::kTileLevel);
+    write("labels-ko", Kind::LabelDocument,
+          sample::makeLabelDocument(city, frame, sample::Language::Korean));
+    write("labels-en", Kind::LabelDocument,
+          sample::makeLabelDocument(city, frame, sample::Language::English));
+    seeds.write("tile-base", FrameInput::Write(Kind::Tile, FrameInput::BaseTile()));
+    write("style-base", Kind::Style, sample::makeBaseStyle(sample::kDay));
+    write("style-night", Kind::Style, sample::makeBaseStyle(sample::kNight));
+    if (const auto text = sample::makeConfiguration("map", "https://127.0.0.1:1")) {
+        write("view-map", Kind::ViewConfiguration, *text);
+    }
+    int count = 0;
+    for (const auto& panorama : sample::Street::Get().panoramas()) {
+        write("panorama-" + std::to_string(++count), Kind::Panorama,
+              sample::Street::Get().requestDocument(panorama.id));
+    }
+}
+
 }  // namespace
 }  // namespace zarvo::fuzz
 
@@ -236,5 +266,6 @@ int main(int argc, char** argv) {
     zarvo::fuzz::writeDepthMaps(root);
     zarvo::fuzz::writeLabelDocuments(root);
     zarvo::fuzz::writeViewConfigurations(root);
+    zarvo::fuzz::writeFrames(root);
     return 0;
 }

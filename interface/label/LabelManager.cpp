@@ -29,10 +29,20 @@ void LabelManager::addPoiStyle(const PoiStyle& style) {
         });
     }
     _link.send(&LabelProtocol::createPoiStyle, levels, style.styleID);
+    if (_link.isCut() || _poiStyles.contains(style.styleID)) return;
+    std::set<std::string> badgeIDs;
+    for (const PerLevelPoiStyle& level : levels) {
+        for (const PoiBadge& badge : level.iconStyle.badges) {
+            badgeIDs.insert(badge.badgeID);
+        }
+    }
+    _poiStyles.emplace(style.styleID,
+                       std::make_shared<const std::set<std::string>>(std::move(badgeIDs)));
 }
 
 void LabelManager::removePoiStyle(const std::string& styleID) {
     _link.send(&LabelProtocol::removePoiStyle, styleID);
+    _poiStyles.erase(styleID);
 }
 
 void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
@@ -42,6 +52,17 @@ void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
         return;
     }
     _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
+    if (!_link.isCut()) _waveTextStyles.insert(style.styleID);
+}
+
+std::shared_ptr<const std::set<std::string>> LabelManager::_badgesOfPoiStyle(
+    const std::string& styleID) const {
+    const auto found = _poiStyles.find(styleID);
+    return found != _poiStyles.end() ? found->second : nullptr;
+}
+
+bool LabelManager::_hasWaveTextStyle(const std::string& styleID) const {
+    return _waveTextStyles.contains(styleID);
 }
 
 template <class Kind, class Options>
@@ -52,9 +73,17 @@ std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char*
         return nullptr;
     }
     if (const auto existing = getLayer(option.layerID)) {
-        Logger::logWarn(std::string(kindName) + " " + option.layerID + " already exists.");
-        // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
-        return std::dynamic_pointer_cast<Kind>(existing);
+        auto same = std::dynamic_pointer_cast<Kind>(existing);
+        if (same) {
+            Logger::logWarn(std::string(kindName) + " " + option.layerID + " already exists.");
+        } else {
+            // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
+            Logger::logWarn(
+                std::string(operation) + " refused: " + option.layerID + " is the name of a " +
+                (std::is_same_v<Kind, LabelLayer> ? "level-of-detail label layer" : "label layer") +
+                " of this map, and both kinds of label layer share one set of names");
+        }
+        return same;
     }
     if (RefusedForRemovedView(_link.view(), operation, "layer " + option.layerID)) return nullptr;
     std::shared_ptr<Kind> layer(new Kind(_link, option));

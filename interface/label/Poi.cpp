@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interface/label/BadgeFaults.h"
+#include "interface/label/LabelFaults.h"
 #include "interface/label/LabelSending.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
@@ -49,10 +50,12 @@ bool isBeside(const Label& poi, const Shape& shape) {
 }  // namespace
 
 void BasicPoi::show() {
+    if (_isRefused("show")) return;
     link().send(&LabelProtocol::showPois, LabelIDs{itemID()}, layerID(), _type, false, false);
 }
 
 void BasicPoi::showWithAutoMove(std::function<void()> callback) {
+    if (_isRefused("showWithAutoMove")) return;
     const auto map = std::dynamic_pointer_cast<ZarvoMap>(link().view());
     if (!map) return;
     const bool callsBack = map->_queueCameraCallback(std::move(callback));
@@ -60,6 +63,7 @@ void BasicPoi::showWithAutoMove(std::function<void()> callback) {
 }
 
 void BasicPoi::hide() {
+    if (_isRefused("hide")) return;
     link().send(&LabelProtocol::hidePois, LabelIDs{itemID()}, layerID(), _type);
 }
 
@@ -68,12 +72,14 @@ bool BasicPoi::isShow() const {
 }
 
 void BasicPoi::changeStyle(const std::string& styleID, bool enableTransition) {
+    if (_isRefused("changeStyle") || !_takeStyle("changeStyle", styleID)) return;
     link().send(&LabelProtocol::changePoiStyle, itemID(), layerID(), _type, styleID,
                 enableTransition);
 }
 
 void BasicPoi::changeTextAndStyle(const std::vector<PoiText>& texts, const std::string& styleID,
                                   bool enableTransition) {
+    if (_isRefused("changeTextAndStyle")) return;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (const auto fault = texts::FaultOfText(texts[i].text, "its text " + std::to_string(i))) {
             Logger::logWarn("changeTextAndStyle refused for POI " + itemID() + " of layer " +
@@ -81,12 +87,39 @@ void BasicPoi::changeTextAndStyle(const std::vector<PoiText>& texts, const std::
             return;
         }
     }
+    if (!_takeStyle("changeTextAndStyle", styleID)) return;
     link().send(&LabelProtocol::changePoiText, texts, styleID, itemID(), layerID(), _type,
                 enableTransition);
 }
 
 void BasicPoi::_warn(const std::string& warning) const {
     if (_type == LayerType::labelLayer) Logger::logWarn(warning);
+}
+
+bool BasicPoi::_isRefused(const char* operation) const {
+    return RefusedForGoneItem(*this, link(), "POI", operation);
+}
+
+bool BasicPoi::_takeStyle(const char* operation, const std::string& styleID) {
+    const auto labels = LabelsOf(link());
+    auto badgeIDs = labels ? labels->_badgesOfPoiStyle(styleID) : nullptr;
+    if (!badgeIDs) {
+        Logger::logWarn(std::string(operation) + " refused for POI " + itemID() + " of layer " +
+                        layerID() + ": style \"" + styleID +
+                        "\" has not been added; it keeps its look");
+        return false;
+    }
+    _styleID = styleID;
+    _styleBadgeIDs = std::move(badgeIDs);
+    return true;
+}
+
+bool BasicPoi::_hasStyleBadge(const char* operation, const std::string& badgeID) const {
+    if (_styleBadgeIDs && _styleBadgeIDs->contains(badgeID)) return true;
+    Logger::logWarn(std::string(operation) + " refused for POI " + itemID() + " of layer " +
+                    layerID() + ": its style \"" + _styleID + "\" has no badge \"" + badgeID +
+                    "\"");
+    return false;
 }
 
 bool BasicPoi::_hasBadge(const std::string& badgeID) const {
@@ -101,14 +134,16 @@ std::vector<std::string> BasicPoi::_recorded(const std::vector<std::string>& ids
 }
 
 void BasicPoi::addBadge(const PoiBadge& badge) {
+    if (_isRefused("addBadge")) return;
     if (_hasBadge(badge.badgeID)) {
         _warn("badge " + badge.badgeID + " already exists. POI " + itemID() + " of layer " +
               layerID() + " keeps the one it has");
         return;
     }
+    // A badge that cannot be drawn is told of on both kinds of layer.
     if (const auto fault = FaultOfBadge(badge)) {
-        _warn("addBadge refused for POI " + itemID() + " of layer " + layerID() + ": " + *fault +
-              "; nothing is added");
+        Logger::logWarn("addBadge refused for POI " + itemID() + " of layer " + layerID() + ": " +
+                        *fault + "; nothing is added");
         return;
     }
     if (!_badgeIDs) _badgeIDs.emplace();
@@ -117,9 +152,16 @@ void BasicPoi::addBadge(const PoiBadge& badge) {
 }
 
 void BasicPoi::addBadges(const std::vector<PoiBadge>& badges) {
+    if (_isRefused("addBadges")) return;
     std::vector<PoiBadge> added;
     std::ranges::copy_if(badges, std::back_inserter(added), [this](const PoiBadge& badge) {
-        return !_hasBadge(badge.badgeID) && !FaultOfBadge(badge);
+        if (_hasBadge(badge.badgeID)) return false;
+        const auto fault = FaultOfBadge(badge);
+        if (fault) {
+            Logger::logWarn("addBadges for POI " + itemID() + " of layer " + layerID() +
+                            " leaves out a badge: " + *fault);
+        }
+        return !fault;
     });
     if (added.empty()) return;
     if (!_badgeIDs) _badgeIDs.emplace();
@@ -130,6 +172,7 @@ void BasicPoi::addBadges(const std::vector<PoiBadge>& badges) {
 }
 
 void BasicPoi::removeBadge(const std::string& badgeID) {
+    if (_isRefused("removeBadge")) return;
     if (!_hasBadge(badgeID)) {
         _warn("try to remove invalid badgeID " + badgeID + ". ");
         return;
@@ -139,12 +182,14 @@ void BasicPoi::removeBadge(const std::string& badgeID) {
 }
 
 void BasicPoi::removeAllBadge() {
+    if (_isRefused("removeAllBadge")) return;
     if (!_badgeIDs) return;
     _badgeIDs->clear();
     link().send(&LabelProtocol::clearBadges, itemID(), layerID(), _type);
 }
 
 void BasicPoi::showBadge(const std::string& badgeID) {
+    if (_isRefused("showBadge")) return;
     if (!_hasBadge(badgeID)) {
         _warn("try to show invalid badgeID " + badgeID + ". ");
         return;
@@ -153,12 +198,14 @@ void BasicPoi::showBadge(const std::string& badgeID) {
 }
 
 void BasicPoi::showBadges(const std::vector<std::string>& badgeIDs) {
+    if (_isRefused("showBadges")) return;
     auto recorded = _recorded(badgeIDs);
     if (recorded.empty()) return;
     link().send(&LabelProtocol::showBadges, std::move(recorded), itemID(), layerID(), _type);
 }
 
 void BasicPoi::hideBadge(const std::string& badgeID) {
+    if (_isRefused("hideBadge")) return;
     if (!_hasBadge(badgeID)) {
         _warn("try to hide invalid badgeID " + badgeID + ". ");
         return;
@@ -167,24 +214,29 @@ void BasicPoi::hideBadge(const std::string& badgeID) {
 }
 
 void BasicPoi::hideBadges(const std::vector<std::string>& badgeIDs) {
+    if (_isRefused("hideBadges")) return;
     auto recorded = _recorded(badgeIDs);
     if (recorded.empty()) return;
     link().send(&LabelProtocol::hideBadges, std::move(recorded), itemID(), layerID(), _type);
 }
 
 void BasicPoi::showStyleBadge(const std::string& badgeID) {
+    if (_isRefused("showStyleBadge") || !_hasStyleBadge("showStyleBadge", badgeID)) return;
     link().send(&LabelProtocol::showStyleBadges, itemID(), layerID(), _type, badgeID);
 }
 
 void BasicPoi::hideStyleBadge(const std::string& badgeID) {
+    if (_isRefused("hideStyleBadge") || !_hasStyleBadge("hideStyleBadge", badgeID)) return;
     link().send(&LabelProtocol::hideStyleBadges, itemID(), layerID(), _type, badgeID);
 }
 
 void BasicPoi::showAllStyleBadges() {
+    if (_isRefused("showAllStyleBadges")) return;
     link().send(&LabelProtocol::showAllStyleBadges, itemID(), layerID(), _type);
 }
 
 void BasicPoi::hideAllStyleBadges() {
+    if (_isRefused("hideAllStyleBadges")) return;
     link().send(&LabelProtocol::hideAllStyleBadges, itemID(), layerID(), _type);
 }
 
@@ -193,6 +245,7 @@ std::int64_t BasicPoi::rank() const {
 }
 
 void BasicPoi::setRank(std::int64_t rank) {
+    if (_isRefused("setRank")) return;
     link().send(&LabelProtocol::setPoiRank, rank, itemID(), layerID(), _type);
 }
 
@@ -201,6 +254,7 @@ bool BasicPoi::clickable() const {
 }
 
 void BasicPoi::setClickable(bool clickable) {
+    if (_isRefused("setClickable")) return;
     link().send(&LabelProtocol::setPoiClickable, clickable, itemID(), layerID(), _type);
 }
 
@@ -209,6 +263,7 @@ MapPoint Poi::position() const {
 }
 
 void Poi::setPosition(const MapPoint& position) {
+    if (_isRefused("setPosition")) return;
     if (!canGo(*this, "setPosition", position)) return;
     link().send(&LabelProtocol::setPoiPosition, position, itemID(), layerID());
 }
@@ -218,6 +273,7 @@ double Poi::orientation() const {
 }
 
 void Poi::setOrientation(double radians) {
+    if (_isRefused("setOrientation")) return;
     if (Refuses("setOrientation", itemOf(*this), angles::FaultOf(radians, "its orientation"),
                 "it keeps its orientation")) {
         return;
@@ -230,6 +286,7 @@ CGPoint Poi::pixelOffset() const {
 }
 
 void Poi::setPixelOffset(CGPoint offset) {
+    if (_isRefused("setPixelOffset")) return;
     if (Refuses("setPixelOffset", itemOf(*this), offsets::FaultOf(offset, "its pixel offset"),
                 "it keeps its offset")) {
         return;
@@ -238,6 +295,7 @@ void Poi::setPixelOffset(CGPoint offset) {
 }
 
 void Poi::moveAt(const MapPoint& position, std::uint64_t duration) {
+    if (_isRefused("moveAt")) return;
     using Move = void (LabelProtocol::*)(const std::string&, const std::string&, const MapPoint&,
                                          std::uint64_t, const std::string&);
     if (!canGo(*this, "moveAt", position)) return;
@@ -246,6 +304,7 @@ void Poi::moveAt(const MapPoint& position, std::uint64_t duration) {
 }
 
 void Poi::rotateAt(double radians, std::uint64_t duration) {
+    if (_isRefused("rotateAt")) return;
     if (Refuses("rotateAt", itemOf(*this), angles::FaultOf(radians, "its orientation"),
                 "it keeps its orientation")) {
         return;
@@ -255,6 +314,7 @@ void Poi::rotateAt(double radians, std::uint64_t duration) {
 
 void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, float cornerRadius,
                      float jumpThreshold) {
+    if (_isRefused("moveOnPath")) return;
     using Move =
         void (LabelProtocol::*)(const std::string&, const std::string&, std::vector<MapPoint>,
                                 std::uint64_t, float, float, const std::string&);
@@ -265,6 +325,7 @@ void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, 
 
 void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadian,
                               std::uint64_t duration, float cornerRadius, float jumpThreshold) {
+    if (_isRefused("moveAndRotateOnPath")) return;
     if (!canGo(*this, "moveAndRotateOnPath", places::FaultOfPoints(path))) return;
     if (Refuses("moveAndRotateOnPath", itemOf(*this), angles::FaultOf(baseRadian, "its base angle"),
                 "the POI stays where it is")) {
@@ -277,15 +338,18 @@ void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadia
 // A removed POI, or one of another view, is passed over: its ID might name another one here.
 
 void Poi::sharePositionWithPoi(const Poi& poi) {
+    if (_isRefused("sharePositionWithPoi")) return;
     if (!link().leadsTo(poi.view())) return;
     link().send(&LabelProtocol::addPoiPositionShare, addressOf(*this), addressOf(poi));
 }
 
 void Poi::removeSharePositionWithPoi(const Poi& poi) {
+    if (_isRefused("removeSharePositionWithPoi")) return;
     link().send(&LabelProtocol::removePoiPositionShare, addressOf(*this), poi.itemID());
 }
 
 void Poi::shareTransformWithPoi(const Poi& poi) {
+    if (_isRefused("shareTransformWithPoi")) return;
     if (!link().leadsTo(poi.view())) return;
     using Share = void (LabelProtocol::*)(const bridge::PoiAddress&, const bridge::PoiAddress&,
                                           const std::string&);
@@ -294,10 +358,12 @@ void Poi::shareTransformWithPoi(const Poi& poi) {
 }
 
 void Poi::removeShareTransformWithPoi(const Poi& poi) {
+    if (_isRefused("removeShareTransformWithPoi")) return;
     link().send(&LabelProtocol::removePoiTransformShareWithPoi, addressOf(*this), poi.itemID());
 }
 
 void Poi::shareTransformWithShape(const Shape& shape) {
+    if (_isRefused("shareTransformWithShape")) return;
     if (!isBeside(*this, shape)) return;
     using Share = void (LabelProtocol::*)(const bridge::PoiAddress&, const std::string&, int,
                                           const std::string&, const std::string&);
@@ -306,6 +372,7 @@ void Poi::shareTransformWithShape(const Shape& shape) {
 }
 
 void Poi::removeShareTransformWithShape(const Shape& shape) {
+    if (_isRefused("removeShareTransformWithShape")) return;
     link().send(&LabelProtocol::removePoiTransformShareWithShape, addressOf(*this),
                 shape.shapeID());
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "zarvo/common/StringUtils.h"
+#include "zarvo/common/ContentTexts.h"
 
 namespace zarvo::openapi::texts {
 
@@ -12,9 +12,7 @@ namespace zarvo::openapi::texts {
 /// `name` is how the warning calls the text.
 inline std::optional<std::string> FaultOfText(std::string_view text,
                                               const std::string& name = "its text") {
-    const auto end = common::StringUtils::EndOfUtf8(text);
-    if (!end) return std::nullopt;
-    return name + " stops being UTF-8 at byte " + std::to_string(*end);
+    return common::FaultOfText(text, name);
 }
 
 /// Why the name or ID cannot name an item, as "its ID is empty" or "its ID stops being UTF-8 at

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "interface/records/Places.h"
+#include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/route/RouteRecords.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
 
@@ -34,6 +36,14 @@ inline std::optional<std::string> FaultOfSegments(const std::vector<RouteSegment
         }
     }
     return std::nullopt;
+}
+
+/// Why a route cannot be drawn in the style set, as the end of a warning: the map view has no set
+/// of that ID. Nothing when it has, or when there is no map view to ask.
+inline std::optional<std::string> FaultOfStyleSet(const std::shared_ptr<ZarvoMap>& map,
+                                                  const std::string& styleSetID) {
+    if (!map || map->getRouteManager()->_hasStyleSet(styleSetID)) return std::nullopt;
+    return "style set \"" + styleSetID + "\" has not been added";
 }
 
 }  // namespace zarvo::openapi

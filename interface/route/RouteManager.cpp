@@ -31,7 +31,12 @@ void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
         }
         _manager->createRouteStyleSet(styleSet.styles, styleSet.patterns, styleSet.styleSetID,
                                       view->viewName());
+        _styleSets.insert(styleSet.styleSetID);
     }
+}
+
+bool RouteManager::_hasStyleSet(const std::string& styleSetID) const {
+    return _styleSets.contains(styleSetID);
 }
 
 std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layerID,

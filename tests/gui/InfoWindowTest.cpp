@@ -115,6 +115,15 @@ TEST_F(InfoWindows, ANameIsUniqueAndAnUnknownOneGivesThePlaceholder) {
     EXPECT_NE(layer->getInfoWindow("shop"), first);
 }
 
+TEST_F(InfoWindows, ADisabledLayerDrawsNoWindowUntilEnabledAgain) {
+    layer->addInfoWindow(bubble("shop", {30, 0, 0}))->show();
+    EXPECT_TRUE(areaIs(draw(), {140, 100, 36, 16}, kRed));
+    layer->disable();
+    EXPECT_TRUE(areaIs(draw(), {140, 100, 36, 16}, kBackground));
+    layer->enable();
+    EXPECT_TRUE(areaIs(draw(), {140, 100, 36, 16}, kRed));
+}
+
 TEST_F(InfoWindows, AWindowWithoutABodyOrTailDrawsNothing) {
     const auto window = layer->addInfoWindow({.name = "empty"});
     window->show();

@@ -43,7 +43,9 @@ protected:
         circle.polygons.emplace_back();
         circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
         zone = shapes->addPolygonShape(circle);
-        route = routes->addRoute({.segments = {{.points = {kPlace, kNear}}}});
+        map().getRouteManager()->addRouteStyleSet(
+            {.styleSetID = "trip", .styles = {{{{.width = 4}}}}});
+        route = routes->addRoute({.styleID = "trip", .segments = {{.points = {kPlace, kNear}}}});
         sprite = SpriteGui::create("mark");
         map().getGuiManager()->spriteGuiLayer()->addSpriteGui(sprite);
         window = InfoWindow::create("note");
@@ -506,7 +508,7 @@ const std::vector<Row>& rows() {
          "polyline 0's point 0 (nan, 37.5) is not finite"},
         {"Route::changeStyleAndData", "a place off the map",
          [](PublicCalls& t) {
-             t.route->changeStyleAndData("", {{.points = {kPlace, kOffTheMap}}});
+             t.route->changeStyleAndData("trip", {{.points = {kPlace, kOffTheMap}}});
          },
          "segment 0's point 1 (127, 91) lies off the map"},
         {"ShapeLayer::addPolygonShape", "a NaN base position",

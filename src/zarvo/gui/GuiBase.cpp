@@ -8,12 +8,14 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/AppObjectKey.h"
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/ItemGuard.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/geometry/serialization/PrimitiveData.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
 #include "zarvo/graphics/buffer/VertexSemantic.h"
+#include "zarvo/graphics/device/DeviceSizeCheck.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
@@ -106,15 +108,26 @@ float GuiBase::_dpScale() const {
 
 void GuiBase::initialize() {
     if (_initialized || !_renderView) return;
-    _packExecutor.setPadding(kAtlasPadding);
-    _makePanel();
-    _panelShape->setZOrder(_zOrder);
+    const bool built = common::guardItem("widget", _name, [this] {
+        _packExecutor.setPadding(kAtlasPadding);
+        _makePanel();
+        _panelShape->setZOrder(_zOrder);
+        _initialized = true;
+        _doInitialize();
+        _updateComponent();
+        _updateScreenSize();
+        updateViewTransform();
+        updateSpriteTransform();
+    });
+    if (!built) _leaveOut();
+}
+
+void GuiBase::_leaveOut() {
+    // Released, it has no view any more: it is never shown, and never built again.
     _initialized = true;
-    _doInitialize();
-    _updateComponent();
-    _updateScreenSize();
-    updateViewTransform();
-    updateSpriteTransform();
+    common::guardItem("widget", _name, [this] { release(); });
+    _renderView = nullptr;
+    _engine = nullptr;
 }
 
 void GuiBase::_makePanel() {
@@ -162,8 +175,12 @@ void GuiBase::_updateComponent() {
     graphics::device::IGraphicsDevice& device = *_renderView->getGraphicsDevice();
     if (!_atlasImage || _atlasImage->getSize() != packed) {
         _atlasImage = std::make_shared<image::ImageData>(packed, image::PixelFormat::RGBA);
+        // An atlas the device cannot take is uploaded scaled down; the quads' texture coordinates
+        // are fractions of it, so they stay right.
+        const auto side = graphics::device::DeviceSizeCheck::Fit(
+            device, packed.width, packed.height, "the image of widget " + _name);
         _atlasTexture =
-            device.createTexture2D(static_cast<int>(packed.width), static_cast<int>(packed.height),
+            device.createTexture2D(static_cast<int>(side.width), static_cast<int>(side.height),
                                    image::PixelFormat::RGBA, {});
     }
     // A reused atlas would keep old pixels in the padding that the quads' edges sample.
@@ -177,7 +194,8 @@ void GuiBase::_updateComponent() {
     unsigned int index = 0;
     for (const auto& root : _roots)
         index = root->drawBitmapResource(_atlasImage, rects, index);
-    _atlasTexture->upload(_atlasImage);
+    _atlasTexture->upload(graphics::device::DeviceSizeCheck::ScaledToTexture(
+        _atlasImage, _atlasTexture->getWidth(), _atlasTexture->getHeight()));
 
     std::uint32_t total = 0;
     for (const auto& root : _roots)
@@ -328,10 +346,13 @@ void GuiBase::setAlpha(float alpha) {
 
 void GuiBase::invalidate() {
     if (!_initialized) return;
-    _updateComponent();
-    _updateScreenSize();
-    updateViewTransform();
-    updateSpriteTransform();
+    const bool built = common::guardItem("widget", _name, [this] {
+        _updateComponent();
+        _updateScreenSize();
+        updateViewTransform();
+        updateSpriteTransform();
+    });
+    if (!built) _leaveOut();
 }
 
 void GuiBase::show() {
@@ -355,6 +376,8 @@ void GuiBase::hide() {
     if (!_shown || !_layer || !_initialized) return;
     _shown = false;
     _doHide();
+    for (const auto& root : _roots)
+        root->panelHidden();
     _layer->removeShape(_shapeKey);
     _viewportListener.reset();
     _virtualViewportListener.reset();

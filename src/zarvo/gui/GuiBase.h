@@ -132,6 +132,8 @@ protected:
     virtual void _doOnResize() {}
 
     void _makePanel();
+    /// After its building threw: releases it for good, so that no frame draws or builds it again.
+    void _leaveOut();
     void _setPanelShape(const std::shared_ptr<scene::node::shape::IShape>& shape);
     void _updateComponent();
     void _makeGraphicsBuffer(std::uint32_t quads);

@@ -229,7 +229,8 @@ TEST_F(PoiSending, RefusedAndUnknownIDsSendNothingOrOnlyWhatIsKnown) {
          {}},
         {"a layer ID that the other kind has",
          [&](int&) { EXPECT_FALSE(labels().addLabelLayer({.layerID = "many"})); },
-         {"[W][API] LabelLayer many already exists."},
+         {"[W][API] addLabelLayer refused: many is the name of a level-of-detail label layer of "
+          "this map, and both kinds of label layer share one set of names"},
          {}},
         {"removing a layer of the other kind",
          [&](int&) { labels().removeLodLabelLayer("places"); },
@@ -289,6 +290,8 @@ TEST_F(PoiSending, LayerSettingsCarryTheirKind) {
 TEST_F(PoiSending, ItemsAddressTheirOwnLayerAndKind) {
     const auto other = layer->addPoi({.itemID = "bar", .styleID = "pin"}, {127, 37.5});
     const auto wave = layer->addWaveText({.itemID = "river", .styleID = "wave"});
+    labels().addPoiStyle({.styleID = "red"});
+    labels().addWaveTextStyle({.styleID = "calm"});
     calls().clear();
 
     poi->show();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "zarvo/common/ItemGuard.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/device/IRenderingContext.h"
@@ -44,17 +45,19 @@ void ScreenPass::_drawLayer(const std::string& layerName, int& drawn) {
 
     for (const auto& renderable : view.getRenderables(layerName)) {
         if (!renderable::isDrawnAt(renderable->getDrawnLevels(), level)) continue;
-        const auto& ranges = _rangesToDraw(*renderable);
-        if (ranges.empty()) continue;
-        if (drawn++ == 0) _enter();
-        _useProgramFor(*renderable);
-        updateTextures(*renderable);
-        updateReadRenderTargets(*renderable);
-        _bindParameters(*renderable);
-        _bindVertexAttributes(*renderable);
-        for (const renderable::IndexRange& range : ranges) {
-            device.drawPrimitive(*renderable, range);
-        }
+        _leftOut.run("drawing of layer", layerName, renderable, [&] {
+            const auto& ranges = _rangesToDraw(*renderable);
+            if (ranges.empty()) return;
+            if (drawn++ == 0) _enter();
+            _useProgramFor(*renderable);
+            updateTextures(*renderable);
+            updateReadRenderTargets(*renderable);
+            _bindParameters(*renderable);
+            _bindVertexAttributes(*renderable);
+            for (const renderable::IndexRange& range : ranges) {
+                device.drawPrimitive(*renderable, range);
+            }
+        });
     }
 }
 

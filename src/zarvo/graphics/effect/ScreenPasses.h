@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zarvo/common/ItemGuard.h"
 #include "zarvo/graphics/effect/ClearValues.h"
 #include "zarvo/graphics/effect/PassBase.h"
 #include "zarvo/graphics/effect/ScreenQuad.h"
@@ -26,6 +27,10 @@ protected:
     int _doExecute() override;
     /// Adds what it draws to `drawn`, and enters the pass before the first of all.
     void _drawLayer(const std::string& layerName, int& drawn);
+
+private:
+    /// What threw while it was drawn, which later frames draw without.
+    common::LeftOutItems<const renderable::IRenderable> _leftOut;
 };
 
 /// Draws groups of layers, each into a texture target of its own that it clears first. The last of

@@ -103,7 +103,11 @@ private:
     [[nodiscard]] bool _isTaken(const std::string& itemID) const { return _items.contains(itemID); }
     template <class L>
     ZARVO_LIBRARY_ONLY std::shared_ptr<L> _register(const std::string& itemID);
+    /// Records the style that a new POI is given.
+    template <class P>
+    void _giveStyle(P& poi, const std::string& styleID) const;
     ZARVO_LIBRARY_ONLY void _drop(const std::string& itemID);
+    ZARVO_LIBRARY_ONLY void _cutItems(LabelLink::Removed removed);
     /// Why nothing can be added any more: the layer or its view has been removed.
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
     /// Warns, and calls back with no item.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "zarvo/openapi/route/RouteLayer.h"
@@ -36,6 +37,9 @@ public:
     /// With all its routes.
     void removeRouteLayer(const std::string& layerID);
 
+    /// Whether a style set of the ID has been added, for the routes of its layers.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasStyleSet(const std::string& styleSetID) const;
+
 private:
     friend class ZarvoMap;
 
@@ -45,6 +49,7 @@ private:
     std::weak_ptr<ViewBase> _view;
     std::shared_ptr<bridge::MapRouteManagerProtocol> _manager;
     std::map<std::string, std::shared_ptr<RouteLayer>> _layers;
+    std::set<std::string> _styleSets;
 };
 
 }  // namespace zarvo::openapi
