@@ -5,13 +5,15 @@
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Styles.h"
+#include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
 
 void LabelManager::addPoiStyle(const PoiStyle& style) {
-    if (Refuses("addPoiStyle", "for style " + style.styleID, styles::FaultOf(style),
-                "nothing is added")) {
+    const std::string item = texts::ItemNamed("style", style.styleID);
+    if (Refuses("addPoiStyle", item, texts::FaultOfName(style.styleID), "nothing is added") ||
+        Refuses("addPoiStyle", item, styles::FaultOf(style), "nothing is added")) {
         return;
     }
     // A badge that cannot be drawn is left out, so that the rest of the style is drawn.
@@ -44,8 +46,9 @@ void LabelManager::removePoiStyle(const std::string& styleID) {
 }
 
 void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
-    if (Refuses("addWaveTextStyle", "for style " + style.styleID, styles::FaultOf(style),
-                "nothing is added")) {
+    const std::string item = texts::ItemNamed("style", style.styleID);
+    if (Refuses("addWaveTextStyle", item, texts::FaultOfName(style.styleID), "nothing is added") ||
+        Refuses("addWaveTextStyle", item, styles::FaultOf(style), "nothing is added")) {
         return;
     }
     _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
@@ -65,6 +68,10 @@ bool LabelManager::_hasWaveTextStyle(const std::string& styleID) const {
 template <class Kind, class Options>
 std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char* kindName,
                                               const char* operation) {
+    if (Refuses(operation, texts::ItemNamed("layer", option.layerID),
+                texts::FaultOfName(option.layerID), "nothing is added")) {
+        return nullptr;
+    }
     if (const auto existing = getLayer(option.layerID)) {
         auto same = std::dynamic_pointer_cast<Kind>(existing);
         if (same) {

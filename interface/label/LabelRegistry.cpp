@@ -4,6 +4,7 @@
 
 #include "interface/label/LabelFaults.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
@@ -36,29 +37,6 @@ std::optional<std::string> faultOfTexts(const std::vector<PoiText>& texts) {
     }
     return std::nullopt;
 }
-
-/// The entries of a batch that cannot be made, which are passed over while the rest are added;
-/// one line tells how many and why the first was.
-class PassedOver {
-public:
-    /// Whether the entry at `index` is passed over for the fault.
-    bool take(std::size_t index, const std::optional<std::string>& fault) {
-        if (!fault) return false;
-        if (_count++ == 0) _first = "entry " + std::to_string(index) + "'s " + *fault;
-        return true;
-    }
-
-    /// "addPois in layer places: 1 of 3 entries passed over; entry 1's position ..."
-    void tell(const std::string& call, std::size_t entries) const {
-        if (_count == 0) return;
-        Logger::logWarn(call + ": " + std::to_string(_count) + " of " + std::to_string(entries) +
-                        " entries passed over, the rest added; " + _first);
-    }
-
-private:
-    std::size_t _count = 0;
-    std::string _first;
-};
 
 /// " for shop", as a warning names the item that the host named.
 std::string forItem(const std::optional<std::string>& itemID) {

@@ -2,6 +2,7 @@
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Texts.h"
 #include "interface/route/RouteFaults.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/route/RouteManager.h"
@@ -104,7 +105,11 @@ std::vector<std::shared_ptr<Route>> RouteLayer::getAllRoutes() const {
 void RouteLayer::removeRoute(const std::string& routeID, std::function<void()> callback) {
     if (_isRefused("removeRoute")) return;
     const auto entry = _routes.extract(routeID);
-    if (!entry) return;
+    if (!entry) {
+        Logger::logWarn("removeRoute refused in layer " + _layerID + ": no route has the ID " +
+                        texts::Shown(routeID) + "; nothing is removed");
+        return;
+    }
     entry.mapped()->_cut(Route::Removed::route);
     if (_canSend()) {
         _manager->removeRoutes({routeID}, _layerID, std::move(callback), _viewName());

@@ -2,6 +2,7 @@
 
 #include "interface/module/Answers.h"
 #include "interface/records/Styles.h"
+#include "interface/records/Texts.h"
 #include "interface/shape/Sending.h"
 #include "interface/view/RemovedView.h"
 
@@ -10,8 +11,10 @@ namespace zarvo::openapi {
 using bridge::ShapeProtocol;
 
 void ShapeOwner::addPolygonStyleSet(const PolygonStyleSet& styleSet) {
-    if (Refuses("addPolygonStyleSet", "for style set " + styleSet.styleSetID,
-                styles::FaultOf(styleSet), "nothing is added")) {
+    const std::string item = texts::ItemNamed("style set", styleSet.styleSetID);
+    if (Refuses("addPolygonStyleSet", item, texts::FaultOfName(styleSet.styleSetID),
+                "nothing is added") ||
+        Refuses("addPolygonStyleSet", item, styles::FaultOf(styleSet), "nothing is added")) {
         return;
     }
     _link.send(&ShapeProtocol::createPolygonStyleSet, styleSet);

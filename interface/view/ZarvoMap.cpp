@@ -12,6 +12,7 @@
 #include "interface/records/Amounts.h"
 #include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
+#include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
 #include "interface/view/ViewRects.h"
 #include "zarvo/openapi/gui/GuiManager.h"
@@ -262,6 +263,11 @@ void ZarvoMap::resetMargins() {
 
 void ZarvoMap::changeViewInfoName(const std::string& viewInfoName, bool dev) {
     if (RefusedOnRemovedView(*this, "changeViewInfoName")) return;
+    if (Refuses("changeViewInfoName", "on view " + viewName(),
+                texts::FaultOfName(viewInfoName, "the configuration's name"),
+                "the view keeps its configuration")) {
+        return;
+    }
     _viewInfoManager->changeViewInfoWithViewInfoName(viewInfoName, viewName(), dev);
 }
 

@@ -97,7 +97,8 @@ const std::vector<Row>& rows() {
          [](PublicCalls& t) {
              t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, kNaN, t.map()));
          },
-         "it holds a number that is not finite"},
+         "moveCamera refused on view map: the camera update is unsound: its tilt, nan rad, is "
+         "not finite"},
         {"ZarvoMap::moveCamera", "a tilt of 3 rad",
          [](PublicCalls& t) {
              t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 3, t.map()));
@@ -226,13 +227,13 @@ const std::vector<Row>& rows() {
          [](PublicCalls& t) {
              EXPECT_EQ(t.layer->addPois({}, {kPlace, kNaNPlace, kNear}).size(), 2);
          },
-         "addPois in layer places: 1 of 3 entries passed over, the rest added; entry 1's "
+         "addPois in layer places: 1 of 3 entries passed over, the rest added; entry 1: "
          "position (nan, 37.5) is not finite"},
         {"LabelLayer::addPoisOptions", "a place off the map among good ones",
          [](PublicCalls& t) {
              EXPECT_EQ(t.layer->addPoisOptions({{}, {}}, {kOffTheMap, kNear}).size(), 1);
          },
-         "addPoisOptions in layer places: 1 of 2 entries passed over, the rest added; entry 0's "
+         "addPoisOptions in layer places: 1 of 2 entries passed over, the rest added; entry 0: "
          "position (127, 91) lies off the map"},
         {"LabelLayer::addWaveText", "a NaN point",
          [](PublicCalls& t) {
@@ -247,11 +248,96 @@ const std::vector<Row>& rows() {
         {"LodLabelLayer::addLodPoi", "a place off the map",
          [](PublicCalls& t) { EXPECT_FALSE(t.lods->addLodPoi({}, kOffTheMap)); },
          "addLodPoi refused in layer lods: its position (127, 91) lies off the map"},
+        {"LodLabelLayer::addLodPoisOptions", "a text that is not UTF-8",
+         [](PublicCalls& t) {
+             EXPECT_EQ(
+                 t.lods->addLodPoisOptions({{.texts = {{.text = "\xC0"}}}, {}}, {kPlace, kNear})
+                     .size(),
+                 1);
+         },
+         "addLodPoisOptions in layer lods: 1 of 2 entries passed over, the rest added; entry 0: "
+         "its text 0 stops being UTF-8 at byte 0"},
         {"LodLabelLayer::addLodPois", "a NaN place among good ones",
          [](PublicCalls& t) {
              EXPECT_EQ(t.lods->addLodPois({}, {kNaNPlace, kNear}).size(), 1);
          },
          "addLodPois in layer lods: 1 of 2 entries passed over"},
+
+        // Names and IDs: empty, or not UTF-8.
+        {"LabelManager::addLabelLayer", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.labels->addLabelLayer({.layerID = ""})); },
+         "addLabelLayer refused for a layer: its ID is empty; nothing is added"},
+        {"LabelManager::addLodLabelLayer", "an ID that is not UTF-8",
+         [](PublicCalls& t) { EXPECT_FALSE(t.labels->addLodLabelLayer({.layerID = "\xFF"})); },
+         "addLodLabelLayer refused for a layer: its ID stops being UTF-8 at byte 0"},
+        {"ShapeManager::addShapeLayer", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().getShapeManager()->addShapeLayer("", 1)); },
+         "addShapeLayer refused for a layer: its ID is empty"},
+        {"RouteManager::addRouteLayer", "an ID that is not UTF-8",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().getRouteManager()->addRouteLayer("a\xC3", 1)); },
+         "addRouteLayer refused for a layer: its ID stops being UTF-8 at byte 1"},
+        {"LabelManager::addPoiStyle", "an empty ID",
+         [](PublicCalls& t) { t.labels->addPoiStyle({}); },
+         "addPoiStyle refused for a style: its ID is empty"},
+        {"LabelManager::addWaveTextStyle", "an empty ID",
+         [](PublicCalls& t) { t.labels->addWaveTextStyle({}); },
+         "addWaveTextStyle refused for a style: its ID is empty"},
+        {"ShapeOwner::addPolygonStyleSet", "an empty ID",
+         [](PublicCalls& t) { t.map().getShapeManager()->addPolygonStyleSet({}); },
+         "addPolygonStyleSet refused for a style set: its ID is empty"},
+        {"ShapeManager::addPolylineStyleSet", "an ID that is not UTF-8",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->addPolylineStyleSet({.styleSetID = "\x80"});
+         },
+         "addPolylineStyleSet refused for a style set: its ID stops being UTF-8 at byte 0"},
+        {"RouteManager::addRouteStyleSet", "an empty ID",
+         [](PublicCalls& t) { t.map().getRouteManager()->addRouteStyleSet({}); },
+         "addRouteStyleSet refused for a style set: its ID is empty"},
+        {"SpriteGuiLayer::addSpriteGui", "an empty name",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(SpriteGui::create(""));
+         },
+         "addSpriteGui refused for a sprite: its name is empty; nothing is added"},
+        {"InfoWindowLayer::addInfoWindow", "a name that is not UTF-8",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("\xE9t\xE9");
+             window->setPosition(kPlace);
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow refused for an info window: its name stops being UTF-8 at byte 0"},
+
+        {"RouteLayer::removeRoute", "an ID that names nothing",
+         [](PublicCalls& t) { t.routes->removeRoute("nosuch"); },
+         "removeRoute refused in layer trips: no route has the ID \"nosuch\"; nothing is removed"},
+        {"RouteManager::removeRouteLayer", "an ID that names nothing",
+         [](PublicCalls& t) { t.map().getRouteManager()->removeRouteLayer("nosuch"); },
+         "removeRouteLayer refused: no route layer has the ID \"nosuch\"; nothing is removed"},
+        {"ShapeManager::removeShapeLayer", "an ID that is not UTF-8",
+         [](PublicCalls& t) { t.map().getShapeManager()->removeShapeLayer("\xFE"); },
+         "removeShapeLayer refused: no shape layer has the ID a name that is not UTF-8"},
+        {"SpriteGuiLayer::removeSpriteGui", "a name that names nothing",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->spriteGuiLayer()->removeSpriteGui("nosuch");
+         },
+         "removeSpriteGui refused: no sprite of the layer has the name \"nosuch\"; nothing is "
+         "removed"},
+        {"InfoWindowLayer::removeInfoWindow", "a window the layer does not hold",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->infoWindowLayer()->removeInfoWindow(t.window);
+         },
+         "removeInfoWindow refused: no info window of the layer has the name \"note\""},
+        {"ZarvoMap::changeViewInfoName", "an empty name",
+         [](PublicCalls& t) { t.map().changeViewInfoName(""); },
+         "changeViewInfoName refused on view map: the configuration's name is empty"},
+        {"WaveText::changeTextAndStyle", "a text that is not UTF-8",
+         [](PublicCalls& t) {
+             const auto wave = t.layer->addWaveText(
+                 {.itemID = "river", .text = "river", .points = {kPlace, kNear}});
+             ASSERT_TRUE(wave);
+             wave->changeTextAndStyle("\xF0\x9F", "");
+         },
+         "changeTextAndStyle refused for wave text river of layer places: its text stops being "
+         "UTF-8 at byte 0"},
 
         // Styles: colours and numbers.
         {"LabelManager::addPoiStyle", "a NaN anchor point",
@@ -330,6 +416,76 @@ const std::vector<Row>& rows() {
              t.zone->changeStyleAndData("", outline);
          },
          "changeStyleAndData refused for shape zone: polygon 0's offset 1 (nan, 1) is not finite"},
+        {"ShapeLayer::addPolygonShapes", "a NaN base position among good ones",
+         [](PublicCalls& t) {
+             std::vector<PolygonShapeOptions> options(2,
+                                                      PolygonShapeOptions{.basePosition = kNear});
+             for (auto& option : options) {
+                 option.polygons.emplace_back();
+                 option.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+             }
+             options[1].basePosition = kNaNPlace;
+             EXPECT_EQ(t.shapes->addPolygonShapes(options).size(), 1);
+         },
+         "addPolygonShapes in layer zones: 1 of 2 entries passed over, the rest added; entry 1: "
+         "its base position (nan, 37.5) is not finite"},
+        {"ShapeLayer::addPolylineShapes", "a polyline of one point",
+         [](PublicCalls& t) {
+             EXPECT_TRUE(
+                 t.shapes->addPolylineShapes({{.polylines = {{.line = {{0, 0}}}}}}).empty());
+         },
+         "addPolylineShapes in layer zones: 1 of 1 entries passed over, the rest added; entry 0: "
+         "it has no outline to draw"},
+        {"ShapeLayer::addMapPolylineShapes", "a place off the map",
+         [](PublicCalls& t) {
+             EXPECT_TRUE(
+                 t.shapes->addMapPolylineShapes({{.polylines = {{.line = {kPlace, kOffTheMap}}}}})
+                     .empty());
+         },
+         "addMapPolylineShapes in layer zones: 1 of 1 entries passed over"},
+        {"DimScreen::addHighlightPolygonShapes", "a NaN offset",
+         [](PublicCalls& t) {
+             PolygonShapeOptions hole{.basePosition = kPlace};
+             hole.polygons.emplace_back();
+             hole.polygons.back().exteriorRing = {{0, 0}, {kNaN, 5}, {5, 5}};
+             (void)t.map().dimScreen()->addHighlightPolygonShapes({hole});
+         },
+         "addHighlightPolygonShapes on the dim screen: 1 of 1 entries passed over"},
+        {"ShapeLayer::addMapPolygonShapes", "a NaN place",
+         [](PublicCalls& t) {
+             std::vector<MapPolygonShapeOptions> options(1);
+             options[0].polygons.emplace_back();
+             options[0].polygons[0].exteriorRing = {kPlace, kNear, kNaNPlace};
+             EXPECT_TRUE(t.shapes->addMapPolygonShapes(options).empty());
+         },
+         "addMapPolygonShapes in layer zones: 1 of 1 entries passed over, the rest added; entry 0: "
+         "polygon 0's point 2 (nan, 37.5) is not finite"},
+        {"DimScreen::addHighlightPolygonShape", "a NaN base position",
+         [](PublicCalls& t) {
+             PolygonShapeOptions hole{.basePosition = kNaNPlace};
+             hole.polygons.emplace_back();
+             hole.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+             EXPECT_FALSE(t.map().dimScreen()->addHighlightPolygonShape(hole));
+         },
+         "addHighlightPolygonShape refused on the dim screen: its base position (nan, 37.5) is "
+         "not finite"},
+        {"DimScreen::addHighlightMapPolygonShape", "a place off the map",
+         [](PublicCalls& t) {
+             MapPolygonShapeOptions hole;
+             hole.polygons.emplace_back();
+             hole.polygons[0].exteriorRing = {kPlace, kNear, kOffTheMap};
+             EXPECT_FALSE(t.map().dimScreen()->addHighlightMapPolygonShape(hole));
+         },
+         "addHighlightMapPolygonShape refused on the dim screen: polygon 0's point 2 (127, 91) "
+         "lies off the map"},
+        {"DimScreen::addHighlightMapPolygonShapes", "a place off the map",
+         [](PublicCalls& t) {
+             std::vector<MapPolygonShapeOptions> holes(1);
+             holes[0].polygons.emplace_back();
+             holes[0].polygons[0].exteriorRing = {kPlace, kNear, kOffTheMap};
+             (void)t.map().dimScreen()->addHighlightMapPolygonShapes(holes);
+         },
+         "addHighlightMapPolygonShapes on the dim screen: 1 of 1 entries passed over"},
         {"ShapeLayer::addPolylineShape", "a NaN offset",
          [](PublicCalls& t) {
              EXPECT_FALSE(t.shapes->addPolylineShape(
@@ -368,6 +524,63 @@ const std::vector<Row>& rows() {
              EXPECT_FALSE(t.routes->addRoute({.segments = {{.points = {kPlace, kOffTheMap}}}}));
          },
          "segment 0's point 1 (127, 91) lies off the map"},
+
+        // Handles of removed items, and of items whose layer or view is removed. Those of labels
+        // answer so once the refusals of calls on removed POIs and wave texts are in.
+        {"Shape::show", "a removed shape",
+         [](PublicCalls& t) {
+             t.shapes->removePolygonShape("zone");
+             t.zone->show();
+         },
+         "show refused for shape zone: it or its layer has been removed"},
+        {"MovableShape::setPosition", "a shape of a removed layer",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->removeShapeLayer("zones");
+             t.zone->setPosition(kNear);
+         },
+         "setPosition refused for shape zone: it or its layer has been removed"},
+        {"BasicShape::changeStyleAndData", "a shape of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.zone->changeStyleAndData("", {});
+         },
+         "changeStyleAndData refused for shape zone: its view map has been removed"},
+        {"Shape::setOrientation", "a removed shape",
+         [](PublicCalls& t) {
+             t.shapes->removePolygonShape("zone");
+             t.zone->setOrientation(1);
+         },
+         "setOrientation refused for shape zone: it or its layer has been removed"},
+        {"Route::show", "a removed route",
+         [](PublicCalls& t) {
+             t.routes->removeRoute(t.route->routeID());
+             t.route->show();
+         },
+         "show refused for route"},
+        {"Route::setZOrder", "a route of a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.route->setZOrder(3);
+         },
+         "setZOrder refused for route"},
+        {"Route::changeStyleAndData", "a route of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.route->changeStyleAndData("", {{.points = {kPlace, kNear}}});
+         },
+         "in layer trips: its view map has been removed"},
+        {"SpriteGui::setPosition", "a sprite of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.sprite->setPosition({3, 4});
+         },
+         "setPosition refused for sprite mark: its view map has been removed"},
+        {"GuiBase::setZOrder", "a sprite of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.sprite->setZOrder(4);
+         },
+         "setZOrder refused for sprite mark: its view map has been removed"},
 
         // Widgets: positions, angles, colours.
         {"SpriteGui::setPosition", "a NaN position",
