@@ -415,6 +415,29 @@ TEST_F(HostPois, WaveTextLookFollowsTheLevel) {
     EXPECT_GT(picture.count(kBlue, 40), 0);
 }
 
+TEST_F(HostPois, PerLevelLooksLieEndToEndInTheirGivenOrder) {
+    // Given out of order, the second look starts where the first does; below the first entry's
+    // level the POI is not drawn.
+    PoiStyle levels = squareStyle("unordered", kRed);
+    levels.styles.front().level = 12;
+    levels.styles.push_back(squareStyle("", kBlue).styles.front());
+    levels.styles.back().level = 8;
+    labels->addPoiStyle(levels);
+    addShown({.styleID = "unordered"});
+    const struct {
+        int level;
+        int red;
+        int blue;
+    } cases[] = {
+        {8, 0, 0}, {11, 0, 0}, {12, 0, kIconPixels}, {13, 0, kIconPixels}, {18, 0, kIconPixels}};
+    for (const auto& [level, red, blue] : cases) {
+        map().moveCamera(CameraUpdate::makeWithZoomLevel(level, map()));
+        const Picture& picture = settle();
+        EXPECT_EQ(picture.count(kRed), red) << level;
+        EXPECT_EQ(picture.count(kBlue), blue) << level;
+    }
+}
+
 TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     const LogCapture log;
     auto poi = addShown({.itemID = "cafe", .styleID = "red"});

@@ -1068,7 +1068,6 @@ TEST_F(HostWidgets, ATextWiderThanTheDevicesLargestTextureIsScaledDownToItAndTol
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     ASSERT_GT(maxSide, 0);
     // A 'W' at size 30 is more than 23 pixels wide: 700 of them pass a texture of 16,384 pixels.
-    // Much wider, the sprite would no longer be drawn at all.
     const std::string wide(static_cast<std::size_t>(maxSide) / 23 + 4, 'W');
     const auto sprite = SpriteGui::create("banner");
     const auto words = GuiText::create("words");
@@ -1122,6 +1121,53 @@ TEST_F(HostWidgets, ATextPastTheLargestGlyphIsToldOnceAndTheRestOfTheWidgetIsDra
     EXPECT_FALSE(picture().boundsOf(kBlue));
     EXPECT_EQ(log.count("passes the largest glyph of 2048 pixels, and is left out"), 1)
         << testing::PrintToString(log.lines());
+}
+
+TEST_F(HostWidgets, AWidgetReachingFarFromItsAnchorDrawsWhatLiesOnScreen) {
+    // A 'W' at size 30 is some 27 pixels wide: 400 of them pass the widest layout, 10,000 pixels,
+    // to the right of a left origin, and 768 pass it around a centred one. Each is wider than
+    // the view, so its letters cross the whole view, from its left edge for a left origin.
+    const struct {
+        std::size_t letters;
+        HorizontalAlign origin;
+    } cases[] = {{330, HorizontalAlign::left},
+                 {400, HorizontalAlign::left},
+                 {1000, HorizontalAlign::left},
+                 {700, HorizontalAlign::center},
+                 {768, HorizontalAlign::center}};
+    int index = 0;
+    for (const auto& [letters, origin] : cases) {
+        SCOPED_TRACE(letters);
+        const auto sprite = SpriteGui::create("far" + std::to_string(index++));
+        const auto words = GuiText::create("words");
+        words->addText(std::string(letters, 'W'),
+                       {.fontSize = 30, .fontColor = UIColor::fromRGB(0xFF0000)});
+        sprite->addChild(words);
+        sprite->setOrigin({VerticalAlign::top, origin});
+        sprite->setPosition({0, 10});
+        guis->spriteGuiLayer()->addSpriteGui(sprite);
+        const Picture& shown = settle();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+        std::vector<int> redColumns;
+        for (int x = 0; x < shown.width(); ++x) {
+            for (int y = 0; y < 100; ++y) {
+                const image::Color color = shown.at(x, y);
+                if (color.getRed() > color.getGreen() + 40 &&
+                    color.getRed() > color.getBlue() + 40) {
+                    redColumns.push_back(x);
+                    break;
+                }
+            }
+        }
+        const std::string png = "/tmp/w13_far" + std::to_string(index) + ".png";
+        EXPECT_GT(std::ssize(redColumns), shown.width() * 3 / 4) << (shown.writePng(png), png);
+        EXPECT_GT(redColumns.empty() ? 0 : redColumns.back(), shown.width() - 8);
+        if (origin == HorizontalAlign::left) {
+            EXPECT_LT(redColumns.empty() ? shown.width() : redColumns.front(), 8);
+        }
+        guis->spriteGuiLayer()->removeSpriteGui(sprite);
+    }
 }
 
 }  // namespace

@@ -274,8 +274,12 @@ void GuiBase::updateViewTransform() {
     if (_roots.empty() || !_panelShape || _panelShape->getMeshes().empty()) return;
     const float d = _dpScale();
     const Component& first = *_roots.front();
-    const Vector2f p =
-        _getViewPositionFromOrigin(_viewTransform.position, first.getOrigin(), first.getViewSize());
+    // The root's box is placed, and a child larger than the box hangs out of it. Placed by its
+    // drawn size instead, the box would move by the overhang, off the screen for a text wider
+    // than the widest layout.
+    const auto [before, after] = first.getOverhang();
+    const Vector2f p = _getViewPositionFromOrigin(_viewTransform.position, first.getOrigin(),
+                                                  first.getViewSize() - before - after);
     const Vector2f a = _viewTransform.anchor * d;
     const Quaternionf& q = _viewTransform.orientation;
     for (const auto& renderable : _panelShape->getMeshes().front()->getRenderables()) {

@@ -2,6 +2,7 @@
 #include "tests/support/LogCapture.h"
 #include "zarvo/app/config/builder/StyleResult.h"
 #include "zarvo/app/config/builder/StyleResultMakers.h"
+#include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/style/ILabelStyleManager.h"
 #include "zarvo/geometry/style/ILabelStylesSet.h"
@@ -148,6 +149,42 @@ TEST_F(StyleReader, AFileCutShortIsAFailedLoadOnlyWhenItKeptNothing) {
     EXPECT_EQ(log.lines().size(), std::size(cases));
 }
 
+TEST_F(StyleReader, AFileWithAValueThatCannotBeReadIsAFailedLoadOnlyWhenItKeptNothing) {
+    const LogCapture log;
+    const std::string styles = R"("style_set": [{"category_id": "poi", "type": "label",
+        "styles": {"1": {"size": 10}, "2": {"size": "big"}}}])";
+    const struct {
+        std::string file;
+        std::string cause;
+        std::string kept;  ///< Empty for a failed load.
+    } cases[] = {
+        {R"({"font_set": {"1": "Sans"}, "category_list": [{"id": "poi"}, {"id": {}}]})",
+         "the style file's category 2 cannot be read", "1 font and 1 category"},
+        {"{" + styles + "}", "the style file holds a style that cannot be read", "1 style"},
+        {R"({"font_set": ["Sans"], "category_list": [{"id": {}}]})",
+         "the style file's fonts cannot be read", ""},
+        {R"({"style_set": [{"category_id": "poi", "type": "label", "styles": {"1": {"size": "big"}}}]})",
+         "the style file holds a style that cannot be read", ""},
+    };
+    int index = 0;
+    for (const auto& [file, cause, kept] : cases) {
+        address = "https://styles.example/unreadable" + std::to_string(index++) + ".json";
+        const auto failedBefore = content::FailedLoadLog::ReportedSince(0).count;
+        const auto style = read<StyleResult>(reader, bytesOf(file));
+        ASSERT_TRUE(style) << file;
+        EXPECT_FALSE(reader->isCacheable(style)) << file;
+        EXPECT_EQ(content::FailedLoadLog::ReportedSince(failedBefore).count, kept.empty() ? 1u : 0u)
+            << file;
+        const std::string shown = address.getText() + ": " + cause;
+        EXPECT_EQ(log.count("[E][XfwCore] cannot load " + shown), kept.empty() ? 1 : 0) << file;
+        EXPECT_EQ(log.count("[W][XfwCore] loaded only part of " + shown), kept.empty() ? 0 : 1)
+            << file;
+        if (!kept.empty()) {
+            EXPECT_TRUE(log.contains("; kept " + kept)) << file;
+        }
+    }
+}
+
 TEST_F(StyleReader, KeepsEachSectionUpToAValueThatCannotBeRead) {
     const LogCapture log;
     address = "https://styles.example/damaged.json";
@@ -164,9 +201,9 @@ TEST_F(StyleReader, KeepsEachSectionUpToAValueThatCannotBeRead) {
     const auto styleOnlyDamaged = read(reader, bytesOf(R"({"style_set": [{"category_id": "poi",
         "type": "label", "styles": {"1": {"size": "big"}}}]})"));
     EXPECT_FALSE(reader->isCacheable(styleOnlyDamaged));
-    EXPECT_EQ(
-        log.count("cannot load https://styles.example/damaged.json: the style file's category 2"),
-        1);
+    EXPECT_EQ(log.count("loaded only part of https://styles.example/damaged.json: the style "
+                        "file's category 2"),
+              1);
     EXPECT_FALSE(log.contains("fonts cannot be read")) << "the address was reported already";
     EXPECT_EQ(log.count("failed to parse style file"), 3);
 }

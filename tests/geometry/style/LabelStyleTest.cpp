@@ -27,7 +27,10 @@ TEST(LabelPerLevelStyle, HasAnEntryForEveryLevelUpToItsLastWhateverItIsGiven) {
         // The last entry has no level of its own in the table, but ends the first one's run.
         {{5, 30}, "000000000000000000000000000000"},
         {{5, 4000000000}, std::string(256, '0')},
-        {{20, 2, 2}, "0022222222222222222200000"},
+        // Entries lie end to end in their given order: one not below the next has no levels.
+        {{12, 8}, "0000000000001111111111111"},
+        {{20, 2, 2}, "0000000000000000000022222"},
+        {{5, 9, 3, 12}, "0000000002222222223333333"},
         {{}, "0000000000000000000000000"},
     };
     for (const auto& [levels, expected] : cases) {

@@ -35,39 +35,6 @@ void dropUnfinished(PartialJson& document) {
     }
 }
 
-std::string counted(Json::ArrayIndex count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-/// What a document whose unfinished parts are dropped still holds, such as "2 fonts and
-/// 1 category"; empty when it holds nothing.
-std::string describeKept(const Json::Value& root) {
-    const auto sizeOf = [&root](const char* name) {
-        const Json::Value& section = root[name];
-        return section.isObject() || section.isArray() ? section.size() : Json::ArrayIndex{0};
-    };
-    Json::ArrayIndex styles = 0;
-    if (const Json::Value& styleSet = root["style_set"]; styleSet.isArray()) {
-        for (const Json::Value& entry : styleSet) {
-            if (entry.isObject() && (entry["styles"].isObject() || entry["styles"].isArray())) {
-                styles += entry["styles"].size();
-            }
-        }
-    }
-    std::vector<std::string> parts;
-    if (const auto fonts = sizeOf("font_set")) parts.push_back(counted(fonts, "font", "fonts"));
-    if (const auto categories = sizeOf("category_list")) {
-        parts.push_back(counted(categories, "category", "categories"));
-    }
-    if (styles) parts.push_back(counted(styles, "style", "styles"));
-    std::string text;
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (index > 0) text += index + 1 == parts.size() ? " and " : ", ";
-        text += parts[index];
-    }
-    return text;
-}
-
 }  // namespace
 
 JsonTypeReaderToStyleResult::JsonTypeReaderToStyleResult(const view::IRenderView& view,
@@ -102,18 +69,19 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(std::
         common::ContentTexts texts(_nameOfDocument("the style file"));
         LeaveOutTextsNotUtf8(document.root(), texts);
     }
-    bool whole = document.complete();
-    // A file cut short whose entries before the break are drawn is no failed load.
-    if (!whole) {
-        const std::string kept = describeKept(document.root());
-        if (kept.empty()) {
-            FailedLoadLog::Report(address, breakOff);
-        } else {
-            FailedLoadLog::ReportPartial(address, breakOff, kept);
-        }
+    StyleReading reading;
+    auto result = _makers.makeResult(_view, document.root(), reading);
+    std::string damage = document.complete() ? std::string() : breakOff;
+    if (!reading.damage.empty()) damage += (damage.empty() ? "" : "; ") + reading.damage;
+    if (damage.empty()) return result;
+
+    // A file whose entries before the damage are drawn is no failed load.
+    if (reading.kept.empty()) {
+        FailedLoadLog::Report(address, damage);
+    } else {
+        FailedLoadLog::ReportPartial(address, damage, reading.kept);
     }
-    auto result = _makers.makeResult(_view, document.root(), address, whole);
-    if (!whole) _damaged.mark(result);
+    _damaged.mark(result);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "zarvo/content/reader/DamagedResults.h"
 #include "zarvo/content/reader/TypeReaderBase.h"
 
@@ -15,21 +17,28 @@ class IRenderView;
 
 namespace zarvo::content::reader {
 
+/// What the app's maker found in a style file: why it cannot be read whole, empty when it can,
+/// and what it gave, such as "2 fonts and 1 category", empty when it gave nothing.
+struct StyleReading {
+    std::string damage;
+    std::string kept;
+};
+
 /// How the app that uses a style file makes its record of it.
 struct StyleResultMakers {
     /// The result of a file without styles.
     std::shared_ptr<base::object::IObject> (*makeNullData)() = nullptr;
-    /// The result of a document whose unfinished parts are dropped already. Sets `whole` false
-    /// when the document holds a value that cannot be read, and reports it for `address`.
+    /// The result of a document whose unfinished parts are dropped already, keeping each part
+    /// up to a value that cannot be read.
     std::shared_ptr<base::object::IObject> (*makeResult)(const view::IRenderView& view,
                                                          const Json::Value& root,
-                                                         const base::io::Uri& address,
-                                                         bool& whole) = nullptr;
+                                                         StyleReading& reading) = nullptr;
 };
 
 /// Turns a style file into the record of the app's makers, within `read`. A file that breaks off
 /// or holds a value that cannot be read keeps what came before the damage, and its result is not
-/// cached. Texts that are not UTF-8 are left out, as if they were missing.
+/// cached; it is a failed load only when it kept nothing, and otherwise one warning that says
+/// what it kept. Texts that are not UTF-8 are left out, as if they were missing.
 class JsonTypeReaderToStyleResult final : public TypeReaderBase {
 public:
     JsonTypeReaderToStyleResult(const view::IRenderView& view, ContentType contentType,

@@ -22,7 +22,7 @@
 namespace zarvo::geometry::builder {
 namespace {
 
-void fill(const StylesSets& sets, const Json::Value& root, const Option& option) {
+void fill(StylesSets& sets, const Json::Value& root, const Option& option) {
     raster::IIconManager& icons = *sets.labelStylesSet->getIconManager();
     ReadIconSet(root["icon_set"], icons);
     const LabelStylesReader labels(icons, root["font_set"]);
@@ -33,17 +33,18 @@ void fill(const StylesSets& sets, const Json::Value& root, const Option& option)
         const std::string type = entry["type"].asString();
         const std::string categoryType = entry["category_type"].asString();
         // A collection keeps the styles before one that cannot be read, and the file ends there.
-        std::string damage;
+        CollectionReading reading;
         if (type == "label") {
             sets.labelStylesSet->addStyles(
-                labels.readSingleLevel(entry, option.displayScale, damage));
+                labels.readSingleLevel(entry, option.displayScale, reading));
         } else if (type == "LOD_set" && categoryType == "label") {
-            sets.labelStylesSet->addStyles(labels.readPerLevel(entry, option.scale, damage));
+            sets.labelStylesSet->addStyles(labels.readPerLevel(entry, option.scale, reading));
         } else if (type == "LOD_set") {
             sets.stylesSet->addStyles(
-                ReadPaletteStyles(entry, option.minLevel, option.maxLevel, damage));
+                ReadPaletteStyles(entry, option.minLevel, option.maxLevel, reading));
         }
-        if (!damage.empty()) throw std::runtime_error(damage);
+        sets.styles += reading.kept;
+        if (!reading.damage.empty()) throw std::runtime_error(reading.damage);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -31,6 +32,8 @@ struct StylesSets {
     std::shared_ptr<style::ILabelStylesSet> labelStylesSet;
     /// False when the file held a value that could not be read, where the sets end.
     bool whole = true;
+    /// How many styles the file's collections gave, for telling what a damaged file kept.
+    std::size_t styles = 0;
 };
 
 /// Turns a style file into live style sets. It keeps no state and runs on its caller's thread.

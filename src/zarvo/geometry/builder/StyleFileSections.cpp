@@ -71,13 +71,14 @@ std::unique_ptr<ImageData> decodeAtlas(const base::container::ByteArray& file) t
 
 /// Reads the members of a collection in name order, up to one that cannot be read.
 template <class ReadMember>
-void readMembers(const Json::Value& members, std::string& damage, ReadMember readMember) {
+void readMembers(const Json::Value& members, CollectionReading& reading, ReadMember readMember) {
     try {
         for (const std::string& id : members.getMemberNames()) {
             readMember(id, members[id]);
+            ++reading.kept;
         }
     } catch (const std::exception& error) {
-        damage = "style " + std::string(error.what());
+        reading.damage = "style " + std::string(error.what());
     }
 }
 
@@ -152,13 +153,13 @@ void ReadIconSet(const Json::Value& iconSet, raster::IIconManager& icons) {
 }
 
 std::shared_ptr<style::IStyles> ReadPaletteStyles(const Json::Value& entry, int minLevel,
-                                                  int maxLevel, std::string& damage) {
+                                                  int maxLevel, CollectionReading& reading) {
     const std::string collection = entry["category_id"].asString();
     auto styles = factory::StyleFactory::CreatePalletePerLevelStyles(
         collection, minLevel, maxLevel, readDashes(entry["dash_set"], collection));
     styles->addStyle(kBlankStyleId, StyleBuilder::BuildPerLevelStyle({}, maxLevel));
 
-    readMembers(entry["styles"], damage, [&](const std::string& id, const Json::Value& json) {
+    readMembers(entry["styles"], reading, [&](const std::string& id, const Json::Value& json) {
         style::PerLevelStyleDatas levels;
         for (const Json::Value& level : json) {
             levels.push_back(readPaletteLevel(level));
@@ -183,13 +184,12 @@ LabelStylesReader::LabelStylesReader(const raster::IIconManager& icons, const Js
     }
 }
 
-std::shared_ptr<style::ILabelStyles> LabelStylesReader::readSingleLevel(const Json::Value& entry,
-                                                                        float displayScale,
-                                                                        std::string& damage) const {
+std::shared_ptr<style::ILabelStyles> LabelStylesReader::readSingleLevel(
+    const Json::Value& entry, float displayScale, CollectionReading& reading) const {
     auto styles = LabelStyleFactory::CreateStyles(entry["category_id"].asString());
     styles->addStyle(kBlankStyleId, LabelStyleFactory::CreateStyle({}));
 
-    readMembers(entry["styles"], damage, [&](const std::string& id, const Json::Value& json) {
+    readMembers(entry["styles"], reading, [&](const std::string& id, const Json::Value& json) {
         style::LabelStyleData data = _readLook(json, /*textScale=*/1.0f);
         data.text.layouts = singleLevelLayouts(json["anchor"].asString());
         data.scale = displayScale;
@@ -198,13 +198,12 @@ std::shared_ptr<style::ILabelStyles> LabelStylesReader::readSingleLevel(const Js
     return styles;
 }
 
-std::shared_ptr<style::ILabelStyles> LabelStylesReader::readPerLevel(const Json::Value& entry,
-                                                                     float textScale,
-                                                                     std::string& damage) const {
+std::shared_ptr<style::ILabelStyles> LabelStylesReader::readPerLevel(
+    const Json::Value& entry, float textScale, CollectionReading& reading) const {
     auto styles = LabelStyleFactory::CreateStyles(entry["category_id"].asString());
     styles->addStyle(kBlankStyleId, LabelStyleFactory::CreatePerLevelStyle({}));
 
-    readMembers(entry["styles"], damage, [&](const std::string& id, const Json::Value& json) {
+    readMembers(entry["styles"], reading, [&](const std::string& id, const Json::Value& json) {
         style::PerLevelLabelStyleDatas levels;
         for (const Json::Value& level : json) {
             levels.push_back(_readLevel(level, textScale));

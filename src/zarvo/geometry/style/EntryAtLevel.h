@@ -9,23 +9,13 @@
 
 namespace zarvo::geometry::style {
 
-/// The index of the per-level entry in force at `level`: the one that starts last without starting
-/// above it. The entries come from files and hosts, so their order is not relied on.
-template <typename Entry>
-std::optional<std::size_t> EntryAtLevel(const std::vector<Entry>& entries, int level) {
-    std::optional<std::size_t> found;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (std::cmp_greater(entries[i].level, level)) continue;
-        if (!found || entries[i].level >= entries[*found].level) found = i;
-    }
-    return found;
-}
-
 /// The index of the entry drawn at each level from 0 to `maxLevel`, none below the first entry's
 /// level, and no levels at all without entries. Levels are laid end to end in the entries' order:
 /// each entry fills the levels from its own up to the next entry's, an entry not below the next
 /// fills none, and the last fills the rest. So with entries out of order the later ones move up:
-/// [12, 8] leaves levels 0 to 11 to none, and draws the second entry from level 12.
+/// [12, 8] leaves levels 0 to 11 to none, and draws the second entry from level 12. Lines,
+/// polygons, waves and labels all lay their entries out by this one rule; labels alone show their
+/// first entry on the levels below it.
 template <typename Entry>
 std::vector<std::optional<std::size_t>> EntriesByLevel(const std::vector<Entry>& entries,
                                                        int maxLevel) {

@@ -23,7 +23,7 @@ public:
     virtual const PerLevelLabelStyleDatas& getDatas() const = 0;
     virtual std::uint32_t getCount() const = 0;
     /// For each level the index of its entry; just {0} for a style with a single look. A
-    /// per-level style's table runs up to kMaxLevel, or up to the level below its last entry if
+    /// per-level style's table runs up to kMaxLevel, or up to the level below its highest entry if
     /// that is higher, but never beyond kMaxTableLevel.
     virtual const std::vector<std::uint32_t>& getIndices() const = 0;
 };

@@ -488,6 +488,14 @@ void GuiComponentBase::_calculateLayoutSize() {
     _stretchAreaSize = _contentSize - _fixedPart;
 }
 
+GuiComponentBase::Overhang GuiComponentBase::getOverhang() const {
+    const Vector2f boxMin = _topLeft();
+    const Vector2f boxMax = boxMin + _contentSize * _dpScale;
+    // A root without quads keeps its extremes at their far starting values, so nothing hangs.
+    return {{std::max(boxMin.x - _minPoint.x, 0.0F), std::max(boxMin.y - _minPoint.y, 0.0F)},
+            {std::max(_maxPoint.x - boxMax.x, 0.0F), std::max(_maxPoint.y - boxMax.y, 0.0F)}};
+}
+
 Vector2f GuiComponentBase::_topLeft() const {
     if (_parent) return _position;
     return _originPoint - _contentSize * _dpScale;

@@ -140,6 +140,13 @@ public:
     /// The bounds of the quads below a root, in panel pixels.
     [[nodiscard]] const Vector2f& getMinPoint() const { return _minPoint; }
     [[nodiscard]] const Vector2f& getMaxPoint() const { return _maxPoint; }
+    /// How far those quads reach past a root's own box before it and after it, in panel pixels.
+    /// Zero but for a child larger than its layout may grow, such as a text past the widest.
+    struct Overhang {
+        Vector2f before;
+        Vector2f after;
+    };
+    [[nodiscard]] Overhang getOverhang() const;
     void expandMinMax(const Vector2f& a, const Vector2f& b);
     /// Searches the descendants, not the component itself.
     [[nodiscard]] std::shared_ptr<GuiComponentBase> findComponent(const std::string& id) const;

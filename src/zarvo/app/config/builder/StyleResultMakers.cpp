@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
 #include "zarvo/app/config/builder/StyleResult.h"
-#include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/builder/StyleBuilder.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
@@ -18,8 +18,6 @@
 
 namespace zarvo::app::config::builder {
 namespace {
-
-using content::FailedLoadLog;
 
 CategoryType toCategoryType(const std::string& name) {
     if (name == "label") return CategoryType::Label;
@@ -69,10 +67,14 @@ TiltVisibility sharedTiltVisibility(const std::vector<CategroryData>& categories
     return TiltVisibility::Always;
 }
 
-/// Each section keeps what it read before a value that cannot be read; the style builder
-/// handles its own. False if there was such a value.
-bool readSections(const Json::Value& root, StyleResult& result, const base::io::Uri& address) {
-    bool whole = true;
+/// Joins the reasons why parts of a file cannot be read into `damage`.
+void addDamage(std::string& damage, const std::string& cause) {
+    damage += (damage.empty() ? "" : "; ") + cause;
+}
+
+/// Each section keeps what it read before a value that cannot be read, and says in `damage` why
+/// it stopped; the style builder handles its own.
+void readSections(const Json::Value& root, StyleResult& result, std::string& damage) {
     try {
         const Json::Value& fonts = root["font_set"];
         if (!fonts.isNull() && !fonts.isObject()) {
@@ -83,29 +85,46 @@ bool readSections(const Json::Value& root, StyleResult& result, const base::io::
             result.fontNames.push_back(font.asString());
         }
     } catch (const Json::Exception& error) {
-        FailedLoadLog::Report(
-            address, std::string("the style file's fonts cannot be read: ") + error.what());
-        whole = false;
+        addDamage(damage, std::string("the style file's fonts cannot be read: ") + error.what());
     }
     try {
         for (const Json::Value& category : root["category_list"]) {
             result.categories.push_back(readCategory(category));
         }
     } catch (const Json::Exception& error) {
-        FailedLoadLog::Report(address, "the style file's category " +
-                                           std::to_string(result.categories.size() + 1) +
-                                           " cannot be read: " + error.what());
-        whole = false;
+        addDamage(damage, "the style file's category " +
+                              std::to_string(result.categories.size() + 1) +
+                              " cannot be read: " + error.what());
     }
-    return whole;
 }
 
-/// Sets `whole` false if the file holds a value that cannot be read.
+std::string counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+/// Such as "2 fonts and 1 category"; empty when the file gave nothing.
+std::string describeKept(const StyleResult& result, std::size_t styles) {
+    std::vector<std::string> parts;
+    if (const auto fonts = result.fontNames.size()) {
+        parts.push_back(counted(fonts, "font", "fonts"));
+    }
+    if (const auto categories = result.categories.size()) {
+        parts.push_back(counted(categories, "category", "categories"));
+    }
+    if (styles) parts.push_back(counted(styles, "style", "styles"));
+    std::string text;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (index > 0) text += index + 1 == parts.size() ? " and " : ", ";
+        text += parts[index];
+    }
+    return text;
+}
+
 std::shared_ptr<base::object::IObject> makeStyleResult(const view::IRenderView& view,
                                                        const Json::Value& root,
-                                                       const base::io::Uri& address, bool& whole) {
+                                                       content::reader::StyleReading& reading) {
     auto result = std::make_shared<StyleResult>();
-    whole = readSections(root, *result, address) && whole;
+    readSections(root, *result, reading.damage);
     result->visibleOnTilt = sharedTiltVisibility(result->categories);
 
     // The style file of a label layer is fetched for the label scale, so it is scaled already.
@@ -115,10 +134,8 @@ std::shared_ptr<base::object::IObject> makeStyleResult(const view::IRenderView& 
     auto sets = geometry::builder::StyleBuilder::BuildStylesSet(view, root, scale);
     result->stylesSet = std::move(sets.stylesSet);
     result->labelStylesSet = std::move(sets.labelStylesSet);
-    if (!sets.whole) {
-        FailedLoadLog::Report(address, "the style file holds a style that cannot be read");
-        whole = false;
-    }
+    if (!sets.whole) addDamage(reading.damage, "the style file holds a style that cannot be read");
+    reading.kept = describeKept(*result, sets.styles);
     return result;
 }
 

@@ -27,8 +27,10 @@ std::size_t tableLength(const PerLevelLabelStyleDatas& datas) {
 LabelPerLevelStyle::LabelPerLevelStyle(PerLevelLabelStyleDatas datas)
     : _datas(std::move(datas)), _indices(tableLength(_datas)) {
     if (_datas.empty()) _datas.emplace_back();
-    for (int level = 0; level < std::ssize(_indices); ++level) {
-        _indices[level] = static_cast<std::uint32_t>(EntryAtLevel(_datas, level).value_or(0));
+    const auto entries = EntriesByLevel(_datas, static_cast<int>(_indices.size()) - 1);
+    for (std::size_t level = 0; level < _indices.size(); ++level) {
+        const auto entry = level < entries.size() ? entries[level] : std::nullopt;
+        _indices[level] = static_cast<std::uint32_t>(entry.value_or(0));
     }
 }
 

@@ -21,8 +21,9 @@ private:
     PerLevelLabelStyleDatas _datas;
 };
 
-/// A label style whose look changes with the level. Levels below every entry use the first, and an
-/// empty list stands for one default entry.
+/// A label style whose look changes with the level. Its entries lie end to end in their given
+/// order, as every per-level entry does (`EntriesByLevel`), but levels below the first entry use
+/// the first instead of drawing nothing. An empty list stands for one default entry.
 class LabelPerLevelStyle final : public base::object::ObjectBase<ILabelStyle> {
 public:
     explicit LabelPerLevelStyle(PerLevelLabelStyleDatas datas);

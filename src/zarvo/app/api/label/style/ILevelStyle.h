@@ -54,7 +54,8 @@ public:
     [[nodiscard]] virtual const geometry::style::ILabelStyle* getStyle() const = 0;
     /// It has at least one entry.
     [[nodiscard]] virtual const LevelStyleDatas<Unit>& getDatas() const = 0;
-    /// Below the first entry's level, the first entry's look.
+    /// The entry drawn at the level, the entries lying end to end in their given order; below the
+    /// first entry's level, the first entry's look.
     [[nodiscard]] virtual const Unit& getData(std::int32_t level) const = 0;
 };
 

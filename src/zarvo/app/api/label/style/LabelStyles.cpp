@@ -1,10 +1,12 @@
 #include "zarvo/app/api/label/style/LabelStyles.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "zarvo/app/api/label/ViewQueries.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
 #include "zarvo/geometry/style/EntryAtLevel.h"
+#include "zarvo/geometry/style/ILabelStyle.h"
 
 namespace zarvo::app::api::label::style {
 
@@ -19,7 +21,12 @@ LevelStyleBase<Unit>::LevelStyleBase(IAppEngine* engine, view::IRenderView* view
 
 template <class Unit>
 const Unit& LevelStyleBase<Unit>::getData(std::int32_t level) const {
-    return _datas.datas[geometry::style::EntryAtLevel(_datas.datas, level).value_or(0)].unit;
+    // The entry that the converted style draws at the level, and the first below every entry.
+    const auto at =
+        std::clamp(level, 0, static_cast<int>(geometry::style::ILabelStyle::kMaxTableLevel));
+    const auto entries = geometry::style::EntriesByLevel(_datas.datas, at);
+    const auto entry = std::cmp_less(at, entries.size()) ? entries[at] : std::nullopt;
+    return _datas.datas[entry.value_or(0)].unit;
 }
 
 template <class Unit>
