@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
+#include "tests/support/GLSurface.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/ImageFiles.h"
 #include "tests/support/LogCapture.h"
@@ -1066,6 +1067,11 @@ TEST_F(HostWidgets, AnImagePastTheLargestWidgetImageIsLeftOutWithOneWarning) {
 TEST_F(HostWidgets, ATextWiderThanTheDevicesLargestTextureIsScaledDownToItAndToldOnce) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (maxSide == 0) {
+        // Metal draws on a thread of its own, so this one has no context: ask the same driver.
+        const GLSurface probe(1, 1);
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    }
     ASSERT_GT(maxSide, 0);
     // A 'W' at size 30 is more than 23 pixels wide: 700 of them pass a texture of 16,384 pixels.
     const std::string wide(static_cast<std::size_t>(maxSide) / 23 + 4, 'W');
