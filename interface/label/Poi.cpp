@@ -164,7 +164,9 @@ void BasicPoi::addBadge(const PoiBadge& badge) {
     }
     if (!_badgeIDs) _badgeIDs.emplace();
     _badgeIDs->insert(badge.badgeID);
-    link().send(&LabelProtocol::addBadges, std::vector{badge}, itemID(), layerID(), _type);
+    const std::string item = "for POI " + itemID() + " of layer " + layerID();
+    link().send(&LabelProtocol::addBadges, std::vector{HeldBadge(badge, "addBadge", item)},
+                itemID(), layerID(), _type);
 }
 
 void BasicPoi::addBadges(const std::vector<PoiBadge>& badges) {
@@ -181,8 +183,10 @@ void BasicPoi::addBadges(const std::vector<PoiBadge>& badges) {
     });
     if (added.empty()) return;
     if (!_badgeIDs) _badgeIDs.emplace();
-    for (const PoiBadge& badge : added) {
+    const std::string item = "for POI " + itemID() + " of layer " + layerID();
+    for (PoiBadge& badge : added) {
         _badgeIDs->insert(badge.badgeID);
+        badge = HeldBadge(std::move(badge), "addBadges", item);
     }
     link().send(&LabelProtocol::addBadges, std::move(added), itemID(), layerID(), _type);
 }
