@@ -63,6 +63,32 @@ TEST_F(HostNarrowValues, WiderIntegersAreHeldAtTheEndOfTheirRangeWithOneLine) {
          },
          "addShapeLayer for layer shapes: its zOrder, 8589934592, lies above the most it takes, "
          "2147483647, and stands for it"},
+        {"shape",
+         [](ZarvoMap& map) {
+             PerLevelPolylineStyle look;
+             look.bodyWidth = 4;
+             map.getShapeManager()->addPolylineStyleSet(
+                 {.styleSetID = "line", .styles = {PolylineStyle{{look}}}});
+             MapPolylineShapeOptions options;
+             options.shapeID = "edge";
+             options.styleID = "line";
+             options.zOrder = -kTwoTo(32);
+             options.polylines = {MapPolyline{.line = {{127.0, 37.5}, {127.001, 37.5}}}};
+             map.getShapeManager()->addShapeLayer("lines", 0)->addMapPolylineShape(options);
+         },
+         "addMapPolylineShape for shape edge in layer lines: its zOrder, -4294967296, lies below "
+         "the least it takes, -2147483648, and stands for it"},
+        {"badge",
+         [](ZarvoMap& map) {
+             const auto labels = map.getLabelManager();
+             labels->addPoiStyle(
+                 {.styleID = "pin", .styles = {{.iconStyle = {.symbol = square(8)}}}});
+             const auto poi = labels->addLabelLayer({.layerID = "stops"})
+                                  ->addPoi({.itemID = "bus", .styleID = "pin"}, {127.0, 37.5});
+             poi->addBadge({.badgeID = "dot", .image = square(4), .zOrder = kTwoTo(35)});
+         },
+         "addBadge for POI bus of layer stops: badge dot's zOrder, 34359738368, lies above the "
+         "most it takes, 2147483647, and stands for it"},
         {"sprite order",
          [](ZarvoMap& map) {
              const auto image = GuiImage::create("dot");
