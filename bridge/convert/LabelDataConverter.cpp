@@ -87,7 +87,7 @@ label::PointTextData LabelDataConverter::getTextData(const std::vector<openapi::
     label::PointTextData data;
     data.lines.reserve(texts.size());
     for (const openapi::PoiText& text : texts) {
-        data.lines.push_back({text.text, static_cast<std::uint32_t>(text.styleIndex)});
+        data.lines.push_back({text.text, openapi::amounts::Held<std::uint32_t>(text.styleIndex)});
     }
     return data;
 }

@@ -233,6 +233,8 @@ void InfoWindow::showWithAutoMove(std::function<void()> callback) {
 void InfoWindow::moveAt(const MapPoint& target, std::uint64_t duration) {
     if (refusedOnRemovedView(*this, widgets::NameOf(*this), "moveAt")) return;
     if (!canGo(*this, "moveAt", target)) return;
+    TellCapped("moveAt", "for " + widgets::NameOf(*this),
+               amounts::CapOfStored<std::uint32_t>(duration, "its duration in milliseconds"));
     if (const auto sender = manager())
         sender->moveInfoWindow(name(), target, duration, *viewName());
 }

@@ -89,6 +89,27 @@ TEST_F(HostNarrowValues, WiderIntegersAreHeldAtTheEndOfTheirRangeWithOneLine) {
          },
          "addBadge for POI bus of layer stops: badge dot's zOrder, 34359738368, lies above the "
          "most it takes, 2147483647, and stands for it"},
+        {"POI move",
+         [](ZarvoMap& map) {
+             const auto labels = map.getLabelManager();
+             labels->addPoiStyle(
+                 {.styleID = "pin", .styles = {{.iconStyle = {.symbol = square(8)}}}});
+             const auto poi = labels->addLabelLayer({.layerID = "moving"})
+                                  ->addPoi({.itemID = "car", .styleID = "pin"}, {127.0, 37.5});
+             poi->moveAt({127.001, 37.5}, static_cast<std::uint64_t>(kTwoTo(32)));
+             // A move of fifty days would keep the map drawing.
+             labels->removeLabelLayer("moving");
+         },
+         "moveAt for POI car of layer moving: its duration in milliseconds, 4294967296, lies "
+         "above the most it takes, 4294967295, and stands for it"},
+        {"camera",
+         [](ZarvoMap& map) {
+             map.animateCamera(CameraUpdate::makeWithTarget({127.001, 37.5}, map),
+                               {.durationMs = static_cast<std::uint64_t>(kTwoTo(33))});
+             map.moveCamera(CameraUpdate::makeWithTarget({127.0, 37.5}, map));
+         },
+         "animateCamera on view map: its duration in milliseconds, 8589934592, lies above the most "
+         "it takes, 4294967295, and stands for it"},
         {"sprite order",
          [](ZarvoMap& map) {
              const auto image = GuiImage::create("dot");

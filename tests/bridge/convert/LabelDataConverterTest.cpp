@@ -28,7 +28,8 @@ TEST(LabelDataConverter, PoiRecordTakesTheOptionsButNotTheirId) {
     EXPECT_EQ(data.transformType, label::PointTransformType::Decal);
     ASSERT_EQ(data.text.lines.size(), 2U);
     EXPECT_EQ(data.text.lines[1].text, "bottom");
-    EXPECT_EQ(data.text.lines[1].styleIndex, 2U);
+    // An index past what 32 bits hold names no style, as one just past the last does.
+    EXPECT_EQ(data.text.lines[1].styleIndex, std::numeric_limits<std::uint32_t>::max());
     EXPECT_FALSE(data.style);
 }
 
