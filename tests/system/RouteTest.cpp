@@ -138,7 +138,7 @@ TEST_F(HostRoute, AnOrderPastThirtyTwoBitsKeepsItsSideAndIsToldOnce) {
         EXPECT_TRUE(pixelIs(settle(), 148, 256, test.shown));
         EXPECT_EQ(log.count(test.line), 1);
         routes().removeRouteLayer("high");
-        layer->removeAllItems();
+        layer->clearAllRoutes();
         settle();
     }
 }
