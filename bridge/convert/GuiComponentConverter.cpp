@@ -5,6 +5,7 @@
 
 #include "bridge/convert/Conversions.h"
 #include "bridge/module/ViewContext.h"
+#include "interface/records/Amounts.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/math/Scalar.h"
 #include "zarvo/openapi/gui/GuiComponents.h"
@@ -41,17 +42,17 @@ void fillStretchable(builder::NinePatchBitmapData& data, const openapi::GuiImage
                      const ViewContext* context) {
     data.image = imageOf(image.image(), context);
     const auto size = image.imageSize();
-    data.width = static_cast<std::uint32_t>(size.width);
-    data.height = static_cast<std::uint32_t>(size.height);
+    data.width = openapi::amounts::Held<std::uint32_t>(size.width);
+    data.height = openapi::amounts::Held<std::uint32_t>(size.height);
     if (data.width == 0 || data.height == 0) {
         data.width = data.image ? data.image->getWidth() : 0;
         data.height = data.image ? data.image->getHeight() : 0;
     }
     const auto insets = image.imageStretch();
-    data.staticArea = {.staticLeft = static_cast<std::int32_t>(insets.left),
-                       .staticRight = static_cast<std::int32_t>(insets.right),
-                       .staticTop = static_cast<std::int32_t>(insets.top),
-                       .staticBottom = static_cast<std::int32_t>(insets.bottom)};
+    data.staticArea = {.staticLeft = openapi::amounts::Held<std::int32_t>(insets.left),
+                       .staticRight = openapi::amounts::Held<std::int32_t>(insets.right),
+                       .staticTop = openapi::amounts::Held<std::int32_t>(insets.top),
+                       .staticBottom = openapi::amounts::Held<std::int32_t>(insets.bottom)};
     data.child = GuiComponentConverter::convertGuiComponent(image.child().get(), context);
 }
 
@@ -129,8 +130,8 @@ std::shared_ptr<GuiComponentConverter::Data> GuiComponentConverter::convertGuiIm
     if (image.type() == GuiComponentType::image) {
         auto data = std::make_shared<builder::BitmapData>();
         data->image = imageOf(image.image(), context);
-        data->width = static_cast<std::uint32_t>(image.imageSize().width);
-        data->height = static_cast<std::uint32_t>(image.imageSize().height);
+        data->width = openapi::amounts::Held<std::uint32_t>(image.imageSize().width);
+        data->height = openapi::amounts::Held<std::uint32_t>(image.imageSize().height);
         data->child = convertGuiComponent(image.child().get(), context);
         return data;
     }
@@ -145,8 +146,10 @@ std::shared_ptr<GuiComponentConverter::Data> GuiComponentConverter::convertGuiBu
     fillStretchable(*data, button, context);
     if (button.pressedImage()) {
         data->pressedImage.image = imageOf(button.pressedImage(), context);
-        data->pressedImage.width = static_cast<std::uint32_t>(button.pressedImageSize().width);
-        data->pressedImage.height = static_cast<std::uint32_t>(button.pressedImageSize().height);
+        data->pressedImage.width =
+            openapi::amounts::Held<std::uint32_t>(button.pressedImageSize().width);
+        data->pressedImage.height =
+            openapi::amounts::Held<std::uint32_t>(button.pressedImageSize().height);
     }
     return data;
 }
@@ -173,7 +176,7 @@ std::shared_ptr<GuiComponentConverter::Data> GuiComponentConverter::convertGuiLa
             vertical ? std::make_shared<builder::VerticalDividingLineData>()
                      : std::make_shared<builder::HorizontalDividingLineData>();
         line->lineColor = uiColorToNative(layout.splitLineColor());
-        line->lineWidth = static_cast<std::int32_t>(layout.splitLineWidth());
+        line->lineWidth = openapi::amounts::Held<std::int32_t>(layout.splitLineWidth());
         data->children.push_back(std::move(line));
     }
     return data;
@@ -184,11 +187,11 @@ std::shared_ptr<GuiComponentConverter::Data> GuiComponentConverter::convertGuiAn
     auto data = std::make_shared<builder::AnimationBitmapData>();
     for (const auto& frame : image.images())
         data->images.push_back(imageOf(frame, context));
-    data->width = static_cast<std::uint32_t>(image.imageSize().width);
-    data->height = static_cast<std::uint32_t>(image.imageSize().height);
+    data->width = openapi::amounts::Held<std::uint32_t>(image.imageSize().width);
+    data->height = openapi::amounts::Held<std::uint32_t>(image.imageSize().height);
     data->child = convertGuiComponent(image.child().get(), context);
-    data->duration = static_cast<std::uint32_t>(image.duration());
-    data->repeat = static_cast<std::int32_t>(image.playCount());
+    data->duration = openapi::amounts::Held<std::uint32_t>(image.duration());
+    data->repeat = openapi::amounts::Held<std::int32_t>(image.playCount());
     return data;
 }
 

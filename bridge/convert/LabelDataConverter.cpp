@@ -3,6 +3,7 @@
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/module/ViewContext.h"
+#include "interface/records/Amounts.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/math/Scalar.h"
 
@@ -19,8 +20,8 @@ Data groupDataOf(const auto& options) {
     data.competitionType = static_cast<label::CompetitionType>(options.competitionType);
     data.competitionUnit = static_cast<label::CompetitionUnit>(options.competitionUnit);
     data.orderType = static_cast<label::OrderType>(options.orderType);
-    // Wider values keep their low 32 bits.
-    data.zOrder = static_cast<std::int32_t>(options.zOrder);
+    // The public call has told of a wider order; it stands at the nearer end.
+    data.zOrder = openapi::amounts::Held<std::int32_t>(options.zOrder);
     return data;
 }
 
@@ -29,9 +30,10 @@ style::TransitionData transitionOf(const openapi::PoiTransition& transition) {
             static_cast<style::TransitionType>(transition.exit)};
 }
 
-/// Levels wider than the engine's keep their low 32 bits.
-std::int32_t lowBits(std::int64_t level) {
-    return static_cast<std::int32_t>(level);
+/// A level wider than the engine's stands at the nearer end of its range, where it never applies
+/// or always does, as it would have.
+std::int32_t heldLevel(std::int64_t level) {
+    return openapi::amounts::Held<std::int32_t>(level);
 }
 
 Vector2f pairOf(openapi::CGPoint point) {
@@ -85,7 +87,7 @@ label::PointTextData LabelDataConverter::getTextData(const std::vector<openapi::
     label::PointTextData data;
     data.lines.reserve(texts.size());
     for (const openapi::PoiText& text : texts) {
-        data.lines.push_back({text.text, static_cast<std::uint32_t>(text.styleIndex)});
+        data.lines.push_back({text.text, openapi::amounts::Held<std::uint32_t>(text.styleIndex)});
     }
     return data;
 }
@@ -110,7 +112,7 @@ std::optional<label::BadgeData> LabelDataConverter::createBadgeData(const openap
     data.offset = pairOf(badge.offset);
     data.image = context.getImageData(badge.image);
     if (!data.image) return std::nullopt;
-    data.zOrder = static_cast<std::int32_t>(badge.zOrder);
+    data.zOrder = openapi::amounts::Held<std::int32_t>(badge.zOrder);
     return data;
 }
 
@@ -132,7 +134,7 @@ style::PointLabelStyleDatas LabelDataConverter::getPoiStyleData(
     const ViewContext& context) {
     style::PointLabelStyleDatas datas{.styleId = styleID};
     for (const openapi::PerLevelPoiStyle& level : styles) {
-        style::PointLabelStyleData entry{.level = lowBits(level.level)};
+        style::PointLabelStyleData entry{.level = heldLevel(level.level)};
         style::PointLabelUnitStyleData& unit = entry.unit;
         unit.icon = iconDataOf(level.iconStyle, context);
         unit.text = textDataOf(level.textStyle);
@@ -157,7 +159,7 @@ style::PolylineLabelStyleDatas LabelDataConverter::getWaveTextStyleData(
         text.fontSize = math::saturatingCast<std::int32_t>(level.textStyle.fontSize);
         text.strokeThickness = math::saturatingCast<std::int32_t>(level.textStyle.strokeThickness);
         text.strokeColor = uiColorToNative(level.textStyle.strokeColor);
-        datas.datas.push_back({.level = lowBits(level.level),
+        datas.datas.push_back({.level = heldLevel(level.level),
                                .unit = {.text = std::move(text), .scaleWithDisplay = true}});
     }
     return datas;

@@ -5,6 +5,7 @@
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/module/ViewContext.h"
+#include "interface/records/Amounts.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/image/ImageData.h"
@@ -21,21 +22,20 @@ std::shared_ptr<image::ImageData> imageOf(const ViewContext& context,
     return std::make_shared<image::ImageData>(1, 1, image::PixelFormat::RGBA);
 }
 
-/// The low 32 bits as a signed level. A look from below level 0 holds from level 0, one past the
-/// highest level never applies: the engine's levels count from 0.
+/// A look from below level 0 holds from level 0, one past the highest level never applies: the
+/// engine's levels count from 0.
 std::uint32_t levelOf(std::int64_t level, int maxLevel) {
     const std::int64_t top = std::max(maxLevel, 0) + 1;
-    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(level));
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(low, 0, top));
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(level, 0, top));
 }
 
 float widthOf(std::uint64_t width) {
     return static_cast<float>(width);
 }
 
-/// The low 32 bits.
+/// A negative index stands for no pattern and one past the last for the last, however wide.
 std::int32_t patternIndexOf(std::int64_t index) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(index));
+    return openapi::amounts::Held<std::int32_t>(index);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ std::vector<route::RoutePointsData> RouteDataConverter::getPointsData(
     converted.reserve(segments.size());
     for (const auto& segment : segments) {
         converted.push_back({ZVCoordConverter::to3857(segment.points),
-                             static_cast<std::uint32_t>(segment.styleIndex)});
+                             openapi::amounts::Held<std::uint32_t>(segment.styleIndex)});
     }
     return converted;
 }

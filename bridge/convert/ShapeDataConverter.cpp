@@ -6,6 +6,7 @@
 
 #include "bridge/convert/Conversions.h"
 #include "bridge/convert/ZVCoordConverter.h"
+#include "interface/records/Amounts.h"
 #include "zarvo/math/Scalar.h"
 
 namespace zarvo::bridge {
@@ -34,9 +35,9 @@ Points<float> project(const std::vector<openapi::CGPoint>& offsets) {
     });
 }
 
-/// The low 32 bits, as a route segment's index is taken.
+/// An index past what 32 bits hold names no style, as one just past the last does.
 std::uint32_t styleIndexOf(std::uint64_t index) {
-    return static_cast<std::uint32_t>(index);
+    return openapi::amounts::Held<std::uint32_t>(index);
 }
 
 template <class T, class Point>
@@ -57,11 +58,10 @@ std::vector<PolylinePointsDataT<T>> project(const std::vector<openapi::BasicPoly
     });
 }
 
-/// The low 32 bits as a signed level, then within the engine's table: a level below 0 would
-/// become four billion levels, and one past the last never applies.
+/// The level within the engine's table: a level below 0 would become four billion levels, and
+/// one past the last never applies.
 int clampLevel(std::int64_t level, int maxLevel) {
-    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(level));
-    return static_cast<int>(std::clamp<std::int64_t>(low, 0, std::max(maxLevel, 0) + 1));
+    return static_cast<int>(std::clamp<std::int64_t>(level, 0, std::max(maxLevel, 0) + 1));
 }
 
 style::PolygonUnitStyleData lookOf(const openapi::PerLevelPolygonStyle& entry) {
@@ -86,9 +86,9 @@ auto stylesOf(const auto& styleSet, int maxLevel) {
     });
 }
 
-/// The engine orders shapes by 32-bit numbers.
-std::int32_t lowBits(std::int64_t zOrder) {
-    return static_cast<std::int32_t>(zOrder);
+/// The engine orders shapes by 32-bit numbers; a wider one stands at the nearer end.
+std::int32_t heldOrder(std::int64_t zOrder) {
+    return openapi::amounts::Held<std::int32_t>(zOrder);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ std::int32_t lowBits(std::int64_t zOrder) {
 PolygonData ShapeDataConverter::getShapeData(const openapi::PolygonShapeOptions& options,
                                              const std::string& shapeID) {
     return {.id = shapeID,
-            .zOrder = lowBits(options.zOrder),
+            .zOrder = heldOrder(options.zOrder),
             .polygons = getPointsData(options.polygons),
             .basePosition = ZVCoordConverter::toWorld(options.basePosition)};
 }
@@ -104,14 +104,14 @@ PolygonData ShapeDataConverter::getShapeData(const openapi::PolygonShapeOptions&
 MapPolygonData ShapeDataConverter::getShapeData(const openapi::MapPolygonShapeOptions& options,
                                                 const std::string& shapeID) {
     return {.id = shapeID,
-            .zOrder = lowBits(options.zOrder),
+            .zOrder = heldOrder(options.zOrder),
             .polygons = getPointsData(options.polygons)};
 }
 
 PolylineData ShapeDataConverter::getShapeData(const openapi::PolylineShapeOptions& options,
                                               const std::string& shapeID) {
     return {.id = shapeID,
-            .zOrder = lowBits(options.zOrder),
+            .zOrder = heldOrder(options.zOrder),
             .polylines = getPointsData(options.polylines),
             .basePosition = ZVCoordConverter::toWorld(options.basePosition)};
 }
@@ -119,7 +119,7 @@ PolylineData ShapeDataConverter::getShapeData(const openapi::PolylineShapeOption
 MapPolylineData ShapeDataConverter::getShapeData(const openapi::MapPolylineShapeOptions& options,
                                                  const std::string& shapeID) {
     return {.id = shapeID,
-            .zOrder = lowBits(options.zOrder),
+            .zOrder = heldOrder(options.zOrder),
             .polylines = getPointsData(options.polylines)};
 }
 

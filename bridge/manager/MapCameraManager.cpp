@@ -8,6 +8,7 @@
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/manager/CameraReader.h"
 #include "bridge/module/MapAppModule.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Angles.h"
 #include "interface/records/Places.h"
 #include "zarvo/app/api/MapCameraManager.h"
@@ -113,10 +114,11 @@ void MapCameraManager::moveCameraWithCameraUpdate(const CameraUpdate& update,
 void MapCameraManager::animateCameraWithCameraUpdate(const CameraUpdate& update,
                                                      const openapi::CameraAnimationOptions& options,
                                                      const std::string& viewName, bool callback) {
-    app::api::CameraMoveOption option{.duration = static_cast<std::uint32_t>(options.durationMs),
-                                      .autoElevation = options.autoElevation,
-                                      .consecutive = options.queued,
-                                      .notice = callback};
+    app::api::CameraMoveOption option{
+        .duration = openapi::amounts::Held<std::uint32_t>(options.durationMs),
+        .autoElevation = options.autoElevation,
+        .consecutive = options.queued,
+        .notice = callback};
     if (const auto& delta = update.cameraTransform()) {
         // A queued transform starts where the moves before it end, which only the engine knows.
         option.accepts = [deltaPos = delta->deltaPos, viewName](const Vector3d& from) {

@@ -5,6 +5,7 @@
 
 #include "bridge/convert/GuiComponentConverter.h"
 #include "bridge/convert/ZVCoordConverter.h"
+#include "interface/records/Amounts.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/gui/MapGuiManager.h"
 #include "zarvo/gui/component/AnimationBitmap.h"
@@ -49,7 +50,7 @@ gui::SpriteData spriteDataOf(const SpriteGuiContent& sprite, const ViewContext& 
     data.name = spriteName(sprite.name);
     data.component = GuiComponentConverter::convertGuiComponent(sprite.main.get(), &context);
     // The public object keeps its z-order across rebuilds, so every rebuild carries it.
-    data.zOrder = static_cast<std::int32_t>(sprite.zOrder);
+    data.zOrder = openapi::amounts::Held<std::int32_t>(sprite.zOrder);
     data.viewTransform.origin = layoutInfoOf(sprite.origin);
     // One unit on every path: points times the reference scale, as setSpriteGuiPosition does.
     data.viewTransform.position = offsetOf(sprite.position, context);
@@ -61,7 +62,7 @@ gui::SpriteData spriteDataOf(const SpriteGuiContent& sprite, const ViewContext& 
 gui::InfoWindowData windowDataOf(const InfoWindowContent& window, const ViewContext& context) {
     gui::InfoWindowData data;
     data.name = windowName(window.name);
-    data.zOrder = static_cast<std::int32_t>(window.zOrder);
+    data.zOrder = openapi::amounts::Held<std::int32_t>(window.zOrder);
     if (window.tail) {
         auto tail = GuiComponentConverter::convertGuiComponent(window.tail.get(), &context);
         if (std::dynamic_pointer_cast<gui::builder::BitmapData>(tail)) data.tail = std::move(tail);
@@ -298,7 +299,7 @@ void MapGuiManager::hideInfoWindow(const std::string& name, const std::string& v
 void MapGuiManager::moveInfoWindow(const std::string& name, const openapi::MapPoint& at,
                                    std::uint64_t duration, const std::string& viewName) {
     post<Guis>(viewName, [name, target = positionOf(at),
-                          duration = static_cast<std::uint32_t>(duration)](Guis& guis) {
+                          duration = openapi::amounts::Held<std::uint32_t>(duration)](Guis& guis) {
         guis.getInfoWindowLayer()->getInfoWindow(windowName(name))->moveAt(target, duration);
     });
 }

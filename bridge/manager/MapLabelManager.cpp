@@ -7,6 +7,7 @@
 
 #include "bridge/convert/LabelDataConverter.h"
 #include "bridge/convert/ZVCoordConverter.h"
+#include "interface/records/Amounts.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/api/MapLabelManager.h"
 #include "zarvo/app/api/MapTrackingManager.h"
@@ -27,9 +28,10 @@ using openapi::LayerType;
 /// How long the camera takes to bring a POI that is shown with `autoMove` into the view.
 constexpr std::uint32_t kEnteringDuration = 300;
 
-/// Durations reach the engine as their low 32 bits.
-std::uint32_t lowBits(std::uint64_t duration) {
-    return static_cast<std::uint32_t>(duration);
+/// A duration longer than the engine's 32 bits of milliseconds hold takes the longest they do;
+/// the public call has told of it.
+std::uint32_t heldDuration(std::uint64_t duration) {
+    return openapi::amounts::Held<std::uint32_t>(duration);
 }
 
 /// The layer of the type, or null for a type that names none.
@@ -69,7 +71,7 @@ label::PathData pathOf(const std::vector<openapi::MapPoint>& points, std::uint64
     label::PathData path;
     path.points.reserve(points.size());
     std::ranges::transform(points, std::back_inserter(path.points), toWorld);
-    path.duration = lowBits(duration);
+    path.duration = heldDuration(duration);
     path.cornerRadius = cornerRadius;
     path.jumpThreshold = jumpThreshold;
     return path;
@@ -590,7 +592,7 @@ void MapLabelManager::movePoi(const std::string& poiID, const std::string& layer
                               const openapi::MapPoint& at, std::uint64_t duration,
                               const std::string& viewName) {
     post<Labels>(viewName, [=](Labels& labels) {
-        labels.getGroup(layerID)->getLabel(poiID)->moveAt(toWorld(at), lowBits(duration));
+        labels.getGroup(layerID)->getLabel(poiID)->moveAt(toWorld(at), heldDuration(duration));
     });
 }
 
@@ -598,7 +600,7 @@ void MapLabelManager::rotatePoi(const std::string& poiID, const std::string& lay
                                 std::uint64_t duration, const std::string& viewName) {
     post<Labels>(viewName, [=](Labels& labels) {
         labels.getGroup(layerID)->getLabel(poiID)->rotateAt(static_cast<float>(at),
-                                                            lowBits(duration));
+                                                            heldDuration(duration));
     });
 }
 

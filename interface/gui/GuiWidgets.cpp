@@ -4,6 +4,7 @@
 #include "interface/gui/WidgetFaults.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Angles.h"
 #include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
@@ -46,8 +47,11 @@ GuiBase::~GuiBase() {
 
 void GuiBase::setZOrder(std::int64_t zOrder) {
     if (refusedOnRemovedView(*this, nameOf(*this), "setZOrder")) return;
-    if (zOrder == _zOrder) return;
-    _zOrder = zOrder;
+    TellCapped("setZOrder", "for " + nameOf(*this),
+               amounts::CapOfStored<std::int32_t>(zOrder, "its zOrder"));
+    const auto held = amounts::Held<std::int32_t>(zOrder);
+    if (held == _zOrder) return;
+    _zOrder = held;
     if (const auto sender = manager()) _sendZOrder(*sender);
 }
 
@@ -173,7 +177,7 @@ bool SpriteGui::_isShow(const bridge::MapGuiManagerProtocol& manager) const {
 }
 
 void SpriteGui::_sendZOrder(bridge::MapGuiManagerProtocol& manager) {
-    manager.setSpriteGuiZOrder(name(), static_cast<std::int32_t>(zOrder()), *viewName());
+    manager.setSpriteGuiZOrder(name(), amounts::Held<std::int32_t>(zOrder()), *viewName());
 }
 
 // Info windows
@@ -229,6 +233,8 @@ void InfoWindow::showWithAutoMove(std::function<void()> callback) {
 void InfoWindow::moveAt(const MapPoint& target, std::uint64_t duration) {
     if (refusedOnRemovedView(*this, widgets::NameOf(*this), "moveAt")) return;
     if (!canGo(*this, "moveAt", target)) return;
+    TellCapped("moveAt", "for " + widgets::NameOf(*this),
+               amounts::CapOfStored<std::uint32_t>(duration, "its duration in milliseconds"));
     if (const auto sender = manager())
         sender->moveInfoWindow(name(), target, duration, *viewName());
 }
@@ -265,7 +271,7 @@ bool InfoWindow::_isShow(const bridge::MapGuiManagerProtocol& manager) const {
 }
 
 void InfoWindow::_sendZOrder(bridge::MapGuiManagerProtocol& manager) {
-    manager.setInfoWindowZOrder(name(), static_cast<std::int32_t>(zOrder()), *viewName());
+    manager.setInfoWindowZOrder(name(), amounts::Held<std::int32_t>(zOrder()), *viewName());
 }
 
 }  // namespace zarvo::openapi

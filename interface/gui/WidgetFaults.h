@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Colours.h"
 #include "interface/records/Texts.h"
 #include "zarvo/openapi/gui/GuiComponents.h"
@@ -90,6 +91,42 @@ inline std::optional<std::string> FaultOfImages(const std::vector<const GuiCompo
     return "its components " + names + " have no image";
 }
 
+/// The end of the line that tells of the first integer of the trees that the engine stores
+/// narrower than it came, as "its component frames's play count, 4294967296, lies above the most it
+/// takes, 2147483647, and stands for it"; nothing when every one fits.
+inline std::optional<std::string> CapOfIntegers(const std::vector<const GuiComponentBase*>& trees) {
+    std::optional<std::string> cap;
+    const auto check = [&cap](std::optional<std::string> found) {
+        if (!cap) cap = std::move(found);
+    };
+    const auto checkSize = [&check](GuiSize size, const std::string& name) {
+        check(amounts::CapOfStored<std::uint32_t>(size.width, name + "image width"));
+        check(amounts::CapOfStored<std::uint32_t>(size.height, name + "image height"));
+    };
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            const std::string name = "its component " + component.componentId() + "'s ";
+            if (const auto* layout = dynamic_cast<const GuiLayout*>(&component)) {
+                check(amounts::CapOfStored<std::int32_t>(layout->splitLineWidth(),
+                                                         name + "split line width"));
+            } else if (const auto* image = dynamic_cast<const GuiImage*>(&component)) {
+                checkSize(image->imageSize(), name);
+                const GuiEdgeInsets insets = image->imageStretch();
+                for (const auto inset : {insets.top, insets.left, insets.bottom, insets.right})
+                    check(amounts::CapOfStored<std::int32_t>(inset, name + "stretch inset"));
+                if (const auto* button = dynamic_cast<const GuiButton*>(image)) {
+                    checkSize(button->pressedImageSize(), name + "pressed ");
+                }
+            } else if (const auto* frames = dynamic_cast<const GuiAnimatedImage*>(&component)) {
+                checkSize(frames->imageSize(), name);
+                check(amounts::CapOfStored<std::uint32_t>(frames->duration(), name + "duration"));
+                check(amounts::CapOfStored<std::int32_t>(frames->playCount(), name + "play count"));
+            }
+        });
+    }
+    return cap;
+}
+
 /// The trees that the bridge reads of the widget.
 inline std::vector<const GuiComponentBase*> TreesOf(const SpriteGui& sprite) {
     return {sprite.main().get()};
@@ -108,7 +145,8 @@ inline std::string NameOf(const InfoWindow& window) {
 
 /// Whether `operation` must refuse the widget, named as "sprite clock", because a text of its trees
 /// is not UTF-8 or a colour not finite; if so it has warned, ending with `outcome`. Images without
-/// a picture only get a warning: the placeholder stands in for each.
+/// a picture only get a warning: the placeholder stands in for each. An integer wider than the
+/// engine keeps is held at the nearer end of its range, with one line.
 inline bool Refuses(const char* operation, const std::string& widget,
                     const std::vector<const GuiComponentBase*>& trees, const char* outcome) {
     auto fault = FaultOfTexts(trees);
@@ -117,6 +155,9 @@ inline bool Refuses(const char* operation, const std::string& widget,
         Logger::logWarn(std::string(operation) + " refused for " + widget + ": " + *fault + "; " +
                         outcome);
         return true;
+    }
+    if (const auto cap = CapOfIntegers(trees)) {
+        Logger::logWarn(std::string(operation) + " for " + widget + ": " + *cap);
     }
     if (const auto fault = FaultOfImages(trees)) {
         Logger::logWarn(std::string(operation) + " for " + widget + ": " + *fault +

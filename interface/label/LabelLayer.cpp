@@ -2,14 +2,19 @@
 
 #include "interface/label/LabelFaults.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Answers.h"
+#include "interface/records/Amounts.h"
+#include "interface/records/Texts.h"
 
 namespace zarvo::openapi {
 
 void BasicLabelLayer::setZOrder(std::int64_t zOrder) {
     if (_isRefused("setZOrder")) return;
-    _zOrder = zOrder;
-    _items.link().send(&LabelProtocol::setLayerZOrder, static_cast<std::int32_t>(zOrder), layerID(),
-                       _items.type());
+    TellCapped("setZOrder", texts::ItemNamed("layer", layerID()),
+               amounts::CapOfStored<std::int32_t>(zOrder, "its zOrder"));
+    _zOrder = amounts::Held<std::int32_t>(zOrder);
+    _items.link().send(&LabelProtocol::setLayerZOrder, amounts::Held<std::int32_t>(zOrder),
+                       layerID(), _items.type());
 }
 
 bool BasicLabelLayer::visible() const {

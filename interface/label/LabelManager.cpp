@@ -4,6 +4,7 @@
 #include "interface/label/LabelSending.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Styles.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -27,6 +28,9 @@ void LabelManager::addPoiStyle(const PoiStyle& style) {
             }
             return fault.has_value();
         });
+        for (PoiBadge& badge : level.iconStyle.badges)
+            badge = HeldBadge(std::move(badge), "addPoiStyle",
+                              texts::ItemNamed("style", style.styleID));
     }
     _link.send(&LabelProtocol::createPoiStyle, levels, style.styleID);
     if (_link.isCut() || _poiStyles.contains(style.styleID)) return;
@@ -86,12 +90,16 @@ std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char*
         return same;
     }
     if (RefusedForRemovedView(_link.view(), operation, "layer " + option.layerID)) return nullptr;
-    std::shared_ptr<Kind> layer(new Kind(_link, option));
-    _labelLayers.emplace(option.layerID, layer);
+    TellCapped(operation, texts::ItemNamed("layer", option.layerID),
+               amounts::CapOfStored<std::int32_t>(option.zOrder, "its zOrder"));
+    Options held = option;
+    held.zOrder = amounts::Held<std::int32_t>(option.zOrder);
+    std::shared_ptr<Kind> layer(new Kind(_link, held));
+    _labelLayers.emplace(held.layerID, layer);
     if constexpr (std::is_same_v<Kind, LabelLayer>) {
-        _link.send(&LabelProtocol::createLabelLayer, option);
+        _link.send(&LabelProtocol::createLabelLayer, held);
     } else {
-        _link.send(&LabelProtocol::createLodLabelLayer, option);
+        _link.send(&LabelProtocol::createLodLabelLayer, held);
     }
     return layer;
 }

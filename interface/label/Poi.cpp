@@ -7,6 +7,7 @@
 #include "interface/label/LabelSending.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Angles.h"
 #include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
@@ -33,6 +34,13 @@ bool canGo(const Label& poi, const char* operation, const std::optional<std::str
 /// "for POI bus of layer stops", as a refusal names the POI.
 std::string itemOf(const Label& poi) {
     return "for POI " + poi.itemID() + " of layer " + poi.layerID();
+}
+
+/// Tells once of a duration longer than the engine's 32 bits of milliseconds hold; the longest
+/// they hold stands for it.
+void tellHeldDuration(const Label& poi, const char* operation, std::uint64_t duration) {
+    TellCapped(operation, itemOf(poi),
+               amounts::CapOfStored<std::uint32_t>(duration, "its duration in milliseconds"));
 }
 
 bool canGo(const Label& poi, const char* operation, const MapPoint& position) {
@@ -164,7 +172,9 @@ void BasicPoi::addBadge(const PoiBadge& badge) {
     }
     if (!_badgeIDs) _badgeIDs.emplace();
     _badgeIDs->insert(badge.badgeID);
-    link().send(&LabelProtocol::addBadges, std::vector{badge}, itemID(), layerID(), _type);
+    const std::string item = "for POI " + itemID() + " of layer " + layerID();
+    link().send(&LabelProtocol::addBadges, std::vector{HeldBadge(badge, "addBadge", item)},
+                itemID(), layerID(), _type);
 }
 
 void BasicPoi::addBadges(const std::vector<PoiBadge>& badges) {
@@ -181,8 +191,10 @@ void BasicPoi::addBadges(const std::vector<PoiBadge>& badges) {
     });
     if (added.empty()) return;
     if (!_badgeIDs) _badgeIDs.emplace();
-    for (const PoiBadge& badge : added) {
+    const std::string item = "for POI " + itemID() + " of layer " + layerID();
+    for (PoiBadge& badge : added) {
         _badgeIDs->insert(badge.badgeID);
+        badge = HeldBadge(std::move(badge), "addBadges", item);
     }
     link().send(&LabelProtocol::addBadges, std::move(added), itemID(), layerID(), _type);
 }
@@ -315,6 +327,7 @@ void Poi::moveAt(const MapPoint& position, std::uint64_t duration) {
     using Move = void (LabelProtocol::*)(const std::string&, const std::string&, const MapPoint&,
                                          std::uint64_t, const std::string&);
     if (!canGo(*this, "moveAt", position)) return;
+    tellHeldDuration(*this, "moveAt", duration);
     link().send(static_cast<Move>(&LabelProtocol::movePoi), itemID(), layerID(), position,
                 duration);
 }
@@ -325,6 +338,7 @@ void Poi::rotateAt(double radians, std::uint64_t duration) {
                 "it keeps its orientation")) {
         return;
     }
+    tellHeldDuration(*this, "rotateAt", duration);
     link().send(&LabelProtocol::rotatePoi, itemID(), layerID(), radians, duration);
 }
 
@@ -335,6 +349,7 @@ void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, 
         void (LabelProtocol::*)(const std::string&, const std::string&, std::vector<MapPoint>,
                                 std::uint64_t, float, float, const std::string&);
     if (!canGo(*this, "moveOnPath", places::FaultOfPoints(path))) return;
+    tellHeldDuration(*this, "moveOnPath", duration);
     link().send(static_cast<Move>(&LabelProtocol::movePoi), itemID(), layerID(), path, duration,
                 cornerRadius, jumpThreshold);
 }
@@ -347,6 +362,7 @@ void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadia
                 "the POI stays where it is")) {
         return;
     }
+    tellHeldDuration(*this, "moveAndRotateOnPath", duration);
     link().send(&LabelProtocol::moveAndRotatePoi, itemID(), layerID(), path, baseRadian, duration,
                 cornerRadius, jumpThreshold);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zarvo::openapi::amounts {
 
@@ -43,6 +46,29 @@ inline std::optional<std::string> FaultOfCount(std::size_t count, std::size_t le
     if (count >= least) return std::nullopt;
     return "it has " + std::to_string(count) + " " + what + (count == 1 ? "" : "s") +
            ", and at least " + std::to_string(least) + " are needed";
+}
+
+/// The host's integer as the narrower `Stored` keeps it: itself when it fits, else the nearer end
+/// of `Stored`'s range, so that an order or a count keeps its sense instead of its low bits.
+template <std::integral Stored, std::integral Given>
+[[nodiscard]] constexpr Stored Held(Given value) {
+    using Limits = std::numeric_limits<Stored>;
+    if (std::cmp_greater(value, Limits::max())) return Limits::max();
+    if (std::cmp_less(value, Limits::min())) return Limits::min();
+    return static_cast<Stored>(value);
+}
+
+/// The end of the line that tells of an integer that `Stored` cannot hold, as "its zOrder,
+/// 2147483653, lies above the most it takes, 2147483647, and stands for it"; nothing for one that
+/// fits. `Held` gives the value that stands for it.
+template <std::integral Stored, std::integral Given>
+std::optional<std::string> CapOfStored(Given value, const std::string& name) {
+    using Limits = std::numeric_limits<Stored>;
+    const bool above = std::cmp_greater(value, Limits::max());
+    if (!above && !std::cmp_less(value, Limits::min())) return std::nullopt;
+    return name + ", " + std::to_string(value) + ", lies " +
+           (above ? "above the most" : "below the least") + " it takes, " +
+           std::to_string(above ? Limits::max() : Limits::min()) + ", and stands for it";
 }
 
 }  // namespace zarvo::openapi::amounts

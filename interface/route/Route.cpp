@@ -1,7 +1,9 @@
 #include "zarvo/openapi/route/Route.h"
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/route/RouteFaults.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/route/RouteManager.h"
@@ -90,7 +92,9 @@ std::int64_t Route::zOrder() const {
 
 void Route::setZOrder(std::int64_t zOrder) {
     if (_isRefused("setZOrder")) return;
-    _send(&Protocol::setRouteZOrder, _routeID, static_cast<std::int32_t>(zOrder), _layerID);
+    TellCapped("setZOrder", "for route " + _routeID + " in layer " + _layerID,
+               amounts::CapOfStored<std::int32_t>(zOrder, "its zOrder"));
+    _send(&Protocol::setRouteZOrder, _routeID, amounts::Held<std::int32_t>(zOrder), _layerID);
 }
 
 }  // namespace zarvo::openapi

@@ -1,7 +1,9 @@
 #include "zarvo/openapi/route/RouteLayer.h"
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Texts.h"
 #include "interface/route/RouteFaults.h"
 #include "interface/view/RemovedView.h"
@@ -75,7 +77,9 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
             callback(weak.lock());
         };
     }
-    _manager->createRoute(routeID, option.styleID, static_cast<std::int32_t>(option.zOrder),
+    TellCapped("addRoute", "for route " + routeID + " in layer " + _layerID,
+               amounts::CapOfStored<std::int32_t>(option.zOrder, "its zOrder"));
+    _manager->createRoute(routeID, option.styleID, amounts::Held<std::int32_t>(option.zOrder),
                           option.segments, _layerID, std::move(built), _viewName());
     return route;
 }

@@ -3,6 +3,7 @@
 #include "bridge/protocol/MapRouteManagerProtocol.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Styles.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -51,10 +52,13 @@ std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layer
         RefusedForRemovedView(view, "addRouteLayer", "layer " + layerID)) {
         return nullptr;
     }
+    TellCapped("addRouteLayer", texts::ItemNamed("layer", layerID),
+               amounts::CapOfStored<std::int32_t>(zOrder, "its zOrder"));
+    const auto held = amounts::Held<std::int32_t>(zOrder);
     std::shared_ptr<RouteLayer> layer(
-        new RouteLayer(layerID, zOrder, _manager, std::dynamic_pointer_cast<ZarvoMap>(view)));
+        new RouteLayer(layerID, held, _manager, std::dynamic_pointer_cast<ZarvoMap>(view)));
     _layers.emplace(layerID, layer);
-    _manager->createRouteLayer(layerID, static_cast<std::int32_t>(zOrder), view->viewName());
+    _manager->createRouteLayer(layerID, held, view->viewName());
     return layer;
 }
 

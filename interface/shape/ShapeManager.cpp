@@ -2,6 +2,7 @@
 
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Styles.h"
 #include "interface/records/Texts.h"
 #include "interface/shape/Sending.h"
@@ -33,8 +34,11 @@ std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layer
         RefusedForRemovedView(_link.view(), "addShapeLayer", "layer " + layerID)) {
         return nullptr;
     }
-    _link.send(&Protocol::createShapeLayer, layerID, zOrder, passType);
-    std::shared_ptr<ShapeLayer> layer(new ShapeLayer(_link, layerID, zOrder));
+    TellCapped("addShapeLayer", texts::ItemNamed("layer", layerID),
+               amounts::CapOfStored<std::int32_t>(zOrder, "its zOrder"));
+    const std::int64_t held = amounts::Held<std::int32_t>(zOrder);
+    _link.send(&Protocol::createShapeLayer, layerID, held, passType);
+    std::shared_ptr<ShapeLayer> layer(new ShapeLayer(_link, layerID, held));
     _shapeLayers.emplace(layerID, layer);
     return layer;
 }

@@ -2,6 +2,7 @@
 
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
 #include "interface/shape/ShapeFaults.h"
@@ -104,6 +105,16 @@ ShapesCallback<S> forBatchOfOne(ShapeCallback<S> callback) {
     };
 }
 
+/// Tells once of a shape whose order the engine's 32 bits hold at the nearer end.
+template <class S>
+void tellHeldOrder(const std::string& shapeID, std::int64_t zOrder,
+                   const std::optional<std::string>& layerID) {
+    const std::string call = layerID ? Refusals<S>::kAdd : Refusals<S>::kAddCutOut;
+    TellCapped(call,
+               "for shape " + shapeID + (layerID ? " in layer " + *layerID : " on the dim screen"),
+               amounts::CapOfStored<std::int32_t>(zOrder, "its zOrder"));
+}
+
 }  // namespace
 
 template <class S>
@@ -159,6 +170,7 @@ std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
     }
 
     auto shape = _register<S>(options);
+    tellHeldOrder<S>(shape->shapeID(), options.zOrder, _layerID);
     using Options = typename S::Options;
     _link.send(ShapeOperations<Options>::create,
                bridge::NewShapes<Options>{{shape->shapeID(), &options}}, _layerID.value_or(""),
@@ -188,6 +200,7 @@ Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
         if (!_isTaken(option.shapeID)) {
             shapes.push_back(_register<S>(option));
             newShapes.push_back({shapes.back()->shapeID(), &option});
+            tellHeldOrder<S>(shapes.back()->shapeID(), option.zOrder, _layerID);
         } else if (auto existing = get<S>(*option.shapeID)) {
             shapes.push_back(std::move(existing));
         }

@@ -99,6 +99,9 @@ void ZarvoMap::moveCamera(const CameraUpdate& update, std::function<void()> call
 void ZarvoMap::animateCamera(const CameraUpdate& update, const CameraAnimationOptions& options,
                              std::function<void()> callback) {
     if (!_isSound(update, "animateCamera")) return;
+    TellCapped(
+        "animateCamera", "on view " + viewName(),
+        amounts::CapOfStored<std::uint32_t>(options.durationMs, "its duration in milliseconds"));
     _cameraManager->animateCameraWithCameraUpdate(update, options, viewName(),
                                                   _queueCameraCallback(std::move(callback)));
 }

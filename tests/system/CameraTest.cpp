@@ -164,8 +164,7 @@ TEST_F(HostCamera, AnimatedTransformEndsWhereTheJumpDoes) {
     const double height = map().cameraHeight();
 
     jump(start);
-    // Only the low 32 bits of the duration count.
-    map().animateCamera(step, {.durationMs = (std::uint64_t{1} << 32) + 300});
+    map().animateCamera(step, {.durationMs = 300});
     runFor(400ms);
     EXPECT_FALSE(frame());
 

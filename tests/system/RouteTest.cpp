@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/HostTest.h"
@@ -94,6 +96,50 @@ TEST_F(HostRoute, TwoSegmentsDrawInTheirStylesWithCasingsAtAnyLevel) {
             blue += picture().at(place.x, y) == kBlue ? 1 : 0;
         }
         EXPECT_NEAR(std::max(red, blue), 12, 1) << level;
+    }
+}
+
+TEST_F(HostRoute, AnOrderPastThirtyTwoBitsKeepsItsSideAndIsToldOnce) {
+    // Red in layer L (zOrder 1) and blue over the same row; which one shows is which one is above.
+    struct Case {
+        const char* name;
+        std::int64_t zOrder;
+        bool inOwnLayer;
+        image::Color shown;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a layer above", (std::int64_t{1} << 31) + 5, true, kBlue,
+         "addRouteLayer for layer high: its zOrder, 2147483653, lies above the most it takes, "
+         "2147483647, and stands for it"},
+        {"a route below", -(std::int64_t{1} << 31) - 5, false, kRed,
+         "addRoute for route blue in layer L: its zOrder, -2147483653, lies below the least it "
+         "takes, -2147483648, and stands for it"},
+    };
+    int run = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const LogCapture log;
+        addBuilt({.routeID = "red" + std::to_string(++run),
+                  .styleID = "trip",
+                  .segments = {{{at(40, 256), at(472, 256)}, 0}}});
+        const RouteOptions blue{.routeID = "blue",
+                                .styleID = "trip",
+                                .zOrder = test.inOwnLayer ? 0 : test.zOrder,
+                                .segments = {{{at(40, 256), at(472, 256)}, 1}}};
+        auto owner = layer;
+        if (test.inOwnLayer) {
+            owner = routes().addRouteLayer("high", test.zOrder);
+            EXPECT_EQ(owner->zOrder(), std::numeric_limits<std::int32_t>::max());
+        }
+        bool built = false;
+        owner->addRoute(blue, [&](const auto& made) { built = made != nullptr; });
+        ASSERT_TRUE(runUntil([&] { return built; }));
+        EXPECT_TRUE(pixelIs(settle(), 148, 256, test.shown));
+        EXPECT_EQ(log.count(test.line), 1);
+        routes().removeRouteLayer("high");
+        layer->clearAllRoutes();
+        settle();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
@@ -401,6 +402,27 @@ TEST_F(HostWidgets, AnimatedImageOfAHiddenSpriteRestsQuietlyAndPlaysOnWhenShown)
     EXPECT_TRUE(appears(kRed));
     EXPECT_TRUE(appears(kBlue));
     EXPECT_EQ(log.count("unreachable code"), 0);
+}
+
+TEST_F(HostWidgets, ASpriteOrderPastThirtyTwoBitsStaysAboveWithOneLine) {
+    const LogCapture log;
+    const auto layer = guis->spriteGuiLayer();
+    for (const auto& [name, color, zOrder] :
+         {std::tuple{"low", kRed, std::int64_t{1}},
+          std::tuple{"high", kBlue, (std::int64_t{1} << 31) + 5}}) {
+        auto sprite = SpriteGui::create(name);
+        auto image = GuiImage::create("square");
+        image->setImage(solid(kSide, color));
+        image->setImageSize({kSide, kSide});
+        sprite->addChild(image);
+        sprite->setZOrder(zOrder);
+        layer->addSpriteGui(sprite);
+    }
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_FALSE(drawn(kRed));
+    EXPECT_EQ(log.count("setZOrder for sprite high: its zOrder, 2147483653, lies above the most it "
+                        "takes, 2147483647, and stands for it"),
+              1);
 }
 
 TEST_F(HostWidgets, LayerTakesANameOnceAndClearRemovesWhatRemoveAllItemsLeaves) {

@@ -28,11 +28,12 @@ TEST(LabelDataConverter, PoiRecordTakesTheOptionsButNotTheirId) {
     EXPECT_EQ(data.transformType, label::PointTransformType::Decal);
     ASSERT_EQ(data.text.lines.size(), 2U);
     EXPECT_EQ(data.text.lines[1].text, "bottom");
-    EXPECT_EQ(data.text.lines[1].styleIndex, 2U);
+    // An index past what 32 bits hold names no style, as one just past the last does.
+    EXPECT_EQ(data.text.lines[1].styleIndex, std::numeric_limits<std::uint32_t>::max());
     EXPECT_FALSE(data.style);
 }
 
-TEST(LabelDataConverter, LayerRecordsKeepTheLowBitsOfTheirZOrder) {
+TEST(LabelDataConverter, LayerRecordsHoldAWiderZOrderAtTheEndOfTheirRange) {
     const auto group = LabelDataConverter::getGroupData(
         LabelLayerOptions{.layerID = "a",
                           .competitionType = CompetitionType::upperSame,
@@ -43,7 +44,7 @@ TEST(LabelDataConverter, LayerRecordsKeepTheLowBitsOfTheirZOrder) {
     EXPECT_EQ(group.competitionType, label::CompetitionType::UpperSame);
     EXPECT_EQ(group.competitionUnit, label::CompetitionUnit::IconFirst);
     EXPECT_EQ(group.orderType, label::OrderType::LeftBottom);
-    EXPECT_EQ(group.zOrder, 1);
+    EXPECT_EQ(group.zOrder, std::numeric_limits<std::int32_t>::max());
 
     const auto lod = LabelDataConverter::getGroupData(
         LodLabelLayerOptions{.layerID = "b", .zOrder = 5, .radius = 35.5F});
@@ -67,7 +68,7 @@ TEST(LabelDataConverter, WaveTextsTakeOnlySizesAndColoursOfTheirTextStyle) {
     ASSERT_EQ(style.datas.size(), 2U);
     EXPECT_FALSE(style.isUniform());
     const auto& line = style.datas[1].unit.text;
-    EXPECT_EQ(style.datas[1].level, 3);
+    EXPECT_EQ(style.datas[1].level, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(line.font, "");
     EXPECT_EQ(line.charSpace, 0);
     EXPECT_EQ(line.lineSpace, 1.0F);

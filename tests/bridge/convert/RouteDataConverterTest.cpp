@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "bridge/convert/RouteDataConverter.h"
@@ -29,12 +31,12 @@ TEST(RouteDataConverter, SegmentsBecomeMetresWithTheLowBitsOfTheirStyle) {
     const auto segments = RouteDataConverter::getPointsData(
         {{.points = {place, place}, .styleIndex = (1ULL << 32) + 1}, {}});
     ASSERT_EQ(segments.size(), 2u);
-    EXPECT_EQ(segments[0].styleIndex, 1u);
+    EXPECT_EQ(segments[0].styleIndex, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(segments[0].points.front(), ZVCoordConverter::to3857(place));
     EXPECT_TRUE(segments[1].points.empty());
 }
 
-TEST_F(RouteStyleSets, LevelsKeepTheirLowBitsAndWidthsAndColoursPassWhole) {
+TEST_F(RouteStyleSets, WiderLevelsStandAtTheEndsOfTheTableAndWidthsAndColoursPassWhole) {
     const std::vector<openapi::RouteStyle> styles{
         {{{.width = 4, .color = UIColor::fromRGB(0xFF0000), .strokeWidth = 1, .level = -1},
           {.width = 6, .patternIndex = (1LL << 32) + 2, .level = 3},
@@ -47,18 +49,19 @@ TEST_F(RouteStyleSets, LevelsKeepTheirLowBitsAndWidthsAndColoursPassWhole) {
     ASSERT_EQ(datas.styles.size(), 2u);
     const auto& entries = datas.styles[0];
     ASSERT_EQ(entries.size(), 5u);
-    // Levels keep their low 32 bits, as a signed level.
+    // A level below 0 holds from 0; one past the table, however wide, never applies.
     EXPECT_EQ(entries[0].level, 0u);
     EXPECT_EQ(entries[1].level, 3u);
-    EXPECT_EQ(entries[2].level, 3u);
-    EXPECT_EQ(entries[3].level, 0u);
+    EXPECT_EQ(entries[2].level, static_cast<std::uint32_t>(maxLevel() + 1));
+    EXPECT_EQ(entries[3].level, static_cast<std::uint32_t>(maxLevel() + 1));
     // Past the highest level, where the look never applies.
     EXPECT_EQ(entries[4].level, static_cast<std::uint32_t>(maxLevel() + 1));
     EXPECT_FLOAT_EQ(entries[0].data.width, 4);
     EXPECT_FLOAT_EQ(entries[0].data.strokeWidth, 1);
     EXPECT_EQ(entries[0].data.color, image::Color(0xFF0000FF));
     EXPECT_EQ(entries[0].data.patternIndex, -1);
-    EXPECT_EQ(entries[1].data.patternIndex, 2);
+    // An index past the patterns, however wide, stands for the last, as the engine takes it.
+    EXPECT_EQ(entries[1].data.patternIndex, std::numeric_limits<std::int32_t>::max());
     EXPECT_TRUE(datas.styles[1].empty());
 }
 

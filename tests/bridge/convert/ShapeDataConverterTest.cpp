@@ -1,5 +1,6 @@
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -55,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(ShapeDataConverter, ShapeLevels,
                                          LevelCase{kMaxLevel + 1, kMaxLevel + 1},
                                          LevelCase{INT_MAX, kMaxLevel + 1}));
 
-TEST(ShapeDataConverter, LevelsBeyondThirtyTwoBitsKeepTheirLowBits) {
+TEST(ShapeDataConverter, LevelsBeyondThirtyTwoBitsStandAtTheEndsOfTheTable) {
     constexpr std::int64_t kHigh = (std::int64_t{1} << 32) + 3;
     const auto fills = ShapeDataConverter::getPolygonMultiStyleData(
         {.styleSetID = "fill", .styles = {{{{.level = kHigh}}}}}, kMaxLevel);
-    EXPECT_EQ(fills.styles[0][0].level, 3U);
+    EXPECT_EQ(fills.styles[0][0].level, static_cast<std::uint32_t>(kMaxLevel + 1));
     const auto lines = ShapeDataConverter::getPolylineMultiStyleData(
         {.styleSetID = "line", .styles = {{{{.bodyWidth = 1ULL << 33, .level = -kHigh}}}}},
         kMaxLevel);
@@ -84,11 +85,12 @@ TEST(ShapeDataConverter, WaveTimingIsCopiedBitForBit) {
     }
 }
 
-TEST(ShapeDataConverter, OrdersReachTheEngineAsTheirLowBits) {
+TEST(ShapeDataConverter, WiderOrdersReachTheEngineAtTheNearerEndOfItsRange) {
     for (const auto& [order, reaches] : {std::pair{std::int64_t{7}, 7},
                                          {std::int64_t{-2}, -2},
-                                         {(std::int64_t{1} << 32) + 5, 5},
-                                         {std::int64_t{0x80000000}, INT_MIN}}) {
+                                         {(std::int64_t{1} << 32) + 5, INT_MAX},
+                                         {std::int64_t{0x80000000}, INT_MAX},
+                                         {-(std::int64_t{1} << 32), INT_MIN}}) {
         openapi::MapPolylineShapeOptions line{.zOrder = order};
         openapi::PolygonShapeOptions offsets{.zOrder = order};
         EXPECT_EQ(ShapeDataConverter::getShapeData(line, "line").zOrder, reaches) << order;
@@ -96,10 +98,10 @@ TEST(ShapeDataConverter, OrdersReachTheEngineAsTheirLowBits) {
     }
 }
 
-TEST(ShapeDataConverter, StyleIndicesReachTheEngineAsTheirLowBits) {
+TEST(ShapeDataConverter, WiderStyleIndicesNameNoStyle) {
     for (const auto& [index, reaches] : {std::pair{std::uint64_t{2}, 2U},
-                                         {std::uint64_t{1} << 32, 0U},
-                                         {(std::uint64_t{1} << 32) + 1, 1U}}) {
+                                         {std::uint64_t{1} << 32, UINT32_MAX},
+                                         {(std::uint64_t{1} << 32) + 1, UINT32_MAX}}) {
         openapi::Polygon polygon{.styleIndex = index};
         openapi::MapPolyline line{.styleIndex = index};
         EXPECT_EQ(ShapeDataConverter::getPointsData(std::vector{polygon}).front().styleIndex,

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,24 +72,26 @@ protected:
         LanInterface::createMapviewWithName("map", {.size = {256, 256}}, _bridge));
 };
 
-TEST_F(ShapeSending, LayersAreCreatedOnceWithTheLowBitsOfTheirOrderAndRemovedOnce) {
+TEST_F(ShapeSending, LayersAreCreatedOnceWithTheirOrderHeldInThirtyTwoBitsAndRemovedOnce) {
     constexpr std::int64_t kHighOrder = (std::int64_t{1} << 32) + 5;
     std::shared_ptr<ShapeLayer> roads;
     const test::LogCapture log;
     expect({
         {"add",
          [&] { roads = shapes().addShapeLayer("roads", kHighOrder, ShapeLayerPassType::overlay); },
-         {"createShapeLayer(roads, 5, 1, map)"}},
+         {"createShapeLayer(roads, 2147483647, 1, map)"}},
         {"add again", [&] { EXPECT_EQ(shapes().addShapeLayer("roads", 1), roads); }, {}},
         {"remove unknown", [&] { shapes().removeShapeLayer("paths"); }, {}},
         {"remove", [&] { shapes().removeShapeLayer("roads"); }, {"removeShapeLayer(roads, map)"}},
         {"removed layer", [&] { roads->showAllShapes(); }, {}},
         {"remove again", [&] { shapes().removeShapeLayer("roads"); }, {}},
     });
-    EXPECT_EQ(roads->zOrder(), kHighOrder);
+    EXPECT_EQ(roads->zOrder(), std::numeric_limits<std::int32_t>::max());
     // An ID that names no layer is told of, and sends nothing.
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{
+                  "[W][API] addShapeLayer for layer roads: its zOrder, 4294967301, lies above the "
+                  "most it takes, 2147483647, and stands for it",
                   "[W][API] ShapeLayer roads already exists.",
                   "[W][API] removeShapeLayer refused: no shape layer has the ID \"paths\"; nothing "
                   "is removed",
