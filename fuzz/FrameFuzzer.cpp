@@ -58,7 +58,6 @@ private:
         layer.place(layer.read(document));
         _map.drawFrames(kFrames);
         layer.restore();
-        _map.drawFrames(1);
     }
 
     /// The style in place of the base layer's own, and the layer's tile read again under it.
