@@ -118,7 +118,15 @@ bool GLMapContainer::_makeBuffer() {
         _glContextOK = false;
         return false;
     }
-    if (bufferCreated() && _buffer->size() == _pixelSize()) return true;
+    const auto pixels = _pixelSize();
+    if (bufferCreated() && _buffer->size() == pixels) return true;
+    // A size that the device cannot draw makes no buffer; startEngine, or the frame, says why in
+    // its own words.
+    const auto largest = static_cast<unsigned>(std::max(0, largestDrawableSide()));
+    const auto drawable = [largest](unsigned side) {
+        return side >= 1 && (largest == 0 || side <= largest);
+    };
+    if (!drawable(pixels.width) || !drawable(pixels.height)) return false;
 
     const double scale = platform::UIScreen::mainScreen().scale;
     common::log2Info(kApiTag, "%s Trying to create new buffer: (%f, %f)", _logPrefix(),
@@ -239,9 +247,14 @@ void GLMapContainer::setAnimationFrameInterval(int interval) {
 
 void GLMapContainer::_drawView() {
     if (!makeGraphicsCurrent()) {
-        common::log2Error(kApiTag, "%s Set glContext failed!!", _logPrefix());
+        // Told once until the context can be made current again: a host turning the run loop
+        // from the wrong thread would fail every turn.
+        if (!std::exchange(_toldNoContext, true)) {
+            common::log2Error(kApiTag, "%s Set glContext failed!!", _logPrefix());
+        }
         return;
     }
+    _toldNoContext = false;
     if (!_checkApplicationActive(kApiTag) || _safetyPaused || _isUndrawable()) return;
     if (!bufferCreated() && !_makeBuffer()) {
         common::log2Error(kApiTag, "%s RenderBuffer not created!!!", _logPrefix());

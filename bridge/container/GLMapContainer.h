@@ -59,6 +59,8 @@ private:
     int _animationFrameInterval = 1;
     bool _glContextOK = false;
     bool _safetyPaused = false;
+    /// Whether a frame skipped for want of a current context has been told since one was drawn.
+    bool _toldNoContext = false;
     bool _resizePending = false;
 };
 

@@ -194,9 +194,13 @@ void MapContainer::_onRefresh() {
     _runRequests();
 }
 
-bool MapContainer::_checkApplicationActive(const char* tag) const {
+bool MapContainer::_checkApplicationActive(const char* tag) {
     const auto state = platform::UIApplication::sharedApplication().applicationState;
-    if (state == platform::UIApplicationState::active) return true;
+    if (state == platform::UIApplicationState::active) {
+        _toldInactive = false;
+        return true;
+    }
+    if (std::exchange(_toldInactive, true)) return false;
     common::log2Warn(tag, "%s Skip rendering because the application is not in active state.",
                      _logPrefix());
     return false;

@@ -95,8 +95,8 @@ protected:
     void _stopAnimation() { _loop.invalidate(); }
     void _onRefresh();
 
-    /// False, with a warning under `tag`, while the application is not active.
-    bool _checkApplicationActive(const char* tag) const;
+    /// False while the application is not active, with a warning under `tag` on the first turn.
+    bool _checkApplicationActive(const char* tag);
 
     /// The bounds in whole pixels.
     [[nodiscard]] app::IAppEngine::Size _pixelSize() const;
@@ -142,6 +142,8 @@ private:
     bool _insideEngine = false;
     std::deque<Step> _requests;
     std::optional<app::IAppEngine::Size> _undrawableSize;
+    /// Whether the skipped frames of an inactive application have been told since it was active.
+    bool _toldInactive = false;
 };
 
 }  // namespace zarvo::bridge

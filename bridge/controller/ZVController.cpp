@@ -24,10 +24,17 @@ using platform::CGSize;
 ZVController::ZVController(std::shared_ptr<ZVViewContainer> container,
                            std::shared_ptr<ViewFactory> views)
     : _container(std::move(container)), _viewFactory(std::move(views)) {
+    if (_container->_controllerCount++ > 0) {
+        // Both would hear the container's notices and remove each other's views.
+        common::log2Warn(kApiTag,
+                         "a second ZVController is made on a container that has one already; a "
+                         "container takes one controller, so make one container for each");
+    }
     _addObservers();
 }
 
 ZVController::~ZVController() {
+    --_container->_controllerCount;
     if (!_views) return;
     stopEngine();
     dispose();
@@ -72,6 +79,14 @@ bool ZVController::startEngine() {
 
 bool ZVController::_isDrawable(CGSize size) const {
     const double scale = platform::UIScreen::mainScreen().scale;
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        common::log2Warn(kApiTag,
+                         "startEngine refused: the screen's scale, %g pixels per point, is not a "
+                         "positive number; set UIScreen::mainScreen().scale to that of the screen "
+                         "(1, 2 or 3) before initEngine",
+                         scale);
+        return false;
+    }
     const double largest = _container->_mapContainer->largestDrawableSide();
     const auto fits = [&](double points) {
         return points * scale >= 1 && (largest == 0 || points * scale <= largest);

@@ -1,11 +1,13 @@
 #include "bridge/manager/CameraReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "bridge/convert/ZVCoordConverter.h"
 #include "zarvo/app/AppShareBoard.h"
 #include "zarvo/app/api/MapCameraManager.h"
+#include "zarvo/app/api/MapGlobalAttributeManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/controller/ConstraintorFunc.h"
 #include "zarvo/app/api/controller/ControllerFunc.h"
@@ -26,6 +28,7 @@ std::optional<CameraReader> CameraReader::of(const ViewContext& context,
     reader._snapshot = std::move(snapshot);
     reader._camera = context.manager<app::api::MapCameraManager>();
     reader._viewInfo = context.manager<app::api::MapViewInfoManager>();
+    reader._attributes = context.manager<app::api::MapGlobalAttributeManager>();
     reader._screenScale = context.screenScale();
     if (!reader._snapshot || !reader._camera || !reader._viewInfo) return {};
     return reader;
@@ -77,6 +80,14 @@ double CameraReader::heightAtLevel(std::int64_t level) const {
 std::pair<double, double> CameraReader::heightRange() const {
     const auto range = app::api::controller::ConstraintorFunc::GetHeightRange(*_view);
     return {range.lowest, range.highest};
+}
+
+std::pair<double, double> CameraReader::tiltRange() const {
+    if (!_attributes)
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    // Where the limits cross, the lower one wins, as the camera takes them.
+    const double lowest = _attributes->getMinTilt();
+    return {lowest, std::max(lowest, _attributes->getMaxTilt())};
 }
 
 bool CameraReader::canShow(const openapi::AreaRect& area, platform::CGSize size, std::int64_t level,

@@ -14,6 +14,7 @@ class AppShareBoard;
 
 namespace zarvo::app::api {
 class MapCameraManager;
+class MapGlobalAttributeManager;
 class MapViewInfoManager;
 }  // namespace zarvo::app::api
 
@@ -44,6 +45,9 @@ public:
     /// The heights that the camera takes over flat ground, lowest first.
     [[nodiscard]] std::pair<double, double> heightRange() const;
 
+    /// The tilts that the camera takes, in radians, lowest first.
+    [[nodiscard]] std::pair<double, double> tiltRange() const;
+
     /// The size is in points.
     [[nodiscard]] bool canShow(const openapi::AreaRect& area, platform::CGSize size,
                                std::int64_t level, float weight) const;
@@ -71,6 +75,7 @@ private:
     std::shared_ptr<app::AppShareBoard> _snapshot;
     std::shared_ptr<app::api::MapCameraManager> _camera;
     std::shared_ptr<app::api::MapViewInfoManager> _viewInfo;
+    std::shared_ptr<app::api::MapGlobalAttributeManager> _attributes;
     float _screenScale = 1;
 };
 

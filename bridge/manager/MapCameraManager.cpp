@@ -8,6 +8,7 @@
 #include "bridge/convert/ZVCoordConverter.h"
 #include "bridge/manager/CameraReader.h"
 #include "bridge/module/MapAppModule.h"
+#include "interface/records/Angles.h"
 #include "interface/records/Places.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/common/Log.h"
@@ -43,6 +44,19 @@ void warnOfHeightOutOfRange(const char* operation, const std::string& viewName,
                      "m, and stands for it",
                      operation, viewName.c_str(), goal.height, below ? "below" : "above",
                      below ? "lowest" : "highest", below ? lowest : highest);
+}
+
+/// A tilt beyond those the camera takes is taken as the nearest it does, with one line that says
+/// so, as a height is. A fitted area keeps the camera's tilt.
+void warnOfTiltOutOfRange(const char* operation, const std::string& viewName,
+                          const CameraUpdate& update, const openapi::CameraPosition& goal,
+                          const CameraReader& reader) {
+    if (update.area()) return;
+    const auto [lowest, highest] = reader.tiltRange();
+    if (const auto cap = openapi::angles::CapOfTilt(goal.tilt, lowest, highest)) {
+        common::log2Warn(common::kApiTag, "%s on view %s: %s", operation, viewName.c_str(),
+                         cap->c_str());
+    }
 }
 
 /// Whether the transform takes the target off the map from `from`, where the camera looks when its
@@ -90,6 +104,7 @@ void MapCameraManager::moveCameraWithCameraUpdate(const CameraUpdate& update,
         }
         const openapi::CameraPosition goal = reader.resolve(update);
         warnOfHeightOutOfRange("moveCamera", viewName, update, goal, reader);
+        warnOfTiltOutOfRange("moveCamera", viewName, update, goal, reader);
         camera.jumpAt(ZVCoordConverter::toWorld(goal.targetPoint, goal.height),
                       engineOrientation(goal.tilt, goal.rotation), callback);
     });
@@ -111,6 +126,7 @@ void MapCameraManager::animateCameraWithCameraUpdate(const CameraUpdate& update,
     _move(viewName, [update, option, viewName](EngineCamera& camera, const CameraReader& reader) {
         const openapi::CameraPosition goal = reader.resolve(update);
         warnOfHeightOutOfRange("animateCamera", viewName, update, goal, reader);
+        warnOfTiltOutOfRange("animateCamera", viewName, update, goal, reader);
         const Vector3d position = ZVCoordConverter::toWorld(goal.targetPoint, goal.height);
         const EulerAngled orientation = engineOrientation(goal.tilt, goal.rotation);
 

@@ -1,6 +1,8 @@
 #include "bridge/manager/MapLabelManager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <span>
 #include <utility>
 
 #include "bridge/convert/LabelDataConverter.h"
@@ -11,6 +13,8 @@
 #include "zarvo/app/api/MapVectorManager.h"
 #include "zarvo/app/api/label/ILabelGroup.h"
 #include "zarvo/app/api/shape/VectorLayer.h"
+#include "zarvo/common/Log.h"
+#include "zarvo/geometry/label/drawing/LabelAtlas.h"
 
 namespace zarvo::bridge {
 namespace {
@@ -71,6 +75,51 @@ label::PathData pathOf(const std::vector<openapi::MapPoint>& points, std::uint64
     return path;
 }
 
+/// Why a POI of the style shows no icon, as the end of a warning: its image is larger than the
+/// texture that holds a label's images. Nothing when each icon fits.
+std::optional<std::string> faultOfIcon(const label::style::IPointLabelStyle& style) {
+    using geometry::label::LabelAtlas;
+    for (const auto& entry : style.getDatas().datas) {
+        const auto& image = entry.unit.icon.image;
+        if (!image || LabelAtlas::CanHold(image->getSize())) continue;
+        char fault[256];
+        std::snprintf(
+            fault, sizeof fault,
+            "the icon of style %s from level %lld is %u x %u pixels, and a label's images "
+            "must fit within %u x %u",
+            style.getDatas().styleId.c_str(), static_cast<long long>(entry.level),
+            image->getWidth(), image->getHeight(), LabelAtlas::kSide, LabelAtlas::kSide);
+        return fault;
+    }
+    return std::nullopt;
+}
+
+/// Tells once for a call that its POIs show no icon, naming the first of them.
+void warnOfIcons(const char* operation, std::span<const label::PointLabelData> datas,
+                 const std::string& layerID) {
+    const label::PointLabelData* first = nullptr;
+    std::optional<std::string> fault;
+    std::size_t count = 0;
+    for (const auto& data : datas) {
+        if (!data.style) continue;
+        auto found = faultOfIcon(*data.style);
+        if (!found) continue;
+        if (!first) {
+            first = &data;
+            fault = std::move(found);
+        }
+        ++count;
+    }
+    if (!first) return;
+    const std::string more = count > 1 ? " and " + std::to_string(count - 1) + " more" : "";
+    common::log2Warn(common::kApiTag, "%s: POI %s of layer %s%s shows no icon: %s", operation,
+                     first->id.c_str(), layerID.c_str(), more.c_str(), fault->c_str());
+}
+
+const char* operationOf(LayerType type, const char* label, const char* lod) {
+    return type == LayerType::lodLabelLayer ? lod : label;
+}
+
 /// POIs on their way to the engine, with the styles that they name.
 struct PendingPois {
     std::vector<label::PointLabelData> datas;
@@ -87,12 +136,13 @@ struct PendingPois {
     }
 
     void addTo(Labels& labels, LayerType type, const std::string& layerID,
-               const label::IGroup::Callback& callback) {
+               const label::IGroup::Callback& callback, const char* operation) {
         const bool shared = styleIDs.size() == 1;
         const auto sharedStyle = shared ? labels.getStyle(styleIDs.front()) : nullptr;
         for (std::size_t i = 0; i < datas.size(); ++i) {
             datas[i].style = shared ? sharedStyle : labels.getStyle(styleIDs[i]);
         }
+        warnOfIcons(operation, datas, layerID);
         switch (type) {
             case LayerType::labelLayer:
                 labels.getGroup(layerID)->addLabels(std::move(datas), callback);
@@ -296,7 +346,13 @@ void MapLabelManager::changePoiStyle(const std::string& poiID, const std::string
                                      bool transition, const std::string& viewName) {
     post<Labels>(viewName, [=](Labels& labels) {
         if (const auto poi = poiOf(labels, layerType, layerID, poiID)) {
-            poi->changeStyle(labels.getStyle(styleID), transition);
+            const auto& style = labels.getStyle(styleID);
+            if (const auto fault = faultOfIcon(*style)) {
+                common::log2Warn(common::kApiTag,
+                                 "changeStyle: POI %s of layer %s shows no icon: %s", poiID.c_str(),
+                                 layerID.c_str(), fault->c_str());
+            }
+            poi->changeStyle(style, transition);
             poi->showAllStyleBadge();
         }
     });
@@ -308,7 +364,13 @@ void MapLabelManager::changePoiText(const std::vector<openapi::PoiText>& texts,
                                     bool transition, const std::string& viewName) {
     post<Labels>(viewName, [=, text = LabelDataConverter::getTextData(texts)](Labels& labels) {
         if (const auto poi = poiOf(labels, layerType, layerID, poiID)) {
-            poi->changeTextAndStyle(text, labels.getStyle(styleID), transition);
+            const auto& style = labels.getStyle(styleID);
+            if (const auto fault = faultOfIcon(*style)) {
+                common::log2Warn(common::kApiTag,
+                                 "changeTextAndStyle: POI %s of layer %s shows no icon: %s",
+                                 poiID.c_str(), layerID.c_str(), fault->c_str());
+            }
+            poi->changeTextAndStyle(text, style, transition);
             poi->showAllStyleBadge();
         }
     });
@@ -326,6 +388,7 @@ void MapLabelManager::createPoi(const std::string& poiID, const openapi::PoiOpti
     post<Labels>(viewName, [data = std::move(data), styleID = option.styleID, layerID, layerType,
                             callback = std::move(callback)](Labels& labels) mutable {
         data.style = labels.getStyle(styleID);
+        warnOfIcons(operationOf(layerType, "addPoi", "addLodPoi"), {&data, 1}, layerID);
         switch (layerType) {
             case LayerType::labelLayer:
                 labels.getGroup(layerID)->addLabel(std::move(data), callback);
@@ -348,9 +411,11 @@ void MapLabelManager::createPois(const std::vector<std::string>& poiIDs,
     for (std::size_t i = 0; i < count; ++i) {
         pois.add(option, poiIDs[i], positions[i], /*sharesOption=*/true);
     }
-    post<Labels>(viewName,
-                 [pois = std::move(pois), layerID, layerType, callback = std::move(callback)](
-                     Labels& labels) mutable { pois.addTo(labels, layerType, layerID, callback); });
+    post<Labels>(viewName, [pois = std::move(pois), layerID, layerType,
+                            callback = std::move(callback)](Labels& labels) mutable {
+        pois.addTo(labels, layerType, layerID, callback,
+                   operationOf(layerType, "addPois", "addLodPois"));
+    });
 }
 
 void MapLabelManager::createPoisOptions(const std::vector<std::string>& poiIDs,
@@ -364,9 +429,11 @@ void MapLabelManager::createPoisOptions(const std::vector<std::string>& poiIDs,
     for (std::size_t i = 0; i < count; ++i) {
         pois.add(options[i], poiIDs[i], positions[i], /*sharesOption=*/false);
     }
-    post<Labels>(viewName,
-                 [pois = std::move(pois), layerID, layerType, callback = std::move(callback)](
-                     Labels& labels) mutable { pois.addTo(labels, layerType, layerID, callback); });
+    post<Labels>(viewName, [pois = std::move(pois), layerID, layerType,
+                            callback = std::move(callback)](Labels& labels) mutable {
+        pois.addTo(labels, layerType, layerID, callback,
+                   operationOf(layerType, "addPoisOptions", "addLodPoisOptions"));
+    });
 }
 
 void MapLabelManager::showPois(std::vector<std::string> poiIDs, const std::string& layerID,

@@ -74,7 +74,17 @@ void MapViewInfoManager::setVirtualViewport(platform::UIEdgeInsets insets,
 }
 
 void MapViewInfoManager::showOverlay(const std::string& overlayName, const std::string& viewName) {
-    post<EngineView>(viewName, [overlayName](auto& view) { view.showOverlayMap(overlayName); });
+    post<EngineView>(viewName, [overlayName, viewName](auto& view) {
+        // The wish is kept for a later configuration, but the host should hear that this one
+        // shows nothing.
+        if (view.lacksOverlay(overlayName)) {
+            common::log2Warn(common::kApiTag,
+                             "showOverlay for view %s: its configuration has no overlay \"%s\"; it "
+                             "is shown once a configuration that has one is loaded",
+                             viewName.c_str(), overlayName.c_str());
+        }
+        view.showOverlayMap(overlayName);
+    });
 }
 
 void MapViewInfoManager::hideOverlay(const std::string& overlayName, const std::string& viewName) {

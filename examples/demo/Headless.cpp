@@ -38,8 +38,10 @@ double peakMemoryMegabytes() {
 
 std::string describeMissing(const Host& host, const std::vector<std::string>& loading,
                             Clock::time_point lastChange, Clock::time_point lastLoad,
-                            std::chrono::seconds limit) {
-    const std::string after = "after " + std::to_string(limit.count()) + " s ";
+                            std::chrono::duration<double> limit) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", limit.count());
+    const std::string after = std::string("after ") + seconds + " s ";
     if (host.frame().width == 0) return after + "the map had drawn nothing";
     if (!loading.empty()) {
         std::string missing = after + std::to_string(loading.size()) + " load" +
@@ -59,8 +61,8 @@ std::string describeMissing(const Host& host, const std::vector<std::string>& lo
 
 }  // namespace
 
-std::string settle(Host& host, std::chrono::seconds limit) {
-    const auto deadline = Clock::now() + limit;
+std::string settle(Host& host, std::chrono::duration<double> limit) {
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(limit);
     std::vector<std::uint8_t> shown;
     std::vector<std::string> loading;
     auto lastChange = Clock::now();

@@ -149,8 +149,7 @@ void apply(Options& options, std::string_view name, std::string_view value) {
         }
         options.backend = value;
     } else if (name == "--wait") {
-        options.wait = std::chrono::seconds(
-            static_cast<long long>(std::ceil(argument.numberUpTo(kMaxWaitSeconds))));
+        options.wait = std::chrono::duration<double>(argument.numberUpTo(kMaxWaitSeconds));
     } else if (name == "--frames") {
         options.frames = argument.wholeNumberUpTo(kMaxFrames);
     }

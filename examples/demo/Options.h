@@ -27,7 +27,7 @@ struct Options {
     std::optional<std::string> screenshot{};
     std::optional<int> frames{};
     /// How long the screenshot may wait for the picture to settle.
-    std::chrono::seconds wait{60};
+    std::chrono::duration<double> wait{60};
     /// "gl" or "metal".
     std::string backend = "gl";
     bool help = false;

@@ -1,5 +1,6 @@
 // Draws a map for three seconds and saves it: zarvo-minimal SERVER_ADDRESS OUTPUT.png
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <zarvo/ZarvoMapOpenAPI.h>
@@ -7,7 +8,10 @@
 using namespace zarvo::openapi;
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: zarvo-minimal SERVER_ADDRESS OUTPUT.png\n");
+        return 2;
+    }
     Bundle::mainBundle().setValue(Bundle::kIdentifierKey, "com.example.minimal");
     Bundle::mainBundle().setValue(kAppKey, "my-application-key");
     Bundle::mainBundle().setValue(kServiceAddressKey, argv[1]);

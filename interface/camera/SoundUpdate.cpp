@@ -1,33 +1,26 @@
 #include "interface/camera/SoundUpdate.h"
 
-#include <cmath>
-#include <initializer_list>
-
+#include "interface/records/Amounts.h"
+#include "interface/records/Angles.h"
 #include "interface/records/Places.h"
 
 namespace zarvo::openapi {
 namespace {
 
-bool allFinite(std::initializer_list<double> values) {
-    for (const double value : values) {
-        if (!std::isfinite(value)) return false;
-    }
-    return true;
+/// The first of the fields that is not finite, as "its tilt, nan rad, is not finite".
+std::optional<std::string> faultOfAngles(double rotation, double tilt, const char* suffix = "") {
+    if (auto fault = angles::FaultOf(rotation, std::string("its rotation") + suffix)) return fault;
+    return angles::FaultOf(tilt, std::string("its tilt") + suffix);
 }
-
-constexpr char kNotFinite[] = "it holds a number that is not finite (NaN or infinite)";
 
 /// An orientation update takes only the angles.
 std::optional<std::string> faultOfPosition(const CameraPosition& position, bool orientationOnly) {
-    if (orientationOnly) {
-        if (!allFinite({position.rotation, position.tilt})) return kNotFinite;
-        return std::nullopt;
-    }
+    if (orientationOnly) return faultOfAngles(position.rotation, position.tilt);
     if (auto fault = places::FaultOf(position.targetPoint, /*needsCoordinate=*/true)) {
         return "its target " + *fault;
     }
-    if (!allFinite({position.height, position.rotation, position.tilt})) return kNotFinite;
-    return std::nullopt;
+    if (auto fault = amounts::FaultOfNumber(position.height, "its height")) return fault;
+    return faultOfAngles(position.rotation, position.tilt);
 }
 
 std::optional<std::string> faultOfCorner(const MapPoint& corner, const char* name) {
@@ -63,11 +56,17 @@ std::optional<std::string> FaultOfUpdate(const CameraUpdate& update) {
         return faultOfPosition(*position, update.type() == CameraUpdateType::orientation);
     }
     if (const auto& transform = update.cameraTransform()) {
-        if (!allFinite({transform->deltaPos.deltaLon, transform->deltaPos.deltaLat,
-                        transform->deltaHeight, transform->deltaRotation, transform->deltaTilt})) {
-            return kNotFinite;
+        const auto& delta = *transform;
+        if (auto fault = amounts::FaultOfNumber(delta.deltaPos.deltaLon, "its longitude delta")) {
+            return fault;
         }
-        return std::nullopt;
+        if (auto fault = amounts::FaultOfNumber(delta.deltaPos.deltaLat, "its latitude delta")) {
+            return fault;
+        }
+        if (auto fault = amounts::FaultOfNumber(delta.deltaHeight, "its height delta")) {
+            return fault;
+        }
+        return faultOfAngles(delta.deltaRotation, delta.deltaTilt, " delta");
     }
     if (const auto& area = update.area()) return faultOfArea(*area);
     return std::nullopt;

@@ -6,8 +6,10 @@
 
 #include "interface/gui/GuiReading.h"
 #include "interface/gui/WidgetFaults.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
+#include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ViewBase.h"
 
@@ -131,7 +133,13 @@ void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
     // A new view may have taken the name, and must not get the old view's widgets.
     constexpr const char* kAdd =
         std::is_same_v<Widget, SpriteGui> ? "addSpriteGui" : "addInfoWindow";
-    if (RefusedForRemovedView(view, kAdd, widget->name())) return;
+    if (Refuses(kAdd,
+                texts::ItemNamed(std::is_same_v<Widget, SpriteGui> ? "sprite" : "info window",
+                                 widget->name()),
+                texts::FaultOfName(widget->name(), "its name"), "nothing is added") ||
+        RefusedForRemovedView(view, kAdd, widget->name())) {
+        return;
+    }
     if constexpr (std::is_same_v<Widget, InfoWindow>) {
         if (!hasPlace(*widget)) return;
     }
@@ -154,7 +162,14 @@ void GuiLayerBase<Widget>::_add(const std::shared_ptr<Widget>& widget) {
 template <class Widget>
 void GuiLayerBase<Widget>::_remove(const std::string& guiName) {
     const auto found = _guiItems.find(guiName);
-    if (found == _guiItems.end()) return;
+    if (found == _guiItems.end()) {
+        constexpr bool kSprites = std::is_same_v<Widget, SpriteGui>;
+        Logger::logWarn(std::string(kSprites ? "removeSpriteGui" : "removeInfoWindow") +
+                        " refused: no " + (kSprites ? "sprite" : "info window") +
+                        " of the layer has the name " + texts::Shown(guiName) +
+                        "; nothing is removed");
+        return;
+    }
     const auto widget = found->second;
     if (const auto view = _view.lock(); _manager && view && !view->isRemoved()) {
         if constexpr (std::is_same_v<Widget, SpriteGui>) {

@@ -2,8 +2,12 @@
 
 #include "interface/gui/GuiReading.h"
 #include "interface/gui/WidgetFaults.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Angles.h"
+#include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
+#include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -18,6 +22,20 @@ bool canGo(const InfoWindow& window, const char* operation, const MapPoint& posi
     return false;
 }
 
+/// "sprite clock" or "info window note", as a warning names the widget.
+std::string nameOf(const GuiBase& widget) {
+    if (const auto* sprite = dynamic_cast<const SpriteGui*>(&widget))
+        return widgets::NameOf(*sprite);
+    return widgets::NameOf(static_cast<const InfoWindow&>(widget));
+}
+
+/// Whether the call must be refused because the widget's view has been removed; if so, it has
+/// warned. A widget on no view yet takes its settings for when it is added.
+bool refusedOnRemovedView(const GuiBase& widget, const std::string& name, const char* operation) {
+    const auto view = widget.view();
+    return view && Refuses(operation, "for " + name, FaultOfRemovedItem(view), "nothing is sent");
+}
+
 }  // namespace
 
 GuiBase::~GuiBase() {
@@ -27,6 +45,7 @@ GuiBase::~GuiBase() {
 }
 
 void GuiBase::setZOrder(std::int64_t zOrder) {
+    if (refusedOnRemovedView(*this, nameOf(*this), "setZOrder")) return;
     if (zOrder == _zOrder) return;
     _zOrder = zOrder;
     if (const auto sender = manager()) _sendZOrder(*sender);
@@ -38,14 +57,17 @@ bool GuiBase::isShow() const {
 }
 
 void GuiBase::show() {
+    if (refusedOnRemovedView(*this, nameOf(*this), "show")) return;
     if (const auto sender = manager()) doShow(*sender);
 }
 
 void GuiBase::hide() {
+    if (refusedOnRemovedView(*this, nameOf(*this), "hide")) return;
     if (const auto sender = manager()) doHide(*sender);
 }
 
 void GuiBase::updateGui() {
+    if (refusedOnRemovedView(*this, nameOf(*this), "updateGui")) return;
     if (const auto sender = manager()) update(*sender);
 }
 
@@ -102,16 +124,27 @@ SpriteGui::SpriteGui(std::string name)
 }
 
 void SpriteGui::setOrigin(GuiAlignment origin) {
+    if (refusedOnRemovedView(*this, widgets::NameOf(*this), "setOrigin")) return;
     _origin = origin;
     if (const auto sender = manager()) sender->setSpriteGuiOrigin(name(), origin, *viewName());
 }
 
 void SpriteGui::setPosition(CGPoint position) {
+    if (refusedOnRemovedView(*this, widgets::NameOf(*this), "setPosition")) return;
+    if (Refuses("setPosition", "for " + widgets::NameOf(*this),
+                offsets::FaultOf(position, "its position"), "the sprite stays where it is")) {
+        return;
+    }
     _position = position;
     if (const auto sender = manager()) sender->setSpriteGuiPosition(name(), position, *viewName());
 }
 
 void SpriteGui::setOrientation(double radians) {
+    if (refusedOnRemovedView(*this, widgets::NameOf(*this), "setOrientation")) return;
+    if (Refuses("setOrientation", "for " + widgets::NameOf(*this),
+                angles::FaultOf(radians, "its orientation"), "the sprite keeps its orientation")) {
+        return;
+    }
     _orientation = radians;
     if (const auto sender = manager()) {
         sender->setSpriteGuiOrientation(name(), radians, *viewName());
@@ -164,7 +197,16 @@ void InfoWindow::setTail(std::shared_ptr<GuiImage> tail) {
     _tail->setRootGui(weak_from_this());
 }
 
+void InfoWindow::setBodyOffset(CGPoint offset) {
+    if (Refuses("setBodyOffset", "for " + widgets::NameOf(*this),
+                offsets::FaultOf(offset, "its body offset"), "the window keeps its offset")) {
+        return;
+    }
+    _bodyOffset = offset;
+}
+
 void InfoWindow::setPosition(std::optional<MapPoint> position) {
+    if (refusedOnRemovedView(*this, widgets::NameOf(*this), "setPosition")) return;
     if (!position || !canGo(*this, "setPosition", *position)) return;
     _position = position;
     if (const auto sender = manager())
@@ -172,6 +214,7 @@ void InfoWindow::setPosition(std::optional<MapPoint> position) {
 }
 
 void InfoWindow::showWithAutoMove(std::function<void()> callback) {
+    if (refusedOnRemovedView(*this, widgets::NameOf(*this), "showWithAutoMove")) return;
     const auto sender = manager();
     if (!sender) return;
     bool queued = false;
@@ -184,6 +227,7 @@ void InfoWindow::showWithAutoMove(std::function<void()> callback) {
 }
 
 void InfoWindow::moveAt(const MapPoint& target, std::uint64_t duration) {
+    if (refusedOnRemovedView(*this, widgets::NameOf(*this), "moveAt")) return;
     if (!canGo(*this, "moveAt", target)) return;
     if (const auto sender = manager())
         sender->moveInfoWindow(name(), target, duration, *viewName());

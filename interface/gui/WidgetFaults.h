@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "interface/module/Logger.h"
+#include "interface/records/Colours.h"
 #include "interface/records/Texts.h"
 #include "zarvo/openapi/gui/GuiComponents.h"
 #include "zarvo/openapi/gui/GuiWidgets.h"
@@ -37,6 +38,32 @@ inline std::optional<std::string> FaultOfTexts(const std::vector<const GuiCompon
                 fault = texts::FaultOfText(
                     text->text(line),
                     "its component " + component.componentId() + "'s text " + std::to_string(line));
+            }
+        });
+    }
+    return fault;
+}
+
+/// Why the trees cannot be drawn, as "its component list's background colour (nan, 0, 0, 1) is
+/// not finite": the first colour of a layout or a text that is not. Nothing when every one is.
+inline std::optional<std::string> FaultOfColours(
+    const std::vector<const GuiComponentBase*>& trees) {
+    std::optional<std::string> fault;
+    const auto check = [&fault](UIColor colour, const std::string& name) {
+        if (!fault) fault = colours::FaultOf(colour, name);
+    };
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            const std::string name = "its component " + component.componentId() + "'s ";
+            if (const auto* layout = dynamic_cast<const GuiLayout*>(&component)) {
+                check(layout->bgColor(), name + "background colour");
+                check(layout->splitLineColor(), name + "split line colour");
+            }
+            const auto* text = dynamic_cast<const GuiText*>(&component);
+            for (std::int64_t line = 0; text && line < text->textCount(); ++line) {
+                const std::string which = name + "text " + std::to_string(line) + "'s ";
+                check(text->textStyle(line).fontColor, which + "font colour");
+                check(text->textStyle(line).strokeColor, which + "stroke colour");
             }
         });
     }
@@ -80,11 +107,13 @@ inline std::string NameOf(const InfoWindow& window) {
 }
 
 /// Whether `operation` must refuse the widget, named as "sprite clock", because a text of its trees
-/// is not UTF-8; if so it has warned, ending with `outcome`. Images without a picture only get a
-/// warning: the placeholder stands in for each.
+/// is not UTF-8 or a colour not finite; if so it has warned, ending with `outcome`. Images without
+/// a picture only get a warning: the placeholder stands in for each.
 inline bool Refuses(const char* operation, const std::string& widget,
                     const std::vector<const GuiComponentBase*>& trees, const char* outcome) {
-    if (const auto fault = FaultOfTexts(trees)) {
+    auto fault = FaultOfTexts(trees);
+    if (!fault) fault = FaultOfColours(trees);
+    if (fault) {
         Logger::logWarn(std::string(operation) + " refused for " + widget + ": " + *fault + "; " +
                         outcome);
         return true;

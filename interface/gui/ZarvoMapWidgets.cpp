@@ -1,3 +1,5 @@
+#include "interface/module/Answers.h"
+#include "interface/records/Offsets.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/gui/GuiManager.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
@@ -16,6 +18,11 @@ void ZarvoMap::hideScaleBar() {
 
 void ZarvoMap::setScaleBarPosition(GuiAlignment origin, CGPoint position) {
     if (RefusedOnRemovedView(*this, "setScaleBarPosition")) return;
+    if (Refuses("setScaleBarPosition", "on view " + viewName(),
+                offsets::FaultOf(position, "the scale bar's position"),
+                "the scale bar stays where it is")) {
+        return;
+    }
     if (_guiManager) _guiManager->setScaleBarPosition(origin, position);
 }
 
@@ -45,6 +52,11 @@ void ZarvoMap::hideCompass() {
 
 void ZarvoMap::setCompassPosition(GuiAlignment origin, CGPoint position) {
     if (RefusedOnRemovedView(*this, "setCompassPosition")) return;
+    if (Refuses("setCompassPosition", "on view " + viewName(),
+                offsets::FaultOf(position, "the compass's position"),
+                "the compass stays where it is")) {
+        return;
+    }
     if (_guiManager) _guiManager->setCompassPosition(origin, position);
 }
 

@@ -2,12 +2,20 @@
 
 #include "interface/label/BadgeFaults.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Styles.h"
+#include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
 
 void LabelManager::addPoiStyle(const PoiStyle& style) {
+    const std::string item = texts::ItemNamed("style", style.styleID);
+    if (Refuses("addPoiStyle", item, texts::FaultOfName(style.styleID), "nothing is added") ||
+        Refuses("addPoiStyle", item, styles::FaultOf(style), "nothing is added")) {
+        return;
+    }
     // A badge that cannot be drawn is left out, so that the rest of the style is drawn.
     std::vector<PerLevelPoiStyle> levels = style.styles;
     for (PerLevelPoiStyle& level : levels) {
@@ -21,23 +29,61 @@ void LabelManager::addPoiStyle(const PoiStyle& style) {
         });
     }
     _link.send(&LabelProtocol::createPoiStyle, levels, style.styleID);
+    if (_link.isCut() || _poiStyles.contains(style.styleID)) return;
+    std::set<std::string> badgeIDs;
+    for (const PerLevelPoiStyle& level : levels) {
+        for (const PoiBadge& badge : level.iconStyle.badges) {
+            badgeIDs.insert(badge.badgeID);
+        }
+    }
+    _poiStyles.emplace(style.styleID,
+                       std::make_shared<const std::set<std::string>>(std::move(badgeIDs)));
 }
 
 void LabelManager::removePoiStyle(const std::string& styleID) {
     _link.send(&LabelProtocol::removePoiStyle, styleID);
+    _poiStyles.erase(styleID);
 }
 
 void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
+    const std::string item = texts::ItemNamed("style", style.styleID);
+    if (Refuses("addWaveTextStyle", item, texts::FaultOfName(style.styleID), "nothing is added") ||
+        Refuses("addWaveTextStyle", item, styles::FaultOf(style), "nothing is added")) {
+        return;
+    }
     _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
+    if (!_link.isCut()) _waveTextStyles.insert(style.styleID);
+}
+
+std::shared_ptr<const std::set<std::string>> LabelManager::_badgesOfPoiStyle(
+    const std::string& styleID) const {
+    const auto found = _poiStyles.find(styleID);
+    return found != _poiStyles.end() ? found->second : nullptr;
+}
+
+bool LabelManager::_hasWaveTextStyle(const std::string& styleID) const {
+    return _waveTextStyles.contains(styleID);
 }
 
 template <class Kind, class Options>
 std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char* kindName,
                                               const char* operation) {
+    if (Refuses(operation, texts::ItemNamed("layer", option.layerID),
+                texts::FaultOfName(option.layerID), "nothing is added")) {
+        return nullptr;
+    }
     if (const auto existing = getLayer(option.layerID)) {
-        Logger::logWarn(std::string(kindName) + " " + option.layerID + " already exists.");
-        // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
-        return std::dynamic_pointer_cast<Kind>(existing);
+        auto same = std::dynamic_pointer_cast<Kind>(existing);
+        if (same) {
+            Logger::logWarn(std::string(kindName) + " " + option.layerID + " already exists.");
+        } else {
+            // The engine keeps one set of IDs for both kinds, and would refuse the other kind.
+            Logger::logWarn(
+                std::string(operation) + " refused: " + option.layerID + " is the name of a " +
+                (std::is_same_v<Kind, LabelLayer> ? "level-of-detail label layer" : "label layer") +
+                " of this map, and both kinds of label layer share one set of names");
+        }
+        return same;
     }
     if (RefusedForRemovedView(_link.view(), operation, "layer " + option.layerID)) return nullptr;
     std::shared_ptr<Kind> layer(new Kind(_link, option));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "interface/label/LabelFaults.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
@@ -11,10 +13,19 @@
 namespace zarvo::openapi {
 namespace {
 
+constexpr std::size_t kLeastWaveTextPoints = 2;
+
 template <class P>
 const char* addOperationOf() {
     if constexpr (std::is_same_v<P, Poi>) return "addPoi";
     if constexpr (std::is_same_v<P, LodPoi>) return "addLodPoi";
+}
+
+template <class L>
+const char* removeOperationOf(bool many) {
+    if constexpr (std::is_same_v<L, Poi>) return many ? "removePois" : "removePoi";
+    if constexpr (std::is_same_v<L, LodPoi>) return many ? "removeLodPois" : "removeLodPoi";
+    if constexpr (std::is_same_v<L, WaveText>) return many ? "removeWaveTexts" : "removeWaveText";
 }
 
 /// Why a POI's texts cannot be drawn, naming the first that is not UTF-8.
@@ -84,6 +95,13 @@ std::shared_ptr<L> LabelRegistry::_register(const std::string& itemID) {
     return item;
 }
 
+template <class P>
+void LabelRegistry::_giveStyle(P& poi, const std::string& styleID) const {
+    const auto labels = LabelsOf(_link);
+    poi._styleID = styleID;
+    poi._styleBadgeIDs = labels ? labels->_badgesOfPoiStyle(styleID) : nullptr;
+}
+
 void LabelRegistry::_drop(const std::string& itemID) {
     const auto entry = _items.extract(itemID);
     if (entry) entry.mapped()->_link.cut();
@@ -108,6 +126,7 @@ std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoin
         return refuse(refusal + *fault + "; nothing is added");
     }
     auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
+    _giveStyle(*poi, option.styleID);
     _link.send(&LabelProtocol::createPoi, poi->itemID(), option, position, _layerID, _type,
                reportSurvivor(poi, std::move(callback)));
     return poi;
@@ -132,12 +151,16 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
     // As in every batch, what cannot be made is passed over.
     std::vector<MapPoint> placed;
     placed.reserve(positions.size());
-    for (const MapPoint& position : positions) {
-        if (places::FaultOf(position, /*needsCoordinate=*/true)) continue;
+    PassedOver passedOver;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const auto fault = places::FaultOf(positions[i], /*needsCoordinate=*/true);
+        if (passedOver.take(i, fault ? "position " + *fault : fault)) continue;
         pois.push_back(_register<P>(_generateID()));
+        _giveStyle(*pois.back(), option.styleID);
         poiIDs.push_back(pois.back()->itemID());
-        placed.push_back(position);
+        placed.push_back(positions[i]);
     }
+    passedOver.tell(std::string(addOperationOf<P>()) + "s in layer " + _layerID, positions.size());
     _link.send(&LabelProtocol::createPois, poiIDs, option, placed, _layerID, _type,
                reportSurvivors(pois, std::move(callback)));
     return pois;
@@ -158,16 +181,20 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
     LabelIDs poiIDs;
     std::vector<PoiOptions> newOptions;
     std::vector<MapPoint> newPositions;
+    PassedOver passedOver;
     for (std::size_t i = 0; i < count; ++i) {
         const PoiOptions& option = options[i];
         if (option.itemID && _isTaken(*option.itemID)) continue;
-        if (places::FaultOf(positions[i], /*needsCoordinate=*/true)) continue;
-        if (faultOfTexts(option.texts)) continue;
+        const auto fault = places::FaultOf(positions[i], /*needsCoordinate=*/true);
+        if (passedOver.take(i, fault ? "position " + *fault : fault)) continue;
+        if (passedOver.take(i, faultOfTexts(option.texts))) continue;
         pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
+        _giveStyle(*pois.back(), option.styleID);
         poiIDs.push_back(pois.back()->itemID());
         newOptions.push_back(option);
         newPositions.push_back(positions[i]);
     }
+    passedOver.tell(std::string(addOperationOf<P>()) + "sOptions in layer " + _layerID, count);
     _link.send(&LabelProtocol::createPoisOptions, poiIDs, newOptions, newPositions, _layerID, _type,
                reportSurvivors(pois, std::move(callback)));
     return pois;
@@ -184,6 +211,12 @@ std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& opti
         "addWaveText refused in layer " + _layerID + forItem(options.itemID) + ": ";
     if (const auto fault = _faultOfGoneLayer()) return refuse(refusal + *fault);
     if (options.itemID && _isTaken(*options.itemID)) return refuse(duplicateWarningOf<WaveText>());
+    // The text is laid along the line between its points, so it needs two at least.
+    if (options.points.size() < kLeastWaveTextPoints) {
+        return refuse(refusal + "a wave text needs at least " +
+                      std::to_string(kLeastWaveTextPoints) + " points, and it has " +
+                      std::to_string(options.points.size()) + "; nothing is added");
+    }
     if (const auto fault = places::FaultOfPoints(options.points)) {
         return refuse(refusal + *fault + "; nothing is added");
     }
@@ -210,6 +243,7 @@ Labels<P> LabelRegistry::_refuseBatch(const std::string& warning,
 
 template <class L>
 void LabelRegistry::remove(const std::string& itemID, std::function<void()> callback) {
+    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(false))) return;
     if (!get<L>(itemID)) return;
     if constexpr (std::is_same_v<L, WaveText>) {
         _link.send(&LabelProtocol::removeWaveText, itemID, _layerID, std::move(callback));
@@ -221,6 +255,7 @@ void LabelRegistry::remove(const std::string& itemID, std::function<void()> call
 
 template <class L>
 void LabelRegistry::remove(const LabelIDs& itemIDs, std::function<void()> callback) {
+    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(true))) return;
     LabelIDs removed = known<L>(itemIDs);
     for (const std::string& itemID : removed) {
         _drop(itemID);
@@ -236,18 +271,22 @@ void LabelRegistry::remove(const LabelIDs& itemIDs, std::function<void()> callba
 
 void LabelRegistry::clear() {
     _link.send(&LabelProtocol::clearLabelLayerItems, std::optional(_layerID), _type);
-    forget();
+    _cutItems(LabelLink::Removed::object);
 }
 
 void LabelRegistry::forget() {
-    for (const auto& [itemID, item] : std::exchange(_items, {})) {
-        item->_link.cut();
-    }
+    _cutItems(LabelLink::Removed::object);
 }
 
 void LabelRegistry::dispose() {
-    _link.cut();
-    forget();
+    _link.cut(LabelLink::Removed::layer);
+    _cutItems(LabelLink::Removed::layer);
+}
+
+void LabelRegistry::_cutItems(LabelLink::Removed removed) {
+    for (const auto& [itemID, item] : std::exchange(_items, {})) {
+        item->_link.cut(removed);
+    }
 }
 
 template std::shared_ptr<Poi> LabelRegistry::addPoi(const PoiOptions&, const MapPoint&,

@@ -1,15 +1,26 @@
 #include "zarvo/openapi/label/PoiAnimator.h"
 
+#include "interface/label/LabelFaults.h"
 #include "interface/label/LabelSending.h"
 #include "zarvo/openapi/label/Poi.h"
 
 namespace zarvo::openapi {
 
+bool PoiAnimator::_isRefused(const char* operation) const {
+    const auto fault = FaultOfGoneItem(_link);
+    if (!fault) return false;
+    Logger::logWarn(std::string(operation) + " refused for animator " + _animatorID + ": " +
+                    *fault);
+    return true;
+}
+
 void PoiAnimator::start() {
+    if (_isRefused("start")) return;
     _link.send(&LabelProtocol::startAnimator, _animatorID);
 }
 
 void PoiAnimator::stop() {
+    if (_isRefused("stop")) return;
     _link.send(&LabelProtocol::stopAnimator, _animatorID);
 }
 
@@ -18,13 +29,20 @@ bool PoiAnimator::isStart() const {
 }
 
 void PoiAnimator::addPoi(const Poi& poi) {
+    if (_isRefused("addPoi")) return;
     // The ID of a removed or foreign POI might name another one here.
-    if (!_link.leadsTo(poi.view())) return;
+    if (!_link.leadsTo(poi.view())) {
+        Logger::logWarn("addPoi refused for animator " + _animatorID + ": POI " + poi.itemID() +
+                        " of layer " + poi.layerID() +
+                        (poi.view() ? " is on another map view" : " has been removed"));
+        return;
+    }
     _link.send(&LabelProtocol::addPois,
                std::vector{bridge::PoiAddress{poi.itemID(), poi.layerID()}}, _animatorID);
 }
 
 void PoiAnimator::addPois(const std::vector<std::shared_ptr<Poi>>& pois) {
+    if (_isRefused("addPois")) return;
     std::vector<bridge::PoiAddress> addresses;
     addresses.reserve(pois.size());
     for (const auto& poi : pois) {
@@ -34,6 +52,7 @@ void PoiAnimator::addPois(const std::vector<std::shared_ptr<Poi>>& pois) {
 }
 
 void PoiAnimator::clearAllPois() {
+    if (_isRefused("clearAllPois")) return;
     _link.send(&LabelProtocol::clearAllPoisInAnimator, _animatorID);
 }
 

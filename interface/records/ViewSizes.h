@@ -25,6 +25,11 @@ inline std::optional<std::string> FaultOfRect(platform::CGRect rect, double scre
                       size.height);
         return text;
     }
+    if (size.width < 0 || size.height < 0) {
+        std::snprintf(text, sizeof text, "its size, %g x %g points, is negative", size.width,
+                      size.height);
+        return text;
+    }
     const double width = size.width * screenScale;
     const double height = size.height * screenScale;
     if (width < 1 || height < 1) {
@@ -40,6 +45,13 @@ inline std::optional<std::string> FaultOfRect(platform::CGRect rect, double scre
         return text;
     }
     return std::nullopt;
+}
+
+/// The rectangle with a width or height from 0 to 1 point made 1 point, as a view's own rectangle
+/// takes it. A negative or non-finite side stays as it is, to be refused.
+inline platform::CGRect WithLeastSize(platform::CGRect rect) {
+    const auto least = [](double side) { return side >= 0 && side < 1 ? 1.0 : side; };
+    return {rect.origin, {least(rect.size.width), least(rect.size.height)}};
 }
 
 }  // namespace zarvo::openapi::views

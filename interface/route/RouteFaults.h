@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "interface/records/Places.h"
+#include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/route/RouteRecords.h"
+#include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
 
@@ -34,6 +36,13 @@ inline std::optional<std::string> FaultOfSegments(const std::vector<RouteSegment
         }
     }
     return std::nullopt;
+}
+
+/// Why a route cannot be drawn in the style set, as the end of a warning, or nothing when the map
+/// view has added it.
+inline std::optional<std::string> FaultOfStyleSet(bool added, const std::string& styleSetID) {
+    if (added) return std::nullopt;
+    return "style set \"" + styleSetID + "\" has not been added";
 }
 
 }  // namespace zarvo::openapi

@@ -2,8 +2,10 @@
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Texts.h"
 #include "interface/route/RouteFaults.h"
 #include "interface/view/RemovedView.h"
+#include "zarvo/openapi/route/RouteManager.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
@@ -23,6 +25,7 @@ bool RouteLayer::visible() const {
 }
 
 void RouteLayer::setVisible(bool visible) {
+    if (_isRefused("setVisible")) return;
     if (_canSend()) _manager->setLayerVisible(visible, _layerID, _viewName());
 }
 
@@ -54,6 +57,11 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
         return refuse("Route ID already exists.");
     }
     if (const auto fault = FaultOfSegments(option.segments)) {
+        return refuse(refusal + *fault + "; nothing is added");
+    }
+    const auto map = _map.lock();
+    const bool styled = !_manager || !map || map->getRouteManager()->_hasStyleSet(option.styleID);
+    if (const auto fault = FaultOfStyleSet(styled, option.styleID)) {
         return refuse(refusal + *fault + "; nothing is added");
     }
     const std::string routeID = option.routeID ? *option.routeID : _newRouteID();
@@ -95,9 +103,14 @@ std::vector<std::shared_ptr<Route>> RouteLayer::getAllRoutes() const {
 }
 
 void RouteLayer::removeRoute(const std::string& routeID, std::function<void()> callback) {
+    if (_isRefused("removeRoute")) return;
     const auto entry = _routes.extract(routeID);
-    if (!entry) return;
-    entry.mapped()->_view.reset();
+    if (!entry) {
+        Logger::logWarn("removeRoute refused in layer " + _layerID + ": no route has the ID " +
+                        texts::Shown(routeID) + "; nothing is removed");
+        return;
+    }
+    entry.mapped()->_cut(Route::Removed::route);
     if (_canSend()) {
         _manager->removeRoutes({routeID}, _layerID, std::move(callback), _viewName());
     }
@@ -105,10 +118,11 @@ void RouteLayer::removeRoute(const std::string& routeID, std::function<void()> c
 
 void RouteLayer::removeRoutes(const std::vector<std::string>& routeIDs,
                               std::function<void()> callback) {
+    if (_isRefused("removeRoutes")) return;
     std::vector<std::string> found;
     for (const auto& routeID : routeIDs) {
         if (const auto entry = _routes.extract(routeID)) {
-            entry.mapped()->_view.reset();
+            entry.mapped()->_cut(Route::Removed::route);
             found.push_back(routeID);
         }
     }
@@ -118,6 +132,7 @@ void RouteLayer::removeRoutes(const std::vector<std::string>& routeIDs,
 }
 
 void RouteLayer::showRoutes(const std::vector<std::string>& routeIDs) {
+    if (_isRefused("showRoutes")) return;
     std::vector<std::string> held;
     for (const auto& routeID : routeIDs) {
         if (_routes.contains(routeID)) held.push_back(routeID);
@@ -126,6 +141,7 @@ void RouteLayer::showRoutes(const std::vector<std::string>& routeIDs) {
 }
 
 void RouteLayer::hideRoutes(const std::vector<std::string>& routeIDs) {
+    if (_isRefused("hideRoutes")) return;
     std::vector<std::string> held;
     for (const auto& routeID : routeIDs) {
         if (_routes.contains(routeID)) held.push_back(routeID);
@@ -134,24 +150,36 @@ void RouteLayer::hideRoutes(const std::vector<std::string>& routeIDs) {
 }
 
 void RouteLayer::clearAllRoutes() {
+    if (_isRefused("clearAllRoutes")) return;
     // The engine forgets the routes, so the IDs are free again and the handles must not act on
     // later routes of the same ID.
-    _forgetRoutes();
+    _forgetRoutes(Route::Removed::route);
     if (_canSend()) _manager->clearAllRoutes(_layerID, _viewName());
 }
 
 void RouteLayer::removeAllItems() {
-    _forgetRoutes();
+    _forgetRoutes(Route::Removed::route);
 }
 
-void RouteLayer::_forgetRoutes() {
+void RouteLayer::_forgetRoutes(Route::Removed removed) {
     for (const auto& [routeID, route] : std::exchange(_routes, {}))
-        route->_view.reset();
+        route->_cut(removed);
 }
 
 void RouteLayer::_detach() {
-    _forgetRoutes();
+    _forgetRoutes(Route::Removed::layer);
     _map.reset();
+}
+
+bool RouteLayer::_isRefused(const char* operation) const {
+    // A layer that the host made itself belongs to no view, and keeps its routes to itself.
+    if (!_manager) return false;
+    const auto map = _map.lock();
+    const auto fault = FaultOfGoneLayer(map, false);
+    if (!fault) return false;
+    if (map) map->engineInterface()->checkInitialized();
+    Logger::logWarn(std::string(operation) + " refused for layer " + _layerID + ": " + *fault);
+    return true;
 }
 
 }  // namespace zarvo::openapi

@@ -1,7 +1,10 @@
 #include "zarvo/openapi/route/RouteManager.h"
 
 #include "bridge/protocol/MapRouteManagerProtocol.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Styles.h"
+#include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
@@ -13,6 +16,12 @@ RouteManager::RouteManager(std::weak_ptr<ViewBase> view)
 
 void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
     if (const auto view = _view.lock(); view && !view->isRemoved()) {
+        const std::string item = texts::ItemNamed("style set", styleSet.styleSetID);
+        if (Refuses("addRouteStyleSet", item, texts::FaultOfName(styleSet.styleSetID),
+                    "nothing is added") ||
+            Refuses("addRouteStyleSet", item, styles::FaultOf(styleSet), "nothing is added")) {
+            return;
+        }
         // The engine's own line for a missing image names nothing.
         for (std::size_t index = 0; index < styleSet.patterns.size(); ++index) {
             if (styleSet.patterns[index].pattern) continue;
@@ -22,7 +31,12 @@ void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
         }
         _manager->createRouteStyleSet(styleSet.styles, styleSet.patterns, styleSet.styleSetID,
                                       view->viewName());
+        _styleSets.insert(styleSet.styleSetID);
     }
+}
+
+bool RouteManager::_hasStyleSet(const std::string& styleSetID) const {
+    return _styleSets.contains(styleSetID);
 }
 
 std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layerID,
@@ -32,7 +46,11 @@ std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layer
         return existing;
     }
     const auto view = _view.lock();
-    if (RefusedForRemovedView(view, "addRouteLayer", "layer " + layerID)) return nullptr;
+    if (Refuses("addRouteLayer", texts::ItemNamed("layer", layerID), texts::FaultOfName(layerID),
+                "nothing is added") ||
+        RefusedForRemovedView(view, "addRouteLayer", "layer " + layerID)) {
+        return nullptr;
+    }
     std::shared_ptr<RouteLayer> layer(
         new RouteLayer(layerID, zOrder, _manager, std::dynamic_pointer_cast<ZarvoMap>(view)));
     _layers.emplace(layerID, layer);
@@ -47,7 +65,11 @@ std::shared_ptr<RouteLayer> RouteManager::getRouteLayer(const std::string& layer
 
 void RouteManager::removeRouteLayer(const std::string& layerID) {
     const auto entry = _layers.extract(layerID);
-    if (!entry) return;
+    if (!entry) {
+        Logger::logWarn("removeRouteLayer refused: no route layer has the ID " +
+                        texts::Shown(layerID) + "; nothing is removed");
+        return;
+    }
     entry.mapped()->_detach();
     if (const auto view = _view.lock(); view && !view->isRemoved()) {
         _manager->removeRouteLayer(layerID, view->viewName());

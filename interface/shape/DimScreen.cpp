@@ -1,5 +1,7 @@
 #include "zarvo/openapi/shape/DimScreen.h"
 
+#include "interface/module/Answers.h"
+#include "interface/records/Colours.h"
 #include "interface/shape/Sending.h"
 #include "interface/view/RemovedView.h"
 
@@ -25,6 +27,12 @@ void DimScreen::setEnabled(bool enabled) {
 
 void DimScreen::setColor(UIColor color) {
     if (isRefused(_link, "setColor of the dim screen")) return;
+    constexpr char kItem[] = "for the dim screen";
+    if (Refuses("setColor", kItem, colours::FaultOf(color, "its colour"), "it keeps its colour")) {
+        return;
+    }
+    TellCapped("setColor", kItem, colours::CapOf(color, "its colour"));
+    color = colours::Capped(color);
     _color = color;
     _link.send(&Protocol::setDimColor, color);
 }

@@ -1,6 +1,9 @@
 #include "zarvo/openapi/shape/ShapeManager.h"
 
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Styles.h"
+#include "interface/records/Texts.h"
 #include "interface/shape/Sending.h"
 #include "interface/view/RemovedView.h"
 
@@ -9,6 +12,12 @@ namespace zarvo::openapi {
 using Protocol = bridge::MapVectorShapeManagerProtocol;
 
 void ShapeManager::addPolylineStyleSet(const PolylineStyleSet& styleSet) {
+    const std::string item = texts::ItemNamed("style set", styleSet.styleSetID);
+    if (Refuses("addPolylineStyleSet", item, texts::FaultOfName(styleSet.styleSetID),
+                "nothing is added") ||
+        Refuses("addPolylineStyleSet", item, styles::FaultOf(styleSet), "nothing is added")) {
+        return;
+    }
     _link.send(&Protocol::createPolylineStyleSet, styleSet);
 }
 
@@ -19,7 +28,11 @@ std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layer
         Logger::logWarn("ShapeLayer " + layerID + " already exists.");
         return existing;
     }
-    if (RefusedForRemovedView(_link.view(), "addShapeLayer", "layer " + layerID)) return nullptr;
+    if (Refuses("addShapeLayer", texts::ItemNamed("layer", layerID), texts::FaultOfName(layerID),
+                "nothing is added") ||
+        RefusedForRemovedView(_link.view(), "addShapeLayer", "layer " + layerID)) {
+        return nullptr;
+    }
     _link.send(&Protocol::createShapeLayer, layerID, zOrder, passType);
     std::shared_ptr<ShapeLayer> layer(new ShapeLayer(_link, layerID, zOrder));
     _shapeLayers.emplace(layerID, layer);
@@ -33,7 +46,11 @@ std::shared_ptr<ShapeLayer> ShapeManager::getShapeLayer(const std::string& layer
 
 void ShapeManager::removeShapeLayer(const std::string& layerID) {
     const auto entry = _shapeLayers.extract(layerID);
-    if (!entry) return;
+    if (!entry) {
+        Logger::logWarn("removeShapeLayer refused: no shape layer has the ID " +
+                        texts::Shown(layerID) + "; nothing is removed");
+        return;
+    }
     entry.mapped()->_shapes.dispose();
     _link.send(&Protocol::removeShapeLayer, entry.key());
 }

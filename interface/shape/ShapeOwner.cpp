@@ -1,5 +1,8 @@
 #include "zarvo/openapi/shape/ShapeOwner.h"
 
+#include "interface/module/Answers.h"
+#include "interface/records/Styles.h"
+#include "interface/records/Texts.h"
 #include "interface/shape/Sending.h"
 #include "interface/view/RemovedView.h"
 
@@ -8,6 +11,12 @@ namespace zarvo::openapi {
 using bridge::ShapeProtocol;
 
 void ShapeOwner::addPolygonStyleSet(const PolygonStyleSet& styleSet) {
+    const std::string item = texts::ItemNamed("style set", styleSet.styleSetID);
+    if (Refuses("addPolygonStyleSet", item, texts::FaultOfName(styleSet.styleSetID),
+                "nothing is added") ||
+        Refuses("addPolygonStyleSet", item, styles::FaultOf(styleSet), "nothing is added")) {
+        return;
+    }
     _link.send(&ShapeProtocol::createPolygonStyleSet, styleSet);
 }
 

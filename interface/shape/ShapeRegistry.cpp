@@ -1,5 +1,6 @@
 #include "zarvo/openapi/shape/ShapeRegistry.h"
 
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
@@ -111,6 +112,12 @@ std::string ShapeRegistry::_refusalOf() const {
                     : std::string(Refusals<S>::kAddCutOut) + " refused on the dim screen";
 }
 
+template <class S>
+std::string ShapeRegistry::_batchOf() const {
+    return _layerID ? std::string(Refusals<S>::kAdd) + "s in layer " + *_layerID
+                    : std::string(Refusals<S>::kAddCutOut) + "s on the dim screen";
+}
+
 std::optional<std::string> ShapeRegistry::_faultOfGoneLayer() const {
     return FaultOfGoneLayer(_link.view(), /*layerRemoved=*/false);
 }
@@ -170,8 +177,14 @@ Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
     }
     Shapes<S> shapes;
     bridge::NewShapes<typename S::Options> newShapes;
-    for (const auto& option : options) {
-        if (!option.isValid() || faultOf(option)) continue;
+    PassedOver passedOver;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto& option = options[i];
+        if (passedOver.take(i, option.isValid()
+                                   ? faultOf(option)
+                                   : std::optional<std::string>("it has no outline to draw"))) {
+            continue;
+        }
         if (!_isTaken(option.shapeID)) {
             shapes.push_back(_register<S>(option));
             newShapes.push_back({shapes.back()->shapeID(), &option});
@@ -179,6 +192,8 @@ Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
             shapes.push_back(std::move(existing));
         }
     }
+
+    passedOver.tell(_batchOf<S>(), options.size());
 
     // These batches differ from all others in two points, as DimScreen tells the host.
     const bool isMovableCutOut = _link.isDimmed() && std::is_same_v<S, PolygonShape>;

@@ -43,6 +43,20 @@ inline bool RefusedOnRemovedView(const ViewBase& view, const char* operation) {
     return true;
 }
 
+/// Why a call on a shape or route cannot reach the map, as the end of a warning, or nothing while
+/// it and its view stand. `view` is null once the item or its layer has been removed, or its map
+/// view is gone. Once the engine has stopped it throws, as every call does.
+inline std::optional<std::string> FaultOfRemovedItem(const std::shared_ptr<ViewBase>& view) {
+    if (view && !view->isRemoved()) return std::nullopt;
+    if (view) {
+        view->engineInterface()->checkInitialized();
+        return "its view " + view->viewName() +
+               " has been removed; add the view again and use the object that it gives";
+    }
+    return std::string(
+        "it or its layer has been removed; add it again and use the object that it gives");
+}
+
 /// Why nothing can be added to a layer any more, as the end of a warning, or nothing while it and
 /// its view stand. `view` is null once the layer has been cut off from it.
 inline std::optional<std::string> FaultOfGoneLayer(const std::shared_ptr<ViewBase>& view,

@@ -1,6 +1,5 @@
 #include "zarvo/openapi/view/Vialook.h"
 
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "bridge/protocol/PanoramaProtocols.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Angles.h"
 #include "interface/records/Places.h"
 #include "interface/view/RemovedView.h"
 #include "interface/view/ViewRects.h"
@@ -15,20 +15,10 @@
 namespace zarvo::openapi {
 namespace {
 
-std::string numberText(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 /// Why `what` cannot be a direction, as the end of a warning.
 std::optional<std::string> faultOfAngles(const std::string& what, double pan, double tilt) {
-    for (const auto& [name, angle] : {std::pair("pan", pan), std::pair("tilt", tilt)}) {
-        if (!std::isfinite(angle)) {
-            return what + "'s " + name + " " + numberText(angle) + " is not finite";
-        }
-    }
-    return std::nullopt;
+    if (auto fault = angles::FaultOf(pan, what + "'s pan")) return fault;
+    return angles::FaultOf(tilt, what + "'s tilt");
 }
 
 std::optional<std::string> faultOfPlace(const std::string& what, const MapPoint& place) {

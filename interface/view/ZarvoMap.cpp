@@ -7,8 +7,12 @@
 #include "bridge/protocol/MapSettingsProtocols.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
 #include "interface/camera/SoundUpdate.h"
+#include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
+#include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
+#include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
 #include "interface/view/ViewRects.h"
 #include "zarvo/openapi/gui/GuiManager.h"
@@ -20,6 +24,9 @@
 
 namespace zarvo::openapi {
 namespace {
+
+/// Buildings are drawn no flatter than this.
+constexpr float kLeastBuildingScale = 0.01F;
 
 /// A view's right and bottom edges are outside it, but its four corners all count.
 bool isInView(CGPoint point, CGSize size) {
@@ -186,12 +193,16 @@ MapPoint ZarvoMap::getPosition(CGPoint point) const {
 bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel, float weight,
                        std::optional<CGRect> inRect) const {
     if (AnswersAsRemoved(*this)) return false;
-    if (mapPoints.size() < 2) return true;
-    if (const auto fault = places::FaultOfPoints(mapPoints)) {
-        Logger::logWarn("canShow refused on view " + viewName() + ": " + *fault +
-                        "; it answers false");
+    const std::string item = "on view " + viewName();
+    if (Refuses("canShow", item, amounts::FaultOfCount(mapPoints.size(), 1, "point"),
+                "it answers false") ||
+        Refuses("canShow", item, places::FaultOfPoints(mapPoints), "it answers false") ||
+        Refuses("canShow", item, amounts::FaultOfFactor(weight, "its weight"),
+                "it answers false")) {
         return false;
     }
+    // A single point fits at every level.
+    if (mapPoints.size() < 2) return true;
     return _cameraManager->canShowArea(AreaRect::fromPoints(mapPoints), inRect.value_or(viewRect()),
                                        atLevel, weight, viewName());
 }
@@ -236,6 +247,11 @@ bool ZarvoMap::isFocused() const {
 
 void ZarvoMap::setMargins(UIEdgeInsets insets) {
     if (RefusedOnRemovedView(*this, "setMargins")) return;
+    if (Refuses("setMargins", "on view " + viewName(),
+                offsets::FaultOfMargins(insets, viewRect().size),
+                "the margins stay as they were")) {
+        return;
+    }
     _insets = insets;
     _viewInfoManager->setVirtualViewport(insets, shared_from_this(), viewName());
 }
@@ -247,6 +263,11 @@ void ZarvoMap::resetMargins() {
 
 void ZarvoMap::changeViewInfoName(const std::string& viewInfoName, bool dev) {
     if (RefusedOnRemovedView(*this, "changeViewInfoName")) return;
+    if (Refuses("changeViewInfoName", "on view " + viewName(),
+                texts::FaultOfName(viewInfoName, "the configuration's name"),
+                "the view keeps its configuration")) {
+        return;
+    }
     _viewInfoManager->changeViewInfoWithViewInfoName(viewInfoName, viewName(), dev);
 }
 
@@ -272,7 +293,14 @@ float ZarvoMap::buildingScale() const {
 
 void ZarvoMap::setBuildingScale(float scale) {
     if (RefusedOnRemovedView(*this, "setBuildingScale")) return;
-    _attrManager->setBuildingScale(std::min(1.0F, scale), viewName());
+    const std::string item = "on view " + viewName();
+    if (Refuses("setBuildingScale", item, amounts::FaultOfNumber(scale, "its scale"),
+                "the buildings keep their scale")) {
+        return;
+    }
+    TellCapped("setBuildingScale", item,
+               amounts::CapOf(scale, kLeastBuildingScale, 1, "its scale"));
+    _attrManager->setBuildingScale(std::clamp(scale, kLeastBuildingScale, 1.0F), viewName());
 }
 
 void ZarvoMap::setPoiEnabled(bool enabled) {

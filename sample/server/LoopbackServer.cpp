@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -12,7 +13,9 @@
 #include <utility>
 
 #include <httplib.h>
+#include <netdb.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <zlib.h>
 
@@ -22,8 +25,24 @@ namespace {
 constexpr const char* kAddress = "127.0.0.1";
 constexpr long kWriteBufferSize = 64 * 1024;
 
+/// Why `address` gives no place to listen on, in the resolver's words.
+std::string resolutionFault(const std::string& address) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    const int fault = ::getaddrinfo(address.c_str(), nullptr, &hints, &found);
+    if (found) ::freeaddrinfo(found);
+    return fault != 0 ? std::string("the address ") + address + " does not resolve (" +
+                            ::gai_strerror(fault) + ")"
+                      : "no socket could be bound there";
+}
+
 /// The connection that this thread serves, which a dropped request closes.
 thread_local socket_t tServedSocket = INVALID_SOCKET;
+/// Flushes what this thread has written to its connection so far.
+thread_local std::function<bool()> tFlushServed;
 
 /// A kept connection occupies its thread, so a pool of fixed size would leave clients waiting.
 /// A thread that has served a connection waits for the next one instead of ending, so threads are
@@ -162,6 +181,13 @@ std::string MakeGzipBomb() {
     return bomb + end;
 }
 
+/// Blocks until the client of this thread's connection closes it or the server stops.
+void HoldConnection() {
+    pollfd held{.fd = tServedSocket, .events = POLLIN | POLLRDHUP, .revents = 0};
+    while (::poll(&held, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
 void PlayHostile(httplib::Response& out, Hostility hostility) {
     static const std::string block(kHostileBlock, 'h');
     const auto send = [](std::size_t length, httplib::DataSink& sink) {
@@ -184,6 +210,20 @@ void PlayHostile(httplib::Response& out, Hostility hostility) {
         case Hostility::GzipBomb: {
             static const std::string bomb = MakeGzipBomb();
             out.set_content(bomb, "application/octet-stream");
+            break;
+        }
+        case Hostility::StalledBody: {
+            const std::string body = std::exchange(out.body, {});
+            out.set_content_provider(
+                body.size() * 2, "application/octet-stream",
+                [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset < body.size()) {
+                        return sink.write(body.data() + offset, body.size() - offset);
+                    }
+                    tFlushServed();
+                    HoldConnection();
+                    return false;
+                });
             break;
         }
         case Hostility::MultipleChoices: out.status = 300; break;
@@ -321,7 +361,10 @@ private:
             port = -1;
         }
         if (port < 0) {
-            const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+            const int error = errno;
+            std::string reason = error != 0 ? std::string(": ") + std::strerror(error) : "";
+            // A name that does not resolve leaves no errno behind.
+            if (reason.empty()) reason = ": " + resolutionFault(address);
             throw std::runtime_error("sample server: cannot listen on " + address + " port " +
                                      std::to_string(endpoint.port) + reason);
         }
@@ -330,6 +373,7 @@ private:
     bool process_and_close_socket(socket_t socket) override {
         if (BufferedStream* stream = _admit(socket)) {
             tServedSocket = socket;
+            tFlushServed = [stream] { return stream->flush(); };
             bool closed = false;
             bool firstRequest = true;
             while (process_request(*stream, false, closed, nullptr)) {
@@ -406,6 +450,12 @@ LoopbackServer::~LoopbackServer() = default;
 void LoopbackServer::route(std::string prefix, Handler handler) {
     const std::scoped_lock lock(_service->mutex);
     _service->routes[std::move(prefix)] = std::make_shared<Handler>(std::move(handler));
+}
+
+LoopbackServer::Handler LoopbackServer::handlerAt(const std::string& prefix) const {
+    const std::scoped_lock lock(_service->mutex);
+    const auto found = _service->routes.find(prefix);
+    return found != _service->routes.end() ? *found->second : Handler();
 }
 
 void LoopbackServer::serve(std::string prefix, Response response) {

@@ -42,6 +42,9 @@ enum class Hostility {
     GzipBomb,
     /// The status "300", with the body that was asked for.
     MultipleChoices,
+    /// The body that was asked for, announced as twice as long, and then a connection held open
+    /// until the client closes it.
+    StalledBody,
 };
 
 /// Where a server listens and what its addresses name.
@@ -90,6 +93,9 @@ public:
 
     /// Answers the paths that begin with `prefix`. The longest prefix wins; with none it is a 404.
     void route(std::string prefix, Handler handler);
+
+    /// The handler routed at exactly `prefix`, to wrap in another; empty when there is none.
+    [[nodiscard]] Handler handlerAt(const std::string& prefix) const;
 
     /// Gives one fixed answer to the paths that begin with `prefix`.
     void serve(std::string prefix, Response response);

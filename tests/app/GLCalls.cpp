@@ -162,6 +162,12 @@ extern "C" GL_APICALL void GL_APIENTRY glDrawElements(GLenum mode, GLsizei count
     passOn(mode, count, type, indices);
 }
 
+// Not counted: the fixtures read the errors after each frame, and the engine never does.
+extern "C" GL_APICALL GLenum GL_APIENTRY glGetError() {
+    static const auto passOn = next<decltype(&glGetError)>("glGetError");
+    return passOn();
+}
+
 // clang-format off
 ZARVO_SETS_STATE(glActiveTexture, (GLenum texture), (texture),
                  integer(GL_ACTIVE_TEXTURE) == texture)
@@ -229,7 +235,6 @@ ZARVO_PASS_ON(void, glGetActiveAttrib, (GLuint program, GLuint index, GLsizei bu
 ZARVO_PASS_ON(void, glGetActiveUniform, (GLuint program, GLuint index, GLsizei bufSize, GLsizei *length, GLint *size, GLenum *type, GLchar *name), (program, index, bufSize, length, size, type, name))
 ZARVO_PASS_ON(GLint, glGetAttribLocation, (GLuint program, const GLchar *name), (program, name))
 ZARVO_PASS_ON(void, glGetBufferParameteriv, (GLenum target, GLenum pname, GLint *params), (target, pname, params))
-ZARVO_PASS_ON(GLenum, glGetError, (), ())
 ZARVO_PASS_ON(void, glGetIntegerv, (GLenum pname, GLint *data), (pname, data))
 ZARVO_PASS_ON(void, glGetProgramiv, (GLuint program, GLenum pname, GLint *params), (program, pname, params))
 ZARVO_PASS_ON(void, glGetProgramInfoLog, (GLuint program, GLsizei bufSize, GLsizei *length, GLchar *infoLog), (program, bufSize, length, infoLog))

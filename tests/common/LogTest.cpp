@@ -1,3 +1,9 @@
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/LogCapture.h"
@@ -26,6 +32,24 @@ TEST(Log, WritesARecurringErrorOnceAndAsItStands) {
     EXPECT_THAT(log.lines(), ElementsAre("[E][XfwCore] 100%s a", "[E][XfwCore] 100%s b"));
 }
 
+TEST(Log, OverlappingCapturesEachHearEveryLineAndOnlyAnObservingOneLetsThemThrough) {
+    testing::internal::CaptureStderr();
+    {
+        const test::LogCapture watching(test::LogCapture::Mode::observe);
+        log2Info("T", "first");
+        {
+            const test::LogCapture keeping;
+            log2Info("T", "second");
+            EXPECT_THAT(keeping.lines(), ElementsAre("[I][T] second"));
+        }
+        log2Info("T", "third");
+        EXPECT_THAT(watching.lines(), ElementsAre("[I][T] first", "[I][T] second", "[I][T] third"));
+    }
+    log2Info("T", "fourth");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[I][T] first\n[I][T] third\n[I][T] fourth\n");
+}
+
 TEST(Log, GoesToStandardErrorUnlessTheDebugConsoleIsOn) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -35,6 +59,41 @@ TEST(Log, GoesToStandardErrorUnlessTheDebugConsoleIsOn) {
     log2Info("T", "sink");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[I][T] sink\n");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[I][T] console\n");
+}
+
+// The sink is called one line at a time from every thread; a line it logs itself goes to standard
+// error, and it may hand over to another sink, so that each line reaches exactly one of them.
+TEST(Log, SinkThatLogsAndReplacesItselfGetsEachLineOnceWhileOtherThreadsLog) {
+    constexpr int kThreads = 4;
+    constexpr int kLines = 200;
+    std::atomic<int> first{0}, second{0};
+    int inside = 0;  // guarded by the sink's one call at a time
+    const LogSink secondSink = [&](LogSeverity, std::string_view) { ++second; };
+    const LogSink previous = setLogSink([&](LogSeverity, std::string_view) {
+        ++inside;
+        if (first++ == kLines) {
+            log2Info("T", "from inside the sink");
+            (void)setLogSink(secondSink);
+        }
+    });
+    testing::internal::CaptureStderr();
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([] {
+                for (int line = 0; line < kLines; ++line)
+                    log2Info("T", "line %d", line);
+            });
+        }
+    }
+    const std::string written = testing::internal::GetCapturedStderr();
+    (void)setLogSink(previous);
+    EXPECT_EQ(first + second, kThreads * kLines);
+    // Lines that were on their way when it handed over still reach it.
+    EXPECT_GT(first, kLines);
+    EXPECT_GT(second, 0);
+    EXPECT_EQ(inside, first);
+    EXPECT_EQ(written, "[I][T] from inside the sink\n");
 }
 
 TEST(Log, LevelStartsAt300) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/content/Json.h"
 
 namespace zarvo::content {
@@ -81,6 +83,24 @@ TEST(PartialJson, BreaksAtTextAfterTheFirstValue) {
             EXPECT_TRUE(document.isWhole(document.root())) << "the first value itself is whole";
         }
     }
+}
+
+TEST(LeaveOutTextsNotUtf8, DropsMembersAndEmptiesArrayTextsAndTellsTheFirstPlaceOnce) {
+    auto root = *ParseJson(R"({"a": {"list": ["ok", "\u00e9", "\udcff", 3], "name": "\udc80"},
+                              "b\udcff": 1, "c": "fine"})");
+    const test::LogCapture log;
+    {
+        common::ContentTexts texts("the document d");
+        LeaveOutTextsNotUtf8(root, texts);
+        EXPECT_EQ(texts.refused(), 3U);
+    }
+    EXPECT_EQ(root.toStyledString(),
+              Json::Value(*ParseJson(R"({"a": {"list": ["ok", "\u00e9", "", 3]}, "c": "fine"})"))
+                  .toStyledString());
+    // The bytes of a name that is not UTF-8 stay out of the line.
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"[W][XfwCore] the document d: the text at "
+                                                    "a.list[2] stops being UTF-8 at byte 0; 3 "
+                                                    "texts are left out"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <json/reader.h>
 
 #include "tests/gui/PanelTest.h"
+#include "tests/support/LogCapture.h"
 #include "zarvo/gui/builder/GuiComponentData.h"
 #include "zarvo/gui/component/AnimationBitmap.h"
 #include "zarvo/gui/component/Buttons.h"
@@ -268,6 +269,30 @@ TEST_F(Building, BadInputDrawsNothingAndDisturbsNoOtherWidget) {
     EXPECT_TRUE(areaIs(picture, {10, 150, 20, 20}, kRed));
     EXPECT_TRUE(areaIs(picture, {200, 200, 20, 20}, kRed));
     EXPECT_TRUE(test::pixelIs(picture, 100, 100, kBackground));
+}
+
+TEST_F(Building, AWidgetWhoseBuildingThrowsIsLeftOutOnceAndTheRestIsDrawn) {
+    // A text box converts its texts while it is built; a Latin-1 one throws there.
+    builder::TextBoxData box;
+    box.id = "box";
+    builder::TextData latin1;
+    latin1.text = "\xE9"
+                  "cole";
+    box.texts.push_back(latin1);
+    auto red = std::make_shared<builder::BitmapData>();
+    red->image = filled(20, 20, kRed);
+
+    test::LogCapture log;
+    const auto broken =
+        addPanel([&](TestPanel& panel) { panel.addRootComponent(box.build(&panel, nullptr)); });
+    addPanel([&](TestPanel& panel) { panel.addRootComponent(red->build(&panel, nullptr)); },
+             {.position = {100, 100}});
+    broken->invalidate();
+    for (int i = 0; i < 30; ++i)
+        (void)draw();
+    EXPECT_TRUE(areaIs(draw(), {100, 100, 20, 20}, kRed));
+    EXPECT_FALSE(broken->isShow());
+    EXPECT_EQ(log.count("is left out: not a UTF-8 string"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/MapViewTest.h"
 #include "zarvo/gui/CustomWidgetManagers.h"
 #include "zarvo/gui/GuiManagerFactory.h"
@@ -63,6 +64,25 @@ TEST_F(CustomWidgets, InfoWindowsStandAtTheirMapPositions) {
     EXPECT_TRUE(areaIs(draw(), {150, 110, 16, 16}, kRed));
     windows.setPosition("w", {-30, 0, 0});
     EXPECT_TRUE(areaIs(draw(), {90, 110, 16, 16}, kRed));
+}
+
+TEST_F(CustomWidgets, ReleasedManagersAddNothingAndTellTheFirstCallOnce) {
+    auto& sprites =
+        add<CustomSpriteManager>(factory::CreateCustomSpriteManager(engine().get(), &view()));
+    auto& windows = add<CustomInfoWindowManager>(
+        factory::CreateCustomInfoWindowManager(engine().get(), &view()));
+    const test::LogCapture log;
+    sprites.release();
+    windows.release();
+    for (int time = 0; time < 2; ++time) {
+        sprites.addSprite("a", {.component = square(kRed)});
+        windows.addSprite("w", {.body = square(kRed)});
+    }
+    sprites.show("a");
+    windows.show("w");
+    EXPECT_EQ(sprites.getSprite("a"), nullptr);
+    EXPECT_EQ(log.count("custom_sprite_manager is released: addSprite answers nothing"), 1);
+    EXPECT_EQ(log.count("custom_info_window_manager is released: addSprite answers nothing"), 1);
 }
 
 }  // namespace

@@ -115,6 +115,15 @@ TEST_F(InfoWindows, ANameIsUniqueAndAnUnknownOneGivesThePlaceholder) {
     EXPECT_NE(layer->getInfoWindow("shop"), first);
 }
 
+TEST_F(InfoWindows, ADisabledLayerDrawsNoWindowUntilEnabledAgain) {
+    layer->addInfoWindow(bubble("shop", {30, 0, 0}))->show();
+    EXPECT_TRUE(areaIs(draw(), {140, 100, 36, 16}, kRed));
+    layer->disable();
+    EXPECT_TRUE(areaIs(draw(), {140, 100, 36, 16}, kBackground));
+    layer->enable();
+    EXPECT_TRUE(areaIs(draw(), {140, 100, 36, 16}, kRed));
+}
+
 TEST_F(InfoWindows, AWindowWithoutABodyOrTailDrawsNothing) {
     const auto window = layer->addInfoWindow({.name = "empty"});
     window->show();
@@ -142,12 +151,13 @@ TEST_F(InfoWindows, DropIntoPlaceAndForgetTheirWindowsAfterwards) {
     drop.start();
     EXPECT_TRUE(window->isShow());
     // Screen y runs down, world y up: 100 pixels up the screen is 100 units north.
-    EXPECT_NEAR(window->getPosition().y, 100.0, 1.0);
+    EXPECT_NEAR(window->getDrawnPosition().y, 100.0, 1.0);
+    EXPECT_EQ(window->getPosition(), Vector3d(0, 0, 0)) << "only where it is drawn is lifted";
     runFor(milliseconds(250));
-    EXPECT_NEAR(window->getPosition().y, 50.0, 5.0);
+    EXPECT_NEAR(window->getDrawnPosition().y, 50.0, 5.0);
     runFor(milliseconds(300));
     EXPECT_FALSE(drop.isStart());
-    EXPECT_NEAR(window->getPosition().y, 0.0, 1e-6);
+    EXPECT_NEAR(window->getDrawnPosition().y, 0.0, 1e-6);
 
     // Windows are added anew for every play, and a cleared one leaves nothing behind.
     const auto other = layer->addInfoWindow(bubble("cafe", {50, 0, 0}));
@@ -214,11 +224,11 @@ TEST_F(DenseInfoWindows, DropFromTheirHeightTimesTheDisplayScale) {
         drop.enable();
         drop.addInfoWindow(window);
         drop.start();
-        EXPECT_NEAR(window->getPosition().y, top, 1.0);
+        EXPECT_NEAR(window->getDrawnPosition().y, top, 1.0);
         runFor(milliseconds(250));
-        EXPECT_NEAR(window->getPosition().y, top / 2, top / 20);
+        EXPECT_NEAR(window->getDrawnPosition().y, top / 2, top / 20);
         drop.stop();
-        EXPECT_EQ(window->getPosition(), Vector3d(0, 0, 0));
+        EXPECT_EQ(window->getDrawnPosition(), Vector3d(0, 0, 0));
         drop.release();
     }
 }

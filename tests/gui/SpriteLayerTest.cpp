@@ -104,6 +104,23 @@ TEST_F(Sprites, AnInvisibleLayerHidesItsSpritesUntilVisibleAgain) {
     EXPECT_TRUE(areaIs(draw(), {22, 22, 36, 36}, kRed));
 }
 
+TEST_F(Sprites, ADisabledLayerNeitherDrawsNorHearsTapsUntilEnabledAgain) {
+    layer->addSprite(buttonSprite("menu"))->show();
+    EXPECT_TRUE(areaIs(draw(), {22, 22, 36, 36}, kRed));
+    // Tapped at once, before a frame has drawn what is left.
+    layer->disable();
+    fingers.tap({40, 40});
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_TRUE(areaIs(draw(), {22, 22, 36, 36}, kBackground));
+    fingers.tap({40, 40});
+    EXPECT_THAT(told(), IsEmpty());
+
+    layer->enable();
+    EXPECT_TRUE(areaIs(draw(), {22, 22, 36, 36}, kRed));
+    fingers.tap({40, 40});
+    EXPECT_THAT(told(), ElementsAre("menu/ok"));
+}
+
 TEST_F(Sprites, ASpriteWithoutAComponentDrawsNothing) {
     const auto sprite = layer->addSprite({.name = "empty"});
     sprite->show();

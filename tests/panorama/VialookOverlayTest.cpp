@@ -102,8 +102,8 @@ TEST_F(VialookOverlays, RoadNamesStandTowardsTheirSpotsBelowTheHorizonInSpotOrde
     EXPECT_GT(textPixels, 20);
 }
 
-TEST_F(VialookOverlays, ARoadNameThatCannotBeBuiltIsLeftOutAndTheRestDrawn) {
-    // The first name is Latin-1, which no text field takes.
+TEST_F(VialookOverlays, ARoadNameThatIsNotUtf8IsLeftOutAndTheRestDrawn) {
+    // The first name is Latin-1: the document is read without it.
     compass.spots = {{"501",
                       "\xE9"
                       "cole",
@@ -113,7 +113,8 @@ TEST_F(VialookOverlays, ARoadNameThatCannotBeBuiltIsLeftOutAndTheRestDrawn) {
     showCompass({.type = VialookLookAt::Type::PanTilt, .pan = kPi / 2, .tilt = kLabelTilt});
     const auto& labels = roadNames().getRoadNameGuis();
     ASSERT_EQ(labels.size(), 2U);
-    EXPECT_FALSE(labels[0]->isShow());
+    EXPECT_EQ(labels[0]->getRoadName(), "");
+    EXPECT_EQ(labels[1]->getRoadName(), "Beta");
     EXPECT_TRUE(labels[1]->isShow());
 
     // Beta stands where the east is looked at, drawn as it would be alone.
@@ -129,7 +130,8 @@ TEST_F(VialookOverlays, ARoadNameThatCannotBeBuiltIsLeftOutAndTheRestDrawn) {
     for (int i = 0; i < 30; ++i) {
         (void)draw();
     }
-    EXPECT_EQ(log.count("the widget \"vialook_roadname_0\" is left out: not a UTF-8 string"), 1);
+    EXPECT_EQ(log.count("st_name stops being UTF-8 at byte 0; it is left out"), 1);
+    EXPECT_EQ(log.count("is left out: not a UTF-8 string"), 0);
 }
 
 TEST_F(VialookOverlays, NamelessSpotsAndAMissingPinDrawNothing) {
@@ -196,13 +198,17 @@ TEST_F(VialookOverlays, MarkersWaitForThePanoramaOfTheirRequest) {
     ASSERT_TRUE(finishMove());
     scene().requestVialook(panorama(3).id, positionOf(3),
                            {{.type = PanoramaMarkerData::Type::PanTilt, .pan = 1, .tilt = 0}}, {});
-    // While that loads, showing the panorama on show again is refused, and places nothing.
+    // While that loads, showing the panorama on show again is refused, and places nothing; the
+    // refusal is told once the request has been answered.
     events.clear();
     scene().moveTo(0);
-    ASSERT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}}));
+    EXPECT_TRUE(events.empty());
     EXPECT_TRUE(markers().getPanoramaMarkers().empty());
 
     ASSERT_TRUE(finishMove());
+    frame();
+    EXPECT_EQ(events.front(), (HeardEvent{0, 0, panorama(3).id}));
+    EXPECT_EQ(events.back(), (HeardEvent{0, 4, ""}));
     const auto& around = markers().getPanoramaMarkers();
     ASSERT_EQ(around.size(), 1U);
     EXPECT_TRUE(around.contains(panorama(3).id));

@@ -107,10 +107,23 @@ private:
 constexpr VialookLookAt kLevelNorth{.type = VialookLookAt::Type::PanTilt, .pan = 0, .tilt = 0};
 
 TEST_F(VialookScene, RequestByIdShowsThePanoramaAndReportsEachStep) {
+    // The result's event carries the neighbours of the panorama.
+    std::vector<std::string> spotsHeard;
+    engine()->getViewManager(view())->getAppEventManager()->addEventListener(
+        app::event::EventCategory::Panorama, app::event::PanoramaEventType::RequestResult,
+        base::event::makeListener([&spotsHeard](const base::event::Event& event) {
+            for (const auto& spot : dynamic_cast<const app::event::VialookEvent&>(event).getSpots())
+                spotsHeard.push_back(spot->getPanoId());
+        }));
     scene().requestVialook(panorama(2).id, positionOf(2), kLevelNorth);
     ASSERT_TRUE(finishMove());
     const std::vector<HeardEvent> expected{{0, 0, panorama(2).id}, {2, 0, ""}, {2, 4, ""}};
     EXPECT_EQ(events, expected);
+    std::vector<std::string> spots;
+    for (const auto& spot : scene().getResultData()->getSpots())
+        spots.push_back(spot->getPanoId());
+    EXPECT_EQ(spots.size(), 2U);
+    EXPECT_EQ(spotsHeard, spots);
     // The documents give centimetres.
     EXPECT_NEAR((cameraPosition() - positionOf(2)).length(), 0, 0.02);
     EXPECT_TRUE(scene().isReady());
@@ -496,9 +509,10 @@ TEST_F(VialookScene, MovesToTheEarlierPanoramaAndBack) {
     ASSERT_TRUE(finishMove());
     events.clear();
     scene().moveTo(1);
-    scene().moveTo(0);  // While moving.
+    scene().moveTo(0);  // While moving: refused, and told so once the move has ended.
     ASSERT_TRUE(finishMove());
-    EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 3, ""}, {2, 1, ""}, {2, 4, ""}}));
+    frame();
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{2, 1, ""}, {2, 4, ""}, {0, 4, ""}}));
     EXPECT_EQ(shownId(), panorama(2).pasts.front());
     EXPECT_FALSE(requestsNaming("/vialook/images/street/901/901.jpg").empty());
 
@@ -752,7 +766,7 @@ TEST_F(VialookScene, MoveTurnsTheCameraAsAskedAndTheNextMoveKeepsIt) {
 namespace zarvo::test {
 namespace {
 
-TEST_F(VialookScene, RequestRefusedForALoadInFlightStillSetsTheLookDirection) {
+TEST_F(VialookScene, RequestRefusedForALoadInFlightLeavesTheFirstItsLookAndIsToldAfterIt) {
     const CompassPanorama compass{.angle = 30, .position = positionOf(0)};
     compass.serveOn(sampleServer.server());
     const auto open = std::make_shared<std::atomic<bool>>(false);
@@ -771,11 +785,13 @@ TEST_F(VialookScene, RequestRefusedForALoadInFlightStillSetsTheLookDirection) {
         {.type = VialookLookAt::Type::PanTilt, .pan = std::numbers::pi_v<float>});
     *open = true;
     ASSERT_TRUE(finishMove());
+    frame();
     EXPECT_EQ(events.front(), (HeardEvent{0, 0, compass.id}));
+    EXPECT_EQ(events.back(), (HeardEvent{0, 4, ""}));
     EXPECT_EQ(requestsNaming("/vialook/info/" + panorama(3).id).size(), 0U);
     const Picture picture = settle();
     EXPECT_TRUE(pixelIs(picture, surface().bounds().width / 2, surface().bounds().height / 2,
-                        CompassPanorama::kSouth, 8));
+                        CompassPanorama::kEast, 8));
 }
 
 }  // namespace

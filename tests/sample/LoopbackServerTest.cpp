@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <zlib.h>
@@ -109,10 +110,22 @@ TEST(LoopbackServer, HostileAnswersAreWhatTheyClaimAndEndWithTheirClient) {
     EXPECT_TRUE(test::waitUntil([&] { return server.openConnectionCount() == 0; }));
 }
 
-TEST(LoopbackServer, ListensWhereItsEndpointSaysOrRefusesToStart) {
+TEST(LoopbackServer, ListensWhereItsEndpointSaysOrRefusesToStartSayingWhy) {
     LoopbackServer first;
-    EXPECT_THROW(LoopbackServer(Protocol::Https, Identity::Loopback, {.port = first.port()}),
-                 std::runtime_error);
+    const struct {
+        Endpoint endpoint;
+        std::string why;
+    } refusals[] = {
+        {{.port = first.port()},
+         "port " + std::to_string(first.port()) + ": Address already in use"},
+        {{.host = "nosuch.invalid"},
+         "cannot listen on nosuch.invalid port 0: the address nosuch.invalid does not resolve ("},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.why);
+        EXPECT_THAT([&] { LoopbackServer(Protocol::Http, Identity::Loopback, refusal.endpoint); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal.why)));
+    }
 
     LoopbackServer named(Protocol::Https, Identity::Loopback, {.host = "127.0.0.1"});
     named.serve("/", {.body = "named"});

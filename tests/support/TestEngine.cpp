@@ -93,8 +93,11 @@ void TestEngine::resize(int width, int height) {
 }
 
 bool TestEngine::frame(std::chrono::milliseconds time) {
+    _checks.frameBegins();
     _clock.advance(time);
-    return _engine->render();
+    const bool drew = _engine->render();
+    _checks.frameEnded();
+    return drew;
 }
 
 void TestEngine::runFor(std::chrono::milliseconds time) {

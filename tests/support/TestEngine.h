@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/FrameChecks.h"
 #include "tests/support/GLSurface.h"
 #include "tests/support/SteppedClock.h"
 #include "tests/support/TempFolder.h"
@@ -31,6 +32,8 @@ public:
 
     [[nodiscard]] const std::shared_ptr<app::IAppEngine>& engine() const { return _engine; }
     [[nodiscard]] SteppedClock& clock() { return _clock; }
+    /// What each frame is checked for, and what a test allows it.
+    [[nodiscard]] FrameChecks& frameChecks() { return _checks; }
 
     /// Adds or replaces a file below the bundle's root, before it is first read.
     void writeAsset(const std::string& path, std::string_view content);
@@ -66,6 +69,7 @@ public:
     [[nodiscard]] Picture draw();
 
 private:
+    FrameChecks _checks;
     GLSurface& _surface;
     SteppedClock _clock;
     TempFolder _bundle;

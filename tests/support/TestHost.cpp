@@ -107,9 +107,11 @@ ZarvoMap& TestHost::map() {
 
 bool TestHost::frame(std::chrono::milliseconds time) {
     const int before = _presentedCount;
+    _checks.frameBegins();
     _clock.advance(time);
     RunLoop::mainRunLoop().turn();
     if (_container) awaitMetalFrame(*_container);
+    _checks.frameEnded();
     return _presentedCount != before;
 }
 

@@ -7,6 +7,7 @@
 
 #include <zarvo/ZarvoMapOpenAPI.h>
 
+#include "tests/support/FrameChecks.h"
 #include "tests/support/Picture.h"
 #include "tests/support/SteppedClock.h"
 #include "tests/support/TempFolder.h"
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] openapi::ZVController& controller() { return *_controller; }
     [[nodiscard]] openapi::InputRouter& input() { return _input; }
     [[nodiscard]] SteppedClock& clock() { return _clock; }
+    /// What each frame is checked for, and what a test allows it.
+    [[nodiscard]] FrameChecks& frameChecks() { return _checks; }
     [[nodiscard]] const TempFolder& folder() const { return _folder; }
 
     /// For what the public interface cannot show.
@@ -103,6 +106,7 @@ private:
     bool _hasPendingLoads() const;
     void _finishBackgroundJobs();
 
+    FrameChecks _checks;
     TempFolder _folder;
     SteppedClock _clock;
     Picture _picture;

@@ -272,7 +272,8 @@ TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesOrChangesNoItem) {
     options.polygons.emplace_back();
     options.polygons.back().exteriorRing = Primitives::getCirclePoints(100);
     const auto shape = map().getShapeManager()->addShapeLayer("zones", 1)->addPolygonShape(options);
-    RouteOptions trip{.routeID = "trip"};
+    map().getRouteManager()->addRouteStyleSet({.styleSetID = "line", .styles = {{{{.width = 4}}}}});
+    RouteOptions trip{.routeID = "trip", .styleID = "line"};
     trip.segments = {RouteSegment{.points = {kPlace, {127.01, 37.5}}}};
     const auto route = map().getRouteManager()->addRouteLayer("trips", 1)->addRoute(trip);
     const auto window = InfoWindow::create("shop");
@@ -306,7 +307,7 @@ TEST_F(CarelessCamera, APlaceThatTheMapCannotShowMovesOrChangesNoItem) {
         {"changeStyleAndData refused for route trip in layer trips: segment 0's point 1 has no "
          "coordinate",
          [&] {
-             route->changeStyleAndData("", {RouteSegment{.points = {kPlace, MapPoint()}}});
+             route->changeStyleAndData("line", {RouteSegment{.points = {kPlace, MapPoint()}}});
          }},
         {"changeStyleAndData refused for shape zone: polygon 0's offset 2 (nan, nan) is not finite",
          [&] {

@@ -38,7 +38,7 @@ TEST_F(CarelessLaterHost, ViewRectanglesThatCannotBeDrawnAreRefusedAsAddViewRefu
         {"setViewRect",
          {.origin = {kNaN, 0}, .size = {100, 100}},
          "its origin, (nan, 0) points, is not finite"},
-        {"setViewRect", {.size = {-50, -50}}, "its size, -50 x -50 points, is less than a pixel"},
+        {"setViewRect", {.size = {-50, -50}}, "its size, -50 x -50 points, is negative"},
         {"resizeSubView", {.size = {0, 0}}, "its size, 0 x 0 points, is less than a pixel"},
         {"resizeSubView", {.size = {kNaN, kNaN}}, "its size, nan x nan points, is not finite"},
         {"resizeSubView",
@@ -390,6 +390,51 @@ TEST_F(RemovedMapView, EachSetterAndCommandIsRefusedWithOneWarningAndLeavesTheNe
     EXPECT_FALSE(old->getTrackingManager()->isTrackingRoll());
     EXPECT_FALSE(renewed->getTrackingManager()->isTracking());
     EXPECT_FALSE(old->dimScreen()->isEnabled());
+}
+
+TEST_F(RemovedMapView, ItsItemsAndLayersRefuseTheirCallsAndReachNoNamesakeOfTheNewView) {
+    const std::string fault =
+        "its view old has been removed; add the view again and use the object that it gives";
+    struct Case {
+        std::string warning;
+        std::function<void()> make;
+    };
+    const std::vector<Case> kCases{
+        {"show refused for POI shop of layer places: " + fault, [this] { poi->show(); }},
+        {"setPosition refused for POI shop of layer places: " + fault,
+         [this] {
+             poi->setPosition({10.02, 10.02});
+         }},
+        {"addBadge refused for POI shop of layer places: " + fault,
+         [this] {
+             static const std::vector<std::uint8_t> kWhite(4, 255);
+             poi->addBadge({.badgeID = "b", .image = UIImage::fromRGBA(1, 1, kWhite)});
+         }},
+        {"setRank refused for POI shop of layer places: " + fault, [this] { poi->setRank(3); }},
+        {"showAllPois refused for layer places: " + fault, [this] { places->showAllPois(); }},
+        {"removePoi refused for layer places: " + fault, [this] { places->removePoi("shop"); }},
+        {"setZOrder refused for layer places: " + fault, [this] { places->setZOrder(2); }},
+    };
+    const auto twin = renewed->getLabelManager()->getLabelLayer("places")->getPoi("shop");
+    ASSERT_TRUE(twin);
+    const MapPoint place = twin->position();
+    for (const Case& misuse : kCases) {
+        SCOPED_TRACE(misuse.warning);
+        const LogCapture log;
+        misuse.make();
+        settle();
+        EXPECT_EQ(log.count(misuse.warning), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("[W]"), 1);
+        EXPECT_FALSE(twin->isShow());
+        EXPECT_EQ(twin->position(), place);
+        EXPECT_EQ(twin->rank(), 0);
+    }
+    // Its layer answers as one without a map.
+    const LogCapture log;
+    EXPECT_EQ(places->getPoi("shop"), nullptr);
+    EXPECT_TRUE(places->getAllPois().empty());
+    EXPECT_FALSE(poi->position().hasCoordinate());
+    EXPECT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
 }
 
 TEST_F(RemovedMapView, GettersAnswerAsAViewWithoutAMapAndReadNothingOfTheNewView) {

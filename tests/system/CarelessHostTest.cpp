@@ -193,6 +193,29 @@ TEST_F(CarelessHost, ACallFromAnotherThreadThanTheLoopsIsToldOfOnce) {
     EXPECT_EQ(map().zoomLevel(), 15);
 }
 
+class CarelessOverlays : public HostTest {};
+
+TEST_F(CarelessOverlays, AnOverlayThatTheConfigurationLacksIsToldOfAndOneThatItHasIsNot) {
+    serveConfig("map", configDocument(
+                           R"({"id": "nothing", "type": "nothing"})",
+                           R"({"name": "traffic", "layers": [{"id": "t", "type": "nothing"}]})"));
+    map();
+    settle();
+    const LogCapture log;
+    map().showOverlay("traffic");
+    settle();
+    EXPECT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+
+    map().showOverlay("no-such-overlay");
+    settle();
+    EXPECT_EQ(log.count("showOverlay for view map: its configuration has no overlay "
+                        "\"no-such-overlay\"; it is shown once a configuration that has one is "
+                        "loaded"),
+              1)
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("[W]"), 1);
+}
+
 class CarelessGLHost : public HostTest {
 protected:
     CarelessGLHost() : HostTest({.renderMode = RenderMode::openGL}) {}

@@ -1,9 +1,11 @@
 // A map that pans over tiles from a hostile server holds about as much memory as one that pans
 // over tiles from a sound server. Each flight runs in a process of its own, this program again,
 // so that no flight starts from pages that an earlier one left behind.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <fcntl.h>
@@ -14,6 +16,8 @@
 #include <unistd.h>
 
 #include "sample/SampleServer.h"
+#include "tests/support/ClientTimeOuts.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestHost.h"
 
@@ -110,6 +114,41 @@ TEST(HostileServer, PeakMemoryStaysNearThatOfASoundServer) {
         EXPECT_GT(peak, 0) << name;
         EXPECT_LE(static_cast<double>(peak), kMostGrowth * static_cast<double>(sound)) << name;
     }
+}
+
+TEST(HostileServer, AStalledBodyIsAskedForAsOftenAsASilentServerIsAndItsAddressToldOnce) {
+    sample::SampleServer server;
+    TestHost host({server.configAddress(), server.fontAddress()},
+                  {.size = {256, 256}, .screenScale = 1});
+    ZarvoMap& map = host.map();
+    host.settle();
+
+    const LogCapture log;
+    server.server().forgetRequests();
+    server.server().setFaults({.hostileShare = 1, .hostility = sample::Hostility::StalledBody});
+    const MapPoint centre = MapviewInfo::standardPosition();
+    map.moveCamera(CameraUpdate::makeWithTarget(
+        MapPoint(centre.wgsCoord().longitude + kReach, centre.wgsCoord().latitude - kReach), 16, 0,
+        0, map));
+    host.finishWork();
+    server.server().setFaults({});
+
+    std::map<std::string, int> asked;
+    for (const auto& request : server.server().requests()) {
+        if (request.path.starts_with("/tiles/")) ++asked[request.path];
+    }
+    ASSERT_FALSE(asked.empty());
+    for (const auto& [askedPath, times] : asked) {
+        const std::string& path = askedPath;
+        EXPECT_TRUE(arrivedAsLoads(times, connectionTimeOuts(log, path), 5)) << path;
+        const int told = static_cast<int>(std::ranges::count_if(log.lines(), [&](const auto& line) {
+            return line.find("cannot load") != std::string::npos &&
+                   line.find(path) != std::string::npos;
+        }));
+        EXPECT_EQ(told, 1) << path;
+    }
+    EXPECT_EQ(log.count("the body stalled after"), static_cast<int>(asked.size()));
+    EXPECT_EQ(log.count("network error"), 0);
 }
 
 }  // namespace

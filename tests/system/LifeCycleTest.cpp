@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "bridge/container/GLMapContainer.h"
 #include "bridge/protocol/MapViewInfoManagerProtocol.h"
@@ -11,6 +17,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingHostDelegate.h"
 #include "tests/support/StandardOutputCapture.h"
+#include "tests/support/TempFolder.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/cache/DiskCache.h"
@@ -228,6 +235,31 @@ TEST_F(LifeCycle, AFailedViewNamesItsCauseInOneLineOfTheHostsLog) {
     }
 }
 
+// The handler must not call the library, but one that does gets its own lines on standard error,
+// not a hang. Run apart, so that a hang ends in the alarm and fails rather than stopping the run.
+TEST_F(LifeCycle, HandlerThatCallsTheLibraryGoesOnAndItsOwnLinesGoToStandardError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    start();
+    const auto refusedInside = [this] {
+        constexpr unsigned kLongestWait = 20;  // s
+        alarm(kLongestWait);
+        int heard = 0;
+        setLogHandler([&](LogLevel, std::string_view line) {
+            ++heard;
+            if (line.find("outside") != std::string_view::npos) {
+                (void)controller().addView(MapviewInfo{.viewName = "inside"}, CGSize{0, 0});
+            }
+        });
+        (void)controller().addView(MapviewInfo{.viewName = "outside"}, CGSize{0, 0});
+        // Both calls are over; the handler still hears the next line, and only once.
+        (void)controller().addView(MapviewInfo{.viewName = "after"}, CGSize{0, 0});
+        setLogHandler({});
+        std::fflush(stderr);
+        std::_Exit(heard == 2 ? 0 : 1);
+    };
+    EXPECT_EXIT(refusedInside(), testing::ExitedWithCode(0), "addView refused.*inside");
+}
+
 TEST_F(LifeCycle, CallsThatCanOnlyBeWrongAreRefusedAndChangeNothing) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     start();
@@ -378,6 +410,112 @@ TEST_F(LifeCycle, IdleOrInactiveMapPresentsNothing) {
 
     UIApplication::sharedApplication().applicationState = UIApplicationState::active;
     EXPECT_TRUE(frame());
+}
+
+/// A state that a host may keep for many turns, and the line that tells of it.
+struct Lasting {
+    const char* what;
+    const char* line;
+    /// Enters the state; the first time before the map is made.
+    std::function<void(TestHost&)> enter;
+    /// Turns the run loop once in that state.
+    std::function<void(TestHost&)> turn;
+    /// Leaves the state and turns once; null where the state lasts as long as the engine.
+    std::function<void(TestHost&)> leave;
+};
+
+class LastingStates : public testing::Test, protected ConfigServer {};
+
+TEST_F(LastingStates, AreToldOnceUntilTheyChange) {
+    constexpr int kTurns = 30;
+    const TempFolder folders;
+    const auto aFile = folders.path("file");
+    std::ofstream(aFile) << "not a folder";
+    auto& application = UIApplication::sharedApplication();
+    const auto turn = [](TestHost& host) { host.frame(); };
+    const std::vector<Lasting> cases{
+        {"in the background", "Skip rendering because the application is not in active state",
+         [&](TestHost&) { application.applicationState = UIApplicationState::background; }, turn,
+         [&](TestHost& host) {
+             application.applicationState = UIApplicationState::active;
+             host.frame();
+         }},
+        {"turned from another thread", "Set glContext failed!!", [](TestHost&) {},
+         [](TestHost& host) { std::jthread([&host] { host.frame(); }); }, turn},
+        {"with a cache folder that is a file", "cannot create directory",
+         [&](TestHost&) { FileManager::defaultManager().setCachesDirectory(aFile + "/caches"); },
+         turn, nullptr},
+        {"with a cache folder that cannot be made", "cannot create directory",
+         [](TestHost&) { FileManager::defaultManager().setCachesDirectory("/proc/zarvo-caches"); },
+         turn, nullptr},
+    };
+    for (const Lasting& lasting : cases) {
+        SCOPED_TRACE(lasting.what);
+        TestHost host({appInfo().serviceBaseUrl, appInfo().fontBaseUrl},
+                      {.renderMode = RenderMode::openGL});
+        const LogCapture log;
+        lasting.enter(host);
+        host.map();
+        for (int count = 0; count < kTurns; ++count)
+            lasting.turn(host);
+        EXPECT_EQ(log.count(lasting.line), 1) << testing::PrintToString(log.lines());
+        if (!lasting.leave) continue;
+        // Once it has changed, it is told again.
+        lasting.leave(host);
+        lasting.enter(host);
+        for (int count = 0; count < kTurns; ++count)
+            lasting.turn(host);
+        EXPECT_EQ(log.count(lasting.line), 2);
+        lasting.leave(host);
+    }
+}
+
+struct HostFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws from the camera's delegate call.
+struct ThrowingDelegate : ZarvoMapEventDelegate {
+    void cameraDidStopped(ZarvoMap&, MoveBy) override { throw HostFault("delegate"); }
+};
+
+// What a host's own code throws inside a turn: the present handler's comes out of the turn; a
+// callback or delegate call that the engine makes in its frame is logged, and the frame goes on.
+TEST_F(LifeCycle, ExceptionsOfTheHostsOwnCode) {
+    map();
+    settle();
+    {
+        const LogCapture log;
+        map().moveCamera(CameraUpdate::makeWithZoomLevel(12, map()),
+                         [] { throw HostFault("callback"); });
+        EXPECT_NO_THROW(settle());
+        EXPECT_EQ(log.count("Error in a command: callback"), 1);
+    }
+    {
+        const LogCapture log;
+        const auto delegate = std::make_shared<ThrowingDelegate>();
+        map().setEventDelegate(delegate);
+        map().moveCamera(CameraUpdate::makeWithZoomLevel(13, map()));
+        EXPECT_NO_THROW(settle());
+        EXPECT_EQ(log.count("Error in a command: delegate"), 1)
+            << testing::PrintToString(log.lines());
+    }
+    {
+        auto timer = RunLoop::mainRunLoop().addTimer(std::chrono::milliseconds{1},
+                                                     [] { throw HostFault("timer"); });
+        EXPECT_THROW(frame(), HostFault);
+    }
+    // The loop goes on without it.
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(12, map()));
+    EXPECT_TRUE(frame());
+    container()->setPresentHandler([](const PresentedFrame&) { throw HostFault("present"); });
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(14, map()));
+    EXPECT_THROW(
+        {
+            for (int turn = 0; turn < 10; ++turn)
+                frame();
+        },
+        HostFault);
 }
 
 TEST_F(LifeCycle, CallbackMayStopTheEngineOrDestroyEverything) {

@@ -11,6 +11,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/system/HostPanorama.h"
+#include "zarvo/common/StringUtils.h"
 
 using namespace zarvo::openapi;
 using namespace std::chrono_literals;
@@ -135,11 +136,11 @@ TEST_F(HostPanorama, RequestsThatCannotBeMetGetOneAnswerAndReachNoServer) {
          },
          {"invalid"}},
         {"requestVialook",
-         "its marker 0's pan nan is not finite",
+         "its marker 0's pan, nan rad, is not finite",
          [&](Vialook& view) { view.requestVialook(place, {}, {PanoramaMarker(kNaN, 0)}); },
          {"invalid"}},
         {"requestVialook",
-         "its look direction's tilt inf is not finite",
+         "its look direction's tilt, inf rad, is not finite",
          [&](Vialook& view) {
              view.requestVialook(place, {}, {},
                                  VialookLookAt(0, std::numeric_limits<double>::infinity()));
@@ -424,6 +425,23 @@ protected:
         const int y = static_cast<int>(std::lround(anchor.second));
         return isPinBlue(picture.at(x, y + kPinHeadY)) && isPinBlue(picture.at(x, y + kPinBodyY));
     }
+    /// The road name's dark grey.
+    [[nodiscard]] static bool isRoadNameText(image::Color color) {
+        constexpr int kGrey = 0x22, kTolerance = 12;
+        return std::abs(color.getRed() - kGrey) <= kTolerance &&
+               std::abs(color.getGreen() - kGrey) <= kTolerance &&
+               std::abs(color.getBlue() - kGrey) <= kTolerance;
+    }
+    /// Looks from the middle panorama at the next one, and slightly down, at its road name.
+    void requestTowardsTheRoadName() {
+        const auto& middle = panorama(2);
+        const auto& next = panorama(3);
+        const double heading =
+            std::atan2(next.position.x - middle.position.x, next.position.y - middle.position.y);
+        // The name stands 40 metres out and 12 below: the camera looks straight at its anchor.
+        vialook().requestVialook(placeOf(middle), middle.id, {},
+                                 VialookLookAt(heading, std::atan(0.3)));
+    }
 };
 
 TEST_F(HostPanoramaMarkers, MarkersStandInTheirDirectionsClockwiseAndBelowTheHorizon) {
@@ -507,7 +525,7 @@ TEST_F(HostPanoramaMarkers, TapOnAMarkerIsATapOnThePanorama) {
     EXPECT_TRUE(pinAt(settle(), {x, y}));
 }
 
-TEST_F(HostPanoramaMarkers, WhatTheDelegateThrowsReachesTheHostPastARoadNameLeftOut) {
+TEST_F(HostPanoramaMarkers, WhatTheDelegateThrowsReachesTheHostPastARoadNameThatIsNotUtf8) {
     /// Fails at the end of a move, as a host's own code may.
     struct FailingDelegate : RecordingDelegate {
         void panoramaUpdated(const std::string&) override {
@@ -537,32 +555,103 @@ TEST_F(HostPanoramaMarkers, WhatTheDelegateThrowsReachesTheHostPastARoadNameLeft
         return !heard.empty();
     }));
     EXPECT_EQ(heard, "the host's own failure");
-    EXPECT_EQ(log.count("is left out: not a UTF-8 string"), 1);
+    EXPECT_EQ(log.count("st_name stops being UTF-8"), 1);
+}
+
+/// Requests that overtake each other, made in one frame or one frame apart, and what the host hears
+/// of them in turn.
+struct Overtaking {
+    const char* what;
+    /// Whether the view first shows the middle panorama, so that it has an earlier one to go to.
+    bool showsMiddle;
+    std::function<void()> run;
+    std::vector<std::string> heard;
+    /// Whether the first request's panorama ends up shown, with its marker and look.
+    bool showsFirst = true;
+};
+
+TEST_F(HostPanoramaMarkers, RequestsThatOvertakeEachOtherAreAnsweredOnceEachInTurn) {
+    // The middle one has an earlier panorama; the others have none.
+    const auto& middle = panorama(2);
+    const auto& asked = panorama(3);
+    const auto& other = panorama(1);
+    // The first asks for a pin to the right and looks north, the second a pin to the left and
+    // looks south: what is shown must be the first's alone.
+    const auto first = [&] {
+        vialook().requestVialook(placeOf(asked), asked.id, {PanoramaMarker(0.3, 0)},
+                                 VialookLookAt(0, 0));
+    };
+    const auto second = [&] {
+        vialook().requestVialook(placeOf(other), other.id, {PanoramaMarker(-0.3, 0)},
+                                 VialookLookAt(std::numbers::pi, 0.2));
+    };
+    const std::vector<std::string> firstGoesOn{"result " + asked.id, "updated " + asked.id,
+                                               "invalid"};
+    const std::vector<Overtaking> cases{
+        {"in one frame", false,
+         [&] {
+             first();
+             second();
+         },
+         firstGoesOn},
+        {"while the first loads or moves", false,
+         [&] {
+             first();
+             frame(1ms);
+             second();
+         },
+         firstGoesOn},
+        {"with an earlier panorama asked for in the same frame", true,
+         [&] {
+             first();
+             vialook().requestPrevVialook(1);
+         },
+         firstGoesOn},
+        {"after an earlier panorama asked for in the same frame",
+         true,
+         [&] {
+             vialook().requestPrevVialook(1);
+             first();
+         },
+         {"updated " + middle.pasts.front(), "invalid"},
+         false},
+    };
+    for (const Overtaking& overtaking : cases) {
+        SCOPED_TRACE(overtaking.what);
+        // Each case starts from a new view.
+        controller().removeView(kName);
+        if (overtaking.showsMiddle) {
+            vialook().requestVialook(placeOf(middle), middle.id);
+            ASSERT_TRUE(hear(2));
+            finishWork();
+        }
+        delegate->calls.clear();
+        overtaking.run();
+        ASSERT_TRUE(hear(overtaking.heard.size()));
+        finishWork();
+        runFor(100ms);
+        EXPECT_EQ(delegate->calls, overtaking.heard);
+        if (!overtaking.showsFirst) continue;
+        const Picture& picture = settle();
+        savePicture(picture);
+        EXPECT_NEAR(std::remainder(vialook().pan(), 2 * std::numbers::pi), 0, 1e-3);
+        EXPECT_NEAR(vialook().tilt(), 0, 1e-3);
+        EXPECT_TRUE(pinAt(picture, pixelTowards(0.3, 0)));
+        EXPECT_FALSE(pinAt(picture, pixelTowards(-0.3, 0)));
+    }
 }
 
 TEST_F(HostPanoramaMarkers, RoadNameStandsTowardsTheNextPanoramaBelowTheHorizon) {
-    const auto& middle = panorama(2);
-    const auto& next = panorama(3);
-    const double heading =
-        std::atan2(next.position.x - middle.position.x, next.position.y - middle.position.y);
-    // The name stands 40 metres out and 12 below: the camera looks straight at its anchor.
-    vialook().requestVialook(placeOf(middle), middle.id, {},
-                             VialookLookAt(heading, std::atan(0.3)));
+    requestTowardsTheRoadName();
     ASSERT_TRUE(hear(2));
     finishWork();
     const Picture& picture = settle();
     savePicture(picture);
     // Its dark grey text begins past the label's margins, right of and below the anchor.
-    const auto isText = [](image::Color color) {
-        constexpr int kGrey = 0x22, kTolerance = 12;
-        return std::abs(color.getRed() - kGrey) <= kTolerance &&
-               std::abs(color.getGreen() - kGrey) <= kTolerance &&
-               std::abs(color.getBlue() - kGrey) <= kTolerance;
-    };
     int text = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (!isText(picture.at(x, y))) continue;
+            if (!isRoadNameText(picture.at(x, y))) continue;
             ++text;
             EXPECT_GE(x, 160 + 10) << y;
             EXPECT_GE(y, 120 + 10) << x;
@@ -570,6 +659,67 @@ TEST_F(HostPanoramaMarkers, RoadNameStandsTowardsTheNextPanoramaBelowTheHorizon)
     }
     EXPECT_GT(text, 100);
 }
+
+/// A road name that is not UTF-8, as the document's JSON text writes it, and the byte at which it
+/// stops being UTF-8: Latin-1, cut short in its last character, a stray continuation byte, and an
+/// escaped lone surrogate.
+struct BadName {
+    std::string_view json;
+    int end = 0;
+};
+
+class HostPanoramaBadRoadName : public HostPanoramaMarkers,
+                                public testing::WithParamInterface<BadName> {
+protected:
+    HostPanoramaBadRoadName() {
+        const std::string name = '"' + sample::Street::Get().name() + '"';
+        const std::string bad = '"' + std::string(GetParam().json) + '"';
+        sampleServer.server().route(std::string(sample::PanoramaService::kPath) + "info/",
+                                    [name, bad](const sample::Request& request) {
+                                        sample::Response response =
+                                            sample::PanoramaService::answer(request);
+                                        common::StringUtils::ReplaceAll(&response.body, name, bad);
+                                        return response;
+                                    });
+    }
+};
+
+TEST_P(HostPanoramaBadRoadName, IsLeftOutWithOneWarningAndThePanoramaIsDrawn) {
+    const LogCapture log;
+    requestTowardsTheRoadName();
+    ASSERT_TRUE(hear(2));
+    finishWork();
+    const Picture& picture = settle();
+    savePicture(picture);
+    const std::string id = panorama(2).id;
+    EXPECT_THAT(delegate->calls, testing::ElementsAre("result " + id, "updated " + id));
+    // The street and each spot name the street: one line tells of them all, naming the document
+    // and the first of them.
+    EXPECT_EQ(log.count("stops being UTF-8"), 1) << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("the panorama document https://" + sampleServer.server().authority() +
+                        "/vialook/info/" + id),
+              1);
+    EXPECT_EQ(
+        log.count("spot[0].st_name stops being UTF-8 at byte " + std::to_string(GetParam().end)),
+        1);
+    // The road's name is not drawn; the road is.
+    int text = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            text += isRoadNameText(picture.at(x, y));
+    }
+    EXPECT_EQ(text, 0);
+    const auto road = picture.at(160, 236);
+    EXPECT_LT(road.getRed(), 100);
+    EXPECT_NEAR(road.getRed(), road.getBlue(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostPanoramaBadRoadName,
+                         testing::Values(BadName{"\xE9"
+                                                 "cole",
+                                                 0},
+                                         BadName{"Rue \xC3", 4}, BadName{"\x80", 0},
+                                         BadName{"\\udcff", 0}));
 
 }  // namespace
 }  // namespace zarvo::test

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <type_traits>
 
@@ -121,6 +123,31 @@ TEST_F(HostPois, OneTurnDrawsIconBadgeAndTextAtTheProjectedPixelAndCallsBackOnce
     EXPECT_GE(text->y, icon.y + icon.height - 1);
     EXPECT_NEAR(text->x + text->width / 2.0, centre.x, 2);
     EXPECT_TRUE(poi->isShow());
+}
+
+/// A view of 1200 pixels a side, wider than a label atlas.
+class WideHostPois : public HostTest {
+protected:
+    WideHostPois() : HostTest({.size = {600, 600}}) {}
+};
+
+TEST_F(WideHostPois, AnIconTooLargeForTheLabelAtlasIsLeftOutWithOneWarningAndTheTextStays) {
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+    settle();
+    const auto labels = map().getLabelManager();
+    labels->addPoiStyle(squareStyle("huge", kBlue, 1100));
+    const auto layer = labels->addLabelLayer({.layerID = "places"});
+    const LogCapture log;
+    layer->addPoi({.styleID = "huge", .texts = {{.text = "Cafe"}}}, kPlace)->show();
+    settle();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(picture().count(kBlue), 0);
+    EXPECT_GT(picture().count(kMagenta), 0) << (picture().writePng("/tmp/w13_huge_poi.png"), "");
+    EXPECT_EQ(log.count("a label image of 1100 x 1100 pixels passes the label atlas of 1024 "
+                        "pixels a side, and is left out"),
+              1)
+        << testing::PrintToString(log.lines());
 }
 
 TEST_F(HostPois, ALineAskingBeyondItsTextStylesTakesTheLastAlsoWithoutAnIcon) {
@@ -408,7 +435,8 @@ TEST_F(HostPois, DuplicatesAndStrayInputAreRefusedAndDisturbNothing) {
     EXPECT_EQ(pairs.size(), 1U);
     EXPECT_EQ(log.count("Poi ID already exists."), 1);
     EXPECT_EQ(log.count("WaveText ID already exists."), 1);
-    EXPECT_EQ(log.count("LodLabelLayer places already exists."), 1);
+    EXPECT_EQ(log.count("addLodLabelLayer refused: places is the name of a label layer"), 1);
+    EXPECT_EQ(log.count("LodLabelLayer places already exists."), 0);
     EXPECT_EQ(log.count("] LabelLayer places already exists."), 1);
     // Bytes that are no image give none, so neither badge can be drawn.
     EXPECT_EQ(log.count("addBadge refused for POI cafe of layer places: badge broken has no image"),
@@ -636,16 +664,51 @@ TEST_F(HostPois, TrackingFollowsAPoiAtTheOriginAndOneThatJumpsOntoIt) {
     tracking->stopTracking();
 }
 
-TEST_F(HostPois, TrackingARemovedPoiSendsNothing) {
-    auto poi = addShown({.itemID = "gone", .styleID = "red"}, placeAt(60, 60));
-    settle();
-    layer->removePoi("gone");
+TEST_F(HostPois, TrackingEndsWithItsPoiAndARemovedPoiIsRefusedWithOneWarning) {
+    struct Case {
+        const char* removal;
+        std::function<void()> remove;
+    };
+    const Case cases[] = {
+        {"removePoi", [this] { layer->removePoi("gone"); }},
+        {"removePois", [this] { layer->removePois({"gone"}); }},
+        {"clearAllItems", [this] { layer->clearAllItems(); }},
+        {"removeLabelLayer", [this] { labels->removeLabelLayer("places"); }},
+    };
     const auto tracking = map().getTrackingManager();
-    tracking->startTrackingPoi(*poi);
-    settle();
+    const CGPoint centre{map().viewRect().size.width / 2, map().viewRect().size.height / 2};
+    for (const auto& [removal, remove] : cases) {
+        SCOPED_TRACE(removal);
+        layer = labels->addLabelLayer({.layerID = "places"});
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        const MapPoint last = placeAt(60, 60);
+        auto poi = addShown({.itemID = "gone", .styleID = "red"}, last);
+        settle();
+        tracking->startTrackingPoi(*poi);
+        runFor(1s);
+        ASSERT_NEAR(pointOf(last).x, centre.x, 1);
 
-    EXPECT_FALSE(tracking->isTracking());
-    EXPECT_NEAR(pointOf(kPlace).x, map().viewRect().size.width / 2, 0.5);
+        remove();
+        settle();
+        EXPECT_FALSE(tracking->isTracking());
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        runFor(1s);
+        settle();
+        EXPECT_NEAR(pointOf(kPlace).x, centre.x, 0.5) << "the camera goes where it is sent";
+        EXPECT_NEAR(pointOf(kPlace).y, centre.y, 0.5);
+
+        const LogCapture log;
+        tracking->startTrackingPoi(*poi);
+        settle();
+        EXPECT_EQ(log.count("startTrackingPoi refused for POI gone of layer places: it has been "
+                            "removed; add it again and track the object that it gives; the camera "
+                            "stays"),
+                  1);
+        EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+        EXPECT_FALSE(tracking->isTracking());
+        EXPECT_NEAR(pointOf(kPlace).x, centre.x, 0.5);
+        labels->removeLabelLayer("places");
+    }
 }
 
 TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHere) {
@@ -691,7 +754,13 @@ TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHer
     };
     double dx = -40;
     for (const auto& [what, share] : cases) {
+        const LogCapture log;
         share();
+        EXPECT_EQ(log.count("[W]"), 1) << what << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count(std::string(" is on another map view")) +
+                      log.count(std::string(" has been removed")),
+                  1)
+            << what;
         const MapPoint goal = placeAt(dx += 20, -30);
         leader->moveAt(goal, 200);
         runFor(400ms);
@@ -703,8 +772,17 @@ TEST_F(HostPois, RemovedItemsAndThoseOfAnotherMapAreNotTakenForTheirNamesakesHer
 
     const auto drop = labels->addPoiAnimator(
         "drop", {.pixelHeight = 40, .interpolation = {.duration = 200}, .hideAtStop = true});
-    drop->addPoi(*stale);
-    drop->addPoi(*foreign);
+    {
+        const LogCapture log;
+        drop->addPoi(*stale);
+        drop->addPoi(*foreign);
+        EXPECT_EQ(log.count("addPoi refused for animator drop: POI twin of layer places has been "
+                            "removed"),
+                  1);
+        EXPECT_EQ(log.count("addPoi refused for animator drop: POI twin of layer places is on "
+                            "another map view"),
+                  1);
+    }
     drop->addPois({stale, foreign});
     drop->start();
     runFor(400ms);
@@ -769,6 +847,423 @@ TEST_F(HostPois, WaveTextIsDrawnAlongItsLineHidesChangesAndGoes) {
     EXPECT_EQ(settle().count(kBlue, 40), 0);
     EXPECT_TRUE(removed);
     EXPECT_TRUE(layer->getAllWaveTexts().empty());
+}
+
+TEST_F(HostPois, NamesThatNameNothingAreRefusedWithOneWarningAndTheItemKeepsItsLook) {
+    labels->addWaveTextStyle(
+        {.styleID = "wave",
+         .styles = {{.textStyle = {.fontSize = 28, .fontColor = uiColorOf(kMagenta)}}}});
+    const auto poi = addShown({.itemID = "shop", .styleID = "red"}, placeAt(-60, -60));
+    const auto lods = labels->addLodLabelLayer({.layerID = "many"});
+    const auto lod = lods->addLodPoi({.itemID = "far", .styleID = "blue"}, placeAt(60, -60));
+    lod->show();
+    const auto wave = layer->addWaveText(
+        {.styleID = "wave", .text = "Harbour", .points = {placeAt(-110, 60), placeAt(110, 60)}});
+    wave->show();
+    const Picture before = settle();
+    ASSERT_EQ(before.count(kRed), kIconPixels);
+    ASSERT_EQ(before.count(kBlue), kIconPixels);
+    ASSERT_GT(before.count(kMagenta, 40), 0);
+
+    struct Case {
+        const char* call;
+        std::function<void()> make;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"changeStyle", [&] { poi->changeStyle("no-such-style"); },
+         "changeStyle refused for POI shop of layer places: style \"no-such-style\" has not been "
+         "added; it keeps its look"},
+        {"changeTextAndStyle", [&] { poi->changeTextAndStyle({{.text = "A"}}, "no-such-style"); },
+         "changeTextAndStyle refused for POI shop of layer places: style \"no-such-style\" has not "
+         "been added; it keeps its look"},
+        {"changeStyle of a level-of-detail POI", [&] { lod->changeStyle("", true); },
+         "changeStyle refused for POI far of layer many: style \"\" has not been added; it keeps "
+         "its look"},
+        {"showStyleBadge", [&] { poi->showStyleBadge("star"); },
+         "showStyleBadge refused for POI shop of layer places: its style \"red\" has no badge "
+         "\"star\""},
+        {"hideStyleBadge", [&] { lod->hideStyleBadge("star"); },
+         "hideStyleBadge refused for POI far of layer many: its style \"blue\" has no badge "
+         "\"star\""},
+        {"changeStyle of a wave text", [&] { wave->changeStyle("blue"); },
+         "changeStyle refused for wave text " + wave->itemID() +
+             " of layer places: style \"blue\" has not been added; it keeps its look"},
+        {"changeTextAndStyle of a wave text", [&] { wave->changeTextAndStyle("Bay", "no"); },
+         "changeTextAndStyle refused for wave text " + wave->itemID() +
+             " of layer places: style \"no\" has not been added; it keeps its look"},
+    };
+    for (const auto& [call, make, warning] : cases) {
+        SCOPED_TRACE(call);
+        const LogCapture log;
+        make();
+        const Picture& after = settle();
+        EXPECT_EQ(log.count(warning), 1);
+        EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(after.boundsOf(kRed), before.boundsOf(kRed));
+        EXPECT_EQ(after.boundsOf(kBlue), before.boundsOf(kBlue));
+        EXPECT_EQ(after.count(kMagenta, 40), before.count(kMagenta, 40));
+    }
+    // The style's own badge is known, and a style added later can be given.
+    const LogCapture log;
+    poi->showStyleBadge("dot");
+    labels->addPoiStyle(squareStyle("late", kBlue));
+    poi->changeStyle("late");
+    EXPECT_EQ(settle().count(kBlue), 2 * kIconPixels);
+    EXPECT_EQ(log.count("[W]"), 0) << testing::PrintToString(log.lines());
+}
+
+TEST_F(HostPois, BadgesThatCannotBeDrawnAreRefusedByNameOnBothKindsOfLayer) {
+    const auto poi = addShown({.itemID = "shop", .styleID = "red"});
+    const auto lods = labels->addLodLabelLayer({.layerID = "many"});
+    const auto lod = lods->addLodPoi({.itemID = "far", .styleID = "blue"}, placeAt(60, 60));
+    const UIImage image = solid(kBadgeSide, kGreen);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* call;
+        PoiBadge badge;
+        bool batch;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"addBadge without an image",
+         {.badgeID = "bare"},
+         false,
+         "refused for POI %s of layer %s: badge bare has no image; nothing is added"},
+        {"addBadge at a NaN offset",
+         {.badgeID = "lost", .image = image, .offset = {nan, 0}},
+         false,
+         "refused for POI %s of layer %s: badge lost's offset (nan, 0) is not finite; nothing is "
+         "added"},
+        {"addBadges without an image",
+         {.badgeID = "bare"},
+         true,
+         "addBadges for POI %s of layer %s leaves out a badge: badge bare has no image"},
+    };
+    for (const auto& [call, badge, batch, warning] : cases) {
+        for (BasicPoi* item :
+             {static_cast<BasicPoi*>(poi.get()), static_cast<BasicPoi*>(lod.get())}) {
+            SCOPED_TRACE(std::string(call) + " on " + item->itemID());
+            const LogCapture log;
+            if (batch) {
+                item->addBadges({badge});
+            } else {
+                item->addBadge(badge);
+            }
+            char expected[256];
+            std::snprintf(expected, sizeof expected, warning.c_str(), item->itemID().c_str(),
+                          item->layerID().c_str());
+            EXPECT_EQ(log.count(expected), 1) << testing::PrintToString(log.lines());
+            EXPECT_EQ(log.count("[W]"), 1);
+        }
+    }
+}
+
+/// Every call of an item, or of its layer, that reaches the map, with the name of the call.
+template <class Item>
+using ItemCalls = std::vector<std::pair<const char*, std::function<void(Item&)>>>;
+
+ItemCalls<BasicPoi> basicPoiCalls(const UIImage& badgeImage) {
+    return {
+        {"show", [](BasicPoi& poi) { poi.show(); }},
+        {"hide", [](BasicPoi& poi) { poi.hide(); }},
+        {"showWithAutoMove", [](BasicPoi& poi) { poi.showWithAutoMove(); }},
+        {"changeStyle", [](BasicPoi& poi) { poi.changeStyle("blue"); }},
+        {"changeTextAndStyle", [](BasicPoi& poi) { poi.changeTextAndStyle({}, "blue"); }},
+        {"addBadge", [=](BasicPoi& poi) { poi.addBadge({.badgeID = "b", .image = badgeImage}); }},
+        {"addBadges",
+         [=](BasicPoi& poi) { poi.addBadges({{.badgeID = "b", .image = badgeImage}}); }},
+        {"removeBadge", [](BasicPoi& poi) { poi.removeBadge("b"); }},
+        {"removeAllBadge", [](BasicPoi& poi) { poi.removeAllBadge(); }},
+        {"showBadge", [](BasicPoi& poi) { poi.showBadge("b"); }},
+        {"showBadges", [](BasicPoi& poi) { poi.showBadges({"b"}); }},
+        {"hideBadge", [](BasicPoi& poi) { poi.hideBadge("b"); }},
+        {"hideBadges", [](BasicPoi& poi) { poi.hideBadges({"b"}); }},
+        {"showStyleBadge", [](BasicPoi& poi) { poi.showStyleBadge("dot"); }},
+        {"hideStyleBadge", [](BasicPoi& poi) { poi.hideStyleBadge("dot"); }},
+        {"showAllStyleBadges", [](BasicPoi& poi) { poi.showAllStyleBadges(); }},
+        {"hideAllStyleBadges", [](BasicPoi& poi) { poi.hideAllStyleBadges(); }},
+        {"setRank", [](BasicPoi& poi) { poi.setRank(9); }},
+        {"setClickable", [](BasicPoi& poi) { poi.setClickable(true); }},
+    };
+}
+
+ItemCalls<Poi> poiCalls(const MapPoint& place, const Poi& other, const Shape& shape) {
+    return {
+        {"setPosition", [=](Poi& poi) { poi.setPosition(place); }},
+        {"setOrientation", [](Poi& poi) { poi.setOrientation(1); }},
+        {"setPixelOffset",
+         [](Poi& poi) {
+             poi.setPixelOffset({5, 5});
+         }},
+        {"moveAt", [=](Poi& poi) { poi.moveAt(place, 100); }},
+        {"rotateAt", [](Poi& poi) { poi.rotateAt(1, 100); }},
+        {"moveOnPath", [=](Poi& poi) { poi.moveOnPath({place}, 100); }},
+        {"moveAndRotateOnPath", [=](Poi& poi) { poi.moveAndRotateOnPath({place}, 0, 100); }},
+        {"sharePositionWithPoi", [&](Poi& poi) { poi.sharePositionWithPoi(other); }},
+        {"removeSharePositionWithPoi", [&](Poi& poi) { poi.removeSharePositionWithPoi(other); }},
+        {"shareTransformWithPoi", [&](Poi& poi) { poi.shareTransformWithPoi(other); }},
+        {"removeShareTransformWithPoi", [&](Poi& poi) { poi.removeShareTransformWithPoi(other); }},
+        {"shareTransformWithShape", [&](Poi& poi) { poi.shareTransformWithShape(shape); }},
+        {"removeShareTransformWithShape",
+         [&](Poi& poi) { poi.removeShareTransformWithShape(shape); }},
+    };
+}
+
+const ItemCalls<WaveText> kWaveTextCalls{
+    {"show", [](WaveText& wave) { wave.show(); }},
+    {"hide", [](WaveText& wave) { wave.hide(); }},
+    {"changeStyle", [](WaveText& wave) { wave.changeStyle("wave"); }},
+    {"changeTextAndStyle", [](WaveText& wave) { wave.changeTextAndStyle("Bay", "wave"); }},
+};
+
+const ItemCalls<BasicLabelLayer> kBasicLayerCalls{
+    {"setZOrder", [](BasicLabelLayer& layer) { layer.setZOrder(3); }},
+    {"setVisible", [](BasicLabelLayer& layer) { layer.setVisible(false); }},
+    {"setClickable", [](BasicLabelLayer& layer) { layer.setClickable(false); }},
+    {"clearAllItems", [](BasicLabelLayer& layer) { layer.clearAllItems(); }},
+};
+
+const ItemCalls<LabelLayer> kLabelLayerCalls{
+    {"clearAllExitTransitionPois", [](LabelLayer& layer) { layer.clearAllExitTransitionPois(); }},
+    {"removePoi", [](LabelLayer& layer) { layer.removePoi("shop"); }},
+    {"removePois", [](LabelLayer& layer) { layer.removePois({"shop"}); }},
+    {"showAllPois", [](LabelLayer& layer) { layer.showAllPois(); }},
+    {"hideAllPois", [](LabelLayer& layer) { layer.hideAllPois(); }},
+    {"showPois", [](LabelLayer& layer) { layer.showPois({"shop"}); }},
+    {"hidePois", [](LabelLayer& layer) { layer.hidePois({"shop"}); }},
+    {"removeWaveText", [](LabelLayer& layer) { layer.removeWaveText("river"); }},
+    {"removeWaveTexts", [](LabelLayer& layer) { layer.removeWaveTexts({"river"}); }},
+    {"showAllWaveTexts", [](LabelLayer& layer) { layer.showAllWaveTexts(); }},
+    {"hideAllWaveTexts", [](LabelLayer& layer) { layer.hideAllWaveTexts(); }},
+    {"showWaveTexts", [](LabelLayer& layer) { layer.showWaveTexts({"river"}); }},
+    {"hideWaveTexts", [](LabelLayer& layer) { layer.hideWaveTexts({"river"}); }},
+};
+
+const ItemCalls<LodLabelLayer> kLodLayerCalls{
+    {"clearAllExitTransitionLodPois",
+     [](LodLabelLayer& layer) { layer.clearAllExitTransitionLodPois(); }},
+    {"removeLodPoi", [](LodLabelLayer& layer) { layer.removeLodPoi("far"); }},
+    {"removeLodPois", [](LodLabelLayer& layer) { layer.removeLodPois({"far"}); }},
+    {"showAllLodPois", [](LodLabelLayer& layer) { layer.showAllLodPois(); }},
+    {"hideAllLodPois", [](LodLabelLayer& layer) { layer.hideAllLodPois(); }},
+    {"showLodPois", [](LodLabelLayer& layer) { layer.showLodPois({"far"}); }},
+    {"hideLodPois", [](LodLabelLayer& layer) { layer.hideLodPois({"far"}); }},
+};
+
+TEST_F(HostPois, EveryCallOnARemovedItemOrOnALayerThatIsRemovedIsRefusedWithOneWarning) {
+    labels->addWaveTextStyle({.styleID = "wave"});
+    const auto other = addShown({.itemID = "other", .styleID = "blue"}, placeAt(80, 80));
+    const auto zone = addZone(placeAt(-80, 80));
+    struct Removal {
+        const char* what;
+        std::function<void()> remove;
+        const char* itemFault;
+        const char* layerFault;
+    };
+    std::shared_ptr<LodLabelLayer> lods;
+    const Removal removals[] = {
+        {"the items",
+         [&] {
+             layer->removePoi("shop");
+             layer->removeWaveText("river");
+             lods->removeLodPoi("far");
+         },
+         "it has been removed; add it again and use the object that it gives", nullptr},
+        {"the layers",
+         [&] {
+             labels->removeLabelLayer("removed");
+             labels->removeLodLabelLayer("many");
+         },
+         "its layer has been removed; add the layer again and use the object that it gives",
+         "the layer has been removed; add it again and use the object that it gives"},
+    };
+    for (const auto& [what, remove, itemFault, layerFault] : removals) {
+        SCOPED_TRACE("after removing " + std::string(what));
+        layer = labels->addLabelLayer({.layerID = "removed"});
+        lods = labels->addLodLabelLayer({.layerID = "many"});
+        const auto poi = addShown({.itemID = "shop", .styleID = "red"});
+        const auto lod = lods->addLodPoi({.itemID = "far", .styleID = "red"}, placeAt(-60, -60));
+        const auto wave = layer->addWaveText(
+            {.itemID = "river", .styleID = "wave", .points = {placeAt(-50, 0), placeAt(50, 0)}});
+        settle();
+        remove();
+        // Namesakes in a layer of the old name must not be reached either.
+        const auto renewed = labels->getLabelLayer("removed")
+                                 ? layer
+                                 : labels->addLabelLayer({.layerID = "removed"});
+        const auto twin = renewed->addPoi({.itemID = "shop", .styleID = "red"}, kPlace);
+        twin->show();
+        const Picture before = settle();
+        ASSERT_EQ(before.count(kRed), kIconPixels);
+
+        const auto expectRefused = [&](const std::string& call, const std::string& item,
+                                       const std::string& fault) {
+            SCOPED_TRACE(call + " on " + item);
+            const std::string warning = call + " refused for " + item + ": " + fault;
+            return [&, warning](const LogCapture& log) {
+                EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
+                EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+                EXPECT_EQ(settle().boundsOf(kRed), before.boundsOf(kRed));
+            };
+        };
+        const auto tryEach = [&](const auto& calls, auto& target, const std::string& item,
+                                 const char* fault) {
+            for (const auto& [call, make] : calls) {
+                const auto check = expectRefused(call, item, fault);
+                const LogCapture log;
+                make(target);
+                check(log);
+            }
+        };
+        for (BasicPoi* item :
+             {static_cast<BasicPoi*>(poi.get()), static_cast<BasicPoi*>(lod.get())}) {
+            tryEach(basicPoiCalls(solid(kBadgeSide, kGreen)), *item,
+                    "POI " + item->itemID() + " of layer " + item->layerID(), itemFault);
+        }
+        tryEach(poiCalls(placeAt(30, 30), *other, *zone), *poi, "POI shop of layer removed",
+                itemFault);
+        tryEach(kWaveTextCalls, *wave, "wave text river of layer removed", itemFault);
+        if (layerFault) {
+            tryEach(kBasicLayerCalls, *layer, "layer removed", layerFault);
+            tryEach(kBasicLayerCalls, *lods, "layer many", layerFault);
+            tryEach(kLabelLayerCalls, *layer, "layer removed", layerFault);
+            tryEach(kLodLayerCalls, *lods, "layer many", layerFault);
+        }
+
+        // Getters answer as for an item without a map, and say nothing.
+        const LogCapture log;
+        EXPECT_FALSE(poi->isShow());
+        EXPECT_FALSE(poi->position().hasCoordinate());
+        EXPECT_EQ(poi->orientation(), 0);
+        EXPECT_EQ(poi->rank(), 0);
+        EXPECT_FALSE(lod->clickable());
+        EXPECT_FALSE(wave->isShow());
+        EXPECT_EQ(log.count("[W]"), 0) << testing::PrintToString(log.lines());
+        labels->removeLabelLayer("removed");
+        labels->removeLodLabelLayer("many");
+    }
+}
+
+TEST_F(HostPois, AWaveTextOfFewerThanTwoPointsIsRefusedAtTheCallWithoutAHandle) {
+    labels->addWaveTextStyle({.styleID = "wave"});
+    struct Case {
+        std::vector<MapPoint> points;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {{},
+         "addWaveText refused in layer places for w1: a wave text needs at least 2 points, and "
+         "it has 0; nothing is added"},
+        {{kPlace},
+         "addWaveText refused in layer places for w1: a wave text needs at least 2 "
+         "points, and it has 1; nothing is added"},
+    };
+    for (const auto& [points, warning] : cases) {
+        SCOPED_TRACE(points.size());
+        const LogCapture log;
+        int calls = 0;
+        std::shared_ptr<WaveText> given;
+        const auto wave =
+            layer->addWaveText({.itemID = "w1", .styleID = "wave", .text = "Bay", .points = points},
+                               [&](const std::shared_ptr<WaveText>& made) {
+                                   ++calls;
+                                   given = made;
+                               });
+        settle();
+        EXPECT_EQ(wave, nullptr);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(given, nullptr);
+        EXPECT_EQ(layer->getWaveText("w1"), nullptr);
+        EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("[W]") + log.count("[E]"), 1) << testing::PrintToString(log.lines());
+    }
+}
+
+TEST_F(HostPois, AnIconLargerThanALabelCanBeDrawnIsToldOfOnceNamingThePoi) {
+    // One pixel more than the texture that holds a label's images.
+    labels->addPoiStyle(squareStyle("huge", kRed, 1025));
+    const std::string fault = "shows no icon: the icon of style huge from level 0 is 1025 x 1025 "
+                              "pixels, and a label's images must fit within 1024 x 1024";
+    struct Case {
+        const char* call;
+        std::function<void()> make;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"addPoi", [&] { addShown({.itemID = "big", .styleID = "huge"}); },
+         "addPoi: POI big of layer places " + fault},
+        {"addPois",
+         [&] {
+             layer->addPois({.styleID = "huge"}, {kPlace, placeAt(20, 20)});
+         },
+         "addPois: POI agpplaces0 of layer places and 1 more " + fault},
+        {"changeStyle",
+         [&] {
+             addShown({.itemID = "small", .styleID = "red"}, placeAt(-60, -60))
+                 ->changeStyle("huge");
+         },
+         "changeStyle: POI small of layer places " + fault},
+    };
+    for (const auto& [call, make, warning] : cases) {
+        SCOPED_TRACE(call);
+        const LogCapture log;
+        make();
+        settle();
+        EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
+        // The label atlas tells of each image it cannot hold once, whoever added it.
+        const int atlasLines = log.count("passes the label atlas of 1024 pixels a side");
+        EXPECT_LE(atlasLines, 1);
+        EXPECT_EQ(log.count("[W]"), 1 + atlasLines) << testing::PrintToString(log.lines());
+        layer->clearAllItems();
+    }
+    // One that fits is drawn whole, without a word.
+    const LogCapture log;
+    labels->addPoiStyle(squareStyle("large", kBlue, 1024));
+    addShown({.itemID = "large", .styleID = "large"});
+    EXPECT_GT(settle().count(kBlue), 512 * 512 / 2);
+    EXPECT_EQ(log.count("[W]"), 0) << testing::PrintToString(log.lines());
+}
+
+TEST_F(HostPois, ARemovedAnimatorRefusesItsCallsWithOneWarningAndMovesNothing) {
+    const auto poi = addShown({.itemID = "shop", .styleID = "red"});
+    const Picture before = settle();
+    const std::vector<std::pair<const char*, std::function<void(PoiAnimator&)>>> calls{
+        {"addPoi", [&](PoiAnimator& animator) { animator.addPoi(*poi); }},
+        {"addPois", [&](PoiAnimator& animator) { animator.addPois({poi}); }},
+        {"start", [](PoiAnimator& animator) { animator.start(); }},
+        {"stop", [](PoiAnimator& animator) { animator.stop(); }},
+        {"clearAllPois", [](PoiAnimator& animator) { animator.clearAllPois(); }},
+    };
+    for (const auto& removal : {"removePoiAnimator", "clearAllPoiAnimators"}) {
+        SCOPED_TRACE(removal);
+        const auto drop = labels->addPoiAnimator(
+            "drop", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
+        if (std::string(removal) == "removePoiAnimator") {
+            labels->removePoiAnimator("drop");
+        } else {
+            labels->clearAllPoiAnimators();
+        }
+        // A new animator of the name must not get the old one's calls.
+        const auto renewed = labels->addPoiAnimator(
+            "drop", {.pixelHeight = 40, .interpolation = {.duration = 1000}});
+        for (const auto& [call, make] : calls) {
+            SCOPED_TRACE(call);
+            const LogCapture log;
+            make(*drop);
+            runFor(100ms);
+            EXPECT_EQ(log.count(std::string(call) +
+                                " refused for animator drop: it has been removed; add it again "
+                                "and use the object that it gives"),
+                      1)
+                << testing::PrintToString(log.lines());
+            EXPECT_EQ(log.count("[W]"), 1);
+            EXPECT_FALSE(renewed->isStart());
+            EXPECT_EQ(picture().boundsOf(kRed), before.boundsOf(kRed));
+        }
+        EXPECT_FALSE(drop->isStart());
+        labels->removePoiAnimator("drop");
+    }
 }
 
 TEST_F(HostPois, ChangesWhileBuildingLeaveOnlyWhatRemains) {
@@ -912,6 +1407,52 @@ TEST_F(HostPois, DropAnimatorLetsItsPoisFallOntoTheirPlaces) {
     labels->removePoiAnimator("drop");
     EXPECT_FALSE(drop->isStart());
     EXPECT_EQ(labels->getPoiAnimator("drop"), nullptr);
+}
+
+TEST_F(HostPois, AMoveMadeDuringADropTakesThePoiThereAndItLandsOnItsNewPlace) {
+    struct Case {
+        const char* call;
+        std::function<void(Poi&, const MapPoint&)> move;
+    };
+    const Case cases[] = {
+        {"setPosition", [](Poi& poi, const MapPoint& to) { poi.setPosition(to); }},
+        {"moveAt", [](Poi& poi, const MapPoint& to) { poi.moveAt(to, 100); }},
+        {"moveOnPath", [](Poi& poi, const MapPoint& to) { poi.moveOnPath({to}, 100); }},
+        {"moveAndRotateOnPath",
+         [](Poi& poi, const MapPoint& to) { poi.moveAndRotateOnPath({to}, 0, 100); }},
+    };
+    for (const auto& [call, move] : cases) {
+        SCOPED_TRACE(call);
+        auto poi = addShown({.itemID = call, .styleID = "red"});
+        settle();
+        const auto drop = labels->addPoiAnimator(
+            call, {.pixelHeight = 40, .interpolation = {.duration = 1000}, .hideAtStop = false});
+        drop->addPoi(*poi);
+        drop->start();
+        runFor(250ms);
+
+        const MapPoint to = placeAt(60, 40);
+        move(*poi, to);
+        runFor(150ms);
+        ASSERT_TRUE(drop->isStart());
+        EXPECT_NEAR(pointOf(poi->position()).x, pointOf(to).x, 0.5);
+        EXPECT_NEAR(pointOf(poi->position()).y, pointOf(to).y, 0.5);
+        const auto falling = picture().boundsOf(kRed);
+        ASSERT_TRUE(falling);
+        EXPECT_EQ(falling->x, pixelOf(to).x - kIconSide / 2) << "it falls over its new place";
+        EXPECT_LT(falling->y, pixelOf(to).y - kIconSide / 2 - 10) << "and is still in the air";
+
+        runFor(1s);
+        const auto landed = settle().boundsOf(kRed);
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(landed->x, pixelOf(to).x - kIconSide / 2);
+        EXPECT_EQ(landed->y, pixelOf(to).y - kIconSide / 2);
+        EXPECT_NEAR(pointOf(poi->position()).x, pointOf(to).x, 0.5);
+        EXPECT_NEAR(pointOf(poi->position()).y, pointOf(to).y, 0.5);
+        labels->removePoiAnimator(call);
+        layer->removePoi(call);
+        settle();
+    }
 }
 
 TEST_F(HostPois, PathTurnsCarryTransformSharersAndShapes) {

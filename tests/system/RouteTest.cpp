@@ -269,6 +269,103 @@ TEST_F(HostRoute, RemovedLayerAndViewSendNothing) {
     EXPECT_EQ(kept->zOrder(), 0);
 }
 
+TEST_F(HostRoute, AStyleSetNeverAddedIsRefusedByAddAndChangeAndTheRouteStays) {
+    const auto route = addBuilt(trip());
+    const LogCapture log;
+    int refused = 0;
+    RouteOptions unknown = trip("n");
+    unknown.styleID = "nope";
+    EXPECT_EQ(layer->addRoute(unknown, [&](const auto& made) { refused += made ? 100 : 1; }),
+              nullptr);
+    route->changeStyleAndData("nope", trip().segments);
+    const Picture& after = settle();
+
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(log.count("addRoute refused in layer L for n: style set \"nope\" has not been "
+                        "added; nothing is added"),
+              1);
+    EXPECT_EQ(log.count("changeStyleAndData refused for route r in layer L: style set \"nope\" "
+                        "has not been added; the route stays as it is"),
+              1);
+    EXPECT_EQ(log.lines().size(), 2U) << testing::PrintToString(log.lines());
+    EXPECT_EQ(layer->getRoute("n"), nullptr);
+    EXPECT_TRUE(route->isShow());
+    EXPECT_TRUE(pixelIs(after, 148, 256, kRed));
+    EXPECT_TRUE(pixelIs(after, 364, 256, kBlue));
+}
+
+TEST_F(HostRoute, CallsOnARemovedRouteOrOneOfARemovedLayerOrViewAreRefusedWithOneWarning) {
+    using RouteCall = std::pair<const char*, std::function<void(Route&)>>;
+    using LayerCall = std::pair<const char*, std::function<void(RouteLayer&)>>;
+    const auto segments = trip().segments;
+    const std::vector<RouteCall> routeCalls{
+        {"show", [](Route& route) { route.show(); }},
+        {"hide", [](Route& route) { route.hide(); }},
+        {"changeStyleAndData", [&](Route& route) { route.changeStyleAndData("trip", segments); }},
+        {"setZOrder", [](Route& route) { route.setZOrder(4); }},
+    };
+    const std::vector<LayerCall> layerCalls{
+        {"setVisible", [](RouteLayer& layer) { layer.setVisible(false); }},
+        {"removeRoute", [](RouteLayer& layer) { layer.removeRoute("r"); }},
+        {"removeRoutes", [](RouteLayer& layer) { layer.removeRoutes({"r"}); }},
+        {"showRoutes", [](RouteLayer& layer) { layer.showRoutes({"r"}); }},
+        {"hideRoutes", [](RouteLayer& layer) { layer.hideRoutes({"r"}); }},
+        {"clearAllRoutes", [](RouteLayer& layer) { layer.clearAllRoutes(); }},
+    };
+    struct Removal {
+        const char* what;
+        std::function<void()> remove;
+        std::string routeFault;
+        std::string layerFault;
+    };
+    std::shared_ptr<ZarvoMap> held;
+    const std::string again = "; add it again and use the object that it gives";
+    const std::string viewAgain = "; add the view again and use the object that it gives";
+    const Removal removals[] = {
+        {"the route", [&] { layer->removeRoute("r"); }, "it has been removed" + again, ""},
+        {"the layer", [&] { routes().removeRouteLayer("L"); },
+         "its layer has been removed; add the layer again and use the object that it gives",
+         "the layer has been removed" + again},
+        // The host still holds the view's object, as it holds the route.
+        {"the view",
+         [&] {
+             held = controller().getView<ZarvoMap>(kMapName);
+             controller().removeView(kMapName);
+         },
+         "its view " + std::string(kMapName) + " has been removed" + viewAgain,
+         "its view " + std::string(kMapName) + " has been removed" + viewAgain},
+    };
+    for (const auto& [what, remove, routeFault, layerFault] : removals) {
+        SCOPED_TRACE("after removing " + std::string(what));
+        if (!routes().getRouteLayer("L")) layer = routes().addRouteLayer("L", 1);
+        const auto route = addBuilt(trip());
+        remove();
+        settle();
+        const auto expectOne = [&](const std::string& warning, const LogCapture& log) {
+            EXPECT_EQ(log.count(warning), 1) << testing::PrintToString(log.lines());
+            EXPECT_EQ(log.count("[W]"), 1) << testing::PrintToString(log.lines());
+        };
+        for (const auto& [call, make] : routeCalls) {
+            SCOPED_TRACE(call);
+            const LogCapture log;
+            make(*route);
+            expectOne(std::string(call) + " refused for route r in layer L: " + routeFault, log);
+        }
+        if (!layerFault.empty()) {
+            for (const auto& [call, make] : layerCalls) {
+                SCOPED_TRACE(call);
+                const LogCapture log;
+                make(*layer);
+                expectOne(std::string(call) + " refused for layer L: " + layerFault, log);
+            }
+        }
+        const LogCapture log;
+        EXPECT_FALSE(route->isShow());
+        EXPECT_EQ(route->zOrder(), 0);
+        EXPECT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+    }
+}
+
 TEST_F(HostRoute, LayerOfNoViewKeepsRoutesAndSendsNothing) {
     RouteLayer loose("loose", 3);
     bool called = false;
@@ -292,6 +389,55 @@ TEST_F(HostRoute, SurvivesAConfigurationSwitch) {
     settle();
     EXPECT_TRUE(runUntil([&] { return picture().at(148, 256) == kRed; }));
     EXPECT_TRUE(pixelIs(picture(), 364, 256, kBlue));
+}
+
+TEST_F(HostRoute, ASegmentTakesItsOwnStylePastTheTwoHundredFiftySixth) {
+    // The index was kept in one byte: 256 drew in style 0.
+    RouteStyleSet many{.styleSetID = "many"};
+    for (int i = 0; i <= 256; ++i) {
+        const UIColor color = UIColor::fromRGB(i == 256 ? 0x0000FF : 0xFF0000);
+        many.addStyle(RouteStyle{{{.width = 12, .color = color}}});
+    }
+    routes().addRouteStyleSet(many);
+    addBuilt({.routeID = "r", .styleID = "many", .segments = {{{at(40, 256), at(472, 256)}, 256}}})
+        ->show();
+    const Picture& shown = settle();
+    EXPECT_TRUE(pixelIs(shown, 256, 256, kBlue)) << (shown.writePng("/tmp/w13_many.png"), "");
+}
+
+TEST_F(HostRoute, ALineWiderThanCanBeDrawnIsDrawnAtTheWidestWithOneWarningNamingItsStyle) {
+    struct Case {
+        std::uint64_t width;
+        std::uint64_t strokeWidth;
+    };
+    // Body and outlines past one byte once wrapped: 256 drew nothing, 300 drew 44 pixels, a
+    // body of 200 with outlines of 30 drew 4.
+    for (const Case& c : {Case{256, 0}, Case{300, 0}, Case{200, 30}}) {
+        const std::string id =
+            "wide" + std::to_string(c.width) + "_" + std::to_string(c.strokeWidth);
+        SCOPED_TRACE(id);
+        const LogCapture log;
+        routes().addRouteStyleSet({.styleSetID = id,
+                                   .styles = {RouteStyle{{{.width = c.width,
+                                                           .color = UIColor::fromRGB(0xFF0000),
+                                                           .strokeWidth = c.strokeWidth,
+                                                           .strokeColor = UIColor::black()}}}}});
+        const auto route = addBuilt(
+            {.routeID = id, .styleID = id, .segments = {{{at(40, 256), at(472, 256)}, 0}}});
+        route->show();
+        const Picture& shown = settle();
+        int drawn = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            drawn += !isNear(shown.at(256, y), background, 8);
+        EXPECT_NEAR(drawn, 255, 3) << (shown.writePng("/tmp/w13_" + id + ".png"), "");
+        EXPECT_EQ(log.count("route style " + id + " look 0 from level 0: a body of " +
+                            std::to_string(c.width)),
+                  1)
+            << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count("passes the widest line that can be drawn, 255 pixels"), 1);
+        layer->removeRoute(id);
+        settle();
+    }
 }
 
 }  // namespace

@@ -671,5 +671,24 @@ TEST_F(HostDim, CutOutsOfOffsetsAreFoundShownHiddenAndRemovedAndTheirWaveHidesTh
     EXPECT_TRUE(pixelIs(picture(), 150, 150, kRed));
 }
 
+TEST_F(HostShapes, AnOutlineWiderThanCanBeDrawnIsDrawnAtTheWidestWithOneWarningNamingItsStyle) {
+    // An outline of 128 a side once wrapped to nothing.
+    PerLevelPolygonStyle look;
+    look.color = UIColor::fromRGB(0xFF0000);
+    look.strokeWidth = 128;
+    look.strokeColor = UIColor::fromRGB(0x0000FF);
+    const LogCapture log;
+    shapes().addPolygonStyleSet({.styleSetID = "thick", .styles = {PolygonStyle{{look}}}});
+    bool built = false;
+    auto shape = layer->addMapPolygonShape(area("thick", box(200, 200, 312, 312)),
+                                           [&](const auto& made) { built = made != nullptr; });
+    shown(shape, built);
+    EXPECT_TRUE(pixelIs(picture(), 200, 256, kBlue))
+        << (picture().writePng("/tmp/w13_thick.png"), "");
+    EXPECT_EQ(log.count("shape style thick look 0 from level 0: a body of 0 with outlines of 128"),
+              1)
+        << testing::PrintToString(log.lines());
+}
+
 }  // namespace
 }  // namespace zarvo::test

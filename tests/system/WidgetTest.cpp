@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 #include "tests/support/HostTest.h"
@@ -209,6 +210,55 @@ TEST_F(HostWidgets, AnInfoWindowKeepsItsZOrderThroughARebuild) {
     EXPECT_FALSE(picture().boundsOf(kBlue));
 }
 
+TEST_F(HostWidgets, AWindowMovedDuringItsDropLandsOnItsNewPoint) {
+    struct Case {
+        const char* call;
+        std::function<void(InfoWindow&, const MapPoint&)> move;
+    };
+    const Case cases[] = {
+        {"setPosition", [](InfoWindow& window, const MapPoint& to) { window.setPosition(to); }},
+        {"moveAt", [](InfoWindow& window, const MapPoint& to) { window.moveAt(to, 100); }},
+    };
+    for (const auto& [call, move] : cases) {
+        SCOPED_TRACE(call);
+        const auto window = InfoWindow::create(call);
+        const auto body = GuiImage::create("body");
+        body->setImage(solid(kSide, kBlue));
+        body->setImageSize({kSide, kSide});
+        body->setImageStretch({4, 4, 4, 4});
+        window->setBody(body);
+        window->setPosition(kPlace);
+        guis->infoWindowLayer()->addInfoWindow(window);
+        const auto resting = drawn(kBlue);
+        ASSERT_TRUE(resting);
+        const auto animator = guis->addInfoWindowAnimator(
+            call, {.pixelHeight = 100, .interpolation = {.duration = 1000}});
+        animator->addInfoWindow(window);
+        animator->start();
+        runFor(std::chrono::milliseconds(250));
+
+        const CGPoint centre = pointOf(kPlace);
+        const MapPoint to = map().getPosition({centre.x + 40, centre.y + 30});
+        move(*window, to);
+        runFor(std::chrono::milliseconds(150));
+        ASSERT_TRUE(animator->isStart());
+        const auto falling = picture().boundsOf(kBlue);
+        ASSERT_TRUE(falling);
+        EXPECT_EQ(falling->x, resting->x + 80) << "it falls over its new point";
+        EXPECT_LT(falling->y, resting->y + 60 - 40) << "and is still in the air";
+
+        runFor(std::chrono::milliseconds(1000));
+        EXPECT_FALSE(animator->isStart());
+        const auto landed = drawn(kBlue);
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(landed->x, resting->x + 80);
+        EXPECT_EQ(landed->y, resting->y + 60);
+        guis->removeInfoWindowAnimator(call);
+        guis->infoWindowLayer()->removeInfoWindow(call);
+        settle();
+    }
+}
+
 TEST_F(HostWidgets, DropAnimatorLetsAWindowFallOntoItsPoint) {
     const auto window = InfoWindow::create("drop");
     const auto body = GuiImage::create("body");
@@ -316,6 +366,40 @@ TEST_F(HostWidgets, AnimatedImagePlaysPausesResumesAndReportsItsStates) {
 
     EXPECT_THAT(states, ElementsAre(AnimationState::started, AnimationState::paused,
                                     AnimationState::resumed, AnimationState::stopped));
+}
+
+TEST_F(HostWidgets, AnimatedImageOfAHiddenSpriteRestsQuietlyAndPlaysOnWhenShown) {
+    const auto sprite = SpriteGui::create("spinner");
+    const auto frames = GuiAnimatedImage::create("frames");
+    frames->addImages({solid(kSide, kRed), solid(kSide, kBlue)});
+    frames->setImageSize({kSide, kSide});
+    frames->setDuration(50);
+    frames->setPlayCount(0);
+    sprite->addChild(frames);
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    ASSERT_TRUE(drawn(kRed));
+    const auto appears = [&](image::Color color) {
+        for (int i = 0; i < 30; ++i) {
+            if (frame() && picture().boundsOf(color)) return true;
+        }
+        return false;
+    };
+    frames->start();
+    ASSERT_TRUE(appears(kBlue));
+
+    const LogCapture log;
+    sprite->hide();
+    constexpr int kHiddenFrames = 40;
+    for (int i = 0; i < kHiddenFrames; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(settle().boundsOf(kRed) || picture().boundsOf(kBlue));
+    EXPECT_EQ(log.count("unreachable code"), 0);
+
+    sprite->show();
+    EXPECT_TRUE(appears(kRed));
+    EXPECT_TRUE(appears(kBlue));
+    EXPECT_EQ(log.count("unreachable code"), 0);
 }
 
 TEST_F(HostWidgets, LayerTakesANameOnceAndClearRemovesWhatRemoveAllItemsLeaves) {
@@ -959,6 +1043,85 @@ TEST_F(HostWidgets, InfoWindowLayerHidesAndClearsAndItsAnimatorLetsGoOfWhatItSto
     layer->addInfoWindow(windowOf("drop", kRed));
     EXPECT_TRUE(drawn(kRed));
     EXPECT_FALSE(picture().boundsOf(kBlue));
+}
+
+TEST_F(HostWidgets, AnImagePastTheLargestWidgetImageIsLeftOutWithOneWarning) {
+    const LogCapture log;
+    const auto sprite = SpriteGui::create("long");
+    const auto bar = GuiImage::create("bar");
+    bar->setImage(solid(4097, 8, kRed));
+    sprite->addChild(bar);
+    sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    settle();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(picture().count(kRed), 0);
+    EXPECT_EQ(log.count("a widget image of 4097 x 8 pixels passes the largest of 4096 a side, and "
+                        "is left out"),
+              1)
+        << testing::PrintToString(log.lines());
+}
+
+TEST_F(HostWidgets, ATextWiderThanTheDevicesLargestTextureIsScaledDownToItAndToldOnce) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    ASSERT_GT(maxSide, 0);
+    // A 'W' at size 30 is more than 23 pixels wide: 700 of them pass a texture of 16,384 pixels.
+    // Much wider, the sprite would no longer be drawn at all.
+    const std::string wide(static_cast<std::size_t>(maxSide) / 23 + 4, 'W');
+    const auto sprite = SpriteGui::create("banner");
+    const auto words = GuiText::create("words");
+    words->addText(wide, {.fontSize = 30, .fontColor = UIColor::fromRGB(0xFF0000)});
+    sprite->addChild(words);
+    sprite->setOrigin({VerticalAlign::top, HorizontalAlign::center});
+    sprite->setPosition({0, 10});
+    const LogCapture log;
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    const Picture& shown = settle();
+    for (int i = 0; i < 5; ++i)
+        frame();
+
+    // The device refuses a texture past its largest side with GL_INVALID_VALUE.
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // Scaled down, the letters are blurred but red, across the view.
+    int reddish = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < 100; ++y) {
+            const image::Color color = shown.at(x, y);
+            if (color.getRed() > color.getGreen() + 40 && color.getRed() > color.getBlue() + 40) {
+                ++reddish;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(reddish, shown.width() / 2) << (shown.writePng("/tmp/w13_wide.png"), "");
+    EXPECT_EQ(log.count("the image of widget sg_banner of "), 1)
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("passes the device's largest texture of " + std::to_string(maxSide)), 1);
+}
+
+TEST_F(HostWidgets, ATextPastTheLargestGlyphIsToldOnceAndTheRestOfTheWidgetIsDrawn) {
+    // Its glyphs were refused without a word, so the widget showed only its other text.
+    const auto sprite = SpriteGui::create("sizes");
+    const auto column = GuiLayout::create("column", LayoutArrangement::vertical);
+    const auto huge = GuiText::create("huge");
+    huge->addText("WW", {.fontSize = 100000, .fontColor = UIColor::fromRGB(0x0000FF)});
+    const auto small = GuiText::create("small");
+    small->addText("WW", {.fontSize = 30, .fontColor = UIColor::fromRGB(0xFF0000)});
+    column->addChild(huge);
+    column->addChild(small);
+    sprite->addChild(column);
+    sprite->setOrigin({VerticalAlign::top, HorizontalAlign::left});
+    const LogCapture log;
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    EXPECT_TRUE(drawn(kRed));
+    for (int i = 0; i < 5; ++i)
+        frame();
+
+    EXPECT_FALSE(picture().boundsOf(kBlue));
+    EXPECT_EQ(log.count("passes the largest glyph of 2048 pixels, and is left out"), 1)
+        << testing::PrintToString(log.lines());
 }
 
 }  // namespace

@@ -291,6 +291,9 @@ TEST(Viewport, GrowsByItsMarginInLocalCoordinates) {
     EXPECT_THAT(
         viewport.getLocalMarginedViewportEdges({1, 2, 3, 4}),
         ElementsAre(Vector2d(-1, -3), Vector2d(-1, 54), Vector2d(102, 54), Vector2d(102, -3)));
+    EXPECT_THAT(
+        viewport.getLocalMarginedViewportEdges(10),
+        ElementsAre(Vector2d(-10, -10), Vector2d(-10, 60), Vector2d(110, 60), Vector2d(110, -10)));
 }
 
 }  // namespace

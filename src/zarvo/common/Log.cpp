@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -18,9 +19,25 @@ std::atomic<int> g_logLevel{300};
 std::atomic<bool> debugConsole{false};
 
 struct LogState {
+    /// Guards the sink and the error lines written.
     std::mutex mutex;
-    LogSink sink;
+    /// Lets the sink be called one line at a time, without holding `mutex`, so that it may replace
+    /// itself.
+    std::mutex sinkCall;
+    std::shared_ptr<const LogSink> sink;
     std::set<std::string, std::less<>> errorLogs;
+};
+
+/// Whether this thread is inside the sink: a line it logs there goes to standard error, since the
+/// sink waits for itself.
+thread_local bool insideSink = false;
+
+class InsideSink {
+public:
+    InsideSink() { insideSink = true; }
+    ~InsideSink() { insideSink = false; }
+    InsideSink(const InsideSink&) = delete;
+    InsideSink& operator=(const InsideSink&) = delete;
 };
 
 LogState& state() {
@@ -49,12 +66,18 @@ char letterOf(LogSeverity severity) {
         std::printf("%s\n", line);
         return;
     }
-    const std::lock_guard guard(state().mutex);
-    if (state().sink) {
-        state().sink(severity, line);
-    } else {
-        std::fprintf(stderr, "%s\n", line);
+    std::shared_ptr<const LogSink> sink;
+    if (!insideSink) {
+        const std::lock_guard guard(state().mutex);
+        sink = state().sink;
     }
+    if (!sink) {
+        std::fprintf(stderr, "%s\n", line);
+        return;
+    }
+    const std::lock_guard call(state().sinkCall);
+    const InsideSink inside;
+    (*sink)(severity, line);
 }
 
 bool isFirstOccurrence(std::string_view message) {
@@ -99,8 +122,13 @@ bool usesDebugConsole() {
 }
 
 LogSink setLogSink(LogSink sink) {
-    const std::lock_guard guard(state().mutex);
-    return std::exchange(state().sink, std::move(sink));
+    auto next = sink ? std::make_shared<const LogSink>(std::move(sink)) : nullptr;
+    std::shared_ptr<const LogSink> previous;
+    {
+        const std::lock_guard guard(state().mutex);
+        previous = std::exchange(state().sink, std::move(next));
+    }
+    return previous ? *previous : LogSink{};
 }
 
 void LogUtils::SetLogLevel(int level) {

@@ -34,7 +34,8 @@ enum class LogSeverity { Info, Warning, Error };
 /// It must not log.
 using LogSink = std::function<void(LogSeverity severity, std::string_view line)>;
 
-/// Replaces the sink and returns the previous one. An empty sink stands for standard error.
+/// Replaces the sink and returns the previous one. An empty sink stands for standard error, and so
+/// does the sink itself for the lines logged inside it. Any thread, also inside the sink.
 LogSink setLogSink(LogSink sink);
 
 /// A process-wide level for callers to consult. The functions above ignore it.

@@ -18,6 +18,8 @@ constexpr int kLastSystemError = 4096;
 struct Reported {
     std::mutex mutex;
     std::unordered_set<std::string> addresses;
+    /// Those reported in part, apart: a later failure of the same address still counts.
+    std::unordered_set<std::string> partAddresses;
     /// Every report of the process counts; the first `kRememberedAddresses` keep their address.
     std::size_t count = 0;
     std::vector<std::string> inOrder;
@@ -34,7 +36,7 @@ Reported& reported() {
 void FailedLoadLog::Report(const base::io::Uri& address, std::string_view cause) {
     std::string shown = address.getTextForLog();
     {
-        auto& [mutex, addresses, count, inOrder] = reported();
+        auto& [mutex, addresses, partAddresses, count, inOrder] = reported();
         const std::scoped_lock lock(mutex);
         if (addresses.size() >= kRememberedAddresses) addresses.clear();
         if (!addresses.insert(shown).second) return;
@@ -43,6 +45,21 @@ void FailedLoadLog::Report(const base::io::Uri& address, std::string_view cause)
     }
     const std::string text(cause);
     common::log2Error(common::kCoreTag, "cannot load %s: %s", shown.c_str(), text.c_str());
+}
+
+void FailedLoadLog::ReportPartial(const base::io::Uri& address, std::string_view cause,
+                                  std::string_view kept) {
+    std::string shown = address.getTextForLog();
+    {
+        auto& state = reported();
+        const std::scoped_lock lock(state.mutex);
+        if (state.partAddresses.size() >= kRememberedAddresses) state.partAddresses.clear();
+        if (!state.partAddresses.insert(shown).second) return;
+    }
+    const std::string because(cause);
+    const std::string what(kept);
+    common::log2Warn(common::kCoreTag, "loaded only part of %s: %s; kept %s", shown.c_str(),
+                     because.c_str(), what.c_str());
 }
 
 FailedLoadLog::Reports FailedLoadLog::ReportedSince(std::size_t since) {
@@ -57,6 +74,10 @@ std::string FailedLoadLog::DescribeDownloadFailure(const base::io::net::Download
     // A load that nobody cancelled ends aborted only when its time ran out.
     if (info.code == ECANCELED) {
         return "no whole answer within " + std::to_string(timeout) + " ms (" + info.message + ")";
+    }
+    // The client's words for a body that stalled say how far it came.
+    if (info.code == ETIMEDOUT && !info.reason.empty()) {
+        return info.reason + " (" + info.message + ")";
     }
     if (info.code == 0 && !info.reason.empty()) {
         return "the server answered with " + info.reason + " (" + info.message + ")";

@@ -25,6 +25,12 @@ public:
     /// is shown whole up to its "app_info", which would give away the application's credential.
     static void Report(const base::io::Uri& address, std::string_view cause);
 
+    /// For a document that is damaged but gave something, which is no failed load: logs the
+    /// warning "loaded only part of <address>: <cause>; kept <kept>" once for each address, and
+    /// counts nothing. A document that gave nothing is a failure, for `Report`.
+    static void ReportPartial(const base::io::Uri& address, std::string_view cause,
+                              std::string_view kept);
+
     /// The addresses reported after the first `since` of this process, counted, with the first of
     /// them: for a host that must tell a whole picture from one with holes.
     struct Reports {

@@ -5,6 +5,8 @@
 
 #include <json/reader.h>
 
+#include "zarvo/common/ContentTexts.h"
+
 namespace zarvo::content {
 namespace {
 
@@ -26,7 +28,85 @@ std::optional<std::size_t> findTextAfter(std::string_view text, std::size_t from
     return std::nullopt;
 }
 
+/// Walks a document for LeaveOutTextsNotUtf8, keeping the way down for the warning.
+class TextWalk {
+public:
+    explicit TextWalk(common::ContentTexts& texts) : _texts(texts) {}
+
+    void walk(Json::Value& value) {
+        if (value.isArray()) {
+            for (Json::ArrayIndex index = 0; index < value.size(); ++index) {
+                _way.push_back({.place = index});
+                _walkElement(value[index]);
+                _way.pop_back();
+            }
+        } else if (value.isObject()) {
+            std::vector<std::string> leftOut;
+            for (auto member = value.begin(); member != value.end(); ++member) {
+                _way.push_back({.name = member.name(), .isMember = true});
+                if (!_accepts(member.name()) ||
+                    (member->isString() && !_accepts(member->asString()))) {
+                    leftOut.push_back(member.name());
+                } else {
+                    walk(*member);
+                }
+                _way.pop_back();
+            }
+            for (const auto& name : leftOut)
+                value.removeMember(name);
+        }
+    }
+
+private:
+    void _walkElement(Json::Value& element) {
+        if (!element.isString()) return walk(element);
+        if (!_accepts(element.asString())) {
+            Json::Value empty("");
+            element.swapPayload(empty);
+        }
+    }
+
+    bool _accepts(std::string_view text) {
+        return _texts.accepts(text, [this] { return _describeWay(); });
+    }
+
+    [[nodiscard]] std::string _describeWay() const {
+        std::string way;
+        for (const auto& [name, place, isMember] : _way) {
+            if (!isMember) {
+                way += '[' + std::to_string(place) + ']';
+            } else {
+                if (!way.empty()) way += '.';
+                // A name that is not UTF-8 would carry its bytes into the log.
+                way += common::StringUtils::EndOfUtf8(name) ? std::string("?") : name;
+            }
+        }
+        return way.empty() ? "the document" : "the text at " + way;
+    }
+
+    /// A member's name, or an element's place in its array.
+    struct Step {
+        std::string name{};
+        Json::ArrayIndex place = 0;
+        bool isMember = false;
+    };
+
+    common::ContentTexts& _texts;
+    std::vector<Step> _way;
+};
+
 }  // namespace
+
+void LeaveOutTextsNotUtf8(Json::Value& root, common::ContentTexts& texts) {
+    if (root.isString()) {
+        if (!texts.accepts(root.asString(), "the document")) {
+            Json::Value empty("");
+            root.swapPayload(empty);
+        }
+        return;
+    }
+    TextWalk(texts).walk(root);
+}
 
 std::optional<Json::Value> ParseJson(std::string_view text) {
     try {

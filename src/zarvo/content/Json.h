@@ -10,12 +10,22 @@
 
 #include <json/value.h>
 
+namespace zarvo::common {
+class ContentTexts;
+}
+
 namespace zarvo::content {
 
 /// Parses a JSON document, in which comments are allowed. Gives nothing when it is malformed,
 /// nested too deeply or followed by more than blanks and comments, and never throws. Any thread may
 /// call it.
 [[nodiscard]] std::optional<Json::Value> ParseJson(std::string_view text);
+
+/// Leaves out of a parsed document every text that is not UTF-8, and tells `texts` of each by its
+/// place, as "street_view.street.spot[2].st_name": a member whose name or text is not UTF-8 goes,
+/// as if it were missing, and a text in an array becomes empty, so that places in parallel arrays
+/// still match. Values keep their places in the document.
+void LeaveOutTextsNotUtf8(Json::Value& root, common::ContentTexts& texts);
 
 /// The elements of an array, or the members of an object as they stand in the document that it
 /// was parsed from (a parsed object itself keeps them in the order of their names). Empty for

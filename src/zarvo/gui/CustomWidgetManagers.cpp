@@ -73,7 +73,7 @@ void CustomInfoWindowManager::_doInitialize() {
 }
 
 void CustomInfoWindowManager::addSprite(const std::string& name, const InfoWindowData& data) {
-    if (_windows.contains(name) || !_layer) return;
+    if (_refuseReleased("addSprite") || _windows.contains(name) || !_layer) return;
     auto window = std::make_shared<gui::CustomInfoWindow>(_engine, _view, name);
     window->setData({.body = data.body,
                      .tail = data.tail ? data.tail : defaultTail(),
@@ -155,7 +155,7 @@ void CustomSpriteManager::_doInitialize() {
 }
 
 void CustomSpriteManager::addSprite(const std::string& name, const SpriteData& data) {
-    if (_sprites.contains(name) || !_layer) return;
+    if (_refuseReleased("addSprite") || _sprites.contains(name) || !_layer) return;
     auto sprite = std::make_shared<gui::CustomSprite>(_engine, _view, name);
     sprite->setData({data.component, _clickListener});
     sprite->setLayer(_layer.get());

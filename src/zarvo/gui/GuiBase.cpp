@@ -15,6 +15,7 @@
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
 #include "zarvo/graphics/buffer/VertexSemantic.h"
+#include "zarvo/graphics/device/DeviceSizeCheck.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
@@ -174,8 +175,12 @@ void GuiBase::_updateComponent() {
     graphics::device::IGraphicsDevice& device = *_renderView->getGraphicsDevice();
     if (!_atlasImage || _atlasImage->getSize() != packed) {
         _atlasImage = std::make_shared<image::ImageData>(packed, image::PixelFormat::RGBA);
+        // An atlas the device cannot take is uploaded scaled down; the quads' texture coordinates
+        // are fractions of it, so they stay right.
+        const auto side = graphics::device::DeviceSizeCheck::Fit(
+            device, packed.width, packed.height, "the image of widget " + _name);
         _atlasTexture =
-            device.createTexture2D(static_cast<int>(packed.width), static_cast<int>(packed.height),
+            device.createTexture2D(static_cast<int>(side.width), static_cast<int>(side.height),
                                    image::PixelFormat::RGBA, {});
     }
     // A reused atlas would keep old pixels in the padding that the quads' edges sample.
@@ -189,7 +194,8 @@ void GuiBase::_updateComponent() {
     unsigned int index = 0;
     for (const auto& root : _roots)
         index = root->drawBitmapResource(_atlasImage, rects, index);
-    _atlasTexture->upload(_atlasImage);
+    _atlasTexture->upload(graphics::device::DeviceSizeCheck::ScaledToTexture(
+        _atlasImage, _atlasTexture->getWidth(), _atlasTexture->getHeight()));
 
     std::uint32_t total = 0;
     for (const auto& root : _roots)
@@ -370,6 +376,8 @@ void GuiBase::hide() {
     if (!_shown || !_layer || !_initialized) return;
     _shown = false;
     _doHide();
+    for (const auto& root : _roots)
+        root->panelHidden();
     _layer->removeShape(_shapeKey);
     _viewportListener.reset();
     _virtualViewportListener.reset();

@@ -8,6 +8,7 @@
 #include "zarvo/scene/mesh/IMesh.h"
 #include "zarvo/scene/node/shape/IShape.h"
 #include "zarvo/view/IRenderView.h"
+#include "zarvo/view/ShownPosition.h"
 
 namespace zarvo::app::api::gui {
 
@@ -166,11 +167,8 @@ void InfoWindow::_doInitialize() {
     panel->setZOrder(_data.zOrder);
     panel->setClickable(true);
     panel->initialize();
-    if (const auto& shape = panel->getPanelShape()) {
-        shape->setPosition(_data.position);
-        shape->updateTransform();
-    }
     _panel = std::move(panel);
+    _pushPosition();
     _moveAt.initialize();
 }
 
@@ -231,10 +229,31 @@ void InfoWindow::setPosition(const Vector3d& position) {
 
 void InfoWindow::setPositionFromAnimator(const Vector3d& position) {
     _data.position = position;
-    if (!isEnable() || !_panel || !_panel->getPanelShape()) return;
-    _panel->getPanelShape()->setPosition(position);
-    _panel->getPanelShape()->updateTransform();
+    if (!isEnable()) return;
+    _pushPosition();
     if (_engine) _engine->needDrawing();
+}
+
+void InfoWindow::setDropLift(double pixels) {
+    _dropLift = pixels;
+    if (!isEnable()) return;
+    _pushPosition();
+    if (_engine) _engine->needDrawing();
+}
+
+Vector3d InfoWindow::getDrawnPosition() const {
+    if (_dropLift == 0.0 || !_view) return _data.position;
+    // A window lifted above the horizon stands in the air over its anchor, where it is drawn.
+    const Vector2d lift(0.0, _dropLift);
+    return view::GetPositionShownAt(*_view, _view->project2d(_data.position) - lift,
+                                    _data.position);
+}
+
+void InfoWindow::_pushPosition() {
+    const auto& shape = _panel ? _panel->getPanelShape() : nullptr;
+    if (!shape) return;
+    shape->setPosition(getDrawnPosition());
+    shape->updateTransform();
 }
 
 void InfoWindow::moveAt(const Vector3d& target, std::uint32_t milliseconds) {

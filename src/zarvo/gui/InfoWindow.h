@@ -48,6 +48,12 @@ public:
     [[nodiscard]] virtual const Vector3d& getPosition() const = 0;
     /// Moves the anchor linearly; the end is reported as a widget event of type 8.
     virtual void moveAt(const Vector3d& target, std::uint32_t milliseconds) = 0;
+
+    /// Draws it this many pixels up the screen from its anchor, while a drop lets it fall. Its
+    /// anchor and its moves stay on the ground; 0 draws it there again.
+    virtual void setDropLift(double pixels) = 0;
+    /// Where it is drawn: its anchor, or above it while it is lifted.
+    [[nodiscard]] virtual Vector3d getDrawnPosition() const = 0;
 };
 
 /// The world panel of an info window: its body above its tail, each offset from the anchor.
@@ -134,6 +140,8 @@ public:
     void setPosition(const Vector3d& position) override;
     [[nodiscard]] const Vector3d& getPosition() const override { return _data.position; }
     void moveAt(const Vector3d& target, std::uint32_t milliseconds) override;
+    void setDropLift(double pixels) override;
+    [[nodiscard]] Vector3d getDrawnPosition() const override;
 
     /// Places the anchor without touching a running move.
     void setPositionFromAnimator(const Vector3d& position);
@@ -156,7 +164,10 @@ private:
     InfoWindowData _data;
     std::shared_ptr<CustomInfoWindow> _panel;
     InfoWindowMoveAt _moveAt;
+    double _dropLift = 0.0;
     bool _shown = false;
+
+    void _pushPosition();
 };
 
 }  // namespace zarvo::app::api::gui

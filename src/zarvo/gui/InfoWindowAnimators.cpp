@@ -2,8 +2,6 @@
 
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
-#include "zarvo/view/IRenderView.h"
-#include "zarvo/view/ShownPosition.h"
 
 namespace zarvo::app::api::gui {
 
@@ -41,34 +39,21 @@ InfoWindowDropAnimator::InfoWindowDropAnimator(IAppEngine* engine, view::IRender
     _setHideAtStop(data.hideAtStop);
 }
 
-void InfoWindowDropAnimator::_initializeWindow(const std::shared_ptr<IInfoWindow>& window) {
-    _initialData.push_back(window->getPosition());
-}
-
-void InfoWindowDropAnimator::clearInfoWindows() {
-    if (isStart()) return;
-    InfoWindowAnimatorBase::clearInfoWindows();
-    // Windows added later must not take the places of these.
-    _initialData.clear();
-}
-
 void InfoWindowDropAnimator::_doUpdate(float progress) {
     if (!_view || !_engine) return;
     const float density = _engine->getAppInfo().graphicsDeviceInfo.displayScale;
     const double drop = (1.0 - progress) * _pixelHeight * density;
-    for (std::size_t i = 0; i < _windows.size() && i < _initialData.size(); ++i) {
-        Vector2d screen = _view->project2d(_initialData[i]);
-        screen.y -= drop;
-        // A window lifted above the horizon stands in the air over its anchor, where it is drawn.
-        _windows[i]->setPosition(view::GetPositionShownAt(*_view, screen, _initialData[i]));
+    // Only where the windows are drawn is lifted, so that one moved while it falls lands on its
+    // new anchor.
+    for (const auto& window : _windows) {
+        window->setDropLift(drop);
     }
 }
 
 void InfoWindowDropAnimator::_stop() {
-    for (std::size_t i = 0; i < _windows.size() && i < _initialData.size(); ++i) {
-        _windows[i]->setPosition(_initialData[i]);
+    for (const auto& window : _windows) {
+        window->setDropLift(0.0);
     }
-    _initialData.clear();
 }
 
 NullInfoWindowAnimator::NullInfoWindowAnimator(IAppEngine* engine, view::IRenderView* view)

@@ -55,18 +55,14 @@ public:
     InfoWindowDropAnimator(IAppEngine* engine, view::IRenderView* view,
                            const InfoWindowDropAnimationData& data);
 
-    /// Also forgets the windows' anchors.
-    void clearInfoWindows() override;
-
 protected:
-    void _initializeWindow(const std::shared_ptr<IInfoWindow>& window) override;
+    void _initializeWindow(const std::shared_ptr<IInfoWindow>&) override {}
     void _start() override {}
     void _stop() override;
     void _doUpdate(float progress) override;
 
 private:
     float _pixelHeight;
-    std::vector<Vector3d> _initialData;
 };
 
 /// Stands in where no animator exists: it does nothing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "zarvo/graphics/device/DeviceSizeCheck.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
@@ -87,8 +88,12 @@ std::shared_ptr<graphics::texture::ITexture> RenderTargetManager::_createTexture
         return std::max(1, math::saturatingCast<int>(scale * static_cast<float>(length)));
     };
     const auto& area = _viewport.getRectangle();
+    // A target larger than the device takes is made at the largest size it takes, with a warning.
+    const auto size = graphics::device::DeviceSizeCheck::Fit(
+        _device, static_cast<unsigned>(scaled(area.width)),
+        static_cast<unsigned>(scaled(area.height)), "a render target");
     return _device.createTexture2D(
-        scaled(area.width), scaled(area.height),
+        static_cast<int>(size.width), static_cast<int>(size.height),
         GraphicsDeviceInfo::DevicePixelFormatToImagePixelFormat(
             _device.getInfo().descriptor.colorFormat),
         {sampler.minFilter, sampler.magFilter, sampler.wrapS, sampler.wrapT});

@@ -60,7 +60,7 @@ void RenderView::_initializeBackEnd() {
 }
 
 void RenderView::release() {
-    if (std::exchange(_releasing, true)) return;
+    if (_released.markReleased()) return;
 
     _scene->releaseContent();
     if (_renderTargets) _renderTargets->release();
@@ -113,7 +113,7 @@ void RenderView::draw(bool clear) {
 }
 
 bool RenderView::isValid() const {
-    return _visible && !_releasing && _hasArea();
+    return _visible && !_released.isReleased() && _hasArea();
 }
 
 void RenderView::setVisible(bool visible) {
@@ -244,13 +244,8 @@ void RenderView::_announce(ViewEvent type, int argument) {
 }
 
 bool RenderView::_refuseReleased(const char* call) const {
-    if (!_releasing) return false;
-    // One line is enough to find the caller that kept the view; a frame loop would repeat it.
-    if (!std::exchange(_warnedReleased, true)) {
-        common::log2Warn(common::kCoreTag, "render view %s is released: %s answers nothing",
-                         _name.c_str(), call);
-    }
-    return true;
+    if (!_released.isReleased()) return false;
+    return _released.refuse(("render view " + _name).c_str(), call);
 }
 
 bool RenderView::_hasArea() const {

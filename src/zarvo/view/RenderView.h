@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zarvo/base/event/EventDispatcherBase.h"
+#include "zarvo/common/ReleasedCalls.h"
 #include "zarvo/math/algebra/Matrix4.h"
 #include "zarvo/view/ClearBufferElements.h"
 #include "zarvo/view/IRenderView.h"
@@ -28,7 +29,7 @@ public:
 
     void initialize() override;
     void release() override;
-    bool isReleasing() const override { return _releasing; }
+    bool isReleasing() const override { return _released.isReleased(); }
     const std::string& getName() const override { return _name; }
 
     void updateScene() override;
@@ -132,8 +133,7 @@ private:
     int _tickMilliseconds = 0;
     bool _needDrawing = false;
     bool _visible = true;
-    bool _releasing = false;
-    mutable bool _warnedReleased = false;
+    common::ReleasedCalls _released;
 };
 
 }  // namespace zarvo::view

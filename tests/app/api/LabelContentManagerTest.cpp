@@ -90,5 +90,62 @@ TEST_F(LabelContent, StyleOfOneLookAtLevelZeroIsUniformAndARemovedStyleStaysUsab
     EXPECT_NE(labels().getStyle("s"), kept);
 }
 
+TEST_F(LabelContent, AReleasedManagerAnswersWithPlaceholdersAndTellsTheFirstCallOnce) {
+    const auto kept = labels().addStyle({.styleId = "kept", .datas = {{.level = 0}}});
+    const auto placeholderStyle = labels().getStyle("unknown");
+    const auto placeholderGroup = labels().getGroup("unknown");
+    const auto placeholderLod = labels().getLodGroup("unknown");
+    const auto placeholderLine = labels().getPolylineStyle("unknown");
+    const auto placeholderAnimator = labels().getAnimator("unknown");
+    const test::LogCapture log;
+    labels().release();
+
+    EXPECT_EQ(labels().addGroup({.layerId = "cafes"}), placeholderGroup);
+    EXPECT_EQ(labels().addLodGroup({.layerId = "shops"}), placeholderLod);
+    EXPECT_EQ(labels().addStyle({.styleId = "new", .datas = {{.level = 0}}}), placeholderStyle);
+    EXPECT_EQ(labels().addPolylineStyle({.styleId = "line", .datas = {{}}}), placeholderLine);
+    EXPECT_EQ(labels().addDropAnimator({.id = "drop"}), placeholderAnimator);
+    EXPECT_EQ(labels().makeTextImage(TextLineData{.text = "Cafe"}, {}), nullptr);
+    EXPECT_EQ(labels().getGroup("cafes"), placeholderGroup);
+    EXPECT_EQ(labels().getStyle("kept"), kept);
+    labels().removeGroup("cafes");
+    labels().clearAllGroups();
+
+    EXPECT_EQ(log.count("is released"), 1);
+    EXPECT_TRUE(log.contains("map_label_manager is released: addGroup answers nothing"));
+}
+
+TEST_F(LabelContent, GroupsOfAReleasedManagerTakeEveryCallNeutrallyAndTellTheFirstOnce) {
+    const auto style = labels().addStyle({.styleId = "s", .datas = {{.level = 0}}});
+    const auto cafes = labels().addGroup({.layerId = "cafes"});
+    const auto shops = labels().addLodGroup({.layerId = "shops"});
+    cafes->addLabel({.style = style, .id = "a"}, {});
+    const test::LogCapture log;
+    labels().release();
+
+    int callbacks = 0;
+    for (ILabelGroup* group : {cafes.get(), labels().getGroup("unknown").get()}) {
+        EXPECT_EQ(group->addLabel({.style = style, .id = "b"}, {}), group->getLabel("none"));
+        EXPECT_TRUE(group->addLabels({{.style = style, .id = "c"}}, {}).empty());
+        EXPECT_EQ(group->addPolylineLabel({.id = "p"}, {}), group->getPolylineLabel("none"));
+        group->showAllLabels();
+        group->hideAllLabels();
+        group->showAllPolylineLabels();
+        group->hideAllPolylineLabels();
+        group->removeLabel("a", [&] { ++callbacks; });
+        group->removePolylineLabel("p", [&] { ++callbacks; });
+        group->clearAllLabels();
+    }
+    EXPECT_EQ(shops->addLabel({.style = style, .id = "d"}, {}), shops->getLabel("none"));
+    EXPECT_TRUE(shops->addLabels({{.style = style, .id = "e"}}, {}).empty());
+    shops->showAllLabels();
+    EXPECT_EQ(callbacks, 4) << "a removal from a released group has nothing left to wait for";
+
+    EXPECT_EQ(log.count("object \"cafes\" is released: addLabel answers nothing"), 1);
+    EXPECT_EQ(log.count("object \"\" is released: addLabel answers nothing"), 1);
+    EXPECT_EQ(log.count("object \"shops\" is released: addLabel answers nothing"), 1);
+    EXPECT_EQ(log.count("is released"), 3);
+}
+
 }  // namespace
 }  // namespace zarvo::app::api::label

@@ -237,10 +237,11 @@ TEST_F(HostLabels, DropAnimatorForgetsClearedLabels) {
     animator->clearPointLabels();
     animator->addPointLabel(label);
     animator->start();
-    EXPECT_TRUE(isSeenAt(label->getPosition(), kCenter - Vector2d(0, 100)));
+    EXPECT_TRUE(isSeenAt(label->getDrawnPosition(), kCenter - Vector2d(0, 100)));
+    EXPECT_EQ(label->getPosition(), poi("").position) << "only where it is drawn is lifted";
 
     frame(100ms);
-    EXPECT_EQ(label->getPosition(), poi("").position);
+    EXPECT_EQ(label->getDrawnPosition(), poi("").position);
     EXPECT_FALSE(label->isShow());
 }
 
@@ -261,14 +262,14 @@ TEST_F(HostLabels, DropAnimatorLiftsAPoiAboveTheHorizonInFrontOfTheEye) {
 
     // Where the lifted point shows, and as far away as its place.
     const Vector3d eye = camera().getPosition();
-    const Vector3d position = label->getPosition();
+    const Vector3d position = label->getDrawnPosition();
     const Vector3d shown = view().project(position);
     EXPECT_NEAR(shown.x, lifted.x, 1e-6);
     EXPECT_NEAR(shown.y, lifted.y, 1e-6);
     EXPECT_NEAR(eye.distance(position), eye.distance(groundAt(place)), 1e-6);
     EXPECT_GT(position.y, eye.y) << "ahead of the eye";
     animator->stop();
-    EXPECT_EQ(label->getPosition(), groundAt(place));
+    EXPECT_EQ(label->getDrawnPosition(), groundAt(place));
 }
 
 TEST_F(HostLabels, HiddenViewKeepsWhatIsSetMeanwhile) {

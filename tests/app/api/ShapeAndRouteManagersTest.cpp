@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/MapViewTest.h"
 #include "zarvo/app/api/MapDimScreenManager.h"
 #include "zarvo/app/api/MapRouteManager.h"
@@ -79,6 +80,64 @@ TEST_F(ContentManagers, KeepTheFirstOfAnIdAnswerAStandInForOthersAndReleaseWhatT
     EXPECT_EQ(routes.addRouteStyle(line), routeStyle);
     routes.removeRouteStyle("line");
     EXPECT_FALSE(routeStyle->isInitialize());
+}
+
+TEST_F(ContentManagers, ReleasedManagersAndTheLayersTheyHandedOutAnswerNeutrallyAndTellOnce) {
+    auto& routes = manager<MapRouteManager>();
+    auto& shapes = manager<MapVectorManager>();
+    auto& dim = manager<MapDimScreenManager>();
+    const auto trips = routes.addLayer({.id = "trips"});
+    bool built = false;
+    const auto route = trips->addRoute({.id = "r"}, [&] { built = true; });
+    ASSERT_TRUE(runUntil([&] { return built; }));
+    const auto roads = shapes.addLayer({.id = "roads"});
+    const auto dimLayer = dim.getDimScreenLayer();
+    const test::LogCapture log;
+    routes.release();
+    shapes.release();
+    dim.release();
+
+    const auto routeStandIn = routes.addLayer({.id = "more"});
+    ASSERT_TRUE(routeStandIn);
+    EXPECT_EQ(routeStandIn, routes.getLayer("trips"));
+    EXPECT_TRUE(routes.addRouteStyle({.id = "line", .styles = {{}}}));
+    const auto shapeStandIn = shapes.addLayer({.id = "more"});
+    ASSERT_TRUE(shapeStandIn);
+    EXPECT_TRUE(shapes.addPolygonStyle({.id = "fill", .styles = {{}}}));
+    EXPECT_TRUE(shapes.addPolylineStyle({.id = "stroke", .styles = {{}}}));
+    EXPECT_EQ(dim.getDimScreenLayer(), dimLayer);
+
+    int callbacks = 0;
+    for (route::RouteLayer* layer : {trips.get(), routeStandIn.get()}) {
+        EXPECT_TRUE(layer->addRoute({.id = "q"}, [&] { ++callbacks; }));
+        layer->removeRoute("r", [&] { ++callbacks; });
+        layer->clearAllRoutes();
+        layer->setVisible(false);
+    }
+    route->changeDataAndStyle({}, {});
+    for (shape::VectorLayerBase* layer : {static_cast<shape::VectorLayerBase*>(roads.get()),
+                                          static_cast<shape::VectorLayerBase*>(shapeStandIn.get()),
+                                          static_cast<shape::VectorLayerBase*>(dimLayer.get())}) {
+        layer->removePolygon("p", [&] { ++callbacks; });
+        layer->removePolyline("l", [&] { ++callbacks; });
+        layer->showAllShapes();
+        layer->hideAllPolygons();
+        layer->setVisible(true);
+        EXPECT_FALSE(layer->isVisible());
+    }
+    dimLayer->setDimColor(image::Color(0xFF0000FF));
+    dim.clearAllShapes();
+    EXPECT_EQ(callbacks, 2 + 6) << "a removal from a released layer has nothing left to wait for";
+
+    // One line for each released object that was called, naming the first call.
+    for (const char* first :
+         {"map_route_manager is released: addLayer", "map_vector_manager is released: addLayer",
+          "object \"trips\" is released: addRoute", "object \"\" is released: addRoute",
+          "object \"r\" is released: changeDataAndStyle",
+          "object \"roads\" is released: removePolygon",
+          "object \"highlight_on_dim_screen\" is released: removePolygon"}) {
+        EXPECT_EQ(log.count(first), 1) << first;
+    }
 }
 
 TEST_F(ContentManagers, RemovingAShapeCallsBackAndDrawsTheNextFrameEvenForAnUnknownId) {

@@ -100,6 +100,36 @@ TEST_F(DiskCaching, SimilarKeysKeepTheirOwnBodiesAndAKeyKeepsOneFile) {
     EXPECT_EQ(files().size(), std::size(keys));
 }
 
+TEST_F(DiskCaching, KeysHoldingAZeroByteKeepTheirOwnBodiesAndAreDeletedWhole) {
+    using namespace std::string_literals;
+    const std::string first = "/a\0b"s;
+    const std::string second = "/a\0c"s;
+    Store(*cache, first, "first", {.atime = 1});
+    Store(*cache, second, "second", {.atime = 2});
+    Store(*cache, "/a", "plain", {.atime = 3});
+    restart();
+    EXPECT_EQ(BodyOf(*cache, first), "first");
+    EXPECT_EQ(BodyOf(*cache, second), "second");
+    EXPECT_EQ(BodyOf(*cache, "/a"), "plain");
+    EXPECT_EQ(files().size(), 3u);
+
+    cache->removeCache(first);
+    restart();
+    EXPECT_EQ(BodyOf(*cache, first), kMiss);
+    EXPECT_EQ(BodyOf(*cache, second), "second");
+    EXPECT_EQ(rows(), 2);
+
+    // Dropped as the least recently used, by the key read back from the index.
+    const auto dao = DiskCacheDao::GetInstance();
+    const auto oldest = dao->selectCleaningList(0, 1, DiskCacheType::Normal);
+    ASSERT_EQ(oldest.size(), 1u);
+    EXPECT_EQ(oldest.front().key, second);
+    EXPECT_TRUE(dao->deleteEntities(oldest));
+    restart();
+    EXPECT_EQ(BodyOf(*cache, second), kMiss);
+    EXPECT_EQ(BodyOf(*cache, "/a"), "plain");
+}
+
 TEST_F(DiskCaching, FortiethChangeWritesTheBatchAndPendingBodiesAreServedAsCopies) {
     for (int i = 1; i <= 39; ++i) {
         Store(*cache, "/" + std::to_string(i), "body");

@@ -142,7 +142,11 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeTheByteWhereADocumentBreaksOff) {
     }
     const auto whole = labelsOf(*read<ILabelsContainer>(reader, bytesOf(text)));
     EXPECT_EQ(whole->labels.at(1)->getData().name, "B C");
-    EXPECT_EQ(log.count("cannot load"), 1) << "once for the one address of the test";
+    // Cut before its first label it gave nothing; cut later, what came before the break is drawn.
+    EXPECT_EQ(log.count("[E][XfwCore] cannot load https://labels.example/cut: "), 1);
+    EXPECT_EQ(log.count("[W][XfwCore] loaded only part of https://labels.example/cut: the label "
+                        "document breaks off at byte "),
+              1);
 }
 
 TEST_F(LabelReaders, TakeNoNamesFromASingleValueAndAnObjectsNamesInTheOrderOfItsKeys) {
@@ -179,7 +183,48 @@ TEST_F(LabelReaders, KeepEveryLabelBeforeAValueThatCannotBeRead) {
         EXPECT_EQ(summary(*labelsOf(*shape)), kept) << damaged;
         EXPECT_FALSE(reader->isCacheable(std::dynamic_pointer_cast<base::object::IObject>(shape)));
     }
-    EXPECT_EQ(log.count("cannot load"), 1) << "once for the one address of the test";
+    // What came before the damage is drawn, so this is no failed load.
+    EXPECT_EQ(log.count("cannot load"), 0);
+    EXPECT_EQ(
+        log.count("[W][XfwCore] loaded only part of https://labels.example/damaged: the label "
+                  "document holds a value that cannot be read after its first 1 labels: "),
+        1)
+        << "once for the one address of the test";
+    EXPECT_TRUE(log.contains("; kept 1 label in 1 category"));
+}
+
+TEST_F(LabelReaders, ADocumentCutShortIsAFailedLoadOnlyWhenItKeptNoLabel) {
+    const LogCapture log;
+    const std::string text =
+        R"([{"category": "poi", "groups": [{"labelType": "point", "labels": [)"
+        R"({"id": "a", "sid": 1, "dpNames": ["A"]}, {"id": "b", "sid": 1, "dpNames": ["B"]}]}]},)"
+        R"( {"category": "road", "groups": [{"labelType": "point", "labels": [)"
+        R"({"id": "c", "sid": 1, "dpNames": ["C"]}]}]}])";
+    const auto cutBefore = [&](std::string_view what) {
+        return text.substr(0, text.find(what) + 1);
+    };
+    const struct {
+        std::string cut;
+        std::string kept;  ///< Empty for a failed load.
+    } cases[] = {
+        {text.substr(0, text.size() - 2), "3 labels in 2 categories"},
+        {cutBefore(R"("c")"), "2 labels in 1 category"},
+        {cutBefore(R"("b")"), "1 label in 1 category"},
+        {cutBefore(R"("a")"), ""},
+    };
+    int index = 0;
+    for (const auto& [cut, kept] : cases) {
+        address = "https://labels.example/cut/" + std::to_string(index++);
+        read<ILabelsContainer>(reader, bytesOf(cut));
+        const std::string shown = address.getText() + ": the label document breaks off at byte ";
+        EXPECT_EQ(log.count("[E][XfwCore] cannot load " + shown), kept.empty() ? 1 : 0) << cut;
+        EXPECT_EQ(log.count("[W][XfwCore] loaded only part of " + shown), kept.empty() ? 0 : 1)
+            << cut;
+        if (!kept.empty()) {
+            EXPECT_TRUE(log.contains("; kept " + kept)) << cut;
+        }
+    }
+    EXPECT_EQ(log.lines().size(), std::size(cases));
 }
 
 TEST_F(LabelReaders, LogEachDamagedAddressOnce) {

@@ -118,6 +118,36 @@ TEST_F(StyleReader, KeepsEverythingBeforeTheByteWhereAFileBreaksOff) {
     EXPECT_EQ(summary(*read<StyleResult>(reader, bytesOf(text))), "Sans,Serif|poi,shops|1,2");
 }
 
+TEST_F(StyleReader, AFileCutShortIsAFailedLoadOnlyWhenItKeptNothing) {
+    const LogCapture log;
+    const std::string text = R"({"version": 2, "font_set": {"1": "Sans"},
+        "category_list": [{"id": "poi", "type": "label"}, {"id": "shops", "type": "label"}],
+        "style_set": [{"category_id": "poi", "type": "LOD_set", "category_type": "label",
+          "styles": {"1": [{"level": 0, "size": 10}], "2": [{"level": 0, "size": 20}]}}]})";
+    const struct {
+        std::size_t cut;
+        std::string kept;  ///< Empty for a failed load.
+    } cases[] = {
+        {text.size() - 3, "1 font, 2 categories and 2 styles"},
+        {text.find(R"("style_set")"), "1 font and 2 categories"},
+        {text.find(R"("shops")"), "1 font and 1 category"},
+        {text.find(R"("Sans")"), ""},
+    };
+    int index = 0;
+    for (const auto& [cut, kept] : cases) {
+        address = "https://styles.example/cut" + std::to_string(index++) + ".json";
+        read<StyleResult>(reader, bytesOf(text.substr(0, cut)));
+        const std::string shown = address.getText() + ": the style file breaks off at byte ";
+        EXPECT_EQ(log.count("[E][XfwCore] cannot load " + shown), kept.empty() ? 1 : 0) << cut;
+        EXPECT_EQ(log.count("[W][XfwCore] loaded only part of " + shown), kept.empty() ? 0 : 1)
+            << cut;
+        if (!kept.empty()) {
+            EXPECT_TRUE(log.contains("; kept " + kept)) << cut;
+        }
+    }
+    EXPECT_EQ(log.lines().size(), std::size(cases));
+}
+
 TEST_F(StyleReader, KeepsEachSectionUpToAValueThatCannotBeRead) {
     const LogCapture log;
     address = "https://styles.example/damaged.json";

@@ -20,6 +20,7 @@
 #include "examples/demo/Loading.h"
 #include "sample/SampleServer.h"
 #include "sample/map/Palette.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/support/TempFolder.h"
 #include "zarvo/content/asset/AssetManager.h"
@@ -233,6 +234,64 @@ TEST_F(FailingServer, AScreenshotOfMissingTilesCountsTheFailedLoadsAndNamesTheFi
                 testing::MatchesRegex("[0-9]+ loads? failed, so the picture is not whole; the "
                                       "first: .*/tiles/.*"));
     EXPECT_EQ(demo::describeFailedLoads(demo::failedLoadCount()), "");
+}
+
+// A suite of its own, so that the documents it cuts leave with its server.
+using CutDocuments = DemoScenes;
+
+TEST_F(CutDocuments, AStyleFileOrLabelDocumentCutShortIsNoFailedLoadUnlessItGaveNothing) {
+    demo::Options options;
+    options.size = {480, 270};
+    options.at = demo::Viewpoint{.level = 16};
+    const auto screenshot = [&options] {
+        Picture picture;
+        play(options, [&](demo::Host& host) {
+            EXPECT_EQ(demo::settle(host, kLongestWait), "");
+            picture = pictureOf(host);
+        });
+        return picture;
+    };
+    sample::LoopbackServer& server = _server->server();
+    const std::vector<std::pair<std::string, sample::LoopbackServer::Handler>> documents{
+        {"/styles/", server.handlerAt("/styles/")},
+        {"/tiles/places/", server.handlerAt("/tiles/")}};
+    // Each answer of the documents loses what `cut` takes from its end.
+    const auto cutDocuments = [&](std::function<void(std::string&)> cut) {
+        for (const auto& document : documents) {
+            server.route(document.first,
+                         [handler = document.second, cut](const sample::Request& request) {
+                             sample::Response response = handler(request);
+                             if (response.status == 200) cut(response.body);
+                             return response;
+                         });
+        }
+    };
+
+    std::size_t before = demo::failedLoadCount();
+    const Picture whole = screenshot();
+    ASSERT_EQ(demo::describeFailedLoads(before), "");
+
+    // Without their last bracket, every entry of the documents is whole.
+    cutDocuments([](std::string& body) {
+        body.erase(body.find_last_not_of(" \n") + 1);
+        if (!body.empty()) body.pop_back();
+    });
+    LogCapture log;
+    before = demo::failedLoadCount();
+    const Picture cut = screenshot();
+    EXPECT_EQ(demo::describeFailedLoads(before), "") << "the demo would end with status 4";
+    EXPECT_TRUE(log.contains("loaded only part of " + server.url("/styles/")));
+    EXPECT_TRUE(log.contains("loaded only part of " + server.url("/tiles/places/")));
+    EXPECT_FALSE(log.contains("cannot load"));
+    EXPECT_TRUE(picturesMatch(cut, whole, 0.999, 2)) << savePicture(cut);
+
+    // Cut before their first entry they give nothing, and that is a failed load.
+    cutDocuments([](std::string& body) { body.resize(std::min<std::size_t>(body.size(), 12)); });
+    before = demo::failedLoadCount();
+    screenshot();
+    EXPECT_THAT(demo::describeFailedLoads(before),
+                testing::MatchesRegex("[0-9]+ loads? failed, so the picture is not whole; the "
+                                      "first: .*/(styles|tiles/places)/.*"));
 }
 
 TEST(DemoScreenshot, APathThatCannotBeWrittenIsToldBeforeDrawingWithItsReason) {

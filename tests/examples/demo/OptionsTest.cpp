@@ -19,8 +19,9 @@ Options parse(std::vector<std::string> words) {
 }
 
 TEST(DemoOptions, TakeEachValueAsGiven) {
-    const Options options = parse({"--at", "127.01,37.52,16.5,30,45", "--size", "800x450",
-                                   "--scale", "1.5", "--frames", "120", "--backend", "metal"});
+    const Options options =
+        parse({"--at", "127.01,37.52,16.5,30,45", "--size", "800x450", "--scale", "1.5", "--frames",
+               "120", "--backend", "metal", "--wait", "0.1"});
     ASSERT_TRUE(options.at);
     EXPECT_DOUBLE_EQ(options.at->target.wgsCoord().longitude, 127.01);
     EXPECT_DOUBLE_EQ(options.at->target.wgsCoord().latitude, 37.52);
@@ -32,6 +33,8 @@ TEST(DemoOptions, TakeEachValueAsGiven) {
     EXPECT_DOUBLE_EQ(options.scale, 1.5);
     EXPECT_EQ(options.frames, 120);
     EXPECT_EQ(options.backend, "metal");
+    // Not rounded up to a whole second, which the report of a wait that ran out would then give.
+    EXPECT_DOUBLE_EQ(options.wait.count(), 0.1);
 }
 
 TEST(DemoOptions, RefuseWhatTheyCannotTakeAsGivenAndSayWhatIsWrong) {

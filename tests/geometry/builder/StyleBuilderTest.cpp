@@ -176,6 +176,58 @@ TEST_F(StyleFile, ReadsPalettesWhoseStylesStartOneLevelEarly) {
     EXPECT_EQ(rgbaAt(*styles->getImage(), 11, 1), 0x0A0500FFu);
 }
 
+TEST_F(StyleFile, NarrowsALineWiderThanCanBeDrawnToTheWidestWithOneWarningNamingIt) {
+    // The metrics texel holds body and both outlines in one byte: 300 once drew 44 pixels.
+    add(R"({"category_id": "road", "type": "LOD_set", "styles": {
+            "1": [{"level": 1, "size": 300}],
+            "2": [{"level": 1, "size": 200, "stroke_size": 30, "stroke_color": "000000FF"}],
+            "3": [{"level": 1, "size": 255}]}})");
+    build();
+
+    const auto styles = sets.stylesSet->getStyles("road");
+    EXPECT_EQ(styles->getStyle(1)->getData(5).size, 255.0f);
+    EXPECT_EQ(styles->getStyle(2)->getData(5).size, 197.0f);
+    EXPECT_EQ(styles->getStyle(2)->getData(5).strokeSize, 29.0f);
+    EXPECT_EQ(styles->getStyle(3)->getData(5).size, 255.0f);
+    // Styles 0 to 3 lie side by side, 21 levels each, below the solid row; row 2 of each is the
+    // metrics (full width, outline, dash, 0).
+    const auto metrics = [&](int style, int level) {
+        return rgbaAt(*styles->getImage(), 21 * style + level, 1 + 2);
+    };
+    EXPECT_EQ(metrics(1, 5), 0xFF000000u);
+    EXPECT_EQ(metrics(2, 5), 0xFF1D0000u);
+    EXPECT_EQ(log.count("style 1 of collection road from level 0: a body of 300 with outlines of "
+                        "0 passes the widest line that can be drawn, 255 pixels"),
+              1)
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("style 2 of collection road from level 0: a body of 200 with outlines of "
+                        "30"),
+              1);
+    EXPECT_EQ(log.count("passes the widest line"), 2);
+}
+
+TEST_F(StyleFile, TakesDashValuesPastAByteAsTheNearestItHoldsWithAWarning) {
+    // Kept as their low byte, a length of 300 drew 44 and -2 drew 254; dash 257 drew dash 1.
+    add(R"({"category_id": "road", "type": "LOD_set",
+        "dash_set": {"scale": 1, "pattern": [{"dash_array": [300, -2, 4]}]},
+        "styles": {"1": [{"level": 1, "size": 2, "dash_id": 257}]}})");
+    build();
+
+    const auto styles = sets.stylesSet->getStyles("road");
+    EXPECT_EQ(styles->getStyle(1)->getData(5).dashId, 0);
+    // Row 1 is the dash: its header, then 255 texels of the first length and none of the second.
+    const auto& palette = *styles->getImage();
+    EXPECT_EQ(rgbaAt(palette, 1, 1), 0x00FF01FFu);
+    EXPECT_EQ(rgbaAt(palette, 256, 1), 0xFF0401FFu);
+    for (const char* warning :
+         {"dash set of collection road: a length of 300 is outside 0 to 255, and is taken as 255",
+          "dash set of collection road: a length of -2 is outside 0 to 255, and is taken as 0",
+          "style 1 of collection road from level 0: dash 257 is outside 0 to 255, and the line is "
+          "drawn solid"}) {
+        EXPECT_EQ(log.count(warning), 1) << warning << testing::PrintToString(log.lines());
+    }
+}
+
 TEST_F(StyleFile, KeepsWhatCameBeforeAMalformedEntry) {
     add(R"({"category_id": "skipped", "type": "other", "styles": 5})");
     add(R"({"category_id": "before", "type": "LOD_set"})");
@@ -199,11 +251,33 @@ TEST_F(StyleFile, KeepsWhatCameBeforeAMalformedEntry) {
 }
 
 TEST(PerLevelStyle, HasOneRecordPerLevelWhateverTheEntriesSay) {
-    const auto style = StyleBuilder::BuildPerLevelStyle(
+    // Entries lie end to end in their order: one not below the next covers no level, and the
+    // later ones take up where the levels have got to.
+    const auto red = image::Color(0xFF0000FF), green = image::Color(0x00FF00FF);
+    const auto outOfOrder = StyleBuilder::BuildPerLevelStyle(
+        {{12, {.color = red, .size = 1.0f}}, {8, {.color = green, .size = 2.0f}}}, 20);
+    EXPECT_EQ(outOfOrder->getSize().x, 21.0f);
+    for (const int level : {8, 11}) {
+        EXPECT_EQ(outOfOrder->getData(level).size, 0.0f) << level;
+        EXPECT_EQ(outOfOrder->getData(level).color.getAlpha(), 0) << level;
+    }
+    for (const int level : {12, 13, 20}) {
+        EXPECT_EQ(outOfOrder->getData(level).color, green) << level;
+    }
+
+    const auto far = StyleBuilder::BuildPerLevelStyle(
         {{2'000'000'000, {.size = 1.0f}}, {7, {.size = 2.0f}}, {-5, {.size = 3.0f}}}, 20);
-    EXPECT_EQ(style->getSize().x, 21.0f);
-    EXPECT_EQ(style->getData(0).size, 3.0f);
-    EXPECT_EQ(style->getData(20).size, 2.0f);
+    EXPECT_EQ(far->getSize().x, 21.0f);
+    EXPECT_EQ(far->getData(0).size, 0.0f);
+    EXPECT_EQ(far->getData(20).size, 0.0f);
+
+    const auto negative =
+        StyleBuilder::BuildPerLevelStyle({{-5, {.size = 3.0f}}, {2, {.size = 2.0f}}}, 20);
+    EXPECT_EQ(negative->getSize().x, 21.0f);
+    EXPECT_EQ(negative->getData(0).size, 3.0f);
+    EXPECT_EQ(negative->getData(6).size, 3.0f);
+    EXPECT_EQ(negative->getData(7).size, 2.0f);
+    EXPECT_EQ(negative->getData(20).size, 2.0f);
 }
 
 }  // namespace

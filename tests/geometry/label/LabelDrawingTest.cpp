@@ -185,8 +185,12 @@ TEST_F(LabelDrawing, StopsAt23AtlasesAndRecovers) {
         addTile(cell, block(520, 520, kRed));
     }
     EXPECT_EQ(draw().count(kRed), 23 * 64);
-    EXPECT_EQ(log.count("limit label renderable count"), 1);
     EXPECT_FALSE(frame());
+    // Drawn again and again, the labels overflow each time, and the log says so once.
+    for (int again = 0; again < 5; ++again) {
+        EXPECT_EQ(draw().count(kRed), 23 * 64);
+    }
+    EXPECT_EQ(log.count("limit label renderable count"), 1);
 
     labels->clear();
     addTile(0, block(520, 520, kBlue));

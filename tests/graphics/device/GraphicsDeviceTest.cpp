@@ -177,6 +177,27 @@ TEST_F(Texture, TakesAPartialUploadOnlyIfItFits) {
     EXPECT_EQ(log().count("Exceed image size."), 2);
 }
 
+TEST_F(Texture, OneWiderThanTheDeviceTakesIsMadeAtItsLargestAndFilledScaledDown) {
+    const std::uint32_t largest = device().getMaxTextureSize();
+    // Red on the left half, blue on the right; GL_INVALID_VALUE would fail the fixture.
+    const auto image = filledImage(static_cast<int>(2 * largest), 2, kRed);
+    image->fillColor(kBlue, {static_cast<int>(largest), 0, static_cast<int>(largest), 2});
+
+    const auto& texture = device().getCachedTexture(image, kNearest);
+    EXPECT_EQ(texture->getWidth(), largest);
+    EXPECT_EQ(texture->getHeight(), 1U);
+    draw(*texture);
+    EXPECT_TRUE(onlyAreaIs(picture(), {0, 0, 8, 16}, kRed));
+    EXPECT_TRUE(onlyAreaIs(picture(), {8, 0, 8, 16}, kBlue));
+    EXPECT_EQ(log().count("a texture of " + std::to_string(2 * largest) +
+                          " x 2 pixels passes the device's largest texture of " +
+                          std::to_string(largest) + " pixels a side, and is drawn scaled down to " +
+                          std::to_string(largest) + " x 1"),
+              1)
+        << testing::PrintToString(log().lines());
+    EXPECT_FALSE(log().contains("Exceed image size."));
+}
+
 TEST_F(Texture, MipmapsAverageWhatIsTooFineToShow) {
     auto stripes = filledImage(64, 64, kBlack);
     for (int x = 0; x < 64; x += 4) {

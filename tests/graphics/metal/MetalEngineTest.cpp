@@ -8,6 +8,7 @@
 #include "platform/metal/Dispatch.h"
 #include "platform/metal/MTLDevice.h"
 #include "tests/graphics/UnbindableRenderable.h"
+#include "tests/support/FrameChecks.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/support/Quad.h"
@@ -222,6 +223,7 @@ protected:
 
     /// Draws a frame, and gives what the layer presented once the GPU is done.
     const Picture& draw() {
+        _checks.frameBegins();
         _engine->needDrawing();
         EXPECT_TRUE(_engine->render());
         // An upload commits its copy from the dispatch queue, and the frame waits for it; until
@@ -229,10 +231,12 @@ protected:
         platform::DispatchQueue::global().drain();
         platform::MTLDevice::systemDefault()->waitUntilIdle();
         platform::RunLoop::mainRunLoop().turn();
+        _checks.frameEnded();
         return _shown;
     }
 
     LogCapture _log;
+    FrameChecks _checks;
     TempFolder _bundle;
     const std::string _bundlePath = mirrorBundle(_bundle);
     TestAssets _assets{_bundlePath};

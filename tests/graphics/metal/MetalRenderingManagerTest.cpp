@@ -178,6 +178,27 @@ TEST_F(MetalFrames, FirstUploadGivesTheTextureItsSizeAndMetalFormat) {
     EXPECT_EQ(log().count("Exceed image size."), 0);
 }
 
+TEST_F(MetalFrames, ATextureWiderThanTheDeviceTakesIsMadeAtItsLargestWithAWarning) {
+    const std::uint32_t largest = device().getMaxTextureSize();
+    const auto wide = std::make_shared<image::ImageData>(2 * largest, 2, image::PixelFormat::RGBA);
+    wide->clear();
+    for (const bool sized : {true, false}) {
+        SCOPED_TRACE(sized ? "made with a size" : "sized by its first upload");
+        log().clear();
+        const auto texture = std::dynamic_pointer_cast<MetalTexture2D>(
+            device().createTexture2D(sized ? static_cast<int>(2 * largest) : 0, sized ? 2 : 0,
+                                     image::PixelFormat::RGBA, {}));
+        texture->upload(wide);
+        ASSERT_NE(texture->getMTLTexture(), nullptr);
+        EXPECT_EQ(texture->getMTLTexture()->width(), static_cast<int>(largest));
+        EXPECT_EQ(texture->getMTLTexture()->height(), 1);
+        EXPECT_EQ(log().count("passes the device's largest texture of " + std::to_string(largest) +
+                              " pixels a side"),
+                  1);
+        EXPECT_EQ(log().count("Exceed image size."), 0);
+    }
+}
+
 TEST_F(MetalFrames, PartialUploadMustFitAFilledTexture) {
     const auto piece = imageOf(image::PixelFormat::RGBA, 10, {0, 0, 255, 255});
     const auto texture = std::dynamic_pointer_cast<MetalTexture2D>(

@@ -25,6 +25,9 @@ PoiBadge badge(const std::string& badgeID) {
     return {.badgeID = badgeID, .image = UIImage::fromRGBA(1, 1, kWhite)};
 }
 
+/// The least line that a wave text can be laid along.
+const std::vector<MapPoint> kLine{{127, 37.5}, {127.01, 37.5}};
+
 /// A map view whose calls to the label manager are recorded.
 class PoiSending : public testing::Test {
 protected:
@@ -152,7 +155,7 @@ TEST_F(PoiSending, LayersMakeUpIDsFromOneCounterAndPassOverTakenOnes) {
     layer->addPoi({.itemID = "agpplaces1", .styleID = "pin"}, {127, 37.5});
     EXPECT_EQ(layer->addPoi({.styleID = "pin"}, {127, 37.5})->itemID(), "agpplaces0");
     EXPECT_EQ(layer->addPoi({.styleID = "pin"}, {127, 37.5})->itemID(), "agpplaces2");
-    EXPECT_EQ(layer->addWaveText({.styleID = "wave"})->itemID(), "agpplaces3");
+    EXPECT_EQ(layer->addWaveText({.styleID = "wave", .points = kLine})->itemID(), "agpplaces3");
     const auto batch =
         layer->addPois({.itemID = "ignored", .styleID = "pin"}, {{127, 37.5}, {127.1, 37.5}});
     ASSERT_EQ(batch.size(), 2u);
@@ -197,7 +200,7 @@ TEST_F(PoiSending, RefusedAndUnknownIDsSendNothingOrOnlyWhatIsKnown) {
          1},
         {"a wave text under a POI's ID",
          [&](int& calledBack) {
-             EXPECT_FALSE(layer->addWaveText({.itemID = "cafe", .styleID = "wave"},
+             EXPECT_FALSE(layer->addWaveText({.itemID = "cafe", .styleID = "wave", .points = kLine},
                                              [&](auto added) { calledBack += !added; }));
          },
          {"[W][API] WaveText ID already exists."},
@@ -229,7 +232,8 @@ TEST_F(PoiSending, RefusedAndUnknownIDsSendNothingOrOnlyWhatIsKnown) {
          {}},
         {"a layer ID that the other kind has",
          [&](int&) { EXPECT_FALSE(labels().addLabelLayer({.layerID = "many"})); },
-         {"[W][API] LabelLayer many already exists."},
+         {"[W][API] addLabelLayer refused: many is the name of a level-of-detail label layer of "
+          "this map, and both kinds of label layer share one set of names"},
          {}},
         {"removing a layer of the other kind",
          [&](int&) { labels().removeLodLabelLayer("places"); },
@@ -249,7 +253,7 @@ TEST_F(PoiSending, RefusedAndUnknownIDsSendNothingOrOnlyWhatIsKnown) {
          {"removePois([shop], many, 1, none, map)"}},
         {"removing wave texts named twice",
          [&](int&) {
-             layer->addWaveText({.itemID = "river", .styleID = "wave"});
+             layer->addWaveText({.itemID = "river", .styleID = "wave", .points = kLine});
              calls().clear();
              layer->removeWaveTexts({"river", "river"});
          },
@@ -288,7 +292,9 @@ TEST_F(PoiSending, LayerSettingsCarryTheirKind) {
 
 TEST_F(PoiSending, ItemsAddressTheirOwnLayerAndKind) {
     const auto other = layer->addPoi({.itemID = "bar", .styleID = "pin"}, {127, 37.5});
-    const auto wave = layer->addWaveText({.itemID = "river", .styleID = "wave"});
+    const auto wave = layer->addWaveText({.itemID = "river", .styleID = "wave", .points = kLine});
+    labels().addPoiStyle({.styleID = "red"});
+    labels().addWaveTextStyle({.styleID = "calm"});
     calls().clear();
 
     poi->show();

@@ -86,7 +86,14 @@ TEST_F(ShapeSending, LayersAreCreatedOnceWithTheLowBitsOfTheirOrderAndRemovedOnc
         {"remove again", [&] { shapes().removeShapeLayer("roads"); }, {}},
     });
     EXPECT_EQ(roads->zOrder(), kHighOrder);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"[W][API] ShapeLayer roads already exists."});
+    // An ID that names no layer is told of, and sends nothing.
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "[W][API] ShapeLayer roads already exists.",
+                  "[W][API] removeShapeLayer refused: no shape layer has the ID \"paths\"; nothing "
+                  "is removed",
+                  "[W][API] removeShapeLayer refused: no shape layer has the ID \"roads\"; nothing "
+                  "is removed"}));
 }
 
 TEST_F(ShapeSending, RemovalsOfOneSendOnlyWhatTheLayerHoldsOfThatKind) {

@@ -114,16 +114,17 @@ TEST_F(MapSending, SendsEverySettingAsItIsWrittenAndRemembersOnlyItsOwn) {
              map.setViewRect({.size = {256, 128}});
          },
          {}},
-        {"a rectangle of less than a pixel, twice",
+        // Compared with the stored, corrected rectangle, so each one is sent.
+        {"a rectangle of less than a point, twice, as one point",
          [](ZarvoMap& map) {
              map.setViewRect({.origin = {3, 4}, .size = {0.5, 0}});
              map.setViewRect({.origin = {3, 4}, .size = {0.5, 0}});
          },
-         {}},
+         {"setViewport(map, rect(3 4 1 1), view)", "setViewport(map, rect(3 4 1 1), view)"}},
     });
     EXPECT_TRUE(map().poiClickable());
     EXPECT_EQ(map().margins(), UIEdgeInsets{});
-    EXPECT_EQ(map().viewRect().size, (CGSize{256, 128}));
+    EXPECT_EQ(map().viewRect().size, (CGSize{1, 1}));
 }
 
 TEST_F(MapSending, AsksTheCameraOnlyWhereTheAnswerCanDiffer) {

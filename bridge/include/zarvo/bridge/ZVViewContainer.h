@@ -82,6 +82,8 @@ private:
     RenderMode _renderMode;
     bool _proMotionDisplay;
     std::shared_ptr<MapContainer> _mapContainer;
+    /// The controllers made on this container and not yet destroyed; one is expected.
+    int _controllerCount = 0;
 };
 
 }  // namespace zarvo::bridge

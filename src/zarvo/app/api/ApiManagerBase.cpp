@@ -26,6 +26,7 @@ void ApiManagerBase::release() {
     _visibility.reset();
     _view = nullptr;
     _engine = nullptr;
+    _released.markReleased();
 }
 
 void ApiManagerBase::enable() {

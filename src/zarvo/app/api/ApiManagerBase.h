@@ -5,6 +5,7 @@
 
 #include "zarvo/app/api/IApiManager.h"
 #include "zarvo/base/event/EventDispatcherBase.h"
+#include "zarvo/common/ReleasedCalls.h"
 
 namespace zarvo::view {
 class IRenderView;
@@ -36,6 +37,12 @@ protected:
                                               const view::IRenderView* view,
                                               const std::string& name);
 
+    /// True once released, when the view and engine are gone: the call then answers nothing, and
+    /// the first such call is told once.
+    [[nodiscard]] bool _refuseReleased(const char* call) const {
+        return _released.refuse(_name.c_str(), call);
+    }
+
     virtual void _doInitialize() {}
     virtual void _doRelease() {}
     virtual void _doEnable() {}
@@ -48,6 +55,7 @@ private:
     void _onChangedRenderViewVisible(const base::event::Event& event);
 
     std::string _name;
+    common::ReleasedCalls _released;
     base::event::Subscription _visibility;
     bool _enabled = false;
     bool _initialized = false;

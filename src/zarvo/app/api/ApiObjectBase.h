@@ -8,6 +8,7 @@
 #include "zarvo/base/concurrency/Spinlock.h"
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/ReleasedCalls.h"
 
 namespace zarvo::view {
 class IRenderView;
@@ -46,6 +47,7 @@ public:
             _doRelease();
             _view = nullptr;
             _engine = nullptr;
+            _released.markReleased();
         } catch (...) {
             common::log2Error(common::kCoreTag, "fail to release %s", _id.c_str());
         }
@@ -73,6 +75,12 @@ protected:
     ApiObjectBase(IAppEngine* engine, view::IRenderView* view, std::string id)
         : _engine(engine), _view(view), _id(std::move(id)) {}
 
+    /// True once released, when the view and engine are gone: the call then answers nothing, and
+    /// the first such call is told once.
+    [[nodiscard]] bool _refuseReleased(const char* call) const {
+        return _released.isReleased() && _released.refuse(("object \"" + _id + "\"").c_str(), call);
+    }
+
     virtual void _doInitialize() {}
     virtual void _doRelease() {}
     virtual void _doEnable() {}
@@ -83,6 +91,7 @@ protected:
 
 private:
     std::string _id;
+    common::ReleasedCalls _released;
     mutable base::concurrency::Spinlock _lifeCycleLock;
     bool _enabled = false;
     bool _initialized = false;

@@ -3,7 +3,7 @@
 namespace zarvo::app::api {
 
 const std::shared_ptr<shape::DimScreenLayer>& MapDimScreenManager::getDimScreenLayer() {
-    if (!_layer) {
+    if (!_layer && !_refuseReleased("getDimScreenLayer")) {
         _layer = std::make_shared<shape::DimScreenLayer>(
             _engine, _view, shape::LayerData{.id = "highlight_on_dim_screen", .zOrder = 0});
         _layer->initialize();
@@ -21,7 +21,8 @@ void MapDimScreenManager::clearAllShapes() {
 }
 
 void MapDimScreenManager::_doRelease() {
-    if (_layer) std::exchange(_layer, nullptr)->release();
+    // Kept, released, as the answer to later calls.
+    if (_layer) _layer->release();
     _releaseResources();
 }
 

@@ -17,13 +17,16 @@ public:
     MapDimScreenManager(IAppEngine* engine, view::IRenderView* view)
         : ApiManager(engine, view), ShapeResources(engine, view) {}
 
-    /// The first call makes it, invisible.
+    /// The first call makes it, invisible; null when that call comes after the release.
     const std::shared_ptr<shape::DimScreenLayer>& getDimScreenLayer();
 
     /// Also switches the dim screen off.
     void clearAllShapes();
 
 private:
+    [[nodiscard]] bool _refuseReleasedResource(const char* call) const override {
+        return _refuseReleased(call);
+    }
     void _doInitialize() override { _initializeResources(); }
     void _doRelease() override;
     void _doEnable() override;

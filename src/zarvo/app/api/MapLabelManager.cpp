@@ -113,6 +113,7 @@ void MapLabelManager::_clearGroups(auto& table) {
 }
 
 std::shared_ptr<ILabelGroup> MapLabelManager::addGroup(const LabelGroupData& data) {
+    if (_refuseReleased("addGroup")) return _groups.placeholder;
     if (_hasGroup(data.layerId)) {
         common::log2Warn(common::kCoreTag, "A group with the same ID( %s ) already exists.",
                          data.layerId.c_str());
@@ -123,6 +124,7 @@ std::shared_ptr<ILabelGroup> MapLabelManager::addGroup(const LabelGroupData& dat
 }
 
 std::shared_ptr<ILodLabelGroup> MapLabelManager::addLodGroup(const LodLabelGroupData& data) {
+    if (_refuseReleased("addLodGroup")) return _lodGroups.placeholder;
     if (_hasGroup(data.layerId)) {
         common::log2Warn(common::kCoreTag, "A lod group with the same ID( %s ) already exists.",
                          data.layerId.c_str());
@@ -181,6 +183,7 @@ void MapLabelManager::clearAllLabels() {
 // Styles
 
 std::shared_ptr<IPointLabelStyle> MapLabelManager::addStyle(const PointLabelStyleDatas& datas) {
+    if (_refuseReleased("addStyle")) return _styles.placeholder;
     auto& style = _styles.byId[datas.styleId];
     if (!style) style = MakeStyle(_engine, _view, datas);
     return style;
@@ -196,6 +199,7 @@ void MapLabelManager::removeStyle(const std::string& id) {
 
 std::shared_ptr<IPolylineLabelStyle> MapLabelManager::addPolylineStyle(
     const PolylineLabelStyleDatas& datas) {
+    if (_refuseReleased("addPolylineStyle")) return _polylineStyles.placeholder;
     auto& style = _polylineStyles.byId[datas.styleId];
     if (!style) style = MakeStyle(_engine, _view, datas);
     return style;
@@ -214,6 +218,7 @@ void MapLabelManager::removePolylineStyle(const std::string& id) {
 
 std::shared_ptr<IPointLabelAnimator> MapLabelManager::addDropAnimator(
     const DropAnimationData& data) {
+    if (_refuseReleased("addDropAnimator")) return _animators.placeholder;
     auto& animator = _animators.byId[data.id];
     if (!animator) {
         animator = makeInitialized<DropAnimator>(_engine, _view, data);
@@ -240,6 +245,7 @@ void MapLabelManager::clearAllAnimators() {
 
 std::shared_ptr<image::ImageData> MapLabelManager::makeTextImage(
     const std::vector<TextLineData>& lines, const std::vector<TextLineStyleData>& styles) const {
+    if (_refuseReleased("makeTextImage")) return nullptr;
     return geometry::builder::PointLabelBuilder::MakeTextImage(
         *_view, ToGeometryData(lines), {.text = {.formats = ToGeometryData(styles)}}, 1.0F);
 }

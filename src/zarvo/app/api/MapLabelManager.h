@@ -16,6 +16,8 @@ namespace zarvo::app::api {
 ///
 /// No answer is ever null: an unknown id gets a placeholder, which has an empty id and is never
 /// drawn. Adding an id again answers the existing object. Both kinds of group share their ids.
+/// Once released, an add answers the placeholder and a text image is null, and the first such
+/// call is told once.
 class MapLabelManager final : public ApiManager<MapLabelManager> {
 public:
     static constexpr char _Name[] = "map_label_manager";

@@ -16,6 +16,7 @@ std::shared_ptr<route::style::RouteStyle> MapRouteManager::_makeStyle(
 }
 
 std::shared_ptr<route::RouteLayer> MapRouteManager::addLayer(const route::RouteLayerData& data) {
+    if (_refuseReleased("addLayer")) return _layers.get(data.id);
     if (_layers.contains(data.id)) return _layers.get(data.id);
     auto layer = _layers.add(data.id, [&] {
         auto made = std::make_shared<route::RouteLayer>(_engine, _view, data);
@@ -29,6 +30,7 @@ std::shared_ptr<route::RouteLayer> MapRouteManager::addLayer(const route::RouteL
 
 std::shared_ptr<route::style::RouteStyle> MapRouteManager::addRouteStyle(
     route::style::RouteMultiStyleDatas datas) {
+    if (_refuseReleased("addRouteStyle")) return _styles.get(datas.id);
     return _styles.add(datas.id, [&] { return _makeStyle(std::move(datas)); });
 }
 

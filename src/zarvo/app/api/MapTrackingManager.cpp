@@ -95,6 +95,11 @@ void MapTrackingManager::onEndCamera(const base::event::Event& /*event*/) {
 }
 
 void MapTrackingManager::_doTrackingLabel() {
+    // A removed label stays where it was last: following it would hold the camera there.
+    if (_label->isRemoved()) {
+        stop();
+        return;
+    }
     if (_gestureMoving) return;
     const Vector3d& target = _label->getPosition();
     const float angle = _label->getOrientation();

@@ -20,7 +20,7 @@ public:
 
     MapTrackingManager(IAppEngine* engine, view::IRenderView* view) : ApiManager(engine, view) {}
 
-    /// Replaces the label that is being tracked.
+    /// Replaces the label that is being tracked. Tracking ends when the label is removed.
     void start(std::shared_ptr<label::IPointLabel> label);
     void stop();
 

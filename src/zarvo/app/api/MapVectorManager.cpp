@@ -13,6 +13,7 @@ std::shared_ptr<shape::VectorLayer> MapVectorManager::_makeLayer(
 }
 
 std::shared_ptr<shape::VectorLayer> MapVectorManager::addLayer(const shape::LayerData& data) {
+    if (_refuseReleased("addLayer")) return _layers.get(data.id);
     auto layer = _layers.add(data.id, [&] { return _makeLayer(data); });
     // A hidden view may get another technique before it is shown again.
     if (isEnable()) layer->enable();

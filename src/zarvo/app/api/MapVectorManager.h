@@ -44,7 +44,7 @@ public:
 
     std::shared_ptr<shape::style::PolylineStyle> addPolylineStyle(
         shape::style::PolylineMultiStyleDatas datas) {
-        return _addStyle(_polylineStyles, std::move(datas));
+        return _addStyle(_polylineStyles, std::move(datas), "addPolylineStyle");
     }
     [[nodiscard]] std::shared_ptr<shape::style::PolylineStyle> getPolylineStyle(
         const std::string& id) const {
@@ -57,6 +57,9 @@ public:
     [[nodiscard]] static std::vector<Vector2f> getRectanglePoints(const RectangleData& rectangle);
 
 private:
+    [[nodiscard]] bool _refuseReleasedResource(const char* call) const override {
+        return _refuseReleased(call);
+    }
     void _doInitialize() override;
     void _doRelease() override;
     void _doEnable() override { _layers.forEach(&shape::VectorLayer::enable); }

@@ -154,6 +154,11 @@ void MapViewInfoManager::showOverlayMap(const std::string& id) {
     }
 }
 
+bool MapViewInfoManager::lacksOverlay(const std::string& id) const {
+    const auto& manager = _viewManager();
+    return manager.getConfig() && !manager.getOverlayConfig(id);
+}
+
 void MapViewInfoManager::hideOverlayMap(const std::string& id) {
     _shownOverlays.erase(id);
     if (const auto overlay = _viewManager().getOverlayConfig(id)) {

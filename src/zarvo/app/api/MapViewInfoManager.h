@@ -57,6 +57,9 @@ public:
     /// The wish also holds for later configurations that have such an overlay.
     void showOverlayMap(const std::string& id);
     void hideOverlayMap(const std::string& id);
+    /// Whether the configuration that the view has has no overlay of the id; false while it has
+    /// none yet.
+    [[nodiscard]] bool lacksOverlay(const std::string& id) const;
 
     void addApiManager(const std::shared_ptr<IApiManager>& manager);
     [[nodiscard]] std::shared_ptr<IApiManager> getApiManager(const std::string& name) const;

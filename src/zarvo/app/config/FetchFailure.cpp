@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,49 @@ bool isSecure(std::string_view address) {
            });
 }
 
+/// The text with its control characters written out, so that a line of the log stays one line.
+std::string printable(std::string_view text) {
+    std::string shown;
+    for (const char letter : text) {
+        const auto code = static_cast<unsigned char>(letter);
+        if (letter == '\n') {
+            shown += "\\n";
+        } else if (letter == '\r') {
+            shown += "\\r";
+        } else if (letter == '\t') {
+            shown += "\\t";
+        } else if (std::iscntrl(code)) {
+            constexpr char kDigits[] = "0123456789abcdef";
+            shown += std::string("\\x") + kDigits[code >> 4] + kDigits[code & 0xF];
+        } else {
+            shown += letter;
+        }
+    }
+    return shown;
+}
+
+/// What keeps the client from even asking at a base address, or nothing.
+std::optional<std::string> faultOfBase(std::string_view base) {
+    const auto isControl = [](char letter) {
+        return std::iscntrl(static_cast<unsigned char>(letter)) != 0;
+    };
+    if (std::ranges::any_of(base, isControl)) {
+        const bool breaks = base.find_first_of("\r\n") != std::string_view::npos;
+        return "its base, " + printable(base) + ", holds " +
+               (breaks ? "a line break" : "a control character") +
+               ", which no address may hold; remove it";
+    }
+    const std::size_t start = base.find("://");
+    const std::string_view authority =
+        start == std::string_view::npos ? base : base.substr(start + 3);
+    if (authority.starts_with('[')) {
+        return "its host, " + std::string(authority.substr(0, authority.find(']') + 1)) +
+               ", is an IPv6 address in brackets, which the client cannot read; name the server "
+               "by a host name or an IPv4 address";
+    }
+    return std::nullopt;
+}
+
 /// The client cannot begin on an address that is not https, and a base without its closing slash
 /// runs into the view's path: both are the address's fault, whatever the client says.
 std::string causeAt(const base::io::net::DownloaderInfo& info, const std::string& address,
@@ -76,7 +120,8 @@ std::string causeAt(const base::io::net::DownloaderInfo& info, const std::string
     const std::string base =
         address.ends_with(viewPath) ? address.substr(0, address.size() - viewPath.size()) : address;
     if (base.empty()) return "the address is empty, so no https address";
-    if (!isSecure(base)) return "its base, " + base + ", is no https address";
+    if (!isSecure(base)) return "its base, " + printable(base) + ", is no https address";
+    if (const auto fault = faultOfBase(base)) return *fault;
     std::string cause = causeOf(info);
     if (!base.ends_with('/')) {
         cause += "; its base, " + base + ", does not end with a slash, so the view's path " +
@@ -97,8 +142,9 @@ std::string DescribeFetchFailure(const base::io::net::DownloaderInfo& info,
                                  const std::string& address, const std::string& viewPath,
                                  bool development) {
     const char* key = development ? "ZARVO_DEVELOPMENT_ADDRESS" : "ZARVO_SERVICE_ADDRESS";
-    return "no view configuration from " + address + ": " + causeAt(info, address, viewPath) +
-           ". Check the address (" + key + " in the main bundle) and that its server runs.";
+    return "no view configuration from " + printable(address) + ": " +
+           causeAt(info, address, viewPath) + ". Check the address (" + key +
+           " in the main bundle) and that its server runs.";
 }
 
 }  // namespace zarvo::app::config

@@ -30,7 +30,8 @@ std::uint64_t NameHash(const std::string& key) {
     return hash;
 }
 
-/// No two keys share a name: the characters that "/" could be confused with are escaped. A name
+/// No two keys share a name: the characters that "/" could be confused with, and the zero byte
+/// that would end a path, are escaped. A name
 /// too long for the file system keeps its start and ends with the key's hash instead; such a name
 /// is longer than any name kept whole, so the two kinds never meet.
 std::string FileName(const std::string& key) {
@@ -40,6 +41,7 @@ std::string FileName(const std::string& key) {
             case '%': name += "%25"; break;
             case '_': name += "%5F"; break;
             case '/': name += '_'; break;
+            case '\0': name += "%00"; break;
             default: name += character;
         }
     }

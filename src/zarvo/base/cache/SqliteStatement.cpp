@@ -14,7 +14,10 @@ std::int64_t SqliteStatement::integer(int column) const {
 
 std::string SqliteStatement::text(int column) const {
     const unsigned char* const text = sqlite3_column_text(_handle.get(), column);
-    return text ? reinterpret_cast<const char*>(text) : "";
+    if (!text) return {};
+    // Texts are bound whole, with their length, so a zero byte inside one belongs to it.
+    const int length = sqlite3_column_bytes(_handle.get(), column);
+    return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)};
 }
 
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* handle) const {

@@ -1,9 +1,11 @@
 #include "zarvo/content/reader/JsonTypeReaderToLabelsShape.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
 
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/FailedLoadLog.h"
@@ -172,16 +174,69 @@ void addCategory(const Json::Value& block, const PartialJson& document, const La
     addRange();
 }
 
+/// The elements of an array or the members of an object, mutable; nothing for anything else.
+template <class Visit>
+void forEachIn(Json::Value& container, Visit visit) {
+    if (!container.isArray() && !container.isObject()) return;
+    std::size_t place = 0;
+    for (Json::Value& value : container)
+        visit(value, place++);
+}
+
+/// Leaves out the text of each label with a display name that is not UTF-8: its style offsets
+/// belong to its lines, which would no longer match.
+void leaveOutNamesNotUtf8(Json::Value& root, common::ContentTexts& texts) {
+    forEachIn(root, [&](Json::Value& block, std::size_t b) {
+        if (!block.isObject()) return;
+        forEachIn(block["groups"], [&](Json::Value& group, std::size_t g) {
+            if (!group.isObject()) return;
+            forEachIn(group["labels"], [&](Json::Value& label, std::size_t l) {
+                if (!label.isObject() || !label.isMember("dpNames")) return;
+                const auto describe = [&] {
+                    return "a display name of label " + std::to_string(l) + " of group " +
+                           std::to_string(g) + " of block " + std::to_string(b);
+                };
+                bool fails = false;
+                forEachIn(label["dpNames"], [&](Json::Value& name, std::size_t) {
+                    fails = fails || (name.isString() && !texts.accepts(name.asString(), describe));
+                });
+                if (fails) {
+                    label.removeMember("dpNames");
+                    label.removeMember("dpNameStyleOffsets");
+                }
+            });
+        });
+    });
+}
+
+/// A damaged document whose labels before the damage are drawn is no failed load.
+void reportDamage(const base::io::Uri& address, const std::string& damage, const Labels& labels) {
+    if (labels.labels.empty()) return FailedLoadLog::Report(address, damage);
+    const auto categories = std::ranges::count_if(
+        labels.ranges, [](const geometry::label::LabelRange& range) { return range.count > 0; });
+    FailedLoadLog::ReportPartial(
+        address, damage,
+        std::to_string(labels.labels.size()) + (labels.labels.size() == 1 ? " label" : " labels") +
+            " in " + std::to_string(categories) + (categories == 1 ? " category" : " categories"));
+}
+
 /// Keeps every category and label before the place where a document breaks off or holds a value
 /// that cannot be read; logs that place.
 std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
                                                    const base::io::Uri& address,
                                                    const LabelParam& param,
                                                    DamagedResults& damaged) {
-    const PartialJson document(text);
+    PartialJson document(text);
+    {
+        // Names are drawn, and handed to the host with taps.
+        common::ContentTexts texts("the label document " + address.getTextForLog());
+        leaveOutNamesNotUtf8(document.root(), texts);
+        LeaveOutTextsNotUtf8(document.root(), texts);
+    }
     bool whole = document.complete();
+    std::string damage;
     if (!whole) {
-        FailedLoadLog::Report(address, "the label document breaks off " + document.error());
+        damage = "the label document breaks off " + document.error();
     } else if (!document.root().isArray() && !document.root().isObject()) {
         // A single value holds no label blocks: the bytes only looked like a document.
         FailedLoadLog::Report(address, "the label document is no JSON array");
@@ -197,12 +252,13 @@ std::shared_ptr<LabelsContainerShape> readDocument(std::string_view text,
             if (named) addCategory(block, document, param, *labels);
         }
     } catch (const std::exception& error) {
-        FailedLoadLog::Report(address, std::string("the label document holds a value that cannot "
-                                                   "be read after its first ") +
-                                           std::to_string(labels->labels.size()) +
-                                           " labels: " + error.what());
+        if (damage.empty()) {
+            damage = "the label document holds a value that cannot be read after its first " +
+                     std::to_string(labels->labels.size()) + " labels: " + error.what();
+        }
         whole = false;
     }
+    if (!damage.empty()) reportDamage(address, damage, *labels);
     auto shape = std::make_shared<LabelsContainerShape>(std::move(labels));
     if (!whole) damaged.mark(shape);
     return shape;

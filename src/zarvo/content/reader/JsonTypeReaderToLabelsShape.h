@@ -12,7 +12,8 @@ namespace zarvo::content::reader {
 /// Turns the label document of a tile into a `LabelsContainerShape` of point labels. One reader
 /// serves all label layers of a view: the request's queue name chooses the label style set. Its
 /// null data is such a shape without labels. A document that breaks off or holds a value that
-/// cannot be read keeps the labels before the damage, and its shape is not cached.
+/// cannot be read keeps the labels before the damage, and its shape is not cached. A label with a
+/// display name that is not UTF-8 is drawn without its text, and other such texts are left out.
 class JsonTypeReaderToLabelsShape final : public TwoPhaseTypeReader {
 public:
     static constexpr const char* kContentType = "label";

@@ -1,6 +1,10 @@
 #include "zarvo/content/reader/JsonTypeReaderToStyleResult.h"
 
+#include <string>
+#include <vector>
+
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/content/LoadingOption.h"
@@ -31,6 +35,39 @@ void dropUnfinished(PartialJson& document) {
     }
 }
 
+std::string counted(Json::ArrayIndex count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+/// What a document whose unfinished parts are dropped still holds, such as "2 fonts and
+/// 1 category"; empty when it holds nothing.
+std::string describeKept(const Json::Value& root) {
+    const auto sizeOf = [&root](const char* name) {
+        const Json::Value& section = root[name];
+        return section.isObject() || section.isArray() ? section.size() : Json::ArrayIndex{0};
+    };
+    Json::ArrayIndex styles = 0;
+    if (const Json::Value& styleSet = root["style_set"]; styleSet.isArray()) {
+        for (const Json::Value& entry : styleSet) {
+            if (entry.isObject() && (entry["styles"].isObject() || entry["styles"].isArray())) {
+                styles += entry["styles"].size();
+            }
+        }
+    }
+    std::vector<std::string> parts;
+    if (const auto fonts = sizeOf("font_set")) parts.push_back(counted(fonts, "font", "fonts"));
+    if (const auto categories = sizeOf("category_list")) {
+        parts.push_back(counted(categories, "category", "categories"));
+    }
+    if (styles) parts.push_back(counted(styles, "style", "styles"));
+    std::string text;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (index > 0) text += index + 1 == parts.size() ? " and " : ", ";
+        text += parts[index];
+    }
+    return text;
+}
+
 }  // namespace
 
 JsonTypeReaderToStyleResult::JsonTypeReaderToStyleResult(const view::IRenderView& view,
@@ -52,16 +89,29 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(std::
     const base::io::Uri& address = _getOption() ? _getOption()->uri : kNoAddress;
 
     PartialJson document(text);
-    if (!document.complete()) {
-        FailedLoadLog::Report(address, "the style file breaks off " + document.error());
-    }
+    const std::string breakOff = "the style file breaks off " + document.error();
     // A document that is no object has no sections to read, nor any part of one.
     if (!document.root().isObject()) {
-        if (document.complete()) FailedLoadLog::Report(address, "the style file is no JSON object");
+        FailedLoadLog::Report(address,
+                              document.complete() ? "the style file is no JSON object" : breakOff);
         return _nullData;
     }
     dropUnfinished(document);
+    {
+        // Style, font and icon names are drawn, looked up and logged.
+        common::ContentTexts texts(_nameOfDocument("the style file"));
+        LeaveOutTextsNotUtf8(document.root(), texts);
+    }
     bool whole = document.complete();
+    // A file cut short whose entries before the break are drawn is no failed load.
+    if (!whole) {
+        const std::string kept = describeKept(document.root());
+        if (kept.empty()) {
+            FailedLoadLog::Report(address, breakOff);
+        } else {
+            FailedLoadLog::ReportPartial(address, breakOff, kept);
+        }
+    }
     auto result = _makers.makeResult(_view, document.root(), address, whole);
     if (!whole) _damaged.mark(result);
     return result;

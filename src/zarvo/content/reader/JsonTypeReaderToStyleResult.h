@@ -29,7 +29,7 @@ struct StyleResultMakers {
 
 /// Turns a style file into the record of the app's makers, within `read`. A file that breaks off
 /// or holds a value that cannot be read keeps what came before the damage, and its result is not
-/// cached.
+/// cached. Texts that are not UTF-8 are left out, as if they were missing.
 class JsonTypeReaderToStyleResult final : public TypeReaderBase {
 public:
     JsonTypeReaderToStyleResult(const view::IRenderView& view, ContentType contentType,

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/content/LoadingOption.h"
 #include "zarvo/content/reader/ITypeReader.h"
 
 namespace zarvo::content::reader {
@@ -35,6 +39,14 @@ public:
 protected:
     /// The request being read; null before the first.
     [[nodiscard]] const std::shared_ptr<LoadingOption>& _getOption() const { return _option; }
+
+    /// How a warning names the document being read: `kind` and its address, as "the style file
+    /// https://...", or `kind` alone before the first request.
+    [[nodiscard]] std::string _nameOfDocument(std::string_view kind) const {
+        std::string name(kind);
+        if (_option) name += ' ' + _option->uri.getTextForLog();
+        return name;
+    }
 
     /// The content type of this reader's `memberwiseClone`.
     [[nodiscard]] ContentType _getCloneType() const { return _contentType + " ex"; }

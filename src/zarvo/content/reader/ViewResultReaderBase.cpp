@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/content/LoadingOption.h"
@@ -60,7 +61,7 @@ std::shared_ptr<IObject> ViewResultReaderBase::_readDocument(
     const base::container::ByteArray& bytes) {
     // A download that failed has had its line already, and comes with no bytes.
     if (bytes.text().empty()) return _nullData;
-    const auto root = bytes.text().size() < kMinimumSize ? std::nullopt : ParseJson(bytes.text());
+    auto root = bytes.text().size() < kMinimumSize ? std::nullopt : ParseJson(bytes.text());
     if (!root) {
         common::log2Error(common::kCoreTag,
                           "the view configuration from %s is not a JSON document. Check that the "
@@ -69,6 +70,11 @@ std::shared_ptr<IObject> ViewResultReaderBase::_readDocument(
         return _nullData;
     }
 
+    {
+        // Names and addresses of the configuration reach the host and the log.
+        common::ContentTexts texts(_nameOfDocument("the view configuration"));
+        LeaveOutTextsNotUtf8(*root, texts);
+    }
     try {
         return _makeViewResult(*root);
     } catch (const std::exception& error) {

@@ -20,7 +20,8 @@ class IRenderView;
 namespace zarvo::content::reader {
 
 /// What the readers of map and panorama configurations share. They do all their work inside `read`,
-/// and answer a document that cannot be used, for whatever reason, with the null data.
+/// and answer a document that cannot be used, for whatever reason, with the null data. Texts that
+/// are not UTF-8 are left out, as if they were missing.
 class ViewResultReaderBase : public TypeReaderBase {
 public:
     /// Builds the bundle's technique of that name for one graphics back end.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include <json/value.h>
 
@@ -10,6 +11,7 @@
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
 #include "zarvo/geometry/style/EntryAtLevel.h"
+#include "zarvo/geometry/style/palette/PalletePerLevelStyles.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -45,6 +47,22 @@ void fill(const StylesSets& sets, const Json::Value& root, const Option& option)
     }
 }
 
+std::string nameOf(std::string_view item) {
+    return item.empty() ? "a line style" : std::string(item);
+}
+
+/// The palette keeps the dash id in a byte; a line whose id passes it is drawn solid.
+void warnUnlessDashFits(style::PerLevelStyleData& entry, std::string_view item) {
+    if (entry.data.dashId >= 0 && entry.data.dashId <= style::PalletePerLevelStyle::kMaxDashId) {
+        return;
+    }
+    common::log2Warn(common::kCoreTag,
+                     "%s from level %d: dash %d is outside 0 to %d, and the line is drawn solid",
+                     nameOf(item).c_str(), entry.level, entry.data.dashId,
+                     style::PalletePerLevelStyle::kMaxDashId);
+    entry.data.dashId = 0;
+}
+
 /// Draws nothing, but has the cap and the dash from which a line's geometry is built.
 style::StyleData hiddenLike(const style::StyleData& data) {
     return {.color = image::Color::Transparent(), .cap = data.cap, .dashId = data.dashId};
@@ -75,12 +93,25 @@ StylesSets StyleBuilder::BuildStylesSet(const Json::Value& root, const Option& o
     return sets;
 }
 
-std::shared_ptr<style::IStyle> StyleBuilder::BuildPerLevelStyle(
-    const style::PerLevelStyleDatas& datas, int maxLevel) {
+std::shared_ptr<style::IStyle> StyleBuilder::BuildPerLevelStyle(style::PerLevelStyleDatas datas,
+                                                                int maxLevel,
+                                                                std::string_view item) {
+    for (style::PerLevelStyleData& entry : datas) {
+        warnUnlessDashFits(entry, item);
+        const float body = entry.data.size;
+        const float outline = entry.data.strokeSize;
+        if (!style::PalletePerLevelStyle::CapWidth(entry.data)) continue;
+        common::log2Warn(common::kCoreTag,
+                         "%s from level %d: a body of %g with outlines of %g passes the widest "
+                         "line that can be drawn, %d pixels, and is drawn that wide",
+                         nameOf(item).c_str(), entry.level, static_cast<double>(body),
+                         static_cast<double>(outline), style::PalletePerLevelStyle::kMaxFullWidth);
+    }
     std::vector<style::StyleData> levels(static_cast<std::size_t>(std::max(maxLevel, 0)) + 1);
     if (!datas.empty()) {
-        for (int level = 0; level < std::ssize(levels); ++level) {
-            const auto entry = style::EntryAtLevel(datas, level);
+        const auto entries = style::EntriesByLevel(datas, static_cast<int>(levels.size()) - 1);
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            const auto entry = level < entries.size() ? entries[level] : std::nullopt;
             levels[level] = entry ? datas[*entry].data : hiddenLike(datas.front().data);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "zarvo/geometry/style/ILabelStylesSet.h"
 #include "zarvo/geometry/style/IStylesSet.h"
@@ -44,9 +45,11 @@ public:
     static StylesSets BuildStylesSet(const Json::Value& root, const Option& option);
 
     /// A palette style with one record for each level from 0 to `maxLevel`. Levels below every
-    /// entry are hidden.
-    static std::shared_ptr<style::IStyle> BuildPerLevelStyle(const style::PerLevelStyleDatas& datas,
-                                                             int maxLevel);
+    /// entry are hidden. An entry wider than a line can be drawn is narrowed to the widest, with
+    /// a warning that names `item`.
+    static std::shared_ptr<style::IStyle> BuildPerLevelStyle(style::PerLevelStyleDatas datas,
+                                                             int maxLevel,
+                                                             std::string_view item = {});
 };
 
 }  // namespace zarvo::geometry::builder

@@ -33,8 +33,19 @@ image::Color readColor(const Json::Value& json) {
     return image::Color(StringUtils::ToHexaUInt(json.asString()));
 }
 
-std::uint8_t lowByte(float value) {
-    return static_cast<std::uint8_t>(math::saturatingCast<std::int64_t>(value));
+/// A dash length or scale, which the palette keeps in a byte: one outside it is told and taken as
+/// the nearest that a byte holds.
+std::uint8_t dashByte(float value, const char* what, const std::string& collection) {
+    const auto whole = math::saturatingCast<std::int64_t>(value);
+    const auto kept = std::clamp<std::int64_t>(whole, 0, std::numeric_limits<std::uint8_t>::max());
+    if (kept != whole) {
+        common::log2Warn(common::kCoreTag,
+                         "dash set of collection %s: a %s of %g is outside 0 to 255, and is "
+                         "taken as %d",
+                         collection.c_str(), what, static_cast<double>(value),
+                         static_cast<int>(kept));
+    }
+    return static_cast<std::uint8_t>(kept);
 }
 
 /// The atlas as RGBA, or null if it cannot be decoded.
@@ -76,14 +87,16 @@ bool liesWithin(const ImageData::Rect& rect, const ImageData& image) {
            rect.width <= bounds.width - rect.x && rect.height <= bounds.height - rect.y;
 }
 
-std::vector<style::DashStyleData> readDashes(const Json::Value& dashSet) {
+std::vector<style::DashStyleData> readDashes(const Json::Value& dashSet,
+                                             const std::string& collection) {
     const float scale = dashSet["scale"].asFloat();
     std::vector<style::DashStyleData> dashes;
     for (const Json::Value& pattern : dashSet["pattern"]) {
-        style::DashStyleData dash{
-            .scale = lowByte(scale), .scaled = 1, .inversion = pattern["inversion"].asBool()};
+        style::DashStyleData dash{.scale = dashByte(scale, "scale", collection),
+                                  .scaled = 1,
+                                  .inversion = pattern["inversion"].asBool()};
         for (const Json::Value& length : pattern["dash_array"]) {
-            dash.dashArray.push_back(lowByte(scale * length.asFloat()));
+            dash.dashArray.push_back(dashByte(scale * length.asFloat(), "length", collection));
         }
         if (!dash.dashArray.empty()) dashes.push_back(std::move(dash));
     }
@@ -140,8 +153,9 @@ void ReadIconSet(const Json::Value& iconSet, raster::IIconManager& icons) {
 
 std::shared_ptr<style::IStyles> ReadPaletteStyles(const Json::Value& entry, int minLevel,
                                                   int maxLevel, std::string& damage) {
+    const std::string collection = entry["category_id"].asString();
     auto styles = factory::StyleFactory::CreatePalletePerLevelStyles(
-        entry["category_id"].asString(), minLevel, maxLevel, readDashes(entry["dash_set"]));
+        collection, minLevel, maxLevel, readDashes(entry["dash_set"], collection));
     styles->addStyle(kBlankStyleId, StyleBuilder::BuildPerLevelStyle({}, maxLevel));
 
     readMembers(entry["styles"], damage, [&](const std::string& id, const Json::Value& json) {
@@ -153,8 +167,9 @@ std::shared_ptr<style::IStyles> ReadPaletteStyles(const Json::Value& entry, int 
 
         // Style files count on a style appearing one level before the first they name.
         levels.front().level = std::max(levels.front().level, 1) - 1;
+        const std::string item = "style " + id + " of collection " + styles->getName();
         styles->addStyle(StringUtils::ToUint(id),
-                         StyleBuilder::BuildPerLevelStyle(levels, maxLevel));
+                         StyleBuilder::BuildPerLevelStyle(std::move(levels), maxLevel, item));
     });
     return styles;
 }

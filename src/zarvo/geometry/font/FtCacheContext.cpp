@@ -29,6 +29,8 @@ constexpr FT_Pos kAdvanceUnitsPerPixel = 65536;
 constexpr char32_t kProbeCharacter = U'.';
 /// A font's rasterised glyphs are dropped when they take more than this.
 constexpr std::size_t kMaxRasterBytes = 2U << 20;
+/// Sizes past the largest glyph that are told before the told ones are forgotten.
+constexpr std::size_t kMaxToldSizes = 1000;
 
 template <auto Done>
 struct Disposer {
@@ -321,9 +323,26 @@ std::shared_ptr<const Glyph> FtCacheContext::lookupGlyphInCache(const std::strin
                                                                 const FtGlyphScaleInfo& scale,
                                                                 std::uint32_t glyphIndex) {
     const auto [least, most] = std::minmax({scale.width, scale.height, scale.stroke});
-    if (least < 0 || most > kMaxGlyphSize) return nullptr;
+    if (least < 0) return nullptr;
+    if (most > kMaxGlyphSize) {
+        _warnTooLarge(scale);
+        return nullptr;
+    }
     return _withLibrary<std::shared_ptr<const Glyph>>(
         [&](Library& library) { return library.glyph(name, scale, glyphIndex); });
+}
+
+void FtCacheContext::_warnTooLarge(const FtGlyphScaleInfo& scale) {
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_toldTooLarge.size() >= kMaxToldSizes) _toldTooLarge.clear();
+        if (!_toldTooLarge.emplace(scale.width, scale.height, scale.stroke).second) return;
+    }
+    // Told without the lock: a log handler may draw a text.
+    common::log2Warn(kCoreTag,
+                     "a text at %d x %d pixels with an outline of %d passes the largest glyph of "
+                     "%d pixels, and is left out",
+                     scale.width, scale.height, scale.stroke, kMaxGlyphSize);
 }
 
 std::optional<FaceVerticalLimits> FtCacheContext::getFaceVerticalLimits(const std::string& name) {

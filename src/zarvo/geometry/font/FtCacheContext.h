@@ -5,7 +5,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "zarvo/geometry/font/FontCacheOption.h"
 #include "zarvo/geometry/font/Glyph.h"
@@ -50,7 +52,8 @@ public:
 
     /// 0 if the font is unknown or lacks the character.
     [[nodiscard]] std::uint32_t lookupCharIndexInCache(const std::string& name, char32_t character);
-    /// Null if the glyph cannot be rasterised.
+    /// Null if the glyph cannot be rasterised. A size past `kMaxGlyphSize` is told once for each
+    /// size.
     [[nodiscard]] std::shared_ptr<const Glyph> lookupGlyphInCache(const std::string& name,
                                                                   const FtGlyphScaleInfo& scale,
                                                                   std::uint32_t glyphIndex);
@@ -64,9 +67,13 @@ private:
     template <typename Result, typename Use>
     Result _withLibrary(Use use);
 
+    void _warnTooLarge(const FtGlyphScaleInfo& scale);
+
     std::mutex _mutex;
     std::unique_ptr<Library> _library;
     FaceDeleteFunction _onFaceDelete;
+    /// The sizes past the largest glyph told so far, at most `kMaxToldSizes`.
+    std::set<std::tuple<int, int, int>> _toldTooLarge;
 };
 
 }  // namespace zarvo::geometry::font

@@ -22,7 +22,7 @@ struct LineInfo {
     explicit LineInfo(std::string name) : name(std::move(name)) {}
 
     /// Polylines of fewer than two points are left out.
-    void addLine(const Points& points, std::uint8_t styleIndex) {
+    void addLine(const Points& points, std::uint32_t styleIndex) {
         if (points.size() < 2) return;
         lines.push_back(points);
         styleIndices.push_back(styleIndex);
@@ -32,7 +32,7 @@ struct LineInfo {
     std::string name;
     std::uint32_t lineCount = 0;
     std::vector<Points> lines;
-    std::vector<std::uint8_t> styleIndices;
+    std::vector<std::uint32_t> styleIndices;
     /// The route's palette: per-level styles by style index.
     std::shared_ptr<style::IStyles> styles;
 };

@@ -67,7 +67,7 @@ std::shared_ptr<image::ImageData> readImage(ByteArray& bytes, std::uint32_t leng
                                             ImportBudget& budget) {
     using image::ImageDecoder;
 
-    if (length > bytes.getAvailLength()) throw std::out_of_range("an image is cut short");
+    if (length > bytes.getAvailLength()) throw std::out_of_range("buffer overflow");
     const image::ImageHeader header = ImageDecoder::decodeHeader(bytes, length);
     if (!ImageDecoder::IsWithin(header, {})) throw std::length_error("an image is too large");
     const auto image = std::make_shared<image::ImageData>(header);

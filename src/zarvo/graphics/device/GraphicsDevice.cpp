@@ -1,5 +1,6 @@
 #include "zarvo/graphics/device/GraphicsDevice.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/buffer/IndexBuffer.h"
 #include "zarvo/graphics/buffer/VertexBuffer.h"
+#include "zarvo/graphics/device/DeviceSizeCheck.h"
 #include "zarvo/graphics/device/RenderTarget2D.h"
 #include "zarvo/graphics/device/RenderingContextGLES2.h"
 #include "zarvo/graphics/effect/IRenderer.h"
@@ -100,8 +102,16 @@ std::shared_ptr<buffer::IIndexBuffer> GraphicsDevice::createIndexBuffer(DataType
 std::shared_ptr<texture::ITexture> GraphicsDevice::createTexture2D(int width, int height,
                                                                    image::PixelFormat format,
                                                                    const SamplerType& sampler) {
-    auto texture = std::make_shared<texture::Texture2D>(_context, width, height, format, sampler);
-    warnUnlessPowerOfTwo(width, height, sampler);
+    const auto size =
+        DeviceSizeCheck::Fit(*this, static_cast<std::uint32_t>(std::max(width, 0)),
+                             static_cast<std::uint32_t>(std::max(height, 0)), "a texture");
+    auto texture =
+        std::make_shared<texture::Texture2D>(_context, size.width, size.height, format, sampler);
+    if (size.width != static_cast<unsigned>(std::max(width, 0)) ||
+        size.height != static_cast<unsigned>(std::max(height, 0))) {
+        texture->setFitted();
+    }
+    warnUnlessPowerOfTwo(static_cast<int>(size.width), static_cast<int>(size.height), sampler);
     return texture;
 }
 

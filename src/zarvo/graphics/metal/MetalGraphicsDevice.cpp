@@ -7,6 +7,7 @@
 #include "platform/metal/CAMetalLayer.h"
 #include "platform/metal/MTLDevice.h"
 #include "zarvo/graphics/buffer/VertexComponent.h"
+#include "zarvo/graphics/device/DeviceSizeCheck.h"
 #include "zarvo/graphics/metal/MetalBuffers.h"
 #include "zarvo/graphics/metal/MetalRenderTarget.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
@@ -98,9 +99,14 @@ std::shared_ptr<buffer::IIndexBuffer> MetalGraphicsDevice::createIndexBuffer(
 
 std::shared_ptr<texture::ITexture> MetalGraphicsDevice::createTexture2D(
     int width, int height, image::PixelFormat format, const SamplerType& sampler) {
-    auto texture =
-        std::make_shared<MetalTexture2D>(this, static_cast<std::uint32_t>(std::max(width, 0)),
-                                         static_cast<std::uint32_t>(std::max(height, 0)), format);
+    const auto size =
+        device::DeviceSizeCheck::Fit(*this, static_cast<std::uint32_t>(std::max(width, 0)),
+                                     static_cast<std::uint32_t>(std::max(height, 0)), "a texture");
+    auto texture = std::make_shared<MetalTexture2D>(this, size.width, size.height, format);
+    if (size.width != static_cast<unsigned>(std::max(width, 0)) ||
+        size.height != static_cast<unsigned>(std::max(height, 0))) {
+        texture->setFitted();
+    }
     texture->setUseMipmap(sampler.useMipmap);
     texture->setSamplerState(findOrCreateSamplerState(sampler));
     return texture;

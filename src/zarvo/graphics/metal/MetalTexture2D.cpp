@@ -5,6 +5,7 @@
 #include "platform/metal/Dispatch.h"
 #include "platform/metal/MTLCommandBuffer.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/graphics/device/DeviceSizeCheck.h"
 #include "zarvo/graphics/metal/MetalGraphicsDevice.h"
 #include "zarvo/graphics/metal/MetalRenderingManager.h"
 #include "zarvo/image/ImageData.h"
@@ -72,7 +73,16 @@ MetalTexture2D::MetalTexture2D(MetalGraphicsDevice* device,
 
 void MetalTexture2D::upload(const std::shared_ptr<const image::ImageData>& image) {
     if (!image) return;
-    auto source = uploadable(image);
+    // A texture made without a size takes the image's, as far as the device takes it.
+    if (!_texture && (_width == 0 || _height == 0) && _device) {
+        const auto fitted = device::DeviceSizeCheck::Fit(*_device, image->getWidth(),
+                                                         image->getHeight(), "a texture");
+        _width = fitted.width;
+        _height = fitted.height;
+        _fitted = _width != image->getWidth() || _height != image->getHeight();
+    }
+    auto source = uploadable(
+        _fitted ? device::DeviceSizeCheck::ScaledToTexture(image, _width, _height) : image);
     if (!_texture && !_makeTexture(*source)) return;
     _encodeUpload(std::move(source), 0, 0);
 }

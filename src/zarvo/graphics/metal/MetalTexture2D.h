@@ -39,6 +39,10 @@ public:
     void setUseMipmap(bool useMipmap) override { _useMipmap = useMipmap; }
     [[nodiscard]] bool getUseMipmap() const override { return _useMipmap; }
 
+    /// Made smaller than asked, since the device takes no larger: an upload of an image of the
+    /// size asked for is scaled down to the texture.
+    void setFitted() { _fitted = true; }
+
     void setSamplerState(std::shared_ptr<platform::MTLSamplerState> sampler) {
         _sampler = std::move(sampler);
     }
@@ -58,6 +62,7 @@ private:
 
     MetalGraphicsDevice* _device;
     bool _useMipmap = false;
+    bool _fitted = false;
     image::PixelFormat _format = image::PixelFormat::None;
     std::uint32_t _width = 0;
     std::uint32_t _height = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/graphics/device/DeviceSizeCheck.h"
 #include "zarvo/graphics/device/IRenderingContext.h"
 #include "zarvo/image/ImageData.h"
 
@@ -30,7 +31,8 @@ Texture2D::~Texture2D() {
 }
 
 void Texture2D::upload(const std::shared_ptr<const image::ImageData>& image) {
-    _update(*image, 0, 0);
+    if (!_fitted) return _update(*image, 0, 0);
+    _update(*device::DeviceSizeCheck::ScaledToTexture(image, _width, _height), 0, 0);
 }
 
 void Texture2D::uploadPartially(const std::shared_ptr<const image::ImageData>& image,

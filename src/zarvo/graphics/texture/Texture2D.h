@@ -29,6 +29,10 @@ public:
     void setUseMipmap(bool useMipmap) override { _useMipmap = useMipmap; }
     [[nodiscard]] bool getUseMipmap() const override { return _useMipmap; }
 
+    /// Made smaller than asked, since the device takes no larger: an upload of an image of the
+    /// size asked for is scaled down to the texture.
+    void setFitted() { _fitted = true; }
+
 private:
     void _update(const image::ImageData& image, std::uint32_t x, std::uint32_t y);
 
@@ -38,6 +42,7 @@ private:
     std::uint32_t _height;
     image::PixelFormat _format;
     bool _useMipmap;
+    bool _fitted = false;
 };
 
 }  // namespace zarvo::graphics::texture

@@ -67,16 +67,29 @@ void AnimationBitmap::setRepeatCount(std::int64_t count) {
 }
 
 void AnimationBitmap::_listen(bool listen) {
-    if (listen == _listening) return;
     IAppEngine* engine = _owner ? _owner->getEngine() : nullptr;
-    if (engine && _updateListener) {
-        if (listen) {
-            engine->addEventListener(EngineEvent::Update, _updateListener);
-        } else {
-            engine->removeEventListener(EngineEvent::Update, _updateListener);
-        }
-    }
     _listening = listen && engine && _updateListener;
+    _followFrames();
+}
+
+void AnimationBitmap::_followFrames() {
+    IAppEngine* engine = _owner ? _owner->getEngine() : nullptr;
+    const bool follow = _listening && engine && _updateListener && _owner->isShow();
+    if (follow == _following) return;
+    if (follow) {
+        engine->addEventListener(EngineEvent::Update, _updateListener);
+    } else if (engine && _updateListener) {
+        engine->removeEventListener(EngineEvent::Update, _updateListener);
+    }
+    _following = follow;
+}
+
+void AnimationBitmap::_doPanelShown() {
+    // The frames due while the panel was hidden are not made up for.
+    if (_listening && !_following) {
+        _nextFrameTime = static_cast<std::uint64_t>(_timer.getElapsedTime()) + _frameInterval;
+    }
+    _followFrames();
 }
 
 void AnimationBitmap::_fire(const app::event::GuiApplicationEvent& event) {

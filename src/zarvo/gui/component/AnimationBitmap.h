@@ -11,7 +11,9 @@
 namespace zarvo::app::api::gui::component {
 
 /// An image that shows its frames one after another, by writing each over its own rectangle of
-/// the panel's texture. It reports start (4), stop (5), pause (6) and resume (7).
+/// the panel's texture. It reports start (4), stop (5), pause (6) and resume (7). While its panel
+/// is hidden it does not follow the frames, and it goes on from where it was when the panel is
+/// shown.
 class AnimationBitmap final : public Bitmap {
 public:
     AnimationBitmap(GuiBase* owner, std::string id);
@@ -38,9 +40,13 @@ public:
 
 protected:
     void _initializeEvents() override;
+    void _doPanelShown() override;
+    void _doPanelHidden() override { _followFrames(); }
 
 private:
     void _listen(bool listen);
+    /// Registers the update listener while the animation runs and its panel is shown.
+    void _followFrames();
     void _fire(const app::event::GuiApplicationEvent& event);
     [[nodiscard]] bool _finished() const { return _repeatCount - 1U < _passesDone; }
     /// The frame as it fits the atlas rectangle, in RGBA.
@@ -56,7 +62,10 @@ private:
     std::uint32_t _frameCount = 0;
     std::uint32_t _repeatCount = 4;
     std::uint32_t _passesDone = 0;
+    /// The animation runs, shown or not.
     bool _listening = false;
+    /// The update listener is registered.
+    bool _following = false;
     app::event::GuiApplicationEvent _startEvent;
     app::event::GuiApplicationEvent _stopEvent;
     app::event::GuiApplicationEvent _pauseEvent;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/graphics/texture/ITexture.h"
@@ -51,9 +52,18 @@ std::shared_ptr<const image::ImageData> asRgba(const std::shared_ptr<image::Imag
 
 bool IsDrawableImage(const std::shared_ptr<image::ImageData>& image) {
     constexpr unsigned int kLargestSide = 4096;
-    return image && image->getWidth() != 0 && image->getHeight() != 0 &&
-           image->getWidth() <= kLargestSide && image->getHeight() <= kLargestSide &&
-           image->getPixelFormat() != image::PixelFormat::None;
+    if (!image || image->getWidth() == 0 || image->getHeight() == 0 ||
+        image->getPixelFormat() == image::PixelFormat::None) {
+        return false;
+    }
+    if (image->getWidth() > kLargestSide || image->getHeight() > kLargestSide) {
+        common::log2Warn(common::kCoreTag,
+                         "a widget image of %u x %u pixels passes the largest of %u a side, and "
+                         "is left out",
+                         image->getWidth(), image->getHeight(), kLargestSide);
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<image::ImageData> MakeFilledBitmap(unsigned int width, unsigned int height,
@@ -179,8 +189,16 @@ const Vector4f& GuiComponentBase::getParameterValue(ParameterType type) const {
 
 void GuiComponentBase::panelShown() {
     if (_enabled) _doShow();
+    _doPanelShown();
     for (const auto& child : _children) {
         if (child) child->panelShown();
+    }
+}
+
+void GuiComponentBase::panelHidden() {
+    _doPanelHidden();
+    for (const auto& child : _children) {
+        if (child) child->panelHidden();
     }
 }
 

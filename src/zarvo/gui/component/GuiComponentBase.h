@@ -160,11 +160,15 @@ public:
     [[nodiscard]] const app::event::GuiApplicationEvent& getEvent() const { return _event; }
     /// The panel was shown: every enabled component below takes up its listeners again.
     void panelShown();
+    /// The panel was hidden: the components below that follow the frames stop following them.
+    void panelHidden();
 
 protected:
     virtual void _initializeEvents();
     virtual void _doShow() = 0;
     virtual void _doHide() = 0;
+    virtual void _doPanelShown() {}
+    virtual void _doPanelHidden() {}
     /// Appends exactly `_rectCount` quads.
     virtual void _doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) = 0;
     [[nodiscard]] virtual const std::shared_ptr<image::ImageData>& _getDisableImage() const {

@@ -99,6 +99,28 @@ TEST_F(ShapeAnimators, WaveIsInvisibleBelowItsFirstLevel) {
     EXPECT_EQ(shape->color.w, 0);
 }
 
+TEST_F(ShapeAnimators, WaveLaysEntriesOutOfOrderEndToEnd) {
+    // The first entry holds the levels below it empty; one out of order holds none, and the next
+    // takes up where the levels have got to.
+    ASSERT_GE(level, 3);
+    const auto above = make<CircleWaveShapeAnimator>(
+        PerLevelCircleWaveDatas{.id = "above",
+                                .datas = {{.level = level + 1, .data = {1.0F, 1.0F, 40, 40}},
+                                          {.level = level - 1, .data = {0.5F, 0.5F, 20, 20}}}});
+    above->start();
+    EXPECT_EQ(shape->scale.x, 0);
+    EXPECT_EQ(shape->color.w, 0);
+
+    shape = std::make_shared<RecordingShape>();
+    const auto below = make<CircleWaveShapeAnimator>(
+        PerLevelCircleWaveDatas{.id = "below",
+                                .datas = {{.level = level - 1, .data = {1.0F, 1.0F, 40, 40}},
+                                          {.level = level - 3, .data = {0.5F, 0.5F, 20, 20}}}});
+    below->start();
+    EXPECT_NEAR(shape->scale.x, scaleFor(20), 1e-9);
+    EXPECT_FLOAT_EQ(shape->color.w, 0.5F);
+}
+
 TEST_F(ShapeAnimators, HideAtStopHidesAfterTheLastRunAndOtherwiseTheLastFrameStays) {
     for (const bool hideAtStop : {true, false}) {
         shape = std::make_shared<RecordingShape>();

@@ -2,6 +2,7 @@
 #include <json/value.h>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 #include "zarvo/app/config/builder/RenderingInfoMaker.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
 #include "zarvo/graphics/effect/IEffectPass.h"
@@ -305,6 +306,29 @@ TEST_F(Technique, NumbersTheOperationsOfEachRenderPassFromTen) {
                                              "polygon_offset 41", "road 42"));
     EXPECT_THAT(operationsOf(1), ElementsAre("copy 10"));
     EXPECT_THROW(operationsOf(2), std::out_of_range);
+}
+
+TEST_F(Technique, AnEffectAtTheLargestZOrderKeepsItAndTheFileOrderForWhatFollows) {
+    writeAsset("svc/config/effects/road/effect", std::string("[{") + kTextured + R"(,
+        "suffix_name": "edge"}, {"type": "command", "command": "polygon_offset"}, {)" +
+                                                     kTextured + "}]");
+    const test::LogCapture log;
+    useTechniqueDocument(view(), technique(renderPass(0, clearTo("0") + R"(,
+        {"type": "effect", "name": "road", "effect": "road", "z_order": 2147483647},
+        {"type": "effect", "name": "low", "effect": "textured", "z_order": 5},
+        {"type": "effect", "name": "far", "effect": "textured", "z_order": 1e12})")));
+
+    std::vector<std::string> names;
+    for (const auto& operation : view().getEffectTechnique()->getOperations(0)) {
+        names.push_back(operation->getName() + " " + std::to_string(operation->getZOrder()));
+    }
+    // The counter once wrapped past the largest, which sorted the rest of the pass first.
+    EXPECT_THAT(names, ElementsAre("clear_all_buffer 10", "road_edge 2147483647",
+                                   "polygon_offset 2147483647", "road 2147483647", "low 2147483647",
+                                   "far 2147483647"));
+    EXPECT_EQ(log.count("render pass 0 reaches the largest z-order, 2147483647"), 1)
+        << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("effect operation far: a z_order of 1e+12 passes what 32 bits hold"), 1);
 }
 
 // Render passes drawn in the order of their names would put the map over its labels.

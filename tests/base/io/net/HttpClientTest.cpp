@@ -302,6 +302,24 @@ TEST_F(HttpClientSteps, SlowBodyIsAskedForAgainUnlessItIsShort) {
     EXPECT_EQ(onlyOutcome().info.message, "handle_read_body");
 }
 
+TEST_F(HttpClientSteps, StalledBodyGetsTheAttemptsOfASilentServerThenOneQuietFailure) {
+    const std::string stalled = kKeptHead + "Content-Length: 100\r\n\r\n" + std::string(40, 's');
+    request();
+    std::vector<std::chrono::milliseconds> waits;
+    while (outcomes.empty() && waits.size() < 10) {
+        channel->receive(stalled);
+        waits.push_back(channel->expire(Timer::ReadInterval));
+    }
+    EXPECT_THAT(waits, ElementsAre(100ms, 110ms, 120ms, 130ms, 140ms));
+    EXPECT_EQ(channel->connections, 5);
+    const Outcome outcome = onlyOutcome();
+    EXPECT_EQ(outcome.info.code, ETIMEDOUT);
+    EXPECT_EQ(outcome.info.message, "handle_read_body");
+    EXPECT_EQ(outcome.info.reason, "the body stalled after 40 of 100 bytes in each of 5 attempts");
+    // The loader tells the address once, however often it is asked for.
+    EXPECT_EQ(log.count("network error"), 0);
+}
+
 TEST_F(HttpClientSteps, DroppedKeptConnectionIsReplacedOnce) {
     request();
     channel->receive(kHello);

@@ -234,6 +234,18 @@ TEST_F(RoadNames, WithNothingToShowDrawNothing) {
     EXPECT_THROW(add("\xC3", kEastwards), std::logic_error);
 }
 
+TEST_F(RoadNames, AResetIconLetsGoOfItsStripsAndItsFade) {
+    const auto road = add("Road", kEastwards);
+    ASSERT_GT(inkOf(draw()).width, 0);
+    auto& icon = road->getIcon();
+    icon.setAlpha(0.25f);
+    icon.reset();
+    EXPECT_EQ(icon.getImage(), nullptr);
+    EXPECT_FLOAT_EQ(icon.getAlpha(), 1.0f);
+    // Its glyphs stay in their atlas; drawn again, it takes no harm.
+    (void)draw();
+}
+
 TEST_F(RoadNames, StripsHoldOneCellForEachCharacter) {
     const style::LabelStyleData plain{.text = {.formats = {{.size = 20}}}};
     const auto result = PolylineLabelBuilder::MakeLabelStyle(view(), {"A-\U0001F600 "}, plain);

@@ -144,7 +144,7 @@ TEST(WgmImporter, RefusesWhatCouldNotBeDrawn) {
         {"past the indices", patched(kTriangle, 230, {3})},
         {"buffer overflow", Bytes(kTriangle.begin(), kTriangle.end() - 1)},
         {"names no chunk", with([](auto& e) { e.addMaterial({1}); })},
-        {"cut short", patched(texture, 30, {0xFF, 0xFF, 0xFF, 0xFF})},
+        {"buffer overflow", patched(texture, 30, {0xFF, 0xFF, 0xFF, 0xFF})},
         {"pixel format", patched(texture, 34, {'?'})},
     };
     for (const auto& [reason, file] : cases) {

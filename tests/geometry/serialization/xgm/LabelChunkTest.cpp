@@ -168,10 +168,12 @@ TEST_F(LabelChunks, ABadLabelCostsOnlyItselfAndChunksOfOneNameShareARange) {
     auto unknownStyle = place("b", "second");
     unknownStyle.style = 999;
 
+    auto badId = place("d", "\x80");
     const auto labels =
         read(vectorTile()
                  .addLabels("names", {place("\xFF"), place("c", "first"), beyondFormats})
-                 .addLabels("names", {brokenRoad, unknownStyle})
+                 .addLabels("names\xC3", {place("e", "other")})
+                 .addLabels("names", {brokenRoad, unknownStyle, badId})
                  .finish());
     ASSERT_TRUE(labels);
     ASSERT_EQ(labels->labels.size(), 3U);
@@ -180,7 +182,14 @@ TEST_F(LabelChunks, ABadLabelCostsOnlyItselfAndChunksOfOneNameShareARange) {
     EXPECT_EQ(labels->labels[2]->getData().id, "second");
     ASSERT_EQ(labels->ranges.size(), 1U);
     EXPECT_EQ(labels->ranges[0].count, 3);
-    EXPECT_EQ(_log.count("label skipped"), 2);
+    // Texts that are not UTF-8 leave out their labels, and the chunk whose name is not, with one
+    // line for the tile.
+    EXPECT_EQ(_log.count("label skipped"), 0);
+    EXPECT_EQ(
+        _log.count("xgm tile tiles L:15, R:100, C:200: a label's text stops being UTF-8 at byte "
+                   "0; 4 texts are left out"),
+        1)
+        << testing::PrintToString(_log.lines());
 }
 
 TEST_F(LabelChunks, StandInBuildingTilesToo) {

@@ -132,6 +132,9 @@ TEST(RasterMeshTile, RefusesWhatCouldNotBeDrawn) {
     const sample::RasterMesh overlapping{.vertices = {{}},
                                          .indices = std::vector<std::uint16_t>(65535),
                                          .entities = {2100, sample::IndexRun{0, 65535}}};
+    Bytes cutImage =
+        RasterMeshEncoder(kPlacement).addTexture(1, test::quarteredImageFile()).finish();
+    cutImage.resize(cutImage.size() - 10);
     const std::pair<const char*, Bytes> cases[] = {
         {"not counted", patched(6, {0})},
         {"not finite", patched(20, {0xF0, 0x7F})},
@@ -141,6 +144,7 @@ TEST(RasterMeshTile, RefusesWhatCouldNotBeDrawn) {
         {"past the indices", patched(165, {0xFF, 0xFF})},
         {"past the indices", patched(199, {4})},
         {"pixel format", RasterMeshEncoder(kPlacement).addTexture(1, Bytes(80)).finish()},
+        {"buffer overflow", cutImage},
         {"too much data", RasterMeshEncoder(kPlacement).addMesh("", overlapping).finish()},
     };
     for (const auto& [reason, tile] : cases) {

@@ -122,6 +122,25 @@ TEST_F(XgmImporterTest, AllCoordinateWidthsGiveTheSameGeometry) {
     EXPECT_THAT(log.lines(), ElementsAre());
 }
 
+TEST_F(XgmImporterTest, MeshesOfANameWithoutStylesAreDrawnInTheDefaultColourWithOneWarning) {
+    const sample::XgmMesh mesh{0, kTriangle, {{}, {}, {}}, {0, 1, 2}};
+    const auto tile = importTile<VectorMeshShapeData>(XgmEncoder(XgmKind::Building)
+                                                          .addMeshes("tower", {mesh})
+                                                          .addMeshes("town", {mesh})
+                                                          .addMeshes("tower", {mesh, mesh})
+                                                          .finish());
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->meshes.contains("tower"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre("[W][XfwCore] xgm tile base L:14, R:6000, C:12000: the style file has "
+                            "no styles named \"tower\"; its building meshes are drawn in the "
+                            "default colour"));
+    // Every tile tells of it again.
+    log.clear();
+    (void)importTile(XgmEncoder(XgmKind::Building).addMeshes("tower", {mesh}).finish());
+    EXPECT_EQ(log.count("no styles named \"tower\""), 1);
+}
+
 TEST_F(XgmImporterTest, AChunkDrawsAllCasingsBeforeAnyBody) {
     const sample::XgmPolyline line{1, {{0, 0}, {9, 0}}, false, false};
     const auto tile = importTile<VectorShapeData>(

@@ -178,7 +178,7 @@ public:
     void setTail(std::shared_ptr<GuiImage> tail);
     /// Of the body from the tail, in pixels at 2 pixels a point.
     [[nodiscard]] CGPoint bodyOffset() const { return _bodyOffset; }
-    void setBodyOffset(CGPoint offset) { _bodyOffset = offset; }
+    void setBodyOffset(CGPoint offset);
     [[nodiscard]] const std::optional<MapPoint>& position() const { return _position; }
     /// None keeps the old point.
     void setPosition(std::optional<MapPoint> position);

@@ -11,8 +11,9 @@
 namespace zarvo::openapi {
 
 /// What the items of label layers have in common: POIs, level-of-detail POIs and wave texts. Their
-/// layer makes and holds them; a new one is hidden. Once it has been removed it does nothing, and
-/// reads as false, 0 or no place. ViewBase gives the rules on threads and timing.
+/// layer makes and holds them; a new one is hidden. Once it, its layer or its view has been
+/// removed, its calls are refused with a warning, and it reads as false, 0 or no place. ViewBase
+/// gives the rules on threads and timing.
 class Label : public std::enable_shared_from_this<Label> {
 public:
     Label(const Label&) = delete;
@@ -23,7 +24,8 @@ public:
     virtual void hide() = 0;
     [[nodiscard]] virtual bool isShow() const = 0;
 
-    /// Gives it another registered style. The old look stays until the new one is ready.
+    /// Gives it another registered style. The old look stays until the new one is ready; a style
+    /// that has not been added is refused with a warning.
     virtual void changeStyle(const std::string& styleID, bool enableTransition = false) = 0;
 
     [[nodiscard]] const std::string& layerID() const { return _layerID; }

@@ -13,7 +13,9 @@
 namespace zarvo::openapi {
 
 /// What both kinds of label layer share. The LabelManager makes and holds them; once one has been
-/// removed there, it and its items do nothing. ViewBase gives the rules on threads and timing.
+/// removed there, or its view has, its calls and those of its items are refused with a warning,
+/// and it and its items read as false, 0, no place or nothing. ViewBase gives the rules on threads
+/// and timing.
 ///
 /// Adding a POI refuses an ID that an item of the layer has, with a warning: the result is null,
 /// and the callback gets null at once. Otherwise the callback gets the POI once it is on the map,
@@ -53,6 +55,9 @@ protected:
 
     /// Labels that play their exit disappear at once.
     void _clearExitTransitions();
+    /// Whether the call must be refused because the layer or its view has been removed; if so, it
+    /// has warned.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isRefused(const char* operation) const;
 
     LabelRegistry _items;
 

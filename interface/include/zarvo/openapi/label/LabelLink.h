@@ -15,10 +15,18 @@ class ViewBase;
 /// keeps one.
 class LabelLink {
 public:
+    /// What was removed when it was cut, for the warnings of the calls that come after.
+    enum class Removed : unsigned char { nothing, object, layer };
+
     explicit LabelLink(std::weak_ptr<ViewBase> view) : _view(std::move(view)) {}
 
-    void cut() { _view.reset(); }
+    void cut(Removed removed = Removed::object) {
+        _view.reset();
+        _removed = removed;
+    }
     [[nodiscard]] bool isCut() const { return _view.expired(); }
+    /// Nothing while it leads to its view, and also once that view is gone.
+    [[nodiscard]] Removed removed() const { return _removed; }
     [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _view.lock(); }
 
     /// Whether it still leads to that view.
@@ -33,6 +41,7 @@ public:
 
 private:
     std::weak_ptr<ViewBase> _view;
+    Removed _removed = Removed::nothing;
 };
 
 }  // namespace zarvo::openapi

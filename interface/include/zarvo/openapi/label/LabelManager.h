@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "zarvo/openapi/animation/AnimationEffects.h"
@@ -57,6 +58,15 @@ public:
 
 private:
     friend class ZarvoMap;
+    friend class BasicPoi;
+    friend class LabelRegistry;
+    friend class WaveText;
+
+    /// The IDs of the badges of a POI style that has been added, for the items of its layers;
+    /// null for an ID that names no style.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::shared_ptr<const std::set<std::string>> _badgesOfPoiStyle(
+        const std::string& styleID) const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasWaveTextStyle(const std::string& styleID) const;
 
     explicit LabelManager(std::weak_ptr<ViewBase> view) : _link(std::move(view)) {}
 
@@ -71,6 +81,9 @@ private:
     ZARVO_LIBRARY_ONLY void dispose();
 
     LabelLink _link;
+    /// The styles as the engine keeps them: the first under an ID, until it is removed.
+    std::map<std::string, std::shared_ptr<const std::set<std::string>>> _poiStyles;
+    std::set<std::string> _waveTextStyles;
     std::map<std::string, std::shared_ptr<BasicLabelLayer>> _labelLayers;
     std::map<std::string, std::shared_ptr<PoiAnimator>> _poiAnimators;
 };

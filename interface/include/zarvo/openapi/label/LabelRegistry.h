@@ -15,6 +15,7 @@
 #include "zarvo/openapi/label/Poi.h"
 #include "zarvo/openapi/label/WaveText.h"
 #include "zarvo/openapi/label/WaveTextStyle.h"
+#include "zarvo/openapi/view/ViewBase.h"
 #include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
@@ -49,8 +50,10 @@ public:
     std::shared_ptr<WaveText> addWaveText(const WaveTextOptions& options,
                                           LabelCallback<WaveText> callback);
 
+    /// Nothing once the view has been removed, as for a view without a map.
     template <class L>
     [[nodiscard]] std::shared_ptr<L> get(const std::string& itemID) const {
+        if (_isViewRemoved()) return nullptr;
         const auto found = _items.find(itemID);
         return found != _items.end() ? std::dynamic_pointer_cast<L>(found->second) : nullptr;
     }
@@ -65,6 +68,7 @@ public:
     template <class L>
     [[nodiscard]] Labels<L> getAll() const {
         Labels<L> items;
+        if (_isViewRemoved()) return items;
         for (const auto& [itemID, held] : _items) {
             if (auto item = std::dynamic_pointer_cast<L>(held)) items.push_back(std::move(item));
         }
@@ -101,9 +105,17 @@ public:
 private:
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::string _generateID();
     [[nodiscard]] bool _isTaken(const std::string& itemID) const { return _items.contains(itemID); }
+    [[nodiscard]] bool _isViewRemoved() const {
+        const auto view = _link.view();
+        return view && view->isRemoved();
+    }
     template <class L>
     ZARVO_LIBRARY_ONLY std::shared_ptr<L> _register(const std::string& itemID);
+    /// Records the style that a new POI is given.
+    template <class P>
+    ZARVO_LIBRARY_ONLY void _giveStyle(P& poi, const std::string& styleID) const;
     ZARVO_LIBRARY_ONLY void _drop(const std::string& itemID);
+    ZARVO_LIBRARY_ONLY void _cutItems(LabelLink::Removed removed);
     /// Why nothing can be added any more: the layer or its view has been removed.
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
     /// Warns, and calls back with no item.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,7 +32,8 @@ public:
     /// when that move is over, also when no move was needed.
     void showWithAutoMove(std::function<void()> callback = {});
 
-    /// Also shows the new style's badges.
+    /// Also shows the new style's badges. A style that has not been added is refused with a
+    /// warning, and the POI keeps its look.
     void changeStyle(const std::string& styleID, bool enableTransition = false) override;
     void changeTextAndStyle(const std::vector<PoiText>& texts, const std::string& styleID,
                             bool enableTransition = false);
@@ -48,7 +50,7 @@ public:
     void hideBadge(const std::string& badgeID);
     void hideBadges(const std::vector<std::string>& badgeIDs);
 
-    // Badges of its style, by ID.
+    // Badges of its style, by ID. An ID that its style lacks is refused with a warning.
 
     void showStyleBadge(const std::string& badgeID);
     void hideStyleBadge(const std::string& badgeID);
@@ -73,16 +75,27 @@ protected:
         : Label(std::move(link), std::move(layerID), std::move(itemID)), _type(type) {}
 
     [[nodiscard]] LayerType _layerType() const { return _type; }
+    /// Whether the call must be refused because the POI, its layer or its view has been removed;
+    /// if so, it has warned.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isRefused(const char* operation) const;
 
 private:
+    friend class LabelRegistry;
     /// Only the map view raises the tap event, when the engine reports a tap on this POI.
     friend class ZarvoMap;
     void firePoiTappedEvent(const PoiInteractionEventParam& param) const {
         _tappedEvent.raise(param);
     }
 
-    /// The warnings of the badge bookkeeping; those of level-of-detail POIs are silent.
+    /// The warnings of the badge bookkeeping; those of level-of-detail POIs are silent. A badge
+    /// that cannot be drawn is told of on both.
     ZARVO_LIBRARY_ONLY void _warn(const std::string& warning) const;
+    /// Takes the style, if it has been added; if not, it has warned that the call is refused.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _takeStyle(const char* operation,
+                                                     const std::string& styleID);
+    /// Whether its style has the badge; if not, it has warned that the call is refused.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasStyleBadge(const char* operation,
+                                                         const std::string& badgeID) const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasBadge(const std::string& badgeID) const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::vector<std::string> _recorded(
         const std::vector<std::string>& ids) const;
@@ -90,6 +103,10 @@ private:
     LayerType _type;
     /// The badges added through this POI, not those of its style.
     std::optional<std::set<std::string>> _badgeIDs;
+    /// The style it was last given, and the IDs of that style's badges; null for a style that had
+    /// not been added when it was given.
+    std::string _styleID;
+    std::shared_ptr<const std::set<std::string>> _styleBadgeIDs;
     ZVEvent<PoiInteractionEventParam> _tappedEvent;
 };
 
@@ -127,13 +144,13 @@ public:
 
     /// The other POI, of a label layer of the same map, takes this one's place from its next move
     /// on. Sharing the transform also passes on its animated turns. A removed POI, or one of
-    /// another map, is passed over.
+    /// another map, is refused with a warning.
     void sharePositionWithPoi(const Poi& poi);
     void removeSharePositionWithPoi(const Poi& poi);
     void shareTransformWithPoi(const Poi& poi);
     void removeShareTransformWithPoi(const Poi& poi);
     /// A shape of a shape layer of the same map; cut-outs of the dim screen, removed shapes and
-    /// those of other maps are passed over.
+    /// those of other maps are refused with a warning.
     void shareTransformWithShape(const Shape& shape);
     void removeShareTransformWithShape(const Shape& shape);
 };

@@ -2,12 +2,14 @@
 #pragma GCC visibility push(default)
 
 #include <memory>
+#include <string>
 
 #include "zarvo/openapi/label/LabelLink.h"
 #include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
 
+class Label;
 class Poi;
 
 /// Keeps the camera of a map view on one POI, and may turn the map with it. The map view owns it;
@@ -19,9 +21,11 @@ public:
     TrackingManager(const TrackingManager&) = delete;
     TrackingManager& operator=(const TrackingManager&) = delete;
 
-    /// Does nothing while it tracks, or for a POI that has been removed or is of another map.
+    /// Does nothing while it tracks. A POI that has been removed, or is of another map, is refused
+    /// with a warning.
     void startTrackingPoi(const Poi& poi);
     void stopTracking();
+    /// False again once the POI has been removed: the tracking ends with it.
     [[nodiscard]] bool isTracking() const;
 
     /// Whether the map turns so that the POI keeps its angle on the screen. It may be set at any
@@ -41,6 +45,8 @@ private:
     LabelLink _link;
     bool _isTrackingRoll = false;
     bool _isTracking = false;
+    /// The POI that is tracked, which ends the tracking when it is removed.
+    std::weak_ptr<const Label> _tracked;
 };
 
 }  // namespace zarvo::openapi

@@ -14,8 +14,9 @@ namespace zarvo::openapi {
 
 class ZarvoMap;
 
-/// The handle of one route, which its RouteLayer makes. Once the route has been removed, the handle
-/// sends nothing and reads false or 0. ViewBase gives the rules on threads and timing.
+/// The handle of one route, which its RouteLayer makes. Once the route, its layer or its view has
+/// been removed, the handle's calls are refused with a warning, and it reads false or 0. ViewBase
+/// gives the rules on threads and timing.
 class Route final {
 public:
     /// A handle of no map view, which sends nothing.
@@ -33,7 +34,9 @@ public:
     [[nodiscard]] bool isShow() const;
 
     /// Draws the route anew from other segments, in a style set, once they are built. The segments
-    /// are not checked.
+    /// are checked as `addRoute` checks them: without a segment of at least 2 points, or with a
+    /// point the map cannot place, or in a style set that has not been added,
+    /// the call is refused with a warning and the route stays.
     void changeStyleAndData(const std::string& styleID, const std::vector<RouteSegment>& segments);
 
     /// Among the routes of its layer; read as `isShow` is.
@@ -50,15 +53,23 @@ private:
     Route(std::string routeID, std::string layerID, std::weak_ptr<ZarvoMap> view)
         : _routeID(std::move(routeID)), _layerID(std::move(layerID)), _view(std::move(view)) {}
 
+    /// What was removed when the route was cut off from its view.
+    enum class Removed : unsigned char { nothing, route, layer };
+
     /// Calls an operation of the bridge with the arguments and the view's name; once the route has
     /// gone, gives the result's empty value.
     template <class Operation, class... Arguments>
     ZARVO_LIBRARY_ONLY auto _send(Operation operation, Arguments&&... arguments) const;
+    /// Whether the call must be refused because the route, its layer or its view has been removed;
+    /// if so, it has warned. A handle that never had a view says nothing.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isRefused(const char* operation) const;
+    ZARVO_LIBRARY_ONLY void _cut(Removed removed);
 
     std::string _routeID;
     std::string _layerID;
     std::any _userObject;
     std::weak_ptr<ZarvoMap> _view;
+    Removed _removed = Removed::nothing;
 };
 
 }  // namespace zarvo::openapi

@@ -19,8 +19,8 @@ class MapRouteManagerProtocol;
 namespace zarvo::openapi {
 
 /// A group of routes, which the RouteManager makes and holds, drawn above the map's own content
-/// by z-order. Once it has been removed there it sends nothing. ViewBase gives the rules on threads
-/// and timing.
+/// by z-order. Once it, or its view, has been removed there, its calls are refused with a warning
+/// and it reads as not visible and empty. ViewBase gives the rules on threads and timing.
 class RouteLayer final : public Layer {
 public:
     /// Gets the route once it is built, or null if the route is refused or no longer exists.
@@ -38,8 +38,9 @@ public:
     [[nodiscard]] bool visible() const override;
     void setVisible(bool visible) override;
 
-    /// The route is shown once it is built. Options without a segment of two points or more, and a
-    /// taken ID, are refused with a warning: the result is null and the callback gets null at once.
+    /// The route is shown once it is built. Options without a segment of two points or more, in a
+    /// style set that has not been added, or with a taken ID, are refused with a warning: the
+    /// result is null and the callback gets null at once.
     /// Without an ID the layer makes one: "agr", the layer's ID and a number.
     std::shared_ptr<Route> addRoute(const RouteOptions& option, AddCallback callback = {});
 
@@ -76,7 +77,10 @@ private:
     [[nodiscard]] std::string _viewName() const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::string _newRouteID();
     /// Drops the routes from the registry and cuts them off.
-    ZARVO_LIBRARY_ONLY void _forgetRoutes();
+    ZARVO_LIBRARY_ONLY void _forgetRoutes(Route::Removed removed);
+    /// Whether the call must be refused because the layer or its view has been removed; if so, it
+    /// has warned.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isRefused(const char* operation) const;
     ZARVO_LIBRARY_ONLY void _detach();
 
     std::int64_t _idNum = 0;

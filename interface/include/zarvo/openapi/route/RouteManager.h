@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "zarvo/openapi/route/RouteLayer.h"
@@ -38,6 +39,11 @@ public:
 
 private:
     friend class ZarvoMap;
+    friend class Route;
+    friend class RouteLayer;
+
+    /// Whether a style set of the ID has been added, for the routes of its layers.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasStyleSet(const std::string& styleSetID) const;
 
     explicit RouteManager(std::weak_ptr<ViewBase> view);
     ZARVO_LIBRARY_ONLY void dispose();
@@ -45,6 +51,7 @@ private:
     std::weak_ptr<ViewBase> _view;
     std::shared_ptr<bridge::MapRouteManagerProtocol> _manager;
     std::map<std::string, std::shared_ptr<RouteLayer>> _layers;
+    std::set<std::string> _styleSets;
 };
 
 }  // namespace zarvo::openapi

@@ -30,6 +30,8 @@ public:
 
     /// Until it is set, this reads as black with alpha 0.3 while the tint has alpha 96/255.
     [[nodiscard]] UIColor color() const { return _color; }
+    /// A colour with a channel that is not finite is refused with a warning; channels outside 0
+    /// to 1 are held there, with one line that says so.
     void setColor(UIColor color);
 
     /// The tint stays. Additions that are still under way never call back.

@@ -14,7 +14,8 @@
 namespace zarvo::openapi {
 
 /// Polygons or polylines on the map, which a ShapeLayer or the DimScreen makes and holds. A new
-/// shape is hidden. Once it has been removed it does nothing, and reads as false, 0 or no place.
+/// shape is hidden. Once it, its layer or its view has been removed, its calls are refused with a
+/// warning, and it reads as false, 0 or no place.
 /// ViewBase gives the rules on threads and timing.
 class Shape {
 public:

@@ -104,6 +104,9 @@ private:
     /// "addPolygonShape refused in layer zones", as a warning starts.
     template <class S>
     [[nodiscard]] std::string _refusalOf() const;
+    /// "addPolygonShapes in layer zones", as the line about a batch starts.
+    template <class S>
+    [[nodiscard]] std::string _batchOf() const;
     /// Why nothing can be added any more: the layer or its view has been removed.
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] Shapes<Shape> _ofType(ShapeType type,

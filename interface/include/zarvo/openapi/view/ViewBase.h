@@ -35,9 +35,9 @@ public:
     /// The view's place in its container, in points.
     [[nodiscard]] CGRect viewRect() const { return _viewRect; }
 
-    /// A width or height below one point becomes one point. A rectangle that the view cannot
-    /// draw in (not finite, less than a pixel, or more pixels a side than the device draws) is
-    /// refused with a warning, as addView refuses its size, and the view stays where it is.
+    /// A width or height from 0 to 1 point becomes one point. A rectangle that the view cannot
+    /// draw in (not finite, negative, or more pixels a side than the device draws) is refused with
+    /// a warning, as addView refuses its size, and the view stays where it is.
     void setViewRect(CGRect rect) {
         if (rect == _viewRect || !_takesViewRect(rect)) return;
         _viewRect = {rect.origin,

@@ -26,8 +26,12 @@ struct ViewInfo {
     bool enabledInitially = true;
 };
 
-/// Describes a map view for ZVController::addView. A value, copied at the call.
+/// Describes a map view for ZVController::addView. A value, copied at the call. It reads as the
+/// ViewInfo of a map view wherever one is asked for, as in ZVController::setMapConfigs.
 struct MapviewInfo {
+    /// Always a map view.
+    static constexpr ViewInfoType viewInfoType = ViewInfoType::map;
+
     /// Unique among the views of one controller.
     std::string viewName{};
 
@@ -47,6 +51,15 @@ struct MapviewInfo {
 
     /// About 126.978 E, 37.567 N.
     static MapPoint standardPosition();
+
+    /// Implicit: a map view's description is a view's.
+    operator ViewInfo() const {
+        return {.viewName = viewName,
+                .appName = appName,
+                .viewInfoName = viewInfoName,
+                .viewInfoType = viewInfoType,
+                .enabledInitially = enabledInitially};
+    }
 };
 
 }  // namespace zarvo::openapi

@@ -131,8 +131,8 @@ public:
     [[nodiscard]] MapPoint getPosition(CGPoint point) const;
 
     /// Whether the points, their extent multiplied by `weight`, fit at that level into a rectangle
-    /// of the size of `inRect`, or else of the view. False, with a warning, when the map cannot
-    /// show one of them.
+    /// of the size of `inRect`, or else of the view. False, with a warning, for no points, for a
+    /// point that the map cannot show, or for a weight that is not a positive finite number.
     [[nodiscard]] bool canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel,
                                float weight = 1, std::optional<CGRect> inRect = {}) const;
 
@@ -155,6 +155,8 @@ public:
 
     /// The edges that the host covers, in points. The camera centres on what they leave.
     [[nodiscard]] UIEdgeInsets margins() const { return _insets; }
+    /// Margins that are not finite, that reach further out than the view is wide or high, or that
+    /// leave less than a point of it are refused with a warning, and the margins stay.
     void setMargins(UIEdgeInsets insets);
     void resetMargins();
 
@@ -171,7 +173,8 @@ public:
     /// Loads all tiles again.
     void refresh();
 
-    /// What the heights of buildings are multiplied by: from 0.01 to 1, the default.
+    /// What the heights of buildings are multiplied by: from 0.01 to 1, the default. A scale
+    /// outside is held there with one line that says so; one that is not finite is refused.
     [[nodiscard]] float buildingScale() const;
     void setBuildingScale(float scale);
 

@@ -77,6 +77,16 @@ public:
     [[nodiscard]] virtual float getOrientation() const = 0;
     virtual void setPixelOffset(const Vector2f& offset) = 0;
     [[nodiscard]] virtual Vector2f getPixelOffset() const = 0;
+
+    /// Draws it this many pixels up the screen from its position, while a drop lets it fall. Its
+    /// position, its moves and its followers stay on the ground; 0 draws it there again.
+    virtual void setDropLift(double pixels) = 0;
+    /// Where it is drawn: its position, or above it while it is lifted.
+    [[nodiscard]] virtual Vector3d getDrawnPosition() const = 0;
+
+    /// Whether its group has let go of it; it is never drawn again. Whoever still holds it, as
+    /// tracking does, lets go of it too.
+    [[nodiscard]] virtual bool isRemoved() const = 0;
 };
 
 }  // namespace zarvo::app::api::label

@@ -39,6 +39,7 @@ void LabelGroup::_extractLabels(geometry::label::policy::ILabelPolicy& policy, i
 }
 
 void LabelGroup::clearAllLabels() {
+    if (_refuseReleased("clearAllLabels")) return;
     _initializer.cancelAll();
     _clearPointLabels();
     for (const auto& [id, label] : std::exchange(_polylineLabels, {})) {
@@ -51,6 +52,7 @@ void LabelGroup::clearAllLabels() {
 // Point labels
 
 std::shared_ptr<IPointLabel> LabelGroup::addLabel(PointLabelData data, Callback callback) {
+    if (_refuseReleased("addLabel")) return getLabel(data.id);
     if (!_checkIdIsFree(data.id, kPointDuplicateWarning)) return getLabel(data.id);
     const auto label = _insertLabel(std::move(data));
     _initializer.initializeObject(_labels, label, "add label", std::move(callback));
@@ -59,6 +61,7 @@ std::shared_ptr<IPointLabel> LabelGroup::addLabel(PointLabelData data, Callback 
 
 std::vector<std::shared_ptr<IPointLabel>> LabelGroup::addLabels(std::vector<PointLabelData> datas,
                                                                 Callback callback) {
+    if (_refuseReleased("addLabels")) return {};
     std::vector<std::shared_ptr<IPointLabel>> result;
     std::vector<std::shared_ptr<PointLabel>> added;
     result.reserve(datas.size());
@@ -83,6 +86,10 @@ void LabelGroup::removeLabel(const std::string& id, Callback callback) {
 }
 
 void LabelGroup::removeLabels(const std::vector<std::string>& ids, Callback callback) {
+    if (_refuseReleased("removeLabels")) {
+        if (callback) callback();
+        return;
+    }
     for (const std::string& id : ids) {
         if (const auto entry = _labels.extract(id)) {
             entry.mapped()->hide();
@@ -97,6 +104,7 @@ void LabelGroup::removeLabels(const std::vector<std::string>& ids, Callback call
 
 std::shared_ptr<IPolylineLabel> LabelGroup::addPolylineLabel(PolylineLabelData data,
                                                              Callback callback) {
+    if (_refuseReleased("addPolylineLabel")) return _polylinePlaceholder;
     if (!_checkIdIsFree(data.id, kPolylineDuplicateWarning)) return getPolylineLabel(data.id);
     const auto label = std::make_shared<PolylineLabel>(
         _engine, _view, InternalPolylineLabelData{std::move(data), getId()});
@@ -116,6 +124,10 @@ void LabelGroup::removePolylineLabel(const std::string& id, Callback callback) {
 }
 
 void LabelGroup::removePolylineLabels(const std::vector<std::string>& ids, Callback callback) {
+    if (_refuseReleased("removePolylineLabels")) {
+        if (callback) callback();
+        return;
+    }
     for (const std::string& id : ids) {
         if (const auto entry = _polylineLabels.extract(id)) entry.mapped()->release();
     }
@@ -124,6 +136,7 @@ void LabelGroup::removePolylineLabels(const std::vector<std::string>& ids, Callb
 }
 
 void LabelGroup::showAllPolylineLabels() {
+    if (_refuseReleased("showAllPolylineLabels")) return;
     for (const auto& [id, label] : _polylineLabels) {
         label->show();
     }
@@ -131,6 +144,7 @@ void LabelGroup::showAllPolylineLabels() {
 }
 
 void LabelGroup::hideAllPolylineLabels() {
+    if (_refuseReleased("hideAllPolylineLabels")) return;
     for (const auto& [id, label] : _polylineLabels) {
         label->hide();
     }

@@ -92,6 +92,7 @@ void LabelGroupBase<I>::_clearPointLabels() {
 
 template <class I>
 void LabelGroupBase<I>::showAllLabels() {
+    if (this->_refuseReleased("showAllLabels")) return;
     for (const auto& [id, label] : _labels) {
         label->show();
     }
@@ -100,6 +101,7 @@ void LabelGroupBase<I>::showAllLabels() {
 
 template <class I>
 void LabelGroupBase<I>::hideAllLabels() {
+    if (this->_refuseReleased("hideAllLabels")) return;
     for (const auto& [id, label] : _labels) {
         label->hide();
     }

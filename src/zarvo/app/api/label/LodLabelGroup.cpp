@@ -105,6 +105,7 @@ std::shared_ptr<ILodPointLabel> LodLabelGroup::getLabel(const std::string& id) c
 }
 
 std::shared_ptr<ILodPointLabel> LodLabelGroup::addLabel(PointLabelData data, Callback callback) {
+    if (_refuseReleased("addLabel")) return getLabel(data.id);
     if (hasLabel(data.id)) return getLabel(data.id);
     _followTiling();
     const auto label = _insertLabel(std::move(data));
@@ -114,6 +115,7 @@ std::shared_ptr<ILodPointLabel> LodLabelGroup::addLabel(PointLabelData data, Cal
 
 std::vector<std::shared_ptr<ILodPointLabel>> LodLabelGroup::addLabels(
     std::vector<PointLabelData> datas, Callback callback) {
+    if (_refuseReleased("addLabels")) return {};
     _followTiling();
     std::vector<std::shared_ptr<ILodPointLabel>> result;
     Labels added;

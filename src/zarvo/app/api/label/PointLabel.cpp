@@ -11,6 +11,8 @@
 #include "zarvo/geometry/label/point/IPointLabel.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/math/algebra/EulerAngle.h"
+#include "zarvo/view/IRenderView.h"
+#include "zarvo/view/ShownPosition.h"
 
 namespace zarvo::app::api::label {
 namespace {
@@ -97,6 +99,11 @@ void PointLabel::_doRelease() {
     _transformShareLabels.clear();
     _positionShareLabels.clear();
     _transformShareShapes.clear();
+}
+
+void PointLabel::release() {
+    _removed = true;
+    ApiObjectBase::release();
 }
 
 void PointLabel::_bindComponents() {
@@ -326,10 +333,24 @@ void PointLabel::_moveTo(Vector3d position, std::uint64_t move) {
 
 void PointLabel::_pushPosition() {
     if (auto* label = _getBoundLabel()) {
-        label->setPosition(_data.position.xy());
-        label->setHeight(static_cast<float>(_data.position.z));
+        const Vector3d drawn = getDrawnPosition();
+        label->setPosition(drawn.xy());
+        label->setHeight(static_cast<float>(drawn.z));
         _engine->needDrawing();
     }
+}
+
+void PointLabel::setDropLift(double pixels) {
+    _dropLift = pixels;
+    _pushPosition();
+}
+
+Vector3d PointLabel::getDrawnPosition() const {
+    if (_dropLift == 0.0 || !_view) return _data.position;
+    // A label lifted above the horizon stands in the air over its place, where it is drawn.
+    const Vector2d lift(0.0, _dropLift);
+    return view::GetPositionShownAt(*_view, _view->project2d(_data.position) - lift,
+                                    _data.position);
 }
 
 void PointLabel::setOrientation(float angle) {

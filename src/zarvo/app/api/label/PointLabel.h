@@ -81,6 +81,12 @@ public:
     float getOrientation() const override { return _orientation; }
     void setPixelOffset(const Vector2f& offset) override;
     Vector2f getPixelOffset() const override { return _pixelOffset; }
+    void setDropLift(double pixels) override;
+    Vector3d getDrawnPosition() const override;
+
+    /// Also before it was built: then there is nothing to release.
+    void release() override;
+    bool isRemoved() const override { return _removed; }
 
 private:
     using Components = component::IPointLabelComponents;
@@ -133,7 +139,9 @@ private:
     const IInternalGroup* _group;
     float _orientation = 0.0F;
     Vector2f _pixelOffset;
+    double _dropLift = 0.0;
     bool _shown = false;
+    bool _removed = false;
     BadgeTable _badges;
 
     std::shared_ptr<Components> _components;

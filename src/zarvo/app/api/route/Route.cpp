@@ -41,6 +41,7 @@ void Route::setZOrder(std::int32_t zOrder) {
 
 void Route::changeDataAndStyle(std::vector<RoutePointsData> segments,
                                std::shared_ptr<style::RouteStyle> style) {
+    if (_refuseReleased("changeDataAndStyle")) return;
     auto components = _components->createComponents(std::move(segments), std::move(style));
     auto install = [this, components] {
         const bool enabled = isEnable();

@@ -78,6 +78,7 @@ bool RouteLayer::isVisible() const {
 }
 
 std::shared_ptr<Route> RouteLayer::addRoute(const RouteData& data, Callback callback) {
+    if (_refuseReleased("addRoute")) return _routes.get(data.id);
     if (_routes.contains(data.id)) {
         common::log2Warn(common::kCoreTag, "A route shape with the same ID( %s ) already exists.",
                          data.id.c_str());
@@ -91,12 +92,18 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteData& data, Callback call
 }
 
 void RouteLayer::removeRoute(const std::string& id, const Callback& callback) {
+    // A released layer holds no routes any more.
+    if (_refuseReleased("removeRoute")) {
+        if (callback) callback();
+        return;
+    }
     _routes.remove(id);
     _engine->needDrawing();
     if (callback) callback();
 }
 
 void RouteLayer::clearAllRoutes() {
+    if (_refuseReleased("clearAllRoutes")) return;
     _initializer.cancelAll();
     _routes.clear();
     _engine->needDrawing();

@@ -39,11 +39,13 @@ std::shared_ptr<scene::node::shape::IShape> makeRectangle(
 }  // namespace
 
 void DimScreenLayer::setVisible(bool visible) {
+    if (_refuseReleased("setVisible")) return;
     VectorLayerBase::setVisible(visible);
     _rectLayer->setVisible(visible);
 }
 
 void DimScreenLayer::setDimColor(image::Color color) {
+    if (_refuseReleased("setDimColor")) return;
     if (std::exchange(_dimColor, color) == color) return;
     _tint->upload(imageOf(color));
     _engine->needDrawing();

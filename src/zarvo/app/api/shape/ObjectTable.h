@@ -8,7 +8,8 @@
 namespace zarvo::app::api::shape {
 
 /// Map objects by id, with a placeholder that stands in for every id it lacks, so that callers need
-/// no checks. It releases whatever it drops.
+/// no checks. It releases whatever it drops. Once released it keeps its placeholder, released too,
+/// as the answer to every id.
 template <class Object>
 class ObjectTable {
 public:
@@ -51,7 +52,7 @@ public:
 
     void release() {
         clear();
-        if (_placeholder) std::exchange(_placeholder, nullptr)->release();
+        if (_placeholder) _placeholder->release();
     }
 
 private:

@@ -18,6 +18,7 @@ std::shared_ptr<animation::IShapeAnimator> makeAnimator(const auto&... arguments
 
 std::shared_ptr<animation::IShapeAnimator> ShapeResources::addCircleWaveAnimator(
     const animation::PerLevelCircleWaveDatas& datas) {
+    if (_refuseReleasedResource("addCircleWaveAnimator")) return _animators.get(datas.id);
     return _animators.add(datas.id, [&] {
         return makeAnimator<animation::CircleWaveShapeAnimator>(_owner.engine, _owner.view, datas);
     });

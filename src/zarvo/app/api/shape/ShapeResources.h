@@ -17,7 +17,7 @@ namespace zarvo::app::api::shape {
 class ShapeResources {
 public:
     std::shared_ptr<style::PolygonStyle> addPolygonStyle(style::PolygonMultiStyleDatas datas) {
-        return _addStyle(_polygonStyles, std::move(datas));
+        return _addStyle(_polygonStyles, std::move(datas), "addPolygonStyle");
     }
     [[nodiscard]] std::shared_ptr<style::PolygonStyle> getPolygonStyle(
         const std::string& id) const {
@@ -52,9 +52,13 @@ protected:
         return made;
     }
 
+    /// True once the manager is released: a call then answers what the tables hold.
+    [[nodiscard]] virtual bool _refuseReleasedResource(const char* call) const = 0;
+
     template <class Datas>
     std::shared_ptr<style::ShapeStyle<Datas>> _addStyle(
-        ObjectTable<style::ShapeStyle<Datas>>& table, Datas datas) const {
+        ObjectTable<style::ShapeStyle<Datas>>& table, Datas datas, const char* call) const {
+        if (_refuseReleasedResource(call)) return table.get(datas.id);
         return table.add(datas.id, [&] { return _makeStyle(std::move(datas)); });
     }
 

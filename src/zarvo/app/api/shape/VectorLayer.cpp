@@ -36,12 +36,13 @@ void VectorLayerBase::_doRelease() {
 }
 
 void VectorLayerBase::setVisible(bool visible) {
+    if (_refuseReleased("setVisible")) return;
     _sceneLayer->setVisible(visible);
     _engine->needDrawing();
 }
 
 bool VectorLayerBase::isVisible() const {
-    return _sceneLayer->getVisible();
+    return _sceneLayer && _sceneLayer->getVisible();
 }
 
 template <template <class> class Data, class T>
@@ -77,12 +78,22 @@ std::shared_ptr<Polyline> VectorLayerBase::addPolyline(MapPolylineData data, Cal
 }
 
 void VectorLayerBase::removePolygon(const std::string& id, const Callback& callback) {
+    // A released layer holds no shapes any more.
+    if (_refuseReleased("removePolygon")) {
+        if (callback) callback();
+        return;
+    }
     _polygons.remove(id);
     if (callback) callback();
     _engine->needDrawing();
 }
 
 void VectorLayerBase::removePolyline(const std::string& id, const Callback& callback) {
+    // A released layer holds no shapes any more.
+    if (_refuseReleased("removePolyline")) {
+        if (callback) callback();
+        return;
+    }
     _polylines.remove(id);
     if (callback) callback();
     _engine->needDrawing();
@@ -95,32 +106,38 @@ void VectorLayerBase::clearAllShapes() {
 }
 
 void VectorLayerBase::showAllPolygons() {
+    if (_refuseReleased("showAllPolygons")) return;
     _polygons.forEach(&Polygon::show);
     _engine->needDrawing();
 }
 
 void VectorLayerBase::hideAllPolygons() {
+    if (_refuseReleased("hideAllPolygons")) return;
     _polygons.forEach(&Polygon::hide);
     _engine->needDrawing();
 }
 
 void VectorLayerBase::showAllPolylines() {
+    if (_refuseReleased("showAllPolylines")) return;
     _polylines.forEach(&Polyline::show);
     _engine->needDrawing();
 }
 
 void VectorLayerBase::hideAllPolylines() {
+    if (_refuseReleased("hideAllPolylines")) return;
     _polylines.forEach(&Polyline::hide);
     _engine->needDrawing();
 }
 
 void VectorLayerBase::showAllShapes() {
+    if (_refuseReleased("showAllShapes")) return;
     _polygons.forEach(&Polygon::show);
     _polylines.forEach(&Polyline::show);
     _engine->needDrawing();
 }
 
 void VectorLayerBase::hideAllShapes() {
+    if (_refuseReleased("hideAllShapes")) return;
     _polygons.forEach(&Polygon::hide);
     _polylines.forEach(&Polyline::hide);
     _engine->needDrawing();

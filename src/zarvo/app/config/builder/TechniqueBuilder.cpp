@@ -1,6 +1,8 @@
 #include "zarvo/app/config/builder/TechniqueBuilder.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include <json/reader.h>
 #include <json/value.h>
@@ -22,6 +24,7 @@ using graphics::effect::RenderPass;
 constexpr const char* kTechniqueFolder = "svc/config/techniques/";
 constexpr const char* kEffectFolder = "svc/config/effects/";
 constexpr int kFirstZOrder = 10;
+constexpr int kMaxZOrder = std::numeric_limits<int>::max();
 
 bool isMacroName(const std::string& name) {
     const auto isWordCharacter = [](char c) {
@@ -146,10 +149,33 @@ void TechniqueBuilder::_addRenderPass(const Json::Value& element, EffectTechniqu
     }
 }
 
-void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) {
-    cursor.zOrder = std::max(cursor.zOrder, operation["z_order"].asInt());
+int TechniqueBuilder::Cursor::take() {
+    if (zOrder < kMaxZOrder) return zOrder++;
+    if (!std::exchange(full, true)) {
+        common::log2Warn(common::kCoreTag,
+                         "render pass %u reaches the largest z-order, %d: the operations after it "
+                         "share it, in the order of their files",
+                         renderPass, kMaxZOrder);
+    }
+    return kMaxZOrder;
+}
 
+void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) {
     const auto name = operation["name"].asString();
+    const Json::Value& zOrder = operation["z_order"];
+    const bool outOfRange =
+        zOrder.isNumeric() &&
+        (zOrder.asDouble() > kMaxZOrder || zOrder.asDouble() < std::numeric_limits<int>::min());
+    if (outOfRange) {
+        common::log2Warn(common::kCoreTag,
+                         "effect operation %s: a z_order of %g passes what 32 bits hold, and "
+                         "counts as the nearest that they do",
+                         name.c_str(), zOrder.asDouble());
+        if (zOrder.asDouble() > 0) cursor.zOrder = kMaxZOrder;
+    } else {
+        cursor.zOrder = std::max(cursor.zOrder, zOrder.asInt());
+    }
+
     const auto effect = readDocument(kEffectFolder + operation["effect"].asString() + "/effect");
     for (const Json::Value& element : content::InDocumentOrder(effect)) {
         // Null is what the parser leaves where it gave up.
@@ -157,7 +183,7 @@ void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) 
         if (element["type"].asString() == "command") {
             _addCommand(element, cursor);
         } else if (const auto pass = _makePass(element, name, cursor.renderPass)) {
-            pass->setZOrder(cursor.zOrder++);
+            pass->setZOrder(cursor.take());
             cursor.technique.addPass(pass, cursor.renderPass);
         }
     }
@@ -165,7 +191,7 @@ void TechniqueBuilder::_addEffect(const Json::Value& operation, Cursor& cursor) 
 
 void TechniqueBuilder::_addCommand(const Json::Value& element, Cursor& cursor) {
     if (const auto command = _makeCommand(element, cursor.renderPass)) {
-        command->setZOrder(cursor.zOrder++);
+        command->setZOrder(cursor.take());
         cursor.technique.addCommand(command, cursor.renderPass);
     }
 }

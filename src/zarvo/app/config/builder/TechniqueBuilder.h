@@ -71,6 +71,12 @@ private:
         graphics::effect::EffectTechniqueBase& technique;
         std::uint32_t renderPass;
         int zOrder;
+        /// Whether the counter has reached the largest z-order, which is told once.
+        bool full = false;
+
+        /// The counter's value for the next operation. At the largest z-order it stays, and the
+        /// operations after it keep their order in the file.
+        int take();
     };
 
     void _addRenderPass(const Json::Value& element,

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -169,6 +171,36 @@ bool File::IsExist(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
+namespace {
+
+/// The directories that could not be made, each told once until it can be: every cache and
+/// writer of a folder that is a file would otherwise tell it again.
+class UnmadeDirectories {
+public:
+    /// Whether this failure is the first since the directory could last be made.
+    bool isNew(const std::string& path) {
+        const std::lock_guard guard(_mutex);
+        return _paths.insert(path).second;
+    }
+    /// The directory and all above it exist now.
+    void made(const std::string& path) {
+        const std::lock_guard guard(_mutex);
+        std::erase_if(_paths, [&](const std::string& unmade) { return path.starts_with(unmade); });
+    }
+
+private:
+    std::mutex _mutex;
+    std::set<std::string, std::less<>> _paths;
+};
+
+UnmadeDirectories& unmadeDirectories() {
+    // Never destroyed: caches write on their way out.
+    static auto& instance = *new UnmadeDirectories;
+    return instance;
+}
+
+}  // namespace
+
 bool File::CreateDirectory(const std::string& path, bool recursive) {
     if (!recursive) return mkdir(path.c_str(), kSingleDirectoryMode) == 0;
 
@@ -177,10 +209,13 @@ bool File::CreateDirectory(const std::string& path, bool recursive) {
         const std::string prefix = path.substr(0, i + 1);
         // Asked afterwards, since another thread may be making the same directory.
         if (mkdir(prefix.c_str(), kNestedDirectoryMode) != 0 && !isDirectory(prefix)) {
-            common::log2Error(kCoreTag, "cannot create directory : %s", prefix.c_str());
+            if (unmadeDirectories().isNew(prefix)) {
+                common::log2Error(kCoreTag, "cannot create directory : %s", prefix.c_str());
+            }
             return false;
         }
     }
+    unmadeDirectories().made(path);
     return true;
 }
 

@@ -30,6 +30,8 @@ constexpr int kMaxUses = 60;
 const std::error_code kAborted = std::make_error_code(std::errc::operation_canceled);
 const std::error_code kMalformed = std::make_error_code(std::errc::protocol_error);
 const std::error_code kTooLong = std::make_error_code(std::errc::message_size);
+/// Every attempt got part of a body and then nothing more. The loader tells the address once.
+const std::error_code kStalled = std::make_error_code(std::errc::timed_out);
 
 /// Errors that say only that the request was given up, or nothing at all: no error, or a value
 /// that the system has no words for.
@@ -254,11 +256,21 @@ void HttpClientBase::handle_connection_timeout() {
 }
 
 void HttpClientBase::handle_read_interval_timeout() {
-    const HttpResponseHead& head = _transfer->response.head();
-    _transfer->retry = head.chunked || head.contentLength >= kMinRetriedLength;
-    _transfer->attempt = 0;
+    const HttpResponseParser& response = _transfer->response;
+    const HttpResponseHead& head = response.head();
+    const bool worthAgain = head.chunked || head.contentLength >= kMinRetriedLength;
+    // A body that stalls has the attempts of a server that stays silent, not a fresh set each.
+    _transfer->retry = worthAgain && _transfer->attempt + 1 < kConnectTimeouts.size();
     _transfer->readInterval += kReadIntervalGrowth;
-    _doError(kAborted, _stepName());
+    if (_transfer->retry || !worthAgain) {
+        if (_transfer->retry) ++_transfer->attempt;
+        return _doError(kAborted, _stepName());
+    }
+    const std::string announced =
+        head.contentLength ? " of " + std::to_string(*head.contentLength) : std::string();
+    _doError(kStalled, _stepName(),
+             "the body stalled after " + std::to_string(response.body().size()) + announced +
+                 " bytes in each of " + std::to_string(kConnectTimeouts.size()) + " attempts");
 }
 
 void HttpClientBase::handle_request_timeout() {
@@ -319,14 +331,14 @@ void HttpClientBase::_doError(std::error_code error, std::string_view step, std:
     }
 
     const RequestParam& param = _transfer->param;
-    if (error) reason = error.message();
+    if (error && reason.empty()) reason = error.message();
     // The TLS library's reason for a refused certificate says only that verification failed.
     if (_transfer->step == Step::Handshake && !_channel->certificateFault().empty()) {
         reason = _channel->certificateFault();
     }
     DownloaderInfo info{
         .code = error.value(), .message = std::string(step), .reason = std::move(reason)};
-    if (!IsQuiet(error) && !_released) {
+    if (!IsQuiet(error) && error != kStalled && !_released) {
         common::log2Error(kCoreTag, "%s network error \n\turi:%s \n\t function:%s \n\t error:%s",
                           std::to_string(_clientId).c_str(), param.uri.getTextForLog().c_str(),
                           info.message.c_str(), info.reason.c_str());

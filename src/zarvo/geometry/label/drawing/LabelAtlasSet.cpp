@@ -8,6 +8,8 @@ namespace {
 constexpr std::size_t kMaxAtlases = 23;
 /// How many more draw calls than atlases are cheaper than packing everything anew.
 constexpr std::size_t kSpareSwitches = 32;
+/// How many images too large for an atlas are remembered as told; past it, they may be told again.
+constexpr std::size_t kToldTooLarge = 1024;
 
 }  // namespace
 
@@ -29,7 +31,10 @@ void LabelAtlasSet::beginFrame() {
 }
 
 std::optional<LabelAtlasSet::Slot> LabelAtlasSet::place(const AtlasItem& item) {
-    if (!LabelAtlas::CanHold(item.size)) return std::nullopt;
+    if (!LabelAtlas::CanHold(item.size)) {
+        _warnTooLarge(item);
+        return std::nullopt;
+    }
     if (const auto slot = _find(item)) return slot;
     return _add(item);
 }
@@ -54,7 +59,8 @@ std::optional<LabelAtlasSet::Slot> LabelAtlasSet::_add(const AtlasItem& item) {
 
 bool LabelAtlasSet::_openAtlas() {
     if (_filled == kMaxAtlases) {
-        common::log2Error(common::kCoreTag, "limit label renderable count");
+        // Full atlases are packed anew each frame, and fill up again while the labels stay.
+        common::logErrorOnce("limit label renderable count");
         _exhausted = true;
         return false;
     }
@@ -69,7 +75,18 @@ LabelAtlasSet::Slot LabelAtlasSet::_use(std::size_t index, const LabelAtlas::Poi
     return {&_atlases[index], position};
 }
 
+void LabelAtlasSet::_warnTooLarge(const AtlasItem& item) {
+    if (item.images.empty()) return;
+    if (_tooLarge.size() >= kToldTooLarge) _tooLarge.clear();
+    if (!_tooLarge.insert(item.images.front().get()).second) return;
+    common::log2Warn(common::kCoreTag,
+                     "a label image of %u x %u pixels passes the label atlas of %u pixels a "
+                     "side, and is left out",
+                     item.size.width, item.size.height, LabelAtlas::kSide);
+}
+
 void LabelAtlasSet::release() {
+    _tooLarge.clear();
     _atlases.clear();
     _filled = _current = 0;
 }

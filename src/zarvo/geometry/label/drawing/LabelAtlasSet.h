@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_set>
 
 #include "zarvo/geometry/label/drawing/LabelAtlas.h"
 
@@ -38,6 +39,8 @@ private:
     [[nodiscard]] std::optional<Slot> _find(const AtlasItem& item);
     [[nodiscard]] std::optional<Slot> _add(const AtlasItem& item);
     [[nodiscard]] bool _openAtlas();
+    /// Tells once of each image too large for an atlas, which is left out in every frame.
+    void _warnTooLarge(const AtlasItem& item);
     Slot _use(std::size_t index, const LabelAtlas::Point& position);
 
     graphics::device::IGraphicsDevice& _device;
@@ -51,6 +54,8 @@ private:
     bool _startedEmpty = true;
     bool _overflowed = false;
     bool _exhausted = false;
+    /// The first image of each item told of as too large.
+    std::unordered_set<const image::ImageData*> _tooLarge;
 };
 
 }  // namespace zarvo::geometry::label

@@ -41,7 +41,7 @@ void checkLastPosition(const Vector2d& inputLast, Points& output, bound::Span& l
 }
 
 void finishLevel(LodPolylineData& data, Points::const_iterator first, Points::const_iterator last,
-                 std::uint8_t firstStyle, double tolerance) {
+                 std::uint32_t firstStyle, double tolerance) {
     if (data.points.empty()) {
         checkEmptyPoint(first, last, data.points);
         data.ranges.assign({{0, 1}});

@@ -22,7 +22,7 @@ namespace zarvo::geometry::line::lod {
 struct LodPolylineData {
     std::vector<Vector2d> points;
     /// One per range.
-    std::vector<std::uint8_t> styleIndices;
+    std::vector<std::uint32_t> styleIndices;
     /// One per point: 0 for the first, else the length of the segment that ends there.
     std::vector<double> segmentLengths;
     /// First and last index into `points`, both inclusive. They tile the points from index 0.

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/geometry/buffer/IndexedVertices.h"
 #include "zarvo/geometry/serialization/SearializationUtils.h"
+#include "zarvo/geometry/serialization/xgm/ChunkOption.h"
 #include "zarvo/geometry/serialization/xgm/Tags.h"
 #include "zarvo/geometry/style/IStyles.h"
 #include "zarvo/math/algebra/Vector.h"
@@ -83,10 +85,23 @@ inline std::shared_ptr<style::IStyle> readStyle(base::container::ByteArray& byte
     return styles ? styles->getStyle(index) : nullptr;
 }
 
+/// Thrown for a chunk whose name is not UTF-8, which is left out.
+struct ChunkNameNotUtf8 : std::runtime_error {
+    ChunkNameNotUtf8() : std::runtime_error("a chunk's name is not UTF-8") {}
+};
+
+/// Reads the name of a chunk's style collection. Throws ChunkNameNotUtf8 for a name that is not
+/// UTF-8, having told the tile's texts of it.
+inline std::string readChunkName(base::container::ByteArray& bytes, const ChunkOption& option) {
+    std::string name = bytes.readUTF8();
+    if (option.texts && !option.texts->accepts(name, "a chunk's name")) throw ChunkNameNotUtf8();
+    return name;
+}
+
 /// What polyline, polygon and footprint chunks start with.
 struct PlanarChunkHeader {
-    static PlanarChunkHeader Read(base::container::ByteArray& bytes) {
-        std::string name = bytes.readUTF8();
+    static PlanarChunkHeader Read(base::container::ByteArray& bytes, const ChunkOption& option) {
+        std::string name = readChunkName(bytes, option);
         if (bytes.readUint8() != 2) throw std::runtime_error("points must have two coordinates");
         RasterMeshTag{}.fromByteArray(bytes);
         return {std::move(name), bytes.readUint16()};

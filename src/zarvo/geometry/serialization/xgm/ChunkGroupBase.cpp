@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/serialization/xgm/ChunkFields.h"
 #include "zarvo/geometry/style/IStylesSet.h"
 
 namespace zarvo::geometry::serialization::xgm {
@@ -28,8 +29,14 @@ bool ChunkGroupBase::_readChunks(base::container::ByteArray& bytes, std::uint16_
         const auto chunk = _createChunk(ChunkType{bytes.readUint16()});
         // The length serves only to skip a body: one that is read ends where its reader stops.
         const std::uint32_t length = bytes.readUint32();
+        const std::uint32_t start = bytes.getPosition();
         if (chunk && hasStyles) {
-            chunk->fromByteArray(bytes, *_option.stylesSet);
+            try {
+                chunk->fromByteArray(bytes, *_option.stylesSet);
+            } catch (const ChunkNameNotUtf8&) {
+                bytes.setPosition(start);
+                bytes.readBytes(length);
+            }
         } else {
             bytes.readBytes(length);
         }

@@ -8,6 +8,9 @@
 #include "zarvo/math/algebra/Vector.h"
 #include "zarvo/scene/TileKey.h"
 
+namespace zarvo::common {
+class ContentTexts;
+}
 namespace zarvo::geometry::style {
 class ILabelStylesSet;
 class IStylesSet;
@@ -35,6 +38,10 @@ struct ChunkOption {
     std::shared_ptr<style::ILabelStylesSet> labelStylesSet{};
     /// For the label builders; not owned.
     const view::IRenderView* view = nullptr;
+    /// How warnings name the tile: its address, or its layer and key.
+    std::string tileName{};
+    /// Checks the tile's texts while it is read; not owned. None checks nothing.
+    common::ContentTexts* texts = nullptr;
 };
 
 }  // namespace zarvo::geometry::serialization::xgm

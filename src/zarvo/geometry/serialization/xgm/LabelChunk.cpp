@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/geometry/builder/PointLabelBuilder.h"
 #include "zarvo/geometry/builder/PolylineLabelBuilder.h"
@@ -38,6 +39,8 @@ struct LabelRecord {
     label::LabelData data{.dimmed = true};
     /// Degrees.
     float rotation = 0;
+    /// Whether each of its texts is UTF-8; a label with one that is not is left out.
+    bool textsAreUtf8 = true;
 };
 
 std::vector<label::TextLine> readLines(ByteArray& bytes) {
@@ -70,6 +73,15 @@ LabelRecord readRecord(ByteArray& bytes, int dimension, const LabelTag& chunkTag
 
     LabelTag tag;
     tag.fromByteArray(bytes);
+    if (option.texts) {
+        for (const auto& line : record.lines) {
+            record.textsAreUtf8 =
+                record.textsAreUtf8 && option.texts->accepts(line.text, "a label's text");
+        }
+        record.textsAreUtf8 = record.textsAreUtf8 &&
+                              option.texts->accepts(tag.id, "a label's id") &&
+                              option.texts->accepts(tag.idType, "a label's id type");
+    }
     record.data.id = tag.id.empty() || tag.id == "0" ? std::to_string(nextId++) : tag.id;
     record.data.idType = tag.idType.empty() ? chunkTag.idType : tag.idType;
     record.data.score = score != 0 ? score : ++lastScore<Coordinate>;
@@ -118,7 +130,7 @@ std::size_t costOf(const label::ILabel& label, const style::LabelStyleData& styl
 /// Builds the record's label into `labels`, if it can be built, and returns what that cost.
 std::size_t addLabel(label::Labels& labels, LabelRecord record, const style::ILabelStyles& styles,
                      const ChunkOption& option) {
-    if (record.points.empty()) return 0;
+    if (record.points.empty() || !record.textsAreUtf8) return 0;
     try {
         const auto& style = styles.getStyle(record.styleId)->getData(option.tileKey.level);
         const bool polyline = record.points.size() > 1;
@@ -154,7 +166,7 @@ void MakeLabelData(ByteArray& bytes, label::Labels& labels, const ChunkOption& o
 
 template <class Coordinate>
 void LabelChunkT<Coordinate>::fromByteArray(ByteArray& bytes, const style::IStylesSet&) {
-    const std::string name = bytes.readUTF8();
+    const std::string name = readChunkName(bytes, _option);
     const int dimension = bytes.readUint8();
     if (dimension < 1 || dimension > kMaxDimension) {
         throw std::runtime_error("label points must have one to four coordinates");

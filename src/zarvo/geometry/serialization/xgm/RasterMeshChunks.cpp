@@ -35,7 +35,7 @@ builder::RenderableData readRenderable(ByteArray& bytes, std::uint32_t indexCoun
 }  // namespace
 
 void RasterMeshChunk::fromByteArray(ByteArray& bytes, const style::IStylesSet&) {
-    const std::string name = bytes.readUTF8();
+    const std::string name = readChunkName(bytes, _option);
     const std::uint8_t vertexSize = bytes.readUint8();
     const std::uint16_t vertexCount = bytes.readUint16();
     const std::uint16_t indexCount = bytes.readUint16();

@@ -33,7 +33,7 @@ void readPolyline(ByteArray& bytes, const style::IStyles* styles,
 template <class Coordinate>
 void PolylineChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                                const style::IStylesSet& stylesSet) {
-    const auto header = PlanarChunkHeader::Read(bytes);
+    const auto header = PlanarChunkHeader::Read(bytes, this->_option);
     const auto styles = stylesSet.getStyles(header.name);
     Builder::Packer& packer = packerFor(_data, header.name);
     packer.expect(expectedGeometry<Coordinate>(bytes));
@@ -53,7 +53,7 @@ void PolylineChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
 template <class Coordinate>
 void PolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                               const style::IStylesSet& stylesSet) {
-    const auto header = PlanarChunkHeader::Read(bytes);
+    const auto header = PlanarChunkHeader::Read(bytes, this->_option);
     const auto styles = stylesSet.getStyles(header.name);
     Builder::Packer& packer = packerFor(_data, header.name);
     packer.expect(expectedGeometry<Coordinate>(bytes));

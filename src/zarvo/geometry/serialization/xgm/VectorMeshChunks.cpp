@@ -1,5 +1,6 @@
 #include "zarvo/geometry/serialization/xgm/VectorMeshChunks.h"
 
+#include "zarvo/common/Log.h"
 #include "zarvo/geometry/serialization/xgm/ChunkFields.h"
 #include "zarvo/geometry/style/IStylesSet.h"
 
@@ -92,7 +93,7 @@ void readMesh(ByteArray& bytes, const VertexFormat& format, const style::IStyles
 template <class Coordinate>
 void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                                       const style::IStylesSet& stylesSet) {
-    const auto header = PlanarChunkHeader::Read(bytes);
+    const auto header = PlanarChunkHeader::Read(bytes, this->_option);
     const auto styles = stylesSet.getStyles(header.name);
     Builder::Packer& packer = packerFor(_data, header.name);
     packer.expect(expectedMeshes<Coordinate>(bytes));
@@ -116,11 +117,18 @@ void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
 template <class Coordinate>
 void PolygonMeshChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
                                                   const style::IStylesSet& stylesSet) {
-    const std::string name = bytes.readUTF8();
+    const std::string name = readChunkName(bytes, this->_option);
     const auto format = VertexFormat::Read(bytes);
     skipVectorPair(bytes);
     RasterMeshTag{}.fromByteArray(bytes);
     const auto styles = stylesSet.getStyles(name);
+    if (!_data.packed.contains(name) && (!styles || styles->getName() != name)) {
+        // Once for each name in a tile, though several chunks may bear it.
+        common::log2Warn(common::kCoreTag,
+                         "%s: the style file has no styles named \"%s\"; its building meshes are "
+                         "drawn in the default colour",
+                         this->_option.tileName.c_str(), name.c_str());
+    }
     Builder::Packer& packer = packerFor(_data, name);
     packer.expect(expectedMeshes<Coordinate>(bytes));
     Builder::Buffers buffers;

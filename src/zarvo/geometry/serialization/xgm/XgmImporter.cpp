@@ -3,6 +3,8 @@
 #include <array>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/base/io/Uri.h"
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/serialization/xgm/RasterMeshChunkGroup.h"
 #include "zarvo/geometry/serialization/xgm/VectorChunkGroup.h"
@@ -72,7 +74,7 @@ std::string XgmImporter::toString() const {
 }
 
 std::shared_ptr<IShapeData> XgmImporter::_doImport(ByteArray& bytes,
-                                                   const std::shared_ptr<base::io::Uri>&) {
+                                                   const std::shared_ptr<base::io::Uri>& address) {
     // Bytes of another format hold no tile, and are no damage to report.
     const bool isTile = bytes.read<std::array<char, 2>>() == kMagic;
     bytes.readBytes(1);
@@ -82,12 +84,16 @@ std::shared_ptr<IShapeData> XgmImporter::_doImport(ByteArray& bytes,
     bytes.readBytes(1);
     _option.coordinateType = ValueType{bytes.readUint8()};
 
+    ChunkOption option = _option;
+    option.tileName = address ? "the tile " + address->getTextForLog() : toString();
+    common::ContentTexts texts(option.tileName);
+    option.texts = &texts;
     switch (kind) {
-        case TileKind::Vector: return readGroup<VectorChunkGroupT>(bytes, _option);
-        case TileKind::VectorMesh: return readGroup<VectorMeshChunkGroupT>(bytes, _option);
+        case TileKind::Vector: return readGroup<VectorChunkGroupT>(bytes, option);
+        case TileKind::VectorMesh: return readGroup<VectorMeshChunkGroupT>(bytes, option);
         case TileKind::RasterMesh:
-            if (_option.coordinateType == ValueType::Int8) break;
-            return readGroup<RasterMeshChunkGroupT>(bytes, _option);
+            if (option.coordinateType == ValueType::Int8) break;
+            return readGroup<RasterMeshChunkGroupT>(bytes, option);
     }
     return emptyTile();
 }

@@ -6,7 +6,8 @@
 namespace zarvo::geometry::serialization::xgm {
 
 /// Imports one xgm tile. Its header is "XG", a spare byte, the kind of tile, another spare byte and
-/// the type of its coordinates; kind and type choose the chunk group that reads the rest.
+/// the type of its coordinates; kind and type choose the chunk group that reads the rest. A chunk
+/// whose name is not UTF-8 is left out, and so is a label with a text that is not.
 class XgmImporter final : public ImporterBase {
 public:
     /// Places the tile by the view's tile system and draws it with the view's style set `name`.

@@ -80,6 +80,17 @@ private:
 
 }  // namespace
 
+bool PalletePerLevelStyle::CapWidth(StyleData& data) {
+    const int stroke = std::max(truncated(data.strokeSize), 0);
+    const float full = data.size + 2.0f * static_cast<float>(stroke);
+    if (!(full > static_cast<float>(kMaxFullWidth))) return false;
+    const auto cappedStroke =
+        static_cast<int>(static_cast<float>(stroke) * static_cast<float>(kMaxFullWidth) / full);
+    data.strokeSize = static_cast<float>(cappedStroke);
+    data.size = static_cast<float>(kMaxFullWidth - 2 * cappedStroke);
+    return true;
+}
+
 PalletePerLevelStyle::PalletePerLevelStyle(std::vector<StyleData> datas)
     : StyleBase(std::move(datas)) {
     _size = {static_cast<float>(_datas.size()), 4.0f};

@@ -12,7 +12,16 @@ namespace zarvo::geometry::style {
 /// It is invisible until built.
 class PalletePerLevelStyle final : public StyleBase<> {
 public:
+    /// The widest line that the metrics texel holds: body and both outlines, in pixels.
+    static constexpr int kMaxFullWidth = 255;
+    /// The largest dash id that the metrics texel holds.
+    static constexpr int kMaxDashId = 255;
+
     explicit PalletePerLevelStyle(std::vector<StyleData> datas);
+
+    /// Narrows a look whose body and outlines pass `kMaxFullWidth` to that width, keeping the
+    /// share of the outlines; true if it did.
+    static bool CapWidth(StyleData& data);
 
     void build(image::ImageData& image, const base::toolkit::RectangleT<int>& rect) override;
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/app/PanoramaRequestOutcome.h"
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/io/PercentEncoding.h"
 #include "zarvo/common/Log.h"
@@ -196,7 +197,12 @@ bool VialookSceneManager::_check() const {
 void VialookSceneManager::requestVialook(const std::string& panoramaId, const Vector3d& position,
                                          std::vector<content::data::PanoramaMarkerData> markers,
                                          const VialookLookAt& lookAt) {
-    if (!_check()) return;
+    if (!_check() || _refuseWhileLoading()) {
+        // The request under way keeps its own markers and look; this one is told it was refused
+        // once that one has been answered.
+        ++_unansweredRefusals;
+        return;
+    }
     if (const auto markerManager = VialookMarkerManager::Get(_engine, _view)) {
         markerManager->addMarkerData(std::move(markers));
     }
@@ -210,12 +216,24 @@ void VialookSceneManager::requestNextVialook(const std::string& panoramaId,
     _load(panoramaId, position);
 }
 
-void VialookSceneManager::_load(const std::string& panoramaId, const Vector3d& position) {
+bool VialookSceneManager::_refuseWhileLoading() const {
+    if (!isLoading()) return false;
     if (const auto depthMaps = DepthMapManager::Get(_engine, _view)) depthMaps->cancelDownload();
-    if (_pendingRequest || _pendingSearch) {
-        common::log2Info(common::kCoreTag, "Previous vialook info request exist.");
-        return;
+    common::log2Info(common::kCoreTag, "Previous vialook info request exist.");
+    return true;
+}
+
+void VialookSceneManager::_answerRefusals() {
+    if (_unansweredRefusals == 0 || !_ready || isLoading()) return;
+    for (auto count = std::exchange(_unansweredRefusals, 0); count > 0; --count) {
+        _fireEvent(PanoramaEventType::RequestResult,
+                   static_cast<std::uint32_t>(PanoramaRequestOutcome::InvalidRequest));
     }
+}
+
+void VialookSceneManager::_load(const std::string& panoramaId, const Vector3d& position) {
+    if (_refuseWhileLoading()) return;
+    if (const auto depthMaps = DepthMapManager::Get(_engine, _view)) depthMaps->cancelDownload();
     const Position5181 place = to5181(position);
     content::LoadingOption option{.priority = base::invoke::Priority::High,
                                   .diskCacheType = base::cache::DiskCacheType::None,
@@ -295,12 +313,12 @@ void VialookSceneManager::_onRequestLoaded(const std::shared_ptr<IObject>& objec
         return;
     }
     if (isCode(object, PanoramaResultCode::Empty) && !_retried) {
-        common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
         // The host asked for one panorama and will be shown another, if any.
         common::log2Warn(common::kCoreTag,
                          "there is no panorama %s; the one nearest its place within %d m is asked "
                          "for instead",
                          panoramaId.c_str(), _extendedSearchRange);
+        common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
         _retryLargerArea(position);
         return;
     }
@@ -320,6 +338,7 @@ void VialookSceneManager::_onRangeSearchLoaded(const std::shared_ptr<IObject>& o
             _retried = false;
             _fireEvent(PanoramaEventType::RequestResult, kUnknownClass);
         } else if (!_loadFirstEntry(*result)) {
+            _tellNothingWithin(isRetry ? _extendedSearchRange : _defaultSearchRange);
             common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
             _retried = false;
             _fireEvent(PanoramaEventType::RequestResult,
@@ -329,14 +348,26 @@ void VialookSceneManager::_onRangeSearchLoaded(const std::shared_ptr<IObject>& o
     }
     const bool empty = isCode(object, PanoramaResultCode::Empty);
     if (empty && !isRetry && !_retried) {
+        common::log2Info(common::kCoreTag,
+                         "there is no panorama within %d m of the place asked for; it is looked "
+                         "for within %d m",
+                         _defaultSearchRange, _extendedSearchRange);
         common::log2Error(common::kCoreTag, "Retry range search");
         _retryLargerArea(position);
         return;
     }
+    if (empty) _tellNothingWithin(isRetry ? _extendedSearchRange : _defaultSearchRange);
     common::log2Error(common::kCoreTag, empty ? "empty doc: %s" : "doc loading error: %s",
                       uriText(uri).c_str());
     _retried = false;
     _fireEvent(PanoramaEventType::RequestResult, codeOf(object));
+}
+
+void VialookSceneManager::_tellNothingWithin(int range) {
+    common::log2Info(common::kCoreTag,
+                     "there is no panorama within %d m of the place asked for; the host hears "
+                     "that there is none, and the view keeps what it shows",
+                     range);
 }
 
 bool VialookSceneManager::_loadFirstEntry(const VialookRangeSearchResult& result) {
@@ -401,9 +432,12 @@ void VialookSceneManager::moveTo(std::uint32_t index) {
     const auto refuse = [this](ChangeCode code) {
         _fireEvent(PanoramaEventType::PanoramaChanged, static_cast<std::uint32_t>(code));
     };
-    if (!_ready) {
-        common::log2Info(common::kCoreTag, "Vialook is moving. The request is ignored.");
-        refuse(ChangeCode::Refused);
+    if (!_ready || _refuseWhileLoading()) {
+        if (!_ready)
+            common::log2Info(common::kCoreTag, "Vialook is moving. The request is ignored.");
+        // Answered once the move or the request under way has been, so that the host hears of its
+        // requests in the order it made them.
+        ++_unansweredRefusals;
         return;
     }
     if (!_resultData) {
@@ -510,6 +544,7 @@ void VialookSceneManager::_onTerrainUpdate(const Event&) {
 }
 
 void VialookSceneManager::_onPreUpdate(const Event&) {
+    _answerRefusals();
     if (!_finishingMove) return;
     const auto terrain = PanoramaSphereTerrain::Of(*_view);
     const auto preview = layerOf<PanoramaSpherePreviewLayer>(*_view, kPreviewLayer);

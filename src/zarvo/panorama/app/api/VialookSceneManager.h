@@ -85,7 +85,9 @@ public:
     void setSearchRange(int defaultRange, int extendedRange);
 
     /// The host's request: by id, or around the position when the id is empty or "0". The markers
-    /// and the look direction replace the previous ones even when the request is refused.
+    /// and the look direction replace the previous ones. While another request or a move is under
+    /// way, the request is refused and leaves both alone; the host hears of the refusal as an
+    /// invalid request once the one under way has been answered.
     void requestVialook(const std::string& panoramaId, const Vector3d& position,
                         std::vector<content::data::PanoramaMarkerData> markers,
                         const VialookLookAt& lookAt);
@@ -95,7 +97,8 @@ public:
     }
     /// As requestVialook, keeping the markers and the look direction.
     void requestNextVialook(const std::string& panoramaId, const Vector3d& position);
-    /// 0 is the current result, 1 to n its earlier panoramas, newest first.
+    /// 0 is the current result, 1 to n its earlier panoramas, newest first. Refused, as a request
+    /// is, while another request or a move is under way.
     void moveTo(std::uint32_t index);
     /// Tells the host what lies around the position; changes nothing shown.
     void searchVialook(const Vector3d& position, int radius, int pageSize);
@@ -126,6 +129,10 @@ private:
     void _doDisable() override;
 
     [[nodiscard]] bool _check() const;
+    /// True, with the line that says so, while a document is being loaded.
+    [[nodiscard]] bool _refuseWhileLoading() const;
+    /// Tells the host of the requests refused while it was busy, once nothing is under way.
+    void _answerRefusals();
     void _load(const std::string& panoramaId, const Vector3d& position);
     void _retryLargerArea(const Position5181& position);
     [[nodiscard]] bool _handleResultData(
@@ -151,6 +158,8 @@ private:
     void _onRangeSearchLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri,
                               const Position5181& position, bool isRetry);
     void _onSearchLoaded(const std::shared_ptr<IObject>& object, const base::io::Uri& uri);
+    /// The line that comes before the document's own when a search found nothing.
+    static void _tellNothingWithin(int range);
     /// Loads entry 0 by id; false when the result has no usable entry.
     bool _loadFirstEntry(const content::data::VialookRangeSearchResult& result);
 
@@ -163,6 +172,8 @@ private:
     bool _ready = false;
     bool _finishingMove = false;
     bool _everEnabled = false;
+    /// The host's requests refused while another was under way, which it has not yet heard of.
+    std::uint32_t _unansweredRefusals = 0;
     /// Whether the request under way has had its widened search.
     bool _retried = false;
     int _defaultSearchRange = kDefaultSearchRange;

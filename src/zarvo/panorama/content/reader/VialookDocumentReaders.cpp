@@ -1,5 +1,6 @@
 #include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
 
+#include "zarvo/common/ContentTexts.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/panorama/content/data/JsonMembers.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
@@ -42,8 +43,13 @@ VialookReaderBase::Outcome VialookReaderBase::_readDocument(std::string_view tex
     if (text.size() < kMinimumLength) return {PanoramaResultCode::NoData, _nullData};
 
     // Not the empty record, which would be cached as "no panorama here".
-    const auto root = ParseJson(text);
+    auto root = ParseJson(text);
     if (!root) return {PanoramaResultCode::NotJson, _nullData};
+    {
+        // The road names and addresses are drawn and handed to the host, which takes UTF-8 only.
+        common::ContentTexts texts(_nameOfDocument("the panorama document"));
+        LeaveOutTextsNotUtf8(*root, texts);
+    }
 
     const auto& streetView = data::memberOf(*root, "street_view");
     const auto& count = data::memberOf(streetView, "cnt");

@@ -10,6 +10,7 @@ namespace zarvo::content::reader {
 
 /// Reads a document of the panorama service into a record, within `read`. It delivers a new record,
 /// the empty one for a document without a panorama, or the null one; their error codes tell which.
+/// Texts that are not UTF-8, road names among them, are left out, as if they were missing.
 class VialookReaderBase : public TypeReaderBase {
 public:
     void read(const std::shared_ptr<base::container::ByteArray>& bytes,

@@ -4,8 +4,6 @@
 
 #include "zarvo/app/api/label/IPointLabel.h"
 #include "zarvo/app/api/label/ViewQueries.h"
-#include "zarvo/view/IRenderView.h"
-#include "zarvo/view/ShownPosition.h"
 
 namespace zarvo::app::api::label {
 
@@ -16,7 +14,7 @@ PointLabelAnimatorBase::PointLabelAnimatorBase(IAppEngine* engine, view::IRender
     : AnimatorBase(engine, view, std::move(id), interpolation), _hideAtStop(hideAtStop) {}
 
 void PointLabelAnimatorBase::addPointLabel(const std::shared_ptr<IPointLabel>& label) {
-    if (!isStart()) _targets.push_back({label, label->getPosition()});
+    if (!isStart()) _targets.push_back(label);
 }
 
 void PointLabelAnimatorBase::clearPointLabels() {
@@ -24,15 +22,15 @@ void PointLabelAnimatorBase::clearPointLabels() {
 }
 
 void PointLabelAnimatorBase::_doStart() {
-    for (const Target& target : _targets) {
-        target.label->show();
+    for (const auto& label : _targets) {
+        label->show();
     }
     _doUpdate(0.0F);
 }
 
 void PointLabelAnimatorBase::_doStop() {
-    for (const Target& target : std::exchange(_targets, {})) {
-        if (_hideAtStop) target.label->hide();
+    for (const auto& label : std::exchange(_targets, {})) {
+        if (_hideAtStop) label->hide();
     }
 }
 
@@ -42,16 +40,15 @@ DropAnimator::DropAnimator(IAppEngine* engine, view::IRenderView* view,
       _pixelHeight(data.pixelHeight) {}
 
 void DropAnimator::_doUpdate(float progress) {
-    const Vector2d lift(0.0, (1.0F - progress) * _pixelHeight * GetDisplayScale(*_engine));
-    for (const auto& [label, place] : _targets) {
-        // A label lifted above the horizon stands in the air over its place, where it is drawn.
-        label->setPosition(view::GetPositionShownAt(*_view, _view->project2d(place) - lift, place));
+    const double lift = (1.0F - progress) * _pixelHeight * GetDisplayScale(*_engine);
+    for (const auto& label : _targets) {
+        label->setDropLift(lift);
     }
 }
 
 void DropAnimator::_doStop() {
-    for (const auto& [label, place] : _targets) {
-        label->setPosition(place);
+    for (const auto& label : _targets) {
+        label->setDropLift(0.0);
     }
     PointLabelAnimatorBase::_doStop();
 }

@@ -17,18 +17,12 @@ public:
     void clearPointLabels() override;
 
 protected:
-    struct Target {
-        std::shared_ptr<IPointLabel> label;
-        /// Where the label was when it was added.
-        Vector3d initialPosition;
-    };
-
     PointLabelAnimatorBase(IAppEngine* engine, view::IRenderView* view, std::string id,
                            const animation::InterpolationData& interpolation, bool hideAtStop);
 
     void _doStop() override;
 
-    std::vector<Target> _targets;
+    std::vector<std::shared_ptr<IPointLabel>> _targets;
 
 private:
     bool _isValid() const override { return !_targets.empty(); }
@@ -47,7 +41,8 @@ private:
     void _doUpdate(float) override {}
 };
 
-/// Lets its labels fall down the screen onto their places.
+/// Lets its labels fall down the screen onto their places. It lifts where they are drawn, not
+/// where they are, so that a label moved while it falls lands on its new place.
 class DropAnimator final : public PointLabelAnimatorBase {
 public:
     DropAnimator(IAppEngine* engine, view::IRenderView* view, const DropAnimationData& data);

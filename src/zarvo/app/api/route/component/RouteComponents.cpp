@@ -77,7 +77,7 @@ void setDrawn(auto& drawing, bool draw) {
 RouteComponents::RouteComponents(IAppEngine* engine, view::IRenderView* view, const RouteData& data)
     : ApiObjectBase(engine, view, data.id), _style(data.style), _lineInfo(data.id) {
     for (const auto& segment : data.segments) {
-        _lineInfo.addLine(segment.points, static_cast<std::uint8_t>(segment.styleIndex));
+        _lineInfo.addLine(segment.points, segment.styleIndex);
     }
     // Taken at once: the style may be removed while the route goes on drawing with it.
     if (_style) {

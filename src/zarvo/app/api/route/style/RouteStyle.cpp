@@ -41,8 +41,9 @@ void RouteStyle::_doInitialize() {
     auto palette = StyleFactory::CreatePalletePerLevelStyles(name, 0, maxLevel, {});
     std::uint32_t index = 0;
     for (const auto& entries : _datas.toGeometryData(patterns)) {
-        palette->addStyle(index++,
-                          geometry::builder::StyleBuilder::BuildPerLevelStyle(entries, maxLevel));
+        const std::string item = "route style " + getId() + " look " + std::to_string(index);
+        palette->addStyle(
+            index++, geometry::builder::StyleBuilder::BuildPerLevelStyle(entries, maxLevel, item));
     }
     palette->build();
     atlas->build();

@@ -34,15 +34,20 @@ void ShapeAnimatorBase::_doStop() {
 
 CircleWaveShapeAnimator::CircleWaveShapeAnimator(IAppEngine* engine, view::IRenderView* view,
                                                  const PerLevelCircleWaveDatas& datas)
-    : ShapeAnimatorBase(engine, view, datas.id, datas.interpolation), _waves(datas.datas) {
+    : ShapeAnimatorBase(engine, view, datas.id, datas.interpolation) {
     setHideAtStop(datas.hideAtStop);
+    const auto entries =
+        geometry::style::EntriesByLevel(datas.datas, _engine->getAppInfo().maxStyleLevel);
+    _wavesByLevel.reserve(entries.size());
+    for (const auto& entry : entries) {
+        _wavesByLevel.push_back(entry ? datas.datas[*entry].data : CircleWaveData{});
+    }
 }
 
 CircleWaveData CircleWaveShapeAnimator::_currentWave() const {
     const int level = _view->getSceneManager()->getTerrain()->getTileSystem()->getCurrentLevel();
-    if (level > _engine->getAppInfo().maxStyleLevel) return {};
-    const auto entry = geometry::style::EntryAtLevel(_waves, level);
-    return entry ? _waves[*entry].data : CircleWaveData{};
+    if (level < 0 || level >= std::ssize(_wavesByLevel)) return {};
+    return _wavesByLevel[level];
 }
 
 void CircleWaveShapeAnimator::_doUpdate(float progress) {

@@ -81,7 +81,8 @@ private:
     void _doUpdate(float progress) override;
     [[nodiscard]] CircleWaveData _currentWave() const;
 
-    std::vector<PerLevelCircleWaveData> _waves;
+    /// The wave at each level up to the engine's highest style level; invisible where none is.
+    std::vector<CircleWaveData> _wavesByLevel;
 };
 
 }  // namespace zarvo::app::api::shape::animation

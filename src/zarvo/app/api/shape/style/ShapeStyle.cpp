@@ -50,8 +50,9 @@ void ShapeStyle<Datas>::_doInitialize() {
         uniquePaletteName(getId()), 0, maxLevel, dashesOf(_datas));
     std::uint32_t index = 0;
     for (const auto& entries : _datas.toGeometryData()) {
-        palette->addStyle(index++,
-                          geometry::builder::StyleBuilder::BuildPerLevelStyle(entries, maxLevel));
+        const std::string item = "shape style " + getId() + " look " + std::to_string(index);
+        palette->addStyle(
+            index++, geometry::builder::StyleBuilder::BuildPerLevelStyle(entries, maxLevel, item));
     }
     _stylesSet->addStyles(palette);
     _styles = std::move(palette);

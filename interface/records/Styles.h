@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "interface/records/Amounts.h"
+#include "interface/records/Colours.h"
+#include "interface/records/Offsets.h"
+#include "zarvo/openapi/label/PoiStyle.h"
+#include "zarvo/openapi/label/TextStyle.h"
+#include "zarvo/openapi/label/WaveTextStyle.h"
+#include "zarvo/openapi/route/RouteRecords.h"
+#include "zarvo/openapi/shape/ShapeStyle.h"
+
+namespace zarvo::openapi::styles {
+
+// Why a style cannot be drawn, as "its style 0's look 1's colour (nan, 0, 0, 1) is not finite":
+// the first colour or number of it that is not finite. Nothing when every one is.
+
+/// "its style 0's look 1's ", as a fault names where in the set it lies.
+inline std::string WhereOf(std::size_t style, std::size_t look) {
+    return "its style " + std::to_string(style) + "'s look " + std::to_string(look) + "'s ";
+}
+
+inline std::optional<std::string> FaultOf(const TextStyle& style, const std::string& where) {
+    if (auto fault = colours::FaultOf(style.fontColor, where + "font colour")) return fault;
+    if (auto fault = colours::FaultOf(style.strokeColor, where + "stroke colour")) return fault;
+    if (auto fault = amounts::FaultOfNumber(style.lineSpace, where + "line space")) return fault;
+    return amounts::FaultOfNumber(style.aspectRatio, where + "aspect ratio");
+}
+
+inline std::optional<std::string> FaultOf(const PolygonStyleSet& set) {
+    for (std::size_t i = 0; i < set.styles.size(); ++i) {
+        for (std::size_t j = 0; j < set.styles[i].styles.size(); ++j) {
+            const PerLevelPolygonStyle& look = set.styles[i].styles[j];
+            if (auto fault = colours::FaultOf(look.color, WhereOf(i, j) + "colour")) return fault;
+            if (auto fault = colours::FaultOf(look.strokeColor, WhereOf(i, j) + "stroke colour")) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+inline std::optional<std::string> FaultOf(const PolylineStyleSet& set) {
+    for (std::size_t i = 0; i < set.styles.size(); ++i) {
+        for (std::size_t j = 0; j < set.styles[i].styles.size(); ++j) {
+            const PerLevelPolylineStyle& look = set.styles[i].styles[j];
+            if (auto fault = colours::FaultOf(look.bodyColor, WhereOf(i, j) + "body colour")) {
+                return fault;
+            }
+            if (auto fault = colours::FaultOf(look.strokeColor, WhereOf(i, j) + "stroke colour")) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+inline std::optional<std::string> FaultOf(const RouteStyleSet& set) {
+    for (std::size_t i = 0; i < set.styles.size(); ++i) {
+        for (std::size_t j = 0; j < set.styles[i].styles.size(); ++j) {
+            const PerLevelRouteStyle& look = set.styles[i].styles[j];
+            if (auto fault = colours::FaultOf(look.color, WhereOf(i, j) + "colour")) return fault;
+            if (auto fault = colours::FaultOf(look.strokeColor, WhereOf(i, j) + "stroke colour")) {
+                return fault;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < set.patterns.size(); ++i) {
+        const std::string name = "its pattern " + std::to_string(i) + "'s distance";
+        if (auto fault = amounts::FaultOfNumber(set.patterns[i].distance, name)) return fault;
+    }
+    return std::nullopt;
+}
+
+inline std::optional<std::string> FaultOf(const PoiStyle& style) {
+    for (std::size_t i = 0; i < style.styles.size(); ++i) {
+        const PerLevelPoiStyle& look = style.styles[i];
+        const std::string where = "its look " + std::to_string(i) + "'s ";
+        if (auto fault = offsets::FaultOf(look.iconStyle.anchorPoint, where + "anchor point")) {
+            return fault;
+        }
+        if (auto fault = amounts::FaultOfNumber(look.padding, where + "padding")) return fault;
+        if (!look.textStyle) continue;
+        const auto& lines = look.textStyle->textLineStyles;
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            if (auto fault =
+                    FaultOf(lines[j].textStyle, where + "text line " + std::to_string(j) + "'s ")) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+inline std::optional<std::string> FaultOf(const WaveTextStyle& style) {
+    for (std::size_t i = 0; i < style.styles.size(); ++i) {
+        if (auto fault =
+                FaultOf(style.styles[i].textStyle, "its look " + std::to_string(i) + "'s ")) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zarvo::openapi::styles

@@ -1,0 +1,696 @@
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/HostTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace zarvo::openapi;
+
+namespace zarvo::test {
+namespace {
+
+constexpr MapPoint kPlace{127.0, 37.5};
+constexpr MapPoint kNear{127.001, 37.501};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const MapPoint kOffTheMap{127.0, 91};
+const MapPoint kNaNPlace{kNaN, 37.5};
+constexpr std::uint8_t kBlackPixel[] = {0, 0, 0, 255};
+const std::optional<UIImage> kDot = UIImage::fromRGBA(1, 1, kBlackPixel);
+
+/// One item of each kind, on an empty map over `kPlace`, for the calls of the table to be tried on.
+class PublicCalls : public HostTest {
+public:
+    using TestHost::controller;
+    using TestHost::map;
+
+protected:
+    PublicCalls() {
+        map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+        settle();
+        labels = map().getLabelManager();
+        labels->addPoiStyle({.styleID = "pin"});
+        layer = labels->addLabelLayer({.layerID = "places"});
+        poi = layer->addPoi({.itemID = "cafe", .styleID = "pin"}, kPlace);
+        shapes = map().getShapeManager()->addShapeLayer("zones", 10001);
+        routes = map().getRouteManager()->addRouteLayer("trips", 1);
+        lods = labels->addLodLabelLayer({.layerID = "lods"});
+        PolygonShapeOptions circle{.shapeID = "zone", .basePosition = kPlace};
+        circle.polygons.emplace_back();
+        circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+        zone = shapes->addPolygonShape(circle);
+        map().getRouteManager()->addRouteStyleSet(
+            {.styleSetID = "trip", .styles = {{{{.width = 4}}}}});
+        route = routes->addRoute({.styleID = "trip", .segments = {{.points = {kPlace, kNear}}}});
+        sprite = SpriteGui::create("mark");
+        map().getGuiManager()->spriteGuiLayer()->addSpriteGui(sprite);
+        window = InfoWindow::create("note");
+        settle();
+    }
+
+public:
+    /// The map view, held by the host after the controller has removed it.
+    std::shared_ptr<ZarvoMap> removedMap() {
+        auto held = controller().getView<ZarvoMap>(TestHost::kMapName);
+        controller().removeView(TestHost::kMapName);
+        return held;
+    }
+
+    std::shared_ptr<LabelManager> labels;
+    std::shared_ptr<LabelLayer> layer;
+    std::shared_ptr<Poi> poi;
+    std::shared_ptr<LodLabelLayer> lods;
+    std::shared_ptr<ShapeLayer> shapes;
+    std::shared_ptr<PolygonShape> zone;
+    std::shared_ptr<Route> route;
+    std::shared_ptr<RouteLayer> routes;
+    std::shared_ptr<SpriteGui> sprite;
+    std::shared_ptr<InfoWindow> window;
+};
+
+/// A public member tried with a bad value of one of its kinds.
+struct Row {
+    /// The member, as the installed header declares it: "Class::member".
+    const char* member;
+    /// The bad value, as the row's trace shows it.
+    const char* value;
+    std::function<void(PublicCalls&)> call;
+    /// What the one warning or line of the answer says.
+    const char* answer;
+};
+
+// Every public member that takes a value, each with the bad values of its kinds.
+// scripts/check-calls fails on a member of the installed headers that this table lacks.
+const std::vector<Row>& rows() {
+    static const std::vector<Row> kRows{
+        // The map view: places, margins, positions, levels, weights, view rectangles.
+        {"ZarvoMap::moveCamera", "a target off the map",
+         [](PublicCalls& t) {
+             t.map().moveCamera(CameraUpdate::makeWithTarget(kOffTheMap, 15, 0, 0, t.map()));
+         },
+         "moveCamera refused on view map: the camera update is unsound: its target"},
+        {"ZarvoMap::moveCamera", "a NaN tilt",
+         [](PublicCalls& t) {
+             t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, kNaN, t.map()));
+         },
+         "moveCamera refused on view map: the camera update is unsound: its tilt, nan rad, is "
+         "not finite"},
+        {"ZarvoMap::moveCamera", "a tilt of 3 rad",
+         [](PublicCalls& t) {
+             t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 3, t.map()));
+         },
+         "moveCamera on view map: the tilt 3 rad lies above the most the camera takes"},
+        {"ZarvoMap::animateCamera", "a NaN target",
+         [](PublicCalls& t) {
+             t.map().animateCamera(CameraUpdate::makeWithTarget(kNaNPlace, 15, 0, 0, t.map()), {});
+         },
+         "animateCamera refused on view map: the camera update is unsound: its target"},
+        {"ZarvoMap::resetCameraOrientation", "a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             held->resetCameraOrientation({});
+         },
+         "animateCamera refused on view map: the view has been removed"},
+        {"ZarvoMap::canShow", "no points",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().canShow({}, 15)); },
+         "canShow refused on view map: it has 0 points"},
+        {"ZarvoMap::canShow", "a NaN weight",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.map().canShow({kPlace, kNear}, 15, kNaN));
+         },
+         "canShow refused on view map: its weight, nan"},
+        {"ZarvoMap::canShow", "a place off the map",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.map().canShow({kPlace, kOffTheMap}, 15));
+         },
+         "canShow refused on view map: point 1 (127, 91) lies off the map"},
+        {"ZarvoMap::heightAtLevel", "level 99",
+         [](PublicCalls& t) { (void)t.map().heightAtLevel(99); },
+         "heightAtLevel on view map: the level asked for, level 99, lies outside the levels"},
+        {"ZarvoMap::setMargins", "an infinite margin",
+         [](PublicCalls& t) { t.map().setMargins({.left = kInf}); },
+         "setMargins refused on view map: its left margin, inf points, is not finite"},
+        {"ZarvoMap::setMargins", "a NaN margin",
+         [](PublicCalls& t) { t.map().setMargins({.right = kNaN}); },
+         "setMargins refused on view map: its right margin, nan points, is not finite"},
+        {"ZarvoMap::setMargins", "a margin of -1e9",
+         [](PublicCalls& t) { t.map().setMargins({.bottom = -1e9}); },
+         "setMargins refused on view map: its bottom margin, -1e+09 points, reaches further out"},
+        {"ZarvoMap::setMargins", "a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             held->setMargins({.left = 10});
+         },
+         "setMargins refused on view map: the view has been removed"},
+        {"ZarvoMap::setCompassPosition", "a NaN position",
+         [](PublicCalls& t) {
+             t.map().setCompassPosition({}, {kNaN, kNaN});
+         },
+         "setCompassPosition refused on view map: the compass's position (nan, nan)"},
+        {"ZarvoMap::setScaleBarPosition", "an infinite position",
+         [](PublicCalls& t) {
+             t.map().setScaleBarPosition({}, {kInf, 0});
+         },
+         "setScaleBarPosition refused on view map: the scale bar's position (inf, 0)"},
+        {"ViewBase::setViewRect", "a NaN size",
+         [](PublicCalls& t) {
+             t.map().setViewRect({.size = {kNaN, 100}});
+         },
+         "setViewRect refused for map: its size, nan x 100 points, is not finite"},
+        {"ViewBase::setViewRect", "a negative size",
+         [](PublicCalls& t) {
+             t.map().setViewRect({.size = {-5, 100}});
+         },
+         "setViewRect refused for map: its size, -5 x 100 points, is negative"},
+        {"ZarvoMap::setBuildingScale", "a NaN scale",
+         [](PublicCalls& t) { t.map().setBuildingScale(std::numeric_limits<float>::quiet_NaN()); },
+         "setBuildingScale refused on view map: its scale, nan, is not finite"},
+        {"ZarvoMap::setBuildingScale", "a scale of 3",
+         [](PublicCalls& t) { t.map().setBuildingScale(3); },
+         "setBuildingScale on view map: its scale, 3, lies above the most it takes, 1, and "
+         "stands for it"},
+        {"ZVController::resizeSubView", "a NaN size",
+         [](PublicCalls& t) {
+             t.controller().resizeSubView(t.map(), {.size = {kNaN, kNaN}});
+         },
+         "resizeSubView refused for map: its size, nan x nan points, is not finite"},
+        {"ZVController::addView", "a place off the map",
+         [](PublicCalls& t) {
+             EXPECT_EQ(t.controller().addView(
+                           MapviewInfo{.viewName = "second", .defaultPosition = kOffTheMap}),
+                       AddViewResult::failed);
+         },
+         "addView refused for second: its default position (127, 91) lies off the map"},
+
+        // POIs: places, offsets, angles, texts.
+        {"LabelLayer::addPoi", "a NaN place",
+         [](PublicCalls& t) { EXPECT_FALSE(t.layer->addPoi({.styleID = "pin"}, kNaNPlace)); },
+         "is not finite"},
+        {"Poi::setPosition", "a place off the map",
+         [](PublicCalls& t) { t.poi->setPosition(kOffTheMap); },
+         "setPosition refused for POI cafe in layer places: its position (127, 91) lies off"},
+        {"Poi::moveAt", "a NaN place", [](PublicCalls& t) { t.poi->moveAt(kNaNPlace, 100); },
+         "moveAt refused for POI cafe in layer places: its position (nan, 37.5) is not finite"},
+        {"Poi::moveOnPath", "a place off the map",
+         [](PublicCalls& t) {
+             t.poi->moveOnPath({kPlace, kOffTheMap}, 100);
+         },
+         "moveOnPath refused for POI cafe in layer places: point 1 (127, 91) lies off the map"},
+        {"Poi::moveAndRotateOnPath", "a NaN base angle",
+         [](PublicCalls& t) {
+             t.poi->moveAndRotateOnPath({kPlace, kNear}, kNaN, 100);
+         },
+         "moveAndRotateOnPath refused for POI cafe of layer places: its base angle, nan rad"},
+        {"Poi::setOrientation", "a NaN angle", [](PublicCalls& t) { t.poi->setOrientation(kNaN); },
+         "setOrientation refused for POI cafe of layer places: its orientation, nan rad"},
+        {"Poi::rotateAt", "an infinite angle", [](PublicCalls& t) { t.poi->rotateAt(kInf, 100); },
+         "rotateAt refused for POI cafe of layer places: its orientation, inf rad"},
+        {"Poi::setPixelOffset", "a NaN offset",
+         [](PublicCalls& t) {
+             t.poi->setPixelOffset({kNaN, 0});
+         },
+         "setPixelOffset refused for POI cafe of layer places: its pixel offset (nan, 0)"},
+        {"BasicPoi::changeTextAndStyle", "a text that is not UTF-8",
+         [](PublicCalls& t) { t.poi->changeTextAndStyle({{.text = "caf\xE9"}}, "pin"); },
+         "changeTextAndStyle refused for POI cafe of layer places: its text 0 stops being UTF-8"},
+        {"BasicPoi::addBadge", "a NaN offset",
+         [](PublicCalls& t) {
+             t.poi->addBadge({.badgeID = "o", .image = kDot, .offset = {kNaN, 0}});
+         },
+         "addBadge refused for POI cafe of layer places: badge o"},
+
+        {"LabelLayer::addPois", "a NaN place among good ones",
+         [](PublicCalls& t) {
+             EXPECT_EQ(t.layer->addPois({}, {kPlace, kNaNPlace, kNear}).size(), 2);
+         },
+         "addPois in layer places: 1 of 3 entries passed over, the rest added; entry 1: "
+         "position (nan, 37.5) is not finite"},
+        {"LabelLayer::addPoisOptions", "a place off the map among good ones",
+         [](PublicCalls& t) {
+             EXPECT_EQ(t.layer->addPoisOptions({{}, {}}, {kOffTheMap, kNear}).size(), 1);
+         },
+         "addPoisOptions in layer places: 1 of 2 entries passed over, the rest added; entry 0: "
+         "position (127, 91) lies off the map"},
+        {"LabelLayer::addWaveText", "a NaN point",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.layer->addWaveText({.text = "river", .points = {kPlace, kNaNPlace}}));
+         },
+         "addWaveText refused in layer places: point 1 (nan, 37.5) is not finite"},
+        {"LabelLayer::addWaveText", "a text that is not UTF-8",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.layer->addWaveText({.text = "\x80", .points = {kPlace, kNear}}));
+         },
+         "addWaveText refused in layer places: its text stops being UTF-8 at byte 0"},
+        {"LodLabelLayer::addLodPoi", "a place off the map",
+         [](PublicCalls& t) { EXPECT_FALSE(t.lods->addLodPoi({}, kOffTheMap)); },
+         "addLodPoi refused in layer lods: its position (127, 91) lies off the map"},
+        {"LodLabelLayer::addLodPoisOptions", "a text that is not UTF-8",
+         [](PublicCalls& t) {
+             EXPECT_EQ(
+                 t.lods->addLodPoisOptions({{.texts = {{.text = "\xC0"}}}, {}}, {kPlace, kNear})
+                     .size(),
+                 1);
+         },
+         "addLodPoisOptions in layer lods: 1 of 2 entries passed over, the rest added; entry 0: "
+         "its text 0 stops being UTF-8 at byte 0"},
+        {"LodLabelLayer::addLodPois", "a NaN place among good ones",
+         [](PublicCalls& t) {
+             EXPECT_EQ(t.lods->addLodPois({}, {kNaNPlace, kNear}).size(), 1);
+         },
+         "addLodPois in layer lods: 1 of 2 entries passed over"},
+
+        // Names and IDs: empty, or not UTF-8.
+        {"LabelManager::addLabelLayer", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.labels->addLabelLayer({.layerID = ""})); },
+         "addLabelLayer refused for a layer: its ID is empty; nothing is added"},
+        {"LabelManager::addLodLabelLayer", "an ID that is not UTF-8",
+         [](PublicCalls& t) { EXPECT_FALSE(t.labels->addLodLabelLayer({.layerID = "\xFF"})); },
+         "addLodLabelLayer refused for a layer: its ID stops being UTF-8 at byte 0"},
+        {"ShapeManager::addShapeLayer", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().getShapeManager()->addShapeLayer("", 1)); },
+         "addShapeLayer refused for a layer: its ID is empty"},
+        {"RouteManager::addRouteLayer", "an ID that is not UTF-8",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().getRouteManager()->addRouteLayer("a\xC3", 1)); },
+         "addRouteLayer refused for a layer: its ID stops being UTF-8 at byte 1"},
+        {"LabelManager::addPoiStyle", "an empty ID",
+         [](PublicCalls& t) { t.labels->addPoiStyle({}); },
+         "addPoiStyle refused for a style: its ID is empty"},
+        {"LabelManager::addWaveTextStyle", "an empty ID",
+         [](PublicCalls& t) { t.labels->addWaveTextStyle({}); },
+         "addWaveTextStyle refused for a style: its ID is empty"},
+        {"ShapeOwner::addPolygonStyleSet", "an empty ID",
+         [](PublicCalls& t) { t.map().getShapeManager()->addPolygonStyleSet({}); },
+         "addPolygonStyleSet refused for a style set: its ID is empty"},
+        {"ShapeManager::addPolylineStyleSet", "an ID that is not UTF-8",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->addPolylineStyleSet({.styleSetID = "\x80"});
+         },
+         "addPolylineStyleSet refused for a style set: its ID stops being UTF-8 at byte 0"},
+        {"RouteManager::addRouteStyleSet", "an empty ID",
+         [](PublicCalls& t) { t.map().getRouteManager()->addRouteStyleSet({}); },
+         "addRouteStyleSet refused for a style set: its ID is empty"},
+        {"SpriteGuiLayer::addSpriteGui", "an empty name",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(SpriteGui::create(""));
+         },
+         "addSpriteGui refused for a sprite: its name is empty; nothing is added"},
+        {"InfoWindowLayer::addInfoWindow", "a name that is not UTF-8",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("\xE9t\xE9");
+             window->setPosition(kPlace);
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow refused for an info window: its name stops being UTF-8 at byte 0"},
+
+        {"RouteLayer::removeRoute", "an ID that names nothing",
+         [](PublicCalls& t) { t.routes->removeRoute("nosuch"); },
+         "removeRoute refused in layer trips: no route has the ID \"nosuch\"; nothing is removed"},
+        {"RouteManager::removeRouteLayer", "an ID that names nothing",
+         [](PublicCalls& t) { t.map().getRouteManager()->removeRouteLayer("nosuch"); },
+         "removeRouteLayer refused: no route layer has the ID \"nosuch\"; nothing is removed"},
+        {"ShapeManager::removeShapeLayer", "an ID that is not UTF-8",
+         [](PublicCalls& t) { t.map().getShapeManager()->removeShapeLayer("\xFE"); },
+         "removeShapeLayer refused: no shape layer has the ID a name that is not UTF-8"},
+        {"SpriteGuiLayer::removeSpriteGui", "a name that names nothing",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->spriteGuiLayer()->removeSpriteGui("nosuch");
+         },
+         "removeSpriteGui refused: no sprite of the layer has the name \"nosuch\"; nothing is "
+         "removed"},
+        {"InfoWindowLayer::removeInfoWindow", "a window the layer does not hold",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->infoWindowLayer()->removeInfoWindow(t.window);
+         },
+         "removeInfoWindow refused: no info window of the layer has the name \"note\""},
+        {"ZarvoMap::changeViewInfoName", "an empty name",
+         [](PublicCalls& t) { t.map().changeViewInfoName(""); },
+         "changeViewInfoName refused on view map: the configuration's name is empty"},
+        {"WaveText::changeTextAndStyle", "a text that is not UTF-8",
+         [](PublicCalls& t) {
+             const auto wave = t.layer->addWaveText(
+                 {.itemID = "river", .text = "river", .points = {kPlace, kNear}});
+             ASSERT_TRUE(wave);
+             wave->changeTextAndStyle("\xF0\x9F", "");
+         },
+         "changeTextAndStyle refused for wave text river of layer places: its text stops being "
+         "UTF-8 at byte 0"},
+
+        // Styles: colours and numbers.
+        {"LabelManager::addPoiStyle", "a NaN anchor point",
+         [](PublicCalls& t) {
+             t.labels->addPoiStyle(
+                 {.styleID = "odd", .styles = {{.iconStyle = {.anchorPoint = {kNaN, 0.5}}}}});
+         },
+         "addPoiStyle refused for style odd: its look 0's anchor point (nan, 0.5) is not finite; "
+         "nothing is added"},
+        {"LabelManager::addPoiStyle", "a font colour that is not finite",
+         [](PublicCalls& t) {
+             PoiTextLineStyle line{.textStyle = {.fontColor = {0, kInf, 0, 1}}};
+             t.labels->addPoiStyle(
+                 {.styleID = "odd",
+                  .styles = {{.textStyle = PoiTextStyle{.textLineStyles = {line}}}}});
+         },
+         "addPoiStyle refused for style odd: its look 0's text line 0's font colour (0, inf, 0, "
+         "1) is not finite"},
+        {"LabelManager::addWaveTextStyle", "a NaN stroke colour",
+         [](PublicCalls& t) {
+             t.labels->addWaveTextStyle(
+                 {.styleID = "wave", .styles = {{.textStyle = {.strokeColor = {kNaN, 0, 0, 1}}}}});
+         },
+         "addWaveTextStyle refused for style wave: its look 0's stroke colour (nan, 0, 0, 1)"},
+        {"ShapeOwner::addPolygonStyleSet", "a NaN colour",
+         [](PublicCalls& t) {
+             PolygonStyleSet set{.styleSetID = "odd"};
+             set.addStyle({.styles = {PerLevelPolygonStyle{.color = {kNaN, 0, 0, 1}}}});
+             t.map().getShapeManager()->addPolygonStyleSet(set);
+         },
+         "addPolygonStyleSet refused for style set odd: its style 0's look 0's colour (nan, 0, 0, "
+         "1) is not finite; nothing is added"},
+        {"ShapeOwner::addPolygonStyleSet", "a NaN stroke colour on the dim screen",
+         [](PublicCalls& t) {
+             PolygonStyleSet set{.styleSetID = "odd"};
+             set.addStyle({.styles = {PerLevelPolygonStyle{.strokeColor = {0, 0, 0, kNaN}}}});
+             t.map().dimScreen()->addPolygonStyleSet(set);
+         },
+         "addPolygonStyleSet refused for style set odd: its style 0's look 0's stroke colour"},
+        {"ShapeManager::addPolylineStyleSet", "an infinite body colour",
+         [](PublicCalls& t) {
+             PolylineStyleSet set{.styleSetID = "odd"};
+             set.addStyle({.styles = {PerLevelPolylineStyle{.bodyColor = {-kInf, 0, 0, 1}}}});
+             t.map().getShapeManager()->addPolylineStyleSet(set);
+         },
+         "addPolylineStyleSet refused for style set odd: its style 0's look 0's body colour "
+         "(-inf, 0, 0, 1) is not finite"},
+        {"RouteManager::addRouteStyleSet", "a NaN colour",
+         [](PublicCalls& t) {
+             RouteStyleSet set{.styleSetID = "odd"};
+             set.addStyle({.styles = {PerLevelRouteStyle{.color = {kNaN, 0, 0, 1}}}});
+             t.map().getRouteManager()->addRouteStyleSet(set);
+         },
+         "addRouteStyleSet refused for style set odd: its style 0's look 0's colour (nan, 0, 0, "
+         "1) is not finite; nothing is added"},
+        {"RouteManager::addRouteStyleSet", "a NaN pattern distance",
+         [](PublicCalls& t) {
+             RouteStyleSet set{.styleSetID = "odd"};
+             set.addPattern({.pattern = kDot, .distance = std::numeric_limits<float>::quiet_NaN()});
+             t.map().getRouteManager()->addRouteStyleSet(set);
+         },
+         "addRouteStyleSet refused for style set odd: its pattern 0's distance, nan, is not "
+         "finite"},
+
+        // Shapes and routes: places, segments and angles.
+        {"Shape::setOrientation", "a NaN angle",
+         [](PublicCalls& t) { t.zone->setOrientation(kNaN); },
+         "setOrientation refused for shape zone: its orientation, nan rad, is not finite"},
+        {"MovableShape::setPosition", "a place off the map",
+         [](PublicCalls& t) { t.zone->setPosition(kOffTheMap); },
+         "setPosition refused for shape zone: its position (127, 91) lies off the map"},
+        {"BasicShape::changeStyleAndData", "a NaN offset",
+         [](PublicCalls& t) {
+             std::vector<Polygon> outline(1);
+             outline[0].exteriorRing = {{0, 0}, {kNaN, 1}, {1, 1}};
+             t.zone->changeStyleAndData("", outline);
+         },
+         "changeStyleAndData refused for shape zone: polygon 0's offset 1 (nan, 1) is not finite"},
+        {"ShapeLayer::addPolygonShapes", "a NaN base position among good ones",
+         [](PublicCalls& t) {
+             std::vector<PolygonShapeOptions> options(2,
+                                                      PolygonShapeOptions{.basePosition = kNear});
+             for (auto& option : options) {
+                 option.polygons.emplace_back();
+                 option.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+             }
+             options[1].basePosition = kNaNPlace;
+             EXPECT_EQ(t.shapes->addPolygonShapes(options).size(), 1);
+         },
+         "addPolygonShapes in layer zones: 1 of 2 entries passed over, the rest added; entry 1: "
+         "its base position (nan, 37.5) is not finite"},
+        {"ShapeLayer::addPolylineShapes", "a polyline of one point",
+         [](PublicCalls& t) {
+             EXPECT_TRUE(
+                 t.shapes->addPolylineShapes({{.polylines = {{.line = {{0, 0}}}}}}).empty());
+         },
+         "addPolylineShapes in layer zones: 1 of 1 entries passed over, the rest added; entry 0: "
+         "it has no outline to draw"},
+        {"ShapeLayer::addMapPolylineShapes", "a place off the map",
+         [](PublicCalls& t) {
+             EXPECT_TRUE(
+                 t.shapes->addMapPolylineShapes({{.polylines = {{.line = {kPlace, kOffTheMap}}}}})
+                     .empty());
+         },
+         "addMapPolylineShapes in layer zones: 1 of 1 entries passed over"},
+        {"DimScreen::addHighlightPolygonShapes", "a NaN offset",
+         [](PublicCalls& t) {
+             PolygonShapeOptions hole{.basePosition = kPlace};
+             hole.polygons.emplace_back();
+             hole.polygons.back().exteriorRing = {{0, 0}, {kNaN, 5}, {5, 5}};
+             (void)t.map().dimScreen()->addHighlightPolygonShapes({hole});
+         },
+         "addHighlightPolygonShapes on the dim screen: 1 of 1 entries passed over"},
+        {"ShapeLayer::addMapPolygonShapes", "a NaN place",
+         [](PublicCalls& t) {
+             std::vector<MapPolygonShapeOptions> options(1);
+             options[0].polygons.emplace_back();
+             options[0].polygons[0].exteriorRing = {kPlace, kNear, kNaNPlace};
+             EXPECT_TRUE(t.shapes->addMapPolygonShapes(options).empty());
+         },
+         "addMapPolygonShapes in layer zones: 1 of 1 entries passed over, the rest added; entry 0: "
+         "polygon 0's point 2 (nan, 37.5) is not finite"},
+        {"DimScreen::addHighlightPolygonShape", "a NaN base position",
+         [](PublicCalls& t) {
+             PolygonShapeOptions hole{.basePosition = kNaNPlace};
+             hole.polygons.emplace_back();
+             hole.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+             EXPECT_FALSE(t.map().dimScreen()->addHighlightPolygonShape(hole));
+         },
+         "addHighlightPolygonShape refused on the dim screen: its base position (nan, 37.5) is "
+         "not finite"},
+        {"DimScreen::addHighlightMapPolygonShape", "a place off the map",
+         [](PublicCalls& t) {
+             MapPolygonShapeOptions hole;
+             hole.polygons.emplace_back();
+             hole.polygons[0].exteriorRing = {kPlace, kNear, kOffTheMap};
+             EXPECT_FALSE(t.map().dimScreen()->addHighlightMapPolygonShape(hole));
+         },
+         "addHighlightMapPolygonShape refused on the dim screen: polygon 0's point 2 (127, 91) "
+         "lies off the map"},
+        {"DimScreen::addHighlightMapPolygonShapes", "a place off the map",
+         [](PublicCalls& t) {
+             std::vector<MapPolygonShapeOptions> holes(1);
+             holes[0].polygons.emplace_back();
+             holes[0].polygons[0].exteriorRing = {kPlace, kNear, kOffTheMap};
+             (void)t.map().dimScreen()->addHighlightMapPolygonShapes(holes);
+         },
+         "addHighlightMapPolygonShapes on the dim screen: 1 of 1 entries passed over"},
+        {"ShapeLayer::addPolylineShape", "a NaN offset",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.shapes->addPolylineShape(
+                 {.basePosition = kPlace, .polylines = {{.line = {{0, 0}, {kInf, 1}}}}}));
+         },
+         "polyline 0's offset 1 (inf, 1) is not finite"},
+        {"ShapeLayer::addMapPolygonShape", "a place off the map",
+         [](PublicCalls& t) {
+             MapPolygonShapeOptions options;
+             options.polygons.emplace_back();
+             options.polygons[0].exteriorRing = {kPlace, kNear, kOffTheMap};
+             EXPECT_FALSE(t.shapes->addMapPolygonShape(options));
+         },
+         "polygon 0's point 2 (127, 91) lies off the map"},
+        {"ShapeLayer::addMapPolylineShape", "a NaN place",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(
+                 t.shapes->addMapPolylineShape({.polylines = {{.line = {kNaNPlace, kNear}}}}));
+         },
+         "polyline 0's point 0 (nan, 37.5) is not finite"},
+        {"Route::changeStyleAndData", "a place off the map",
+         [](PublicCalls& t) {
+             t.route->changeStyleAndData("trip", {{.points = {kPlace, kOffTheMap}}});
+         },
+         "segment 0's point 1 (127, 91) lies off the map"},
+        {"ShapeLayer::addPolygonShape", "a NaN base position",
+         [](PublicCalls& t) {
+             PolygonShapeOptions options{.basePosition = kNaNPlace};
+             options.polygons.emplace_back();
+             options.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+             EXPECT_FALSE(t.shapes->addPolygonShape(options));
+         },
+         "is not finite"},
+        {"RouteLayer::addRoute", "a segment off the map",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.routes->addRoute({.segments = {{.points = {kPlace, kOffTheMap}}}}));
+         },
+         "segment 0's point 1 (127, 91) lies off the map"},
+
+        // Handles of removed items, and of items whose layer or view is removed. Those of labels
+        // answer so once the refusals of calls on removed POIs and wave texts are in.
+        {"Shape::show", "a removed shape",
+         [](PublicCalls& t) {
+             t.shapes->removePolygonShape("zone");
+             t.zone->show();
+         },
+         "show refused for shape zone: it or its layer has been removed"},
+        {"MovableShape::setPosition", "a shape of a removed layer",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->removeShapeLayer("zones");
+             t.zone->setPosition(kNear);
+         },
+         "setPosition refused for shape zone: it or its layer has been removed"},
+        {"BasicShape::changeStyleAndData", "a shape of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.zone->changeStyleAndData("", {});
+         },
+         "changeStyleAndData refused for shape zone: its view map has been removed"},
+        {"Shape::setOrientation", "a removed shape",
+         [](PublicCalls& t) {
+             t.shapes->removePolygonShape("zone");
+             t.zone->setOrientation(1);
+         },
+         "setOrientation refused for shape zone: it or its layer has been removed"},
+        {"Route::show", "a removed route",
+         [](PublicCalls& t) {
+             t.routes->removeRoute(t.route->routeID());
+             t.route->show();
+         },
+         "show refused for route"},
+        {"Route::setZOrder", "a route of a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.route->setZOrder(3);
+         },
+         "setZOrder refused for route"},
+        {"Route::changeStyleAndData", "a route of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.route->changeStyleAndData("", {{.points = {kPlace, kNear}}});
+         },
+         "in layer trips: its view map has been removed"},
+        {"SpriteGui::setPosition", "a sprite of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.sprite->setPosition({3, 4});
+         },
+         "setPosition refused for sprite mark: its view map has been removed"},
+        {"GuiBase::setZOrder", "a sprite of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.sprite->setZOrder(4);
+         },
+         "setZOrder refused for sprite mark: its view map has been removed"},
+
+        // Widgets: positions, angles, colours.
+        {"SpriteGui::setPosition", "a NaN position",
+         [](PublicCalls& t) {
+             t.sprite->setPosition({kNaN, 0});
+         },
+         "setPosition refused for sprite mark: its position (nan, 0) is not finite"},
+        {"SpriteGui::setOrientation", "an infinite angle",
+         [](PublicCalls& t) { t.sprite->setOrientation(kInf); },
+         "setOrientation refused for sprite mark: its orientation, inf rad, is not finite"},
+        {"SpriteGuiLayer::addSpriteGui", "a NaN background colour",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             other->setBgColor({kNaN, 0, 0, 1});
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component main's background colour (nan, "
+         "0, 0, 1) is not finite; nothing is added"},
+        {"SpriteGui::setBgColor", "a NaN colour, then updateGui",
+         [](PublicCalls& t) {
+             t.sprite->setBgColor({0, kNaN, 0, 1});
+             t.sprite->updateGui();
+         },
+         "updateGui refused for sprite mark: its component main's background colour"},
+        {"SpriteGui::setSplitLineColor", "an infinite colour, then updateGui",
+         [](PublicCalls& t) {
+             t.sprite->setSplitLineColor({0, 0, kInf, 1});
+             t.sprite->updateGui();
+         },
+         "updateGui refused for sprite mark: its component main's split line colour"},
+        {"GuiLayout::setBgColor", "a NaN colour, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto list = GuiLayout::create("list");
+             list->setBgColor({0, 0, 0, kNaN});
+             other->addChild(list);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component list's background colour"},
+        {"GuiText::addText", "a font colour that is not finite, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto words = GuiText::create("words");
+             words->addText("hello", {.fontColor = {kNaN, 0, 0, 1}});
+             other->addChild(words);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component words's text 0's font colour"},
+        {"GuiText::updateText", "a text that is not UTF-8, then updateGui",
+         [](PublicCalls& t) {
+             const auto words = GuiText::create("words");
+             words->addText("hello", {});
+             t.sprite->addChild(words);
+             words->updateText(0, "\xC3");
+             t.sprite->updateGui();
+         },
+         "updateGui refused for sprite mark: its component words's text 0 stops being UTF-8"},
+        {"InfoWindow::setBodyOffset", "a NaN offset",
+         [](PublicCalls& t) {
+             t.window->setBodyOffset({0, kNaN});
+         },
+         "setBodyOffset refused for info window note: its body offset (0, nan) is not finite"},
+        {"InfoWindow::setPosition", "a place off the map",
+         [](PublicCalls& t) { t.window->setPosition(kOffTheMap); },
+         "setPosition refused for info window note: its position (127, 91) lies off the map"},
+        {"InfoWindow::moveAt", "a NaN place",
+         [](PublicCalls& t) { t.window->moveAt(kNaNPlace, 100); },
+         "moveAt refused for info window note: its position (nan, 37.5) is not finite"},
+        {"DimScreen::setColor", "a NaN channel",
+         [](PublicCalls& t) {
+             t.map().dimScreen()->setColor({kNaN, 2, -1, 5});
+         },
+         "setColor refused for the dim screen: its colour (nan, 2, -1, 5) is not finite"},
+        {"DimScreen::setColor", "channels beyond 0 to 1",
+         [](PublicCalls& t) {
+             t.map().dimScreen()->setColor({0, 2, -1, 5});
+         },
+         "setColor for the dim screen: its colour (0, 2, -1, 5) has channels outside 0 to 1"},
+        {"DimScreen::setColor", "a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             held->dimScreen()->setColor({0, 0, 0, 0.5});
+         },
+         "setColor of the dim screen refused on view map: the view has been removed"},
+    };
+    return kRows;
+}
+
+class PublicCall : public PublicCalls, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(PublicCall, AnswersItsBadValueWithOneLineThatNamesTheCall) {
+    const Row& row = rows().at(GetParam());
+    SCOPED_TRACE(std::string(row.member) + " with " + row.value);
+    const LogCapture log;
+    row.call(*this);
+    settle();
+    EXPECT_EQ(log.count(row.answer), 1);
+    if (HasFailure()) {
+        for (const auto& line : log.lines()) {
+            if (line.find("[W]") != std::string::npos) ADD_FAILURE() << line;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PublicCall, testing::Range<std::size_t>(0, rows().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name = rows().at(info.param).member;
+                             std::erase(name, ':');
+                             return name + "_" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace zarvo::test
