@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -36,6 +37,9 @@ using Input = std::span<const std::uint8_t>;
 
 /// Frames drawn of what an input made: enough for a line told every frame to show.
 constexpr int kFrames = test::FuzzedMap::kRepeatedFrames;
+/// A tile is read up to this many bytes, half again its seed's. Longer tiles are xgm_tile's to
+/// explore: here their triangulation would take the time that drawing should have.
+constexpr std::size_t kTileBytes = 3 * 1024;
 
 /// The sample map whose content each input stands in for, of whichever kind its first byte names,
 /// read from memory by the view's own readers and drawn in frames that the map checks.
@@ -44,7 +48,8 @@ public:
     void run(FrameInput::Kind kind, Input document) {
         switch (kind) {
             case FrameInput::Kind::LabelDocument: return _drawLayer(_labels, document);
-            case FrameInput::Kind::Tile: return _drawLayer(_base, document);
+            case FrameInput::Kind::Tile:
+                return _drawLayer(_base, document.first(std::min(document.size(), kTileBytes)));
             case FrameInput::Kind::Style: return _drawStyle(document);
             case FrameInput::Kind::ViewConfiguration: return _drawConfiguration(document);
             case FrameInput::Kind::Panorama: return _drawRoadNames(document);
@@ -58,7 +63,6 @@ private:
         layer.place(layer.read(document));
         _map.drawFrames(kFrames);
         layer.restore();
-        _map.drawFrames(1);
     }
 
     /// The style in place of the base layer's own, and the layer's tile read again under it.

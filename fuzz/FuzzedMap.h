@@ -18,8 +18,9 @@ namespace zarvo::test {
 
 /// The sample map, small and loaded, whose server answers one path with the fuzzer's input.
 struct FuzzedMap {
-    /// A line logged in this many frames in a row is a condition told every frame.
-    static constexpr int kRepeatedFrames = 3;
+    /// A line logged in this many frames in a row is a condition told every frame. What is built
+    /// once is told in the first frame after it, and not again.
+    static constexpr int kRepeatedFrames = 2;
 
     FuzzedMap() {
         map.open();

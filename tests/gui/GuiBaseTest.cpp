@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,28 @@ TEST_F(Panel, DrawsAnImageWhereItsOriginAndPositionSay) {
     EXPECT_TRUE(pixelIs(picture, 8, 25, kBackground));
     EXPECT_TRUE(pixelIs(picture, 31, 25, kBackground));
     EXPECT_TRUE(pixelIs(picture, 20, 32, kBackground));
+}
+
+TEST_F(Panel, APanelWhoseBuildingThrowsIsLeftOutOnceAndTheOthersAreDrawn) {
+    const auto broken = addPanel(
+        [](TestPanel& panel) {
+            panel.addRootComponent(bitmap(panel, filled(20, 10, kBlue)));
+            throw std::runtime_error("a component that cannot be built");
+        },
+        {.position = {10, 20}});
+    addPanel([](TestPanel& panel) { panel.addRootComponent(bitmap(panel, filled(20, 10, kRed))); },
+             {.position = {50, 20}});
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto picture = draw();
+        ASSERT_TRUE(areaIs(picture, {11, 21, 18, 8}, kBackground)) << frame;
+        ASSERT_TRUE(areaIs(picture, {51, 21, 18, 8}, kRed)) << frame;
+    }
+    EXPECT_FALSE(broken->isShow());
+    broken->initialize();
+    broken->invalidate();
+    EXPECT_EQ(log().count("the widget \"" + broken->getName() +
+                          "\" is left out: a component that cannot be built"),
+              1);
 }
 
 TEST_F(Panel, MeasuresFromTheOriginThatItNames) {

@@ -525,6 +525,39 @@ TEST_F(HostPanoramaMarkers, TapOnAMarkerIsATapOnThePanorama) {
     EXPECT_TRUE(pinAt(settle(), {x, y}));
 }
 
+TEST_F(HostPanoramaMarkers, WhatTheDelegateThrowsReachesTheHostPastARoadNameThatIsNotUtf8) {
+    /// Fails at the end of a move, as a host's own code may.
+    struct FailingDelegate : RecordingDelegate {
+        void panoramaUpdated(const std::string&) override {
+            throw std::runtime_error("the host's own failure");
+        }
+    };
+    // The road towards the next panorama is named in Latin-1, which no text takes.
+    const auto& middle = panorama(2);
+    std::string document = sample::Street::Get().requestDocument(middle.id);
+    const std::string name = "\"st_name\":\"";
+    const auto first = document.find(name + "\xEB\x88\x84");
+    ASSERT_NE(first, std::string::npos);
+    document.replace(first + name.size(), 3, "\xE9");
+    sampleServer.server().serve(std::string(sample::PanoramaService::kPath) + "info/" + middle.id,
+                                {.body = document, .maxAge = 0});
+    const auto failing = std::make_shared<FailingDelegate>();
+    vialook().setEventDelegate(failing);
+    vialook().requestVialook(placeOf(middle), middle.id, {}, VialookLookAt(0, 0.1));
+    LogCapture log;
+    std::string heard;
+    EXPECT_TRUE(waitUntil([&] {
+        try {
+            frame(std::chrono::milliseconds{1});
+        } catch (const std::runtime_error& error) {
+            heard = error.what();
+        }
+        return !heard.empty();
+    }));
+    EXPECT_EQ(heard, "the host's own failure");
+    EXPECT_EQ(log.count("st_name stops being UTF-8"), 1);
+}
+
 /// Requests that overtake each other, made in one frame or one frame apart, and what the host hears
 /// of them in turn.
 struct Overtaking {

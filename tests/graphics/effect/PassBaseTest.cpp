@@ -1,8 +1,8 @@
 #include <limits>
-#include <stdexcept>
 
 #include <gmock/gmock.h>
 
+#include "tests/graphics/UnbindableRenderable.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Quad.h"
 #include "zarvo/graphics/device/IRenderTarget.h"
@@ -10,7 +10,6 @@
 #include "zarvo/graphics/effect/PassBase.h"
 #include "zarvo/graphics/effect/ScreenPasses.h"
 #include "zarvo/graphics/material/IMaterial.h"
-#include "zarvo/graphics/renderable/RenderableBase.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
@@ -25,31 +24,6 @@ using texture::TextureLayer;
 
 const Picture::Rect kLeft{0, 0, 16, 16};
 const Picture::Rect kRight{16, 0, 16, 16};
-
-/// Draws the buffers of another renderable, but throws when a pass asks it for its vertices.
-class UnbindableRenderable final : public renderable::RenderableBase {
-public:
-    explicit UnbindableRenderable(std::shared_ptr<renderable::IRenderable> shown)
-        : _shown(std::move(shown)) {
-        setIndexLength(_shown->getIndexLength());
-    }
-
-    void setMesh(const renderable::IMeshBuffers*) override {}
-    [[nodiscard]] const renderable::IMeshBuffers* getMesh() const override { return nullptr; }
-    [[nodiscard]] const std::shared_ptr<buffer::IVertexBuffer>& getVertexBuffer(
-        buffer::VertexSemantic) const override {
-        throw std::runtime_error("a vertex buffer that cannot be bound");
-    }
-    [[nodiscard]] const std::shared_ptr<buffer::IIndexBuffer>& getIndexBuffer() const override {
-        return _shown->getIndexBuffer();
-    }
-    [[nodiscard]] const Matrix4d& getModelTransform() const override {
-        return _shown->getModelTransform();
-    }
-
-private:
-    std::shared_ptr<renderable::IRenderable> _shown;
-};
 
 /// One pass draws the layer "quads", which holds the two halves of clip space, over black.
 class Pass : public EngineTest {

@@ -7,6 +7,7 @@
 #include "platform/metal/CAMetalLayer.h"
 #include "platform/metal/Dispatch.h"
 #include "platform/metal/MTLDevice.h"
+#include "tests/graphics/UnbindableRenderable.h"
 #include "tests/support/FrameChecks.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
@@ -274,6 +275,23 @@ TEST_F(MetalEngine, LeavesOutARenderableAtTheViewLevelsWhereItShowsNothing) {
         EXPECT_TRUE(areaIs(picture, kLeft, kRed)) << levels;
         EXPECT_TRUE(areaIs(picture, kRight, shown)) << levels;
     }
+}
+
+TEST_F(MetalEngine, LeavesOutARenderableWhoseDrawingThrowsAndDrawsTheRestOnceItIsTold) {
+    auto& view = addView("map", {0, 0, kWidth, kHeight}, kBlack);
+    addQuad(view, {.right = 0}, kRed);
+    addRenderable(
+        view, "quads",
+        std::make_shared<UnbindableRenderable>(makeQuad(*view.getGraphicsDevice(), {.left = 0})));
+    addQuad(view, {.left = 0}, kGreen);
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto& picture = draw();
+        ASSERT_TRUE(areaIs(picture, kLeft, kRed)) << frame;
+        ASSERT_TRUE(areaIs(picture, kRight, kGreen)) << frame;
+    }
+    EXPECT_EQ(_log.count("the drawing of pass \"paint\" is left out: a vertex buffer that cannot "
+                         "be bound"),
+              1);
 }
 
 // The ground under the middle of the view's bottom edge, as a height above the camera, and the

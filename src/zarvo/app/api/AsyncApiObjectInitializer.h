@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zarvo/app/api/PendingRequests.h"
+#include "zarvo/common/ItemGuard.h"
 
 namespace zarvo::app::api {
 
@@ -25,7 +26,8 @@ public:
                                  std::move(callback));
     }
 
-    /// The same for a batch, in one job and with one callback.
+    /// The same for a batch, in one job and with one callback. An object whose enabling throws is
+    /// released, with one error that names it, and the others and the callback go on.
     template <class Table, class Object>
     int initializeObjects(const Table& table, std::vector<std::shared_ptr<Object>> objects,
                           std::string jobName, std::function<void()> callback) {
@@ -38,12 +40,14 @@ public:
         auto completion = [&table, batch, callback = std::move(callback)] {
             for (const auto& object : *batch) {
                 const auto held = table.find(object->getId());
-                if (held != table.end() && held->second == object) {
-                    object->enable();
-                } else {
+                const bool kept = held != table.end() && held->second == object;
+                // One that cannot be enabled is left out, and the others still are enabled.
+                if (!kept || !common::guardItem("object", object->getId(),
+                                                [&object] { object->enable(); })) {
                     object->release();
                 }
             }
+            // The host's own, outside any guard: what it throws is the host's to hear.
             if (callback) callback();
         };
         return _requests.post(*_engine, std::move(job), std::move(completion), std::move(jobName));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/metal/MTLCommandBuffer.h"
+#include "zarvo/common/ItemGuard.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/effect/EffectTechniqueBase.h"
@@ -119,10 +120,17 @@ void MetalPassBase::prepareExecute() {
             }
         }
     }
+    // What throws is left out, and those after it move up into its slot of the uniforms.
+    std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-        updateTextures(*_prepared[i]);
-        _bindParameters(*_prepared[i], i);
+        const auto renderable = _prepared[i];
+        const bool bound = _leftOut.run("drawing of pass", getName(), renderable, [&] {
+            updateTextures(*renderable);
+            _bindParameters(*renderable, kept);
+        });
+        if (bound) _prepared[kept++] = renderable;
     }
+    _prepared.resize(kept);
 }
 
 void MetalPassBase::_updateViewParameters() {
@@ -187,7 +195,9 @@ int MetalPassBase::_doExecute() {
     _current = _pipeline.get();
     bool blocksBound = false;
     for (std::uint32_t i = 0; i < drawn; ++i) {
-        if (_draw(*_prepared[i], i, blocksBound)) blocksBound = true;
+        _leftOut.run("drawing of pass", getName(), _prepared[i], [&] {
+            if (_draw(*_prepared[i], i, blocksBound)) blocksBound = true;
+        });
     }
     _prepared.clear();
     return static_cast<int>(drawn);

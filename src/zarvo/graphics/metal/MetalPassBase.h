@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "zarvo/common/ItemGuard.h"
 #include "zarvo/graphics/effect/EffectPassBase.h"
 #include "zarvo/graphics/effect/ScreenQuad.h"
 #include "zarvo/graphics/metal/MetalPipeline.h"
@@ -109,6 +110,8 @@ private:
     BoundTextures _boundVertexTextures;
     BoundTextures _boundFragmentTextures;
     Renderables _prepared;
+    /// What threw while it was bound or drawn, which later frames draw without.
+    common::LeftOutItems<const renderable::IRenderable> _leftOut;
 };
 
 /// Draws what its layers' collectors hold.
