@@ -218,7 +218,9 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
     if (const auto found = _animators.find(animatorID); found != _animators.end()) {
         return found->second;
     }
-    if (_view.expired() ||
+    if (Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
+                texts::FaultOfName(animatorID), "nothing is added") ||
+        _view.expired() ||
         RefusedForRemovedView(_view.lock(), "addInfoWindowAnimator", "animator " + animatorID)) {
         return nullptr;
     }
@@ -233,7 +235,11 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
 
 void GuiManager::removeInfoWindowAnimator(const std::string& animatorID) {
     const auto found = _animators.find(animatorID);
-    if (found == _animators.end()) return;
+    if (found == _animators.end()) {
+        Logger::logWarn("removeInfoWindowAnimator refused: no info window animator has the ID " +
+                        texts::Shown(animatorID) + "; nothing is removed");
+        return;
+    }
     if (_manager && isLive(_view)) _manager->removeInfoWindowAnimator(animatorID, _viewName());
     found->second->setView({});
     _animators.erase(found);

@@ -665,6 +665,373 @@ const std::vector<Row>& rows() {
              held->dimScreen()->setColor({0, 0, 0, 0.5});
          },
          "setColor of the dim screen refused on view map: the view has been removed"},
+
+        // Handles of removed POIs, wave texts and label layers, and names that name nothing.
+        {"BasicPoi::addBadges", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.poi->addBadges({{.badgeID = "b", .image = kDot}});
+         },
+         "addBadges refused for POI cafe of layer places: it has been removed"},
+        {"BasicPoi::addBadges", "a badge at a NaN offset",
+         [](PublicCalls& t) {
+             t.poi->addBadges({{.badgeID = "b", .image = kDot, .offset = {kNaN, 0}}});
+         },
+         "addBadges for POI cafe of layer places leaves out a badge: badge b's offset (nan, 0) is "
+         "not "
+         "finite"},
+        {"BasicPoi::changeStyle", "a style that names nothing",
+         [](PublicCalls& t) { t.poi->changeStyle("nosuch"); },
+         "changeStyle refused for POI cafe of layer places"},
+        {"Label::changeStyle", "a POI of a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             static_cast<Label&>(*t.poi).changeStyle("pin");
+         },
+         "changeStyle refused for POI cafe of layer places: its layer has been removed"},
+        {"BasicPoi::hideBadge", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.poi->hideBadge("b");
+         },
+         "hideBadge refused for POI cafe of layer places: it has been removed"},
+        {"BasicPoi::hideBadges", "a POI of a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.poi->hideBadges({"b"});
+         },
+         "hideBadges refused for POI cafe of layer places: its layer has been removed"},
+        {"BasicPoi::hideStyleBadge", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.poi->hideStyleBadge("dot");
+         },
+         "hideStyleBadge refused for POI cafe of layer places: it has been removed"},
+        {"BasicPoi::removeBadge", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.poi->removeBadge("b");
+         },
+         "removeBadge refused for POI cafe of layer places: it has been removed"},
+        {"BasicPoi::setRank", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.poi->setRank(9);
+         },
+         "setRank refused for POI cafe of layer places: it has been removed"},
+        {"BasicPoi::showBadge", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.poi->showBadge("b");
+         },
+         "showBadge refused for POI cafe of layer places: it has been removed"},
+        {"BasicPoi::showBadges", "a POI of a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.poi->showBadges({"b"});
+         },
+         "showBadges refused for POI cafe of layer places: its layer has been removed"},
+        {"BasicPoi::showStyleBadge", "an ID that the style lacks",
+         [](PublicCalls& t) { t.poi->showStyleBadge("nosuch"); },
+         "showStyleBadge refused for POI cafe of layer places"},
+        {"BasicLabelLayer::setZOrder", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->setZOrder(3);
+         },
+         "setZOrder refused for layer places: the layer has been removed"},
+        {"LabelLayer::hidePois", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->hidePois({"cafe"});
+         },
+         "hidePois refused for layer places: the layer has been removed"},
+        {"LabelLayer::showPois", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->showPois({"cafe"});
+         },
+         "showPois refused for layer places: the layer has been removed"},
+        {"LabelLayer::removePoi", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->removePoi("cafe");
+         },
+         "removePoi refused for layer places: the layer has been removed"},
+        {"LabelLayer::removePois", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->removePois({"cafe"});
+         },
+         "removePois refused for layer places: the layer has been removed"},
+        {"LabelLayer::hideWaveTexts", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->hideWaveTexts({"river"});
+         },
+         "hideWaveTexts refused for layer places: the layer has been removed"},
+        {"LabelLayer::showWaveTexts", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->showWaveTexts({"river"});
+         },
+         "showWaveTexts refused for layer places: the layer has been removed"},
+        {"LabelLayer::removeWaveText", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->removeWaveText("river");
+         },
+         "removeWaveText refused for layer places: the layer has been removed"},
+        {"LabelLayer::removeWaveTexts", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.layer->removeWaveTexts({"river"});
+         },
+         "removeWaveTexts refused for layer places: the layer has been removed"},
+        {"LodLabelLayer::hideLodPois", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLodLabelLayer("lods");
+             t.lods->hideLodPois({"far"});
+         },
+         "hideLodPois refused for layer lods: the layer has been removed"},
+        {"LodLabelLayer::showLodPois", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLodLabelLayer("lods");
+             t.lods->showLodPois({"far"});
+         },
+         "showLodPois refused for layer lods: the layer has been removed"},
+        {"LodLabelLayer::removeLodPoi", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLodLabelLayer("lods");
+             t.lods->removeLodPoi("far");
+         },
+         "removeLodPoi refused for layer lods: the layer has been removed"},
+        {"LodLabelLayer::removeLodPois", "a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLodLabelLayer("lods");
+             t.lods->removeLodPois({"far"});
+         },
+         "removeLodPois refused for layer lods: the layer has been removed"},
+        {"WaveText::changeStyle", "a style that names nothing",
+         [](PublicCalls& t) {
+             const auto wave = t.layer->addWaveText(
+                 {.itemID = "river", .text = "river", .points = {kPlace, kNear}});
+             ASSERT_TRUE(wave);
+             wave->changeStyle("nosuch");
+         },
+         "changeStyle refused for wave text river of layer places"},
+        {"Poi::sharePositionWithPoi", "a removed POI",
+         [](PublicCalls& t) {
+             const auto other = t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
+             t.layer->removePoi("cafe");
+             t.poi->sharePositionWithPoi(*other);
+         },
+         "sharePositionWithPoi refused for POI cafe of layer places: it has been removed"},
+        {"Poi::removeSharePositionWithPoi", "a removed POI",
+         [](PublicCalls& t) {
+             const auto other = t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
+             t.layer->removePoi("cafe");
+             t.poi->removeSharePositionWithPoi(*other);
+         },
+         "removeSharePositionWithPoi refused for POI cafe of layer places: it has been removed"},
+        {"Poi::shareTransformWithPoi", "a removed POI",
+         [](PublicCalls& t) {
+             const auto other = t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
+             t.layer->removePoi("cafe");
+             t.poi->shareTransformWithPoi(*other);
+         },
+         "shareTransformWithPoi refused for POI cafe of layer places: it has been removed"},
+        {"Poi::removeShareTransformWithPoi", "a removed POI",
+         [](PublicCalls& t) {
+             const auto other = t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
+             t.layer->removePoi("cafe");
+             t.poi->removeShareTransformWithPoi(*other);
+         },
+         "removeShareTransformWithPoi refused for POI cafe of layer places: it has been removed"},
+        {"Poi::shareTransformWithShape", "a POI of a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.poi->shareTransformWithShape(*t.zone);
+         },
+         "shareTransformWithShape refused for POI cafe of layer places: its layer has been "
+         "removed"},
+        {"Poi::removeShareTransformWithShape", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.poi->removeShareTransformWithShape(*t.zone);
+         },
+         "removeShareTransformWithShape refused for POI cafe of layer places: it has been removed"},
+        {"TrackingManager::startTrackingPoi", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.map().getTrackingManager()->startTrackingPoi(*t.poi);
+         },
+         "startTrackingPoi refused"},
+        {"PoiAnimator::addPoi", "a removed POI",
+         [](PublicCalls& t) {
+             const auto animator = t.labels->addPoiAnimator("bounce", {});
+             ASSERT_TRUE(animator);
+             t.layer->removePoi("cafe");
+             animator->addPoi(*t.poi);
+         },
+         "addPoi refused"},
+        {"LabelManager::addPoiAnimator", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.labels->addPoiAnimator("", {})); },
+         "addPoiAnimator refused for an animator: its ID is empty; nothing is added"},
+        {"LabelManager::removePoiAnimator", "an ID that names nothing",
+         [](PublicCalls& t) { t.labels->removePoiAnimator("nosuch"); },
+         "removePoiAnimator refused: no POI animator has the ID \"nosuch\"; nothing is removed"},
+        {"LabelManager::removeLabelLayer", "an ID that names nothing",
+         [](PublicCalls& t) { t.labels->removeLabelLayer("nosuch"); },
+         "removeLabelLayer refused: no label layer has the ID \"nosuch\"; nothing is removed"},
+        {"LabelManager::removeLodLabelLayer", "an ID that names nothing",
+         [](PublicCalls& t) { t.labels->removeLodLabelLayer("nosuch"); },
+         "removeLodLabelLayer refused: no level-of-detail label layer has the ID \"nosuch\""},
+        {"LabelManager::removePoiStyle", "an ID that names nothing",
+         [](PublicCalls& t) { t.labels->removePoiStyle("nosuch"); },
+         "removePoiStyle refused: no POI style has the ID \"nosuch\"; nothing is removed"},
+
+        // Handles of removed shapes, routes and their layers, and names that name nothing.
+        {"RouteLayer::showRoutes", "a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.routes->showRoutes({t.route->routeID()});
+         },
+         "showRoutes refused for layer trips: the layer has been removed"},
+        {"RouteLayer::hideRoutes", "a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.routes->hideRoutes({t.route->routeID()});
+         },
+         "hideRoutes refused for layer trips: the layer has been removed"},
+        {"RouteLayer::removeRoutes", "a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.routes->removeRoutes({t.route->routeID()});
+         },
+         "removeRoutes refused for layer trips: the layer has been removed"},
+        {"ShapeOwner::addShapeAnimator", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().getShapeManager()->addShapeAnimator("", {})); },
+         "addShapeAnimator refused for an animator: its ID is empty; nothing is added"},
+        {"ShapeOwner::removeShapeAnimator", "an ID that names nothing",
+         [](PublicCalls& t) { t.map().getShapeManager()->removeShapeAnimator("nosuch"); },
+         "removeShapeAnimator refused: no shape animator has the ID \"nosuch\""},
+        {"GuiManager::addInfoWindowAnimator", "an empty ID",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.map().getGuiManager()->addInfoWindowAnimator("", {}));
+         },
+         "addInfoWindowAnimator refused for an animator: its ID is empty"},
+        {"GuiManager::removeInfoWindowAnimator", "an ID that names nothing",
+         [](PublicCalls& t) { t.map().getGuiManager()->removeInfoWindowAnimator("nosuch"); },
+         "removeInfoWindowAnimator refused: no info window animator has the ID \"nosuch\""},
+        {"ZarvoMap::showOverlay", "a name that names nothing",
+         [](PublicCalls& t) { t.map().showOverlay("nosuch"); },
+         "showOverlay for view map: its configuration has no overlay \"nosuch\""},
+
+        // Widget trees: images that are missing and names that cannot be shown.
+        {"SpriteGui::create", "an empty name, then addSpriteGui",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(SpriteGui::create(""));
+         },
+         "addSpriteGui refused for a sprite: its name is empty; nothing is added"},
+        {"InfoWindow::create", "a name that is not UTF-8, then addInfoWindow",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("\xC3");
+             window->setPosition(kPlace);
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow refused for an info window: its name stops being UTF-8 at byte 0"},
+        {"GuiImage::create", "an image component without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             other->addChild(GuiImage::create("icon"));
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component icon has no image, so an empty placeholder "
+         "stands in"},
+        {"GuiImage::setImage", "no image, then updateGui",
+         [](PublicCalls& t) {
+             const auto icon = GuiImage::create("icon");
+             icon->setImage(kDot);
+             t.sprite->addChild(icon);
+             t.sprite->updateGui();
+             icon->setImage(std::nullopt);
+             t.sprite->updateGui();
+         },
+         "updateGui for sprite mark: its component icon has no image"},
+        {"GuiButton::create", "a button without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             other->addChild(GuiButton::create("press"));
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component press has no image"},
+        {"GuiImage::setChild", "a child without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto frame = GuiImage::create("frame");
+             frame->setImage(kDot);
+             frame->setChild(GuiImage::create("inner"));
+             other->addChild(frame);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component inner has no image"},
+        {"GuiAnimatedImage::setChild", "a child without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto spin = GuiAnimatedImage::create("spin");
+             spin->addImages({*kDot});
+             spin->setChild(GuiImage::create("inner"));
+             other->addChild(spin);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component inner has no image"},
+        {"SpriteGui::addChild", "a text that is not UTF-8, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto words = GuiText::create("words");
+             words->addText("\xFF", {});
+             other->addChild(words);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component words's text 0 stops being UTF-8"},
+        {"GuiComponentGroup::addChild", "a child without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto list = GuiLayout::create("list");
+             list->addChild(GuiImage::create("icon"));
+             other->addChild(list);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component icon has no image"},
+        {"GuiLayout::setSplitLineColor", "a NaN colour, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto list = GuiLayout::create("list");
+             list->setSplitLineColor({kNaN, 0, 0, 1});
+             other->addChild(list);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component list's split line colour"},
+        {"InfoWindow::setBody", "a body without its image, then addInfoWindow",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("bubble");
+             window->setPosition(kPlace);
+             window->setBody(GuiImage::create("body"));
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow for info window bubble: its component body has no image"},
+        {"InfoWindow::setTail", "a tail without its image, then addInfoWindow",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("bubble");
+             window->setPosition(kPlace);
+             const auto body = GuiImage::create("body");
+             body->setImage(kDot);
+             window->setBody(body);
+             window->setTail(GuiImage::create("tail"));
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow for info window bubble: its component tail has no image"},
     };
     return kRows;
 }
