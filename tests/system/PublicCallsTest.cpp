@@ -1,6 +1,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -80,7 +81,110 @@ struct Row {
     const char* value;
     std::function<void(PublicCalls&)> call;
     /// What the one warning or line of the answer says.
-    const char* answer;
+    std::string answer;
+};
+
+/// A call of a layer, of the dim screen or of an animator, named as the installed header declares
+/// it.
+template <class... Target>
+struct HandleCall {
+    const char* member;
+    std::function<void(Target&...)> call;
+};
+
+/// The name of the call in a warning: "showPolygonShapes" of "ShapeLayer::showPolygonShapes".
+std::string callOf(const char* member) {
+    const std::string_view name(member);
+    return std::string(name.substr(name.find("::") + 2));
+}
+
+// Each is tried on a layer that has been removed.
+const HandleCall<ShapeLayer> kShapeLayerCalls[] = {
+    {"ShapeLayer::showPolygonShapes", [](ShapeLayer& layer) { layer.showPolygonShapes({"zone"}); }},
+    {"ShapeLayer::hidePolygonShapes", [](ShapeLayer& layer) { layer.hidePolygonShapes({"zone"}); }},
+    {"ShapeLayer::removePolygonShape", [](ShapeLayer& layer) { layer.removePolygonShape("zone"); }},
+    {"ShapeLayer::removePolygonShapes",
+     [](ShapeLayer& layer) { layer.removePolygonShapes(ShapeIDs{"zone"}); }},
+    {"ShapeLayer::showMapPolygonShapes",
+     [](ShapeLayer& layer) { layer.showMapPolygonShapes({"zone"}); }},
+    {"ShapeLayer::hideMapPolygonShapes",
+     [](ShapeLayer& layer) { layer.hideMapPolygonShapes({"zone"}); }},
+    {"ShapeLayer::removeMapPolygonShape",
+     [](ShapeLayer& layer) { layer.removeMapPolygonShape("zone"); }},
+    {"ShapeLayer::removeMapPolygonShapes",
+     [](ShapeLayer& layer) { layer.removeMapPolygonShapes(ShapeIDs{"zone"}); }},
+    {"ShapeLayer::showPolylineShapes",
+     [](ShapeLayer& layer) { layer.showPolylineShapes({"zone"}); }},
+    {"ShapeLayer::hidePolylineShapes",
+     [](ShapeLayer& layer) { layer.hidePolylineShapes({"zone"}); }},
+    {"ShapeLayer::removePolylineShape",
+     [](ShapeLayer& layer) { layer.removePolylineShape("zone"); }},
+    {"ShapeLayer::removePolylineShapes",
+     [](ShapeLayer& layer) { layer.removePolylineShapes(ShapeIDs{"zone"}); }},
+    {"ShapeLayer::showMapPolylineShapes",
+     [](ShapeLayer& layer) { layer.showMapPolylineShapes({"zone"}); }},
+    {"ShapeLayer::hideMapPolylineShapes",
+     [](ShapeLayer& layer) { layer.hideMapPolylineShapes({"zone"}); }},
+    {"ShapeLayer::removeMapPolylineShape",
+     [](ShapeLayer& layer) { layer.removeMapPolylineShape("zone"); }},
+    {"ShapeLayer::removeMapPolylineShapes",
+     [](ShapeLayer& layer) { layer.removeMapPolylineShapes(ShapeIDs{"zone"}); }},
+};
+
+// Each is tried on the dim screen of a view that has been removed.
+const HandleCall<DimScreen> kDimScreenCalls[] = {
+    {"DimScreen::showHighlightPolygonShapes",
+     [](DimScreen& dim) { dim.showHighlightPolygonShapes({"nosuch"}); }},
+    {"DimScreen::hideHighlightPolygonShapes",
+     [](DimScreen& dim) { dim.hideHighlightPolygonShapes({"nosuch"}); }},
+    {"DimScreen::showHighlightMapPolygonShapes",
+     [](DimScreen& dim) { dim.showHighlightMapPolygonShapes({"nosuch"}); }},
+    {"DimScreen::hideHighlightMapPolygonShapes",
+     [](DimScreen& dim) { dim.hideHighlightMapPolygonShapes({"nosuch"}); }},
+    {"DimScreen::removeHighlightPolygonShape",
+     [](DimScreen& dim) { dim.removeHighlightPolygonShape("nosuch"); }},
+    {"DimScreen::removeHighlightPolygonShapes",
+     [](DimScreen& dim) { dim.removeHighlightPolygonShapes(ShapeIDs{"nosuch"}); }},
+    {"DimScreen::removeHighlightMapPolygonShape",
+     [](DimScreen& dim) { dim.removeHighlightMapPolygonShape("nosuch"); }},
+    {"DimScreen::removeHighlightMapPolygonShapes",
+     [](DimScreen& dim) { dim.removeHighlightMapPolygonShapes(ShapeIDs{"nosuch"}); }},
+};
+
+// Each is given the removed polygon `zone`, or a null shape of its kind.
+const HandleCall<ShapeAnimator, const std::shared_ptr<PolygonShape>> kShapeAnimatorCalls[] = {
+    {"ShapeAnimator::addPolygonShape",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>& zone) {
+         animator.addPolygonShape({zone});
+     }},
+    {"ShapeAnimator::addPolygonShapes",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>& zone) {
+         animator.addPolygonShapes({{zone}});
+     }},
+    {"ShapeAnimator::addMapPolygonShape",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addMapPolygonShape(std::shared_ptr<MapPolygonShape>{});
+     }},
+    {"ShapeAnimator::addMapPolygonShapes",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addMapPolygonShapes({std::shared_ptr<MapPolygonShape>{}});
+     }},
+    {"ShapeAnimator::addPolylineShape",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addPolylineShape(std::shared_ptr<PolylineShape>{});
+     }},
+    {"ShapeAnimator::addPolylineShapes",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addPolylineShapes({std::shared_ptr<PolylineShape>{}});
+     }},
+    {"ShapeAnimator::addMapPolylineShape",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addMapPolylineShape(std::shared_ptr<MapPolylineShape>{});
+     }},
+    {"ShapeAnimator::addMapPolylineShapes",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addMapPolylineShapes({std::shared_ptr<MapPolylineShape>{}});
+     }},
 };
 
 // Every public member that takes a value, each with the bad values of its kinds.
@@ -1032,14 +1136,75 @@ const std::vector<Row>& rows() {
              t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
          },
          "addInfoWindow for info window bubble: its component tail has no image"},
+
+        {"PoiAnimator::addPois", "a removed POI",
+         [](PublicCalls& t) {
+             const auto animator = t.labels->addPoiAnimator("bounce", {});
+             ASSERT_TRUE(animator);
+             t.layer->removePoi("cafe");
+             animator->addPois({t.poi});
+         },
+         "addPois for animator bounce: 1 of 1 entries passed over, the rest added; entry 0: POI "
+         "cafe of layer places has been removed"},
+        {"ZarvoMap::hideOverlay", "a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             held->hideOverlay("roads");
+         },
+         "hideOverlay refused on view map: the view has been removed"},
+        {"ZVController::removeView", "a name that names nothing",
+         [](PublicCalls& t) { t.controller().removeView("nosuch"); },
+         "removeView refused: no view of this controller has the name \"nosuch\"; nothing is "
+         "removed"},
     };
     return kRows;
+}
+
+/// The table's rows, with those of the calls above, each tried on its removed handle.
+const std::vector<Row>& allRows() {
+    static const std::vector<Row> kAll = [] {
+        std::vector<Row> all = rows();
+        for (const auto& [member, call] : kShapeLayerCalls) {
+            all.push_back(
+                {member, "a removed layer",
+                 [call](PublicCalls& t) {
+                     t.map().getShapeManager()->removeShapeLayer("zones");
+                     call(*t.shapes);
+                 },
+                 callOf(member) + " refused for layer zones: the layer has been removed"});
+        }
+        for (const auto& [member, call] : kDimScreenCalls) {
+            all.push_back(
+                {member, "a removed view",
+                 [call](PublicCalls& t) {
+                     const auto held = t.removedMap();
+                     call(*held->dimScreen());
+                 },
+                 callOf(member) + " refused on the dim screen: its view map has been removed"});
+        }
+        for (const auto& [member, call] : kShapeAnimatorCalls) {
+            const bool polygon = callOf(member).starts_with("addPolygonShape");
+            all.push_back(
+                {member, polygon ? "a removed shape" : "a null shape",
+                 [call](PublicCalls& t) {
+                     const auto animator = t.map().getShapeManager()->addShapeAnimator("fade", {});
+                     ASSERT_TRUE(animator);
+                     t.shapes->removePolygonShape("zone");
+                     call(*animator, t.zone);
+                 },
+                 callOf(member) +
+                     " for animator fade: 1 of 1 entries passed over, the rest added; entry 0: " +
+                     (polygon ? "shape zone or its layer has been removed" : "it is null")});
+        }
+        return all;
+    }();
+    return kAll;
 }
 
 class PublicCall : public PublicCalls, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(PublicCall, AnswersItsBadValueWithOneLineThatNamesTheCall) {
-    const Row& row = rows().at(GetParam());
+    const Row& row = allRows().at(GetParam());
     SCOPED_TRACE(std::string(row.member) + " with " + row.value);
     const LogCapture log;
     row.call(*this);
@@ -1052,9 +1217,9 @@ TEST_P(PublicCall, AnswersItsBadValueWithOneLineThatNamesTheCall) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PublicCall, testing::Range<std::size_t>(0, rows().size()),
+INSTANTIATE_TEST_SUITE_P(Table, PublicCall, testing::Range<std::size_t>(0, allRows().size()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
-                             std::string name = rows().at(info.param).member;
+                             std::string name = allRows().at(info.param).member;
                              std::erase(name, ':');
                              return name + "_" + std::to_string(info.param);
                          });
