@@ -275,6 +275,13 @@ void ZVController::clearDiskCache() {
 
 void ZVController::clearMemoryCache(const std::string& viewName) {
     if (!_views) return;
+    if (!_views->find(viewName)) {
+        common::log2Warn(kApiTag,
+                         "clearMemoryCache refused: no view of this controller has the name %s; "
+                         "nothing is cleared",
+                         openapi::texts::Shown(viewName).c_str());
+        return;
+    }
     _container->_mapContainer->makeGraphicsCurrent();
     _views->engineInterface().clearMemoryCache(viewName);
 }

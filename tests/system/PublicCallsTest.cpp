@@ -1146,6 +1146,25 @@ const std::vector<Row>& rows() {
          },
          "addPois for animator bounce: 1 of 1 entries passed over, the rest added; entry 0: POI "
          "cafe of layer places has been removed"},
+        {"ZVController::clearMemoryCache", "a name that names nothing",
+         [](PublicCalls& t) { t.controller().clearMemoryCache("nosuch"); },
+         "clearMemoryCache refused: no view of this controller has the name \"nosuch\"; nothing "
+         "is cleared"},
+        {"InfoWindowAnimator::addInfoWindow", "a null window",
+         [](PublicCalls& t) {
+             const auto animator = t.map().getGuiManager()->addInfoWindowAnimator("pop", {});
+             ASSERT_TRUE(animator);
+             animator->addInfoWindow(nullptr);
+         },
+         "addInfoWindow refused for animator pop: the info window is null; nothing is added"},
+        {"InfoWindowAnimator::addInfoWindows", "a null window among good ones",
+         [](PublicCalls& t) {
+             const auto animator = t.map().getGuiManager()->addInfoWindowAnimator("pop", {});
+             ASSERT_TRUE(animator);
+             animator->addInfoWindows({t.window, nullptr});
+         },
+         "addInfoWindows for animator pop: 1 of 2 entries passed over, the rest added; entry 1: it "
+         "is null"},
         {"ZarvoMap::hideOverlay", "a removed view",
          [](PublicCalls& t) {
              const auto held = t.removedMap();
