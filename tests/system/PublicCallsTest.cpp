@@ -98,6 +98,40 @@ std::string callOf(const char* member) {
     return std::string(name.substr(name.find("::") + 2));
 }
 
+// Each is tried on the layer places after its removal.
+const HandleCall<LabelLayer> kLabelLayerCalls[] = {
+    {"BasicLabelLayer::setZOrder", [](LabelLayer& layer) { layer.setZOrder(3); }},
+    {"LabelLayer::hidePois", [](LabelLayer& layer) { layer.hidePois({"cafe"}); }},
+    {"LabelLayer::showPois", [](LabelLayer& layer) { layer.showPois({"cafe"}); }},
+    {"LabelLayer::removePoi", [](LabelLayer& layer) { layer.removePoi("cafe"); }},
+    {"LabelLayer::removePois", [](LabelLayer& layer) { layer.removePois({"cafe"}); }},
+    {"LabelLayer::hideWaveTexts", [](LabelLayer& layer) { layer.hideWaveTexts({"river"}); }},
+    {"LabelLayer::showWaveTexts", [](LabelLayer& layer) { layer.showWaveTexts({"river"}); }},
+    {"LabelLayer::removeWaveText", [](LabelLayer& layer) { layer.removeWaveText("river"); }},
+    {"LabelLayer::removeWaveTexts", [](LabelLayer& layer) { layer.removeWaveTexts({"river"}); }},
+};
+
+// Each is tried on the layer lods after its removal.
+const HandleCall<LodLabelLayer> kLodLayerCalls[] = {
+    {"LodLabelLayer::hideLodPois", [](LodLabelLayer& layer) { layer.hideLodPois({"far"}); }},
+    {"LodLabelLayer::showLodPois", [](LodLabelLayer& layer) { layer.showLodPois({"far"}); }},
+    {"LodLabelLayer::removeLodPoi", [](LodLabelLayer& layer) { layer.removeLodPoi("far"); }},
+    {"LodLabelLayer::removeLodPois", [](LodLabelLayer& layer) { layer.removeLodPois({"far"}); }},
+};
+
+// Each is tried on the POI cafe after its removal.
+const HandleCall<Poi, const Shape> kRemovedPoiCalls[] = {
+    {"BasicPoi::addBadges",
+     [](Poi& poi, const Shape&) { poi.addBadges({{.badgeID = "b", .image = kDot}}); }},
+    {"BasicPoi::hideBadge", [](Poi& poi, const Shape&) { poi.hideBadge("b"); }},
+    {"BasicPoi::hideStyleBadge", [](Poi& poi, const Shape&) { poi.hideStyleBadge("dot"); }},
+    {"BasicPoi::removeBadge", [](Poi& poi, const Shape&) { poi.removeBadge("b"); }},
+    {"BasicPoi::setRank", [](Poi& poi, const Shape&) { poi.setRank(9); }},
+    {"BasicPoi::showBadge", [](Poi& poi, const Shape&) { poi.showBadge("b"); }},
+    {"Poi::removeShareTransformWithShape",
+     [](Poi& poi, const Shape& shape) { poi.removeShareTransformWithShape(shape); }},
+};
+
 // Each is tried on a layer that has been removed.
 const HandleCall<ShapeLayer> kShapeLayerCalls[] = {
     {"ShapeLayer::showPolygonShapes", [](ShapeLayer& layer) { layer.showPolygonShapes({"zone"}); }},
@@ -771,12 +805,6 @@ const std::vector<Row>& rows() {
          "setColor of the dim screen refused on view map: the view has been removed"},
 
         // Handles of removed POIs, wave texts and label layers, and names that name nothing.
-        {"BasicPoi::addBadges", "a removed POI",
-         [](PublicCalls& t) {
-             t.layer->removePoi("cafe");
-             t.poi->addBadges({{.badgeID = "b", .image = kDot}});
-         },
-         "addBadges refused for POI cafe of layer places: it has been removed"},
         {"BasicPoi::addBadges", "a badge at a NaN offset",
          [](PublicCalls& t) {
              t.poi->addBadges({{.badgeID = "b", .image = kDot, .offset = {kNaN, 0}}});
@@ -793,42 +821,12 @@ const std::vector<Row>& rows() {
              static_cast<Label&>(*t.poi).changeStyle("pin");
          },
          "changeStyle refused for POI cafe of layer places: its layer has been removed"},
-        {"BasicPoi::hideBadge", "a removed POI",
-         [](PublicCalls& t) {
-             t.layer->removePoi("cafe");
-             t.poi->hideBadge("b");
-         },
-         "hideBadge refused for POI cafe of layer places: it has been removed"},
         {"BasicPoi::hideBadges", "a POI of a removed layer",
          [](PublicCalls& t) {
              t.labels->removeLabelLayer("places");
              t.poi->hideBadges({"b"});
          },
          "hideBadges refused for POI cafe of layer places: its layer has been removed"},
-        {"BasicPoi::hideStyleBadge", "a removed POI",
-         [](PublicCalls& t) {
-             t.layer->removePoi("cafe");
-             t.poi->hideStyleBadge("dot");
-         },
-         "hideStyleBadge refused for POI cafe of layer places: it has been removed"},
-        {"BasicPoi::removeBadge", "a removed POI",
-         [](PublicCalls& t) {
-             t.layer->removePoi("cafe");
-             t.poi->removeBadge("b");
-         },
-         "removeBadge refused for POI cafe of layer places: it has been removed"},
-        {"BasicPoi::setRank", "a removed POI",
-         [](PublicCalls& t) {
-             t.layer->removePoi("cafe");
-             t.poi->setRank(9);
-         },
-         "setRank refused for POI cafe of layer places: it has been removed"},
-        {"BasicPoi::showBadge", "a removed POI",
-         [](PublicCalls& t) {
-             t.layer->removePoi("cafe");
-             t.poi->showBadge("b");
-         },
-         "showBadge refused for POI cafe of layer places: it has been removed"},
         {"BasicPoi::showBadges", "a POI of a removed layer",
          [](PublicCalls& t) {
              t.labels->removeLabelLayer("places");
@@ -838,84 +836,6 @@ const std::vector<Row>& rows() {
         {"BasicPoi::showStyleBadge", "an ID that the style lacks",
          [](PublicCalls& t) { t.poi->showStyleBadge("nosuch"); },
          "showStyleBadge refused for POI cafe of layer places"},
-        {"BasicLabelLayer::setZOrder", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->setZOrder(3);
-         },
-         "setZOrder refused for layer places: the layer has been removed"},
-        {"LabelLayer::hidePois", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->hidePois({"cafe"});
-         },
-         "hidePois refused for layer places: the layer has been removed"},
-        {"LabelLayer::showPois", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->showPois({"cafe"});
-         },
-         "showPois refused for layer places: the layer has been removed"},
-        {"LabelLayer::removePoi", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->removePoi("cafe");
-         },
-         "removePoi refused for layer places: the layer has been removed"},
-        {"LabelLayer::removePois", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->removePois({"cafe"});
-         },
-         "removePois refused for layer places: the layer has been removed"},
-        {"LabelLayer::hideWaveTexts", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->hideWaveTexts({"river"});
-         },
-         "hideWaveTexts refused for layer places: the layer has been removed"},
-        {"LabelLayer::showWaveTexts", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->showWaveTexts({"river"});
-         },
-         "showWaveTexts refused for layer places: the layer has been removed"},
-        {"LabelLayer::removeWaveText", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->removeWaveText("river");
-         },
-         "removeWaveText refused for layer places: the layer has been removed"},
-        {"LabelLayer::removeWaveTexts", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLabelLayer("places");
-             t.layer->removeWaveTexts({"river"});
-         },
-         "removeWaveTexts refused for layer places: the layer has been removed"},
-        {"LodLabelLayer::hideLodPois", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLodLabelLayer("lods");
-             t.lods->hideLodPois({"far"});
-         },
-         "hideLodPois refused for layer lods: the layer has been removed"},
-        {"LodLabelLayer::showLodPois", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLodLabelLayer("lods");
-             t.lods->showLodPois({"far"});
-         },
-         "showLodPois refused for layer lods: the layer has been removed"},
-        {"LodLabelLayer::removeLodPoi", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLodLabelLayer("lods");
-             t.lods->removeLodPoi("far");
-         },
-         "removeLodPoi refused for layer lods: the layer has been removed"},
-        {"LodLabelLayer::removeLodPois", "a removed layer",
-         [](PublicCalls& t) {
-             t.labels->removeLodLabelLayer("lods");
-             t.lods->removeLodPois({"far"});
-         },
-         "removeLodPois refused for layer lods: the layer has been removed"},
         {"WaveText::changeStyle", "a style that names nothing",
          [](PublicCalls& t) {
              const auto wave = t.layer->addWaveText(
@@ -959,12 +879,6 @@ const std::vector<Row>& rows() {
          },
          "shareTransformWithShape refused for POI cafe of layer places: its layer has been "
          "removed"},
-        {"Poi::removeShareTransformWithShape", "a removed POI",
-         [](PublicCalls& t) {
-             t.layer->removePoi("cafe");
-             t.poi->removeShareTransformWithShape(*t.zone);
-         },
-         "removeShareTransformWithShape refused for POI cafe of layer places: it has been removed"},
         {"TrackingManager::startTrackingPoi", "a removed POI",
          [](PublicCalls& t) {
              t.layer->removePoi("cafe");
@@ -1183,6 +1097,32 @@ const std::vector<Row>& rows() {
 const std::vector<Row>& allRows() {
     static const std::vector<Row> kAll = [] {
         std::vector<Row> all = rows();
+        for (const auto& [member, call] : kLabelLayerCalls) {
+            all.push_back(
+                {member, "a removed layer",
+                 [call](PublicCalls& t) {
+                     t.labels->removeLabelLayer("places");
+                     call(*t.layer);
+                 },
+                 callOf(member) + " refused for layer places: the layer has been removed"});
+        }
+        for (const auto& [member, call] : kLodLayerCalls) {
+            all.push_back({member, "a removed layer",
+                           [call](PublicCalls& t) {
+                               t.labels->removeLodLabelLayer("lods");
+                               call(*t.lods);
+                           },
+                           callOf(member) + " refused for layer lods: the layer has been removed"});
+        }
+        for (const auto& [member, call] : kRemovedPoiCalls) {
+            all.push_back(
+                {member, "a removed POI",
+                 [call](PublicCalls& t) {
+                     t.layer->removePoi("cafe");
+                     call(*t.poi, *t.zone);
+                 },
+                 callOf(member) + " refused for POI cafe of layer places: it has been removed"});
+        }
         for (const auto& [member, call] : kShapeLayerCalls) {
             all.push_back(
                 {member, "a removed layer",
