@@ -120,16 +120,25 @@ const HandleCall<LodLabelLayer> kLodLayerCalls[] = {
 };
 
 // Each is tried on the POI cafe after its removal.
-const HandleCall<Poi, const Shape> kRemovedPoiCalls[] = {
+const HandleCall<Poi, const Poi, const Shape> kRemovedPoiCalls[] = {
     {"BasicPoi::addBadges",
-     [](Poi& poi, const Shape&) { poi.addBadges({{.badgeID = "b", .image = kDot}}); }},
-    {"BasicPoi::hideBadge", [](Poi& poi, const Shape&) { poi.hideBadge("b"); }},
-    {"BasicPoi::hideStyleBadge", [](Poi& poi, const Shape&) { poi.hideStyleBadge("dot"); }},
-    {"BasicPoi::removeBadge", [](Poi& poi, const Shape&) { poi.removeBadge("b"); }},
-    {"BasicPoi::setRank", [](Poi& poi, const Shape&) { poi.setRank(9); }},
-    {"BasicPoi::showBadge", [](Poi& poi, const Shape&) { poi.showBadge("b"); }},
+     [](Poi& poi, const Poi&, const Shape&) { poi.addBadges({{.badgeID = "b", .image = kDot}}); }},
+    {"BasicPoi::hideBadge", [](Poi& poi, const Poi&, const Shape&) { poi.hideBadge("b"); }},
+    {"BasicPoi::hideStyleBadge",
+     [](Poi& poi, const Poi&, const Shape&) { poi.hideStyleBadge("dot"); }},
+    {"BasicPoi::removeBadge", [](Poi& poi, const Poi&, const Shape&) { poi.removeBadge("b"); }},
+    {"BasicPoi::setRank", [](Poi& poi, const Poi&, const Shape&) { poi.setRank(9); }},
+    {"BasicPoi::showBadge", [](Poi& poi, const Poi&, const Shape&) { poi.showBadge("b"); }},
     {"Poi::removeShareTransformWithShape",
-     [](Poi& poi, const Shape& shape) { poi.removeShareTransformWithShape(shape); }},
+     [](Poi& poi, const Poi&, const Shape& shape) { poi.removeShareTransformWithShape(shape); }},
+    {"Poi::sharePositionWithPoi",
+     [](Poi& poi, const Poi& other, const Shape&) { poi.sharePositionWithPoi(other); }},
+    {"Poi::removeSharePositionWithPoi",
+     [](Poi& poi, const Poi& other, const Shape&) { poi.removeSharePositionWithPoi(other); }},
+    {"Poi::shareTransformWithPoi",
+     [](Poi& poi, const Poi& other, const Shape&) { poi.shareTransformWithPoi(other); }},
+    {"Poi::removeShareTransformWithPoi",
+     [](Poi& poi, const Poi& other, const Shape&) { poi.removeShareTransformWithPoi(other); }},
 };
 
 // Each is tried on a layer that has been removed.
@@ -844,34 +853,6 @@ const std::vector<Row>& rows() {
              wave->changeStyle("nosuch");
          },
          "changeStyle refused for wave text river of layer places"},
-        {"Poi::sharePositionWithPoi", "a removed POI",
-         [](PublicCalls& t) {
-             const auto other = t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
-             t.layer->removePoi("cafe");
-             t.poi->sharePositionWithPoi(*other);
-         },
-         "sharePositionWithPoi refused for POI cafe of layer places: it has been removed"},
-        {"Poi::removeSharePositionWithPoi", "a removed POI",
-         [](PublicCalls& t) {
-             const auto other = t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
-             t.layer->removePoi("cafe");
-             t.poi->removeSharePositionWithPoi(*other);
-         },
-         "removeSharePositionWithPoi refused for POI cafe of layer places: it has been removed"},
-        {"Poi::shareTransformWithPoi", "a removed POI",
-         [](PublicCalls& t) {
-             const auto other = t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
-             t.layer->removePoi("cafe");
-             t.poi->shareTransformWithPoi(*other);
-         },
-         "shareTransformWithPoi refused for POI cafe of layer places: it has been removed"},
-        {"Poi::removeShareTransformWithPoi", "a removed POI",
-         [](PublicCalls& t) {
-             const auto other = t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
-             t.layer->removePoi("cafe");
-             t.poi->removeShareTransformWithPoi(*other);
-         },
-         "removeShareTransformWithPoi refused for POI cafe of layer places: it has been removed"},
         {"Poi::shareTransformWithShape", "a POI of a removed layer",
          [](PublicCalls& t) {
              t.labels->removeLabelLayer("places");
@@ -1118,8 +1099,10 @@ const std::vector<Row>& allRows() {
             all.push_back(
                 {member, "a removed POI",
                  [call](PublicCalls& t) {
+                     const auto other =
+                         t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
                      t.layer->removePoi("cafe");
-                     call(*t.poi, *t.zone);
+                     call(*t.poi, *other, *t.zone);
                  },
                  callOf(member) + " refused for POI cafe of layer places: it has been removed"});
         }
