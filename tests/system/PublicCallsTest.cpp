@@ -440,7 +440,7 @@ const std::vector<Row>& rows() {
         {"RouteManager::addRouteStyleSet", "an empty ID",
          [](PublicCalls& t) { t.map().getRouteManager()->addRouteStyleSet({}); },
          "addRouteStyleSet refused for a style set: its ID is empty"},
-        {"SpriteGuiLayer::addSpriteGui", "an empty name",
+        {"SpriteGui::create", "an empty name, then addSpriteGui",
          [](PublicCalls& t) {
              t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(SpriteGui::create(""));
          },
@@ -928,18 +928,13 @@ const std::vector<Row>& rows() {
          "showOverlay for view map: its configuration has no overlay \"nosuch\""},
 
         // Widget trees: images that are missing and names that cannot be shown.
-        {"SpriteGui::create", "an empty name, then addSpriteGui",
+        {"InfoWindow::create", "an empty name, then addInfoWindow",
          [](PublicCalls& t) {
-             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(SpriteGui::create(""));
-         },
-         "addSpriteGui refused for a sprite: its name is empty; nothing is added"},
-        {"InfoWindow::create", "a name that is not UTF-8, then addInfoWindow",
-         [](PublicCalls& t) {
-             const auto window = InfoWindow::create("\xC3");
+             const auto window = InfoWindow::create("");
              window->setPosition(kPlace);
              t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
          },
-         "addInfoWindow refused for an info window: its name stops being UTF-8 at byte 0"},
+         "addInfoWindow refused for an info window: its name is empty"},
         {"GuiImage::create", "an image component without its image, then addSpriteGui",
          [](PublicCalls& t) {
              const auto other = SpriteGui::create("other");
