@@ -9,6 +9,7 @@
 #include "bridge/controller/ViewDirectory.h"
 #include "bridge/convert/ImageConverter.h"
 #include "interface/records/Places.h"
+#include "interface/records/Texts.h"
 #include "interface/records/ViewSizes.h"
 #include "zarvo/bridge/Exceptions.h"
 #include "zarvo/bridge/Notifications.h"
@@ -217,7 +218,15 @@ void ZVController::removeView(const std::string& viewName) {
 
     // The name may belong to the view itself, which this can be the end of.
     const auto view = views->find(viewName);
-    if (std::erase(_configNames, viewName) > 0 && view) _clearView(*view);
+    if (!view) {
+        std::erase(_configNames, viewName);
+        common::log2Warn(kApiTag,
+                         "removeView refused: no view of this controller has the name %s; nothing "
+                         "is removed",
+                         openapi::texts::Shown(viewName).c_str());
+        return;
+    }
+    if (std::erase(_configNames, viewName) > 0) _clearView(*view);
     views->remove(viewName);
 }
 
@@ -266,6 +275,13 @@ void ZVController::clearDiskCache() {
 
 void ZVController::clearMemoryCache(const std::string& viewName) {
     if (!_views) return;
+    if (!_views->find(viewName)) {
+        common::log2Warn(kApiTag,
+                         "clearMemoryCache refused: no view of this controller has the name %s; "
+                         "nothing is cleared",
+                         openapi::texts::Shown(viewName).c_str());
+        return;
+    }
     _container->_mapContainer->makeGraphicsCurrent();
     _views->engineInterface().clearMemoryCache(viewName);
 }

@@ -59,6 +59,11 @@ void InfoWindowAnimator::stop() {
 }
 
 void InfoWindowAnimator::addInfoWindow(const std::shared_ptr<InfoWindow>& window) {
+    if (!window) {
+        Logger::logWarn("addInfoWindow refused for animator " + _animatorID +
+                        ": the info window is null; nothing is added");
+        return;
+    }
     addInfoWindows({window});
 }
 
@@ -66,9 +71,15 @@ void InfoWindowAnimator::addInfoWindows(const std::vector<std::shared_ptr<InfoWi
     const auto manager = managerOf(_view);
     if (!manager) return;
     std::vector<std::string> names;
-    for (const auto& window : windows) {
-        if (window) names.push_back(window->name());
+    PassedOver passedOver;
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        const auto& window = windows[index];
+        if (!passedOver.take(index,
+                             window ? std::nullopt : std::optional<std::string>("it is null"))) {
+            names.push_back(window->name());
+        }
     }
+    passedOver.tell("addInfoWindows for animator " + _animatorID, windows.size());
     manager->addInfoWindows(std::move(names), _animatorID, _view.lock()->viewName());
 }
 
@@ -218,7 +229,9 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
     if (const auto found = _animators.find(animatorID); found != _animators.end()) {
         return found->second;
     }
-    if (_view.expired() ||
+    if (Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
+                texts::FaultOfName(animatorID), "nothing is added") ||
+        _view.expired() ||
         RefusedForRemovedView(_view.lock(), "addInfoWindowAnimator", "animator " + animatorID)) {
         return nullptr;
     }
@@ -233,7 +246,11 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
 
 void GuiManager::removeInfoWindowAnimator(const std::string& animatorID) {
     const auto found = _animators.find(animatorID);
-    if (found == _animators.end()) return;
+    if (found == _animators.end()) {
+        Logger::logWarn("removeInfoWindowAnimator refused: no info window animator has the ID " +
+                        texts::Shown(animatorID) + "; nothing is removed");
+        return;
+    }
     if (_manager && isLive(_view)) _manager->removeInfoWindowAnimator(animatorID, _viewName());
     found->second->setView({});
     _animators.erase(found);

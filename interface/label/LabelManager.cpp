@@ -45,6 +45,11 @@ void LabelManager::addPoiStyle(const PoiStyle& style) {
 }
 
 void LabelManager::removePoiStyle(const std::string& styleID) {
+    if (!_link.isCut() && !_poiStyles.contains(styleID)) {
+        Logger::logWarn("removePoiStyle refused: no POI style has the ID " + texts::Shown(styleID) +
+                        "; nothing is removed");
+        return;
+    }
     _link.send(&LabelProtocol::removePoiStyle, styleID);
     _poiStyles.erase(styleID);
 }
@@ -105,9 +110,16 @@ std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char*
 }
 
 template <class Kind>
-void LabelManager::_removeLayer(const std::string& layerID) {
+void LabelManager::_removeLayer(const std::string& layerID, const char* call) {
     const auto found = _labelLayers.find(layerID);
-    if (found == _labelLayers.end() || !std::dynamic_pointer_cast<Kind>(found->second)) return;
+    if (found == _labelLayers.end() || !std::dynamic_pointer_cast<Kind>(found->second)) {
+        const char* kind = std::is_same_v<Kind, LabelLayer> ? "label layer"
+                                                            : "level-of-detail "
+                                                              "label layer";
+        Logger::logWarn(std::string(call) + " refused: no " + kind + " has the ID " +
+                        texts::Shown(layerID) + "; nothing is removed");
+        return;
+    }
     found->second->_items.dispose();
     _labelLayers.erase(found);
     if constexpr (std::is_same_v<Kind, LabelLayer>) {
@@ -136,7 +148,7 @@ std::shared_ptr<LabelLayer> LabelManager::addLabelLayer(const LabelLayerOptions&
 }
 
 void LabelManager::removeLabelLayer(const std::string& layerID) {
-    _removeLayer<LabelLayer>(layerID);
+    _removeLayer<LabelLayer>(layerID, "removeLabelLayer");
 }
 
 void LabelManager::clearAllLabelLayers() {
@@ -152,7 +164,7 @@ std::shared_ptr<LodLabelLayer> LabelManager::addLodLabelLayer(const LodLabelLaye
 }
 
 void LabelManager::removeLodLabelLayer(const std::string& layerID) {
-    _removeLayer<LodLabelLayer>(layerID);
+    _removeLayer<LodLabelLayer>(layerID, "removeLodLabelLayer");
 }
 
 void LabelManager::clearAllLodLabelLayers() {
@@ -174,7 +186,9 @@ std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& ani
         Logger::logWarn("PoiAnimator " + animatorID + " already exists.");
         return existing;
     }
-    if (RefusedForRemovedView(_link.view(), "addPoiAnimator", "animator " + animatorID)) {
+    if (Refuses("addPoiAnimator", texts::ItemNamed("animator", animatorID),
+                texts::FaultOfName(animatorID), "nothing is added") ||
+        RefusedForRemovedView(_link.view(), "addPoiAnimator", "animator " + animatorID)) {
         return nullptr;
     }
     auto animator = std::make_shared<PoiAnimator>(_link, animatorID);
@@ -186,7 +200,11 @@ std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& ani
 
 void LabelManager::removePoiAnimator(const std::string& animatorID) {
     const auto entry = _poiAnimators.extract(animatorID);
-    if (!entry) return;
+    if (!entry) {
+        Logger::logWarn("removePoiAnimator refused: no POI animator has the ID " +
+                        texts::Shown(animatorID) + "; nothing is removed");
+        return;
+    }
     _link.send(&LabelProtocol::removePoiAnimator, animatorID);
     entry.mapped()->_link.cut();
 }

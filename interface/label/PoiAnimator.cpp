@@ -2,6 +2,7 @@
 
 #include "interface/label/LabelFaults.h"
 #include "interface/label/LabelSending.h"
+#include "interface/module/Answers.h"
 #include "zarvo/openapi/label/Poi.h"
 
 namespace zarvo::openapi {
@@ -45,9 +46,18 @@ void PoiAnimator::addPois(const std::vector<std::shared_ptr<Poi>>& pois) {
     if (_isRefused("addPois")) return;
     std::vector<bridge::PoiAddress> addresses;
     addresses.reserve(pois.size());
-    for (const auto& poi : pois) {
-        if (poi && _link.leadsTo(poi->view())) addresses.push_back({poi->itemID(), poi->layerID()});
+    PassedOver passedOver;
+    for (std::size_t index = 0; index < pois.size(); ++index) {
+        const auto& poi = pois[index];
+        const auto fault =
+            !poi ? std::optional<std::string>("it is null")
+            : _link.leadsTo(poi->view())
+                ? std::nullopt
+                : std::optional("POI " + poi->itemID() + " of layer " + poi->layerID() +
+                                (poi->view() ? " is on another map view" : " has been removed"));
+        if (!passedOver.take(index, fault)) addresses.push_back({poi->itemID(), poi->layerID()});
     }
+    passedOver.tell("addPois for animator " + _animatorID, pois.size());
     _link.send(&LabelProtocol::addPois, std::move(addresses), _animatorID);
 }
 

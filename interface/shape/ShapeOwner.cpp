@@ -1,6 +1,7 @@
 #include "zarvo/openapi/shape/ShapeOwner.h"
 
 #include "interface/module/Answers.h"
+#include "interface/module/Logger.h"
 #include "interface/records/Styles.h"
 #include "interface/records/Texts.h"
 #include "interface/shape/Sending.h"
@@ -23,7 +24,9 @@ void ShapeOwner::addPolygonStyleSet(const PolygonStyleSet& styleSet) {
 std::shared_ptr<ShapeAnimator> ShapeOwner::addShapeAnimator(const std::string& animatorID,
                                                             const ShapeAnimationEffect& effect) {
     if (auto existing = getShapeAnimator(animatorID)) return existing;
-    if (RefusedForRemovedView(_link.view(), "addShapeAnimator", "animator " + animatorID)) {
+    if (Refuses("addShapeAnimator", texts::ItemNamed("animator", animatorID),
+                texts::FaultOfName(animatorID), "nothing is added") ||
+        RefusedForRemovedView(_link.view(), "addShapeAnimator", "animator " + animatorID)) {
         return nullptr;
     }
     _link.send(&ShapeProtocol::createShapeAnimator, animatorID, effect);
@@ -40,7 +43,11 @@ std::shared_ptr<ShapeAnimator> ShapeOwner::getShapeAnimator(const std::string& a
 
 void ShapeOwner::removeShapeAnimator(const std::string& animatorID) {
     const auto entry = _shapeAnimator.extract(animatorID);
-    if (!entry) return;
+    if (!entry) {
+        Logger::logWarn("removeShapeAnimator refused: no shape animator has the ID " +
+                        texts::Shown(animatorID) + "; nothing is removed");
+        return;
+    }
     entry.mapped()->_link.cut();
     _link.send(&ShapeProtocol::removeShapeAnimator, entry.key());
 }

@@ -133,6 +133,15 @@ std::optional<std::string> ShapeRegistry::_faultOfGoneLayer() const {
     return FaultOfGoneLayer(_link.view(), /*layerRemoved=*/false);
 }
 
+bool ShapeRegistry::_refusesGone(const char* call) const {
+    const auto fault = _faultOfGoneLayer();
+    if (!fault) return false;
+    Logger::logWarn(std::string(call) +
+                    (_layerID ? " refused for layer " + *_layerID : " refused on the dim screen") +
+                    ": " + *fault);
+    return true;
+}
+
 bool ShapeRegistry::_isTaken(const std::optional<std::string>& shapeID) const {
     return shapeID && _shapes.contains(*shapeID);
 }
@@ -233,11 +242,13 @@ Shapes<Shape> ShapeRegistry::_ofType(ShapeType type, const ShapeIDs& shapeIDs) c
     return shapes;
 }
 
-void ShapeRegistry::show(ShapeType type, const ShapeIDs& shapeIDs) const {
+void ShapeRegistry::show(const char* call, ShapeType type, const ShapeIDs& shapeIDs) const {
+    if (_refusesGone(call)) return;
     _link.send(&ShapeProtocol::showShapes, addressesOf(_ofType(type, shapeIDs)));
 }
 
-void ShapeRegistry::hide(ShapeType type, const ShapeIDs& shapeIDs) const {
+void ShapeRegistry::hide(const char* call, ShapeType type, const ShapeIDs& shapeIDs) const {
+    if (_refusesGone(call)) return;
     _link.send(&ShapeProtocol::hideShapes, addressesOf(_ofType(type, shapeIDs)));
 }
 

@@ -1,6 +1,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -80,7 +81,153 @@ struct Row {
     const char* value;
     std::function<void(PublicCalls&)> call;
     /// What the one warning or line of the answer says.
-    const char* answer;
+    std::string answer;
+};
+
+/// A call of a layer, of the dim screen or of an animator, named as the installed header declares
+/// it.
+template <class... Target>
+struct HandleCall {
+    const char* member;
+    std::function<void(Target&...)> call;
+};
+
+/// The name of the call in a warning: "showPolygonShapes" of "ShapeLayer::showPolygonShapes".
+std::string callOf(const char* member) {
+    const std::string_view name(member);
+    return std::string(name.substr(name.find("::") + 2));
+}
+
+// Each is tried on the layer places after its removal.
+const HandleCall<LabelLayer> kLabelLayerCalls[] = {
+    {"BasicLabelLayer::setZOrder", [](LabelLayer& layer) { layer.setZOrder(3); }},
+    {"LabelLayer::hidePois", [](LabelLayer& layer) { layer.hidePois({"cafe"}); }},
+    {"LabelLayer::showPois", [](LabelLayer& layer) { layer.showPois({"cafe"}); }},
+    {"LabelLayer::removePoi", [](LabelLayer& layer) { layer.removePoi("cafe"); }},
+    {"LabelLayer::removePois", [](LabelLayer& layer) { layer.removePois({"cafe"}); }},
+    {"LabelLayer::hideWaveTexts", [](LabelLayer& layer) { layer.hideWaveTexts({"river"}); }},
+    {"LabelLayer::showWaveTexts", [](LabelLayer& layer) { layer.showWaveTexts({"river"}); }},
+    {"LabelLayer::removeWaveText", [](LabelLayer& layer) { layer.removeWaveText("river"); }},
+    {"LabelLayer::removeWaveTexts", [](LabelLayer& layer) { layer.removeWaveTexts({"river"}); }},
+};
+
+// Each is tried on the layer lods after its removal.
+const HandleCall<LodLabelLayer> kLodLayerCalls[] = {
+    {"LodLabelLayer::hideLodPois", [](LodLabelLayer& layer) { layer.hideLodPois({"far"}); }},
+    {"LodLabelLayer::showLodPois", [](LodLabelLayer& layer) { layer.showLodPois({"far"}); }},
+    {"LodLabelLayer::removeLodPoi", [](LodLabelLayer& layer) { layer.removeLodPoi("far"); }},
+    {"LodLabelLayer::removeLodPois", [](LodLabelLayer& layer) { layer.removeLodPois({"far"}); }},
+};
+
+// Each is tried on the POI cafe after its removal.
+const HandleCall<Poi, const Poi, const Shape> kRemovedPoiCalls[] = {
+    {"BasicPoi::addBadges",
+     [](Poi& poi, const Poi&, const Shape&) { poi.addBadges({{.badgeID = "b", .image = kDot}}); }},
+    {"BasicPoi::hideBadge", [](Poi& poi, const Poi&, const Shape&) { poi.hideBadge("b"); }},
+    {"BasicPoi::hideStyleBadge",
+     [](Poi& poi, const Poi&, const Shape&) { poi.hideStyleBadge("dot"); }},
+    {"BasicPoi::removeBadge", [](Poi& poi, const Poi&, const Shape&) { poi.removeBadge("b"); }},
+    {"BasicPoi::setRank", [](Poi& poi, const Poi&, const Shape&) { poi.setRank(9); }},
+    {"BasicPoi::showBadge", [](Poi& poi, const Poi&, const Shape&) { poi.showBadge("b"); }},
+    {"Poi::removeShareTransformWithShape",
+     [](Poi& poi, const Poi&, const Shape& shape) { poi.removeShareTransformWithShape(shape); }},
+    {"Poi::sharePositionWithPoi",
+     [](Poi& poi, const Poi& other, const Shape&) { poi.sharePositionWithPoi(other); }},
+    {"Poi::removeSharePositionWithPoi",
+     [](Poi& poi, const Poi& other, const Shape&) { poi.removeSharePositionWithPoi(other); }},
+    {"Poi::shareTransformWithPoi",
+     [](Poi& poi, const Poi& other, const Shape&) { poi.shareTransformWithPoi(other); }},
+    {"Poi::removeShareTransformWithPoi",
+     [](Poi& poi, const Poi& other, const Shape&) { poi.removeShareTransformWithPoi(other); }},
+};
+
+// Each is tried on a layer that has been removed.
+const HandleCall<ShapeLayer> kShapeLayerCalls[] = {
+    {"ShapeLayer::showPolygonShapes", [](ShapeLayer& layer) { layer.showPolygonShapes({"zone"}); }},
+    {"ShapeLayer::hidePolygonShapes", [](ShapeLayer& layer) { layer.hidePolygonShapes({"zone"}); }},
+    {"ShapeLayer::removePolygonShape", [](ShapeLayer& layer) { layer.removePolygonShape("zone"); }},
+    {"ShapeLayer::removePolygonShapes",
+     [](ShapeLayer& layer) { layer.removePolygonShapes(ShapeIDs{"zone"}); }},
+    {"ShapeLayer::showMapPolygonShapes",
+     [](ShapeLayer& layer) { layer.showMapPolygonShapes({"zone"}); }},
+    {"ShapeLayer::hideMapPolygonShapes",
+     [](ShapeLayer& layer) { layer.hideMapPolygonShapes({"zone"}); }},
+    {"ShapeLayer::removeMapPolygonShape",
+     [](ShapeLayer& layer) { layer.removeMapPolygonShape("zone"); }},
+    {"ShapeLayer::removeMapPolygonShapes",
+     [](ShapeLayer& layer) { layer.removeMapPolygonShapes(ShapeIDs{"zone"}); }},
+    {"ShapeLayer::showPolylineShapes",
+     [](ShapeLayer& layer) { layer.showPolylineShapes({"zone"}); }},
+    {"ShapeLayer::hidePolylineShapes",
+     [](ShapeLayer& layer) { layer.hidePolylineShapes({"zone"}); }},
+    {"ShapeLayer::removePolylineShape",
+     [](ShapeLayer& layer) { layer.removePolylineShape("zone"); }},
+    {"ShapeLayer::removePolylineShapes",
+     [](ShapeLayer& layer) { layer.removePolylineShapes(ShapeIDs{"zone"}); }},
+    {"ShapeLayer::showMapPolylineShapes",
+     [](ShapeLayer& layer) { layer.showMapPolylineShapes({"zone"}); }},
+    {"ShapeLayer::hideMapPolylineShapes",
+     [](ShapeLayer& layer) { layer.hideMapPolylineShapes({"zone"}); }},
+    {"ShapeLayer::removeMapPolylineShape",
+     [](ShapeLayer& layer) { layer.removeMapPolylineShape("zone"); }},
+    {"ShapeLayer::removeMapPolylineShapes",
+     [](ShapeLayer& layer) { layer.removeMapPolylineShapes(ShapeIDs{"zone"}); }},
+};
+
+// Each is tried on the dim screen of a view that has been removed.
+const HandleCall<DimScreen> kDimScreenCalls[] = {
+    {"DimScreen::showHighlightPolygonShapes",
+     [](DimScreen& dim) { dim.showHighlightPolygonShapes({"nosuch"}); }},
+    {"DimScreen::hideHighlightPolygonShapes",
+     [](DimScreen& dim) { dim.hideHighlightPolygonShapes({"nosuch"}); }},
+    {"DimScreen::showHighlightMapPolygonShapes",
+     [](DimScreen& dim) { dim.showHighlightMapPolygonShapes({"nosuch"}); }},
+    {"DimScreen::hideHighlightMapPolygonShapes",
+     [](DimScreen& dim) { dim.hideHighlightMapPolygonShapes({"nosuch"}); }},
+    {"DimScreen::removeHighlightPolygonShape",
+     [](DimScreen& dim) { dim.removeHighlightPolygonShape("nosuch"); }},
+    {"DimScreen::removeHighlightPolygonShapes",
+     [](DimScreen& dim) { dim.removeHighlightPolygonShapes(ShapeIDs{"nosuch"}); }},
+    {"DimScreen::removeHighlightMapPolygonShape",
+     [](DimScreen& dim) { dim.removeHighlightMapPolygonShape("nosuch"); }},
+    {"DimScreen::removeHighlightMapPolygonShapes",
+     [](DimScreen& dim) { dim.removeHighlightMapPolygonShapes(ShapeIDs{"nosuch"}); }},
+};
+
+// Each is given the removed polygon `zone`, or a null shape of its kind.
+const HandleCall<ShapeAnimator, const std::shared_ptr<PolygonShape>> kShapeAnimatorCalls[] = {
+    {"ShapeAnimator::addPolygonShape",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>& zone) {
+         animator.addPolygonShape({zone});
+     }},
+    {"ShapeAnimator::addPolygonShapes",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>& zone) {
+         animator.addPolygonShapes({{zone}});
+     }},
+    {"ShapeAnimator::addMapPolygonShape",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addMapPolygonShape(std::shared_ptr<MapPolygonShape>{});
+     }},
+    {"ShapeAnimator::addMapPolygonShapes",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addMapPolygonShapes({std::shared_ptr<MapPolygonShape>{}});
+     }},
+    {"ShapeAnimator::addPolylineShape",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addPolylineShape(std::shared_ptr<PolylineShape>{});
+     }},
+    {"ShapeAnimator::addPolylineShapes",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addPolylineShapes({std::shared_ptr<PolylineShape>{}});
+     }},
+    {"ShapeAnimator::addMapPolylineShape",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addMapPolylineShape(std::shared_ptr<MapPolylineShape>{});
+     }},
+    {"ShapeAnimator::addMapPolylineShapes",
+     [](ShapeAnimator& animator, const std::shared_ptr<PolygonShape>&) {
+         animator.addMapPolylineShapes({std::shared_ptr<MapPolylineShape>{}});
+     }},
 };
 
 // Every public member that takes a value, each with the bad values of its kinds.
@@ -293,7 +440,7 @@ const std::vector<Row>& rows() {
         {"RouteManager::addRouteStyleSet", "an empty ID",
          [](PublicCalls& t) { t.map().getRouteManager()->addRouteStyleSet({}); },
          "addRouteStyleSet refused for a style set: its ID is empty"},
-        {"SpriteGuiLayer::addSpriteGui", "an empty name",
+        {"SpriteGui::create", "an empty name, then addSpriteGui",
          [](PublicCalls& t) {
              t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(SpriteGui::create(""));
          },
@@ -665,14 +812,336 @@ const std::vector<Row>& rows() {
              held->dimScreen()->setColor({0, 0, 0, 0.5});
          },
          "setColor of the dim screen refused on view map: the view has been removed"},
+
+        // Handles of removed POIs, wave texts and label layers, and names that name nothing.
+        {"BasicPoi::addBadges", "a badge at a NaN offset",
+         [](PublicCalls& t) {
+             t.poi->addBadges({{.badgeID = "b", .image = kDot, .offset = {kNaN, 0}}});
+         },
+         "addBadges for POI cafe of layer places leaves out a badge: badge b's offset (nan, 0) is "
+         "not "
+         "finite"},
+        {"BasicPoi::changeStyle", "a style that names nothing",
+         [](PublicCalls& t) { t.poi->changeStyle("nosuch"); },
+         "changeStyle refused for POI cafe of layer places"},
+        {"Label::changeStyle", "a POI of a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             static_cast<Label&>(*t.poi).changeStyle("pin");
+         },
+         "changeStyle refused for POI cafe of layer places: its layer has been removed"},
+        {"BasicPoi::hideBadges", "a POI of a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.poi->hideBadges({"b"});
+         },
+         "hideBadges refused for POI cafe of layer places: its layer has been removed"},
+        {"BasicPoi::showBadges", "a POI of a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.poi->showBadges({"b"});
+         },
+         "showBadges refused for POI cafe of layer places: its layer has been removed"},
+        {"BasicPoi::showStyleBadge", "an ID that the style lacks",
+         [](PublicCalls& t) { t.poi->showStyleBadge("nosuch"); },
+         "showStyleBadge refused for POI cafe of layer places"},
+        {"WaveText::changeStyle", "a style that names nothing",
+         [](PublicCalls& t) {
+             const auto wave = t.layer->addWaveText(
+                 {.itemID = "river", .text = "river", .points = {kPlace, kNear}});
+             ASSERT_TRUE(wave);
+             wave->changeStyle("nosuch");
+         },
+         "changeStyle refused for wave text river of layer places"},
+        {"Poi::shareTransformWithShape", "a POI of a removed layer",
+         [](PublicCalls& t) {
+             t.labels->removeLabelLayer("places");
+             t.poi->shareTransformWithShape(*t.zone);
+         },
+         "shareTransformWithShape refused for POI cafe of layer places: its layer has been "
+         "removed"},
+        {"TrackingManager::startTrackingPoi", "a removed POI",
+         [](PublicCalls& t) {
+             t.layer->removePoi("cafe");
+             t.map().getTrackingManager()->startTrackingPoi(*t.poi);
+         },
+         "startTrackingPoi refused"},
+        {"PoiAnimator::addPoi", "a removed POI",
+         [](PublicCalls& t) {
+             const auto animator = t.labels->addPoiAnimator("bounce", {});
+             ASSERT_TRUE(animator);
+             t.layer->removePoi("cafe");
+             animator->addPoi(*t.poi);
+         },
+         "addPoi refused"},
+        {"LabelManager::addPoiAnimator", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.labels->addPoiAnimator("", {})); },
+         "addPoiAnimator refused for an animator: its ID is empty; nothing is added"},
+        {"LabelManager::removePoiAnimator", "an ID that names nothing",
+         [](PublicCalls& t) { t.labels->removePoiAnimator("nosuch"); },
+         "removePoiAnimator refused: no POI animator has the ID \"nosuch\"; nothing is removed"},
+        {"LabelManager::removeLabelLayer", "an ID that names nothing",
+         [](PublicCalls& t) { t.labels->removeLabelLayer("nosuch"); },
+         "removeLabelLayer refused: no label layer has the ID \"nosuch\"; nothing is removed"},
+        {"LabelManager::removeLodLabelLayer", "an ID that names nothing",
+         [](PublicCalls& t) { t.labels->removeLodLabelLayer("nosuch"); },
+         "removeLodLabelLayer refused: no level-of-detail label layer has the ID \"nosuch\""},
+        {"LabelManager::removePoiStyle", "an ID that names nothing",
+         [](PublicCalls& t) { t.labels->removePoiStyle("nosuch"); },
+         "removePoiStyle refused: no POI style has the ID \"nosuch\"; nothing is removed"},
+
+        // Handles of removed shapes, routes and their layers, and names that name nothing.
+        {"RouteLayer::showRoutes", "a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.routes->showRoutes({t.route->routeID()});
+         },
+         "showRoutes refused for layer trips: the layer has been removed"},
+        {"RouteLayer::hideRoutes", "a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.routes->hideRoutes({t.route->routeID()});
+         },
+         "hideRoutes refused for layer trips: the layer has been removed"},
+        {"RouteLayer::removeRoutes", "a removed layer",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->removeRouteLayer("trips");
+             t.routes->removeRoutes({t.route->routeID()});
+         },
+         "removeRoutes refused for layer trips: the layer has been removed"},
+        {"ShapeOwner::addShapeAnimator", "an empty ID",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().getShapeManager()->addShapeAnimator("", {})); },
+         "addShapeAnimator refused for an animator: its ID is empty; nothing is added"},
+        {"ShapeOwner::removeShapeAnimator", "an ID that names nothing",
+         [](PublicCalls& t) { t.map().getShapeManager()->removeShapeAnimator("nosuch"); },
+         "removeShapeAnimator refused: no shape animator has the ID \"nosuch\""},
+        {"GuiManager::addInfoWindowAnimator", "an empty ID",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.map().getGuiManager()->addInfoWindowAnimator("", {}));
+         },
+         "addInfoWindowAnimator refused for an animator: its ID is empty"},
+        {"GuiManager::removeInfoWindowAnimator", "an ID that names nothing",
+         [](PublicCalls& t) { t.map().getGuiManager()->removeInfoWindowAnimator("nosuch"); },
+         "removeInfoWindowAnimator refused: no info window animator has the ID \"nosuch\""},
+        {"ZarvoMap::showOverlay", "a name that names nothing",
+         [](PublicCalls& t) { t.map().showOverlay("nosuch"); },
+         "showOverlay for view map: its configuration has no overlay \"nosuch\""},
+
+        // Widget trees: images that are missing and names that cannot be shown.
+        {"InfoWindow::create", "an empty name, then addInfoWindow",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("");
+             window->setPosition(kPlace);
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow refused for an info window: its name is empty"},
+        {"GuiImage::create", "an image component without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             other->addChild(GuiImage::create("icon"));
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component icon has no image, so an empty placeholder "
+         "stands in"},
+        {"GuiImage::setImage", "no image, then updateGui",
+         [](PublicCalls& t) {
+             const auto icon = GuiImage::create("icon");
+             icon->setImage(kDot);
+             t.sprite->addChild(icon);
+             t.sprite->updateGui();
+             icon->setImage(std::nullopt);
+             t.sprite->updateGui();
+         },
+         "updateGui for sprite mark: its component icon has no image"},
+        {"GuiButton::create", "a button without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             other->addChild(GuiButton::create("press"));
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component press has no image"},
+        {"GuiImage::setChild", "a child without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto frame = GuiImage::create("frame");
+             frame->setImage(kDot);
+             frame->setChild(GuiImage::create("inner"));
+             other->addChild(frame);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component inner has no image"},
+        {"GuiAnimatedImage::setChild", "a child without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto spin = GuiAnimatedImage::create("spin");
+             spin->addImages({*kDot});
+             spin->setChild(GuiImage::create("inner"));
+             other->addChild(spin);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component inner has no image"},
+        {"SpriteGui::addChild", "a text that is not UTF-8, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto words = GuiText::create("words");
+             words->addText("\xFF", {});
+             other->addChild(words);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component words's text 0 stops being UTF-8"},
+        {"GuiComponentGroup::addChild", "a child without its image, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto list = GuiLayout::create("list");
+             list->addChild(GuiImage::create("icon"));
+             other->addChild(list);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component icon has no image"},
+        {"GuiLayout::setSplitLineColor", "a NaN colour, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto list = GuiLayout::create("list");
+             list->setSplitLineColor({kNaN, 0, 0, 1});
+             other->addChild(list);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component list's split line colour"},
+        {"InfoWindow::setBody", "a body without its image, then addInfoWindow",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("bubble");
+             window->setPosition(kPlace);
+             window->setBody(GuiImage::create("body"));
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow for info window bubble: its component body has no image"},
+        {"InfoWindow::setTail", "a tail without its image, then addInfoWindow",
+         [](PublicCalls& t) {
+             const auto window = InfoWindow::create("bubble");
+             window->setPosition(kPlace);
+             const auto body = GuiImage::create("body");
+             body->setImage(kDot);
+             window->setBody(body);
+             window->setTail(GuiImage::create("tail"));
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(window);
+         },
+         "addInfoWindow for info window bubble: its component tail has no image"},
+
+        {"PoiAnimator::addPois", "a removed POI",
+         [](PublicCalls& t) {
+             const auto animator = t.labels->addPoiAnimator("bounce", {});
+             ASSERT_TRUE(animator);
+             t.layer->removePoi("cafe");
+             animator->addPois({t.poi});
+         },
+         "addPois for animator bounce: 1 of 1 entries passed over, the rest added; entry 0: POI "
+         "cafe of layer places has been removed"},
+        {"ZVController::clearMemoryCache", "a name that names nothing",
+         [](PublicCalls& t) { t.controller().clearMemoryCache("nosuch"); },
+         "clearMemoryCache refused: no view of this controller has the name \"nosuch\"; nothing "
+         "is cleared"},
+        {"InfoWindowAnimator::addInfoWindow", "a null window",
+         [](PublicCalls& t) {
+             const auto animator = t.map().getGuiManager()->addInfoWindowAnimator("pop", {});
+             ASSERT_TRUE(animator);
+             animator->addInfoWindow(nullptr);
+         },
+         "addInfoWindow refused for animator pop: the info window is null; nothing is added"},
+        {"InfoWindowAnimator::addInfoWindows", "a null window among good ones",
+         [](PublicCalls& t) {
+             const auto animator = t.map().getGuiManager()->addInfoWindowAnimator("pop", {});
+             ASSERT_TRUE(animator);
+             animator->addInfoWindows({t.window, nullptr});
+         },
+         "addInfoWindows for animator pop: 1 of 2 entries passed over, the rest added; entry 1: it "
+         "is null"},
+        {"ZarvoMap::hideOverlay", "a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             held->hideOverlay("roads");
+         },
+         "hideOverlay refused on view map: the view has been removed"},
+        {"ZVController::removeView", "a name that names nothing",
+         [](PublicCalls& t) { t.controller().removeView("nosuch"); },
+         "removeView refused: no view of this controller has the name \"nosuch\"; nothing is "
+         "removed"},
     };
     return kRows;
+}
+
+/// The table's rows, with those of the calls above, each tried on its removed handle.
+const std::vector<Row>& allRows() {
+    static const std::vector<Row> kAll = [] {
+        std::vector<Row> all = rows();
+        for (const auto& [member, call] : kLabelLayerCalls) {
+            all.push_back(
+                {member, "a removed layer",
+                 [call](PublicCalls& t) {
+                     t.labels->removeLabelLayer("places");
+                     call(*t.layer);
+                 },
+                 callOf(member) + " refused for layer places: the layer has been removed"});
+        }
+        for (const auto& [member, call] : kLodLayerCalls) {
+            all.push_back({member, "a removed layer",
+                           [call](PublicCalls& t) {
+                               t.labels->removeLodLabelLayer("lods");
+                               call(*t.lods);
+                           },
+                           callOf(member) + " refused for layer lods: the layer has been removed"});
+        }
+        for (const auto& [member, call] : kRemovedPoiCalls) {
+            all.push_back(
+                {member, "a removed POI",
+                 [call](PublicCalls& t) {
+                     const auto other =
+                         t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
+                     t.layer->removePoi("cafe");
+                     call(*t.poi, *other, *t.zone);
+                 },
+                 callOf(member) + " refused for POI cafe of layer places: it has been removed"});
+        }
+        for (const auto& [member, call] : kShapeLayerCalls) {
+            all.push_back(
+                {member, "a removed layer",
+                 [call](PublicCalls& t) {
+                     t.map().getShapeManager()->removeShapeLayer("zones");
+                     call(*t.shapes);
+                 },
+                 callOf(member) + " refused for layer zones: the layer has been removed"});
+        }
+        for (const auto& [member, call] : kDimScreenCalls) {
+            all.push_back(
+                {member, "a removed view",
+                 [call](PublicCalls& t) {
+                     const auto held = t.removedMap();
+                     call(*held->dimScreen());
+                 },
+                 callOf(member) + " refused on the dim screen: its view map has been removed"});
+        }
+        for (const auto& [member, call] : kShapeAnimatorCalls) {
+            const bool polygon = callOf(member).starts_with("addPolygonShape");
+            all.push_back(
+                {member, polygon ? "a removed shape" : "a null shape",
+                 [call](PublicCalls& t) {
+                     const auto animator = t.map().getShapeManager()->addShapeAnimator("fade", {});
+                     ASSERT_TRUE(animator);
+                     t.shapes->removePolygonShape("zone");
+                     call(*animator, t.zone);
+                 },
+                 callOf(member) +
+                     " for animator fade: 1 of 1 entries passed over, the rest added; entry 0: " +
+                     (polygon ? "shape zone or its layer has been removed" : "it is null")});
+        }
+        return all;
+    }();
+    return kAll;
 }
 
 class PublicCall : public PublicCalls, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(PublicCall, AnswersItsBadValueWithOneLineThatNamesTheCall) {
-    const Row& row = rows().at(GetParam());
+    const Row& row = allRows().at(GetParam());
     SCOPED_TRACE(std::string(row.member) + " with " + row.value);
     const LogCapture log;
     row.call(*this);
@@ -685,9 +1154,9 @@ TEST_P(PublicCall, AnswersItsBadValueWithOneLineThatNamesTheCall) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PublicCall, testing::Range<std::size_t>(0, rows().size()),
+INSTANTIATE_TEST_SUITE_P(Table, PublicCall, testing::Range<std::size_t>(0, allRows().size()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
-                             std::string name = rows().at(info.param).member;
+                             std::string name = allRows().at(info.param).member;
                              std::erase(name, ':');
                              return name + "_" + std::to_string(info.param);
                          });

@@ -237,7 +237,8 @@ TEST_F(PoiSending, RefusedAndUnknownIDsSendNothingOrOnlyWhatIsKnown) {
          {}},
         {"removing a layer of the other kind",
          [&](int&) { labels().removeLodLabelLayer("places"); },
-         {},
+         {"[W][API] removeLodLabelLayer refused: no level-of-detail label layer has the ID "
+          "\"places\"; nothing is removed"},
          {}},
         {"removing POIs, one of them named twice",
          [&](int&) {

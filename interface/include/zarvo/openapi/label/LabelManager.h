@@ -74,7 +74,7 @@ private:
     ZARVO_LIBRARY_ONLY std::shared_ptr<Kind> _addLayer(const Options& option, const char* kindName,
                                                        const char* operation);
     template <class Kind>
-    ZARVO_LIBRARY_ONLY void _removeLayer(const std::string& layerID);
+    ZARVO_LIBRARY_ONLY void _removeLayer(const std::string& layerID, const char* call);
     template <class Kind>
     ZARVO_LIBRARY_ONLY void _clearLayers();
 

@@ -61,17 +61,19 @@ public:
     }
     void removeHighlightMapPolygonShape(const std::string& shapeID,
                                         std::function<void()> callback = {}) {
-        _shapes.remove<MapPolygonShape>(shapeID, std::move(callback));
+        _shapes.remove<MapPolygonShape>("removeHighlightMapPolygonShape", shapeID,
+                                        std::move(callback));
     }
     void removeHighlightMapPolygonShapes(const ShapeIDs& shapeIDs,
                                          std::function<void()> callback = {}) {
-        _shapes.remove<MapPolygonShape>(shapeIDs, std::move(callback));
+        _shapes.remove<MapPolygonShape>("removeHighlightMapPolygonShapes", shapeIDs,
+                                        std::move(callback));
     }
     void showHighlightMapPolygonShapes(const ShapeIDs& shapeIDs) {
-        _shapes.show(MapPolygonShape::kType, shapeIDs);
+        _shapes.show("showHighlightMapPolygonShapes", MapPolygonShape::kType, shapeIDs);
     }
     void hideHighlightMapPolygonShapes(const ShapeIDs& shapeIDs) {
-        _shapes.hide(MapPolygonShape::kType, shapeIDs);
+        _shapes.hide("hideHighlightMapPolygonShapes", MapPolygonShape::kType, shapeIDs);
     }
 
     // Cut-outs of offsets.
@@ -96,17 +98,17 @@ public:
     }
     void removeHighlightPolygonShape(const std::string& shapeID,
                                      std::function<void()> callback = {}) {
-        _shapes.remove<PolygonShape>(shapeID, std::move(callback));
+        _shapes.remove<PolygonShape>("removeHighlightPolygonShape", shapeID, std::move(callback));
     }
     void removeHighlightPolygonShapes(const ShapeIDs& shapeIDs,
                                       std::function<void()> callback = {}) {
-        _shapes.remove<PolygonShape>(shapeIDs, std::move(callback));
+        _shapes.remove<PolygonShape>("removeHighlightPolygonShapes", shapeIDs, std::move(callback));
     }
     void showHighlightPolygonShapes(const ShapeIDs& shapeIDs) {
-        _shapes.show(PolygonShape::kType, shapeIDs);
+        _shapes.show("showHighlightPolygonShapes", PolygonShape::kType, shapeIDs);
     }
     void hideHighlightPolygonShapes(const ShapeIDs& shapeIDs) {
-        _shapes.hide(PolygonShape::kType, shapeIDs);
+        _shapes.hide("hideHighlightPolygonShapes", PolygonShape::kType, shapeIDs);
     }
 
 private:

@@ -41,22 +41,28 @@ public:
     // layers. Anything else is passed over.
 
     void addPolygonShape(const std::shared_ptr<PolygonShape>& shape) {
-        _add(Shapes<PolygonShape>{shape});
+        _add("addPolygonShape", Shapes<PolygonShape>{shape});
     }
     void addMapPolygonShape(const std::shared_ptr<MapPolygonShape>& shape) {
-        _add(Shapes<MapPolygonShape>{shape});
+        _add("addMapPolygonShape", Shapes<MapPolygonShape>{shape});
     }
     void addPolylineShape(const std::shared_ptr<PolylineShape>& shape) {
-        _add(Shapes<PolylineShape>{shape});
+        _add("addPolylineShape", Shapes<PolylineShape>{shape});
     }
     void addMapPolylineShape(const std::shared_ptr<MapPolylineShape>& shape) {
-        _add(Shapes<MapPolylineShape>{shape});
+        _add("addMapPolylineShape", Shapes<MapPolylineShape>{shape});
     }
 
-    void addPolygonShapes(const Shapes<PolygonShape>& shapes) { _add(shapes); }
-    void addMapPolygonShapes(const Shapes<MapPolygonShape>& shapes) { _add(shapes); }
-    void addPolylineShapes(const Shapes<PolylineShape>& shapes) { _add(shapes); }
-    void addMapPolylineShapes(const Shapes<MapPolylineShape>& shapes) { _add(shapes); }
+    void addPolygonShapes(const Shapes<PolygonShape>& shapes) { _add("addPolygonShapes", shapes); }
+    void addMapPolygonShapes(const Shapes<MapPolygonShape>& shapes) {
+        _add("addMapPolygonShapes", shapes);
+    }
+    void addPolylineShapes(const Shapes<PolylineShape>& shapes) {
+        _add("addPolylineShapes", shapes);
+    }
+    void addMapPolylineShapes(const Shapes<MapPolylineShape>& shapes) {
+        _add("addMapPolylineShapes", shapes);
+    }
 
     /// The shapes stay on the map.
     void clearAllShapes();
@@ -68,7 +74,7 @@ private:
         : _link(std::move(link)), _animatorID(std::move(animatorID)), _hideAtStop(hideAtStop) {}
 
     template <class S>
-    void _add(const Shapes<S>& shapes);
+    void _add(const char* call, const Shapes<S>& shapes);
 
     ShapeLink _link;
     std::string _animatorID;

@@ -68,16 +68,16 @@ public:
         return _shapes.getAll<MapPolygonShape>();
     }
     void removeMapPolygonShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<MapPolygonShape>(shapeID, std::move(callback));
+        _shapes.remove<MapPolygonShape>("removeMapPolygonShape", shapeID, std::move(callback));
     }
     void removeMapPolygonShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
-        _shapes.remove<MapPolygonShape>(shapeIDs, std::move(callback));
+        _shapes.remove<MapPolygonShape>("removeMapPolygonShapes", shapeIDs, std::move(callback));
     }
     void showMapPolygonShapes(const ShapeIDs& shapeIDs) {
-        _shapes.show(MapPolygonShape::kType, shapeIDs);
+        _shapes.show("showMapPolygonShapes", MapPolygonShape::kType, shapeIDs);
     }
     void hideMapPolygonShapes(const ShapeIDs& shapeIDs) {
-        _shapes.hide(MapPolygonShape::kType, shapeIDs);
+        _shapes.hide("hideMapPolygonShapes", MapPolygonShape::kType, shapeIDs);
     }
 
     // Polygons of offsets.
@@ -100,16 +100,16 @@ public:
         return _shapes.getAll<PolygonShape>();
     }
     void removePolygonShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<PolygonShape>(shapeID, std::move(callback));
+        _shapes.remove<PolygonShape>("removePolygonShape", shapeID, std::move(callback));
     }
     void removePolygonShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
-        _shapes.remove<PolygonShape>(shapeIDs, std::move(callback));
+        _shapes.remove<PolygonShape>("removePolygonShapes", shapeIDs, std::move(callback));
     }
     void showPolygonShapes(const ShapeIDs& shapeIDs) {
-        _shapes.show(PolygonShape::kType, shapeIDs);
+        _shapes.show("showPolygonShapes", PolygonShape::kType, shapeIDs);
     }
     void hidePolygonShapes(const ShapeIDs& shapeIDs) {
-        _shapes.hide(PolygonShape::kType, shapeIDs);
+        _shapes.hide("hidePolygonShapes", PolygonShape::kType, shapeIDs);
     }
 
     // Polylines of places.
@@ -134,16 +134,16 @@ public:
         return _shapes.getAll<MapPolylineShape>();
     }
     void removeMapPolylineShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<MapPolylineShape>(shapeID, std::move(callback));
+        _shapes.remove<MapPolylineShape>("removeMapPolylineShape", shapeID, std::move(callback));
     }
     void removeMapPolylineShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
-        _shapes.remove<MapPolylineShape>(shapeIDs, std::move(callback));
+        _shapes.remove<MapPolylineShape>("removeMapPolylineShapes", shapeIDs, std::move(callback));
     }
     void showMapPolylineShapes(const ShapeIDs& shapeIDs) {
-        _shapes.show(MapPolylineShape::kType, shapeIDs);
+        _shapes.show("showMapPolylineShapes", MapPolylineShape::kType, shapeIDs);
     }
     void hideMapPolylineShapes(const ShapeIDs& shapeIDs) {
-        _shapes.hide(MapPolylineShape::kType, shapeIDs);
+        _shapes.hide("hideMapPolylineShapes", MapPolylineShape::kType, shapeIDs);
     }
 
     // Polylines of offsets.
@@ -167,16 +167,16 @@ public:
         return _shapes.getAll<PolylineShape>();
     }
     void removePolylineShape(const std::string& shapeID, std::function<void()> callback = {}) {
-        _shapes.remove<PolylineShape>(shapeID, std::move(callback));
+        _shapes.remove<PolylineShape>("removePolylineShape", shapeID, std::move(callback));
     }
     void removePolylineShapes(const ShapeIDs& shapeIDs, std::function<void()> callback = {}) {
-        _shapes.remove<PolylineShape>(shapeIDs, std::move(callback));
+        _shapes.remove<PolylineShape>("removePolylineShapes", shapeIDs, std::move(callback));
     }
     void showPolylineShapes(const ShapeIDs& shapeIDs) {
-        _shapes.show(PolylineShape::kType, shapeIDs);
+        _shapes.show("showPolylineShapes", PolylineShape::kType, shapeIDs);
     }
     void hidePolylineShapes(const ShapeIDs& shapeIDs) {
-        _shapes.hide(PolylineShape::kType, shapeIDs);
+        _shapes.hide("hidePolylineShapes", PolylineShape::kType, shapeIDs);
     }
 
 private:

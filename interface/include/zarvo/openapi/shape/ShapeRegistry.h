@@ -63,15 +63,20 @@ public:
         return shapes;
     }
 
+    // `call` names the layer's operation, for the warning that refuses it once the layer or its
+    // view has been removed.
+
     /// Nothing at all for an ID that no shape of that class has.
     template <class S>
-    void remove(const std::string& shapeID, std::function<void()> callback) {
+    void remove(const char* call, const std::string& shapeID, std::function<void()> callback) {
+        if (_refusesGone(call)) return;
         if (auto shape = get<S>(shapeID)) _remove({std::move(shape)}, std::move(callback));
     }
 
     /// Tells the engine even if none of them is known. An ID given twice is removed once.
     template <class S>
-    void remove(const ShapeIDs& shapeIDs, std::function<void()> callback) {
+    void remove(const char* call, const ShapeIDs& shapeIDs, std::function<void()> callback) {
+        if (_refusesGone(call)) return;
         Shapes<Shape> shapes;
         for (const std::string& shapeID : shapeIDs) {
             auto shape = get<S>(shapeID);
@@ -82,8 +87,8 @@ public:
         _remove(shapes, std::move(callback));
     }
 
-    void show(ShapeType type, const ShapeIDs& shapeIDs) const;
-    void hide(ShapeType type, const ShapeIDs& shapeIDs) const;
+    void show(const char* call, ShapeType type, const ShapeIDs& shapeIDs) const;
+    void hide(const char* call, ShapeType type, const ShapeIDs& shapeIDs) const;
 
     /// Removes every shape.
     void clear();
@@ -109,6 +114,7 @@ private:
     [[nodiscard]] std::string _batchOf() const;
     /// Why nothing can be added any more: the layer or its view has been removed.
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
+    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _refusesGone(const char* call) const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] Shapes<Shape> _ofType(ShapeType type,
                                                            const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);
