@@ -71,6 +71,30 @@ inline std::optional<std::string> FaultOfColours(
     return fault;
 }
 
+/// Why the trees cannot be laid out, as "its component list's left padding, -3, is negative": the
+/// first padding or split line width below 0. Nothing when none is.
+inline std::optional<std::string> FaultOfLengths(
+    const std::vector<const GuiComponentBase*>& trees) {
+    std::optional<std::string> fault;
+    const auto check = [&fault](std::int64_t length, const std::string& name) {
+        if (!fault && length < 0) fault = name + ", " + std::to_string(length) + ", is negative";
+    };
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            const std::string name = "its component " + component.componentId() + "'s ";
+            const GuiPadding padding = component.padding();
+            check(padding.left, name + "left padding");
+            check(padding.right, name + "right padding");
+            check(padding.top, name + "top padding");
+            check(padding.bottom, name + "bottom padding");
+            if (const auto* layout = dynamic_cast<const GuiLayout*>(&component)) {
+                check(layout->splitLineWidth(), name + "split line width");
+            }
+        });
+    }
+    return fault;
+}
+
 /// The images of the trees that have no picture, as "its component icon has no image" or "its
 /// components icon and frame have no image"; nothing when every one has its picture.
 inline std::optional<std::string> FaultOfImages(const std::vector<const GuiComponentBase*>& trees) {
@@ -144,13 +168,15 @@ inline std::string NameOf(const InfoWindow& window) {
 }
 
 /// Whether `operation` must refuse the widget, named as "sprite clock", because a text of its trees
-/// is not UTF-8 or a colour not finite; if so it has warned, ending with `outcome`. Images without
+/// is not UTF-8, a colour not finite or a padding or
+/// line width negative; if so it has warned, ending with `outcome`. Images without
 /// a picture only get a warning: the placeholder stands in for each. An integer wider than the
 /// engine keeps is held at the nearer end of its range, with one line.
 inline bool Refuses(const char* operation, const std::string& widget,
                     const std::vector<const GuiComponentBase*>& trees, const char* outcome) {
     auto fault = FaultOfTexts(trees);
     if (!fault) fault = FaultOfColours(trees);
+    if (!fault) fault = FaultOfLengths(trees);
     if (fault) {
         Logger::logWarn(std::string(operation) + " refused for " + widget + ": " + *fault + "; " +
                         outcome);

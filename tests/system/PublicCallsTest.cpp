@@ -998,6 +998,90 @@ const std::vector<Row>& rows() {
              t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
          },
          "addSpriteGui for sprite other: its component icon has no image"},
+
+        // Widget trees: sizes and lengths the engine cannot take as they stand.
+        {"GuiImage::setImageSize", "a width above 32 bits, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto icon = GuiImage::create("icon");
+             icon->setImage(kDot);
+             icon->setImageSize({.width = 4294967296, .height = 2});
+             other->addChild(icon);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component icon's image width, 4294967296, lies above "
+         "the most it takes, 4294967295, and stands for it"},
+        {"GuiAnimatedImage::setImageSize", "a height above 32 bits, then updateGui",
+         [](PublicCalls& t) {
+             const auto spin = GuiAnimatedImage::create("spin");
+             spin->addImages({*kDot});
+             spin->setImageSize({.width = 2, .height = 4294967297});
+             t.sprite->addChild(spin);
+             t.sprite->updateGui();
+         },
+         "updateGui for sprite mark: its component spin's image height, 4294967297, lies above the "
+         "most it takes, 4294967295, and stands for it"},
+        {"GuiButton::setPressedImageSize", "a width above 32 bits, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto press = GuiButton::create("press");
+             press->setImage(kDot);
+             press->setPressedImage(kDot);
+             press->setPressedImageSize({.width = 4294967296, .height = 2});
+             other->addChild(press);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component press's pressed image width, 4294967296, "
+         "lies above the most it takes, 4294967295, and stands for it"},
+        {"GuiImage::setImageStretch", "an inset above 31 bits, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto icon = GuiImage::create("icon");
+             icon->setImage(kDot);
+             icon->setImageStretch({.top = 2147483648});
+             other->addChild(icon);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component icon's stretch inset, 2147483648, lies "
+         "above the most it takes, 2147483647, and stands for it"},
+        {"GuiLayout::setSplitLineWidth", "a width above 31 bits, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto list = GuiLayout::create("list");
+             list->setSplitLineWidth(2147483648);
+             other->addChild(list);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component list's split line width, 2147483648, lies "
+         "above the most it takes, 2147483647, and stands for it"},
+        {"GuiLayout::setSplitLineWidth", "a negative width, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto list = GuiLayout::create("list");
+             list->setSplitLineWidth(-1);
+             other->addChild(list);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component list's split line width, -1, is "
+         "negative; nothing is added"},
+        {"SpriteGui::setSplitLineWidth", "a negative width, then updateGui",
+         [](PublicCalls& t) {
+             t.sprite->setSplitLineWidth(-2);
+             t.sprite->updateGui();
+         },
+         "updateGui refused for sprite mark: its component main's split line width, -2, is "
+         "negative"},
+        {"GuiComponentBase::setPadding", "a negative padding, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             const auto icon = GuiImage::create("icon");
+             icon->setImage(kDot);
+             icon->setPadding({.top = -3});
+             other->addChild(icon);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: its component icon's top padding, -3, is "
+         "negative; nothing is added"},
         {"GuiLayout::setSplitLineColor", "a NaN colour, then addSpriteGui",
          [](PublicCalls& t) {
              const auto other = SpriteGui::create("other");
