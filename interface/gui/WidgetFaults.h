@@ -151,6 +151,21 @@ inline std::optional<std::string> CapOfIntegers(const std::vector<const GuiCompo
     return cap;
 }
 
+/// The animations of the trees that have no frame, as "its component spin has no images to show";
+/// nothing when every one has a frame.
+inline std::optional<std::string> FaultOfFrames(const std::vector<const GuiComponentBase*>& trees) {
+    std::optional<std::string> fault;
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            const auto* frames = dynamic_cast<const GuiAnimatedImage*>(&component);
+            if (!fault && frames && frames->images().empty()) {
+                fault = "its component " + component.componentId() + " has no images to show";
+            }
+        });
+    }
+    return fault;
+}
+
 /// The trees that the bridge reads of the widget.
 inline std::vector<const GuiComponentBase*> TreesOf(const SpriteGui& sprite) {
     return {sprite.main().get()};
@@ -170,7 +185,8 @@ inline std::string NameOf(const InfoWindow& window) {
 /// Whether `operation` must refuse the widget, named as "sprite clock", because a text of its trees
 /// is not UTF-8, a colour not finite or a padding or
 /// line width negative; if so it has warned, ending with `outcome`. Images without
-/// a picture only get a warning: the placeholder stands in for each. An integer wider than the
+/// a picture only get a warning: the placeholder stands in for each; so do animations without
+/// frames. An integer wider than the
 /// engine keeps is held at the nearer end of its range, with one line.
 inline bool Refuses(const char* operation, const std::string& widget,
                     const std::vector<const GuiComponentBase*>& trees, const char* outcome) {
@@ -188,6 +204,9 @@ inline bool Refuses(const char* operation, const std::string& widget,
     if (const auto fault = FaultOfImages(trees)) {
         Logger::logWarn(std::string(operation) + " for " + widget + ": " + *fault +
                         ", so an empty placeholder stands in");
+    }
+    if (const auto fault = FaultOfFrames(trees)) {
+        Logger::logWarn(std::string(operation) + " for " + widget + ": " + *fault);
     }
     return false;
 }

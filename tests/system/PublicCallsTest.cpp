@@ -999,6 +999,22 @@ const std::vector<Row>& rows() {
          },
          "addSpriteGui for sprite other: its component icon has no image"},
 
+        {"GuiAnimatedImage::create", "an animation without images, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             other->addChild(GuiAnimatedImage::create("spin"));
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui for sprite other: its component spin has no images to show"},
+        {"GuiAnimatedImage::addImages", "an empty list, then updateGui",
+         [](PublicCalls& t) {
+             const auto spin = GuiAnimatedImage::create("spin");
+             spin->addImages({});
+             t.sprite->addChild(spin);
+             t.sprite->updateGui();
+         },
+         "updateGui for sprite mark: its component spin has no images to show"},
+
         // Widget trees: sizes and lengths the engine cannot take as they stand.
         {"GuiImage::setImageSize", "a width above 32 bits, then addSpriteGui",
          [](PublicCalls& t) {
