@@ -8,10 +8,26 @@
 #include "interface/records/Angles.h"
 #include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
+#include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/view/ZarvoMap.h"
 
 namespace zarvo::openapi {
+
+void GuiComponentGroup::removeChild(const std::string& componentId) {
+    const auto found = _children.find(componentId);
+    if (found == _children.end()) {
+        Logger::logWarn(
+            "removeChild refused " + texts::ItemNamed("component", this->componentId()) +
+            ": no child of it has the ID " + texts::Shown(componentId) + "; nothing is removed");
+        return;
+    }
+    const auto component = found->second;
+    _children.erase(found);
+    std::erase(_childrenArray, component);
+    component->setRootGui({});
+}
+
 namespace {
 
 /// Whether the map can show the window there; logs why not.

@@ -28,6 +28,18 @@ void ForEachComponent(const GuiComponentBase* component, const Visit& visit) {
     }
 }
 
+/// Why a component of the trees cannot be named, as "a component's ID is empty": the first ID that
+/// is empty or not UTF-8, which no event or lookup could name. Nothing when every one can.
+inline std::optional<std::string> FaultOfIds(const std::vector<const GuiComponentBase*>& trees) {
+    std::optional<std::string> fault;
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            if (!fault) fault = texts::FaultOfName(component.componentId(), "a component's ID");
+        });
+    }
+    return fault;
+}
+
 /// Why the trees cannot be drawn, as "its component title's text 1 stops being UTF-8 at byte 2":
 /// the first line of text that is not UTF-8. Nothing when every line is.
 inline std::optional<std::string> FaultOfTexts(const std::vector<const GuiComponentBase*>& trees) {
@@ -182,7 +194,8 @@ inline std::string NameOf(const InfoWindow& window) {
     return "info window " + window.name();
 }
 
-/// Whether `operation` must refuse the widget, named as "sprite clock", because a text of its trees
+/// Whether `operation` must refuse the widget, named as "sprite clock", because a component ID is
+/// empty or not UTF-8, a text of its trees
 /// is not UTF-8, a colour not finite or a padding or
 /// line width negative; if so it has warned, ending with `outcome`. Images without
 /// a picture only get a warning: the placeholder stands in for each; so do animations without
@@ -190,7 +203,9 @@ inline std::string NameOf(const InfoWindow& window) {
 /// engine keeps is held at the nearer end of its range, with one line.
 inline bool Refuses(const char* operation, const std::string& widget,
                     const std::vector<const GuiComponentBase*>& trees, const char* outcome) {
-    auto fault = FaultOfTexts(trees);
+    // The others name components by their IDs, which must be shown first.
+    auto fault = FaultOfIds(trees);
+    if (!fault) fault = FaultOfTexts(trees);
     if (!fault) fault = FaultOfColours(trees);
     if (!fault) fault = FaultOfLengths(trees);
     if (fault) {

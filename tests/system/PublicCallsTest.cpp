@@ -1015,6 +1015,24 @@ const std::vector<Row>& rows() {
          },
          "updateGui for sprite mark: its component spin has no images to show"},
 
+        {"GuiLayout::create", "an empty ID, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto other = SpriteGui::create("other");
+             other->addChild(GuiLayout::create(""));
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+         },
+         "addSpriteGui refused for sprite other: a component's ID is empty; nothing is added"},
+        {"GuiText::create", "an ID that is not UTF-8, then updateGui",
+         [](PublicCalls& t) {
+             t.sprite->addChild(GuiText::create("\xFF"));
+             t.sprite->updateGui();
+         },
+         "updateGui refused for sprite mark: a component's ID stops being UTF-8 at byte 0"},
+        {"GuiComponentGroup::removeChild", "an ID that names nothing",
+         [](PublicCalls& t) { t.sprite->main()->removeChild("nosuch"); },
+         "removeChild refused for component main: no child of it has the ID \"nosuch\"; nothing "
+         "is removed"},
+
         // Widget trees: sizes and lengths the engine cannot take as they stand.
         {"GuiImage::setImageSize", "a width above 32 bits, then addSpriteGui",
          [](PublicCalls& t) {

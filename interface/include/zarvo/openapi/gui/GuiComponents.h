@@ -81,7 +81,8 @@ private:
 class GuiComponentGroup : public GuiComponentBase {
 public:
     void addChild(const std::shared_ptr<GuiComponentBase>& component);
-    /// A later child with the same ID is the one that lookups and removal reach.
+    /// A later child with the same ID is the one that lookups and removal reach; an ID that no
+    /// child has is refused with a warning.
     void removeChild(const std::string& componentId);
     [[nodiscard]] bool hasChildren() const { return !_childrenArray.empty(); }
     [[nodiscard]] const std::vector<std::shared_ptr<GuiComponentBase>>& children() const {
@@ -273,15 +274,6 @@ inline void GuiComponentGroup::addChild(const std::shared_ptr<GuiComponentBase>&
     _childrenArray.push_back(component);
     component->setRootGui(rootGui());
     _children[component->componentId()] = component;
-}
-
-inline void GuiComponentGroup::removeChild(const std::string& componentId) {
-    const auto found = _children.find(componentId);
-    if (found == _children.end()) return;
-    const auto component = found->second;
-    _children.erase(found);
-    std::erase(_childrenArray, component);
-    component->setRootGui({});
 }
 
 inline std::shared_ptr<GuiComponentBase> GuiComponentGroup::getChild(
