@@ -2,12 +2,32 @@
 
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Styles.h"
 #include "interface/records/Texts.h"
 #include "interface/shape/Sending.h"
 #include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
+namespace {
+
+/// Why the effect cannot be played, as "its entry 1's end radius, nan, is not finite": the first
+/// alpha or radius that is not finite. Nothing when every one is.
+std::optional<std::string> FaultOfEffect(const WaveAnimationEffect& effect) {
+    for (std::size_t index = 0; index < effect.datas.size(); ++index) {
+        const WaveAnimationData& data = effect.datas[index];
+        const std::string entry = "its entry " + std::to_string(index) + "'s ";
+        for (const auto& [value, name] :
+             {std::pair{data.startAlpha, "start alpha"}, std::pair{data.endAlpha, "end alpha"},
+              std::pair{data.startRadius, "start radius"},
+              std::pair{data.endRadius, "end radius"}}) {
+            if (auto fault = amounts::FaultOfNumber(value, entry + name)) return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 using bridge::ShapeProtocol;
 
@@ -26,6 +46,8 @@ std::shared_ptr<ShapeAnimator> ShapeOwner::addShapeAnimator(const std::string& a
     if (auto existing = getShapeAnimator(animatorID)) return existing;
     if (Refuses("addShapeAnimator", texts::ItemNamed("animator", animatorID),
                 texts::FaultOfName(animatorID), "nothing is added") ||
+        Refuses("addShapeAnimator", texts::ItemNamed("animator", animatorID), FaultOfEffect(effect),
+                "nothing is added") ||
         RefusedForRemovedView(_link.view(), "addShapeAnimator", "animator " + animatorID)) {
         return nullptr;
     }

@@ -909,6 +909,23 @@ const std::vector<Row>& rows() {
              t.routes->removeRoutes({t.route->routeID()});
          },
          "removeRoutes refused for layer trips: the layer has been removed"},
+        {"WaveAnimationEffect::addAnimationData", "a NaN radius, then addShapeAnimator",
+         [](PublicCalls& t) {
+             WaveAnimationEffect effect;
+             effect.addAnimationData(1, 0, 0, 10, 0);
+             effect.addAnimationData(1, 0, 0, kNaN, 0);
+             EXPECT_FALSE(t.map().getShapeManager()->addShapeAnimator("wave", effect));
+         },
+         "addShapeAnimator refused for animator wave: its entry 1's end radius, nan, is not "
+         "finite; nothing is added"},
+        {"WaveAnimationEffect::addAnimationData", "a NaN alpha, then addShapeAnimator",
+         [](PublicCalls& t) {
+             WaveAnimationEffect effect;
+             effect.addAnimationData(kNaN, 0, 0, 10, 0);
+             EXPECT_FALSE(t.map().getShapeManager()->addShapeAnimator("wave", effect));
+         },
+         "addShapeAnimator refused for animator wave: its entry 0's start alpha, nan, is not "
+         "finite; nothing is added"},
         {"ShapeOwner::addShapeAnimator", "an empty ID",
          [](PublicCalls& t) { EXPECT_FALSE(t.map().getShapeManager()->addShapeAnimator("", {})); },
          "addShapeAnimator refused for an animator: its ID is empty; nothing is added"},
