@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "bridge/container/MapContainer.h"
@@ -25,6 +28,10 @@ using platform::CGSize;
 ZVController::ZVController(std::shared_ptr<ZVViewContainer> container,
                            std::shared_ptr<ViewFactory> views)
     : _container(std::move(container)), _viewFactory(std::move(views)) {
+    if (!_container) {
+        throw std::invalid_argument(
+            "ZVController: its container is null; make it with the ZVViewContainer it shows in");
+    }
     if (_container->_controllerCount++ > 0) {
         // Both would hear the container's notices and remove each other's views.
         common::log2Warn(kApiTag,
@@ -262,10 +269,33 @@ void ZVController::resizeSubView(openapi::ViewBase& view, platform::CGRect rect)
     view.setViewRect(rect);
 }
 
+void ZVController::setInitConfigCount(int count) {
+    if (count < 0) {
+        common::log2Warn(kApiTag,
+                         "setInitConfigCount refused: its count, %d, is negative; the count "
+                         "stays %d",
+                         count, _initConfigCount);
+        return;
+    }
+    _initConfigCount = count;
+}
+
 void ZVController::setMapConfigs(const std::vector<openapi::ViewInfo>& configs) {
     _configNames.clear();
-    for (const openapi::ViewInfo& config : configs) {
-        _configNames.push_back(config.viewName);
+    std::size_t passedOver = 0;
+    std::optional<std::string> first;
+    for (std::size_t index = 0; index < configs.size(); ++index) {
+        // A view without a name is one that addView refuses; it stands for none.
+        if (auto fault = openapi::texts::FaultOfName(configs[index].viewName, "its view name")) {
+            if (!passedOver++) first = "entry " + std::to_string(index) + ": " + *fault;
+            continue;
+        }
+        _configNames.push_back(configs[index].viewName);
+    }
+    if (passedOver) {
+        common::log2Warn(kApiTag,
+                         "setMapConfigs: %zu of %zu entries passed over, the rest taken; %s",
+                         passedOver, configs.size(), first->c_str());
     }
 }
 

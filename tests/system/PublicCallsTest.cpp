@@ -1,5 +1,6 @@
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -320,6 +321,15 @@ const std::vector<Row>& rows() {
          [](PublicCalls& t) { t.map().setBuildingScale(3); },
          "setBuildingScale on view map: its scale, 3, lies above the most it takes, 1, and "
          "stands for it"},
+        {"ZVController::setInitConfigCount", "a negative count",
+         [](PublicCalls& t) { t.controller().setInitConfigCount(-1); },
+         "setInitConfigCount refused: its count, -1, is negative; the count stays"},
+        {"ZVController::setMapConfigs", "an empty name",
+         [](PublicCalls& t) {
+             t.controller().setMapConfigs({{.viewName = TestHost::kMapName}, {}});
+         },
+         "setMapConfigs: 1 of 2 entries passed over, the rest taken; entry 1: its view name is "
+         "empty"},
         {"ZVController::resizeSubView", "a NaN size",
          [](PublicCalls& t) {
              t.controller().resizeSubView(t.map(), {.size = {kNaN, kNaN}});
@@ -1285,6 +1295,32 @@ TEST_P(PublicCall, AnswersItsBadValueWithOneLineThatNamesTheCall) {
     if (HasFailure()) {
         for (const auto& line : log.lines()) {
             if (line.find("[W]") != std::string::npos) ADD_FAILURE() << line;
+        }
+    }
+}
+
+/// A public member that cannot go on with its bad value, and throws.
+struct ThrowingRow {
+    const char* member;
+    const char* value;
+    std::function<void()> call;
+    /// What the exception says.
+    const char* message;
+};
+
+TEST(PublicCallThatThrows, ThrowsInvalidArgumentThatNamesTheCall) {
+    const ThrowingRow rows[] = {
+        {"ZVController::ZVController", "a null container",
+         [] { const bridge::ZVController controller(nullptr); },
+         "ZVController: its container is null"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.member) + " with " + row.value);
+        try {
+            row.call();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(row.message));
         }
     }
 }

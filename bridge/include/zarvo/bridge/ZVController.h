@@ -52,6 +52,7 @@ enum class AddViewResult {
 class ZVController {
 public:
     /// Adds the public interface's map and panorama views.
+    /// Throws std::invalid_argument for a null container.
     explicit ZVController(std::shared_ptr<ZVViewContainer> container);
 
     /// Stops the engine.
@@ -95,7 +96,8 @@ public:
     [[nodiscard]] bool requireEvent() const { return _requireEvent; }
     void setRequireEvent(bool requireEvent) { _requireEvent = requireEvent; }
     [[nodiscard]] int initConfigCount() const { return _initConfigCount; }
-    void setInitConfigCount(int count) { _initConfigCount = count; }
+    /// A negative count is refused with a warning.
+    void setInitConfigCount(int count);
 
     /// The MD5 digest of the text's bytes, as 32 lower-case hexadecimal digits.
     [[nodiscard]] static std::string createMD5(const std::string& text);
@@ -129,7 +131,8 @@ public:
     /// that the view cannot draw in is refused with a warning, as `addView` refuses its size.
     void resizeSubView(openapi::ViewBase& view, platform::CGRect rect);
 
-    /// Replaces the views that `addView` takes for added and `removeView` reports.
+    /// Replaces the views that `addView` takes for added and `removeView` reports. An entry whose
+    /// name is empty or not UTF-8 is passed over, with one warning.
     void setMapConfigs(const std::vector<openapi::ViewInfo>& configs);
 
     /// These do nothing while the engine is stopped. The disk cache is shared by all views.
