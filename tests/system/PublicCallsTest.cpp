@@ -27,6 +27,7 @@ const std::optional<UIImage> kDot = UIImage::fromRGBA(1, 1, kBlackPixel);
 /// One item of each kind, on an empty map over `kPlace`, for the calls of the table to be tried on.
 class PublicCalls : public HostTest {
 public:
+    using ConfigServer::appInfo;
     using TestHost::controller;
     using TestHost::map;
 
@@ -330,6 +331,14 @@ const std::vector<Row>& rows() {
          },
          "setMapConfigs: 1 of 2 entries passed over, the rest taken; entry 1: its view name is "
          "empty"},
+        {"ZVViewContainer::ZVViewContainer", "a NaN frame, then startEngine",
+         [](PublicCalls& t) {
+             TestHost host({t.appInfo().serviceBaseUrl, t.appInfo().fontBaseUrl},
+                           {.size = {kNaN, 100}});
+             host.controller().initEngine();
+             EXPECT_FALSE(host.controller().startEngine());
+         },
+         "startEngine refused: the container's size, nan x 100 points"},
         {"ZVController::resizeSubView", "a NaN size",
          [](PublicCalls& t) {
              t.controller().resizeSubView(t.map(), {.size = {kNaN, kNaN}});
