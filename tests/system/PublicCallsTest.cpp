@@ -332,11 +332,12 @@ const std::vector<Row>& rows() {
          "setMapConfigs: 1 of 2 entries passed over, the rest taken; entry 1: its view name is "
          "empty"},
         {"ZVViewContainer::ZVViewContainer", "a NaN frame, then startEngine",
-         [](PublicCalls& t) {
-             TestHost host({t.appInfo().serviceBaseUrl, t.appInfo().fontBaseUrl},
-                           {.size = {kNaN, 100}});
-             host.controller().initEngine();
-             EXPECT_FALSE(host.controller().startEngine());
+         [](PublicCalls&) {
+             // A second container beside the host's, which keeps its bundle, folders and device.
+             const auto container = std::make_shared<ZVViewContainer>(CGRect{.size = {kNaN, 100}});
+             bridge::ZVController controller(container);
+             controller.initEngine();
+             EXPECT_FALSE(controller.startEngine());
          },
          "startEngine refused: the container's size, nan x 100 points"},
         {"ZVController::resizeSubView", "a NaN size",
