@@ -1231,7 +1231,7 @@ const std::vector<Row>& allRows() {
         for (const auto& [member, call] : kLabelLayerCalls) {
             all.push_back(
                 {member, "a removed layer",
-                 [call](PublicCalls& t) {
+                 [call = call](PublicCalls& t) {
                      t.labels->removeLabelLayer("places");
                      call(*t.layer);
                  },
@@ -1239,7 +1239,7 @@ const std::vector<Row>& allRows() {
         }
         for (const auto& [member, call] : kLodLayerCalls) {
             all.push_back({member, "a removed layer",
-                           [call](PublicCalls& t) {
+                           [call = call](PublicCalls& t) {
                                t.labels->removeLodLabelLayer("lods");
                                call(*t.lods);
                            },
@@ -1248,7 +1248,7 @@ const std::vector<Row>& allRows() {
         for (const auto& [member, call] : kRemovedPoiCalls) {
             all.push_back(
                 {member, "a removed POI",
-                 [call](PublicCalls& t) {
+                 [call = call](PublicCalls& t) {
                      const auto other =
                          t.layer->addPoi({.itemID = "other", .styleID = "pin"}, kNear);
                      t.layer->removePoi("cafe");
@@ -1259,7 +1259,7 @@ const std::vector<Row>& allRows() {
         for (const auto& [member, call] : kShapeLayerCalls) {
             all.push_back(
                 {member, "a removed layer",
-                 [call](PublicCalls& t) {
+                 [call = call](PublicCalls& t) {
                      t.map().getShapeManager()->removeShapeLayer("zones");
                      call(*t.shapes);
                  },
@@ -1268,7 +1268,7 @@ const std::vector<Row>& allRows() {
         for (const auto& [member, call] : kDimScreenCalls) {
             all.push_back(
                 {member, "a removed view",
-                 [call](PublicCalls& t) {
+                 [call = call](PublicCalls& t) {
                      const auto held = t.removedMap();
                      call(*held->dimScreen());
                  },
@@ -1278,7 +1278,7 @@ const std::vector<Row>& allRows() {
             const bool polygon = callOf(member).starts_with("addPolygonShape");
             all.push_back(
                 {member, polygon ? "a removed shape" : "a null shape",
-                 [call](PublicCalls& t) {
+                 [call = call](PublicCalls& t) {
                      const auto animator = t.map().getShapeManager()->addShapeAnimator("fade", {});
                      ASSERT_TRUE(animator);
                      t.shapes->removePolygonShape("zone");
