@@ -24,6 +24,7 @@
 #include "zarvo/gui/SpriteGuiBase.h"
 #include "zarvo/gui/component/GuiComponentBase.h"
 #include "zarvo/image/ImageData.h"
+#include "zarvo/math/Scalar.h"
 #include "zarvo/physics/IPhysicsModel.h"
 #include "zarvo/physics/chunk/IChunk.h"
 #include "zarvo/physics/factory/PhysicsFactory.h"
@@ -332,8 +333,8 @@ void GuiBase::_updateScreenSize() {
     }
     // A panel that draws nothing has no size.
     if (low.x <= high.x && low.y <= high.y) {
-        _viewSize = {static_cast<unsigned int>(std::fabs(high.x - low.x)),
-                     static_cast<unsigned int>(std::fabs(high.y - low.y))};
+        _viewSize = {math::saturatingCast<unsigned int>(std::fabs(high.x - low.x)),
+                     math::saturatingCast<unsigned int>(std::fabs(high.y - low.y))};
     }
     _updateAnchor(low);
 }

@@ -15,6 +15,7 @@
 #include "zarvo/image/PixelFormatConverter.h"
 #include "zarvo/image/packer/FlexiblePacker.h"
 #include "zarvo/image/packer/PackExecutor.h"
+#include "zarvo/math/Scalar.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/physics/chunk/IChunk.h"
 #include "zarvo/scene/mesh/IMesh.h"
@@ -30,8 +31,9 @@ constexpr std::uint32_t kIndicesPerQuad = 6;
 
 std::atomic<int> nextAutoId{0};
 
+/// A size past the largest that an unsigned int holds stays at the largest.
 unsigned int scaled(unsigned int value, float scale) {
-    return static_cast<unsigned int>(static_cast<float>(value) * scale);
+    return math::saturatingCast<unsigned int>(static_cast<float>(value) * scale);
 }
 
 /// The image as RGBA; the atlas holds nothing else.
@@ -97,7 +99,8 @@ void GuiComponentBase::setFixedSize(const Size& size) {
 }
 
 GuiComponentBase::Size GuiComponentBase::getFixedSize() const {
-    return {static_cast<unsigned int>(_fixedSize.x), static_cast<unsigned int>(_fixedSize.y)};
+    return {math::saturatingCast<unsigned int>(_fixedSize.x),
+            math::saturatingCast<unsigned int>(_fixedSize.y)};
 }
 
 void GuiComponentBase::setMaxSize(const Size& size) {

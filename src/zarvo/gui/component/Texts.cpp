@@ -10,6 +10,7 @@
 #include "zarvo/geometry/serialization/PrimitiveData.h"
 #include "zarvo/gui/GuiBase.h"
 #include "zarvo/image/ImageData.h"
+#include "zarvo/math/Scalar.h"
 
 namespace zarvo::app::api::gui::component {
 
@@ -46,7 +47,7 @@ void writeTextQuad(base::container::ByteArray& bytes, const Vector2f& min, const
 }
 
 unsigned int whole(float value) {
-    return value > 0.0F ? static_cast<unsigned int>(value) : 0U;
+    return value > 0.0F ? math::saturatingCast<unsigned int>(value) : 0U;
 }
 
 }  // namespace
