@@ -1,3 +1,4 @@
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,21 @@ TEST_F(FontRendering, PutsASingleGlyphInACellAsHighAsTheLine) {
     EXPECT_EQ(std::tuple(outlined.left, outlined.top, outlined.rows), std::tuple(1, 14, 18));
 
     EXPECT_EQ(_font.renderCharGlyph(U' ', {.size = 20})->cell.width, 9 + 10);
+}
+
+TEST_F(FontRendering, ASpaceOfAWidthThatIsNoNumberOrOutOfRangeKeepsACellOfItsInk) {
+    // A ratio of no number takes the glyphs' own width and widens the space by nothing. Ratios
+    // that no glyph can be made at give none; any other cell is as wide as its ink or wider.
+    const auto ink = _font.renderCharGlyph(U' ', {.size = 20, .aspectRatio = 0})->cell.width;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(_font.renderCharGlyph(U' ', {.size = 20, .aspectRatio = nan})->cell.width, ink);
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float ratio : {infinity, -infinity, -1.0f, 3e38f, 1e9f}) {
+        const auto glyph = _font.renderCharGlyph(U' ', {.size = 20, .aspectRatio = ratio});
+        if (glyph) {
+            EXPECT_GE(glyph->cell.width, ink) << ratio;
+        }
+    }
 }
 
 TEST_F(FontRendering, DrawsGlyphsWhereTheyWereLaidOut) {

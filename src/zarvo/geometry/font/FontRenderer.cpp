@@ -203,10 +203,13 @@ std::optional<GlyphInfo> FontRenderer::renderCharGlyph(char32_t character,
         .rows = ink.rows,
         .left = left,
         .top = glyph->fill.top};
-    // A cell ends with its ink, and a space has none.
+    // A cell ends with its ink, and a space has none: it is widened by half a glyph's width, as
+    // wide as an int holds, and not at all for a width that is no number or below 0.
     if (character == U' ') {
-        info.cell.width +=
-            static_cast<int>(option.aspectRatio * static_cast<float>(option.size) * 0.5f);
+        const auto half =
+            math::saturatingCast<int>(option.aspectRatio * static_cast<float>(option.size) * 0.5f);
+        info.cell.width =
+            math::saturatingCast<int>(std::int64_t{info.cell.width} + std::max(half, 0));
     }
     return info;
 }
