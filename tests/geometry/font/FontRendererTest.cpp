@@ -99,6 +99,34 @@ TEST_F(FontRendering, ASpaceOfAWidthThatIsNoNumberOrOutOfRangeKeepsACellOfItsInk
     }
 }
 
+TEST_F(FontRendering, CharactersThatDrawNothingTakeNoRoomAndMarksStandOverTheOneBefore) {
+    const RenderGlyphOption option{.size = 20, .characterSpace = 3};
+    const auto plain = _font.renderTextGlyphs(L"ab", option);
+    const auto paint = [&](const TextGlyphsInfo& line) {
+        image::ImageData image({40, 24}, PixelFormat::RGBA);
+        image.fillColor(Color::Transparent());
+        _font.glyphToBitmap(image, {0, 0}, line, {.characterSpace = 3, .color = Color(kRed)});
+        return std::vector(image.getBuffer(), image.getBuffer() + image.getLength());
+    };
+    // Direction marks, a soft hyphen, a byte order mark and a variation selector.
+    for (const std::wstring text :
+         {L"a\u200Eb", L"\u200Fab\u200F", L"a\u00ADb", L"\uFEFFab", L"a\uFE0Fb"}) {
+        const auto line = _font.renderTextGlyphs(text, option);
+        EXPECT_EQ(line.rect, plain.rect);
+        EXPECT_EQ(line.glyphs.size(), 2u);
+    }
+    EXPECT_TRUE(_font.renderTextGlyphs(L"\u200E", option).glyphs.empty());
+    EXPECT_FALSE(_font.renderCharGlyph(U'\u200F', option));
+
+    // The accent is a block of the font's, as wide as the letter: it covers it exactly.
+    const auto marked = _font.renderTextGlyphs(L"a\u0301b", option);
+    EXPECT_EQ(marked.rect, plain.rect);
+    EXPECT_EQ(marked.glyphs.size(), 3u);
+    EXPECT_EQ(paint(marked), paint(plain));
+    EXPECT_EQ(_font.renderCharGlyph(U'a', option, U"\u0301")->cell,
+              _font.renderCharGlyph(U'a', option)->cell);
+}
+
 TEST_F(FontRendering, DrawsGlyphsWhereTheyWereLaidOut) {
     const auto image = test::solidImage(30, 20, 0);
     const auto line = _font.renderTextGlyphs(L"ab", {.size = 20, .characterSpace = 2});
@@ -203,3 +231,4 @@ TEST_F(FontRendering, ThreadsShareOneContext) {
 
 }  // namespace
 }  // namespace zarvo::geometry::font
+
