@@ -231,4 +231,3 @@ TEST_F(FontRendering, ThreadsShareOneContext) {
 
 }  // namespace
 }  // namespace zarvo::geometry::font
-
