@@ -622,6 +622,45 @@ TEST_F(HostWidgets, AHeldButtonShowsItsPressedImageAndTakesItsTapFromThePoiBenea
     EXPECT_THAT(heard, ElementsAre("poi cafe"));
 }
 
+TEST_F(HostWidgets, AButtonLiftedElsewhereWithoutAMoveIsCancelledAndDrawnUnpressed) {
+    const auto sprite = SpriteGui::create("over");
+    const auto button = GuiButton::create("press");
+    button->setImage(solid(kSide, kRed));
+    button->setPressedImage(solid(kSide, kBlue));
+    button->setImageSize({kSide, kSide});
+    button->setPressedImageSize({kSide, kSide});
+    sprite->addChild(button);
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    ASSERT_TRUE(drawn(kRed));
+
+    std::vector<std::string> heard;
+    const auto owner = std::make_shared<int>();
+    sprite->addTapEventHandler(owner, [&](const GuiInteractionEventParam& param) {
+        heard.push_back("button " + param.guiComponentName.value_or("?"));
+    });
+    map().addTerrainTappedEventHandler(
+        owner, [&](const TerrainInteractionEventParam&) { heard.emplace_back("ground"); });
+
+    // Pressed on the button and lifted in a corner, with no move between.
+    const CGPoint middle = pointOf(kPlace);
+    input().touchesBegan({{7, middle}});
+    runFor(std::chrono::milliseconds(100));
+    ASSERT_TRUE(picture().boundsOf(kBlue));
+    input().touchesEnded({{7, {10, 10}}});
+    runFor(std::chrono::milliseconds(5000));
+    const auto red = drawn(kRed);
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->width * red->height, kSide * kSide);
+    EXPECT_FALSE(picture().boundsOf(kBlue)) << (picture().writePng("/tmp/w13_held.png"), "");
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    // The next tap on it is a tap as before.
+    tap(middle);
+    settle();
+    EXPECT_THAT(heard, ElementsAre("button press"));
+    EXPECT_FALSE(picture().boundsOf(kBlue));
+}
+
 /// A host at a screen scale of 2 or 3.
 class ScaledHostWidgets : public HostTest, public testing::WithParamInterface<double> {
 protected:
