@@ -276,15 +276,11 @@ void Bitmap::_writeLine(const std::shared_ptr<base::container::ByteArray>& bytes
     _childrenStartPoint = min;
     const Vector2f max = min + _contentSize * _dpScale;
     const Rect& r = _atlasRect;
-    // The centre column or row of the bitmap, which holds nothing but the line's colour.
-    Vector2f uvMin{ratio(r.x, _atlasSize.x), ratio(r.y, _atlasSize.y)};
-    Vector2f uvMax{ratio(r.x + r.width, _atlasSize.x), ratio(r.y + r.height, _atlasSize.y)};
-    if (across) {
-        uvMin.x = uvMax.x = ratio(r.x + r.width * 0.5, _atlasSize.x);
-    } else {
-        uvMin.y = uvMax.y = ratio(r.y + r.height * 0.5, _atlasSize.y);
-    }
-    PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, uvMin, uvMax});
+    // The bitmap is of the line's colour alone, so every pixel samples its centre: reaching its
+    // edges would blend the outer rows with the atlas around it once the line is magnified.
+    const Vector2f centre{ratio(r.x + r.width * 0.5, _atlasSize.x),
+                          ratio(r.y + r.height * 0.5, _atlasSize.y)};
+    PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, centre, centre});
     _finishQuads(min, max);
 }
 
