@@ -140,6 +140,41 @@ TEST_F(HostWidgets, SpriteButtonLandsAtItsCornerAndItsTapsReachTheHostWhileShown
     EXPECT_THAT(taps, ElementsAre("plus", "plus"));
 }
 
+TEST_F(HostWidgets, WidgetsWhoseTreesWereToldToHoldThemselvesAreBuiltAsTheyStayed) {
+    const LogCapture log;
+    const auto sprite = SpriteGui::create("loop");
+    const auto list = GuiLayout::create("list");
+    const auto card = GuiImage::create("card");
+    card->setImage(solid(kSide, kRed));
+    card->setImageSize({kSide, kSide});
+    list->addChild(list);
+    list->addChild(card);
+    card->setChild(list);
+    sprite->addChild(list);
+    sprite->addChild(sprite->main());
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+
+    const auto window = InfoWindow::create("loop");
+    const auto body = GuiImage::create("body");
+    body->setImage(solid(kSide, kBlue));
+    body->setImageSize({kSide, kSide});
+    body->setImageStretch({4, 4, 4, 4});
+    const auto inside = GuiLayout::create("inside");
+    body->setChild(inside);
+    inside->addChild(body);
+    window->setBody(body);
+    window->setPosition(map().getPosition({60, 60}));
+    guis->infoWindowLayer()->addInfoWindow(window);
+
+    const auto red = drawn(kRed);
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->width * red->height, kSide * kSide);
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_EQ(log.count("the tree stays as it was"), 4);
+    EXPECT_EQ(sprite->getChild("nothing"), nullptr);
+    EXPECT_EQ(window->getChild("nothing"), nullptr);
+}
+
 TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
     const auto window = InfoWindow::create("shop");
     const auto body = GuiImage::create("body");
