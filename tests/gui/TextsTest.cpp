@@ -55,6 +55,7 @@ TEST_F(Texts, ATextBoxSplitsItsLinesWhereTheFormatChanges) {
         {{0, 3, 7}, {{L"Hel", L"lo"}, {L"Wo", L"rld"}}},
         {{2}, {{L"He", L"llo"}, {L"World"}}},
         {{0, 3, 3}, {{L"Hel", L"", L"lo"}, {L"World"}}},
+        {{7, 0, 3}, {{L"Hel", L"lo"}, {L"Wo", L"rld"}}},
     };
     for (const Case& c : cases) {
         std::shared_ptr<TextBox> box;

@@ -158,8 +158,8 @@ void TextBox::setText(const std::wstring& text) {
 
 void TextBox::setTextFormat(std::uint32_t textPosition, const TextFormat& format) {
     _formats.try_emplace(textPosition, format);
-    _formatPositions.push_back(textPosition);
-    std::ranges::sort(_formatPositions);
+    // Kept in order as they come, which is mostly at the end.
+    _formatPositions.insert(std::ranges::upper_bound(_formatPositions, textPosition), textPosition);
     _bitmapDirty = true;
 }
 
