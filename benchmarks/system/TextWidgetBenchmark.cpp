@@ -1,6 +1,7 @@
 // A host's sprite of one text of many lines: the frame that lays the text out and draws it into
 // the widget's bitmap is the longest, and should grow with the lines, not with their square. At
-// this size both texts are taller than the largest texture, so both are scaled down to it.
+// this size both texts are taller than the software renderer's largest texture, 16,384 pixels, so
+// both are scaled down to it and the ratio compares like with like.
 
 #include <algorithm>
 #include <chrono>
