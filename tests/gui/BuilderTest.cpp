@@ -141,6 +141,15 @@ TEST_F(Building, ATextBoxRecordPlacesEachFormatAfterTheCharactersBeforeIt) {
     const auto& segments = std::dynamic_pointer_cast<component::TextBox>(box)->getSegments();
     ASSERT_EQ(segments.size(), 1U);
     EXPECT_THAT(segments[0], testing::ElementsAre(L"\xD55C\xAE00", L"ab"));
+
+    // Line breaks take no position, so each format starts its own text on its own line.
+    data.texts = {{"ab\r\n", {.size = 20}}, {"cd\n", {.size = 30}}, {"e", {.size = 40}}};
+    addPanel([&](TestPanel& panel) {
+        box = data.build(&panel, nullptr);
+        panel.addRootComponent(box);
+    });
+    EXPECT_EQ(std::dynamic_pointer_cast<component::TextBox>(box)->getSegments(),
+              (std::vector<std::vector<std::wstring>>{{L"ab"}, {L"cd"}, {L"e"}}));
 }
 
 TEST_F(Building, AButtonWithoutAPressedImageUsesItsOwn) {
