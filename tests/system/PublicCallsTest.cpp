@@ -288,7 +288,7 @@ const std::vector<Row>& rows() {
          "setMargins refused on view map: its right margin, nan points, is not finite"},
         {"ZarvoMap::setMargins", "a margin of -1e9",
          [](PublicCalls& t) { t.map().setMargins({.bottom = -1e9}); },
-         "setMargins refused on view map: its bottom margin, -1e+09 points, reaches further out"},
+         "setMargins refused on view map: its bottom margin, -1e+09 points, is negative"},
         {"ZarvoMap::setMargins", "a removed view",
          [](PublicCalls& t) {
              const auto held = t.removedMap();
