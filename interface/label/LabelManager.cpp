@@ -1,5 +1,8 @@
 #include "zarvo/openapi/label/LabelManager.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "interface/label/BadgeFaults.h"
 #include "interface/label/LabelSending.h"
 #include "interface/module/Answers.h"
@@ -17,6 +20,7 @@ void LabelManager::addPoiStyle(const PoiStyle& style) {
         Refuses("addPoiStyle", item, styles::FaultOf(style), "nothing is added")) {
         return;
     }
+    TellCapped("addPoiStyle", item, styles::CapOfLevels(style.styles));
     // A badge that cannot be drawn is left out, so that the rest of the style is drawn.
     std::vector<PerLevelPoiStyle> levels = style.styles;
     for (PerLevelPoiStyle& level : levels) {
@@ -60,6 +64,7 @@ void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
         Refuses("addWaveTextStyle", item, styles::FaultOf(style), "nothing is added")) {
         return;
     }
+    TellCapped("addWaveTextStyle", item, styles::CapOfLevels(style.styles));
     _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
     if (!_link.isCut()) _waveTextStyles.insert(style.styleID);
 }
@@ -160,6 +165,14 @@ std::shared_ptr<LabelLayer> LabelManager::getLabelLayer(const std::string& layer
 }
 
 std::shared_ptr<LodLabelLayer> LabelManager::addLodLabelLayer(const LodLabelLayerOptions& option) {
+    if (!std::isfinite(option.radius) || option.radius < 0) {
+        char radius[32];
+        std::snprintf(radius, sizeof radius, "%g", option.radius);
+        Logger::logWarn("addLodLabelLayer refused " + texts::ItemNamed("layer", option.layerID) +
+                        ": its radius, " + radius +
+                        ", is not a finite number of pixels of at least 0; nothing is added");
+        return nullptr;
+    }
     return _addLayer<LodLabelLayer>(option, "LodLabelLayer", "addLodLabelLayer");
 }
 

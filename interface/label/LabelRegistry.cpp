@@ -43,6 +43,18 @@ std::string forItem(const std::optional<std::string>& itemID) {
     return itemID ? " for " + *itemID : std::string();
 }
 
+/// Tells once that POIs are added with a style that has not been added: the engine has no look
+/// for them, so they draw nothing until changeStyle gives them one that has.
+void tellUnaddedStyle(const LabelLink& link, const std::string& call, const std::string& styleID,
+                      std::size_t count, bool added) {
+    if (count == 0 || added || !LabelsOf(link)) return;
+    Logger::logWarn(call + ": style " + texts::Shown(styleID) + " has not been added; " +
+                    (count == 1 ? "the POI is added and draws"
+                                : std::to_string(count) + " POIs are added and draw") +
+                    " nothing until changeStyle gives " + (count == 1 ? "it" : "them") +
+                    " a style that has been added");
+}
+
 template <class L>
 const char* duplicateWarningOf() {
     if constexpr (std::is_same_v<L, Poi>) return "Poi ID already exists.";
@@ -127,6 +139,10 @@ std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoin
     }
     auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
     _giveStyle(*poi, option.styleID);
+    tellUnaddedStyle(_link,
+                     std::string(addOperationOf<P>()) + " in layer " + _layerID + " for " +
+                         poi->itemID(),
+                     option.styleID, 1, poi->_styleBadgeIDs != nullptr);
     _link.send(&LabelProtocol::createPoi, poi->itemID(), option, position, _layerID, _type,
                reportSurvivor(poi, std::move(callback)));
     return poi;
@@ -161,6 +177,8 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
         placed.push_back(positions[i]);
     }
     passedOver.tell(std::string(addOperationOf<P>()) + "s in layer " + _layerID, positions.size());
+    tellUnaddedStyle(_link, std::string(addOperationOf<P>()) + "s in layer " + _layerID,
+                     option.styleID, pois.size(), pois.empty() || pois.front()->_styleBadgeIDs);
     _link.send(&LabelProtocol::createPois, poiIDs, option, placed, _layerID, _type,
                reportSurvivors(pois, std::move(callback)));
     return pois;
@@ -190,6 +208,10 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
         if (passedOver.take(i, faultOfTexts(option.texts))) continue;
         pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
         _giveStyle(*pois.back(), option.styleID);
+        tellUnaddedStyle(_link,
+                         std::string(addOperationOf<P>()) + "sOptions in layer " + _layerID +
+                             " for " + pois.back()->itemID(),
+                         option.styleID, 1, pois.back()->_styleBadgeIDs != nullptr);
         poiIDs.push_back(pois.back()->itemID());
         newOptions.push_back(option);
         newPositions.push_back(positions[i]);
