@@ -32,7 +32,8 @@ struct WaveTextOptions {
 /// count: wave texts always use the default font, unstretched and unspaced.
 struct PerLevelWaveTextStyle {
     TextStyle textStyle{};
-    /// The engine keeps its low 32 bits.
+    /// The engine keeps levels in 32 bits: one beyond them stands at the nearer end, where it
+    /// never applies or always does, and addWaveTextStyle says so.
     std::int64_t level = 0;
 };
 
