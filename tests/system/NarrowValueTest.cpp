@@ -89,6 +89,22 @@ TEST_F(HostNarrowValues, WiderIntegersAreHeldAtTheEndOfTheirRangeWithOneLine) {
          },
          "addBadge for POI bus of layer stops: badge dot's zOrder, 34359738368, lies above the "
          "most it takes, 2147483647, and stands for it"},
+        {"POI style level",
+         [](ZarvoMap& map) {
+             map.getLabelManager()->addPoiStyle(
+                 {.styleID = "far",
+                  .styles = {{.iconStyle = {.symbol = square(8)}},
+                             {.iconStyle = {.symbol = square(4)}, .level = kTwoTo(40)}}});
+         },
+         "addPoiStyle for style far: its look 1's level, 1099511627776, lies above the most it "
+         "takes, 2147483647, and stands for it"},
+        {"wave text style level",
+         [](ZarvoMap& map) {
+             map.getLabelManager()->addWaveTextStyle(
+                 {.styleID = "river", .styles = {{.level = -kTwoTo(32)}}});
+         },
+         "addWaveTextStyle for style river: its look 0's level, -4294967296, lies below the least "
+         "it takes, -2147483648, and stands for it"},
         {"POI move",
          [](ZarvoMap& map) {
              const auto labels = map.getLabelManager();
