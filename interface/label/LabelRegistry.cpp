@@ -139,10 +139,9 @@ std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoin
     }
     auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
     _giveStyle(*poi, option.styleID);
-    tellUnaddedStyle(_link,
-                     std::string(addOperationOf<P>()) + " in layer " + _layerID + " for " +
-                         poi->itemID(),
-                     option.styleID, 1, poi->_styleBadgeIDs != nullptr);
+    tellUnaddedStyle(
+        _link, std::string(addOperationOf<P>()) + " in layer " + _layerID + " for " + poi->itemID(),
+        option.styleID, 1, poi->_styleBadgeIDs != nullptr);
     _link.send(&LabelProtocol::createPoi, poi->itemID(), option, position, _layerID, _type,
                reportSurvivor(poi, std::move(callback)));
     return poi;

@@ -20,8 +20,9 @@ inline std::optional<std::string> FaultOf(double radians, const std::string& nam
         return name + text;
     }
     if (std::abs(radians) > kLargestRadians) {
-        std::snprintf(text, sizeof text, ", %g rad, lies beyond the largest the engine keeps, %g rad",
-                      radians, kLargestRadians);
+        std::snprintf(text, sizeof text,
+                      ", %g rad, lies beyond the largest the engine keeps, %g rad", radians,
+                      kLargestRadians);
         return name + text;
     }
     return std::nullopt;

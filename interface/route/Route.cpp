@@ -84,9 +84,9 @@ void Route::changeStyleAndData(const std::string& styleID,
         return;
     }
     if (map) {
-        TellCapped("changeStyleAndData", "for route " + _routeID + " in layer " + _layerID,
-                   CapOfStyleIndices(segments, map->getRouteManager()->_styleCount(styleID),
-                                     styleID));
+        TellCapped(
+            "changeStyleAndData", "for route " + _routeID + " in layer " + _layerID,
+            CapOfStyleIndices(segments, map->getRouteManager()->_styleCount(styleID), styleID));
     }
     _send(&Protocol::changeRouteStyle, styleID, segments, _routeID, _layerID);
 }

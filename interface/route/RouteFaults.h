@@ -49,8 +49,8 @@ inline std::optional<std::string> FaultOfStyleSet(bool added, const std::string&
 /// styleIndex, 99, lies past the 3 styles of style set "trip", so it draws with the first", or
 /// nothing when each picks one. The engine draws such a segment with the set's first style.
 inline std::optional<std::string> CapOfStyleIndices(const std::vector<RouteSegment>& segments,
-                                                      std::size_t styles,
-                                                      const std::string& styleSetID) {
+                                                    std::size_t styles,
+                                                    const std::string& styleSetID) {
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (segments[i].styleIndex < styles) continue;
         return "segment " + std::to_string(i) + "'s styleIndex, " +

@@ -59,7 +59,8 @@ TEST_F(BadValues, MarginsThatAreNotFiniteOrLeaveNoViewAreRefusedAndTheCameraStil
         {{.left = kInf}, "its left margin, inf points, is not finite"},
         {{.top = kNaN}, "its top margin, nan points, is not finite"},
         {{.bottom = -1e9}, "its bottom margin, -1e+09 points, is negative and would reach past"},
-        {{.top = -200, .left = -300}, "its top margin, -200 points, is negative and would reach past"},
+        {{.top = -200, .left = -300},
+         "its top margin, -200 points, is negative and would reach past"},
         {{.left = 200, .right = 100}, "the margins leave -44 x 256 points of the view's 256 x 256"},
     };
     const MapPoint target{127.01, 37.51};
@@ -309,16 +310,14 @@ TEST_F(BadValues, AMapViewsDescriptionIsTheDescriptionOfAMapView) {
     controller().setMapConfigs({info, ViewInfo{.viewName = "third"}});
 }
 
-
 // Values that the map used to take without a word, each now refused with one line that names the
 // call and the value.
 TEST_F(BadValues, ValuesThatCannotBeMetAreRefusedWithOneLine) {
     const auto labels = map().getLabelManager();
     labels->addPoiStyle(
         {.styleID = "red", .styles = {{.iconStyle = {.symbol = solid(kSide, kRed)}}}});
-    const auto poi =
-        labels->addLabelLayer({.layerID = "places"})->addPoi({.itemID = "cafe", .styleID = "red"},
-                                                             kPlace);
+    const auto poi = labels->addLabelLayer({.layerID = "places"})
+                         ->addPoi({.itemID = "cafe", .styleID = "red"}, kPlace);
     const auto routes = map().getRouteManager();
     PerLevelRouteStyle look{.width = 8, .color = UIColor::fromRGB(0x0000FF)};
     routes->addRouteStyleSet({.styleSetID = "three", .styles = {{{look}}, {{look}}, {{look}}}});

@@ -191,7 +191,6 @@ TEST_F(HostNarrowValues, WiderIntegersAreHeldAtTheEndOfTheirRangeWithOneLine) {
     }
 }
 
-
 /// Hears when a widget's move has ended.
 class MoveEnds : public GuiEventDelegate {
 public:
@@ -227,9 +226,8 @@ TEST_F(HostNarrowValues, MovesLongerThanSigned32BitsOfMillisecondsKeepGoing) {
 TEST_F(HostNarrowValues, AnglesBeyondTheLargestFloatAreRefusedWithOneLine) {
     const auto labels = map().getLabelManager();
     labels->addPoiStyle({.styleID = "pin", .styles = {{.iconStyle = {.symbol = square(8)}}}});
-    const auto poi =
-        labels->addLabelLayer({.layerID = "turns"})->addPoi({.itemID = "arrow", .styleID = "pin"},
-                                                            {127.0, 37.5});
+    const auto poi = labels->addLabelLayer({.layerID = "turns"})
+                         ->addPoi({.itemID = "arrow", .styleID = "pin"}, {127.0, 37.5});
     const auto image = GuiImage::create("dot");
     image->setImage(square(4));
     const auto sprite = spriteOf(map(), image);

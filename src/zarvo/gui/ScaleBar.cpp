@@ -360,7 +360,8 @@ void ScaleBar::_updateTiltState() {
         _resetState();
     } else if (_state != State::Hidden) {
         _state = State::FadingOut;
-        _fadeOut.setElapsedTime(static_cast<std::int32_t>(double{1.0F - _alpha} * _option.fadeOutTime));
+        _fadeOut.setElapsedTime(
+            static_cast<std::int32_t>(double{1.0F - _alpha} * _option.fadeOutTime));
         _fadeOut.start();
     }
 }
