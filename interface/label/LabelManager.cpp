@@ -21,6 +21,7 @@ void LabelManager::addPoiStyle(const PoiStyle& style) {
         return;
     }
     TellCapped("addPoiStyle", item, styles::CapOfLevels(style.styles));
+    TellCapped("addPoiStyle", item, styles::CapOfSizes(style));
     // A badge that cannot be drawn is left out, so that the rest of the style is drawn.
     std::vector<PerLevelPoiStyle> levels = style.styles;
     for (PerLevelPoiStyle& level : levels) {
@@ -65,6 +66,7 @@ void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
         return;
     }
     TellCapped("addWaveTextStyle", item, styles::CapOfLevels(style.styles));
+    TellCapped("addWaveTextStyle", item, styles::CapOfSizes(style));
     _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
     if (!_link.isCut()) _waveTextStyles.insert(style.styleID);
 }
@@ -204,6 +206,10 @@ std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& ani
         RefusedForRemovedView(_link.view(), "addPoiAnimator", "animator " + animatorID)) {
         return nullptr;
     }
+    // The engine plays animations over signed 32-bit counts of milliseconds.
+    TellCapped("addPoiAnimator", texts::ItemNamed("animator", animatorID),
+               amounts::CapOfStored<std::int32_t>(effect.interpolation.duration,
+                                                  "its duration in milliseconds"));
     auto animator = std::make_shared<PoiAnimator>(_link, animatorID);
     _poiAnimators.emplace(animatorID, animator);
     _link.send(&LabelProtocol::createPoiAnimator, animatorID, effect.interpolation,

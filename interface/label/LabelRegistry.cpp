@@ -6,6 +6,7 @@
 #include "interface/label/LabelSending.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -245,6 +246,9 @@ std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& opti
         return refuse(refusal + *fault + "; nothing is added");
     }
     auto waveText = _register<WaveText>(options.itemID ? *options.itemID : _generateID());
+    // The engine ranks labels in signed 64 bits.
+    TellCapped("addWaveText", "in layer " + _layerID + " for " + waveText->itemID(),
+               amounts::CapOfStored<std::int64_t>(options.rank, "its rank"));
     _link.send(&LabelProtocol::createWaveText, options, waveText->itemID(), _layerID,
                reportSurvivor(waveText, std::move(callback)));
     return waveText;

@@ -43,10 +43,14 @@ void tellHeldDuration(const Label& poi, const char* operation, std::uint64_t dur
                amounts::CapOfStored<std::int32_t>(duration, "its duration in milliseconds"));
 }
 
-/// Why the POI cannot move along the path: it has no point, or one that the map cannot show.
-std::optional<std::string> faultOfPath(const std::vector<MapPoint>& path) {
+/// Why the POI cannot move along the path: it has no point, one that the map cannot show, or a
+/// corner radius or jump threshold that is not finite.
+std::optional<std::string> faultOfPath(const std::vector<MapPoint>& path, float cornerRadius,
+                                       float jumpThreshold) {
     if (path.empty()) return "its path has no point";
-    return places::FaultOfPoints(path);
+    if (auto fault = places::FaultOfPoints(path)) return fault;
+    if (auto fault = amounts::FaultOfNumber(cornerRadius, "its corner radius")) return fault;
+    return amounts::FaultOfNumber(jumpThreshold, "its jump threshold");
 }
 
 bool canGo(const Label& poi, const char* operation, const MapPoint& position) {
@@ -354,7 +358,7 @@ void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, 
     using Move =
         void (LabelProtocol::*)(const std::string&, const std::string&, std::vector<MapPoint>,
                                 std::uint64_t, float, float, const std::string&);
-    if (!canGo(*this, "moveOnPath", faultOfPath(path))) return;
+    if (!canGo(*this, "moveOnPath", faultOfPath(path, cornerRadius, jumpThreshold))) return;
     tellHeldDuration(*this, "moveOnPath", duration);
     link().send(static_cast<Move>(&LabelProtocol::movePoi), itemID(), layerID(), path, duration,
                 cornerRadius, jumpThreshold);
@@ -363,7 +367,9 @@ void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, 
 void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadian,
                               std::uint64_t duration, float cornerRadius, float jumpThreshold) {
     if (_isRefused("moveAndRotateOnPath")) return;
-    if (!canGo(*this, "moveAndRotateOnPath", faultOfPath(path))) return;
+    if (!canGo(*this, "moveAndRotateOnPath", faultOfPath(path, cornerRadius, jumpThreshold))) {
+        return;
+    }
     if (Refuses("moveAndRotateOnPath", itemOf(*this), angles::FaultOf(baseRadian, "its base angle"),
                 "the POI stays where it is")) {
         return;

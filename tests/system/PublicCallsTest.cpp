@@ -1361,6 +1361,49 @@ const std::vector<Row>& rows() {
          [](PublicCalls& t) { t.map().setMargins({.top = -200, .left = 10}); },
          "setMargins refused on view map: its top margin, -200 points, is negative and would "
          "reach past the view's edge; the margins stay as they were"},
+        {"LabelManager::addPoiAnimator", "a duration past 31 bits",
+         [](PublicCalls& t) {
+             t.labels->addPoiAnimator("drop", {.interpolation = {.duration = 1U << 31U}});
+         },
+         "addPoiAnimator for animator drop: its duration in milliseconds, 2147483648, lies above "
+         "the most it takes, 2147483647, and stands for it"},
+        {"GuiManager::addInfoWindowAnimator", "a duration past 31 bits",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->addInfoWindowAnimator(
+                 "fall", {.interpolation = {.duration = 1U << 31U}});
+         },
+         "addInfoWindowAnimator for animator fall: its duration in milliseconds, 2147483648, lies "
+         "above the most it takes, 2147483647, and stands for it"},
+        {"ShapeOwner::addShapeAnimator", "a duration past 31 bits",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->addShapeAnimator(
+                 "ring", {.interpolation = {.duration = 1U << 31U}});
+         },
+         "addShapeAnimator for animator ring: its duration in milliseconds, 2147483648, lies above "
+         "the most it takes, 2147483647, and stands for it"},
+        {"LabelLayer::addWaveText", "a rank past 63 bits",
+         [](PublicCalls& t) {
+             t.labels->addWaveTextStyle({.styleID = "calm", .styles = {{}}});
+             t.layer->addWaveText({.itemID = "river",
+                                   .styleID = "calm",
+                                   .rank = std::uint64_t{1} << 63U,
+                                   .text = "Han",
+                                   .points = {kPlace, kNear}});
+         },
+         "addWaveText in layer places for river: its rank, 9223372036854775808, lies above the "
+         "most it takes, 9223372036854775807, and stands for it"},
+        {"LabelManager::addPoiStyle", "a font size past 31 bits",
+         [](PublicCalls& t) {
+             PoiTextStyle text;
+             text.textLineStyles = {{}, {.textStyle = {.fontSize = std::uint64_t{1} << 31U}}};
+             t.labels->addPoiStyle({.styleID = "loud", .styles = {{.textStyle = text}}});
+         },
+         "addPoiStyle for style loud: its look 0's text line 1's font size, 2147483648, lies above "
+         "the most it takes, 2147483647, and stands for it"},
+        {"Poi::moveAndRotateOnPath", "a NaN corner radius",
+         [](PublicCalls& t) { t.poi->moveAndRotateOnPath({kNear}, 0, 100, NAN); },
+         "moveAndRotateOnPath refused for POI cafe in layer places: its corner radius, nan, is not "
+         "finite; the POI stays where it is"},
         {"LabelLayer::addPoi", "a style that was never added",
          [](PublicCalls& t) { t.layer->addPoi({.itemID = "bar", .styleID = "nosuch"}, kNear); },
          "addPoi in layer places for bar: style \"nosuch\" has not been added; the POI is added "

@@ -12,7 +12,8 @@ namespace zarvo::openapi {
 enum class InterpolationMethodType { linear = 0, easeIn = 1, easeOut = 2, easeInOut = 3 };
 
 struct AnimationInterpolation {
-    /// The length of one play in milliseconds; 0 counts as 1.
+    /// The length of one play in milliseconds; 0 counts as 1. The engine plays at most 2147483647,
+    /// which stands for a longer one, and the animator's add says so.
     std::uint32_t duration = 0;
 
     /// The number of plays; 0 counts as 1.

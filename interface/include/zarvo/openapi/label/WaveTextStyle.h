@@ -19,7 +19,8 @@ struct WaveTextOptions {
     std::optional<std::string> itemID{};
     std::string styleID{};
 
-    /// Higher ranks are placed first.
+    /// Higher ranks are placed first. The engine ranks in signed 64 bits: a rank above them stands
+    /// at the highest, and addWaveText says so.
     std::uint64_t rank = 0;
 
     std::string text{};
