@@ -165,6 +165,15 @@ TEST_F(HostNarrowValues, WiderIntegersAreHeldAtTheEndOfTheirRangeWithOneLine) {
          },
          "addSpriteGui for sprite s: its component dot's image width, 4294967300, lies above the "
          "most it takes, 4294967295, and stands for it"},
+        {"text size",
+         [](ZarvoMap& map) {
+             const auto text = GuiText::create("caption");
+             text->addText("a", {.fontSize = 20});
+             text->addText("b", {.fontSize = 20, .strokeThickness = std::uint64_t{1} << 32U});
+             spriteOf(map, text);
+         },
+         "addSpriteGui for sprite s: its component caption's line 1's stroke thickness, "
+         "4294967296, lies above the most it takes, 4294967295, and stands for it"},
         {"split line",
          [](ZarvoMap& map) {
              const auto layout = GuiLayout::create("list", LayoutArrangement::vertical);
