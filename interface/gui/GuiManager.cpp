@@ -232,6 +232,9 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
     }
     if (Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
                 texts::FaultOfName(animatorID), "nothing is added") ||
+        Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
+                amounts::FaultOfNumber(effect.pixelHeight, "its pixel height"),
+                "nothing is added") ||
         _view.expired() ||
         RefusedForRemovedView(_view.lock(), "addInfoWindowAnimator", "animator " + animatorID)) {
         return nullptr;

@@ -203,6 +203,9 @@ std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& ani
     }
     if (Refuses("addPoiAnimator", texts::ItemNamed("animator", animatorID),
                 texts::FaultOfName(animatorID), "nothing is added") ||
+        Refuses("addPoiAnimator", texts::ItemNamed("animator", animatorID),
+                amounts::FaultOfNumber(effect.pixelHeight, "its pixel height"),
+                "nothing is added") ||
         RefusedForRemovedView(_link.view(), "addPoiAnimator", "animator " + animatorID)) {
         return nullptr;
     }

@@ -1404,6 +1404,16 @@ const std::vector<Row>& rows() {
          [](PublicCalls& t) { t.poi->moveAndRotateOnPath({kNear}, 0, 100, NAN); },
          "moveAndRotateOnPath refused for POI cafe in layer places: its corner radius, nan, is not "
          "finite; the POI stays where it is"},
+        {"LabelManager::addPoiAnimator", "a NaN pixel height",
+         [](PublicCalls& t) { t.labels->addPoiAnimator("fall", {.pixelHeight = NAN}); },
+         "addPoiAnimator refused for animator fall: its pixel height, nan, is not finite; nothing "
+         "is added"},
+        {"GuiManager::addInfoWindowAnimator", "an infinite pixel height",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->addInfoWindowAnimator("drop", {.pixelHeight = INFINITY});
+         },
+         "addInfoWindowAnimator refused for animator drop: its pixel height, inf, is not finite; "
+         "nothing is added"},
         {"LabelLayer::addPoi", "a style that was never added",
          [](PublicCalls& t) { t.layer->addPoi({.itemID = "bar", .styleID = "nosuch"}, kNear); },
          "addPoi in layer places for bar: style \"nosuch\" has not been added; the POI is added "

@@ -24,7 +24,7 @@ struct AnimationInterpolation {
 
 /// Lets POIs or info windows fall onto their places.
 struct DropAnimationEffect {
-    /// How far above its place an item starts, in points.
+    /// How far above its place an item starts, in points; one that is not finite is refused.
     float pixelHeight = 0;
 
     AnimationInterpolation interpolation{};
