@@ -11,6 +11,7 @@
 #include "bridge/touch/TouchEventConverter.h"
 #include "zarvo/app/input/touch/ITouchEventReceiver.h"
 #include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/bridge/BundleKeys.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/asset/AssetManager.h"
@@ -115,6 +116,12 @@ void MapContainer::_runRequests() {
 
 app::AppInfo MapContainer::_makeAppInfo(float fallbackDpi) const {
     app::AppInfo info = describeHost(fallbackDpi);
+    if (info.appKey.empty()) {
+        common::log2Warn(common::kApiTag,
+                         "initEngine: the main bundle has no %s, so the map server is asked for "
+                         "the map without an app key",
+                         std::string(kAppKey).c_str());
+    }
     info.assetRootPath = _bundlePath + "/assets/";
 
     prepareCacheFolder(fs::path(info.cacheDirectory) / "vectormap");

@@ -268,6 +268,9 @@ TEST_F(HostRoute, APatternWithoutAnImageIsNamedWithItsStyleSetBeforeTheEnginesLi
     EXPECT_THAT(log.lines(),
                 ElementsAre(testing::HasSubstr("addRouteStyleSet for style set dotted: its pattern "
                                                "1 has no image, so an empty placeholder stands in"),
+                            testing::HasSubstr("segment 1's styleIndex, 1, lies past the 1 style "
+                                               "of style set \"dotted\", so it draws with the "
+                                               "first"),
                             testing::HasSubstr("Image is nil")));
 }
 
