@@ -220,6 +220,14 @@ TEST_F(LifeCycle, AFailedViewNamesItsCauseInOneLineOfTheHostsLog) {
     EXPECT_THAT(errorsOfAdding("garbled"),
                 ElementsAre(AllOf(HasSubstr("/zarvomap/garbled is not a JSON document"),
                                   HasSubstr("names a configuration server"))));
+    // A whole configuration followed by more is no configuration either: the server sent
+    // something other than what it meant to.
+    const std::string whole = configDocument(R"({"id": "nothing", "type": "nothing"})");
+    serveConfig("trailing", whole + "\n{\"maps\": {}}");
+    EXPECT_THAT(errorsOfAdding("trailing"),
+                ElementsAre(AllOf(HasSubstr("/zarvomap/trailing is not a JSON document"),
+                                  HasSubstr("the document ends at byte " +
+                                            std::to_string(whole.size()) + " and more follows"))));
     EXPECT_THAT(
         errorsOfAdding("absent"),
         ElementsAre(AllOf(HasSubstr("/zarvomap/absent: the server answered with status 404"),
