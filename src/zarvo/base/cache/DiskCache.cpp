@@ -25,7 +25,8 @@ constexpr int kMaxNormalRows = 40000;
 constexpr int kMaxLongTermRows = 20000;
 constexpr int kMaxCompactRows = 10000;
 constexpr float kReductionAtCap = 0.2f;
-constexpr double kReductionWhenShortOfSpace = 0.3;
+/// How many of the oldest rows one look at the index takes when making room.
+constexpr int kRowsOfOneLook = 16;
 constexpr std::uintmax_t kMinFreeBytes = 10'000'000;
 constexpr double kInitialBufferFill = 0.8;
 
@@ -42,11 +43,26 @@ DiskCacheItem WithOwnData(DiskCacheItem item) {
     return item;
 }
 
+std::optional<std::uintmax_t> SpaceOnFileSystem(const std::string& directory) {
+    std::error_code error;
+    const std::uintmax_t available = std::filesystem::space(directory, error).available;
+    return error ? std::nullopt : std::optional(available);
+}
+
+/// The bytes that an entry's body takes; rows of an older index know no size, but their file does.
+std::uint64_t BytesOf(const DiskCacheEntity& entity, const std::string& path) {
+    if (entity.size > 0) return entity.size;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
 }  // namespace
 
 DiskCache::DiskCache(const std::string& cacheDirectory, const std::string& resourceDirectory,
-                     DiskCacheSpec sizeClass)
+                     DiskCacheSpec sizeClass, FreeSpace freeSpace)
     : _cacheDirectory(cacheDirectory),
+      _freeSpace(freeSpace ? std::move(freeSpace) : FreeSpace(SpaceOnFileSystem)),
       _files(Below(cacheDirectory, "vectormap/cache/diskCacheFiles/")),
       _buffer(sizeClass),
       _dao(DiskCacheDao::GetInstance()),
@@ -268,10 +284,12 @@ void DiskCache::_addCacheTemp(const std::string& key, const DiskCacheItem& item)
     if (const auto path = _files.writeTemp(key, *item.data)) {
         _unconfirmed[key] = {item, *path};
         _unconfirmed[key].item.sign();
+        _makeRoomIfShortOfSpace(item.data->getLength());
     } else {
+        // Nothing was written, so there is nothing to make room for: on a full disk the cache
+        // keeps what it holds rather than giving it away write after write.
         log2Info(kCoreTag, "File write failed");
     }
-    _reduceIfShortOfSpace();
 }
 
 void DiskCache::_saveCache(const std::string& key) {
@@ -435,15 +453,28 @@ void DiskCache::_forgetStoredFiles() {
     _files.clearStored();
 }
 
-void DiskCache::_reduceIfShortOfSpace() {
-    std::error_code error;
-    const std::uintmax_t available = std::filesystem::space(_cacheDirectory, error).available;
-    if (error || available >= kMinFreeBytes) return;
+void DiskCache::_makeRoomIfShortOfSpace(std::uint64_t written) {
+    const std::optional<std::uintmax_t> available = _freeSpace(_cacheDirectory);
+    if (!available || *available >= kMinFreeBytes) return;
 
+    // Short of space the cache stops growing: each body written gives back the oldest entries
+    // that together take as many bytes, and no more, so that what it holds stays useful.
     log2Info(kCacheTag, "Free space : %lu bytes. Reduce cache size.",
-             static_cast<unsigned long>(available));
-    const int rows = _dao->getCacheEntitiesCount(DiskCacheType::Normal);
-    _reduceCacheData(static_cast<int>(rows * kReductionWhenShortOfSpace), DiskCacheType::Normal);
+             static_cast<unsigned long>(*available));
+    const auto databaseLock = _dao->acquireLock();
+    std::uint64_t givenBack = 0;
+    DiskCacheEntityList oldest;
+    while (givenBack < written) {
+        const DiskCacheEntityList next = _dao->selectCleaningList(
+            static_cast<int>(oldest.size()), kRowsOfOneLook, DiskCacheType::Normal);
+        if (next.empty()) break;
+        for (const DiskCacheEntity& entity : next) {
+            if (givenBack >= written) break;
+            givenBack += BytesOf(entity, getFilePath(entity.key, entity.type, entity.dir));
+            oldest.push_back(entity);
+        }
+    }
+    _giveBack(oldest);
 }
 
 void DiskCache::_clearCacheIfExceedMaxSize(DiskCacheType type) {
@@ -456,9 +487,11 @@ void DiskCache::_clearCacheIfExceedMaxSize(DiskCacheType type) {
 
 void DiskCache::_reduceCacheData(int count, DiskCacheType type) {
     const auto databaseLock = _dao->acquireLock();
-    const DiskCacheEntityList oldest = _dao->selectCleaningList(0, count, type);
-    if (oldest.empty()) return;
+    _giveBack(_dao->selectCleaningList(0, count, type));
+}
 
+void DiskCache::_giveBack(const DiskCacheEntityList& oldest) {
+    if (oldest.empty()) return;
     log2Info(kCoreTag, "Reduce disk cache");
     for (const DiskCacheEntity& entity : oldest) {
         CacheFileStore::Remove(getFilePath(entity.key, entity.type, entity.dir));
