@@ -18,6 +18,7 @@
 #include "tests/support/RecordingHostDelegate.h"
 #include "tests/support/StandardOutputCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestAssets.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/cache/DiskCache.h"
@@ -188,6 +189,43 @@ TEST_F(LifeCycle, AddingTellsCreatedDuplicateAndFailedApart) {
     EXPECT_NE(controller().getView<ZarvoMap>("unknown"), nullptr);
     EXPECT_EQ(controller().getView("unreachable"), nullptr);
     EXPECT_TRUE(log.contains("ZARVO_SERVICE_ADDRESS"));
+}
+
+/// A host whose own bundle is the library's with a layer description "wrong" added, which holds
+/// a text where true or false belongs.
+class HostBundle {
+protected:
+    HostBundle() {
+        const std::string assets = "ZarvoMapOpenApiBundle.bundle/assets/";
+        const std::string mirrored = mirrorBundle(_bundle);
+        std::filesystem::create_directories(_host.path(assets));
+        for (const auto& entry : std::filesystem::directory_iterator(mirrored)) {
+            std::filesystem::rename(entry.path(), _host.path(assets) / entry.path().filename());
+        }
+        _host.write(assets + "svc/config/layers/wrong",
+                    R"([{"type": "xgm", "policy": {"type": "visible_node", "check_frustum": 1,
+                         "keep_max_level": "yes"}}])");
+        Bundle::mainBundle().setResourcePath(_host.path());
+    }
+
+private:
+    TempFolder _bundle;
+    TempFolder _host;
+};
+
+class LifeCycleOfHostBundle : protected HostBundle, public LifeCycle {};
+
+TEST_F(LifeCycleOfHostBundle, LayerDescriptionItCannotReadFailsTheViewInOneLineAndFreesItsName) {
+    start();
+    serveConfig("wrong", configDocument(R"({"id": "roads", "type": "wrong"})"));
+    const LogCapture log;
+    EXPECT_EQ(add("streets", "wrong"), AddViewResult::failed);
+    EXPECT_EQ(log.count("svc/config/layers/wrong holds \"yes\" at [0].policy.keep_max_level, "
+                        "where true or false belongs"),
+              1);
+    EXPECT_EQ(log.count("[E]"), 1);
+    EXPECT_EQ(controller().getView("streets"), nullptr);
+    EXPECT_EQ(add("streets"), AddViewResult::created);
 }
 
 /// What reaches the host's log handler while it lives.
