@@ -516,6 +516,34 @@ TEST_F(LastingStates, AreToldOnceUntilTheyChange) {
     }
 }
 
+// Each view opens the disk cache, and each of its reads finds it closed; saying so once is enough.
+TEST_F(LastingStates, CacheFolderThatCannotBeUsedIsToldOnceWithItsCause) {
+    const TempFolder folders;
+    const auto aFile = folders.path("file");
+    std::ofstream(aFile) << "not a folder";
+    TestHost host({appInfo().serviceBaseUrl, appInfo().fontBaseUrl},
+                  {.renderMode = RenderMode::openGL});
+    const LogCapture log;
+    FileManager::defaultManager().setCachesDirectory(aFile + "/caches");
+    host.map();
+    EXPECT_EQ(host.controller().addView(MapviewInfo{.viewName = "second"}, kHalf),
+              AddViewResult::created);
+    for (int count = 0; count < 30; ++count)
+        host.frame();
+
+    EXPECT_EQ(log.count("the cache folder " + aFile +
+                        "/caches/vectormap cannot be used: Not a directory. Maps are still drawn"),
+              1);
+    int partsLines = 0;
+    for (const char* line : {"Error excluding vectormap from backup 20", "cannot create directory",
+                             "Failed to open disk cache db", "Diskcache db initialize failed",
+                             "DiskCache not initiallized"}) {
+        EXPECT_LE(log.count(line), 1) << line;
+        partsLines += log.count(line);
+    }
+    EXPECT_EQ(log.count("[E]"), 1 + partsLines) << testing::PrintToString(log.lines());
+}
+
 struct HostFault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

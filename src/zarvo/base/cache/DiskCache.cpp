@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <future>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "zarvo/base/cache/DiskCacheDao.h"
@@ -32,6 +34,31 @@ constexpr double kInitialBufferFill = 0.8;
 
 /// Disk caches constructed and not yet released.
 std::atomic<int> instanceCount;
+
+/// The failures told of each cache folder. Every view opens a cache of its own in the one folder,
+/// and each would otherwise repeat what the first has said; a folder that opens again is
+/// forgotten, so that a later failure is told anew.
+class ToldFailures {
+public:
+    bool isNew(const std::string& directory, std::string_view line) {
+        const std::scoped_lock lock(_mutex);
+        return _told.emplace(directory, line).second;
+    }
+    void forget(const std::string& directory) {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(_told, [&](const auto& told) { return told.first == directory; });
+    }
+
+private:
+    std::mutex _mutex;
+    std::set<std::pair<std::string, std::string>> _told;
+};
+
+ToldFailures& toldFailures() {
+    // Never destroyed: caches are released on the way out.
+    static auto& instance = *new ToldFailures;
+    return instance;
+}
 
 std::string Below(const std::string& directory, const char* name) {
     return std::filesystem::path(directory) / name;
@@ -140,7 +167,10 @@ void DiskCache::updateAccessTime(const std::string& key, std::int64_t atime) {
 
 DiskCacheItem DiskCache::getCache(const std::string& key) {
     if (!_initialized) {
-        log2Error(kCoreTag, "DiskCache not initiallized");
+        constexpr const char* kNotInitialized = "DiskCache not initiallized";
+        if (toldFailures().isNew(_cacheDirectory, kNotInitialized)) {
+            log2Error(kCoreTag, kNotInitialized);
+        }
         return {};
     }
     if (key.empty()) return {};
@@ -242,9 +272,13 @@ bool DiskCache::_initIfNeeded(const std::string& resourceDirectory) {
     log2Debug(kCoreTag, "Slot size : %d", static_cast<int>(CacheFileStore::kSlotCount));
     _dao->setTempDirectory(_files.getTempDirectory());
     if (!_dao->initializeDb()) {
-        log2Error(kCoreTag, "Diskcache db initialize failed");
+        constexpr const char* kInitializeFailed = "Diskcache db initialize failed";
+        if (toldFailures().isNew(_cacheDirectory, kInitializeFailed)) {
+            log2Error(kCoreTag, kInitializeFailed);
+        }
         return false;
     }
+    toldFailures().forget(_cacheDirectory);
     if (_dao->takeRebuilt()) _files.clearStored();
     _initBuffer();
     log2Info(kCoreTag, "DiskCache initialized");
