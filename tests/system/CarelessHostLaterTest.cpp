@@ -524,8 +524,8 @@ TEST_F(CarelessLaterHost, TextThatIsNotUtf8IsRefusedNamingTheItemAndWhereItStops
          [&] {
              // An overlong "/", which a check on the short form would let through.
              return refused([&](auto callback) {
-                 return places->addPoi({.itemID = "slash", .texts = {{"..\xC0\xAF"}}},
-                                       {127, 37.5}, callback);
+                 return places->addPoi({.itemID = "slash", .texts = {{"..\xC0\xAF"}}}, {127, 37.5},
+                                       callback);
              });
          }},
         {"addWaveText refused in layer places for wave: its text stops being UTF-8 at byte 3",
