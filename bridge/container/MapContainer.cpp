@@ -49,6 +49,12 @@ std::string makeLogPrefix(const char* className, const void* object) {
 void prepareCacheFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    if (error) {
+        common::log2Error(common::kApiTag,
+                          "the cache folder %s cannot be used: %s. Maps are still drawn, but "
+                          "nothing they load is kept for the next run.",
+                          folder.c_str(), error.message().c_str());
+    }
     if ((error = platform::FileManager::excludeFromBackup(folder))) {
         common::log2Error(common::kApiTag, "Error excluding %s from backup %d",
                           folder.filename().c_str(), error.value());
