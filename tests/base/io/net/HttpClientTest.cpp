@@ -56,6 +56,7 @@ public:
         _succeed(std::move(handler));
     }
     void read(ReadHandler handler) override { _reader = std::move(handler); }
+    std::uint64_t receivedByteCount() const override { return received; }
     void close() override { _reader = nullptr; }
 
     void run() {
@@ -65,6 +66,7 @@ public:
     }
     void receive(std::string_view bytes, std::error_code error = {}) {
         run();
+        received += bytes.size();
         std::exchange(_reader, nullptr)(error, bytes);
         run();
     }
@@ -81,6 +83,8 @@ public:
     std::map<Timer, std::pair<std::chrono::milliseconds, Task>> timers;
     bool resolves = true;
     int connections = 0;
+    /// Bytes that came, those of TLS records not yet whole included.
+    std::uint64_t received = 0;
     /// The operation that throws, and what.
     std::string throwingOperation;
     std::function<void()> throwing;
@@ -283,23 +287,35 @@ TEST_F(HttpClientSteps, LogsTheErrorsThatSayWhatWentWrongWithTheClientsNumber) {
                             kReset.message());
 }
 
-TEST_F(HttpClientSteps, SlowBodyIsAskedForAgainUnlessItIsShort) {
-    const std::string head = kKeptHead + "Content-Length: 30\r\n\r\n";
+TEST_F(HttpClientSteps, AnswerThatKeepsComingIsNeverCutOff) {
     request();
-    channel->receive(head);
-    EXPECT_EQ(channel->expire(Timer::ReadInterval), 100ms);
-    channel->receive(head + "a");
-    EXPECT_EQ(channel->expire(Timer::ReadInterval), 110ms);
-    channel->receive(head);
-    channel->receive("b");
-    EXPECT_FALSE(channel->timers.contains(Timer::ReadInterval));
-    channel->receive(std::string(29, 'b'));
-    EXPECT_EQ(onlyOutcome().body, std::string(30, 'b'));
+    // A handshake that trickles in keeps the attempt, however long it takes.
+    channel->run();
+    channel->received += 700;
+    EXPECT_EQ(channel->expire(Timer::Connection), 500ms);
+    channel->received += 300;
+    EXPECT_EQ(channel->expire(Timer::Connection), 500ms);
 
+    channel->receive(kKeptHead + "Content-Length: 30\r\n\r\n");
+    EXPECT_FALSE(channel->timers.contains(Timer::Connection));
+    EXPECT_FALSE(channel->timers.contains(Timer::Request)) << "a body has no deadline";
+    for (int piece = 0; piece < 29; ++piece) {
+        channel->receive("b");
+        // Part of the next TLS record came, which the reading hears of only once it is whole.
+        channel->received += 1000;
+        EXPECT_EQ(channel->expire(Timer::ReadInterval), 10s);
+    }
+    channel->receive("b");
+    EXPECT_EQ(onlyOutcome().body, std::string(30, 'b'));
+    EXPECT_EQ(channel->connections, 1);
+    EXPECT_EQ(log.count("connection time out"), 0);
+
+    // A short body that stalls is not worth asking for again.
     request();
     channel->receive(kKeptHead + "Content-Length: 29\r\n\r\n");
     channel->expire(Timer::ReadInterval);
     EXPECT_EQ(onlyOutcome().info.message, "handle_read_body");
+    EXPECT_EQ(channel->connections, 1);
 }
 
 TEST_F(HttpClientSteps, StalledBodyGetsTheAttemptsOfASilentServerThenOneQuietFailure) {
@@ -309,8 +325,12 @@ TEST_F(HttpClientSteps, StalledBodyGetsTheAttemptsOfASilentServerThenOneQuietFai
     while (outcomes.empty() && waits.size() < 10) {
         channel->receive(stalled);
         waits.push_back(channel->expire(Timer::ReadInterval));
+        // Each attempt after a stall has the request's time to get an answer again.
+        if (outcomes.empty()) {
+            EXPECT_TRUE(channel->timers.contains(Timer::Request));
+        }
     }
-    EXPECT_THAT(waits, ElementsAre(100ms, 110ms, 120ms, 130ms, 140ms));
+    EXPECT_THAT(waits, ElementsAre(10s, 10s, 10s, 10s, 10s));
     EXPECT_EQ(channel->connections, 5);
     const Outcome outcome = onlyOutcome();
     EXPECT_EQ(outcome.info.code, ETIMEDOUT);

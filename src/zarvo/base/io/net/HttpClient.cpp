@@ -18,9 +18,11 @@ using container::ByteArray;
 using Stage = HttpResponseParser::Stage;
 using Timer = IChannel::Timer;
 
-/// How long each attempt may take to get a status line.
+/// How long each attempt may wait for a status line while no byte comes.
 constexpr std::array kConnectTimeouts{500ms, 500ms, 3000ms, 3000ms, 3000ms};
-constexpr auto kReadIntervalGrowth = 10ms;
+/// How long an answer that has begun may go without a byte. A slow link pauses for seconds, and a
+/// body whose bytes keep coming is no stall, however long it takes.
+constexpr auto kStallBudget = 10s;
 /// A shorter body that is slow to start is not worth asking for again.
 constexpr std::size_t kMinRetriedLength = 30;
 
@@ -140,8 +142,7 @@ void HttpClientBase::start_download() {
         const Uri& uri = _transfer->param.uri;
         _transfer->step = Step::Resolve;
         _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::handle_resolve));
-        _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
-                             _task(&HttpClientBase::handle_connection_timeout));
+        _startConnectionTimer();
     } catch (...) {
         if (!_transfer) throw;
         _doError({}, "handle_resolve in request");
@@ -170,6 +171,7 @@ void HttpClientBase::handle_write_request() {
 }
 
 void HttpClientBase::_read() {
+    if (_transfer->answered) _startStallTimer();
     _channel->read([self = sharedFrom(this)](std::error_code error, std::string_view bytes) {
         self->_channel->stopTimer(Timer::ReadInterval);
         try {
@@ -191,6 +193,8 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
         _connected = true;
         _sinceLastUse.start();
         _channel->stopTimer(Timer::Connection);
+        _channel->stopTimer(Timer::Request);
+        _transfer->answered = true;
     }
     if (reached(Stage::Body)) {
         _serverKeepAlive = response.head().keepAlive.value_or(_serverKeepAlive);
@@ -209,10 +213,6 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
     if (response.stage() == Stage::Complete) return _endContent();
 
     _read();
-    if (reached(Stage::Body)) {
-        _channel->startTimer(Timer::ReadInterval, _transfer->readInterval,
-                             _task(&HttpClientBase::handle_read_interval_timeout));
-    }
 }
 
 void HttpClientBase::_onReadError(std::error_code error) {
@@ -243,8 +243,24 @@ bool HttpClientBase::_deliverCopyIfCurrent() {
     return true;
 }
 
+void HttpClientBase::_startConnectionTimer() {
+    _transfer->receivedAtConnectionTimer = _channel->receivedByteCount();
+    _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
+                         _task(&HttpClientBase::handle_connection_timeout));
+}
+
+void HttpClientBase::_startStallTimer() {
+    _transfer->receivedAtStallTimer = _channel->receivedByteCount();
+    _channel->startTimer(Timer::ReadInterval, kStallBudget,
+                         _task(&HttpClientBase::handle_read_interval_timeout));
+}
+
 void HttpClientBase::handle_connection_timeout() {
     if (_cancelled) return;
+    // A handshake or an answer that is still arriving, however slowly, is no silent server.
+    if (_channel->receivedByteCount() != _transfer->receivedAtConnectionTimer) {
+        return _startConnectionTimer();
+    }
     common::log2Info(kCoreTag, "connection time out: %i \n\t %s",
                      static_cast<int>(kConnectTimeouts[_transfer->attempt].count()),
                      _transfer->param.uri.getTextForLog().c_str());
@@ -256,12 +272,16 @@ void HttpClientBase::handle_connection_timeout() {
 }
 
 void HttpClientBase::handle_read_interval_timeout() {
+    // Part of a TLS record came, which the reading hears of only once the record is whole.
+    if (_channel->receivedByteCount() != _transfer->receivedAtStallTimer) {
+        return _startStallTimer();
+    }
     const HttpResponseParser& response = _transfer->response;
     const HttpResponseHead& head = response.head();
-    const bool worthAgain = head.chunked || head.contentLength >= kMinRetriedLength;
+    const bool worthAgain = response.stage() < Stage::Body || head.chunked ||
+                            head.contentLength >= kMinRetriedLength;
     // A body that stalls has the attempts of a server that stays silent, not a fresh set each.
     _transfer->retry = worthAgain && _transfer->attempt + 1 < kConnectTimeouts.size();
-    _transfer->readInterval += kReadIntervalGrowth;
     if (_transfer->retry || !worthAgain) {
         if (_transfer->retry) ++_transfer->attempt;
         return _doError(kAborted, _stepName());
@@ -326,6 +346,13 @@ void HttpClientBase::_failOnException() {
 void HttpClientBase::_doError(std::error_code error, std::string_view step, std::string reason) {
     _closeSocket();
     if (_transfer->retry && !_cancelled && !_released) {
+        // An answer that began and then stalled stopped the request's timer, which bounds the
+        // next attempt's wait for an answer again.
+        if (std::exchange(_transfer->answered, false)) {
+            _channel->startTimer(Timer::Request,
+                                 std::chrono::milliseconds(_transfer->param.timeout),
+                                 _task(&HttpClientBase::handle_request_timeout));
+        }
         _prepareConnection();
         return start_download();
     }
