@@ -289,12 +289,15 @@ TEST_F(HttpClientSteps, LogsTheErrorsThatSayWhatWentWrongWithTheClientsNumber) {
 
 TEST_F(HttpClientSteps, AnswerThatKeepsComingIsNeverCutOff) {
     request();
-    // A handshake that trickles in keeps the attempt, however long it takes.
+    // The first bytes of a TLS record that holds the status line begin the answer, which from
+    // then on has the stall budget instead of the connection's time and the request's.
     channel->run();
     channel->received += 700;
     EXPECT_EQ(channel->expire(Timer::Connection), 500ms);
+    EXPECT_FALSE(channel->timers.contains(Timer::Connection));
+    EXPECT_FALSE(channel->timers.contains(Timer::Request));
     channel->received += 300;
-    EXPECT_EQ(channel->expire(Timer::Connection), 500ms);
+    EXPECT_EQ(channel->expire(Timer::ReadInterval), 10s);
 
     channel->receive(kKeptHead + "Content-Length: 30\r\n\r\n");
     EXPECT_FALSE(channel->timers.contains(Timer::Connection));

@@ -166,6 +166,7 @@ void HttpClientBase::_asyncWrite() {
 
 void HttpClientBase::handle_write_request() {
     ++_useCount;
+    _transfer->receivedAtWrite = _channel->receivedByteCount();
     _transfer->step = Step::Read;
     _read();
 }
@@ -255,8 +256,20 @@ void HttpClientBase::_startStallTimer() {
                          _task(&HttpClientBase::handle_read_interval_timeout));
 }
 
+bool HttpClientBase::_answerHasBegun() {
+    if (_transfer->step != Step::Read || _transfer->answered ||
+        _channel->receivedByteCount() == _transfer->receivedAtWrite) {
+        return false;
+    }
+    _transfer->answered = true;
+    _channel->stopTimer(Timer::Connection);
+    _channel->stopTimer(Timer::Request);
+    _startStallTimer();
+    return true;
+}
+
 void HttpClientBase::handle_connection_timeout() {
-    if (_cancelled) return;
+    if (_cancelled || _answerHasBegun()) return;
     // A handshake or an answer that is still arriving, however slowly, is no silent server.
     if (_channel->receivedByteCount() != _transfer->receivedAtConnectionTimer) {
         return _startConnectionTimer();
@@ -295,7 +308,7 @@ void HttpClientBase::handle_read_interval_timeout() {
 
 void HttpClientBase::handle_request_timeout() {
     // A cancel on its way ends the request itself.
-    if (_cancelled) return;
+    if (_cancelled || _answerHasBegun()) return;
     _transfer->retry = false;
     _doError(kAborted, _stepName());
 }

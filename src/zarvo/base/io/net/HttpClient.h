@@ -62,6 +62,7 @@ private:
         /// by which a timer that expires tells whether anything came meanwhile.
         std::uint64_t receivedAtConnectionTimer = 0;
         std::uint64_t receivedAtStallTimer = 0;
+        std::uint64_t receivedAtWrite = 0;
         Step step = Step::Resolve;
         HttpResponseParser response{};
     };
@@ -85,6 +86,9 @@ private:
     bool _deliverCopyIfCurrent();
 
     void _startConnectionTimer();
+    /// The first bytes after the request begin the answer, whose status line TLS may keep back
+    /// until its record is whole.
+    bool _answerHasBegun();
     void _startStallTimer();
     void handle_connection_timeout();
     void handle_read_interval_timeout();
