@@ -75,8 +75,9 @@ std::string FailedLoadLog::DescribeDownloadFailure(const base::io::net::Download
     if (info.code == ECANCELED) {
         return "no whole answer within " + std::to_string(timeout) + " ms (" + info.message + ")";
     }
-    // The client's words for a body that stalled say how far it came.
-    if (info.code == ETIMEDOUT && !info.reason.empty()) {
+    // The client's words for a body that stalled say how far it came, and for one past the
+    // limit, the limit and how much there was.
+    if ((info.code == ETIMEDOUT || info.code == EMSGSIZE) && !info.reason.empty()) {
         return info.reason + " (" + info.message + ")";
     }
     if (info.code == 0 && !info.reason.empty()) {

@@ -466,7 +466,8 @@ TEST_F(HttpClientSteps, BodyPastItsLimitFailsAtOnceAndStoresNothing) {
         EXPECT_EQ(client->getStatusCode(), 404);
         EXPECT_FALSE(confirmedItem().data);
     }
-    EXPECT_EQ(log.count("Message too long"), 3);
+    EXPECT_EQ(log.count("the body is past the limit of 256 bytes: 257 bytes announced"), 1);
+    EXPECT_EQ(log.count("the body is past the limit of 256 bytes: more came"), 2);
 
     request({}, "http://maps.test/tile?", kLimit);
     channel->receive(kKeptHead + "Content-Length: 256\r\n\r\n" + fits);

@@ -209,7 +209,14 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
                             status.empty() ? std::string() : "status " + status);
         }
         _transfer->retry = false;
-        return _doError(response.isTooLong() ? kTooLong : kMalformed, _stepName());
+        if (!response.isTooLong()) return _doError(kMalformed, _stepName());
+        const auto& announced = response.head().contentLength;
+        return _doError(kTooLong, _stepName(),
+                        "the body is past the limit of " +
+                            std::to_string(_transfer->param.maxBodyLength) + " bytes: " +
+                            (announced && !response.head().chunked
+                                 ? std::to_string(*announced) + " bytes announced"
+                                 : "more came"));
     }
     if (response.stage() == Stage::Complete) return _endContent();
 
