@@ -55,15 +55,17 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return EXIT_SUCCESS;
         }
-        static const char* const kNames[] = {"--to",    "--port", "--piece",     "--interval",
-                                             "--pause-at", "--pause-for", "--rate", "--cut-after"};
+        static const char* const kNames[] = {"--to",       "--port",      "--piece", "--interval",
+                                             "--pause-at", "--pause-for", "--rate",  "--cut-after"};
         if (std::ranges::find(kNames, name) == std::end(kNames)) {
-            std::fprintf(stderr, "zarvo-shaped-link: unknown option %s; see --help\n", name.c_str());
+            std::fprintf(stderr, "zarvo-shaped-link: unknown option %s; see --help\n",
+                         name.c_str());
             return 2;
         }
         const auto value = index + 1 < argc ? numberOf(argv[index + 1]) : std::nullopt;
         if (!value) {
-            std::fprintf(stderr, "zarvo-shaped-link: %s needs a number; see --help\n", name.c_str());
+            std::fprintf(stderr, "zarvo-shaped-link: %s needs a number; see --help\n",
+                         name.c_str());
             return 2;
         }
         values[name] = *value;
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
     const auto value = [&](const char* name) { return values.contains(name) ? values[name] : 0; };
     shape.pieceSize = static_cast<std::size_t>(value("--piece"));
     shape.interval = std::chrono::milliseconds(value("--interval"));
-    if (values.contains("--pause-at")) shape.pauseAt = static_cast<std::size_t>(value("--pause-at"));
+    if (values.contains("--pause-at"))
+        shape.pauseAt = static_cast<std::size_t>(value("--pause-at"));
     shape.pauseFor = std::chrono::milliseconds(value("--pause-for"));
     shape.bytesPerSecond = static_cast<std::size_t>(value("--rate"));
     if (values.contains("--cut-after")) {
@@ -92,7 +95,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::signal(SIGINT, [](int) { stopped = 1; });
         std::signal(SIGTERM, [](int) { stopped = 1; });
-        while (!stopped) pause();
+        while (!stopped)
+            pause();
         std::fprintf(stderr, "zarvo-shaped-link: %zu connections\n", link.connectionCount());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zarvo-shaped-link: %s\n", error.what());

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <future>
-#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -57,34 +57,35 @@ public:
 
 private:
     void _readClient() {
-        _client.async_read_some(
-            asio::buffer(_fromClient), [self = shared_from_this()](std::error_code error, std::size_t n) {
-                if (error || self->_closed) return self->close();
-                // What the server sends next is the answer to this.
-                self->_answerOffset = 0;
-                self->_pausedThisAnswer = false;
-                asio::async_write(self->_server, asio::buffer(self->_fromClient, n),
-                                  [self](std::error_code error, std::size_t) {
-                                      if (error) return self->close();
-                                      self->_readClient();
-                                  });
-            });
+        _client.async_read_some(asio::buffer(_fromClient),
+                                [self = shared_from_this()](std::error_code error, std::size_t n) {
+                                    if (error || self->_closed) return self->close();
+                                    // What the server sends next is the answer to this.
+                                    self->_answerOffset = 0;
+                                    self->_pausedThisAnswer = false;
+                                    asio::async_write(self->_server,
+                                                      asio::buffer(self->_fromClient, n),
+                                                      [self](std::error_code error, std::size_t) {
+                                                          if (error) return self->close();
+                                                          self->_readClient();
+                                                      });
+                                });
     }
 
     void _readServer() {
         _reading = true;
-        _server.async_read_some(
-            asio::buffer(_fromServer), [self = shared_from_this()](std::error_code error, std::size_t n) {
-                self->_reading = false;
-                if (self->_closed) return;
-                if (error) {
-                    self->_serverEnded = true;
-                } else {
-                    self->_held.append(self->_fromServer.data(), n);
-                    if (self->_held.size() < kMostHeld) self->_readServer();
-                }
-                if (!self->_sending) self->_sendNext();
-            });
+        _server.async_read_some(asio::buffer(_fromServer),
+                                [self = shared_from_this()](std::error_code error, std::size_t n) {
+                                    self->_reading = false;
+                                    if (self->_closed) return;
+                                    if (error) {
+                                        self->_serverEnded = true;
+                                    } else {
+                                        self->_held.append(self->_fromServer.data(), n);
+                                        if (self->_held.size() < kMostHeld) self->_readServer();
+                                    }
+                                    if (!self->_sending) self->_sendNext();
+                                });
     }
 
     void _waitUntil(Clock::time_point when) {
@@ -122,22 +123,23 @@ private:
 
         _nextPieceAt = now + shape.interval;
         if (shape.bytesPerSecond) {
-            const auto transfer = std::chrono::microseconds(length * 1'000'000 / shape.bytesPerSecond);
+            const auto transfer =
+                std::chrono::microseconds(length * 1'000'000 / shape.bytesPerSecond);
             _nextPieceAt = std::max(_nextPieceAt, now + transfer);
         }
         _piece = _held.substr(0, length);
         _held.erase(0, length);
-        asio::async_write(_client, asio::buffer(_piece),
-                          [self = shared_from_this()](std::error_code error, std::size_t length) {
-                              if (error) return self->close();
-                              self->_answerOffset += length;
-                              self->_passed += length;
-                              if (!self->_reading && !self->_serverEnded &&
-                                  self->_held.size() < kMostHeld) {
-                                  self->_readServer();
-                              }
-                              self->_sendNext();
-                          });
+        asio::async_write(
+            _client, asio::buffer(_piece),
+            [self = shared_from_this()](std::error_code error, std::size_t length) {
+                if (error) return self->close();
+                self->_answerOffset += length;
+                self->_passed += length;
+                if (!self->_reading && !self->_serverEnded && self->_held.size() < kMostHeld) {
+                    self->_readServer();
+                }
+                self->_sendNext();
+            });
     }
 
     tcp::socket _client;
@@ -233,8 +235,8 @@ private:
         _acceptor.async_accept([this](std::error_code error, tcp::socket client) {
             if (error) return;
             ++_accepted;
-            auto connection = std::make_shared<Connection>(_io, std::move(client),
-                                                           [this] { return shape(); });
+            auto connection =
+                std::make_shared<Connection>(_io, std::move(client), [this] { return shape(); });
             std::erase_if(_connections, [](const auto& held) { return held.expired(); });
             _connections.push_back(connection);
             connection->start(_serverPort);

@@ -298,8 +298,8 @@ void HttpClientBase::handle_read_interval_timeout() {
     }
     const HttpResponseParser& response = _transfer->response;
     const HttpResponseHead& head = response.head();
-    const bool worthAgain = response.stage() < Stage::Body || head.chunked ||
-                            head.contentLength >= kMinRetriedLength;
+    const bool worthAgain =
+        response.stage() < Stage::Body || head.chunked || head.contentLength >= kMinRetriedLength;
     // A body that stalls has the attempts of a server that stays silent, not a fresh set each.
     _transfer->retry = worthAgain && _transfer->attempt + 1 < kConnectTimeouts.size();
     if (_transfer->retry || !worthAgain) {

@@ -20,7 +20,8 @@ class NetworkLoop;
 
 /// An HTTP/1.1 GET client that keeps its connection between requests. A server that is slow to
 /// answer gets further attempts; an attempt ends only after a time in which no byte at all came.
-/// Whatever fails in the end delivers the stale copy, if there is one. Owned by an AsyncDownloader. All of its steps run on its channel's strand.
+/// Whatever fails in the end delivers the stale copy, if there is one. Owned by an AsyncDownloader.
+/// All of its steps run on its channel's strand.
 class HttpClientBase : public object::ObjectBase<IDownloader> {
 public:
     /// What `getStatusCode` gives.

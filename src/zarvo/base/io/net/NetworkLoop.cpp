@@ -118,12 +118,12 @@ public:
 
     template <typename Buffers, typename Handler>
     auto async_read_some(const Buffers& buffers, Handler&& handler) {
-        return _socket.async_read_some(
-            buffers, [&count = _count, handler = std::forward<Handler>(handler)](
-                         std::error_code error, std::size_t length) mutable {
-                count += length;
-                std::move(handler)(error, length);
-            });
+        return _socket.async_read_some(buffers,
+                                       [&count = _count, handler = std::forward<Handler>(handler)](
+                                           std::error_code error, std::size_t length) mutable {
+                                           count += length;
+                                           std::move(handler)(error, length);
+                                       });
     }
 
     template <typename Buffers, typename Handler>
