@@ -57,6 +57,7 @@ public:
     }
     void read(ReadHandler handler) override { _reader = std::move(handler); }
     std::uint64_t receivedByteCount() const override { return received; }
+    bool awaitsRestOfRecord() const override { return inRecord; }
     void close() override { _reader = nullptr; }
 
     void run() {
@@ -85,6 +86,7 @@ public:
     int connections = 0;
     /// Bytes that came, those of TLS records not yet whole included.
     std::uint64_t received = 0;
+    bool inRecord = false;
     /// The operation that throws, and what.
     std::string throwingOperation;
     std::function<void()> throwing;
@@ -292,13 +294,20 @@ TEST_F(HttpClientSteps, AnswerThatKeepsComingIsNeverCutOff) {
     // The first bytes of a TLS record that holds the status line begin the answer, which from
     // then on has the stall budget instead of the connection's time and the request's.
     channel->run();
+    // Whole records, such as session tickets, are no answer, but they are a sign of life.
+    channel->received += 500;
+    EXPECT_EQ(channel->expire(Timer::Connection), 500ms);
+    EXPECT_EQ(channel->timers.at(Timer::Connection).first, 500ms);
+    EXPECT_TRUE(channel->timers.contains(Timer::Request));
     channel->received += 700;
+    channel->inRecord = true;
     EXPECT_EQ(channel->expire(Timer::Connection), 500ms);
     EXPECT_FALSE(channel->timers.contains(Timer::Connection));
     EXPECT_FALSE(channel->timers.contains(Timer::Request));
     channel->received += 300;
     EXPECT_EQ(channel->expire(Timer::ReadInterval), 10s);
 
+    channel->inRecord = false;
     channel->receive(kKeptHead + "Content-Length: 30\r\n\r\n");
     EXPECT_FALSE(channel->timers.contains(Timer::Connection));
     EXPECT_FALSE(channel->timers.contains(Timer::Request)) << "a body has no deadline";

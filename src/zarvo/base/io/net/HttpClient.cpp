@@ -264,8 +264,11 @@ void HttpClientBase::_startStallTimer() {
 }
 
 bool HttpClientBase::_answerHasBegun() {
+    // Whole records that came meanwhile were no answer, such as the session tickets that a
+    // server sends after the handshake.
     if (_transfer->step != Step::Read || _transfer->answered ||
-        _channel->receivedByteCount() == _transfer->receivedAtWrite) {
+        _channel->receivedByteCount() == _transfer->receivedAtWrite ||
+        !_channel->awaitsRestOfRecord()) {
         return false;
     }
     _transfer->answered = true;
