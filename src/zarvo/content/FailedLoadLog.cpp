@@ -1,5 +1,6 @@
 #include "zarvo/content/FailedLoadLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
@@ -45,6 +46,20 @@ void FailedLoadLog::Report(const base::io::Uri& address, std::string_view cause)
     }
     const std::string text(cause);
     common::log2Error(common::kCoreTag, "cannot load %s: %s", shown.c_str(), text.c_str());
+}
+
+void FailedLoadLog::ReportReturn(const base::io::Uri& address) {
+    std::string shown = address.getTextForLog();
+    {
+        auto& [mutex, addresses, partAddresses, count, inOrder] = reported();
+        const std::scoped_lock lock(mutex);
+        if (addresses.erase(shown) == 0) return;
+        if (count > 0) --count;
+        if (const auto found = std::ranges::find(inOrder, shown); found != inOrder.end()) {
+            inOrder.erase(found);
+        }
+    }
+    common::log2Info(common::kCoreTag, "loaded %s again", shown.c_str());
 }
 
 void FailedLoadLog::ReportPartial(const base::io::Uri& address, std::string_view cause,
