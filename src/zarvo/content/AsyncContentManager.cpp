@@ -173,8 +173,14 @@ std::shared_ptr<ICommand> AsyncContentManager::load(const LoadingOption& option,
     const auto load = std::make_shared<Load>(
         Load{.request = std::make_shared<LoadingOption>(option), .callback = std::move(callback)});
     load->result = _memoryCache.acquireItem(option.uri.getText());
-    if (load->result) {
-        ContentManagerInfo::GetInstance().addMemoryCachingHitCount(option.contentType);
+    // An empty address asks for nothing; whoever made it has told why.
+    const auto reader = option.uri.getText().empty() ? _findReader(option.contentType) : nullptr;
+    if (load->result || reader) {
+        if (load->result) {
+            ContentManagerInfo::GetInstance().addMemoryCachingHitCount(option.contentType);
+        } else {
+            load->result = reader->getNullData();
+        }
         load->token = std::make_shared<base::command::ImmediatelyCommand>();
         _doneQueue.push_back(load);
     } else {
