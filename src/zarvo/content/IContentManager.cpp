@@ -16,7 +16,7 @@ std::shared_ptr<base::command::ICommand> IContentManager::loadTile(
                  .queueName = request.queueName,
                  .diskCacheType = request.diskCacheType,
                  .useMemoryCache = request.useMemoryCache,
-                 .retriesPassingFailures = true},
+                 .retriesPassingFailures = request.retriesPassingFailures},
                 std::move(completion));
 }
 

@@ -39,8 +39,8 @@ struct LoadingOption {
     /// Whether a download that fails for a cause that may pass (no connection, a reset, no answer
     /// in time, a stalled body, a server error) is asked for again, with a growing pause and at
     /// once when the same server answers another request, until it arrives or is cancelled. A
-    /// load that waits to be asked for again is not pending. Tiles do; content that is not there
-    /// or that its reader refuses is delivered as the reader's empty result either way.
+    /// load that waits to be asked for again is not pending. The map's tiles do; content that is
+    /// not there or that its reader refuses is delivered as the reader's empty result either way.
     bool retriesPassingFailures = false;
 };
 
