@@ -173,16 +173,17 @@ std::shared_ptr<ICommand> AsyncContentManager::load(const LoadingOption& option,
     const auto load = std::make_shared<Load>(
         Load{.request = std::make_shared<LoadingOption>(option), .callback = std::move(callback)});
     load->result = _memoryCache.acquireItem(option.uri.getText());
-    // An empty address asks for nothing; whoever made it has told why.
-    const auto reader = option.uri.getText().empty() ? _findReader(option.contentType) : nullptr;
-    if (load->result || reader) {
-        if (load->result) {
-            ContentManagerInfo::GetInstance().addMemoryCachingHitCount(option.contentType);
-        } else {
-            load->result = reader->getNullData();
-        }
+    if (load->result) {
+        ContentManagerInfo::GetInstance().addMemoryCachingHitCount(option.contentType);
         load->token = std::make_shared<base::command::ImmediatelyCommand>();
         _doneQueue.push_back(load);
+    } else if (option.uri.getText().empty()) {
+        // An empty address asks no server; whoever made it has told why. Its reader makes what
+        // it makes of nothing, as some make content of their own.
+        load->token = std::make_shared<base::command::ImmediatelyCommand>();
+        load->request->downloaderInfo = std::make_shared<DownloaderInfo>();
+        load->bytes = std::make_shared<ByteArray>();
+        _readingQueue.push_back(load);
     } else {
         ContentManagerInfo::GetInstance().addTryDownloadCount(option.contentType);
         load->token = _downloaderManager->download(
