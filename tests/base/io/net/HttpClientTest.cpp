@@ -477,6 +477,9 @@ TEST_F(HttpClientSteps, BodyPastItsLimitFailsAtOnceAndStoresNothing) {
     }
     EXPECT_EQ(log.count("the body is past the limit of 256 bytes: 257 bytes announced"), 1);
     EXPECT_EQ(log.count("the body is past the limit of 256 bytes: more came"), 2);
+    EXPECT_EQ(log.count("the body of " + std::to_string(gzipped.size()) +
+                        " bytes inflates past the limit of 256 bytes"),
+              1);
 
     request({}, "http://maps.test/tile?", kLimit);
     channel->receive(kKeptHead + "Content-Length: 256\r\n\r\n" + fits);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/base/compression/Zip.h"
 #include "zarvo/base/io/net/HttpRequest.h"
 #include "zarvo/base/io/net/NetworkLoop.h"
 #include "zarvo/common/Log.h"
@@ -413,7 +414,16 @@ void HttpClientBase::_endContent() {
 
     // An inflated body has the same limit, so a small stream cannot make a huge one.
     const auto body = received.inflatedData(param.maxBodyLength);
-    if (!body) return _doError({}, response.head().chunked ? "_endChunkedContent" : "_endContent");
+    if (!body) {
+        const char* step = response.head().chunked ? "_endChunkedContent" : "_endContent";
+        if (!compression::Zip::InflatesPast(*received.data, param.maxBodyLength)) {
+            return _doError({}, step);
+        }
+        return _doError(kTooLong, step,
+                        "the body of " + std::to_string(received.data->getLength()) +
+                            " bytes inflates past the limit of " +
+                            std::to_string(param.maxBodyLength) + " bytes");
+    }
     if (param.diskCacheType != cache::DiskCacheType::None) {
         _diskCache->addCache(param.uri.getCacheKey(), received);
     }
