@@ -141,6 +141,14 @@ TEST_F(Downloading, BodyOverASlowOrPausingLinkArrivesWholeOverOneConnection) {
         EXPECT_EQ(link.connectionCount(), 1u) << name;
     }
     EXPECT_EQ(log.count("connection time out"), 0);
+
+    // A connection cut in the middle of the body gives no part of it.
+    LoopbackServer server;
+    server.serve("/tile", {.body = text});
+    const test::ShapedLink cut(server.port(), {.cutAfter = 3000});
+    const Outcome outcome = fetch("https://" + cut.authority() + "/tile");
+    EXPECT_NE(outcome.info.code, DownloaderInfo::kSuccess);
+    EXPECT_EQ(outcome.body, "");
 }
 
 TEST_F(Downloading, EachSchemeKeepsItsOwnClientAndConnection) {
