@@ -147,6 +147,20 @@ TEST_F(Fonts, ABrokenFileCostsOnlyThatFont) {
     EXPECT_EQ(measure("Block"), kBlockSize);
 }
 
+TEST_F(Fonts, AFontThatCannotBeUsedIsToldByNameWithWhatIsDrawnInstead) {
+    _server.serve(kFolder + "/Broken.otf", {.body = std::string(4000, 'x')});
+    download("Broken");
+    download("Missing");
+    const std::string drawn = "; its texts are drawn in the default font \"";
+    EXPECT_EQ(_log.count("the font \"Broken\" from " + _server.url(kFolder) +
+                         "/Broken.otf cannot be used: its bytes are no font" + drawn),
+              1);
+    EXPECT_EQ(_log.count("the font \"Missing\" from " + _server.url(kFolder) +
+                         "/Missing.otf cannot be used: nothing came" + drawn),
+              1);
+    EXPECT_EQ(measure("Missing"), measure(""));
+}
+
 TEST_F(Fonts, OnlyUnusedOnesAreEvictedAndOnlyWhenTheTableIsFull) {
     serveFonts();
     download("A");

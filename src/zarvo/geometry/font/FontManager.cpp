@@ -126,11 +126,19 @@ void FontManager::_download(const std::string& name) {
 }
 
 void FontManager::_onDownloaded(const std::string& name, const std::shared_ptr<IObject>& result) {
-    if (!bytesOf(result)) {
+    const auto bytes = bytesOf(result);
+    if (!bytes) {
         common::log2Error(common::kCoreTag, "font download failed[%s][%s]", _baseAddress.c_str(),
                           name.c_str());
     }
-    _install(name, result);
+    if (!_install(name, result)) {
+        common::log2Warn(common::kCoreTag,
+                         "the font \"%s\" from %s cannot be used: %s; its texts are drawn in the "
+                         "default font \"%s\"",
+                         name.c_str(), _addressOf(name).c_str(),
+                         bytes ? "its bytes are no font" : "nothing came",
+                         _source->getDefaultFontName().c_str());
+    }
 
     // The download is over before anyone hears of it, so that a callback may start another.
     _finishing = {name, std::move(_downloads[name])};
