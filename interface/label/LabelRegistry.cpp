@@ -50,6 +50,12 @@ const char* duplicateWarningOf() {
     if constexpr (std::is_same_v<L, WaveText>) return "WaveText ID already exists.";
 }
 
+/// Whether the item is still on its map: not removed, nor its layer, nor its view.
+bool isOnItsMap(const Label& item) {
+    const auto view = item.view();
+    return view && !view->isRemoved();
+}
+
 /// A completion that hands over those of the items that still exist. It keeps none of them alive.
 template <class L>
 std::function<void()> reportSurvivors(const Labels<L>& items, LabelsCallback<L> callback) {
@@ -60,7 +66,7 @@ std::function<void()> reportSurvivors(const Labels<L>& items, LabelsCallback<L> 
         for (const auto& weak : held) {
             auto item = weak.lock();
             // One that was removed has lost its view.
-            if (item && item->view()) survivors.push_back(std::move(item));
+            if (item && isOnItsMap(*item)) survivors.push_back(std::move(item));
         }
         callback(std::move(survivors));
     };
@@ -71,7 +77,7 @@ std::function<void()> reportSurvivor(const std::shared_ptr<L>& item, LabelCallba
     if (!callback) return {};
     return [weak = std::weak_ptr(item), callback = std::move(callback)] {
         auto survivor = weak.lock();
-        callback(survivor && survivor->view() ? survivor : nullptr);
+        callback(survivor && isOnItsMap(*survivor) ? survivor : nullptr);
     };
 }
 
@@ -243,8 +249,15 @@ Labels<P> LabelRegistry::_refuseBatch(const std::string& warning,
 
 template <class L>
 void LabelRegistry::remove(const std::string& itemID, std::function<void()> callback) {
-    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(false))) return;
-    if (!get<L>(itemID)) return;
+    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(false))) {
+        if (callback) callback();
+        return;
+    }
+    // An ID that names nothing removes nothing; its callback is answered in turn with the others.
+    if (!get<L>(itemID)) {
+        if (callback) remove<L>(LabelIDs{}, std::move(callback));
+        return;
+    }
     if constexpr (std::is_same_v<L, WaveText>) {
         _link.send(&LabelProtocol::removeWaveText, itemID, _layerID, std::move(callback));
     } else {
@@ -255,7 +268,10 @@ void LabelRegistry::remove(const std::string& itemID, std::function<void()> call
 
 template <class L>
 void LabelRegistry::remove(const LabelIDs& itemIDs, std::function<void()> callback) {
-    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(true))) return;
+    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(true))) {
+        if (callback) callback();
+        return;
+    }
     LabelIDs removed = known<L>(itemIDs);
     for (const std::string& itemID : removed) {
         _drop(itemID);

@@ -73,8 +73,13 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
 
     std::function<void()> built;
     if (callback) {
+        // A route removed in the meantime, with its layer or view or on its own, never came.
         built = [callback = std::move(callback), weak = std::weak_ptr(route)] {
-            callback(weak.lock());
+            auto survivor = weak.lock();
+            const auto view = survivor ? survivor->_view.lock() : nullptr;
+            const bool came = survivor && survivor->_removed == Route::Removed::nothing && view &&
+                              !view->isRemoved();
+            callback(came ? std::move(survivor) : nullptr);
         };
     }
     TellCapped("addRoute", "for route " + routeID + " in layer " + _layerID,
@@ -107,11 +112,16 @@ std::vector<std::shared_ptr<Route>> RouteLayer::getAllRoutes() const {
 }
 
 void RouteLayer::removeRoute(const std::string& routeID, std::function<void()> callback) {
-    if (_isRefused("removeRoute")) return;
+    // A refusal is the answer: a host that waits for it must not wait for ever.
+    if (_isRefused("removeRoute")) {
+        if (callback) callback();
+        return;
+    }
     const auto entry = _routes.extract(routeID);
     if (!entry) {
         Logger::logWarn("removeRoute refused in layer " + _layerID + ": no route has the ID " +
                         texts::Shown(routeID) + "; nothing is removed");
+        if (callback) callback();
         return;
     }
     entry.mapped()->_cut(Route::Removed::route);
@@ -122,7 +132,10 @@ void RouteLayer::removeRoute(const std::string& routeID, std::function<void()> c
 
 void RouteLayer::removeRoutes(const std::vector<std::string>& routeIDs,
                               std::function<void()> callback) {
-    if (_isRefused("removeRoutes")) return;
+    if (_isRefused("removeRoutes")) {
+        if (callback) callback();
+        return;
+    }
     std::vector<std::string> found;
     for (const auto& routeID : routeIDs) {
         if (const auto entry = _routes.extract(routeID)) {

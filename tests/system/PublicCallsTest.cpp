@@ -1342,5 +1342,435 @@ INSTANTIATE_TEST_SUITE_P(Table, PublicCall, testing::Range<std::size_t>(0, allRo
                              return name + "_" + std::to_string(info.param);
                          });
 
+// Adds and removals with a callback: each calls it exactly once, whatever is removed meanwhile.
+
+/// What a callback was told: how often it came, and whether it handed over an item.
+struct Told {
+    int calls = 0;
+    bool item = false;
+
+    template <class T>
+    auto one() {
+        return [this](const std::shared_ptr<T>& got) {
+            ++calls;
+            item = got != nullptr;
+        };
+    }
+    template <class T>
+    auto many() {
+        return [this](const std::vector<std::shared_ptr<T>>& got) {
+            ++calls;
+            item = !got.empty();
+        };
+    }
+    auto done() {
+        return [this] { ++calls; };
+    }
+};
+
+PolygonShapeOptions circleAt(const MapPoint& place) {
+    PolygonShapeOptions circle{.basePosition = place};
+    circle.polygons.emplace_back();
+    circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+    return circle;
+}
+
+MapPolygonShapeOptions triangleAt(const MapPoint& place) {
+    MapPolygonShapeOptions triangle;
+    triangle.polygons.emplace_back();
+    triangle.polygons.back().exteriorRing = {place, kNear, MapPoint{127.002, 37.5}};
+    return triangle;
+}
+
+/// The table's items, with the view and its dim screen held as a host holds them.
+class WithCallbacks : public PublicCalls {
+protected:
+    WithCallbacks()
+        : view(controller().getView<ZarvoMap>(TestHost::kMapName)), dim(view->dimScreen()) {}
+
+public:
+    std::shared_ptr<ZarvoMap> view;
+    std::shared_ptr<DimScreen> dim;
+};
+
+/// A call with a callback, and how to remove what holds its item.
+struct CallWithCallback {
+    const char* member;
+    std::function<void(WithCallbacks&, Told&)> call;
+    /// Removes the layer, or for the dim screen the view.
+    std::function<void(WithCallbacks&)> removeHolder;
+};
+
+void removeLabelLayer(WithCallbacks& t) {
+    t.labels->removeLabelLayer("places");
+}
+void removeLodLayer(WithCallbacks& t) {
+    t.labels->removeLodLabelLayer("lods");
+}
+void removeShapeLayer(WithCallbacks& t) {
+    t.view->getShapeManager()->removeShapeLayer("zones");
+}
+void removeRouteLayer(WithCallbacks& t) {
+    t.view->getRouteManager()->removeRouteLayer("trips");
+}
+void removeView(WithCallbacks& t) {
+    t.controller().removeView(TestHost::kMapName);
+}
+
+const CallWithCallback kAdds[] = {
+    {"LabelLayer::addPoi",
+     [](WithCallbacks& t, Told& told) {
+         t.layer->addPoi({.styleID = "pin"}, kNear, told.one<Poi>());
+     },
+     removeLabelLayer},
+    {"LabelLayer::addPois",
+     [](WithCallbacks& t, Told& told) {
+         t.layer->addPois({.styleID = "pin"}, {kNear}, told.many<Poi>());
+     },
+     removeLabelLayer},
+    {"LabelLayer::addPoisOptions",
+     [](WithCallbacks& t, Told& told) {
+         t.layer->addPoisOptions({{.styleID = "pin"}}, {kNear}, told.many<Poi>());
+     },
+     removeLabelLayer},
+    {"LabelLayer::addWaveText",
+     [](WithCallbacks& t, Told& told) {
+         t.layer->addWaveText({.text = "river", .points = {kPlace, kNear}}, told.one<WaveText>());
+     },
+     removeLabelLayer},
+    {"LodLabelLayer::addLodPoi",
+     [](WithCallbacks& t, Told& told) {
+         t.lods->addLodPoi({.styleID = "pin"}, kNear, told.one<LodPoi>());
+     },
+     removeLodLayer},
+    {"LodLabelLayer::addLodPois",
+     [](WithCallbacks& t, Told& told) {
+         t.lods->addLodPois({.styleID = "pin"}, {kNear}, told.many<LodPoi>());
+     },
+     removeLodLayer},
+    {"LodLabelLayer::addLodPoisOptions",
+     [](WithCallbacks& t, Told& told) {
+         t.lods->addLodPoisOptions({{.styleID = "pin"}}, {kNear}, told.many<LodPoi>());
+     },
+     removeLodLayer},
+    {"ShapeLayer::addPolygonShape",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addPolygonShape(circleAt(kNear), told.one<PolygonShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addPolygonShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addPolygonShapes({circleAt(kNear)}, told.many<PolygonShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addMapPolygonShape",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addMapPolygonShape(triangleAt(kPlace), told.one<MapPolygonShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addMapPolygonShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addMapPolygonShapes({triangleAt(kPlace)}, told.many<MapPolygonShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addPolylineShape",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addPolylineShape(
+             {.basePosition = kPlace, .polylines = {{.line = {{0, 0}, {40, 40}}}}},
+             told.one<PolylineShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addPolylineShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addPolylineShapes(
+             {{.basePosition = kPlace, .polylines = {{.line = {{0, 0}, {40, 40}}}}}},
+             told.many<PolylineShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addMapPolylineShape",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addMapPolylineShape({.polylines = {{.line = {kPlace, kNear}}}},
+                                       told.one<MapPolylineShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addMapPolylineShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addMapPolylineShapes({{.polylines = {{.line = {kPlace, kNear}}}}},
+                                        told.many<MapPolylineShape>());
+     },
+     removeShapeLayer},
+    {"DimScreen::addHighlightPolygonShape",
+     [](WithCallbacks& t, Told& told) {
+         t.dim->addHighlightPolygonShape(circleAt(kNear), told.one<PolygonShape>());
+     },
+     removeView},
+    {"DimScreen::addHighlightPolygonShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.dim->addHighlightPolygonShapes({circleAt(kNear)}, told.many<PolygonShape>());
+     },
+     removeView},
+    {"DimScreen::addHighlightMapPolygonShape",
+     [](WithCallbacks& t, Told& told) {
+         t.dim->addHighlightMapPolygonShape(triangleAt(kPlace), told.one<MapPolygonShape>());
+     },
+     removeView},
+    {"DimScreen::addHighlightMapPolygonShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.dim->addHighlightMapPolygonShapes({triangleAt(kPlace)}, told.many<MapPolygonShape>());
+     },
+     removeView},
+    {"RouteLayer::addRoute",
+     [](WithCallbacks& t, Told& told) {
+         t.routes->addRoute({.styleID = "trip", .segments = {{.points = {kPlace, kNear}}}},
+                            told.one<Route>());
+     },
+     removeRouteLayer},
+};
+
+/// When the holder of the item goes.
+enum class Removal { none, before, during, viewDuring };
+
+struct AddCase {
+    std::size_t add;
+    Removal removal;
+};
+
+std::vector<AddCase> addCases() {
+    std::vector<AddCase> cases;
+    for (std::size_t i = 0; i < std::size(kAdds); ++i) {
+        for (const Removal removal :
+             {Removal::none, Removal::before, Removal::during, Removal::viewDuring}) {
+            cases.push_back({i, removal});
+        }
+    }
+    return cases;
+}
+
+class PublicAdd : public WithCallbacks, public testing::WithParamInterface<AddCase> {};
+
+TEST_P(PublicAdd, CallsItsCallbackOnceWithTheItemOnlyIfItCame) {
+    const auto [index, removal] = GetParam();
+    const CallWithCallback& add = kAdds[index];
+    Told told;
+    if (removal == Removal::before) add.removeHolder(*this);
+    add.call(*this, told);
+    if (removal == Removal::during) add.removeHolder(*this);
+    if (removal == Removal::viewDuring) removeView(*this);
+    settle();
+    EXPECT_EQ(told.calls, 1);
+    EXPECT_EQ(told.item, removal == Removal::none);
+}
+
+std::string nameOfAddCase(const testing::TestParamInfo<AddCase>& info) {
+    constexpr const char* kWhen[] = {"", "_LayerRemovedBefore", "_LayerRemovedDuring",
+                                     "_ViewRemovedDuring"};
+    std::string name = kAdds[info.param.add].member;
+    std::erase(name, ':');
+    return name + kWhen[static_cast<int>(info.param.removal)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PublicAdd, testing::ValuesIn(addCases()), nameOfAddCase);
+
+/// A removal with a callback; `known` says whether it names an item it added just before.
+struct RemovalWithCallback {
+    const char* member;
+    std::function<void(WithCallbacks&, bool known, Told&)> call;
+    std::function<void(WithCallbacks&)> removeHolder;
+};
+
+/// The ID that a removal names: that of the item it added, or one that names nothing.
+std::string idOf(bool known) {
+    return known ? "gone" : "nosuch";
+}
+
+void addGonePoi(WithCallbacks& t) {
+    t.layer->addPoi({.itemID = "gone", .styleID = "pin"}, kNear);
+}
+void addGoneWave(WithCallbacks& t) {
+    t.layer->addWaveText({.itemID = "gone", .text = "river", .points = {kPlace, kNear}});
+}
+void addGoneLod(WithCallbacks& t) {
+    t.lods->addLodPoi({.itemID = "gone", .styleID = "pin"}, kNear);
+}
+
+template <class Options>
+Options gone(Options options) {
+    options.shapeID = "gone";
+    return options;
+}
+PolylineShapeOptions lineAt(const MapPoint& place) {
+    return {.basePosition = place, .polylines = {{.line = {{0, 0}, {40, 40}}}}};
+}
+MapPolylineShapeOptions mapLineAt(const MapPoint& place) {
+    return {.polylines = {{.line = {place, kNear}}}};
+}
+
+const RemovalWithCallback kRemovals[] = {
+    {"LabelLayer::removePoi",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGonePoi(t);
+         t.layer->removePoi(idOf(known), told.done());
+     },
+     removeLabelLayer},
+    {"LabelLayer::removePois",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGonePoi(t);
+         t.layer->removePois({idOf(known)}, told.done());
+     },
+     removeLabelLayer},
+    {"LabelLayer::removeWaveText",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGoneWave(t);
+         t.layer->removeWaveText(idOf(known), told.done());
+     },
+     removeLabelLayer},
+    {"LabelLayer::removeWaveTexts",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGoneWave(t);
+         t.layer->removeWaveTexts({idOf(known)}, told.done());
+     },
+     removeLabelLayer},
+    {"LodLabelLayer::removeLodPoi",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGoneLod(t);
+         t.lods->removeLodPoi(idOf(known), told.done());
+     },
+     removeLodLayer},
+    {"LodLabelLayer::removeLodPois",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGoneLod(t);
+         t.lods->removeLodPois({idOf(known)}, told.done());
+     },
+     removeLodLayer},
+    {"ShapeLayer::removePolygonShape",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.shapes->addPolygonShape(gone(circleAt(kNear)));
+         t.shapes->removePolygonShape(idOf(known), told.done());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::removePolygonShapes",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.shapes->addPolygonShape(gone(circleAt(kNear)));
+         t.shapes->removePolygonShapes(ShapeIDs{idOf(known)}, told.done());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::removeMapPolygonShape",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.shapes->addMapPolygonShape(gone(triangleAt(kPlace)));
+         t.shapes->removeMapPolygonShape(idOf(known), told.done());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::removeMapPolygonShapes",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.shapes->addMapPolygonShape(gone(triangleAt(kPlace)));
+         t.shapes->removeMapPolygonShapes(ShapeIDs{idOf(known)}, told.done());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::removePolylineShape",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.shapes->addPolylineShape(gone(lineAt(kPlace)));
+         t.shapes->removePolylineShape(idOf(known), told.done());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::removePolylineShapes",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.shapes->addPolylineShape(gone(lineAt(kPlace)));
+         t.shapes->removePolylineShapes(ShapeIDs{idOf(known)}, told.done());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::removeMapPolylineShape",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.shapes->addMapPolylineShape(gone(mapLineAt(kPlace)));
+         t.shapes->removeMapPolylineShape(idOf(known), told.done());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::removeMapPolylineShapes",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.shapes->addMapPolylineShape(gone(mapLineAt(kPlace)));
+         t.shapes->removeMapPolylineShapes(ShapeIDs{idOf(known)}, told.done());
+     },
+     removeShapeLayer},
+    {"DimScreen::removeHighlightPolygonShape",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.dim->addHighlightPolygonShape(gone(circleAt(kNear)));
+         t.dim->removeHighlightPolygonShape(idOf(known), told.done());
+     },
+     removeView},
+    {"DimScreen::removeHighlightPolygonShapes",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.dim->addHighlightPolygonShape(gone(circleAt(kNear)));
+         t.dim->removeHighlightPolygonShapes(ShapeIDs{idOf(known)}, told.done());
+     },
+     removeView},
+    {"DimScreen::removeHighlightMapPolygonShape",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.dim->addHighlightMapPolygonShape(gone(triangleAt(kPlace)));
+         t.dim->removeHighlightMapPolygonShape(idOf(known), told.done());
+     },
+     removeView},
+    {"DimScreen::removeHighlightMapPolygonShapes",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) t.dim->addHighlightMapPolygonShape(gone(triangleAt(kPlace)));
+         t.dim->removeHighlightMapPolygonShapes(ShapeIDs{idOf(known)}, told.done());
+     },
+     removeView},
+    // removeRoutes calls back once for each route it finds, and so never for IDs that name none.
+    {"RouteLayer::removeRoute",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) {
+             t.routes->addRoute(
+                 {.routeID = "gone", .styleID = "trip", .segments = {{.points = {kPlace, kNear}}}});
+         }
+         t.routes->removeRoute(idOf(known), told.done());
+     },
+     removeRouteLayer},
+};
+
+/// How a removal meets its item: there, named by an ID that names nothing, or with what holds it
+/// removed.
+enum class Meeting { known, unknown, holderRemovedBefore, holderRemovedDuring, viewRemovedDuring };
+
+struct RemovalCase {
+    std::size_t removal;
+    Meeting meeting;
+};
+
+std::vector<RemovalCase> removalCases() {
+    std::vector<RemovalCase> cases;
+    for (std::size_t i = 0; i < std::size(kRemovals); ++i) {
+        for (const Meeting meeting :
+             {Meeting::known, Meeting::unknown, Meeting::holderRemovedBefore,
+              Meeting::holderRemovedDuring, Meeting::viewRemovedDuring}) {
+            cases.push_back({i, meeting});
+        }
+    }
+    return cases;
+}
+
+class PublicRemoval : public WithCallbacks, public testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(PublicRemoval, CallsItsCallbackOnce) {
+    const auto [index, meeting] = GetParam();
+    const RemovalWithCallback& removal = kRemovals[index];
+    Told told;
+    if (meeting == Meeting::holderRemovedBefore) removal.removeHolder(*this);
+    removal.call(*this, meeting != Meeting::unknown, told);
+    if (meeting == Meeting::holderRemovedDuring) removal.removeHolder(*this);
+    if (meeting == Meeting::viewRemovedDuring) removeView(*this);
+    settle();
+    EXPECT_EQ(told.calls, 1);
+}
+
+std::string nameOfRemovalCase(const testing::TestParamInfo<RemovalCase>& info) {
+    constexpr const char* kHow[] = {"", "_UnknownID", "_HolderRemovedBefore",
+                                    "_HolderRemovedDuring", "_ViewRemovedDuring"};
+    std::string name = kRemovals[info.param.removal].member;
+    std::erase(name, ':');
+    return name + kHow[static_cast<int>(info.param.meeting)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PublicRemoval, testing::ValuesIn(removalCases()),
+                         nameOfRemovalCase);
+
 }  // namespace
 }  // namespace zarvo::test

@@ -85,7 +85,8 @@ public:
         return known;
     }
 
-    /// A single removal of an unknown ID sends nothing and never calls back.
+    /// The callback runs once: after the removal, for unknown IDs too, or at once when the layer
+    /// or its view has gone.
     template <class L>
     void remove(const std::string& itemID, std::function<void()> callback);
     template <class L>

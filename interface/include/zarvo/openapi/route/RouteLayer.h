@@ -50,14 +50,16 @@ public:
         const std::vector<std::string>& routeIDs) const;
     [[nodiscard]] std::vector<std::shared_ptr<Route>> getAllRoutes() const;
 
-    /// The callback runs after the removal; never for an ID that the layer lacks.
+    /// The callback runs once: after the removal, or at once for an ID that the layer lacks or
+    /// once the layer has been removed.
     void removeRoute(const std::string& routeID, std::function<void()> callback = {});
-    /// The callback runs once for each route found, after its removal.
+    /// The callback runs once for each route found, after its removal, and once at once when the
+    /// layer has been removed.
     void removeRoutes(const std::vector<std::string>& routeIDs,
                       std::function<void()> callback = {});
     void showRoutes(const std::vector<std::string>& routeIDs);
     void hideRoutes(const std::vector<std::string>& routeIDs);
-    /// Removes every route. Additions that are still under way never call back.
+    /// Removes every route. Additions that are still under way call back with null.
     void clearAllRoutes();
     void removeAllItems() override;
 
