@@ -234,15 +234,16 @@ void InfoWindow::setPosition(std::optional<MapPoint> position) {
 }
 
 void InfoWindow::showWithAutoMove(std::function<void()> callback) {
-    if (refusedOnRemovedView(*this, widgets::NameOf(*this), "showWithAutoMove")) return;
-    const auto sender = manager();
-    if (!sender) return;
-    bool queued = false;
-    if (callback) {
-        if (const auto map = std::dynamic_pointer_cast<ZarvoMap>(view())) {
-            queued = map->_queueCameraCallback(std::move(callback));
-        }
+    const auto sender = refusedOnRemovedView(*this, widgets::NameOf(*this), "showWithAutoMove")
+                            ? nullptr
+                            : manager();
+    // Refused or detached: the answer comes at once, as nothing will move.
+    if (!sender) {
+        if (callback) callback();
+        return;
     }
+    const auto map = std::dynamic_pointer_cast<ZarvoMap>(view());
+    const bool queued = map && map->_queueCameraCallback(std::move(callback));
     sender->showInfoWindow(name(), true, queued, *viewName());
 }
 

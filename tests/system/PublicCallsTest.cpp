@@ -1772,5 +1772,66 @@ std::string nameOfRemovalCase(const testing::TestParamInfo<RemovalCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Table, PublicRemoval, testing::ValuesIn(removalCases()),
                          nameOfRemovalCase);
 
+// Shows that move the camera to the item call back once, also when the item or its layer goes.
+TEST_F(WithCallbacks, ShowWithAutoMoveCallsBackOnceWhateverIsRemoved) {
+    const MapPoint far{127.05, 37.55};
+    const auto farPoi = [&](const std::string& itemID) {
+        return layer->addPoi({.itemID = itemID, .styleID = "pin"}, far);
+    };
+    const auto farWindow = [&](const std::string& name) {
+        const auto note = InfoWindow::create(name);
+        const auto body = GuiImage::create("body");
+        body->setImage(kDot);
+        note->setBody(body);
+        note->setPosition(far);
+        view->getGuiManager()->infoWindowLayer()->addInfoWindow(note);
+        return note;
+    };
+    const auto windows = view->getGuiManager()->infoWindowLayer();
+    const std::pair<const char*, std::function<void(Told&)>> cases[] = {
+        {"a POI in the view", [&](Told& told) { poi->showWithAutoMove(told.done()); }},
+        {"a POI out of the view", [&](Told& told) { farPoi("a")->showWithAutoMove(told.done()); }},
+        {"a POI removed meanwhile",
+         [&](Told& told) {
+             farPoi("b")->showWithAutoMove(told.done());
+             layer->removePoi("b");
+         }},
+        {"a POI removed before",
+         [&](Told& told) {
+             const auto gone = farPoi("c");
+             layer->removePoi("c");
+             gone->showWithAutoMove(told.done());
+         }},
+        {"a POI whose layer is removed meanwhile",
+         [&](Told& told) {
+             farPoi("d")->showWithAutoMove(told.done());
+             labels->removeLabelLayer("places");
+         }},
+        {"an info window out of the view",
+         [&](Told& told) { farWindow("e")->showWithAutoMove(told.done()); }},
+        {"an info window removed meanwhile",
+         [&](Told& told) {
+             const auto note = farWindow("f");
+             note->showWithAutoMove(told.done());
+             windows->removeInfoWindow(note);
+         }},
+        {"an info window removed before",
+         [&](Told& told) {
+             const auto note = farWindow("g");
+             windows->removeInfoWindow(note);
+             note->showWithAutoMove(told.done());
+         }},
+    };
+    for (const auto& [what, show] : cases) {
+        SCOPED_TRACE(what);
+        view->moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, *view));
+        settle();
+        Told told;
+        show(told);
+        settle();
+        EXPECT_EQ(told.calls, 1);
+    }
+}
+
 }  // namespace
 }  // namespace zarvo::test
