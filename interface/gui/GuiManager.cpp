@@ -8,6 +8,7 @@
 #include "interface/gui/WidgetFaults.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -231,6 +232,9 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
     }
     if (Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
                 texts::FaultOfName(animatorID), "nothing is added") ||
+        Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
+                enumerations::FaultOf(effect.interpolation.method, "its interpolation method"),
+                "nothing is added") ||
         _view.expired() ||
         RefusedForRemovedView(_view.lock(), "addInfoWindowAnimator", "animator " + animatorID)) {
         return nullptr;

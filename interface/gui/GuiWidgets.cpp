@@ -6,6 +6,7 @@
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
 #include "interface/records/Angles.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
@@ -145,6 +146,10 @@ SpriteGui::SpriteGui(std::string name)
 
 void SpriteGui::setOrigin(GuiAlignment origin) {
     if (refusedOnRemovedView(*this, widgets::NameOf(*this), "setOrigin")) return;
+    if (Refuses("setOrigin", "for " + widgets::NameOf(*this),
+                enumerations::FaultOf(origin, "its origin"), "the origin stays")) {
+        return;
+    }
     _origin = origin;
     if (const auto sender = manager()) sender->setSpriteGuiOrigin(name(), origin, *viewName());
 }

@@ -6,6 +6,7 @@
 #include "interface/label/LabelSending.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -36,6 +37,14 @@ std::optional<std::string> faultOfTexts(const std::vector<PoiText>& texts) {
         }
     }
     return std::nullopt;
+}
+
+/// Why a POI of the options cannot be drawn: its transform type or one of its texts.
+std::optional<std::string> faultOfOptions(const PoiOptions& option) {
+    if (auto fault = enumerations::FaultOf(option.transformType, "its transform type")) {
+        return fault;
+    }
+    return faultOfTexts(option.texts);
 }
 
 /// " for shop", as a warning names the item that the host named.
@@ -128,7 +137,7 @@ std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoin
     if (const auto fault = places::FaultOf(position, /*needsCoordinate=*/true)) {
         return refuse(refusal + "its position " + *fault + "; nothing is added");
     }
-    if (const auto fault = faultOfTexts(option.texts)) {
+    if (const auto fault = faultOfOptions(option)) {
         return refuse(refusal + *fault + "; nothing is added");
     }
     auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
@@ -146,7 +155,7 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
         return _refuseBatch<P>(refusal + ": " + *fault, callback);
     }
     // The options are those of every POI of the batch, so none could be drawn.
-    if (const auto fault = faultOfTexts(option.texts)) {
+    if (const auto fault = faultOfOptions(option)) {
         return _refuseBatch<P>(refusal + ": " + *fault + "; nothing is added", callback);
     }
     Labels<P> pois;
@@ -193,7 +202,7 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
         if (option.itemID && _isTaken(*option.itemID)) continue;
         const auto fault = places::FaultOf(positions[i], /*needsCoordinate=*/true);
         if (passedOver.take(i, fault ? "position " + *fault : fault)) continue;
-        if (passedOver.take(i, faultOfTexts(option.texts))) continue;
+        if (passedOver.take(i, faultOfOptions(option))) continue;
         pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
         _giveStyle(*pois.back(), option.styleID);
         poiIDs.push_back(pois.back()->itemID());
@@ -236,7 +245,7 @@ std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& opti
 }
 
 std::optional<std::string> LabelRegistry::_faultOfGoneLayer() const {
-    return FaultOfGoneLayer(_link.view(), _link.isCut());
+    return FaultOfGoneLabelLayer(_link);
 }
 
 template <class P>
@@ -294,9 +303,18 @@ void LabelRegistry::forget() {
     _cutItems(LabelLink::Removed::object);
 }
 
-void LabelRegistry::dispose() {
-    _link.cut(LabelLink::Removed::layer);
-    _cutItems(LabelLink::Removed::layer);
+void LabelRegistry::dispose(const std::optional<std::string>& goneView) {
+    const auto cut = [&goneView](LabelLink& link) {
+        if (goneView) {
+            link.cutFromView(*goneView);
+        } else {
+            link.cut(LabelLink::Removed::layer);
+        }
+    };
+    cut(_link);
+    for (const auto& [itemID, item] : std::exchange(_items, {})) {
+        cut(item->_link);
+    }
 }
 
 void LabelRegistry::_cutItems(LabelLink::Removed removed) {

@@ -49,7 +49,8 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
                                 (option.routeID ? " for " + *option.routeID : std::string()) + ": ";
     // A layer that the host made itself belongs to no view, and keeps its routes to itself; one
     // that a view made and then lost would never build them.
-    if (const auto fault = _manager ? FaultOfGoneLayer(_map.lock(), false) : std::nullopt) {
+    if (const auto fault =
+            _manager ? FaultOfGoneLayer(_map.lock(), false, _goneView) : std::nullopt) {
         return refuse(refusal + *fault);
     }
     if (const auto fault = FaultOfSegmentCount(option.segments)) {
@@ -183,16 +184,17 @@ void RouteLayer::_forgetRoutes(Route::Removed removed) {
         route->_cut(removed);
 }
 
-void RouteLayer::_detach() {
+void RouteLayer::_detach(const std::string& goneView) {
     _forgetRoutes(Route::Removed::layer);
     _map.reset();
+    _goneView = goneView;
 }
 
 bool RouteLayer::_isRefused(const char* operation) const {
     // A layer that the host made itself belongs to no view, and keeps its routes to itself.
     if (!_manager) return false;
     const auto map = _map.lock();
-    const auto fault = FaultOfGoneLayer(map, false);
+    const auto fault = FaultOfGoneLayer(map, false, _goneView);
     if (!fault) return false;
     if (map) map->engineInterface()->checkInitialized();
     Logger::logWarn(std::string(operation) + " refused for layer " + _layerID + ": " + *fault);

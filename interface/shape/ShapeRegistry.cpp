@@ -136,7 +136,7 @@ std::string ShapeRegistry::_batchOf() const {
 }
 
 std::optional<std::string> ShapeRegistry::_faultOfGoneLayer() const {
-    return FaultOfGoneLayer(_link.view(), /*layerRemoved=*/false);
+    return FaultOfGoneLayer(_link.view(), /*layerRemoved=*/false, _link.goneView());
 }
 
 bool ShapeRegistry::_refusesGone(const char* call) const {
@@ -266,9 +266,15 @@ void ShapeRegistry::forget() {
     _shapes.clear();
 }
 
-void ShapeRegistry::dispose() {
-    _link.cut();
-    _cutAll();
+void ShapeRegistry::dispose(const std::optional<std::string>& goneView) {
+    if (!goneView) {
+        _link.cut();
+        return _cutAll();
+    }
+    _link.cutFromView(*goneView);
+    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
+        shape->_identity.link.cutFromView(*goneView);
+    }
 }
 
 void ShapeRegistry::_cutAll() {

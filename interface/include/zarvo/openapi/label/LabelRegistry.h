@@ -96,8 +96,9 @@ public:
     void clear();
     /// The same without telling the engine.
     void forget();
-    /// Forgets, and sends nothing from now on.
-    void dispose();
+    /// Forgets, and sends nothing from now on: its layer has been removed, or the view of that
+    /// name has gone.
+    void dispose(const std::optional<std::string>& goneView = std::nullopt);
 
     [[nodiscard]] const LabelLink& link() const { return _link; }
     [[nodiscard]] const std::string& layerID() const { return _layerID; }

@@ -83,7 +83,8 @@ private:
     /// Whether the call must be refused because the layer or its view has been removed; if so, it
     /// has warned.
     ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isRefused(const char* operation) const;
-    ZARVO_LIBRARY_ONLY void _detach();
+    /// Its view has gone, or when `goneView` is empty the layer has been removed.
+    ZARVO_LIBRARY_ONLY void _detach(const std::string& goneView = {});
 
     std::int64_t _idNum = 0;
     std::string _layerID;
@@ -91,6 +92,7 @@ private:
     std::map<std::string, std::shared_ptr<Route>> _routes;
     std::shared_ptr<bridge::MapRouteManagerProtocol> _manager;
     std::weak_ptr<ZarvoMap> _map;
+    std::string _goneView;
 };
 
 }  // namespace zarvo::openapi

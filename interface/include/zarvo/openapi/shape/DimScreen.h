@@ -116,7 +116,8 @@ private:
     explicit DimScreen(std::weak_ptr<ViewBase> view)
         : ShapeOwner({std::move(view), /*dimmed=*/true}), _shapes(_link, std::nullopt) {}
 
-    ZARVO_LIBRARY_ONLY void dispose();
+    /// The view of that name is going.
+    ZARVO_LIBRARY_ONLY void dispose(const std::string& viewName);
 
     ShapeRegistry _shapes;
     UIColor _color = UIColor::black().withAlpha(0.3);

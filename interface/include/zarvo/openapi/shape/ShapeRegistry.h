@@ -100,8 +100,9 @@ public:
     /// Lets go of every shape without telling the engine, which goes on drawing them; a shape that
     /// the host still holds can still be shown, hidden and changed.
     void forget();
-    /// Lets go of every shape, and neither it nor they send anything from now on.
-    void dispose();
+    /// Lets go of every shape, and neither it nor they send anything from now on: its layer has
+    /// been removed, or the view of that name has gone.
+    void dispose(const std::optional<std::string>& goneView = std::nullopt);
 
     [[nodiscard]] const ShapeLink& link() const { return _link; }
     [[nodiscard]] const std::optional<std::string>& layerID() const { return _layerID; }
