@@ -297,6 +297,16 @@ TEST_F(HostLabels, ReleaseCancelsWorkOnPlaceholdersAndCallsEachCallbackOnce) {
     EXPECT_EQ(callbacks, 2);
 }
 
+TEST_F(HostLabels, AStoppingEngineCallsNoCallbackOfTheWorkItDrops) {
+    int callbacks = 0;
+    auto gate = holdJobs();
+    group->addLabel(poi("a"), [&] { ++callbacks; });
+    labels().getLodGroup("unknown")->addLabel(poi("a"), [&] { ++callbacks; });
+    gate.set_value();
+    engine()->stop();
+    EXPECT_EQ(callbacks, 0);
+}
+
 TEST_F(HostLabels, ClearingALodGroupDropsWorkUnderWayAndCallsEachCallbackOnce) {
     const auto lod = labels().addLodGroup({.layerId = "lod"});
     const auto leaving = lod->addLabel(poi("leaving"), {});

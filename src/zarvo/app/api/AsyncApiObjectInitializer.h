@@ -55,7 +55,8 @@ public:
     }
 
     /// The layer calls this before it drops its objects. The callback of each request that had
-    /// not completed runs once, after all are cancelled: none of its objects is enabled.
+    /// not completed runs once, after all are cancelled, unless the engine is stopping: none of its
+    /// objects is enabled.
     void cancelAll() { _requests.cancelAll(); }
 
 private:

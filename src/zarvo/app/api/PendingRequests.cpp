@@ -10,6 +10,7 @@ namespace zarvo::app::api {
 int PendingRequests::post(IAppEngine& engine, std::function<void()> job,
                           std::function<void()> completion, std::string name,
                           std::function<void()> abandoned) {
+    _engine = &engine;
     const int number = ++_lastNumber;
     auto complete = [this, &engine, number, completion = std::move(completion)] {
         _commands.erase(number);
@@ -24,7 +25,9 @@ int PendingRequests::post(IAppEngine& engine, std::function<void()> job,
 
 void PendingRequests::cancelAll() {
     // Told once nothing is pending any more: what they run may post requests again.
-    for (const auto& tell : _cancel()) {
+    const auto abandoned = _cancel();
+    if (!_engine || !_engine->isActive()) return;
+    for (const auto& tell : abandoned) {
         tell();
     }
 }

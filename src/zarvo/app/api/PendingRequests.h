@@ -34,7 +34,7 @@ public:
 
     /// Waits for a job that is running. No completion runs afterwards; the abandoned routine of
     /// each request that had not completed runs once, in the order of the requests, after all are
-    /// cancelled.
+    /// cancelled. While the engine stops, nothing runs: a stopping engine calls no host code.
     void cancelAll();
 
 private:
@@ -46,6 +46,7 @@ private:
     /// The abandoned routines of the requests it cancels.
     std::vector<std::function<void()>> _cancel();
 
+    IAppEngine* _engine = nullptr;
     int _lastNumber = 0;
     std::map<int, Request> _commands;
 };
