@@ -185,7 +185,14 @@ void RouteLayer::_forgetRoutes(Route::Removed removed) {
 }
 
 void RouteLayer::_detach(const std::string& goneView) {
-    _forgetRoutes(Route::Removed::layer);
+    if (goneView.empty()) {
+        _forgetRoutes(Route::Removed::layer);
+    } else {
+        for (const auto& [routeID, route] : std::exchange(_routes, {})) {
+            route->_cut(Route::Removed::view);
+            route->_goneView = goneView;
+        }
+    }
     _map.reset();
     _goneView = goneView;
 }

@@ -1344,7 +1344,7 @@ const std::vector<Row>& goneViewRows() {
              t.controller().removeView(TestHost::kMapName);
              t.route->show();
          },
-         "show refused for route"},
+         "show refused for route agrtrips0 in layer trips" + kGone},
         {"RouteLayer::addRoute", "a layer of a view that is gone",
          [](PublicCalls& t) {
              t.controller().removeView(TestHost::kMapName);
