@@ -1811,6 +1811,19 @@ MapPolylineShapeOptions mapLineAt(const MapPoint& place) {
     return {.polylines = {{.line = {place, kNear}}}};
 }
 
+/// A removal of shapes, which adds a shape of that kind first when it is to name one it holds.
+using Done = std::function<void()>;
+RemovalWithCallback shapeRemoval(const char* member, void (*add)(WithCallbacks&),
+                                 void (*remove)(WithCallbacks&, const std::string&, Done),
+                                 void (*removeHolder)(WithCallbacks&)) {
+    return {member,
+            [add, remove](WithCallbacks& t, bool known, Told& told) {
+                if (known) add(t);
+                remove(t, idOf(known), told.done());
+            },
+            removeHolder};
+}
+
 const RemovalWithCallback kRemovals[] = {
     {"LabelLayer::removePoi",
      [](WithCallbacks& t, bool known, Told& told) {
@@ -1848,78 +1861,90 @@ const RemovalWithCallback kRemovals[] = {
          t.lods->removeLodPois({idOf(known)}, told.done());
      },
      removeLodLayer},
-    {"ShapeLayer::removePolygonShape",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.shapes->addPolygonShape(gone(circleAt(kNear)));
-         t.shapes->removePolygonShape(idOf(known), told.done());
-     },
-     removeShapeLayer},
-    {"ShapeLayer::removePolygonShapes",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.shapes->addPolygonShape(gone(circleAt(kNear)));
-         t.shapes->removePolygonShapes(ShapeIDs{idOf(known)}, told.done());
-     },
-     removeShapeLayer},
-    {"ShapeLayer::removeMapPolygonShape",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.shapes->addMapPolygonShape(gone(triangleAt(kPlace)));
-         t.shapes->removeMapPolygonShape(idOf(known), told.done());
-     },
-     removeShapeLayer},
-    {"ShapeLayer::removeMapPolygonShapes",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.shapes->addMapPolygonShape(gone(triangleAt(kPlace)));
-         t.shapes->removeMapPolygonShapes(ShapeIDs{idOf(known)}, told.done());
-     },
-     removeShapeLayer},
-    {"ShapeLayer::removePolylineShape",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.shapes->addPolylineShape(gone(lineAt(kPlace)));
-         t.shapes->removePolylineShape(idOf(known), told.done());
-     },
-     removeShapeLayer},
-    {"ShapeLayer::removePolylineShapes",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.shapes->addPolylineShape(gone(lineAt(kPlace)));
-         t.shapes->removePolylineShapes(ShapeIDs{idOf(known)}, told.done());
-     },
-     removeShapeLayer},
-    {"ShapeLayer::removeMapPolylineShape",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.shapes->addMapPolylineShape(gone(mapLineAt(kPlace)));
-         t.shapes->removeMapPolylineShape(idOf(known), told.done());
-     },
-     removeShapeLayer},
-    {"ShapeLayer::removeMapPolylineShapes",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.shapes->addMapPolylineShape(gone(mapLineAt(kPlace)));
-         t.shapes->removeMapPolylineShapes(ShapeIDs{idOf(known)}, told.done());
-     },
-     removeShapeLayer},
-    {"DimScreen::removeHighlightPolygonShape",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.dim->addHighlightPolygonShape(gone(circleAt(kNear)));
-         t.dim->removeHighlightPolygonShape(idOf(known), told.done());
-     },
-     removeView},
-    {"DimScreen::removeHighlightPolygonShapes",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.dim->addHighlightPolygonShape(gone(circleAt(kNear)));
-         t.dim->removeHighlightPolygonShapes(ShapeIDs{idOf(known)}, told.done());
-     },
-     removeView},
-    {"DimScreen::removeHighlightMapPolygonShape",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.dim->addHighlightMapPolygonShape(gone(triangleAt(kPlace)));
-         t.dim->removeHighlightMapPolygonShape(idOf(known), told.done());
-     },
-     removeView},
-    {"DimScreen::removeHighlightMapPolygonShapes",
-     [](WithCallbacks& t, bool known, Told& told) {
-         if (known) t.dim->addHighlightMapPolygonShape(gone(triangleAt(kPlace)));
-         t.dim->removeHighlightMapPolygonShapes(ShapeIDs{idOf(known)}, told.done());
-     },
-     removeView},
+    shapeRemoval(
+        "ShapeLayer::removePolygonShape",
+        [](WithCallbacks& t) { t.shapes->addPolygonShape(gone(circleAt(kNear))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removePolygonShape(id, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removePolygonShapes",
+        [](WithCallbacks& t) { t.shapes->addPolygonShape(gone(circleAt(kNear))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removePolygonShapes(ShapeIDs{id}, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removeMapPolygonShape",
+        [](WithCallbacks& t) { t.shapes->addMapPolygonShape(gone(triangleAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removeMapPolygonShape(id, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removeMapPolygonShapes",
+        [](WithCallbacks& t) { t.shapes->addMapPolygonShape(gone(triangleAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removeMapPolygonShapes(ShapeIDs{id}, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removePolylineShape",
+        [](WithCallbacks& t) { t.shapes->addPolylineShape(gone(lineAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removePolylineShape(id, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removePolylineShapes",
+        [](WithCallbacks& t) { t.shapes->addPolylineShape(gone(lineAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removePolylineShapes(ShapeIDs{id}, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removeMapPolylineShape",
+        [](WithCallbacks& t) { t.shapes->addMapPolylineShape(gone(mapLineAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removeMapPolylineShape(id, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removeMapPolylineShapes",
+        [](WithCallbacks& t) { t.shapes->addMapPolylineShape(gone(mapLineAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removeMapPolylineShapes(ShapeIDs{id}, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "DimScreen::removeHighlightPolygonShape",
+        [](WithCallbacks& t) { t.dim->addHighlightPolygonShape(gone(circleAt(kNear))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.dim->removeHighlightPolygonShape(id, done);
+        },
+        removeView),
+    shapeRemoval(
+        "DimScreen::removeHighlightPolygonShapes",
+        [](WithCallbacks& t) { t.dim->addHighlightPolygonShape(gone(circleAt(kNear))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.dim->removeHighlightPolygonShapes(ShapeIDs{id}, done);
+        },
+        removeView),
+    shapeRemoval(
+        "DimScreen::removeHighlightMapPolygonShape",
+        [](WithCallbacks& t) { t.dim->addHighlightMapPolygonShape(gone(triangleAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.dim->removeHighlightMapPolygonShape(id, done);
+        },
+        removeView),
+    shapeRemoval(
+        "DimScreen::removeHighlightMapPolygonShapes",
+        [](WithCallbacks& t) { t.dim->addHighlightMapPolygonShape(gone(triangleAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.dim->removeHighlightMapPolygonShapes(ShapeIDs{id}, done);
+        },
+        removeView),
     // removeRoutes calls back once for each route it finds, and so never for IDs that name none.
     {"RouteLayer::removeRoute",
      [](WithCallbacks& t, bool known, Told& told) {
