@@ -11,6 +11,7 @@
 #include "bridge/container/MapContainer.h"
 #include "bridge/controller/ViewDirectory.h"
 #include "bridge/convert/ImageConverter.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "interface/records/ViewSizes.h"
@@ -200,6 +201,11 @@ bool ZVController::_isSoundView(const openapi::ViewInfo& info, const openapi::Ma
         common::log2Warn(kApiTag,
                          "addView refused for %s: %s; give it a size, or lay out the container "
                          "first",
+                         info.viewName.c_str(), fault->c_str());
+        return false;
+    }
+    if (const auto fault = openapi::enumerations::FaultOf(info.viewInfoType, "its view type")) {
+        common::log2Warn(kApiTag, "addView refused for %s: %s; nothing is added",
                          info.viewName.c_str(), fault->c_str());
         return false;
     }

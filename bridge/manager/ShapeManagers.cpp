@@ -145,9 +145,12 @@ template <class Protocol, class Manager>
 void ShapeManagerBase<Protocol, Manager>::removeShapes(std::vector<ShapeAddress> shapes,
                                                        std::function<void()> callback,
                                                        const std::string& viewName) {
-    auto removed = countdown(shapes.size(), std::move(callback));
+    // Without a shape to count down the removal is done at once, in turn with the others.
+    auto removed =
+        shapes.empty() ? std::move(callback) : countdown(shapes.size(), std::move(callback));
     post<Manager>(viewName,
                   [shapes = std::move(shapes), removed = std::move(removed)](Manager& manager) {
+                      if (shapes.empty() && removed) removed();
                       for (const ShapeAddress& shape : shapes) {
                           const auto layer = layerOf(manager, shape.layerID);
                           if (shape.type == ShapeType::polygon) {

@@ -9,6 +9,7 @@
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -234,6 +235,9 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
                 texts::FaultOfName(animatorID), "nothing is added") ||
         Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
                 amounts::FaultOfNumber(effect.pixelHeight, "its pixel height"),
+                "nothing is added") ||
+        Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
+                enumerations::FaultOf(effect.interpolation.method, "its interpolation method"),
                 "nothing is added") ||
         _view.expired() ||
         RefusedForRemovedView(_view.lock(), "addInfoWindowAnimator", "animator " + animatorID)) {

@@ -6,6 +6,7 @@
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
 #include "interface/records/Angles.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
@@ -145,6 +146,10 @@ SpriteGui::SpriteGui(std::string name)
 
 void SpriteGui::setOrigin(GuiAlignment origin) {
     if (refusedOnRemovedView(*this, widgets::NameOf(*this), "setOrigin")) return;
+    if (Refuses("setOrigin", "for " + widgets::NameOf(*this),
+                enumerations::FaultOf(origin, "its origin"), "the origin stays")) {
+        return;
+    }
     _origin = origin;
     if (const auto sender = manager()) sender->setSpriteGuiOrigin(name(), origin, *viewName());
 }
@@ -234,15 +239,16 @@ void InfoWindow::setPosition(std::optional<MapPoint> position) {
 }
 
 void InfoWindow::showWithAutoMove(std::function<void()> callback) {
-    if (refusedOnRemovedView(*this, widgets::NameOf(*this), "showWithAutoMove")) return;
-    const auto sender = manager();
-    if (!sender) return;
-    bool queued = false;
-    if (callback) {
-        if (const auto map = std::dynamic_pointer_cast<ZarvoMap>(view())) {
-            queued = map->_queueCameraCallback(std::move(callback));
-        }
+    const auto sender = refusedOnRemovedView(*this, widgets::NameOf(*this), "showWithAutoMove")
+                            ? nullptr
+                            : manager();
+    // Refused or detached: the answer comes at once, as nothing will move.
+    if (!sender) {
+        if (callback) callback();
+        return;
     }
+    const auto map = std::dynamic_pointer_cast<ZarvoMap>(view());
+    const bool queued = map && map->_queueCameraCallback(std::move(callback));
     sender->showInfoWindow(name(), true, queued, *viewName());
 }
 

@@ -7,6 +7,7 @@
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
 #include "interface/records/Colours.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Texts.h"
 #include "zarvo/openapi/gui/GuiComponents.h"
 #include "zarvo/openapi/gui/GuiWidgets.h"
@@ -101,6 +102,26 @@ inline std::optional<std::string> FaultOfLengths(
             check(padding.bottom, name + "bottom padding");
             if (const auto* layout = dynamic_cast<const GuiLayout*>(&component)) {
                 check(layout->splitLineWidth(), name + "split line width");
+            }
+        });
+    }
+    return fault;
+}
+
+/// Why the trees cannot be laid out, as "its component list's origin's vertical alignment, 3, is
+/// none of its values, 0 to 2": the first origin, alignment or arrangement that is none of its
+/// enumeration's. Nothing when every one is.
+inline std::optional<std::string> FaultOfPlacings(
+    const std::vector<const GuiComponentBase*>& trees) {
+    std::optional<std::string> fault;
+    for (const GuiComponentBase* tree : trees) {
+        ForEachComponent(tree, [&](const GuiComponentBase& component) {
+            const std::string name = "its component " + component.componentId() + "'s ";
+            if (!fault) fault = enumerations::FaultOf(component.origin(), name + "origin");
+            if (!fault) fault = enumerations::FaultOf(component.align(), name + "alignment");
+            const auto* layout = dynamic_cast<const GuiLayout*>(&component);
+            if (!fault && layout) {
+                fault = enumerations::FaultOf(layout->arrangement(), name + "arrangement");
             }
         });
     }
@@ -204,11 +225,11 @@ inline std::string NameOf(const InfoWindow& window) {
 
 /// Whether `operation` must refuse the widget, named as "sprite clock", because a component ID is
 /// empty or not UTF-8, a text of its trees
-/// is not UTF-8, a colour not finite or a padding or
-/// line width negative; if so it has warned, ending with `outcome`. Images without
-/// a picture only get a warning: the placeholder stands in for each; so do animations without
-/// frames. An integer wider than the
-/// engine keeps is held at the nearer end of its range, with one line.
+/// is not UTF-8, a colour not finite, a padding or
+/// line width negative or a placing none of its values; if so it has warned, ending with `outcome`.
+/// Images without a picture only get a warning: the placeholder stands in for each; so do
+/// animations without frames. An integer wider than the engine keeps is held at the nearer end of
+/// its range, with one line.
 inline bool Refuses(const char* operation, const std::string& widget,
                     const std::vector<const GuiComponentBase*>& trees, const char* outcome) {
     // The others name components by their IDs, which must be shown first.
@@ -216,6 +237,7 @@ inline bool Refuses(const char* operation, const std::string& widget,
     if (!fault) fault = FaultOfTexts(trees);
     if (!fault) fault = FaultOfColours(trees);
     if (!fault) fault = FaultOfLengths(trees);
+    if (!fault) fault = FaultOfPlacings(trees);
     if (fault) {
         Logger::logWarn(std::string(operation) + " refused for " + widget + ": " + *fault + "; " +
                         outcome);

@@ -2,6 +2,7 @@
 
 #include "interface/module/Answers.h"
 #include "interface/records/Amounts.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Offsets.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/gui/GuiManager.h"
@@ -21,6 +22,11 @@ void ZarvoMap::hideScaleBar() {
 
 void ZarvoMap::setScaleBarPosition(GuiAlignment origin, CGPoint position) {
     if (RefusedOnRemovedView(*this, "setScaleBarPosition")) return;
+    if (Refuses("setScaleBarPosition", "on view " + viewName(),
+                enumerations::FaultOf(origin, "the scale bar's origin"),
+                "the scale bar stays where it is")) {
+        return;
+    }
     if (Refuses("setScaleBarPosition", "on view " + viewName(),
                 offsets::FaultOf(position, "the scale bar's position"),
                 "the scale bar stays where it is")) {
@@ -63,6 +69,11 @@ void ZarvoMap::hideCompass() {
 
 void ZarvoMap::setCompassPosition(GuiAlignment origin, CGPoint position) {
     if (RefusedOnRemovedView(*this, "setCompassPosition")) return;
+    if (Refuses("setCompassPosition", "on view " + viewName(),
+                enumerations::FaultOf(origin, "the compass's origin"),
+                "the compass stays where it is")) {
+        return;
+    }
     if (Refuses("setCompassPosition", "on view " + viewName(),
                 offsets::FaultOf(position, "the compass's position"),
                 "the compass stays where it is")) {

@@ -29,6 +29,9 @@ inline std::optional<std::string> FaultOfGoneItem(const LabelLink& link) {
         case LabelLink::Removed::layer:
             return std::string(
                 "its layer has been removed; add the layer again and use the object that it gives");
+        case LabelLink::Removed::view:
+            return "its view " + link.goneView() +
+                   " has been removed; add the view again and use the object that it gives";
         case LabelLink::Removed::nothing: break;
     }
     return std::string("its map view is gone");
@@ -46,10 +49,16 @@ inline bool RefusedForGoneItem(const Label& item, const LabelLink& link, const c
     return true;
 }
 
+/// Why nothing can be added to a label layer any more, as FaultOfGoneLayer says, naming the view
+/// also once it is gone.
+inline std::optional<std::string> FaultOfGoneLabelLayer(const LabelLink& link) {
+    return FaultOfGoneLayer(link.view(), link.isCut(), link.goneView());
+}
+
 /// The same for a call on a label layer, which names the layer.
 inline bool RefusedForGoneLayer(const LabelLink& link, const std::string& layerID,
                                 const char* operation) {
-    const auto fault = FaultOfGoneLayer(link.view(), link.isCut());
+    const auto fault = FaultOfGoneLabelLayer(link);
     if (!fault) return false;
     if (const auto view = link.view()) view->engineInterface()->checkInitialized();
     Logger::logWarn(std::string(operation) + " refused for layer " + layerID + ": " + *fault);

@@ -8,11 +8,27 @@
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Styles.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
+namespace {
+
+/// Why the layer's kinds of competition and order cannot be taken, or nothing when they can.
+template <class Options>
+std::optional<std::string> faultOfKinds(const Options& option) {
+    if (auto fault = enumerations::FaultOf(option.competitionType, "its competition type")) {
+        return fault;
+    }
+    if (auto fault = enumerations::FaultOf(option.competitionUnit, "its competition unit")) {
+        return fault;
+    }
+    return enumerations::FaultOf(option.orderType, "its order type");
+}
+
+}  // namespace
 
 void LabelManager::addPoiStyle(const PoiStyle& style) {
     const std::string item = texts::ItemNamed("style", style.styleID);
@@ -102,6 +118,10 @@ std::shared_ptr<Kind> LabelManager::_addLayer(const Options& option, const char*
         return same;
     }
     if (RefusedForRemovedView(_link.view(), operation, "layer " + option.layerID)) return nullptr;
+    if (Refuses(operation, texts::ItemNamed("layer", option.layerID), faultOfKinds(option),
+                "nothing is added")) {
+        return nullptr;
+    }
     TellCapped(operation, texts::ItemNamed("layer", option.layerID),
                amounts::CapOfStored<std::int32_t>(option.zOrder, "its zOrder"));
     Options held = option;
@@ -206,6 +226,9 @@ std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& ani
         Refuses("addPoiAnimator", texts::ItemNamed("animator", animatorID),
                 amounts::FaultOfNumber(effect.pixelHeight, "its pixel height"),
                 "nothing is added") ||
+        Refuses("addPoiAnimator", texts::ItemNamed("animator", animatorID),
+                enumerations::FaultOf(effect.interpolation.method, "its interpolation method"),
+                "nothing is added") ||
         RefusedForRemovedView(_link.view(), "addPoiAnimator", "animator " + animatorID)) {
         return nullptr;
     }
@@ -243,10 +266,10 @@ std::shared_ptr<PoiAnimator> LabelManager::getPoiAnimator(const std::string& ani
     return found != _poiAnimators.end() ? found->second : nullptr;
 }
 
-void LabelManager::dispose() {
+void LabelManager::dispose(const std::string& viewName) {
     _link.cut();
     for (const auto& [layerID, layer] : std::exchange(_labelLayers, {})) {
-        layer->_items.dispose();
+        layer->_items.dispose(viewName);
     }
     // The view is going, so the animators' links lead nowhere anyway.
     _poiAnimators.clear();

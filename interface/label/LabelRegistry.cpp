@@ -7,6 +7,7 @@
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -39,6 +40,14 @@ std::optional<std::string> faultOfTexts(const std::vector<PoiText>& texts) {
     return std::nullopt;
 }
 
+/// Why a POI of the options cannot be drawn: its transform type or one of its texts.
+std::optional<std::string> faultOfOptions(const PoiOptions& option) {
+    if (auto fault = enumerations::FaultOf(option.transformType, "its transform type")) {
+        return fault;
+    }
+    return faultOfTexts(option.texts);
+}
+
 /// " for shop", as a warning names the item that the host named.
 std::string forItem(const std::optional<std::string>& itemID) {
     return itemID ? " for " + *itemID : std::string();
@@ -63,6 +72,12 @@ const char* duplicateWarningOf() {
     if constexpr (std::is_same_v<L, WaveText>) return "WaveText ID already exists.";
 }
 
+/// Whether the item is still on its map: not removed, nor its layer, nor its view.
+bool isOnItsMap(const Label& item) {
+    const auto view = item.view();
+    return view && !view->isRemoved();
+}
+
 /// A completion that hands over those of the items that still exist. It keeps none of them alive.
 template <class L>
 std::function<void()> reportSurvivors(const Labels<L>& items, LabelsCallback<L> callback) {
@@ -73,7 +88,7 @@ std::function<void()> reportSurvivors(const Labels<L>& items, LabelsCallback<L> 
         for (const auto& weak : held) {
             auto item = weak.lock();
             // One that was removed has lost its view.
-            if (item && item->view()) survivors.push_back(std::move(item));
+            if (item && isOnItsMap(*item)) survivors.push_back(std::move(item));
         }
         callback(std::move(survivors));
     };
@@ -84,7 +99,7 @@ std::function<void()> reportSurvivor(const std::shared_ptr<L>& item, LabelCallba
     if (!callback) return {};
     return [weak = std::weak_ptr(item), callback = std::move(callback)] {
         auto survivor = weak.lock();
-        callback(survivor && survivor->view() ? survivor : nullptr);
+        callback(survivor && isOnItsMap(*survivor) ? survivor : nullptr);
     };
 }
 
@@ -135,7 +150,7 @@ std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoin
     if (const auto fault = places::FaultOf(position, /*needsCoordinate=*/true)) {
         return refuse(refusal + "its position " + *fault + "; nothing is added");
     }
-    if (const auto fault = faultOfTexts(option.texts)) {
+    if (const auto fault = faultOfOptions(option)) {
         return refuse(refusal + *fault + "; nothing is added");
     }
     auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
@@ -156,7 +171,7 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
         return _refuseBatch<P>(refusal + ": " + *fault, callback);
     }
     // The options are those of every POI of the batch, so none could be drawn.
-    if (const auto fault = faultOfTexts(option.texts)) {
+    if (const auto fault = faultOfOptions(option)) {
         return _refuseBatch<P>(refusal + ": " + *fault + "; nothing is added", callback);
     }
     Labels<P> pois;
@@ -205,7 +220,7 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
         if (option.itemID && _isTaken(*option.itemID)) continue;
         const auto fault = places::FaultOf(positions[i], /*needsCoordinate=*/true);
         if (passedOver.take(i, fault ? "position " + *fault : fault)) continue;
-        if (passedOver.take(i, faultOfTexts(option.texts))) continue;
+        if (passedOver.take(i, faultOfOptions(option))) continue;
         pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
         _giveStyle(*pois.back(), option.styleID);
         tellUnaddedStyle(_link,
@@ -255,7 +270,7 @@ std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& opti
 }
 
 std::optional<std::string> LabelRegistry::_faultOfGoneLayer() const {
-    return FaultOfGoneLayer(_link.view(), _link.isCut());
+    return FaultOfGoneLabelLayer(_link);
 }
 
 template <class P>
@@ -268,8 +283,15 @@ Labels<P> LabelRegistry::_refuseBatch(const std::string& warning,
 
 template <class L>
 void LabelRegistry::remove(const std::string& itemID, std::function<void()> callback) {
-    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(false))) return;
-    if (!get<L>(itemID)) return;
+    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(false))) {
+        if (callback) callback();
+        return;
+    }
+    // An ID that names nothing removes nothing; its callback is answered in turn with the others.
+    if (!get<L>(itemID)) {
+        if (callback) remove<L>(LabelIDs{}, std::move(callback));
+        return;
+    }
     if constexpr (std::is_same_v<L, WaveText>) {
         _link.send(&LabelProtocol::removeWaveText, itemID, _layerID, std::move(callback));
     } else {
@@ -280,7 +302,10 @@ void LabelRegistry::remove(const std::string& itemID, std::function<void()> call
 
 template <class L>
 void LabelRegistry::remove(const LabelIDs& itemIDs, std::function<void()> callback) {
-    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(true))) return;
+    if (RefusedForGoneLayer(_link, _layerID, removeOperationOf<L>(true))) {
+        if (callback) callback();
+        return;
+    }
     LabelIDs removed = known<L>(itemIDs);
     for (const std::string& itemID : removed) {
         _drop(itemID);
@@ -303,9 +328,18 @@ void LabelRegistry::forget() {
     _cutItems(LabelLink::Removed::object);
 }
 
-void LabelRegistry::dispose() {
-    _link.cut(LabelLink::Removed::layer);
-    _cutItems(LabelLink::Removed::layer);
+void LabelRegistry::dispose(const std::optional<std::string>& goneView) {
+    const auto cut = [&goneView](LabelLink& link) {
+        if (goneView) {
+            link.cutFromView(*goneView);
+        } else {
+            link.cut(LabelLink::Removed::layer);
+        }
+    };
+    cut(_link);
+    for (const auto& [itemID, item] : std::exchange(_items, {})) {
+        cut(item->_link);
+    }
 }
 
 void LabelRegistry::_cutItems(LabelLink::Removed removed) {

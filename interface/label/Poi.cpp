@@ -89,9 +89,14 @@ void BasicPoi::show() {
 }
 
 void BasicPoi::showWithAutoMove(std::function<void()> callback) {
-    if (_isRefused("showWithAutoMove")) return;
-    const auto map = std::dynamic_pointer_cast<ZarvoMap>(link().view());
-    if (!map) return;
+    const auto map = _isRefused("showWithAutoMove")
+                         ? nullptr
+                         : std::dynamic_pointer_cast<ZarvoMap>(link().view());
+    // Refused: the answer comes at once, as nothing will move.
+    if (!map) {
+        if (callback) callback();
+        return;
+    }
     const bool callsBack = map->_queueCameraCallback(std::move(callback));
     link().send(&LabelProtocol::showPois, LabelIDs{itemID()}, layerID(), _type, true, callsBack);
 }

@@ -5,6 +5,7 @@
 
 #include "interface/records/Amounts.h"
 #include "interface/records/Colours.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Offsets.h"
 #include "zarvo/openapi/label/PoiStyle.h"
 #include "zarvo/openapi/label/TextStyle.h"
@@ -43,12 +44,14 @@ inline std::optional<std::string> FaultOf(const PolygonStyleSet& set) {
 }
 
 inline std::optional<std::string> FaultOf(const PolylineStyleSet& set) {
+    if (auto fault = enumerations::FaultOf(set.capType, "its cap type")) return fault;
     for (std::size_t i = 0; i < set.styles.size(); ++i) {
         for (std::size_t j = 0; j < set.styles[i].styles.size(); ++j) {
             const PerLevelPolylineStyle& look = set.styles[i].styles[j];
             if (auto fault = colours::FaultOf(look.bodyColor, WhereOf(i, j) + "body colour")) {
                 return fault;
             }
+
             if (auto fault = colours::FaultOf(look.strokeColor, WhereOf(i, j) + "stroke colour")) {
                 return fault;
             }
@@ -75,6 +78,15 @@ inline std::optional<std::string> FaultOf(const RouteStyleSet& set) {
     return std::nullopt;
 }
 
+/// As "its look 0's icon's entrance transition, 3, is none of its values, 0 to 2".
+inline std::optional<std::string> FaultOf(const PoiTransition& transition,
+                                          const std::string& where) {
+    if (auto fault = enumerations::FaultOf(transition.entrance, where + "entrance transition")) {
+        return fault;
+    }
+    return enumerations::FaultOf(transition.exit, where + "exit transition");
+}
+
 inline std::optional<std::string> FaultOf(const PoiStyle& style) {
     for (std::size_t i = 0; i < style.styles.size(); ++i) {
         const PerLevelPoiStyle& look = style.styles[i];
@@ -82,13 +94,19 @@ inline std::optional<std::string> FaultOf(const PoiStyle& style) {
         if (auto fault = offsets::FaultOf(look.iconStyle.anchorPoint, where + "anchor point")) {
             return fault;
         }
+        if (auto fault = FaultOf(look.iconStyle.transition, where + "icon's ")) return fault;
         if (auto fault = amounts::FaultOfNumber(look.padding, where + "padding")) return fault;
         if (!look.textStyle) continue;
+        if (auto fault = FaultOf(look.textStyle->transition, where + "text's ")) return fault;
         const auto& lines = look.textStyle->textLineStyles;
         for (std::size_t j = 0; j < lines.size(); ++j) {
-            if (auto fault =
-                    FaultOf(lines[j].textStyle, where + "text line " + std::to_string(j) + "'s ")) {
-                return fault;
+            const std::string line = where + "text line " + std::to_string(j) + "'s ";
+            if (auto fault = FaultOf(lines[j].textStyle, line)) return fault;
+            for (std::size_t k = 0; k < lines[j].textLayouts.size(); ++k) {
+                if (auto fault = enumerations::FaultOf(lines[j].textLayouts[k],
+                                                       line + "layout " + std::to_string(k))) {
+                    return fault;
+                }
             }
         }
     }

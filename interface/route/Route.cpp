@@ -35,6 +35,9 @@ bool Route::_isRefused(const char* operation) const {
         fault = "it has been removed; add it again and use the object that it gives";
     } else if (_removed == Removed::layer) {
         fault = "its layer has been removed; add the layer again and use the object that it gives";
+    } else if (_removed == Removed::view) {
+        fault = "its view " + _goneView +
+                " has been removed; add the view again and use the object that it gives";
     } else {
         return false;
     }

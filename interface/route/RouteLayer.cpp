@@ -49,7 +49,8 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
                                 (option.routeID ? " for " + *option.routeID : std::string()) + ": ";
     // A layer that the host made itself belongs to no view, and keeps its routes to itself; one
     // that a view made and then lost would never build them.
-    if (const auto fault = _manager ? FaultOfGoneLayer(_map.lock(), false) : std::nullopt) {
+    if (const auto fault =
+            _manager ? FaultOfGoneLayer(_map.lock(), false, _goneView) : std::nullopt) {
         return refuse(refusal + *fault);
     }
     if (const auto fault = FaultOfSegmentCount(option.segments)) {
@@ -73,8 +74,13 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
 
     std::function<void()> built;
     if (callback) {
+        // A route removed in the meantime, with its layer or view or on its own, never came.
         built = [callback = std::move(callback), weak = std::weak_ptr(route)] {
-            callback(weak.lock());
+            auto survivor = weak.lock();
+            const auto view = survivor ? survivor->_view.lock() : nullptr;
+            const bool came = survivor && survivor->_removed == Route::Removed::nothing && view &&
+                              !view->isRemoved();
+            callback(came ? std::move(survivor) : nullptr);
         };
     }
     TellCapped("addRoute", "for route " + routeID + " in layer " + _layerID,
@@ -113,11 +119,16 @@ std::vector<std::shared_ptr<Route>> RouteLayer::getAllRoutes() const {
 }
 
 void RouteLayer::removeRoute(const std::string& routeID, std::function<void()> callback) {
-    if (_isRefused("removeRoute")) return;
+    // A refusal is the answer: a host that waits for it must not wait for ever.
+    if (_isRefused("removeRoute")) {
+        if (callback) callback();
+        return;
+    }
     const auto entry = _routes.extract(routeID);
     if (!entry) {
         Logger::logWarn("removeRoute refused in layer " + _layerID + ": no route has the ID " +
                         texts::Shown(routeID) + "; nothing is removed");
+        if (callback) callback();
         return;
     }
     entry.mapped()->_cut(Route::Removed::route);
@@ -128,7 +139,10 @@ void RouteLayer::removeRoute(const std::string& routeID, std::function<void()> c
 
 void RouteLayer::removeRoutes(const std::vector<std::string>& routeIDs,
                               std::function<void()> callback) {
-    if (_isRefused("removeRoutes")) return;
+    if (_isRefused("removeRoutes")) {
+        if (callback) callback();
+        return;
+    }
     std::vector<std::string> found;
     for (const auto& routeID : routeIDs) {
         if (const auto entry = _routes.extract(routeID)) {
@@ -176,16 +190,24 @@ void RouteLayer::_forgetRoutes(Route::Removed removed) {
         route->_cut(removed);
 }
 
-void RouteLayer::_detach() {
-    _forgetRoutes(Route::Removed::layer);
+void RouteLayer::_detach(const std::string& goneView) {
+    if (goneView.empty()) {
+        _forgetRoutes(Route::Removed::layer);
+    } else {
+        for (const auto& [routeID, route] : std::exchange(_routes, {})) {
+            route->_cut(Route::Removed::view);
+            route->_goneView = goneView;
+        }
+    }
     _map.reset();
+    _goneView = goneView;
 }
 
 bool RouteLayer::_isRefused(const char* operation) const {
     // A layer that the host made itself belongs to no view, and keeps its routes to itself.
     if (!_manager) return false;
     const auto map = _map.lock();
-    const auto fault = FaultOfGoneLayer(map, false);
+    const auto fault = FaultOfGoneLayer(map, false, _goneView);
     if (!fault) return false;
     if (map) map->engineInterface()->checkInitialized();
     Logger::logWarn(std::string(operation) + " refused for layer " + _layerID + ": " + *fault);

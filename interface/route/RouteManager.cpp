@@ -85,9 +85,9 @@ void RouteManager::removeRouteLayer(const std::string& layerID) {
     }
 }
 
-void RouteManager::dispose() {
+void RouteManager::dispose(const std::string& viewName) {
     for (const auto& [layerID, layer] : std::exchange(_layers, {}))
-        layer->_detach();
+        layer->_detach(viewName);
     _view.reset();
 }
 

@@ -37,9 +37,9 @@ void DimScreen::setColor(UIColor color) {
     _link.send(&Protocol::setDimColor, color);
 }
 
-void DimScreen::dispose() {
+void DimScreen::dispose(const std::string& viewName) {
     _link.cut();
-    _shapes.dispose();
+    _shapes.dispose(viewName);
     _forgetAnimators();
 }
 

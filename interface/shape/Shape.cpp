@@ -18,7 +18,8 @@ namespace {
 /// has warned. A new shape may have taken the ID, and must not get the old one's calls.
 bool refusedForRemoved(const Shape& shape, const char* operation) {
     return Refuses(operation, "for shape " + shape.shapeID(),
-                   FaultOfRemovedItem(shape.link().view()), "nothing is sent");
+                   FaultOfRemovedItem(shape.link().view(), shape.link().goneView()),
+                   "nothing is sent");
 }
 
 }  // namespace

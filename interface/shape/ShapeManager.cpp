@@ -3,6 +3,7 @@
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Styles.h"
 #include "interface/records/Texts.h"
 #include "interface/shape/Sending.h"
@@ -31,6 +32,8 @@ std::shared_ptr<ShapeLayer> ShapeManager::addShapeLayer(const std::string& layer
     }
     if (Refuses("addShapeLayer", texts::ItemNamed("layer", layerID), texts::FaultOfName(layerID),
                 "nothing is added") ||
+        Refuses("addShapeLayer", texts::ItemNamed("layer", layerID),
+                enumerations::FaultOf(passType, "its pass type"), "nothing is added") ||
         RefusedForRemovedView(_link.view(), "addShapeLayer", "layer " + layerID)) {
         return nullptr;
     }
@@ -59,10 +62,10 @@ void ShapeManager::removeShapeLayer(const std::string& layerID) {
     _link.send(&Protocol::removeShapeLayer, entry.key());
 }
 
-void ShapeManager::dispose() {
+void ShapeManager::dispose(const std::string& viewName) {
     _link.cut();
     for (const auto& [layerID, layer] : std::exchange(_shapeLayers, {})) {
-        layer->_shapes.dispose();
+        layer->_shapes.dispose(viewName);
     }
     _forgetAnimators();
 }

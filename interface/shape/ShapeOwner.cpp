@@ -3,6 +3,7 @@
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Styles.h"
 #include "interface/records/Texts.h"
 #include "interface/shape/Sending.h"
@@ -14,6 +15,10 @@ namespace {
 /// Why the effect cannot be played, as "its entry 1's end radius, nan, is not finite": the first
 /// alpha or radius that is not finite. Nothing when every one is.
 std::optional<std::string> FaultOfEffect(const WaveAnimationEffect& effect) {
+    if (auto fault =
+            enumerations::FaultOf(effect.interpolation.method, "its interpolation method")) {
+        return fault;
+    }
     for (std::size_t index = 0; index < effect.datas.size(); ++index) {
         const WaveAnimationData& data = effect.datas[index];
         const std::string entry = "its entry " + std::to_string(index) + "'s ";

@@ -81,18 +81,24 @@ std::vector<ShapeAddress> addressesOf(const Shapes<Shape>& shapes) {
     return addresses;
 }
 
+/// Whether the shape is still on its map: not removed, nor its layer, nor its view.
+bool isOnItsMap(const Shape& shape) {
+    const auto view = shape.link().view();
+    return view && !view->isRemoved();
+}
+
 /// A completion that hands over those of the shapes that still exist. It keeps none of them alive.
 template <class S>
-std::function<void()> reportSurvivors(const Shapes<S>& shapes, ShapesCallback<S> callback,
-                                      bool evenIfNone) {
+std::function<void()> reportSurvivors(const Shapes<S>& shapes, ShapesCallback<S> callback) {
     if (!callback) return {};
     return [held = std::vector<std::weak_ptr<S>>(shapes.begin(), shapes.end()),
-            callback = std::move(callback), evenIfNone] {
+            callback = std::move(callback)] {
         Shapes<S> survivors;
         for (const auto& weak : held) {
-            if (auto shape = weak.lock()) survivors.push_back(std::move(shape));
+            auto shape = weak.lock();
+            if (shape && isOnItsMap(*shape)) survivors.push_back(std::move(shape));
         }
-        if (evenIfNone || !survivors.empty()) callback(std::move(survivors));
+        callback(std::move(survivors));
     };
 }
 
@@ -130,7 +136,7 @@ std::string ShapeRegistry::_batchOf() const {
 }
 
 std::optional<std::string> ShapeRegistry::_faultOfGoneLayer() const {
-    return FaultOfGoneLayer(_link.view(), /*layerRemoved=*/false);
+    return FaultOfGoneLayer(_link.view(), /*layerRemoved=*/false, _link.goneView());
 }
 
 bool ShapeRegistry::_refusesGone(const char* call) const {
@@ -183,8 +189,7 @@ std::shared_ptr<S> ShapeRegistry::add(const typename S::Options& options,
     using Options = typename S::Options;
     _link.send(ShapeOperations<Options>::create,
                bridge::NewShapes<Options>{{shape->shapeID(), &options}}, _layerID.value_or(""),
-               reportSurvivors<S>({shape}, forBatchOfOne<S>(std::move(callback)),
-                                  /*evenIfNone=*/!_link.isDimmed()));
+               reportSurvivors<S>({shape}, forBatchOfOne<S>(std::move(callback))));
     return shape;
 }
 
@@ -217,14 +222,14 @@ Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
 
     passedOver.tell(_batchOf<S>(), options.size());
 
-    // These batches differ from all others in two points, as DimScreen tells the host.
+    // This batch differs from all others, as DimScreen tells the host.
     const bool isMovableCutOut = _link.isDimmed() && std::is_same_v<S, PolygonShape>;
     if (newShapes.empty()) {
         if (callback) callback({});
         return isMovableCutOut ? shapes : Shapes<S>();
     }
     _link.send(ShapeOperations<typename S::Options>::create, newShapes, _layerID.value_or(""),
-               reportSurvivors<S>(shapes, std::move(callback), /*evenIfNone=*/!isMovableCutOut));
+               reportSurvivors<S>(shapes, std::move(callback)));
     return shapes;
 }
 
@@ -261,9 +266,15 @@ void ShapeRegistry::forget() {
     _shapes.clear();
 }
 
-void ShapeRegistry::dispose() {
-    _link.cut();
-    _cutAll();
+void ShapeRegistry::dispose(const std::optional<std::string>& goneView) {
+    if (!goneView) {
+        _link.cut();
+        return _cutAll();
+    }
+    _link.cutFromView(*goneView);
+    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
+        shape->_identity.link.cutFromView(*goneView);
+    }
 }
 
 void ShapeRegistry::_cutAll() {

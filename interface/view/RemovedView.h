@@ -46,11 +46,16 @@ inline bool RefusedOnRemovedView(const ViewBase& view, const char* operation) {
 /// Why a call on a shape or route cannot reach the map, as the end of a warning, or nothing while
 /// it and its view stand. `view` is null once the item or its layer has been removed, or its map
 /// view is gone. Once the engine has stopped it throws, as every call does.
-inline std::optional<std::string> FaultOfRemovedItem(const std::shared_ptr<ViewBase>& view) {
+inline std::optional<std::string> FaultOfRemovedItem(const std::shared_ptr<ViewBase>& view,
+                                                     const std::string& goneView = {}) {
     if (view && !view->isRemoved()) return std::nullopt;
     if (view) {
         view->engineInterface()->checkInitialized();
         return "its view " + view->viewName() +
+               " has been removed; add the view again and use the object that it gives";
+    }
+    if (!goneView.empty()) {
+        return "its view " + goneView +
                " has been removed; add the view again and use the object that it gives";
     }
     return std::string(
@@ -58,11 +63,17 @@ inline std::optional<std::string> FaultOfRemovedItem(const std::shared_ptr<ViewB
 }
 
 /// Why nothing can be added to a layer any more, as the end of a warning, or nothing while it and
-/// its view stand. `view` is null once the layer has been cut off from it.
+/// its view stand. `view` is null once the layer has been cut off from it; `goneView` names the
+/// view when that was because the view has gone.
 inline std::optional<std::string> FaultOfGoneLayer(const std::shared_ptr<ViewBase>& view,
-                                                   bool layerRemoved) {
+                                                   bool layerRemoved,
+                                                   const std::string& goneView = {}) {
     if (view && view->isRemoved()) {
         return "its view " + view->viewName() +
+               " has been removed; add the view again and use the object that it gives";
+    }
+    if (!view && !goneView.empty()) {
+        return "its view " + goneView +
                " has been removed; add the view again and use the object that it gives";
     }
     if (layerRemoved || !view) {

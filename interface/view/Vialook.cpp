@@ -8,6 +8,7 @@
 #include "bridge/protocol/PanoramaProtocols.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Angles.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Places.h"
 #include "interface/view/RemovedView.h"
 #include "interface/view/ViewRects.h"
@@ -165,6 +166,11 @@ double Vialook::tilt() const {
 
 void Vialook::setGestureEnable(GestureType type, bool enable) {
     if (_isGone("setGestureEnable")) return;
+    if (const auto fault = enumerations::FaultOf(type, "its gesture")) {
+        Logger::logWarn("setGestureEnable refused on view " + viewName() + ": " + *fault +
+                        "; nothing changes");
+        return;
+    }
     _manager->setGestureEnable(enable, static_cast<std::int64_t>(type), viewName());
 }
 

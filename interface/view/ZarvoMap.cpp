@@ -10,6 +10,7 @@
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
 #include "interface/records/Amounts.h"
+#include "interface/records/Enumerations.h"
 #include "interface/records/Offsets.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
@@ -24,6 +25,24 @@
 
 namespace zarvo::openapi {
 namespace {
+
+/// Whether the call must refuse a value that is none of its enumeration's; if so, it has warned.
+template <class E>
+bool refusesValue(const ZarvoMap& map, const char* call, E value, const char* name) {
+    return Refuses(call, "on view " + map.viewName(), enumerations::FaultOf(value, name),
+                   "nothing changes");
+}
+
+/// Why the points cannot be fitted into the rectangle, as "its rectangle's size, -256 x -256
+/// points, is negative", as every rectangle of a view is refused; nothing for none or a sound one.
+std::optional<std::string> faultOfFittingRect(const std::optional<CGRect>& rect) {
+    if (!rect) return std::nullopt;
+    // Nothing is drawn into it, so no side is too large.
+    auto fault =
+        views::FaultOfRect(*rect, platform::UIScreen::mainScreen().scale, /*largestSide=*/0);
+    if (fault && fault->starts_with("its ")) fault->replace(0, 4, "its rectangle's ");
+    return fault;
+}
 
 /// Buildings are drawn no flatter than this.
 constexpr float kLeastBuildingScale = 0.01F;
@@ -76,12 +95,12 @@ ZarvoMap::~ZarvoMap() {
     // The host may still hold the managers and their items, which from now on send nothing.
 
     if (_trackingManager) _trackingManager->dispose();
-    if (_labelManager) _labelManager->dispose();
+    if (_labelManager) _labelManager->dispose(viewName());
 
-    if (_dimScreen) _dimScreen->dispose();
-    if (_shapeManager) _shapeManager->dispose();
+    if (_dimScreen) _dimScreen->dispose(viewName());
+    if (_shapeManager) _shapeManager->dispose(viewName());
 
-    if (_routeManager) _routeManager->dispose();
+    if (_routeManager) _routeManager->dispose(viewName());
 
     if (_guiManager) _guiManager->dispose();
 }
@@ -201,7 +220,8 @@ bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLe
                 "it answers false") ||
         Refuses("canShow", item, places::FaultOfPoints(mapPoints), "it answers false") ||
         Refuses("canShow", item, amounts::FaultOfFactor(weight, "its weight"),
-                "it answers false")) {
+                "it answers false") ||
+        Refuses("canShow", item, faultOfFittingRect(inRect), "it answers false")) {
         return false;
     }
     // A single point fits at every level.
@@ -212,16 +232,19 @@ bool ZarvoMap::canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLe
 
 void ZarvoMap::setGestureEnable(GestureType type, bool enable) {
     if (RefusedOnRemovedView(*this, "setGestureEnable")) return;
+    if (refusesValue(*this, "setGestureEnable", type, "its gesture")) return;
     _touchManager->setGestureEnable(enable, type, viewName());
 }
 
 void ZarvoMap::lockReferencePoint(GestureType forGesture) {
     if (RefusedOnRemovedView(*this, "lockReferencePoint")) return;
+    if (refusesValue(*this, "lockReferencePoint", forGesture, "its gesture")) return;
     _touchManager->enableFixedCenterPoint(forGesture, viewName());
 }
 
 void ZarvoMap::unlockReferencePoint(GestureType forGesture) {
     if (RefusedOnRemovedView(*this, "unlockReferencePoint")) return;
+    if (refusesValue(*this, "unlockReferencePoint", forGesture, "its gesture")) return;
     _touchManager->disableFixedCenterPoint(forGesture, viewName());
 }
 
@@ -317,6 +340,7 @@ void ZarvoMap::setPoiEnabled(bool enabled) {
 
 void ZarvoMap::setLanguageType(LangType language) {
     if (RefusedOnRemovedView(*this, "setLanguageType")) return;
+    if (refusesValue(*this, "setLanguageType", language, "its language")) return;
     _mapLayerManager->setLabelLanguage(language, viewName());
 }
 
@@ -328,6 +352,7 @@ void ZarvoMap::setPoiClickable(bool clickable) {
 
 void ZarvoMap::setPoiScale(PoiScaleType scale) {
     if (RefusedOnRemovedView(*this, "setPoiScale")) return;
+    if (refusesValue(*this, "setPoiScale", scale, "its scale")) return;
     _poiScale = scale;
     _mapLayerManager->setLabelScale(scale, viewName());
 }

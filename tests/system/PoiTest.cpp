@@ -236,12 +236,13 @@ TEST_F(HostPois, RemovedPoiIsCutOffAndItsIdIsFreeAgain) {
     settle();
     int removed = 0;
     layer->removePoi("cafe", [&] { ++removed; });
-    layer->removePoi("cafe", [&] { ++removed; });
+    // The second finds nothing to remove, and still answers.
+    layer->removePoi("cafe", [&] { removed += 10; });
     poi->show();
     auto again = addShown({.itemID = "cafe", .styleID = "blue"});
     const Picture& picture = settle();
 
-    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(removed, 11);
     EXPECT_FALSE(poi->isShow());
     EXPECT_FALSE(poi->position().hasCoordinate());
     EXPECT_EQ(picture.count(kRed), 0);

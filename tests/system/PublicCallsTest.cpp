@@ -1422,10 +1422,216 @@ const std::vector<Row>& rows() {
     return kRows;
 }
 
+// Rectangles that one call took unchecked while its neighbours refused them.
+const std::vector<Row>& rectangleRows() {
+    static const std::vector<Row> kRows{
+        {"ZarvoMap::canShow", "a rectangle of negative sides",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.map().canShow({kPlace, kNear}, 15, 1, CGRect{{0, 0}, {-256, -256}}));
+         },
+         "canShow refused on view map: its rectangle's size, -256 x -256 points, is negative; it "
+         "answers false"},
+        {"ZarvoMap::canShow", "a rectangle of a NaN side",
+         [](PublicCalls& t) {
+             EXPECT_FALSE(t.map().canShow({kPlace, kNear}, 15, 1, CGRect{{0, 0}, {kNaN, 100}}));
+         },
+         "canShow refused on view map: its rectangle's size, nan x 100 points, is not finite"},
+        {"ZarvoMap::canShow", "a rectangle of no size, for a single point",
+         [](PublicCalls& t) { EXPECT_FALSE(t.map().canShow({kPlace}, 15, 1, CGRect{})); },
+         "canShow refused on view map: its rectangle's size, 0 x 0 points, is less than a pixel"},
+    };
+    return kRows;
+}
+
+PolygonShapeOptions circleAt(const MapPoint& place);
+
+// Items, layers and managers of a view that is gone name the view, not their layer.
+const std::vector<Row>& goneViewRows() {
+    const auto lodPoi = [](PublicCalls& t) {
+        const auto far = t.lods->addLodPoi({.itemID = "far", .styleID = "pin"}, kNear);
+        EXPECT_TRUE(far);
+        return far;
+    };
+    static const std::string kGone =
+        ": its view map has been removed; add the view again and use the object that it gives";
+    static const std::vector<Row> kRows{
+        {"BasicPoi::show", "a POI of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.poi->show();
+         },
+         "show refused for POI cafe of layer places" + kGone},
+        {"BasicPoi::addBadge", "a POI of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.poi->addBadge({.badgeID = "b", .image = kDot});
+         },
+         "addBadge refused for POI cafe of layer places" + kGone},
+        {"BasicPoi::removeBadge", "a POI of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.poi->removeBadge("b");
+         },
+         "removeBadge refused for POI cafe of layer places" + kGone},
+        {"BasicPoi::show", "a level-of-detail POI of a removed view",
+         [lodPoi](PublicCalls& t) {
+             const auto far = lodPoi(t);
+             const auto held = t.removedMap();
+             far->show();
+         },
+         "show refused for POI far of layer lods" + kGone},
+        {"BasicPoi::addBadge", "a level-of-detail POI of a removed view",
+         [lodPoi](PublicCalls& t) {
+             const auto far = lodPoi(t);
+             const auto held = t.removedMap();
+             far->addBadge({.badgeID = "b", .image = kDot});
+         },
+         "addBadge refused for POI far of layer lods" + kGone},
+        {"BasicPoi::removeBadge", "a level-of-detail POI of a removed view",
+         [lodPoi](PublicCalls& t) {
+             const auto far = lodPoi(t);
+             const auto held = t.removedMap();
+             far->removeBadge("b");
+         },
+         "removeBadge refused for POI far of layer lods" + kGone},
+        {"BasicPoi::show", "a POI of a view that is gone",
+         [](PublicCalls& t) {
+             t.controller().removeView(TestHost::kMapName);
+             t.poi->show();
+         },
+         "show refused for POI cafe of layer places" + kGone},
+        {"BasicPoi::addBadge", "a level-of-detail POI of a view that is gone",
+         [lodPoi](PublicCalls& t) {
+             const auto far = lodPoi(t);
+             t.controller().removeView(TestHost::kMapName);
+             far->addBadge({.badgeID = "b", .image = kDot});
+         },
+         "addBadge refused for POI far of layer lods" + kGone},
+        {"BasicPoi::removeBadge", "a POI of a view that is gone",
+         [](PublicCalls& t) {
+             t.controller().removeView(TestHost::kMapName);
+             t.poi->removeBadge("b");
+         },
+         "removeBadge refused for POI cafe of layer places" + kGone},
+        {"LabelLayer::showPois", "a layer of a view that is gone",
+         [](PublicCalls& t) {
+             t.controller().removeView(TestHost::kMapName);
+             t.layer->showPois({"cafe"});
+         },
+         "showPois refused for layer places" + kGone},
+        {"LabelLayer::addPoi", "a layer of a view that is gone",
+         [](PublicCalls& t) {
+             t.controller().removeView(TestHost::kMapName);
+             EXPECT_FALSE(t.layer->addPoi({.styleID = "pin"}, kNear));
+         },
+         "addPoi refused in layer places" + kGone},
+        {"ShapeLayer::addPolygonShape", "a layer of a view that is gone",
+         [](PublicCalls& t) {
+             t.controller().removeView(TestHost::kMapName);
+             EXPECT_FALSE(t.shapes->addPolygonShape(circleAt(kNear)));
+         },
+         "addPolygonShape refused in layer zones" + kGone},
+        {"MovableShape::setPosition", "a shape of a view that is gone",
+         [](PublicCalls& t) {
+             t.controller().removeView(TestHost::kMapName);
+             t.zone->setPosition(kNear);
+         },
+         "setPosition refused for shape zone" + kGone},
+        {"Route::show", "a route of a view that is gone",
+         [](PublicCalls& t) {
+             t.controller().removeView(TestHost::kMapName);
+             t.route->show();
+         },
+         "show refused for route agrtrips0 in layer trips" + kGone},
+        {"RouteLayer::addRoute", "a layer of a view that is gone",
+         [](PublicCalls& t) {
+             t.controller().removeView(TestHost::kMapName);
+             EXPECT_FALSE(t.routes->addRoute(
+                 {.styleID = "trip", .segments = {{.points = {kPlace, kNear}}}}));
+         },
+         "addRoute refused in layer trips" + kGone},
+        {"WaveText::changeStyle", "a wave text of a removed view",
+         [](PublicCalls& t) {
+             const auto wave = t.layer->addWaveText(
+                 {.itemID = "river", .text = "river", .points = {kPlace, kNear}});
+             ASSERT_TRUE(wave);
+             const auto held = t.removedMap();
+             wave->changeStyle("");
+         },
+         "changeStyle refused for wave text river of layer places" + kGone},
+        {"LabelLayer::showPois", "a layer of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.layer->showPois({"cafe"});
+         },
+         "showPois refused for layer places" + kGone},
+        {"LodLabelLayer::removeLodPoi", "a layer of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.lods->removeLodPoi("far");
+         },
+         "removeLodPoi refused for layer lods" + kGone},
+        {"LabelLayer::addPoi", "a layer of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             EXPECT_FALSE(t.layer->addPoi({.styleID = "pin"}, kNear));
+         },
+         "addPoi refused in layer places" + kGone},
+        {"LodLabelLayer::addLodPois", "a layer of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             EXPECT_TRUE(t.lods->addLodPois({.styleID = "pin"}, {kNear}).empty());
+         },
+         "addLodPois refused in layer lods" + kGone},
+        {"ShapeLayer::addPolygonShape", "a layer of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             EXPECT_FALSE(t.shapes->addPolygonShape(circleAt(kNear)));
+         },
+         "addPolygonShape refused in layer zones" + kGone},
+        {"ShapeLayer::showPolygonShapes", "a layer of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.shapes->showPolygonShapes({"zone"});
+         },
+         "showPolygonShapes refused for layer zones" + kGone},
+        {"RouteLayer::addRoute", "a layer of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             EXPECT_FALSE(t.routes->addRoute(
+                 {.styleID = "trip", .segments = {{.points = {kPlace, kNear}}}}));
+         },
+         "addRoute refused in layer trips" + kGone},
+        {"Route::show", "a route of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.route->show();
+         },
+         "show refused for route"},
+        {"SpriteGui::setOrigin", "a sprite of a removed view",
+         [](PublicCalls& t) {
+             const auto held = t.removedMap();
+             t.sprite->setOrigin({});
+         },
+         "setOrigin refused for sprite mark" + kGone},
+        {"PoiAnimator::addPoi", "an animator of a removed view",
+         [](PublicCalls& t) {
+             const auto animator = t.labels->addPoiAnimator("bounce", {});
+             ASSERT_TRUE(animator);
+             const auto held = t.removedMap();
+             animator->addPoi(*t.poi);
+         },
+         "addPoi refused"},
+    };
+    return kRows;
+}
+
 /// The table's rows, with those of the calls above, each tried on its removed handle.
 const std::vector<Row>& allRows() {
     static const std::vector<Row> kAll = [] {
         std::vector<Row> all = rows();
+        all.insert(all.end(), rectangleRows().begin(), rectangleRows().end());
+        all.insert(all.end(), goneViewRows().begin(), goneViewRows().end());
         for (const auto& [member, call] : kLabelLayerCalls) {
             all.push_back(
                 {member, "a removed layer",
@@ -1539,6 +1745,782 @@ INSTANTIATE_TEST_SUITE_P(Table, PublicCall, testing::Range<std::size_t>(0, allRo
                              std::erase(name, ':');
                              return name + "_" + std::to_string(info.param);
                          });
+
+// Adds and removals with a callback: each calls it exactly once, whatever is removed meanwhile.
+
+/// What a callback was told: how often it came, and whether it handed over an item.
+struct Told {
+    int calls = 0;
+    bool item = false;
+
+    template <class T>
+    auto one() {
+        return [this](const std::shared_ptr<T>& got) {
+            ++calls;
+            item = got != nullptr;
+        };
+    }
+    template <class T>
+    auto many() {
+        return [this](const std::vector<std::shared_ptr<T>>& got) {
+            ++calls;
+            item = !got.empty();
+        };
+    }
+    auto done() {
+        return [this] { ++calls; };
+    }
+};
+
+PolygonShapeOptions circleAt(const MapPoint& place) {
+    PolygonShapeOptions circle{.basePosition = place};
+    circle.polygons.emplace_back();
+    circle.polygons.back().exteriorRing = Primitives::getCirclePoints(20);
+    return circle;
+}
+
+MapPolygonShapeOptions triangleAt(const MapPoint& place) {
+    MapPolygonShapeOptions triangle;
+    triangle.polygons.emplace_back();
+    triangle.polygons.back().exteriorRing = {place, kNear, MapPoint{127.002, 37.5}};
+    return triangle;
+}
+
+/// The table's items, with the view and its dim screen held as a host holds them.
+class WithCallbacks : public PublicCalls {
+protected:
+    WithCallbacks()
+        : view(controller().getView<ZarvoMap>(TestHost::kMapName)), dim(view->dimScreen()) {}
+
+public:
+    std::shared_ptr<ZarvoMap> view;
+    std::shared_ptr<DimScreen> dim;
+};
+
+/// A call with a callback, and how to remove what holds its item.
+struct CallWithCallback {
+    const char* member;
+    std::function<void(WithCallbacks&, Told&)> call;
+    /// Removes the layer, or for the dim screen the view.
+    std::function<void(WithCallbacks&)> removeHolder;
+};
+
+void removeLabelLayer(WithCallbacks& t) {
+    t.labels->removeLabelLayer("places");
+}
+void removeLodLayer(WithCallbacks& t) {
+    t.labels->removeLodLabelLayer("lods");
+}
+void removeShapeLayer(WithCallbacks& t) {
+    t.view->getShapeManager()->removeShapeLayer("zones");
+}
+void removeRouteLayer(WithCallbacks& t) {
+    t.view->getRouteManager()->removeRouteLayer("trips");
+}
+void removeView(WithCallbacks& t) {
+    t.controller().removeView(TestHost::kMapName);
+}
+
+const CallWithCallback kAdds[] = {
+    {"LabelLayer::addPoi",
+     [](WithCallbacks& t, Told& told) {
+         t.layer->addPoi({.styleID = "pin"}, kNear, told.one<Poi>());
+     },
+     removeLabelLayer},
+    {"LabelLayer::addPois",
+     [](WithCallbacks& t, Told& told) {
+         t.layer->addPois({.styleID = "pin"}, {kNear}, told.many<Poi>());
+     },
+     removeLabelLayer},
+    {"LabelLayer::addPoisOptions",
+     [](WithCallbacks& t, Told& told) {
+         t.layer->addPoisOptions({{.styleID = "pin"}}, {kNear}, told.many<Poi>());
+     },
+     removeLabelLayer},
+    {"LabelLayer::addWaveText",
+     [](WithCallbacks& t, Told& told) {
+         t.layer->addWaveText({.text = "river", .points = {kPlace, kNear}}, told.one<WaveText>());
+     },
+     removeLabelLayer},
+    {"LodLabelLayer::addLodPoi",
+     [](WithCallbacks& t, Told& told) {
+         t.lods->addLodPoi({.styleID = "pin"}, kNear, told.one<LodPoi>());
+     },
+     removeLodLayer},
+    {"LodLabelLayer::addLodPois",
+     [](WithCallbacks& t, Told& told) {
+         t.lods->addLodPois({.styleID = "pin"}, {kNear}, told.many<LodPoi>());
+     },
+     removeLodLayer},
+    {"LodLabelLayer::addLodPoisOptions",
+     [](WithCallbacks& t, Told& told) {
+         t.lods->addLodPoisOptions({{.styleID = "pin"}}, {kNear}, told.many<LodPoi>());
+     },
+     removeLodLayer},
+    {"ShapeLayer::addPolygonShape",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addPolygonShape(circleAt(kNear), told.one<PolygonShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addPolygonShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addPolygonShapes({circleAt(kNear)}, told.many<PolygonShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addMapPolygonShape",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addMapPolygonShape(triangleAt(kPlace), told.one<MapPolygonShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addMapPolygonShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addMapPolygonShapes({triangleAt(kPlace)}, told.many<MapPolygonShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addPolylineShape",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addPolylineShape(
+             {.basePosition = kPlace, .polylines = {{.line = {{0, 0}, {40, 40}}}}},
+             told.one<PolylineShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addPolylineShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addPolylineShapes(
+             {{.basePosition = kPlace, .polylines = {{.line = {{0, 0}, {40, 40}}}}}},
+             told.many<PolylineShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addMapPolylineShape",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addMapPolylineShape({.polylines = {{.line = {kPlace, kNear}}}},
+                                       told.one<MapPolylineShape>());
+     },
+     removeShapeLayer},
+    {"ShapeLayer::addMapPolylineShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.shapes->addMapPolylineShapes({{.polylines = {{.line = {kPlace, kNear}}}}},
+                                        told.many<MapPolylineShape>());
+     },
+     removeShapeLayer},
+    {"DimScreen::addHighlightPolygonShape",
+     [](WithCallbacks& t, Told& told) {
+         t.dim->addHighlightPolygonShape(circleAt(kNear), told.one<PolygonShape>());
+     },
+     removeView},
+    {"DimScreen::addHighlightPolygonShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.dim->addHighlightPolygonShapes({circleAt(kNear)}, told.many<PolygonShape>());
+     },
+     removeView},
+    {"DimScreen::addHighlightMapPolygonShape",
+     [](WithCallbacks& t, Told& told) {
+         t.dim->addHighlightMapPolygonShape(triangleAt(kPlace), told.one<MapPolygonShape>());
+     },
+     removeView},
+    {"DimScreen::addHighlightMapPolygonShapes",
+     [](WithCallbacks& t, Told& told) {
+         t.dim->addHighlightMapPolygonShapes({triangleAt(kPlace)}, told.many<MapPolygonShape>());
+     },
+     removeView},
+    {"RouteLayer::addRoute",
+     [](WithCallbacks& t, Told& told) {
+         t.routes->addRoute({.styleID = "trip", .segments = {{.points = {kPlace, kNear}}}},
+                            told.one<Route>());
+     },
+     removeRouteLayer},
+};
+
+/// When the holder of the item goes.
+enum class Removal { none, before, during, viewDuring };
+
+struct AddCase {
+    std::size_t add;
+    Removal removal;
+};
+
+std::vector<AddCase> addCases() {
+    std::vector<AddCase> cases;
+    for (std::size_t i = 0; i < std::size(kAdds); ++i) {
+        for (const Removal removal :
+             {Removal::none, Removal::before, Removal::during, Removal::viewDuring}) {
+            cases.push_back({i, removal});
+        }
+    }
+    return cases;
+}
+
+class PublicAdd : public WithCallbacks, public testing::WithParamInterface<AddCase> {};
+
+TEST_P(PublicAdd, CallsItsCallbackOnceWithTheItemOnlyIfItCame) {
+    const auto [index, removal] = GetParam();
+    const CallWithCallback& add = kAdds[index];
+    Told told;
+    if (removal == Removal::before) add.removeHolder(*this);
+    add.call(*this, told);
+    if (removal == Removal::during) add.removeHolder(*this);
+    if (removal == Removal::viewDuring) removeView(*this);
+    settle();
+    EXPECT_EQ(told.calls, 1);
+    EXPECT_EQ(told.item, removal == Removal::none);
+}
+
+std::string nameOfAddCase(const testing::TestParamInfo<AddCase>& info) {
+    constexpr const char* kWhen[] = {"", "_LayerRemovedBefore", "_LayerRemovedDuring",
+                                     "_ViewRemovedDuring"};
+    std::string name = kAdds[info.param.add].member;
+    std::erase(name, ':');
+    return name + kWhen[static_cast<int>(info.param.removal)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PublicAdd, testing::ValuesIn(addCases()), nameOfAddCase);
+
+/// A removal with a callback; `known` says whether it names an item it added just before.
+struct RemovalWithCallback {
+    const char* member;
+    std::function<void(WithCallbacks&, bool known, Told&)> call;
+    std::function<void(WithCallbacks&)> removeHolder;
+};
+
+/// The ID that a removal names: that of the item it added, or one that names nothing.
+std::string idOf(bool known) {
+    return known ? "gone" : "nosuch";
+}
+
+void addGonePoi(WithCallbacks& t) {
+    t.layer->addPoi({.itemID = "gone", .styleID = "pin"}, kNear);
+}
+void addGoneWave(WithCallbacks& t) {
+    t.layer->addWaveText({.itemID = "gone", .text = "river", .points = {kPlace, kNear}});
+}
+void addGoneLod(WithCallbacks& t) {
+    t.lods->addLodPoi({.itemID = "gone", .styleID = "pin"}, kNear);
+}
+
+template <class Options>
+Options gone(Options options) {
+    options.shapeID = "gone";
+    return options;
+}
+PolylineShapeOptions lineAt(const MapPoint& place) {
+    return {.basePosition = place, .polylines = {{.line = {{0, 0}, {40, 40}}}}};
+}
+MapPolylineShapeOptions mapLineAt(const MapPoint& place) {
+    return {.polylines = {{.line = {place, kNear}}}};
+}
+
+/// A removal of shapes, which adds a shape of that kind first when it is to name one it holds.
+using Done = std::function<void()>;
+RemovalWithCallback shapeRemoval(const char* member, void (*add)(WithCallbacks&),
+                                 void (*remove)(WithCallbacks&, const std::string&, Done),
+                                 void (*removeHolder)(WithCallbacks&)) {
+    return {member,
+            [add, remove](WithCallbacks& t, bool known, Told& told) {
+                if (known) add(t);
+                remove(t, idOf(known), told.done());
+            },
+            removeHolder};
+}
+
+const RemovalWithCallback kRemovals[] = {
+    {"LabelLayer::removePoi",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGonePoi(t);
+         t.layer->removePoi(idOf(known), told.done());
+     },
+     removeLabelLayer},
+    {"LabelLayer::removePois",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGonePoi(t);
+         t.layer->removePois({idOf(known)}, told.done());
+     },
+     removeLabelLayer},
+    {"LabelLayer::removeWaveText",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGoneWave(t);
+         t.layer->removeWaveText(idOf(known), told.done());
+     },
+     removeLabelLayer},
+    {"LabelLayer::removeWaveTexts",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGoneWave(t);
+         t.layer->removeWaveTexts({idOf(known)}, told.done());
+     },
+     removeLabelLayer},
+    {"LodLabelLayer::removeLodPoi",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGoneLod(t);
+         t.lods->removeLodPoi(idOf(known), told.done());
+     },
+     removeLodLayer},
+    {"LodLabelLayer::removeLodPois",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) addGoneLod(t);
+         t.lods->removeLodPois({idOf(known)}, told.done());
+     },
+     removeLodLayer},
+    shapeRemoval(
+        "ShapeLayer::removePolygonShape",
+        [](WithCallbacks& t) { t.shapes->addPolygonShape(gone(circleAt(kNear))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removePolygonShape(id, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removePolygonShapes",
+        [](WithCallbacks& t) { t.shapes->addPolygonShape(gone(circleAt(kNear))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removePolygonShapes(ShapeIDs{id}, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removeMapPolygonShape",
+        [](WithCallbacks& t) { t.shapes->addMapPolygonShape(gone(triangleAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removeMapPolygonShape(id, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removeMapPolygonShapes",
+        [](WithCallbacks& t) { t.shapes->addMapPolygonShape(gone(triangleAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removeMapPolygonShapes(ShapeIDs{id}, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removePolylineShape",
+        [](WithCallbacks& t) { t.shapes->addPolylineShape(gone(lineAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removePolylineShape(id, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removePolylineShapes",
+        [](WithCallbacks& t) { t.shapes->addPolylineShape(gone(lineAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removePolylineShapes(ShapeIDs{id}, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removeMapPolylineShape",
+        [](WithCallbacks& t) { t.shapes->addMapPolylineShape(gone(mapLineAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removeMapPolylineShape(id, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "ShapeLayer::removeMapPolylineShapes",
+        [](WithCallbacks& t) { t.shapes->addMapPolylineShape(gone(mapLineAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.shapes->removeMapPolylineShapes(ShapeIDs{id}, done);
+        },
+        removeShapeLayer),
+    shapeRemoval(
+        "DimScreen::removeHighlightPolygonShape",
+        [](WithCallbacks& t) { t.dim->addHighlightPolygonShape(gone(circleAt(kNear))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.dim->removeHighlightPolygonShape(id, done);
+        },
+        removeView),
+    shapeRemoval(
+        "DimScreen::removeHighlightPolygonShapes",
+        [](WithCallbacks& t) { t.dim->addHighlightPolygonShape(gone(circleAt(kNear))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.dim->removeHighlightPolygonShapes(ShapeIDs{id}, done);
+        },
+        removeView),
+    shapeRemoval(
+        "DimScreen::removeHighlightMapPolygonShape",
+        [](WithCallbacks& t) { t.dim->addHighlightMapPolygonShape(gone(triangleAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.dim->removeHighlightMapPolygonShape(id, done);
+        },
+        removeView),
+    shapeRemoval(
+        "DimScreen::removeHighlightMapPolygonShapes",
+        [](WithCallbacks& t) { t.dim->addHighlightMapPolygonShape(gone(triangleAt(kPlace))); },
+        [](WithCallbacks& t, const std::string& id, Done done) {
+            t.dim->removeHighlightMapPolygonShapes(ShapeIDs{id}, done);
+        },
+        removeView),
+    // removeRoutes calls back once for each route it finds, and so never for IDs that name none.
+    {"RouteLayer::removeRoute",
+     [](WithCallbacks& t, bool known, Told& told) {
+         if (known) {
+             t.routes->addRoute(
+                 {.routeID = "gone", .styleID = "trip", .segments = {{.points = {kPlace, kNear}}}});
+         }
+         t.routes->removeRoute(idOf(known), told.done());
+     },
+     removeRouteLayer},
+};
+
+/// How a removal meets its item: there, named by an ID that names nothing, or with what holds it
+/// removed.
+enum class Meeting { known, unknown, holderRemovedBefore, holderRemovedDuring, viewRemovedDuring };
+
+struct RemovalCase {
+    std::size_t removal;
+    Meeting meeting;
+};
+
+std::vector<RemovalCase> removalCases() {
+    std::vector<RemovalCase> cases;
+    for (std::size_t i = 0; i < std::size(kRemovals); ++i) {
+        for (const Meeting meeting :
+             {Meeting::known, Meeting::unknown, Meeting::holderRemovedBefore,
+              Meeting::holderRemovedDuring, Meeting::viewRemovedDuring}) {
+            cases.push_back({i, meeting});
+        }
+    }
+    return cases;
+}
+
+class PublicRemoval : public WithCallbacks, public testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(PublicRemoval, CallsItsCallbackOnce) {
+    const auto [index, meeting] = GetParam();
+    const RemovalWithCallback& removal = kRemovals[index];
+    Told told;
+    if (meeting == Meeting::holderRemovedBefore) removal.removeHolder(*this);
+    removal.call(*this, meeting != Meeting::unknown, told);
+    if (meeting == Meeting::holderRemovedDuring) removal.removeHolder(*this);
+    if (meeting == Meeting::viewRemovedDuring) removeView(*this);
+    settle();
+    EXPECT_EQ(told.calls, 1);
+}
+
+std::string nameOfRemovalCase(const testing::TestParamInfo<RemovalCase>& info) {
+    constexpr const char* kHow[] = {"", "_UnknownID", "_HolderRemovedBefore",
+                                    "_HolderRemovedDuring", "_ViewRemovedDuring"};
+    std::string name = kRemovals[info.param.removal].member;
+    std::erase(name, ':');
+    return name + kHow[static_cast<int>(info.param.meeting)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PublicRemoval, testing::ValuesIn(removalCases()),
+                         nameOfRemovalCase);
+
+// Shows that move the camera to the item call back once, also when the item or its layer goes.
+TEST_F(WithCallbacks, ShowWithAutoMoveCallsBackOnceWhateverIsRemoved) {
+    const MapPoint far{127.05, 37.55};
+    const auto farPoi = [&](const std::string& itemID) {
+        return layer->addPoi({.itemID = itemID, .styleID = "pin"}, far);
+    };
+    const auto farWindow = [&](const std::string& name) {
+        const auto note = InfoWindow::create(name);
+        const auto body = GuiImage::create("body");
+        body->setImage(kDot);
+        note->setBody(body);
+        note->setPosition(far);
+        view->getGuiManager()->infoWindowLayer()->addInfoWindow(note);
+        return note;
+    };
+    const auto windows = view->getGuiManager()->infoWindowLayer();
+    const std::pair<const char*, std::function<void(Told&)>> cases[] = {
+        {"a POI in the view", [&](Told& told) { poi->showWithAutoMove(told.done()); }},
+        {"a POI out of the view", [&](Told& told) { farPoi("a")->showWithAutoMove(told.done()); }},
+        {"a POI removed meanwhile",
+         [&](Told& told) {
+             farPoi("b")->showWithAutoMove(told.done());
+             layer->removePoi("b");
+         }},
+        {"a POI removed before",
+         [&](Told& told) {
+             const auto gone = farPoi("c");
+             layer->removePoi("c");
+             gone->showWithAutoMove(told.done());
+         }},
+        {"a POI whose layer is removed meanwhile",
+         [&](Told& told) {
+             farPoi("d")->showWithAutoMove(told.done());
+             labels->removeLabelLayer("places");
+         }},
+        {"an info window out of the view",
+         [&](Told& told) { farWindow("e")->showWithAutoMove(told.done()); }},
+        {"an info window removed meanwhile",
+         [&](Told& told) {
+             const auto note = farWindow("f");
+             note->showWithAutoMove(told.done());
+             windows->removeInfoWindow(note);
+         }},
+        {"an info window removed before",
+         [&](Told& told) {
+             const auto note = farWindow("g");
+             windows->removeInfoWindow(note);
+             note->showWithAutoMove(told.done());
+         }},
+    };
+    for (const auto& [what, show] : cases) {
+        SCOPED_TRACE(what);
+        view->moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, *view));
+        settle();
+        Told told;
+        show(told);
+        settle();
+        EXPECT_EQ(told.calls, 1);
+    }
+}
+
+// Enumerations: each call that takes one is tried with one past its last value and with -1.
+
+/// A public call that takes an enumeration of `count` values, numbered from 0.
+struct EnumerationCall {
+    const char* member;
+    /// The call, given the number that it casts to the enumeration.
+    std::function<void(PublicCalls&, int)> call;
+    int count;
+    /// The warning up to the number, as "setLanguageType refused on view map: its language, ".
+    std::string answer;
+};
+
+template <class E>
+E as(int number) {
+    return static_cast<E>(number);
+}
+
+/// A sprite of its own, holding `component`, added to the map's sprites.
+void addSpriteWith(PublicCalls& t, const std::shared_ptr<GuiComponentBase>& component) {
+    const auto other = SpriteGui::create("other");
+    other->addChild(component);
+    t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(other);
+}
+
+PoiStyle poiStyleWith(PerLevelPoiStyle look) {
+    return {.styleID = "odd", .styles = {std::move(look)}};
+}
+
+const EnumerationCall kEnumerationCalls[] = {
+    {"ZarvoMap::setLanguageType",
+     [](PublicCalls& t, int n) { t.map().setLanguageType(as<LangType>(n)); }, 4,
+     "setLanguageType refused on view map: its language, "},
+    {"ZarvoMap::setPoiScale",
+     [](PublicCalls& t, int n) { t.map().setPoiScale(as<PoiScaleType>(n)); }, 4,
+     "setPoiScale refused on view map: its scale, "},
+    {"ZarvoMap::setGestureEnable",
+     [](PublicCalls& t, int n) { t.map().setGestureEnable(as<GestureType>(n), false); }, 12,
+     "setGestureEnable refused on view map: its gesture, "},
+    {"ViewBase::setGestureEnable",
+     [](PublicCalls& t, int n) {
+         static_cast<ViewBase&>(t.map()).setGestureEnable(as<GestureType>(n), true);
+     },
+     12, "setGestureEnable refused on view map: its gesture, "},
+    {"ZarvoMap::lockReferencePoint",
+     [](PublicCalls& t, int n) { t.map().lockReferencePoint(as<GestureType>(n)); }, 12,
+     "lockReferencePoint refused on view map: its gesture, "},
+    {"ZarvoMap::unlockReferencePoint",
+     [](PublicCalls& t, int n) { t.map().unlockReferencePoint(as<GestureType>(n)); }, 12,
+     "unlockReferencePoint refused on view map: its gesture, "},
+    {"ZarvoMap::setScaleBarPosition",
+     [](PublicCalls& t, int n) {
+         t.map().setScaleBarPosition({.vAlign = as<VerticalAlign>(n)}, {0, 0});
+     },
+     3, "setScaleBarPosition refused on view map: the scale bar's origin's vertical alignment, "},
+    {"ZarvoMap::setCompassPosition",
+     [](PublicCalls& t, int n) {
+         t.map().setCompassPosition({.hAlign = as<HorizontalAlign>(n)}, {0, 0});
+     },
+     3, "setCompassPosition refused on view map: the compass's origin's horizontal alignment, "},
+    {"SpriteGui::setOrigin",
+     [](PublicCalls& t, int n) { t.sprite->setOrigin({.hAlign = as<HorizontalAlign>(n)}); }, 3,
+     "setOrigin refused for sprite mark: its origin's horizontal alignment, "},
+    {"GuiComponentBase::setOrigin",
+     [](PublicCalls& t, int n) {
+         const auto list = GuiLayout::create("list");
+         list->setOrigin({.vAlign = as<VerticalAlign>(n)});
+         addSpriteWith(t, list);
+     },
+     3,
+     "addSpriteGui refused for sprite other: its component list's origin's vertical alignment, "},
+    {"GuiComponentBase::setAlign",
+     [](PublicCalls& t, int n) {
+         const auto words = GuiText::create("words");
+         words->setAlign({.hAlign = as<HorizontalAlign>(n)});
+         t.sprite->addChild(words);
+         t.sprite->updateGui();
+     },
+     3,
+     "updateGui refused for sprite mark: its component words's alignment's horizontal alignment, "},
+    {"GuiLayout::create",
+     [](PublicCalls& t, int n) {
+         addSpriteWith(t, GuiLayout::create("list", as<LayoutArrangement>(n)));
+     },
+     2, "addSpriteGui refused for sprite other: its component list's arrangement, "},
+    {"GuiLayout::setArrangement",
+     [](PublicCalls& t, int n) {
+         const auto list = GuiLayout::create("list");
+         list->setArrangement(as<LayoutArrangement>(n));
+         addSpriteWith(t, list);
+     },
+     2, "addSpriteGui refused for sprite other: its component list's arrangement, "},
+    {"SpriteGui::setArrangement",
+     [](PublicCalls& t, int n) {
+         t.sprite->setArrangement(as<LayoutArrangement>(n));
+         t.sprite->updateGui();
+     },
+     2, "updateGui refused for sprite mark: its component main's arrangement, "},
+    {"LabelManager::addLabelLayer",
+     [](PublicCalls& t, int n) {
+         EXPECT_FALSE(t.labels->addLabelLayer(
+             {.layerID = "odd", .competitionType = as<CompetitionType>(n)}));
+     },
+     8, "addLabelLayer refused for layer odd: its competition type, "},
+    {"LabelManager::addLabelLayer",
+     [](PublicCalls& t, int n) {
+         EXPECT_FALSE(t.labels->addLabelLayer(
+             {.layerID = "odd", .competitionUnit = as<CompetitionUnit>(n)}));
+     },
+     2, "addLabelLayer refused for layer odd: its competition unit, "},
+    {"LabelManager::addLodLabelLayer",
+     [](PublicCalls& t, int n) {
+         EXPECT_FALSE(
+             t.labels->addLodLabelLayer({.layerID = "odd", .orderType = as<OrderingType>(n)}));
+     },
+     2, "addLodLabelLayer refused for layer odd: its order type, "},
+    {"LabelManager::addPoiStyle",
+     [](PublicCalls& t, int n) {
+         t.labels->addPoiStyle(
+             poiStyleWith({.iconStyle = {.transition = {.entrance = as<TransitionType>(n)}}}));
+     },
+     3, "addPoiStyle refused for style odd: its look 0's icon's entrance transition, "},
+    {"LabelManager::addPoiStyle",
+     [](PublicCalls& t, int n) {
+         t.labels->addPoiStyle(poiStyleWith(
+             {.textStyle = PoiTextStyle{.transition = {.exit = as<TransitionType>(n)}}}));
+     },
+     3, "addPoiStyle refused for style odd: its look 0's text's exit transition, "},
+    {"LabelManager::addPoiStyle",
+     [](PublicCalls& t, int n) {
+         PoiTextLineStyle line{.textLayouts = {PoiTextLayout::top, as<PoiTextLayout>(n)}};
+         t.labels->addPoiStyle(poiStyleWith({.textStyle = PoiTextStyle{.textLineStyles = {line}}}));
+     },
+     5, "addPoiStyle refused for style odd: its look 0's text line 0's layout 1, "},
+    {"LabelLayer::addPoi",
+     [](PublicCalls& t, int n) {
+         EXPECT_FALSE(
+             t.layer->addPoi({.styleID = "pin", .transformType = as<PoiTransformType>(n)}, kNear));
+     },
+     5, "addPoi refused in layer places: its transform type, "},
+    {"LabelLayer::addPois",
+     [](PublicCalls& t, int n) {
+         EXPECT_TRUE(t.layer->addPois({.transformType = as<PoiTransformType>(n)}, {kNear}).empty());
+     },
+     5, "addPois refused in layer places: its transform type, "},
+    {"LabelLayer::addPoisOptions",
+     [](PublicCalls& t, int n) {
+         EXPECT_EQ(
+             t.layer
+                 ->addPoisOptions({{}, {.transformType = as<PoiTransformType>(n)}}, {kNear, kNear})
+                 .size(),
+             1);
+     },
+     5,
+     "addPoisOptions in layer places: 1 of 2 entries passed over, the rest added; entry 1: its "
+     "transform type, "},
+    {"LodLabelLayer::addLodPoi",
+     [](PublicCalls& t, int n) {
+         EXPECT_FALSE(t.lods->addLodPoi({.transformType = as<PoiTransformType>(n)}, kNear));
+     },
+     5, "addLodPoi refused in layer lods: its transform type, "},
+    {"LodLabelLayer::addLodPois",
+     [](PublicCalls& t, int n) {
+         EXPECT_TRUE(
+             t.lods->addLodPois({.transformType = as<PoiTransformType>(n)}, {kNear}).empty());
+     },
+     5, "addLodPois refused in layer lods: its transform type, "},
+    {"LodLabelLayer::addLodPoisOptions",
+     [](PublicCalls& t, int n) {
+         EXPECT_TRUE(
+             t.lods->addLodPoisOptions({{.transformType = as<PoiTransformType>(n)}}, {kNear})
+                 .empty());
+     },
+     5,
+     "addLodPoisOptions in layer lods: 1 of 1 entries passed over, the rest added; entry 0: its "
+     "transform type, "},
+    {"ShapeManager::addPolylineStyleSet",
+     [](PublicCalls& t, int n) {
+         t.map().getShapeManager()->addPolylineStyleSet(
+             {.styleSetID = "odd", .capType = as<PolylineCapType>(n)});
+     },
+     5, "addPolylineStyleSet refused for style set odd: its cap type, "},
+    {"ShapeManager::addShapeLayer",
+     [](PublicCalls& t, int n) {
+         EXPECT_FALSE(
+             t.map().getShapeManager()->addShapeLayer("odd", 1, as<ShapeLayerPassType>(n)));
+     },
+     3, "addShapeLayer refused for layer odd: its pass type, "},
+    {"ShapeOwner::addShapeAnimator",
+     [](PublicCalls& t, int n) {
+         WaveAnimationEffect effect;
+         effect.interpolation.method = as<InterpolationMethodType>(n);
+         EXPECT_FALSE(t.map().getShapeManager()->addShapeAnimator("odd", effect));
+     },
+     4, "addShapeAnimator refused for animator odd: its interpolation method, "},
+    {"LabelManager::addPoiAnimator",
+     [](PublicCalls& t, int n) {
+         EXPECT_FALSE(t.labels->addPoiAnimator(
+             "odd", {.interpolation = {.method = as<InterpolationMethodType>(n)}}));
+     },
+     4, "addPoiAnimator refused for animator odd: its interpolation method, "},
+    {"GuiManager::addInfoWindowAnimator",
+     [](PublicCalls& t, int n) {
+         EXPECT_FALSE(t.map().getGuiManager()->addInfoWindowAnimator(
+             "odd", {.interpolation = {.method = as<InterpolationMethodType>(n)}}));
+     },
+     4, "addInfoWindowAnimator refused for animator odd: its interpolation method, "},
+    {"ZVController::addView",
+     [](PublicCalls& t, int n) {
+         EXPECT_EQ(t.controller().addView(
+                       ViewInfo{.viewName = "odd", .viewInfoType = as<ViewInfoType>(n)},
+                       CGSize{100, 100}),
+                   AddViewResult::failed);
+     },
+     2, "addView refused for odd: its view type, "},
+};
+
+struct EnumerationCase {
+    std::size_t call;
+    /// -1, or one past the last value.
+    int number;
+};
+
+std::vector<EnumerationCase> enumerationCases() {
+    std::vector<EnumerationCase> cases;
+    for (std::size_t i = 0; i < std::size(kEnumerationCalls); ++i) {
+        cases.push_back({i, kEnumerationCalls[i].count});
+        cases.push_back({i, -1});
+    }
+    return cases;
+}
+
+class PublicEnumeration : public PublicCalls,
+                          public testing::WithParamInterface<EnumerationCase> {};
+
+TEST_P(PublicEnumeration, IsRefusedOutsideItsValuesWithOneWarningNamingTheCallAndTheValue) {
+    const auto [index, number] = GetParam();
+    const EnumerationCall& call = kEnumerationCalls[index];
+    const LogCapture log;
+    call.call(*this, number);
+    settle();
+    EXPECT_EQ(log.count(call.answer + std::to_string(number) + ", is none of its values, 0 to " +
+                        std::to_string(call.count - 1)),
+              1);
+    if (HasFailure()) {
+        for (const auto& line : log.lines()) {
+            if (line.find("[W]") != std::string::npos) ADD_FAILURE() << line;
+        }
+    }
+}
+
+std::string nameOfEnumerationCase(const testing::TestParamInfo<EnumerationCase>& info) {
+    std::string name = kEnumerationCalls[info.param.call].member;
+    std::erase(name, ':');
+    return name + "_" + std::to_string(info.param.call) +
+           (info.param.number < 0 ? "_MinusOne" : "_OnePastTheLast");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PublicEnumeration, testing::ValuesIn(enumerationCases()),
+                         nameOfEnumerationCase);
 
 }  // namespace
 }  // namespace zarvo::test

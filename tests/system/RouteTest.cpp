@@ -299,9 +299,11 @@ TEST_F(HostRoute, RemovalsCallBackPerRouteAndLeaveHandlesInert) {
     auto b = addBuilt(trip("b"));
     int called = 0;
     layer->removeRoutes({"a", "nothing", "b"}, [&] { ++called; });
+    // Refused, for an ID that names no route, and answered at once.
     layer->removeRoute("gone", [&] { called += 100; });
+    EXPECT_EQ(called, 100);
     settle();
-    EXPECT_EQ(called, 2);
+    EXPECT_EQ(called, 102);
     EXPECT_TRUE(pixelIs(picture(), 148, 256, background));
     EXPECT_EQ(layer->getRoutes({"a", "b"}), std::nullopt);
     EXPECT_FALSE(a->isShow());

@@ -442,12 +442,14 @@ TEST_F(HostShapes, RemovalsDuringBuildsAndAnimationsLeaveNothingBehind) {
         const double y = 20 + (i / 40) * 12;
         many.push_back(area("green", box(x, y, x + 8, y + 8)));
     }
+    // Each batch answers once, with none of its shapes.
     int calls = 0;
+    const auto count = [&](const auto& made) { calls += made.empty() ? 1 : 100; };
     auto doomed = shapes().addShapeLayer("doomed", 10002);
-    doomed->addMapPolygonShapes(many, [&](const auto&) { ++calls; });
+    doomed->addMapPolygonShapes(many, count);
     doomed->showAllShapes();
     shapes().removeShapeLayer("doomed");
-    layer->addMapPolygonShapes(many, [&](const auto&) { ++calls; });
+    layer->addMapPolygonShapes(many, count);
     layer->showAllShapes();
     layer->clearAllShapes();
 
@@ -471,7 +473,7 @@ TEST_F(HostShapes, RemovalsDuringBuildsAndAnimationsLeaveNothingBehind) {
     runFor(std::chrono::milliseconds(100));
     shapes().removeShapeAnimator("wave");
     settle();
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 2);
     EXPECT_TRUE(areaIs(picture(), {0, 0, 512, 512}, background));
 }
 

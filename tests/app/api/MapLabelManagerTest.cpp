@@ -302,19 +302,30 @@ TEST_F(HostLabels, HiddenViewKeepsWhatIsSetMeanwhile) {
     EXPECT_EQ(settle().count(kBlue), kIconPixels);
 }
 
-TEST_F(HostLabels, ReleaseCancelsWorkOnPlaceholders) {
+TEST_F(HostLabels, ReleaseCancelsWorkOnPlaceholdersAndCallsEachCallbackOnce) {
     int callbacks = 0;
     auto gate = holdJobs();
     labels().getGroup("unknown")->addLabel(poi("a"), [&] { ++callbacks; });
     labels().getLodGroup("unknown")->addLabel(poi("a"), [&] { ++callbacks; });
     labels().getGroup("unknown")->setZOrder(1);
     labels().release();
+    EXPECT_EQ(callbacks, 2);
     gate.set_value();
     finishJobs();
+    EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(HostLabels, AStoppingEngineCallsNoCallbackOfTheWorkItDrops) {
+    int callbacks = 0;
+    auto gate = holdJobs();
+    group->addLabel(poi("a"), [&] { ++callbacks; });
+    labels().getLodGroup("unknown")->addLabel(poi("a"), [&] { ++callbacks; });
+    gate.set_value();
+    engine()->stop();
     EXPECT_EQ(callbacks, 0);
 }
 
-TEST_F(HostLabels, ClearingALodGroupDropsWorkUnderWay) {
+TEST_F(HostLabels, ClearingALodGroupDropsWorkUnderWayAndCallsEachCallbackOnce) {
     const auto lod = labels().addLodGroup({.layerId = "lod"});
     const auto leaving = lod->addLabel(poi("leaving"), {});
     leaving->show();
@@ -328,7 +339,7 @@ TEST_F(HostLabels, ClearingALodGroupDropsWorkUnderWay) {
     gate.set_value();
 
     EXPECT_EQ(settle().count(kRed), 0);
-    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(callbacks, 2);
     EXPECT_FALSE(leaving->isInitialize());
 }
 

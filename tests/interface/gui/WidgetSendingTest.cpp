@@ -100,8 +100,10 @@ TEST_F(WidgetSending, LeavesTheEngineWidgetsUnlessCleared) {
 
 TEST_F(WidgetSending, MovesAndShowsAnInfoWindowOnlyWhileItIsOnTheMap) {
     const auto window = InfoWindow::create("shop");
-    bool called = false;
-    window->showWithAutoMove([&] { called = true; });
+    // Detached, it sends nothing and calls back at once.
+    int called = 0;
+    window->showWithAutoMove([&] { ++called; });
+    EXPECT_EQ(called, 1);
     window->moveAt({127, 37}, 100);
     window->setPosition(MapPoint(127.5, 37.5));
     EXPECT_EQ(sent(), Rows{});
@@ -120,7 +122,7 @@ TEST_F(WidgetSending, MovesAndShowsAnInfoWindowOnlyWhileItIsOnTheMap) {
               "moveInfoWindow(shop, (127 37), 100, map)", "showInfoWindow(shop, true, false, map)",
               "showInfoWindow(shop, false, false, map)"}));
     EXPECT_DOUBLE_EQ(window->position()->wgsCoord().longitude, 127.25);
-    EXPECT_FALSE(called);
+    EXPECT_EQ(called, 1);
 }
 
 TEST_F(WidgetSending, RefusesAnInfoWindowWithoutAPlaceUntilItHasOne) {

@@ -165,17 +165,18 @@ TEST_F(DimScreenSending, BatchesSendOnlyWhatIsNewAndHandOverWhatStillExists) {
     EXPECT_EQ(emptyCalls, 2);
     EXPECT_EQ(calls().take(), Rows{});
 
-    // Cut-outs freed before the engine is done: only the places call back, with nothing.
+    // Cut-outs freed before the engine is done: both call back, with nothing.
     int offsetsLater = 0;
     int placesLater = 0;
-    dim().addHighlightPolygonShapes({offsets("gone")}, [&](auto) { ++offsetsLater; });
+    dim().addHighlightPolygonShapes({offsets("gone")},
+                                    [&](const auto& shapes) { offsetsLater += shapes.empty(); });
     dim().addHighlightMapPolygonShapes({places("gonePlace")},
                                        [&](const auto& shapes) { placesLater += shapes.empty(); });
     dim().removeHighlightPolygonShape("gone");
     dim().removeHighlightMapPolygonShape("gonePlace");
     calls().clear();
     EXPECT_EQ(runCallbacks(), 2);
-    EXPECT_EQ(offsetsLater, 0);
+    EXPECT_EQ(offsetsLater, 1);
     EXPECT_EQ(placesLater, 1);
 }
 
@@ -198,9 +199,9 @@ TEST_F(DimScreenSending, RemovalsShowsAndHidesSendWhatTheTableHolds) {
         {"hide nothing known",
          [](DimScreen& dim) { dim.hideHighlightMapPolygonShapes({"x"}); },
          {"dim.hideShapes([], map)"}},
-        {"remove one unknown",
+        {"remove one unknown, whose callback comes in turn",
          [](DimScreen& dim) { dim.removeHighlightPolygonShape("x", [] {}); },
-         {}},
+         {"dim.removeShapes([], callback, map)"}},
         {"remove one of the other kind",
          [](DimScreen& dim) { dim.removeHighlightPolygonShape("p"); },
          {}},

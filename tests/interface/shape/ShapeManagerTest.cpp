@@ -107,7 +107,9 @@ TEST_F(ShapeSending, RemovalsOfOneSendOnlyWhatTheLayerHoldsOfThatKind) {
     calls().clear();
 
     expect({
-        {"remove one unknown", [&] { layer->removePolygonShape("x", [] {}); }, {}},
+        {"remove one unknown, whose callback comes in turn",
+         [&] { layer->removePolygonShape("x", [] {}); },
+         {"removeShapes([], callback, map)"}},
         {"remove a line as a polygon", [&] { layer->removeMapPolygonShape("r"); }, {}},
         {"remove several unknown",
          [&] {

@@ -37,7 +37,7 @@ public:
                 object->initialize();
             }
         };
-        auto completion = [&table, batch, callback = std::move(callback)] {
+        auto completion = [&table, batch, callback] {
             for (const auto& object : *batch) {
                 const auto held = table.find(object->getId());
                 const bool kept = held != table.end() && held->second == object;
@@ -50,10 +50,13 @@ public:
             // The host's own, outside any guard: what it throws is the host's to hear.
             if (callback) callback();
         };
-        return _requests.post(*_engine, std::move(job), std::move(completion), std::move(jobName));
+        return _requests.post(*_engine, std::move(job), std::move(completion), std::move(jobName),
+                              std::move(callback));
     }
 
-    /// The layer calls this before it drops its objects; their callbacks never run.
+    /// The layer calls this before it drops its objects. The callback of each request that had
+    /// not completed runs once, after all are cancelled, unless the engine is stopping: none of its
+    /// objects is enabled.
     void cancelAll() { _requests.cancelAll(); }
 
 private:

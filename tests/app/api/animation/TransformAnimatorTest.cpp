@@ -45,11 +45,13 @@ protected:
 TEST_F(TransformAnimation, TellsItsStartThenItsEndOnceEach) {
     std::vector<std::string> told;
     std::vector<base::event::Subscription> listeners;
-    for (const auto& [event, name] : {std::pair{TransformAnimatorEvent::Started, "started"},
-                                      {TransformAnimatorEvent::Paused, "paused"},
-                                      {TransformAnimatorEvent::Resumed, "resumed"},
-                                      {TransformAnimatorEvent::Stopped, "stopped"}}) {
-        listeners.push_back(animator->subscribe(event, [&told, name] { told.push_back(name); }));
+    for (const auto& entry : {std::pair{TransformAnimatorEvent::Started, "started"},
+                              {TransformAnimatorEvent::Paused, "paused"},
+                              {TransformAnimatorEvent::Resumed, "resumed"},
+                              {TransformAnimatorEvent::Stopped, "stopped"}}) {
+        const char* name = entry.second;
+        listeners.push_back(
+            animator->subscribe(entry.first, [&told, name] { told.push_back(name); }));
     }
     addKey({100, 0, 0}, 100);
     addKey({100, 200, 0}, 100);

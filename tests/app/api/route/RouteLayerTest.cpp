@@ -237,21 +237,24 @@ TEST_F(RouteLayerTest, RemovalsWhileRoutesAreBuiltLeaveNothingBehind) {
     }
     auto other = routes().addLayer({.id = "other"});
     other->addRoute(trip(), [&] { called += 100; })->show();
-    // A route removed on its own still reports that its build is over; a dropped layer does not.
+    // A route removed on its own still reports that its build is over, and a dropped layer
+    // reports it at once for its routes under way.
     layer->removeRoute("r3", {});
     layer->getRoute("r5")->changeDataAndStyle(trip().segments, routes().getRouteStyle("look"));
     routes().removeLayer("other");
     other.reset();
-    EXPECT_TRUE(runUntil([&] { return called >= 10; }));
+    EXPECT_EQ(called, 100);
+    EXPECT_TRUE(runUntil([&] { return called >= 110; }));
     runFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(called, 10);
+    EXPECT_EQ(called, 110);
 
     for (int i = 10; i < 20; ++i) {
         layer->addRoute(trip("r" + std::to_string(i)), [&] { ++called; })->show();
     }
     layer->clearAllRoutes();
+    EXPECT_EQ(called, 120);
     runFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(called, 10);
+    EXPECT_EQ(called, 120);
     EXPECT_TRUE(areaIs(draw(), {0, 96, 256, 64}, kGround));
 }
 

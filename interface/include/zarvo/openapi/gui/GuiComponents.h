@@ -118,11 +118,12 @@ public:
         return std::shared_ptr<GuiLayout>(new GuiLayout(std::move(componentId), arrangement));
     }
 
-    [[nodiscard]] LayoutArrangement arrangement() const {
-        return _type == GuiComponentType::verticalLayout ? LayoutArrangement::vertical
-                                                         : LayoutArrangement::horizontal;
+    /// One that is none of the values is refused where the layout's widget is added or updated.
+    [[nodiscard]] LayoutArrangement arrangement() const { return _arrangement; }
+    void setArrangement(LayoutArrangement arrangement) {
+        _arrangement = arrangement;
+        _type = typeOf(arrangement);
     }
-    void setArrangement(LayoutArrangement arrangement) { _type = typeOf(arrangement); }
 
     [[nodiscard]] bool showSplitLine() const { return _showSplitLine; }
     void setShowSplitLine(bool show) { _showSplitLine = show; }
@@ -140,8 +141,10 @@ private:
                                                           : GuiComponentType::horizontalLayout;
     }
     GuiLayout(std::string componentId, LayoutArrangement arrangement)
-        : GuiComponentGroup(std::move(componentId), typeOf(arrangement)) {}
+        : GuiComponentGroup(std::move(componentId), typeOf(arrangement)),
+          _arrangement(arrangement) {}
 
+    LayoutArrangement _arrangement;
     bool _showSplitLine = false;
     UIColor _bgColor{1, 1, 1, 0};
     UIColor _lineColor{1, 0, 0, 1};

@@ -184,7 +184,8 @@ public:
     void setPosition(std::optional<MapPoint> position);
 
     /// Brings the window into view over 300 ms and shows it; the callback runs once, when the
-    /// camera is there, or at once when it already was. Does nothing while detached.
+    /// camera is there, or at once when it already was. While detached, or once its view has been
+    /// removed, it does nothing but call back at once.
     void showWithAutoMove(std::function<void()> callback = {});
     /// Glides there over `duration` milliseconds and raises the move-end event there; `position`
     /// stays the last one set.

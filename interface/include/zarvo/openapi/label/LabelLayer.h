@@ -21,7 +21,8 @@ namespace zarvo::openapi {
 /// and the callback gets null at once. Otherwise the callback gets the POI once it is on the map,
 /// or null if it no longer exists. A batch is one request with one callback, which gets the POIs
 /// that still exist. New POIs are hidden until they are shown. Removing, showing and hiding pass
-/// over unknown IDs; removing one that is unknown never calls back.
+/// over unknown IDs. Each callback runs once, also when the item, its layer or its view is removed
+/// meanwhile: an add's then gets null, or the items that are left.
 class BasicLabelLayer : public Layer {
 public:
     [[nodiscard]] const std::string& layerID() const { return _items.layerID(); }
@@ -40,7 +41,7 @@ public:
     /// A new layer is clickable.
     void setClickable(bool clickable);
 
-    /// Additions that are still under way never call back.
+    /// Additions that are still under way call back with null, or with no items.
     void clearAllItems();
     void removeAllItems() override { _items.forget(); }
 

@@ -2,6 +2,7 @@
 #pragma GCC visibility push(default)
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace zarvo::openapi {
@@ -16,7 +17,7 @@ class ViewBase;
 class LabelLink {
 public:
     /// What was removed when it was cut, for the warnings of the calls that come after.
-    enum class Removed : unsigned char { nothing, object, layer };
+    enum class Removed : unsigned char { nothing, object, layer, view };
 
     explicit LabelLink(std::weak_ptr<ViewBase> view) : _view(std::move(view)) {}
 
@@ -24,10 +25,17 @@ public:
         _view.reset();
         _removed = removed;
     }
+    /// Cuts it because its view has gone, whose name the warnings give.
+    void cutFromView(std::string viewName) {
+        cut(Removed::view);
+        _goneView = std::move(viewName);
+    }
     [[nodiscard]] bool isCut() const { return _view.expired(); }
     /// Nothing while it leads to its view, and also once that view is gone.
     [[nodiscard]] Removed removed() const { return _removed; }
     [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _view.lock(); }
+    /// The name of the view that has gone, once it is cut for that.
+    [[nodiscard]] const std::string& goneView() const { return _goneView; }
 
     /// Whether it still leads to that view.
     [[nodiscard]] bool leadsTo(const std::shared_ptr<ViewBase>& view) const {
@@ -42,6 +50,7 @@ public:
 private:
     std::weak_ptr<ViewBase> _view;
     Removed _removed = Removed::nothing;
+    std::string _goneView;
 };
 
 }  // namespace zarvo::openapi

@@ -78,7 +78,8 @@ private:
     template <class Kind>
     ZARVO_LIBRARY_ONLY void _clearLayers();
 
-    ZARVO_LIBRARY_ONLY void dispose();
+    /// The view of that name is going.
+    ZARVO_LIBRARY_ONLY void dispose(const std::string& viewName);
 
     LabelLink _link;
     /// The styles as the engine keeps them: the first under an ID, until it is removed.

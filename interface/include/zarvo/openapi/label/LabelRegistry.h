@@ -85,7 +85,8 @@ public:
         return known;
     }
 
-    /// A single removal of an unknown ID sends nothing and never calls back.
+    /// The callback runs once: after the removal, for unknown IDs too, or at once when the layer
+    /// or its view has gone.
     template <class L>
     void remove(const std::string& itemID, std::function<void()> callback);
     template <class L>
@@ -95,8 +96,9 @@ public:
     void clear();
     /// The same without telling the engine.
     void forget();
-    /// Forgets, and sends nothing from now on.
-    void dispose();
+    /// Forgets, and sends nothing from now on: its layer has been removed, or the view of that
+    /// name has gone.
+    void dispose(const std::optional<std::string>& goneView = std::nullopt);
 
     [[nodiscard]] const LabelLink& link() const { return _link; }
     [[nodiscard]] const std::string& layerID() const { return _layerID; }

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool isShow() const override;
 
     /// Shows it, and first moves the camera just far enough to show it whole. The callback runs
-    /// when that move is over, also when no move was needed.
+    /// when that move is over, also when no move was needed, and at once when the call is refused.
     void showWithAutoMove(std::function<void()> callback = {});
 
     /// Also shows the new style's badges. A style that has not been added is refused with a

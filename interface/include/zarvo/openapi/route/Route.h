@@ -54,7 +54,7 @@ private:
         : _routeID(std::move(routeID)), _layerID(std::move(layerID)), _view(std::move(view)) {}
 
     /// What was removed when the route was cut off from its view.
-    enum class Removed : unsigned char { nothing, route, layer };
+    enum class Removed : unsigned char { nothing, route, layer, view };
 
     /// Calls an operation of the bridge with the arguments and the view's name; once the route has
     /// gone, gives the result's empty value.
@@ -70,6 +70,8 @@ private:
     std::any _userObject;
     std::weak_ptr<ZarvoMap> _view;
     Removed _removed = Removed::nothing;
+    /// The name of the view that has gone, once it is cut for that.
+    std::string _goneView;
 };
 
 }  // namespace zarvo::openapi

@@ -50,14 +50,16 @@ public:
         const std::vector<std::string>& routeIDs) const;
     [[nodiscard]] std::vector<std::shared_ptr<Route>> getAllRoutes() const;
 
-    /// The callback runs after the removal; never for an ID that the layer lacks.
+    /// The callback runs once: after the removal, or at once for an ID that the layer lacks or
+    /// once the layer has been removed.
     void removeRoute(const std::string& routeID, std::function<void()> callback = {});
-    /// The callback runs once for each route found, after its removal.
+    /// The callback runs once for each route found, after its removal, and once at once when the
+    /// layer has been removed.
     void removeRoutes(const std::vector<std::string>& routeIDs,
                       std::function<void()> callback = {});
     void showRoutes(const std::vector<std::string>& routeIDs);
     void hideRoutes(const std::vector<std::string>& routeIDs);
-    /// Removes every route. Additions that are still under way never call back.
+    /// Removes every route. Additions that are still under way call back with null.
     void clearAllRoutes();
     void removeAllItems() override;
 
@@ -81,7 +83,8 @@ private:
     /// Whether the call must be refused because the layer or its view has been removed; if so, it
     /// has warned.
     ZARVO_LIBRARY_ONLY [[nodiscard]] bool _isRefused(const char* operation) const;
-    ZARVO_LIBRARY_ONLY void _detach();
+    /// Its view has gone, or when `goneView` is empty the layer has been removed.
+    ZARVO_LIBRARY_ONLY void _detach(const std::string& goneView = {});
 
     std::int64_t _idNum = 0;
     std::string _layerID;
@@ -89,6 +92,7 @@ private:
     std::map<std::string, std::shared_ptr<Route>> _routes;
     std::shared_ptr<bridge::MapRouteManagerProtocol> _manager;
     std::weak_ptr<ZarvoMap> _map;
+    std::string _goneView;
 };
 
 }  // namespace zarvo::openapi

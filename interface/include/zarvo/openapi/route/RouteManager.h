@@ -49,7 +49,8 @@ private:
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::size_t _styleCount(const std::string& styleSetID) const;
 
     explicit RouteManager(std::weak_ptr<ViewBase> view);
-    ZARVO_LIBRARY_ONLY void dispose();
+    /// The view of that name is going.
+    ZARVO_LIBRARY_ONLY void dispose(const std::string& viewName);
 
     std::weak_ptr<ViewBase> _view;
     std::shared_ptr<bridge::MapRouteManagerProtocol> _manager;

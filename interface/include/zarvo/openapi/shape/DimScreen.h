@@ -19,9 +19,8 @@ namespace zarvo::openapi {
 /// shows only outside the fill.
 ///
 /// Cut-outs are added, found and removed like the shapes of a ShapeLayer, and are hidden at first
-/// like them. Two things differ. If the shapes of an addition no longer exist when they are built,
-/// only addHighlightMapPolygonShapes calls back. And if addHighlightPolygonShapes has nothing new,
-/// it still returns the shapes that it found.
+/// like them. One thing differs: if addHighlightPolygonShapes has nothing new, it still returns the
+/// shapes that it found.
 class DimScreen final : public ShapeOwner {
 public:
     /// Off at first. Cut-outs and colour are kept while it is off.
@@ -34,7 +33,7 @@ public:
     /// to 1 are held there, with one line that says so.
     void setColor(UIColor color);
 
-    /// The tint stays. Additions that are still under way never call back.
+    /// The tint stays. Additions that are still under way call back with no shape.
     void clearAllHighlightShapes() { _shapes.clear(); }
 
     // Cut-outs of places.
@@ -117,7 +116,8 @@ private:
     explicit DimScreen(std::weak_ptr<ViewBase> view)
         : ShapeOwner({std::move(view), /*dimmed=*/true}), _shapes(_link, std::nullopt) {}
 
-    ZARVO_LIBRARY_ONLY void dispose();
+    /// The view of that name is going.
+    ZARVO_LIBRARY_ONLY void dispose(const std::string& viewName);
 
     ShapeRegistry _shapes;
     UIColor _color = UIColor::black().withAlpha(0.3);

@@ -43,7 +43,7 @@ public:
     void showAllShapes();
     void hideAllShapes();
 
-    /// Additions that are still under way never call back.
+    /// Additions that are still under way call back with null, or with no shapes.
     void clearAllShapes() { _shapes.clear(); }
     void removeAllItems() override { _shapes.forget(); }
 

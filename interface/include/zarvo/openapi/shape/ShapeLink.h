@@ -2,6 +2,7 @@
 #pragma GCC visibility push(default)
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace zarvo::openapi {
@@ -24,6 +25,13 @@ public:
     [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _view.lock(); }
     void setView(std::weak_ptr<ViewBase> view) { _view = std::move(view); }
     void cut() { _view.reset(); }
+    /// Cuts it because its view has gone, whose name the warnings give.
+    void cutFromView(std::string viewName) {
+        cut();
+        _goneView = std::move(viewName);
+    }
+    /// The name of the view that has gone, once it is cut for that.
+    [[nodiscard]] const std::string& goneView() const { return _goneView; }
 
     /// Whether both still lead to the same place.
     [[nodiscard]] bool joins(const ShapeLink& other) const {
@@ -38,6 +46,7 @@ public:
 private:
     std::weak_ptr<ViewBase> _view;
     bool _dimmed;
+    std::string _goneView;
 };
 
 }  // namespace zarvo::openapi

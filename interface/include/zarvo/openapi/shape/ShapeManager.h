@@ -42,7 +42,8 @@ private:
     explicit ShapeManager(std::weak_ptr<ViewBase> view)
         : ShapeOwner({std::move(view), /*dimmed=*/false}) {}
 
-    ZARVO_LIBRARY_ONLY void dispose();
+    /// The view of that name is going.
+    ZARVO_LIBRARY_ONLY void dispose(const std::string& viewName);
 
     std::map<std::string, std::shared_ptr<ShapeLayer>> _shapeLayers;
 };

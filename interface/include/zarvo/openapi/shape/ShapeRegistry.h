@@ -66,17 +66,22 @@ public:
     // `call` names the layer's operation, for the warning that refuses it once the layer or its
     // view has been removed.
 
-    /// Nothing at all for an ID that no shape of that class has.
+    // The callback of a removal runs once: after it, also when no shape has the IDs, or at once
+    // when the layer or its view has gone.
+
     template <class S>
     void remove(const char* call, const std::string& shapeID, std::function<void()> callback) {
-        if (_refusesGone(call)) return;
-        if (auto shape = get<S>(shapeID)) _remove({std::move(shape)}, std::move(callback));
+        if (_refusesGone(call)) return _tellRefused(callback);
+        auto shape = get<S>(shapeID);
+        if (shape || callback) {
+            _remove(shape ? Shapes<Shape>{std::move(shape)} : Shapes<Shape>{}, std::move(callback));
+        }
     }
 
     /// Tells the engine even if none of them is known. An ID given twice is removed once.
     template <class S>
     void remove(const char* call, const ShapeIDs& shapeIDs, std::function<void()> callback) {
-        if (_refusesGone(call)) return;
+        if (_refusesGone(call)) return _tellRefused(callback);
         Shapes<Shape> shapes;
         for (const std::string& shapeID : shapeIDs) {
             auto shape = get<S>(shapeID);
@@ -95,8 +100,9 @@ public:
     /// Lets go of every shape without telling the engine, which goes on drawing them; a shape that
     /// the host still holds can still be shown, hidden and changed.
     void forget();
-    /// Lets go of every shape, and neither it nor they send anything from now on.
-    void dispose();
+    /// Lets go of every shape, and neither it nor they send anything from now on: its layer has
+    /// been removed, or the view of that name has gone.
+    void dispose(const std::optional<std::string>& goneView = std::nullopt);
 
     [[nodiscard]] const ShapeLink& link() const { return _link; }
     [[nodiscard]] const std::optional<std::string>& layerID() const { return _layerID; }
@@ -118,6 +124,9 @@ private:
     ZARVO_LIBRARY_ONLY [[nodiscard]] Shapes<Shape> _ofType(ShapeType type,
                                                            const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);
+    static void _tellRefused(const std::function<void()>& callback) {
+        if (callback) callback();
+    }
     ZARVO_LIBRARY_ONLY void _cutAll();
 
     ShapeLink _link;

@@ -132,7 +132,8 @@ public:
 
     /// Whether the points, their extent multiplied by `weight`, fit at that level into a rectangle
     /// of the size of `inRect`, or else of the view. False, with a warning, for no points, for a
-    /// point that the map cannot show, or for a weight that is not a positive finite number.
+    /// point that the map cannot show, for a weight that is not a positive finite number, or for a
+    /// rectangle that setViewRect refuses (a side negative, not finite or less than a pixel).
     [[nodiscard]] bool canShow(const std::vector<MapPoint>& mapPoints, std::int64_t atLevel,
                                float weight = 1, std::optional<CGRect> inRect = {}) const;
 

@@ -141,7 +141,7 @@ void LodLabelGroup::_requestAdd(Labels labels, bool isBatch, Callback callback) 
             _table.add(entries);
         }
     };
-    auto completion = [this, added, callback = std::move(callback)] {
+    auto completion = [this, added, callback] {
         for (const auto& label : *added) {
             if (_findLabel(label->getId()) == label) {
                 label->enable();
@@ -152,7 +152,7 @@ void LodLabelGroup::_requestAdd(Labels labels, bool isBatch, Callback callback) 
         if (callback) callback();
     };
     _requests.post(*_engine, std::move(job), std::move(completion),
-                   isBatch ? "add lod labels" : "add lod label");
+                   isBatch ? "add lod labels" : "add lod label", std::move(callback));
 }
 
 void LodLabelGroup::removeLabel(const std::string& id, Callback callback) {
@@ -176,17 +176,22 @@ void LodLabelGroup::_requestRemoval(const std::vector<std::string>& ids, std::st
         addresses.push_back(label.get());
         _leavingLabels.insert(label);
     }
-    if (removed.empty()) return;
+    // Nothing to wait for: the removal is done.
+    if (removed.empty()) {
+        if (callback) callback();
+        return;
+    }
 
     auto job = [this, addresses = std::move(addresses)] { _table.remove(addresses); };
-    auto completion = [this, removed = std::move(removed), callback = std::move(callback)] {
+    auto completion = [this, removed = std::move(removed), callback] {
         for (const auto& label : removed) {
             label->release();
             _leavingLabels.erase(label);
         }
         if (callback) callback();
     };
-    _requests.post(*_engine, std::move(job), std::move(completion), std::move(jobName));
+    _requests.post(*_engine, std::move(job), std::move(completion), std::move(jobName),
+                   std::move(callback));
 }
 
 void LodLabelGroup::clearAllLabels() {
