@@ -138,7 +138,7 @@ void LodLabelGroup::_requestAdd(Labels labels, bool isBatch, Callback callback) 
         if (isBatch && _table.isEmpty()) {
             _table.build(entries, spacings);
         } else {
-            _table.add(entries);
+            _table.add(entries, spacings);
         }
     };
     auto completion = [this, added, callback = std::move(callback)] {
