@@ -1,6 +1,7 @@
 #include "zarvo/app/AppEngineBase.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -242,6 +243,14 @@ void AppEngineBase::_postUpdate() {
         touches.finishRead();
         touches.clearSucceeded();
     }
+    // Walking the heap costs a few milliseconds, which only a large removal is worth.
+    constexpr std::size_t kManyFreedObjects = 1000;
+    if (_freedObjects >= kManyFreedObjects) malloc_trim(0);
+    _freedObjects = 0;
+}
+
+void AppEngineBase::returnFreedMemory(std::size_t freedObjects) {
+    _freedObjects += freedObjects;
 }
 
 void AppEngineBase::_announce(EngineEvent type) {

@@ -184,6 +184,7 @@ void LodLabelGroup::_requestRemoval(const std::vector<std::string>& ids, std::st
             label->release();
             _leavingLabels.erase(label);
         }
+        if (_engine) _engine->returnFreedMemory(removed.size());
         if (callback) callback();
     };
     _requests.post(*_engine, std::move(job), std::move(completion), std::move(jobName));
