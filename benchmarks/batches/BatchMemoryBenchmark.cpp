@@ -61,16 +61,17 @@ std::vector<MapPoint> grid(int count, CGPoint offset = {}) {
     return places;
 }
 
-/// Runs frames as fast as they come until the condition holds; the seconds that took, or a
-/// negative number if it never did.
+/// Runs frames as fast as they come until the condition holds; how many that took, or a negative
+/// number if it never did.
 template <typename Condition>
-double secondsUntil(TestHost& host, Condition condition) {
+int framesUntil(TestHost& host, Condition condition) {
     const auto start = Clock::now();
-    while (!condition()) {
+    int frames = 0;
+    for (; !condition(); ++frames) {
         if (Clock::now() - start > kLongestWait) return -1;
         host.frame();
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return frames;
 }
 
 /// The resident size once the work has been done and drawn.
@@ -127,10 +128,12 @@ void PoiBatchMemory(benchmark::State& state) {
             }
         }
         const int expected = oneByOne ? kBatch : 1;
-        if (secondsUntil(host, [&] { return called == expected; }) < 0) {
+        const int frames = framesUntil(host, [&] { return called == expected; });
+        if (frames < 0) {
             state.SkipWithError("the POIs did not call back");
             return;
         }
+        state.counters["frames_until_callback"] = frames;
         callbackSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         oneByOne ? lodLayer->showAllLodPois() : layer->showAllPois();
         const double held = settledMegabytes(host);
@@ -139,7 +142,7 @@ void PoiBatchMemory(benchmark::State& state) {
         const auto done = [&] { removed = true; };
         oneByOne ? lodLayer->removeLodPois(ids, done) : layer->removePois(ids, done);
         ids = {};
-        if (secondsUntil(host, [&] { return removed; }) < 0) {
+        if (framesUntil(host, [&] { return removed; }) < 0) {
             state.SkipWithError("the removal did not call back");
             return;
         }
@@ -177,10 +180,12 @@ void TriangleBatchMemory(benchmark::State& state) {
         const auto start = Clock::now();
         const auto layer = shapes->addShapeLayer("triangles", 10001);
         layer->addMapPolygonShapes(triangles, [&](const auto&) { called = true; });
-        if (secondsUntil(host, [&] { return called; }) < 0) {
+        const int frames = framesUntil(host, [&] { return called; });
+        if (frames < 0) {
             state.SkipWithError("the shapes did not call back");
             return;
         }
+        state.counters["frames_until_callback"] = frames;
         const double callbackSeconds =
             std::chrono::duration<double>(Clock::now() - start).count();
         layer->showAllShapes();
@@ -204,7 +209,8 @@ void ViewCyclesMemory(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         double halfway = 0;
         for (int cycle = 1; cycle <= kCycles; ++cycle) {
-            if (host.controller().addView(MapviewInfo{.viewName = "cycle"}, CGSize{128, 128}) !=
+            if (host.controller().addView(MapviewInfo{.viewName = "cycle"},
+                                          host.container()->bounds().size) !=
                 AddViewResult::created) {
                 state.SkipWithError("a view was not added");
                 return;
