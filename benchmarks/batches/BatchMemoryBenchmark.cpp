@@ -77,7 +77,7 @@ int framesUntil(TestHost& host, Condition condition) {
 /// The resident size once the work has been done and drawn.
 double settledMegabytes(TestHost& host) {
     host.finishWork();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 20; ++i) {
         host.frame();
     }
     return residentMegabytes();

@@ -146,8 +146,10 @@ private:
     std::atomic<bool> _stopped = true;
     std::atomic<bool> _paused = true;
     std::atomic<bool> _needDrawing = false;
-    /// Objects freed since the memory was last given back.
+    /// Objects freed in this frame.
     std::size_t _freedObjects = 0;
+    /// At the end of how many frames from now the memory that they held is given back; 0 for none.
+    int _framesUntilMemoryGivenBack = 0;
 
     base::toolkit::Timer _frameTimer;
     unsigned int _elapsedMilliseconds = 0;
