@@ -116,14 +116,15 @@ void PoiBatchMemory(benchmark::State& state) {
         if (oneByOne) {
             lodLayer = labels->addLodLabelLayer({.layerID = "pois"});
             for (const MapPoint& place : places) {
-                ids.push_back(lodLayer->addLodPoi({.styleID = "pin"}, place,
-                                                  [&](const std::shared_ptr<LodPoi>&) { ++called; })
+                ids.push_back(lodLayer
+                                  ->addLodPoi({.styleID = "pin"}, place,
+                                              [&](const std::shared_ptr<LodPoi>&) { ++called; })
                                   ->itemID());
             }
         } else {
             layer = labels->addLabelLayer({.layerID = "pois"});
-            for (const auto& poi :
-                 layer->addPois({.styleID = "pin"}, places, [&](const Labels<Poi>&) { ++called; })) {
+            for (const auto& poi : layer->addPois({.styleID = "pin"}, places,
+                                                  [&](const Labels<Poi>&) { ++called; })) {
                 ids.push_back(poi->itemID());
             }
         }
@@ -186,8 +187,7 @@ void TriangleBatchMemory(benchmark::State& state) {
             return;
         }
         state.counters["frames_until_callback"] = frames;
-        const double callbackSeconds =
-            std::chrono::duration<double>(Clock::now() - start).count();
+        const double callbackSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         layer->showAllShapes();
         const double held = settledMegabytes(host);
         shapes->removeShapeLayer("triangles");

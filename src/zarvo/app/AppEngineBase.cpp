@@ -1,11 +1,12 @@
 #include "zarvo/app/AppEngineBase.h"
 
 #include <algorithm>
-#include <malloc.h>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
+
+#include <malloc.h>
 
 #include "zarvo/app/AppEngineGuard.h"
 #include "zarvo/app/EngineFontSource.h"

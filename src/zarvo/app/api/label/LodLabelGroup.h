@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "zarvo/app/api/PendingRequests.h"
-#include "zarvo/base/event/IEventDispatcher.h"
 #include "zarvo/app/api/label/LabelGroupBase.h"
 #include "zarvo/app/api/label/LabelGroupData.h"
 #include "zarvo/app/api/label/LodTable.h"
+#include "zarvo/base/event/IEventDispatcher.h"
 
 namespace zarvo::app::api::label {
 

@@ -98,9 +98,8 @@ bool LodTable::_enter(Tile& tile, const Entry* entry, float spacing) const {
         return other->position.distanceSquared(entry->position) <= spacing;
     };
     const auto isAsGood = [&](const Entry* other) { return other->rank >= entry->rank; };
-    if (std::ranges::any_of(tile, [&](const Entry* other) {
-            return isClose(other) && isAsGood(other);
-        })) {
+    if (std::ranges::any_of(
+            tile, [&](const Entry* other) { return isClose(other) && isAsGood(other); })) {
         return false;
     }
     std::erase_if(tile, isClose);

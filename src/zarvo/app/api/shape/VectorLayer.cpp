@@ -30,7 +30,8 @@ void VectorLayerBase::_doInitialize() {
 
 void VectorLayerBase::_doRelease() {
     _initializer.cancelAll();
-    if (_engine) _engine->returnFreedMemory(_polygons.entries().size() + _polylines.entries().size());
+    if (_engine)
+        _engine->returnFreedMemory(_polygons.entries().size() + _polylines.entries().size());
     _polygons.release();
     _polylines.release();
     if (_sceneLayer) std::exchange(_sceneLayer, nullptr)->release();
@@ -104,7 +105,8 @@ void VectorLayerBase::removePolyline(const std::string& id, const Callback& call
 
 void VectorLayerBase::clearAllShapes() {
     _initializer.cancelAll();
-    if (_engine) _engine->returnFreedMemory(_polygons.entries().size() + _polylines.entries().size());
+    if (_engine)
+        _engine->returnFreedMemory(_polygons.entries().size() + _polylines.entries().size());
     _polygons.clear();
     _polylines.clear();
 }
