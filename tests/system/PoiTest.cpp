@@ -524,6 +524,25 @@ TEST_F(HostPois, LevelOfDetailLayerThinsOutByRankAndRadiusAndLayersGo) {
     EXPECT_EQ(labels->getLabelLayer("places"), nullptr);
 }
 
+TEST_F(HostPois, LevelOfDetailLayerFilledOneByOneThinsAsABatchDoes) {
+    auto lods = labels->addLodLabelLayer({.layerID = "many", .radius = 40});
+    const MapPoint far = placeAt(0, -50);
+    // A better one pushes out the one beside it, and a worse one beside it stays out. Each comes
+    // once the one before has entered, which is when a layer thins as a label enters.
+    for (const auto& [options, place] :
+         {std::pair<PoiOptions, MapPoint>{{.styleID = "blue", .rank = 1}, placeAt(15, 0)},
+          {{.styleID = "red", .rank = 2}, kPlace},
+          {{.styleID = "blue"}, placeAt(-15, 0)},
+          {{.styleID = "blue"}, far}}) {
+        lods->addLodPoi(options, place)->show();
+        finishWork();
+    }
+    const Picture& picture = settle();
+    EXPECT_EQ(picture.count(kRed), kIconPixels);
+    EXPECT_EQ(picture.count(kBlue), kIconPixels);
+    EXPECT_TRUE(pixelIs(picture, pixelOf(far).x, pixelOf(far).y, kBlue));
+}
+
 TEST_F(HostPois, HigherLayerWinsWhereLabelsCompete) {
     auto upper = labels->addLabelLayer(
         {.layerID = "upper", .competitionType = CompetitionType::all, .zOrder = 20000});

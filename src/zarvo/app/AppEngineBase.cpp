@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <malloc.h>
+
 #include "zarvo/app/AppEngineGuard.h"
 #include "zarvo/app/EngineFontSource.h"
 #include "zarvo/app/RenderViewScene.h"
@@ -242,6 +244,19 @@ void AppEngineBase::_postUpdate() {
         touches.finishRead();
         touches.clearSucceeded();
     }
+    // Walking the heap costs a few milliseconds, which only a large removal is worth. What the
+    // removed objects held goes with them over this frame and the next: the label system lets go
+    // of its labels as it draws.
+    constexpr std::size_t kManyFreedObjects = 1000;
+    constexpr int kFramesUntilGivenBack = 10;
+    if (std::exchange(_freedObjects, 0) >= kManyFreedObjects) {
+        _framesUntilMemoryGivenBack = kFramesUntilGivenBack;
+    }
+    if (_framesUntilMemoryGivenBack > 0 && --_framesUntilMemoryGivenBack == 0) malloc_trim(0);
+}
+
+void AppEngineBase::returnFreedMemory(std::size_t freedObjects) {
+    _freedObjects += freedObjects;
 }
 
 void AppEngineBase::_announce(EngineEvent type) {

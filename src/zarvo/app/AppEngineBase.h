@@ -41,6 +41,7 @@ public:
 
     bool render() override;
     void needDrawing() override { _needDrawing = true; }
+    void returnFreedMemory(std::size_t freedObjects) override;
     unsigned int getElapsedTimeForCurrentFrame() const override { return _elapsedMilliseconds; }
 
     void invoke(const std::shared_ptr<base::command::ICommand>& command) override;
@@ -145,6 +146,10 @@ private:
     std::atomic<bool> _stopped = true;
     std::atomic<bool> _paused = true;
     std::atomic<bool> _needDrawing = false;
+    /// Objects freed in this frame.
+    std::size_t _freedObjects = 0;
+    /// At the end of how many frames from now the memory that they held is given back; 0 for none.
+    int _framesUntilMemoryGivenBack = 0;
 
     base::toolkit::Timer _frameTimer;
     unsigned int _elapsedMilliseconds = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     virtual bool render() = 0;
     /// Makes the next frame draw even if no view asks for it.
     virtual void needDrawing() = 0;
+    /// Tells of objects that have just been freed. After a frame in which many were, the pages
+    /// that they leave unused are given back to the system, which the allocator would keep.
+    virtual void returnFreedMemory(std::size_t /*freedObjects*/) {}
     /// The milliseconds since the previous frame began.
     [[nodiscard]] virtual unsigned int getElapsedTimeForCurrentFrame() const = 0;
 

@@ -55,10 +55,19 @@ TEST_F(LodTableTest, TilePassesUpHalfTheLimitAndOnlyTheFinestLevelIsUncut) {
     EXPECT_THAT(ranksIn({0, 0, 0}), ElementsAre(15, 14));
 }
 
-TEST_F(LodTableTest, AddCutsByRankAloneAndRemovalBringsNothingBack) {
-    const auto best = entry(5, 0, 3, 2);
-    table.add({entry(1, 0, 3, 2), best, entry(2, 0, 3, 2)});
-    table.add({entry(3, 0, 3, 2), entry(4, 0, 3, 2)});
+TEST_F(LodTableTest, AddOneByOneThinsAsTheBuildDoes) {
+    for (const auto& entry : {entry(1, 0), entry(3, 10), entry(2, 21)}) {
+        table.add({entry}, {50 * 50, 10 * 10});
+    }
+    EXPECT_THAT(ranksIn({2, 0, 0}), UnorderedElementsAre(1, 2, 3));
+    EXPECT_THAT(ranksIn({1, 0, 0}), UnorderedElementsAre(3, 2));
+    EXPECT_THAT(ranksIn({0, 0, 0}), ElementsAre(3));
+}
+
+TEST_F(LodTableTest, AddCutsByRankAndRemovalBringsNothingBack) {
+    const auto best = entry(5, 5, 3, 2);
+    table.add({entry(1, 1, 3, 2), best, entry(2, 2, 3, 2)}, {0, 0});
+    table.add({entry(3, 3, 3, 2), entry(4, 4, 3, 2)}, {0, 0});
     EXPECT_THAT(ranksIn({1, 1, 1}), ElementsAre(5, 4, 3, 2));
 
     table.remove({best.label});

@@ -96,6 +96,7 @@ void LabelGroup::removeLabels(const std::vector<std::string>& ids, Callback call
             entry.mapped()->release();
         }
     }
+    if (_engine) _engine->returnFreedMemory(ids.size());
     if (callback) callback();
     _engine->needDrawing();
 }

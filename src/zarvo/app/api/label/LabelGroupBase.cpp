@@ -84,10 +84,12 @@ const std::shared_ptr<PointLabel>& LabelGroupBase<I>::_findLabel(const std::stri
 
 template <class I>
 void LabelGroupBase<I>::_clearPointLabels() {
+    const std::size_t count = _labels.size();
     for (const auto& [id, label] : std::exchange(_labels, {})) {
         label->hide();
         label->release();
     }
+    if (this->_engine) this->_engine->returnFreedMemory(count);
 }
 
 template <class I>

@@ -61,6 +61,7 @@ void LodLabelGroup::_followTiling() {
     Tiling tiling{option.tileSystemType, option.origin, option.rootSize,
                   std::min(kTopLevel, option.maxLevel + kSpareLevels)};
     if (std::exchange(_tiling, std::move(tiling)) == _tiling || _labels.empty()) return;
+    _flushAdds();
 
     Labels labels;
     for (const auto& [id, label] : _labels) {
@@ -109,14 +110,34 @@ std::shared_ptr<ILodPointLabel> LodLabelGroup::addLabel(PointLabelData data, Cal
     if (hasLabel(data.id)) return getLabel(data.id);
     _followTiling();
     const auto label = _insertLabel(std::move(data));
-    _requestAdd({label}, /*isBatch=*/false, std::move(callback));
+    _queueAdd(label, std::move(callback));
     return label;
+}
+
+void LodLabelGroup::_queueAdd(std::shared_ptr<PointLabel> label, Callback callback) {
+    _queuedLabels.push_back(std::move(label));
+    _queuedCallbacks.push_back(std::move(callback));
+    if (!_flushAtUpdate) {
+        _flushAtUpdate = _engine->subscribe(EngineEvent::Update, this, &LodLabelGroup::_flushAdds);
+    }
+}
+
+void LodLabelGroup::_flushAdds() {
+    _flushAtUpdate.reset();
+    if (_queuedLabels.empty()) return;
+    auto callback = [callbacks = std::exchange(_queuedCallbacks, {})] {
+        for (const Callback& callback : callbacks) {
+            if (callback) callback();
+        }
+    };
+    _requestAdd(std::exchange(_queuedLabels, {}), /*isBatch=*/false, std::move(callback));
 }
 
 std::vector<std::shared_ptr<ILodPointLabel>> LodLabelGroup::addLabels(
     std::vector<PointLabelData> datas, Callback callback) {
     if (_refuseReleased("addLabels")) return {};
     _followTiling();
+    _flushAdds();
     std::vector<std::shared_ptr<ILodPointLabel>> result;
     Labels added;
     result.reserve(datas.size());
@@ -131,14 +152,16 @@ std::vector<std::shared_ptr<ILodPointLabel>> LodLabelGroup::addLabels(
 
 void LodLabelGroup::_requestAdd(Labels labels, bool isBatch, Callback callback) {
     const auto added = std::make_shared<const Labels>(std::move(labels));
-    auto job = [this, added, isBatch, entries = _makeEntries(*added), spacings = _makeSpacings()] {
+    auto job = [this, added, entries = _makeEntries(*added), spacings = _makeSpacings()] {
         for (const auto& label : *added) {
             label->initialize();
         }
-        if (isBatch && _table.isEmpty()) {
+        // Single adds that came together find an empty table as a batch does, and one label
+        // stands at every level either way.
+        if (_table.isEmpty()) {
             _table.build(entries, spacings);
         } else {
-            _table.add(entries);
+            _table.add(entries, spacings);
         }
     };
     auto completion = [this, added, callback] {
@@ -165,6 +188,7 @@ void LodLabelGroup::removeLabels(const std::vector<std::string>& ids, Callback c
 
 void LodLabelGroup::_requestRemoval(const std::vector<std::string>& ids, std::string jobName,
                                     Callback callback) {
+    _flushAdds();
     Labels removed;
     std::vector<PointLabel*> addresses;
     for (const std::string& id : ids) {
@@ -188,6 +212,7 @@ void LodLabelGroup::_requestRemoval(const std::vector<std::string>& ids, std::st
             label->release();
             _leavingLabels.erase(label);
         }
+        if (_engine) _engine->returnFreedMemory(removed.size());
         if (callback) callback();
     };
     _requests.post(*_engine, std::move(job), std::move(completion), std::move(jobName),
@@ -195,8 +220,12 @@ void LodLabelGroup::_requestRemoval(const std::vector<std::string>& ids, std::st
 }
 
 void LodLabelGroup::clearAllLabels() {
-    // This waits for a running job, so that nothing can fill the table again.
+    // This waits for a running job, so that nothing can fill the table again. Adds not yet handed
+    // over are cancelled as well: their labels are released below.
     _requests.cancelAll();
+    _flushAtUpdate.reset();
+    _queuedLabels.clear();
+    _queuedCallbacks.clear();
     _table.clear();
     _clearPointLabels();
     for (const auto& label : std::exchange(_leavingLabels, {})) {

@@ -9,6 +9,7 @@
 #include "zarvo/app/api/label/LabelGroupBase.h"
 #include "zarvo/app/api/label/LabelGroupData.h"
 #include "zarvo/app/api/label/LodTable.h"
+#include "zarvo/base/event/IEventDispatcher.h"
 
 namespace zarvo::app::api::label {
 
@@ -19,7 +20,8 @@ public:
     LodLabelGroup(IAppEngine* engine, view::IRenderView* view, const LodLabelGroupData& data);
 
     std::shared_ptr<ILodPointLabel> addLabel(PointLabelData data, Callback callback) override;
-    /// Only a batch that finds the group empty is thinned by distance.
+    /// Labels that find the group empty, a batch or the single adds of one frame, are thinned as
+    /// one; later ones thin as they enter.
     std::vector<std::shared_ptr<ILodPointLabel>> addLabels(std::vector<PointLabelData> datas,
                                                            Callback callback) override;
     std::shared_ptr<ILodPointLabel> getLabel(const std::string& id) const override;
@@ -49,6 +51,10 @@ private:
     [[nodiscard]] std::vector<float> _makeSpacings() const;
 
     void _requestAdd(Labels labels, bool isBatch, Callback callback);
+    /// Single adds go to the background together, once the frame's commands have run, or before
+    /// any other request, so that the requests keep the order of the calls.
+    void _queueAdd(std::shared_ptr<PointLabel> label, Callback callback);
+    void _flushAdds();
     void _requestRemoval(const std::vector<std::string>& ids, std::string jobName,
                          Callback callback);
 
@@ -58,6 +64,9 @@ private:
     std::unordered_set<std::shared_ptr<PointLabel>> _leavingLabels;
     LodTable _table;
     PendingRequests _requests;
+    Labels _queuedLabels;
+    std::vector<Callback> _queuedCallbacks;
+    base::event::Subscription _flushAtUpdate;
 };
 
 }  // namespace zarvo::app::api::label

@@ -70,19 +70,43 @@ void LodTable::_cut(Tile& tile) const {
     tile.shrink_to_fit();
 }
 
-void LodTable::add(const std::vector<Entry>& entries) {
+void LodTable::add(const std::vector<Entry>& entries, const std::vector<float>& spacings) {
     if (entries.empty()) return;
-    Tiles drafts;
+    // The better ones first, so that of a batch the same ones stand as when added one by one.
+    std::vector<const Entry*> arriving;
+    arriving.reserve(entries.size());
     for (const Entry& entry : entries) {
-        const Entry* stored = &(_entries[entry.label] = entry);
-        for (TileKey key = entry.key; key.level >= 0; key = parentOf(key)) {
-            _draft(drafts, key).push_back(stored);
+        arriving.push_back(&(_entries[entry.label] = entry));
+    }
+    sortByRank(arriving);
+
+    Tiles drafts;
+    for (const Entry* entry : arriving) {
+        _draft(drafts, entry->key).push_back(entry);
+        for (TileKey key = parentOf(entry->key); key.level >= 0; key = parentOf(key)) {
+            // A label too close to a better one at a level is so at every coarser one too.
+            const float spacing =
+                std::cmp_less(key.level, spacings.size()) ? spacings[key.level] : -1.0F;
+            if (!_enter(_draft(drafts, key), entry, spacing)) break;
         }
     }
-    for (auto& [key, tile] : drafts) {
-        if (key.level < entries.front().key.level) _cut(tile);
-    }
     _commit(std::move(drafts));
+}
+
+bool LodTable::_enter(Tile& tile, const Entry* entry, float spacing) const {
+    const auto isClose = [&](const Entry* other) {
+        return other->position.distanceSquared(entry->position) <= spacing;
+    };
+    const auto isAsGood = [&](const Entry* other) { return other->rank >= entry->rank; };
+    if (std::ranges::any_of(
+            tile, [&](const Entry* other) { return isClose(other) && isAsGood(other); })) {
+        return false;
+    }
+    std::erase_if(tile, isClose);
+    tile.push_back(entry);
+    _cut(tile);
+    // One that the limit cut out goes no coarser either.
+    return std::ranges::find(tile, entry) != tile.end();
 }
 
 void LodTable::remove(const std::vector<PointLabel*>& labels) {

@@ -36,8 +36,9 @@ public:
     /// Replaces the contents. `spacings` holds, for each level above the finest, the squared
     /// distance that a label must keep from the better ones of its tile to reach that level.
     void build(const std::vector<Entry>& entries, const std::vector<float>& spacings);
-    /// Enters the labels at every level, however close they stand.
-    void add(const std::vector<Entry>& entries);
+    /// Enters the labels at the finest level, and at each coarser one where no label of their tile
+    /// that ranks as high stands within the spacing; there they push out those that rank lower.
+    void add(const std::vector<Entry>& entries, const std::vector<float>& spacings);
     /// The labels that they crowded out do not come back.
     void remove(const std::vector<PointLabel*>& labels);
     void clear() { build({}, {}); }
@@ -61,6 +62,9 @@ private:
     /// The next coarser level.
     [[nodiscard]] Tiles _thin(Tiles& level, float spacing) const;
     void _cut(Tile& tile) const;
+    /// Enters the label in the tile, unless one that ranks as high stands within the spacing or
+    /// the limit cuts it out; false if it is not there.
+    bool _enter(Tile& tile, const Entry* entry, float spacing) const;
     /// The tile's copy in `drafts`, made on first use.
     Tile& _draft(Tiles& drafts, const scene::TileKey& key) const;
     void _commit(Tiles drafts);

@@ -37,14 +37,39 @@ PointLabel::PointLabel(IAppEngine* engine, view::IRenderView* view, const IInter
       _data(std::move(data)),
       _group(group),
       _components(_createLabelComponents(_data)),
-      _componentInitializer(engine, view, getId()),
-      _moveAt(engine, *this),
-      _rotateAt(engine, *this),
-      _moveOnPath(engine, *this),
-      _moveAndRotateOnPath(engine, *this) {}
+      _componentInitializer(engine, view, getId()) {}
 
-std::array<PointLabelMotion*, 4> PointLabel::_motions() {
-    return {&_moveAt, &_rotateAt, &_moveAndRotateOnPath, &_moveOnPath};
+PointLabel::~PointLabel() = default;
+
+struct PointLabel::Motions {
+    Motions(IAppEngine* engine, PointLabel& label)
+        : moveAt(engine, label),
+          rotateAt(engine, label),
+          moveOnPath(engine, label),
+          moveAndRotateOnPath(engine, label) {}
+
+    PointLabelMoveAt moveAt;
+    PointLabelRotateAt rotateAt;
+    PointLabelMoveOnPath moveOnPath;
+    PointLabelMoveAndRotateOnPath moveAndRotateOnPath;
+};
+
+std::vector<PointLabelMotion*> PointLabel::_motions() const {
+    if (!_motionSet) return {};
+    Motions& set = *_motionSet;
+    return {&set.moveAt, &set.rotateAt, &set.moveAndRotateOnPath, &set.moveOnPath};
+}
+
+auto PointLabel::_makeMotions() -> Motions& {
+    if (!_motionSet) {
+        _motionSet = std::make_unique<Motions>(_engine, *this);
+        if (_motionsEnabled) {
+            for (PointLabelMotion* motion : _motions()) {
+                motion->enable();
+            }
+        }
+    }
+    return *_motionSet;
 }
 
 auto PointLabel::_createLabelComponents(const InternalPointLabelData& record) const
@@ -70,6 +95,7 @@ void PointLabel::_doEnable() {
     } else {
         disable();
     }
+    _motionsEnabled = true;
     for (PointLabelMotion* motion : _motions()) {
         motion->enable();
     }
@@ -78,6 +104,7 @@ void PointLabel::_doEnable() {
 
 void PointLabel::_doDisable() {
     _componentInitializer.disable();
+    _motionsEnabled = false;
     for (PointLabelMotion* motion : _motions()) {
         motion->disable();
     }
@@ -89,6 +116,7 @@ void PointLabel::_doDisable() {
 
 void PointLabel::_doRelease() {
     _componentInitializer.release();
+    _motionsEnabled = false;
     for (PointLabelMotion* motion : _motions()) {
         motion->stop();
         motion->disable();
@@ -277,33 +305,38 @@ void PointLabel::_runDeferredCommands() {
 // Motion
 
 void PointLabel::moveOnPath(const PathData& path) {
-    _moveAndRotateOnPath.stop();
-    _moveAt.stop();
-    _moveOnPath.moveOnPath(path);
+    Motions& motions = _makeMotions();
+    motions.moveAndRotateOnPath.stop();
+    motions.moveAt.stop();
+    motions.moveOnPath.moveOnPath(path);
 }
 
 void PointLabel::moveAndRotateOnPath(const PathData& path) {
-    _moveOnPath.stop();
-    _moveAt.stop();
-    _rotateAt.stop();
-    _moveAndRotateOnPath.moveOnPath(path);
+    Motions& motions = _makeMotions();
+    motions.moveOnPath.stop();
+    motions.moveAt.stop();
+    motions.rotateAt.stop();
+    motions.moveAndRotateOnPath.moveOnPath(path);
 }
 
 void PointLabel::moveAt(const Vector3d& position, std::uint32_t duration) {
-    _moveOnPath.stop();
-    _moveAndRotateOnPath.stop();
-    _moveAt.moveAt(position, duration);
+    Motions& motions = _makeMotions();
+    motions.moveOnPath.stop();
+    motions.moveAndRotateOnPath.stop();
+    motions.moveAt.moveAt(position, duration);
 }
 
 void PointLabel::rotateAt(float angle, std::uint32_t duration) {
-    _moveAndRotateOnPath.stop();
-    _rotateAt.rotateAt(angle, duration);
+    Motions& motions = _makeMotions();
+    motions.moveAndRotateOnPath.stop();
+    motions.rotateAt.rotateAt(angle, duration);
 }
 
 void PointLabel::_stopMoving() {
-    _moveAt.stop();
-    _moveOnPath.stop();
-    _moveAndRotateOnPath.stop();
+    if (!_motionSet) return;
+    _motionSet->moveAt.stop();
+    _motionSet->moveOnPath.stop();
+    _motionSet->moveAndRotateOnPath.stop();
 }
 
 void PointLabel::setPosition(const Vector3d& position) {
@@ -354,8 +387,10 @@ Vector3d PointLabel::getDrawnPosition() const {
 }
 
 void PointLabel::setOrientation(float angle) {
-    _rotateAt.stop();
-    _moveAndRotateOnPath.stop();
+    if (_motionSet) {
+        _motionSet->rotateAt.stop();
+        _motionSet->moveAndRotateOnPath.stop();
+    }
     _orientation = angle;
     _pushOrientation();
 }

@@ -28,6 +28,7 @@ class PointLabel final : public ApiObjectBase<IPointLabel> {
 public:
     PointLabel(IAppEngine* engine, view::IRenderView* view, const IInternalGroup* group,
                InternalPointLabelData data);
+    ~PointLabel() override;
 
     /// The answer for an unknown badge id. It is never enabled.
     [[nodiscard]] static const std::shared_ptr<Badge>& GetNullBadge();
@@ -105,6 +106,8 @@ private:
         bool transition = false;
     };
 
+    struct Motions;
+
     struct DeferredCommand {
         /// It waits for the components of this generation, or of a later one.
         int generation = 0;
@@ -116,7 +119,9 @@ private:
     void _doEnable() override;
     void _doDisable() override;
 
-    [[nodiscard]] std::array<PointLabelMotion*, 4> _motions();
+    /// Those made so far: none, or all four.
+    [[nodiscard]] std::vector<PointLabelMotion*> _motions() const;
+    [[nodiscard]] Motions& _makeMotions();
     [[nodiscard]] std::shared_ptr<Components> _createLabelComponents(
         const InternalPointLabelData& record) const;
     void _bindComponents();
@@ -153,10 +158,10 @@ private:
     std::optional<PointTextData> _requestedText;
     std::vector<DeferredCommand> _deferredCommands;
 
-    PointLabelMoveAt _moveAt;
-    PointLabelRotateAt _rotateAt;
-    PointLabelMoveOnPath _moveOnPath;
-    PointLabelMoveAndRotateOnPath _moveAndRotateOnPath;
+    /// Made when the label first moves, since most never do.
+    std::unique_ptr<Motions> _motionSet;
+    /// Whether motions follow the frames, for those made later.
+    bool _motionsEnabled = false;
 
     Followers<PointLabel> _positionShareLabels;
     Followers<PointLabel> _transformShareLabels;

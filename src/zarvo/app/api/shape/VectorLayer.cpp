@@ -30,6 +30,8 @@ void VectorLayerBase::_doInitialize() {
 
 void VectorLayerBase::_doRelease() {
     _initializer.cancelAll();
+    if (_engine)
+        _engine->returnFreedMemory(_polygons.entries().size() + _polylines.entries().size());
     _polygons.release();
     _polylines.release();
     if (_sceneLayer) std::exchange(_sceneLayer, nullptr)->release();
@@ -84,6 +86,7 @@ void VectorLayerBase::removePolygon(const std::string& id, const Callback& callb
         return;
     }
     _polygons.remove(id);
+    if (_engine) _engine->returnFreedMemory(1);
     if (callback) callback();
     _engine->needDrawing();
 }
@@ -95,12 +98,15 @@ void VectorLayerBase::removePolyline(const std::string& id, const Callback& call
         return;
     }
     _polylines.remove(id);
+    if (_engine) _engine->returnFreedMemory(1);
     if (callback) callback();
     _engine->needDrawing();
 }
 
 void VectorLayerBase::clearAllShapes() {
     _initializer.cancelAll();
+    if (_engine)
+        _engine->returnFreedMemory(_polygons.entries().size() + _polylines.entries().size());
     _polygons.clear();
     _polylines.clear();
 }

@@ -30,12 +30,10 @@ void PointLabel::bindStyleResult(const PointLabelStyleResult& result, EntranceTr
     if (entrance.icon) _startEntrance(_icon);
     if (entrance.text) _startEntrance(_text);
 
-    // The stand-in that shows this look while the label leaves.
-    _transitionLabel = std::make_shared<PointLabel>(*_anchor.view);
-    _transitionLabel->setData(getData());
-    _transitionLabel->_icon.copyFrom(_icon);
-    _transitionLabel->_text.copyFrom(_text);
-    _transitionLabel->_anchor.scale = _anchor.scale;
+    // A stand-in of the look before, still leaving, stays with the policy that holds it.
+    _transitionLabel.reset();
+    _isBound = true;
+    _boundScale = _anchor.scale;
 }
 
 void PointLabel::_bindText(const PointLabelStyleResult& result) {
@@ -102,7 +100,15 @@ void PointLabel::_finishEntrance(const ILabelPart& part) {
 
 /// Moves the stand-in to where the label is now, with its current layout and offset.
 std::shared_ptr<ILabel> PointLabel::getTransitionLabel() {
-    if (!_transitionLabel) return nullptr;
+    if (!_isBound) return nullptr;
+    if (!_transitionLabel) {
+        // The stand-in that shows this look while the label leaves.
+        _transitionLabel = std::make_shared<PointLabel>(*_anchor.view);
+        _transitionLabel->setData(getData());
+        _transitionLabel->_icon.copyFrom(_icon);
+        _transitionLabel->_text.copyFrom(_text);
+        _transitionLabel->_anchor.scale = _boundScale;
+    }
 
     LabelAnchor& anchor = _transitionLabel->_anchor;
     anchor.position = _anchor.position;

@@ -42,8 +42,13 @@ private:
 
     PointIcon _icon{_anchor};
     PointText _text{_anchor};
-    /// Made by each binding of a style result; none before the first.
+    /// Made when first asked for after each binding of a style result, from the look that it
+    /// bound; none before the first. Most labels never leave with a transition, and a stand-in
+    /// weighs as much as the label.
     std::shared_ptr<PointLabel> _transitionLabel;
+    bool _isBound = false;
+    /// The scale of the bound look, which a running entrance may change on the label itself.
+    float _boundScale = 1.0f;
 };
 
 }  // namespace zarvo::geometry::label
