@@ -58,11 +58,17 @@ void MTLMapContainer::_initializeView() {
     _surfaceSize = {};
 
     app::AppInfo info = _makeAppInfo(kFallbackDpi);
-    if (_engine) return;
+    const auto size = _pixelSize();
+    // A second call keeps the engine, whose drawable has the size that the layer has.
+    if (!_engine && !_makeEngine(std::move(info), size)) return;
+    _surfaceSize = size;
+}
+
+bool MTLMapContainer::_makeEngine(app::AppInfo info, app::IAppEngine::Size size) {
     auto device = platform::MTLDevice::systemDefault();
     if (!device) {
         common::log2Error(common::kApiTag, "%s No Metal device.", _logPrefix());
-        return;
+        return false;
     }
     info.deviceClass = kMetalDeviceClass;
     if (compilesWithoutFastMath(platform::UIDevice::currentDevice().modelNumber)) {
@@ -72,11 +78,10 @@ void MTLMapContainer::_initializeView() {
     info.graphicsDeviceInfo.metalDevice = std::move(device);
     info.graphicsDeviceInfo.metalLayer = std::static_pointer_cast<platform::CAMetalLayer>(layer());
 
-    const auto size = _pixelSize();
     _engine = std::make_shared<app::MTLAppEngine>(info, app::factory::GetGuiManagerMakers());
     _engine->setViewSize(size);
     _engine->initialize();
-    _surfaceSize = size;
+    return true;
 }
 
 int MTLMapContainer::largestDrawableSide() {
@@ -112,6 +117,7 @@ void MTLMapContainer::_doStopRendering() {
 }
 
 void MTLMapContainer::layoutSubviews() {
+    common::log2Debug(common::kApiTag, "%s layoutSubviews", _logPrefix());
     _setScreenInfo();
 }
 

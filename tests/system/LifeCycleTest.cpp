@@ -82,6 +82,39 @@ TEST_F(GLLifeCycle, NotificationsComeInOrderAndStepsOutOfTurnAreIgnored) {
                                    kRenderingStopped, kEngineStopped, kDidDestroy));
 }
 
+class MetalLifeCycle : public LifeCycle {
+protected:
+    MetalLifeCycle() : LifeCycle({.renderMode = RenderMode::metal}) {}
+};
+
+// A second initEngine keeps the engine, and with it the drawable's size: a layout at that size
+// afterwards neither stops drawing nor tells of a resize.
+TEST_F(MetalLifeCycle, ALayoutAtTheSameSizeAfterASecondInitEngineChangesNothing) {
+    using namespace notification;
+    start();
+    frame();
+    std::vector<std::string_view> heard;
+    std::vector<platform::Registration> observers;
+    for (const auto name : {kRenderingStarted, kRenderingStopped, kViewResized}) {
+        observers.push_back(NotificationCenter::defaultCenter().addObserver(
+            name, &container()->renderView(),
+            [&heard, name](const auto&) { heard.push_back(name); }));
+    }
+    const auto engineSize = engine().getViewSize();
+    controller().initEngine();
+    const CGRect frameBefore = container()->renderView().frame();
+    container()->renderView().setFrame({.size = {100, 100}});
+    container()->renderView().setFrame(frameBefore);
+    frame();
+    EXPECT_TRUE(heard.empty()) << testing::PrintToString(heard);
+    EXPECT_EQ(engine().getViewSize(), engineSize);
+
+    // A layout at another size still tells of it.
+    container()->renderView().setFrame({.size = {100, 100}});
+    frame();
+    EXPECT_THAT(heard, ElementsAre(kRenderingStopped, kViewResized, kRenderingStarted));
+}
+
 TEST(LifeCycleNotifications, OnlyTheOpenGLContainerNamesItselfWhenItsEngineGoes) {
     using namespace notification;
     struct Case {
