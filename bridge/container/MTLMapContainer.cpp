@@ -79,6 +79,7 @@ bool MTLMapContainer::_makeEngine(app::AppInfo info, app::IAppEngine::Size size)
     info.graphicsDeviceInfo.metalLayer = std::static_pointer_cast<platform::CAMetalLayer>(layer());
 
     _engine = std::make_shared<app::MTLAppEngine>(info, app::factory::GetGuiManagerMakers());
+    _engineThread = std::this_thread::get_id();
     _engine->setViewSize(size);
     _engine->initialize();
     return true;

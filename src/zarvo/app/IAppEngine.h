@@ -58,7 +58,8 @@ public:
     using Size = base::toolkit::SizeT<unsigned int>;
 
     // The life cycle. Failures are logged, not thrown. A new engine is paused: frames do nothing
-    // until `initialize`, `start` and `resume` have all been called.
+    // until `initialize`, `start` and `resume` have all been called. A call from another thread
+    // than the frame's waits until the frame has ended. `initialize` does nothing until `release`.
     virtual void initialize() = 0;
     virtual void start() = 0;
     virtual void resume() = 0;
