@@ -65,6 +65,8 @@ public:
     virtual void resume() = 0;
     virtual void pause() = 0;
     /// Runs the queued commands, then drops the views, the listeners and the platform interface.
+    /// With OpenGL ES, a thread where the device's context is not current cannot delete the views'
+    /// GPU objects, which then stay until the context ends.
     virtual void stop() = 0;
     virtual void release() = 0;
     /// Started, whether paused or not.
