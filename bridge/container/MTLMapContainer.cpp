@@ -55,13 +55,14 @@ void MTLMapContainer::_initializeView() {
     common::log2Info(common::kApiTag, "%.*s initializeView", static_cast<int>(prefix.size() - 1),
                      prefix.data());
     layer()->setContentsScale(platform::UIScreen::mainScreen().scale);
-    _surfaceSize = {};
 
     app::AppInfo info = _makeAppInfo(kFallbackDpi);
+    // A second call keeps the engine, and with it the size that the engine was last given: the
+    // next layout tells it of a size that has changed since, and of no other.
+    if (_engine) return;
+    _surfaceSize = {};
     const auto size = _pixelSize();
-    // A second call keeps the engine, whose drawable has the size that the layer has.
-    if (!_engine && !_makeEngine(std::move(info), size)) return;
-    _surfaceSize = size;
+    if (_makeEngine(std::move(info), size)) _surfaceSize = size;
 }
 
 bool MTLMapContainer::_makeEngine(app::AppInfo info, app::IAppEngine::Size size) {

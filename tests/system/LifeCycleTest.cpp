@@ -89,7 +89,8 @@ protected:
 };
 
 // A second initEngine keeps the engine, and with it the drawable's size: a layout at that size
-// afterwards neither stops drawing nor tells of a resize.
+// afterwards neither stops drawing nor tells of a resize. (A size that changes before the second
+// initEngine is told at the next layout: LifeCycle.DoesNotStartWithoutAnArea on Metal.)
 TEST_F(MetalLifeCycle, ALayoutAtTheSameSizeAfterASecondInitEngineChangesNothing) {
     using namespace notification;
     start();
