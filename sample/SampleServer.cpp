@@ -1,5 +1,7 @@
 #include "sample/SampleServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -61,8 +63,22 @@ bool isFromAnApplication(const Request& request) {
     return identity.starts_with("id=") && identity.find("&key=") != std::string::npos;
 }
 
-Response answerConfiguration(const Request& request, const std::string& origin) {
+/// The server that the client reached, which a link between them may put at another port than
+/// this one: what the configuration names, so that every later request takes the same way.
+std::string originOf(const Request& request, const std::string& own) {
+    const auto isAuthorityCharacter = [](unsigned char character) {
+        return std::isalnum(character) || character == '.' || character == '-' ||
+               character == ':' || character == '[' || character == ']';
+    };
+    if (request.host.empty() || !std::ranges::all_of(request.host, isAuthorityCharacter)) {
+        return own;
+    }
+    return own.substr(0, own.find("://") + 3) + request.host;
+}
+
+Response answerConfiguration(const Request& request, const std::string& own) {
     if (!isFromAnApplication(request)) return kUnauthorized;
+    const std::string origin = originOf(request, own);
     const auto name = request.path.substr(kApplicationPath.size());
     const auto document = name == PanoramaService::kConfigurationName
                               ? std::optional(PanoramaService::configuration(origin))

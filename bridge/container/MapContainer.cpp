@@ -12,6 +12,7 @@
 #include "bridge/touch/TouchEventConverter.h"
 #include "zarvo/app/input/touch/ITouchEventReceiver.h"
 #include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/bridge/BundleKeys.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/asset/AssetManager.h"
@@ -49,6 +50,12 @@ std::string makeLogPrefix(const char* className, const void* object) {
 void prepareCacheFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    if (error) {
+        common::log2Error(common::kApiTag,
+                          "the cache folder %s cannot be used: %s. Maps are still drawn, but "
+                          "nothing they load is kept for the next run.",
+                          folder.c_str(), error.message().c_str());
+    }
     if ((error = platform::FileManager::excludeFromBackup(folder))) {
         common::log2Error(common::kApiTag, "Error excluding %s from backup %d",
                           folder.filename().c_str(), error.value());
@@ -116,6 +123,12 @@ void MapContainer::_runRequests() {
 
 app::AppInfo MapContainer::_makeAppInfo(float fallbackDpi) const {
     app::AppInfo info = describeHost(fallbackDpi);
+    if (info.appKey.empty()) {
+        common::log2Warn(common::kApiTag,
+                         "initEngine: the main bundle has no %s, so the map server is asked for "
+                         "the map without an app key",
+                         std::string(kAppKey).c_str());
+    }
     info.assetRootPath = _bundlePath + "/assets/";
 
     prepareCacheFolder(fs::path(info.cacheDirectory) / "vectormap");

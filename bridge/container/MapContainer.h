@@ -38,6 +38,7 @@ public:
 
     /// 0 means every refresh. A running loop keeps its rate.
     void setPreferredFPS(int framesPerSecond) { _preferredFramesPerSecond = framesPerSecond; }
+    [[nodiscard]] int preferredFPS() const { return _preferredFramesPerSecond; }
     void setDelegate(std::weak_ptr<XfwMapContainerDelegate> delegate) {
         _delegate = std::move(delegate);
     }

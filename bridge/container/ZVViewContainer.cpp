@@ -109,6 +109,12 @@ bool ZVViewContainer::rendering() const {
 }
 
 void ZVViewContainer::setPreferredFPS(int framesPerSecond) {
+    if (framesPerSecond < 0) {
+        common::log2Warn(common::kApiTag,
+                         "setPreferredFPS refused: its frame rate, %d, is negative; it stays %d",
+                         framesPerSecond, _mapContainer->preferredFPS());
+        return;
+    }
     _mapContainer->setPreferredFPS(framesPerSecond);
 }
 

@@ -169,7 +169,7 @@ label::PolylineLabelData LabelDataConverter::getWaveTextData(
     const openapi::WaveTextOptions& options, const std::string& waveTextID) {
     label::PolylineLabelData data;
     data.id = waveTextID;
-    data.rank = static_cast<std::int64_t>(options.rank);
+    data.rank = openapi::amounts::Held<std::int64_t>(options.rank);
     data.text = {options.text, 0};
     data.points.reserve(options.points.size());
     for (const openapi::MapPoint& point : options.points) {

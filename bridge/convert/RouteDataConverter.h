@@ -17,7 +17,7 @@ class RouteDataConverter {
 public:
     RouteDataConverter() = delete;
 
-    /// Points in EPSG:3857 metres, and the low 32 bits of each style index.
+    /// Points in EPSG:3857 metres, and each style index held within 32 bits.
     static std::vector<app::api::route::RoutePointsData> getPointsData(
         const std::vector<openapi::RouteSegment>& segments);
 

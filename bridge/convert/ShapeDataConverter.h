@@ -35,8 +35,7 @@ public:
     static std::vector<app::api::shape::MapPolylinePointsData> getPointsData(
         const std::vector<openapi::MapPolyline>& polylines);
 
-    // Levels keep their low 32 bits and are clamped to between 0 and `maxLevel` + 1, where an
-    // entry never applies.
+    // Levels are clamped to between 0 and `maxLevel` + 1, where an entry never applies.
     static app::api::shape::style::PolygonMultiStyleDatas getPolygonMultiStyleData(
         const openapi::PolygonStyleSet& styleSet, int maxLevel);
     static app::api::shape::style::PolylineMultiStyleDatas getPolylineMultiStyleData(

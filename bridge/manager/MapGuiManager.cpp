@@ -299,7 +299,7 @@ void MapGuiManager::hideInfoWindow(const std::string& name, const std::string& v
 void MapGuiManager::moveInfoWindow(const std::string& name, const openapi::MapPoint& at,
                                    std::uint64_t duration, const std::string& viewName) {
     post<Guis>(viewName, [name, target = positionOf(at),
-                          duration = openapi::amounts::Held<std::uint32_t>(duration)](Guis& guis) {
+                          duration = openapi::amounts::Held<std::int32_t>(duration)](Guis& guis) {
         guis.getInfoWindowLayer()->getInfoWindow(windowName(name))->moveAt(target, duration);
     });
 }

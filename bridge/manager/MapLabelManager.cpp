@@ -31,7 +31,7 @@ constexpr std::uint32_t kEnteringDuration = 300;
 /// A duration longer than the engine's 32 bits of milliseconds hold takes the longest they do;
 /// the public call has told of it.
 std::uint32_t heldDuration(std::uint64_t duration) {
-    return openapi::amounts::Held<std::uint32_t>(duration);
+    return openapi::amounts::Held<std::int32_t>(duration);
 }
 
 /// The layer of the type, or null for a type that names none.

@@ -53,7 +53,8 @@ public:
         for (;;) {
             const auto [stop, error] = std::from_chars(next, end, numbers.emplace_back());
             expect(error == std::errc() && std::isfinite(numbers.back()),
-                   "each part must be a finite number");
+                   separator == ' ' ? _name + " takes a finite number"
+                                    : "each part of " + _name + " must be a finite number");
             if (stop == end) return numbers;
             expect(*stop == separator,
                    std::string("the numbers are separated by '") + separator + "'");

@@ -8,6 +8,7 @@
 #include "interface/gui/WidgetFaults.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -231,10 +232,17 @@ std::shared_ptr<InfoWindowAnimator> GuiManager::addInfoWindowAnimator(
     }
     if (Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
                 texts::FaultOfName(animatorID), "nothing is added") ||
+        Refuses("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
+                amounts::FaultOfNumber(effect.pixelHeight, "its pixel height"),
+                "nothing is added") ||
         _view.expired() ||
         RefusedForRemovedView(_view.lock(), "addInfoWindowAnimator", "animator " + animatorID)) {
         return nullptr;
     }
+    // The engine plays animations over signed 32-bit counts of milliseconds.
+    TellCapped("addInfoWindowAnimator", texts::ItemNamed("animator", animatorID),
+               amounts::CapOfStored<std::int32_t>(effect.interpolation.duration,
+                                                  "its duration in milliseconds"));
     auto animator = std::make_shared<InfoWindowAnimator>(_view, animatorID);
     _animators.emplace(animatorID, animator);
     if (_manager) {

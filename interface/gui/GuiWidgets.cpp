@@ -250,7 +250,7 @@ void InfoWindow::moveAt(const MapPoint& target, std::uint64_t duration) {
     if (refusedOnRemovedView(*this, widgets::NameOf(*this), "moveAt")) return;
     if (!canGo(*this, "moveAt", target)) return;
     TellCapped("moveAt", "for " + widgets::NameOf(*this),
-               amounts::CapOfStored<std::uint32_t>(duration, "its duration in milliseconds"));
+               amounts::CapOfStored<std::int32_t>(duration, "its duration in milliseconds"));
     if (const auto sender = manager())
         sender->moveInfoWindow(name(), target, duration, *viewName());
 }

@@ -157,6 +157,14 @@ inline std::optional<std::string> CapOfIntegers(const std::vector<const GuiCompo
                 checkSize(frames->imageSize(), name);
                 check(amounts::CapOfStored<std::uint32_t>(frames->duration(), name + "duration"));
                 check(amounts::CapOfStored<std::int32_t>(frames->playCount(), name + "play count"));
+            } else if (const auto* text = dynamic_cast<const GuiText*>(&component)) {
+                for (std::int64_t line = 0; line < text->textCount(); ++line) {
+                    const TextStyle& style = text->textStyle(line);
+                    const std::string where = name + "line " + std::to_string(line) + "'s ";
+                    check(amounts::CapOfStored<std::uint32_t>(style.fontSize, where + "font size"));
+                    check(amounts::CapOfStored<std::uint32_t>(style.strokeThickness,
+                                                              where + "stroke thickness"));
+                }
             }
         });
     }

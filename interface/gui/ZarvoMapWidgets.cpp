@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "interface/module/Answers.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Offsets.h"
 #include "interface/view/RemovedView.h"
 #include "zarvo/openapi/gui/GuiManager.h"
@@ -33,6 +36,14 @@ void ZarvoMap::setScaleBarAutoDisappear(bool autoDisappear) {
 
 void ZarvoMap::setScaleBarFadeInOutOption(FadeInOutOptions options) {
     if (RefusedOnRemovedView(*this, "setScaleBarFadeInOutOption")) return;
+    // The fades run on the engine's signed 32-bit counts of milliseconds.
+    for (auto [time, name] :
+         {std::pair{&options.fadeInTime, "its fade-in time in milliseconds"},
+          std::pair{&options.fadeOutTime, "its fade-out time in milliseconds"}}) {
+        TellCapped("setScaleBarFadeInOutOption", "on view " + viewName(),
+                   amounts::CapOfStored<std::int32_t>(*time, name));
+        *time = amounts::Held<std::int32_t>(*time);
+    }
     if (_guiManager) _guiManager->setScaleBarFadeInOutOptions(options);
 }
 

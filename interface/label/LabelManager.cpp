@@ -1,5 +1,8 @@
 #include "zarvo/openapi/label/LabelManager.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "interface/label/BadgeFaults.h"
 #include "interface/label/LabelSending.h"
 #include "interface/module/Answers.h"
@@ -17,6 +20,8 @@ void LabelManager::addPoiStyle(const PoiStyle& style) {
         Refuses("addPoiStyle", item, styles::FaultOf(style), "nothing is added")) {
         return;
     }
+    TellCapped("addPoiStyle", item, styles::CapOfLevels(style.styles));
+    TellCapped("addPoiStyle", item, styles::CapOfSizes(style));
     // A badge that cannot be drawn is left out, so that the rest of the style is drawn.
     std::vector<PerLevelPoiStyle> levels = style.styles;
     for (PerLevelPoiStyle& level : levels) {
@@ -60,6 +65,8 @@ void LabelManager::addWaveTextStyle(const WaveTextStyle& style) {
         Refuses("addWaveTextStyle", item, styles::FaultOf(style), "nothing is added")) {
         return;
     }
+    TellCapped("addWaveTextStyle", item, styles::CapOfLevels(style.styles));
+    TellCapped("addWaveTextStyle", item, styles::CapOfSizes(style));
     _link.send(&LabelProtocol::createWaveTextStyle, style.styles, style.styleID);
     if (!_link.isCut()) _waveTextStyles.insert(style.styleID);
 }
@@ -160,6 +167,14 @@ std::shared_ptr<LabelLayer> LabelManager::getLabelLayer(const std::string& layer
 }
 
 std::shared_ptr<LodLabelLayer> LabelManager::addLodLabelLayer(const LodLabelLayerOptions& option) {
+    if (!std::isfinite(option.radius) || option.radius < 0) {
+        char radius[32];
+        std::snprintf(radius, sizeof radius, "%g", option.radius);
+        Logger::logWarn("addLodLabelLayer refused " + texts::ItemNamed("layer", option.layerID) +
+                        ": its radius, " + radius +
+                        ", is not a finite number of pixels of at least 0; nothing is added");
+        return nullptr;
+    }
     return _addLayer<LodLabelLayer>(option, "LodLabelLayer", "addLodLabelLayer");
 }
 
@@ -188,9 +203,16 @@ std::shared_ptr<PoiAnimator> LabelManager::addPoiAnimator(const std::string& ani
     }
     if (Refuses("addPoiAnimator", texts::ItemNamed("animator", animatorID),
                 texts::FaultOfName(animatorID), "nothing is added") ||
+        Refuses("addPoiAnimator", texts::ItemNamed("animator", animatorID),
+                amounts::FaultOfNumber(effect.pixelHeight, "its pixel height"),
+                "nothing is added") ||
         RefusedForRemovedView(_link.view(), "addPoiAnimator", "animator " + animatorID)) {
         return nullptr;
     }
+    // The engine plays animations over signed 32-bit counts of milliseconds.
+    TellCapped("addPoiAnimator", texts::ItemNamed("animator", animatorID),
+               amounts::CapOfStored<std::int32_t>(effect.interpolation.duration,
+                                                  "its duration in milliseconds"));
     auto animator = std::make_shared<PoiAnimator>(_link, animatorID);
     _poiAnimators.emplace(animatorID, animator);
     _link.send(&LabelProtocol::createPoiAnimator, animatorID, effect.interpolation,

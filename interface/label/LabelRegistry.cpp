@@ -6,6 +6,7 @@
 #include "interface/label/LabelSending.h"
 #include "interface/module/Answers.h"
 #include "interface/module/Logger.h"
+#include "interface/records/Amounts.h"
 #include "interface/records/Places.h"
 #include "interface/records/Texts.h"
 #include "interface/view/RemovedView.h"
@@ -41,6 +42,18 @@ std::optional<std::string> faultOfTexts(const std::vector<PoiText>& texts) {
 /// " for shop", as a warning names the item that the host named.
 std::string forItem(const std::optional<std::string>& itemID) {
     return itemID ? " for " + *itemID : std::string();
+}
+
+/// Tells once that POIs are added with a style that has not been added: the engine has no look
+/// for them, so they draw nothing until changeStyle gives them one that has.
+void tellUnaddedStyle(const LabelLink& link, const std::string& call, const std::string& styleID,
+                      std::size_t count, bool added) {
+    if (count == 0 || added || !LabelsOf(link)) return;
+    Logger::logWarn(call + ": style " + texts::Shown(styleID) + " has not been added; " +
+                    (count == 1 ? "the POI is added and draws"
+                                : std::to_string(count) + " POIs are added and draw") +
+                    " nothing until changeStyle gives " + (count == 1 ? "it" : "them") +
+                    " a style that has been added");
 }
 
 template <class L>
@@ -127,6 +140,9 @@ std::shared_ptr<P> LabelRegistry::addPoi(const PoiOptions& option, const MapPoin
     }
     auto poi = _register<P>(option.itemID ? *option.itemID : _generateID());
     _giveStyle(*poi, option.styleID);
+    tellUnaddedStyle(
+        _link, std::string(addOperationOf<P>()) + " in layer " + _layerID + " for " + poi->itemID(),
+        option.styleID, 1, poi->_styleBadgeIDs != nullptr);
     _link.send(&LabelProtocol::createPoi, poi->itemID(), option, position, _layerID, _type,
                reportSurvivor(poi, std::move(callback)));
     return poi;
@@ -161,6 +177,8 @@ Labels<P> LabelRegistry::addPois(const PoiOptions& option, const std::vector<Map
         placed.push_back(positions[i]);
     }
     passedOver.tell(std::string(addOperationOf<P>()) + "s in layer " + _layerID, positions.size());
+    tellUnaddedStyle(_link, std::string(addOperationOf<P>()) + "s in layer " + _layerID,
+                     option.styleID, pois.size(), pois.empty() || pois.front()->_styleBadgeIDs);
     _link.send(&LabelProtocol::createPois, poiIDs, option, placed, _layerID, _type,
                reportSurvivors(pois, std::move(callback)));
     return pois;
@@ -190,6 +208,10 @@ Labels<P> LabelRegistry::addPoisOptions(const std::vector<PoiOptions>& options,
         if (passedOver.take(i, faultOfTexts(option.texts))) continue;
         pois.push_back(_register<P>(option.itemID ? *option.itemID : _generateID()));
         _giveStyle(*pois.back(), option.styleID);
+        tellUnaddedStyle(_link,
+                         std::string(addOperationOf<P>()) + "sOptions in layer " + _layerID +
+                             " for " + pois.back()->itemID(),
+                         option.styleID, 1, pois.back()->_styleBadgeIDs != nullptr);
         poiIDs.push_back(pois.back()->itemID());
         newOptions.push_back(option);
         newPositions.push_back(positions[i]);
@@ -224,6 +246,9 @@ std::shared_ptr<WaveText> LabelRegistry::addWaveText(const WaveTextOptions& opti
         return refuse(refusal + *fault + "; nothing is added");
     }
     auto waveText = _register<WaveText>(options.itemID ? *options.itemID : _generateID());
+    // The engine ranks labels in signed 64 bits.
+    TellCapped("addWaveText", "in layer " + _layerID + " for " + waveText->itemID(),
+               amounts::CapOfStored<std::int64_t>(options.rank, "its rank"));
     _link.send(&LabelProtocol::createWaveText, options, waveText->itemID(), _layerID,
                reportSurvivor(waveText, std::move(callback)));
     return waveText;

@@ -36,11 +36,21 @@ std::string itemOf(const Label& poi) {
     return "for POI " + poi.itemID() + " of layer " + poi.layerID();
 }
 
-/// Tells once of a duration longer than the engine's 32 bits of milliseconds hold; the longest
-/// they hold stands for it.
+/// Tells once of a duration longer than the engine's motions hold, a signed 32-bit count of
+/// milliseconds; the longest they hold stands for it.
 void tellHeldDuration(const Label& poi, const char* operation, std::uint64_t duration) {
     TellCapped(operation, itemOf(poi),
-               amounts::CapOfStored<std::uint32_t>(duration, "its duration in milliseconds"));
+               amounts::CapOfStored<std::int32_t>(duration, "its duration in milliseconds"));
+}
+
+/// Why the POI cannot move along the path: it has no point, one that the map cannot show, or a
+/// corner radius or jump threshold that is not finite.
+std::optional<std::string> faultOfPath(const std::vector<MapPoint>& path, float cornerRadius,
+                                       float jumpThreshold) {
+    if (path.empty()) return "its path has no point";
+    if (auto fault = places::FaultOfPoints(path)) return fault;
+    if (auto fault = amounts::FaultOfNumber(cornerRadius, "its corner radius")) return fault;
+    return amounts::FaultOfNumber(jumpThreshold, "its jump threshold");
 }
 
 bool canGo(const Label& poi, const char* operation, const MapPoint& position) {
@@ -348,7 +358,7 @@ void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, 
     using Move =
         void (LabelProtocol::*)(const std::string&, const std::string&, std::vector<MapPoint>,
                                 std::uint64_t, float, float, const std::string&);
-    if (!canGo(*this, "moveOnPath", places::FaultOfPoints(path))) return;
+    if (!canGo(*this, "moveOnPath", faultOfPath(path, cornerRadius, jumpThreshold))) return;
     tellHeldDuration(*this, "moveOnPath", duration);
     link().send(static_cast<Move>(&LabelProtocol::movePoi), itemID(), layerID(), path, duration,
                 cornerRadius, jumpThreshold);
@@ -357,7 +367,9 @@ void Poi::moveOnPath(const std::vector<MapPoint>& path, std::uint64_t duration, 
 void Poi::moveAndRotateOnPath(const std::vector<MapPoint>& path, float baseRadian,
                               std::uint64_t duration, float cornerRadius, float jumpThreshold) {
     if (_isRefused("moveAndRotateOnPath")) return;
-    if (!canGo(*this, "moveAndRotateOnPath", places::FaultOfPoints(path))) return;
+    if (!canGo(*this, "moveAndRotateOnPath", faultOfPath(path, cornerRadius, jumpThreshold))) {
+        return;
+    }
     if (Refuses("moveAndRotateOnPath", itemOf(*this), angles::FaultOf(baseRadian, "its base angle"),
                 "the POI stays where it is")) {
         return;

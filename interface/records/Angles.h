@@ -2,18 +2,30 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
 namespace zarvo::openapi::angles {
 
+/// The engine keeps angles as floats; a larger one would be infinite there.
+inline constexpr double kLargestRadians = std::numeric_limits<float>::max();
+
 /// Why the angle, in radians, cannot be taken, as "its orientation, nan rad, is not finite", or
 /// nothing when it can. `name` is how the warning calls it.
 inline std::optional<std::string> FaultOf(double radians, const std::string& name) {
-    if (std::isfinite(radians)) return std::nullopt;
-    char text[64];
-    std::snprintf(text, sizeof text, ", %g rad, is not finite", radians);
-    return name + text;
+    char text[120];
+    if (!std::isfinite(radians)) {
+        std::snprintf(text, sizeof text, ", %g rad, is not finite", radians);
+        return name + text;
+    }
+    if (std::abs(radians) > kLargestRadians) {
+        std::snprintf(text, sizeof text,
+                      ", %g rad, lies beyond the largest the engine keeps, %g rad", radians,
+                      kLargestRadians);
+        return name + text;
+    }
+    return std::nullopt;
 }
 
 /// The end of the line that tells of a tilt the camera takes as its nearest limit, as "the tilt

@@ -34,30 +34,31 @@ inline std::optional<std::string> FaultOf(platform::CGPoint point, const std::st
 }
 
 /// Why the view cannot take the margins, in points, for a view of `size` points, or nothing when
-/// it can: each must be finite, none may reach further out than the view is wide or high, and
-/// together they must leave a point of the view between them.
+/// it can: each must be finite and at least 0, and together they must leave a point of the view
+/// between them.
 inline std::optional<std::string> FaultOfMargins(platform::UIEdgeInsets margins,
                                                  platform::CGSize size) {
     char text[200];
     const struct {
         const char* name;
         double value;
-        double side;
-    } edges[] = {{"top", margins.top, size.height},
-                 {"left", margins.left, size.width},
-                 {"bottom", margins.bottom, size.height},
-                 {"right", margins.right, size.width}};
+    } edges[] = {{"top", margins.top},
+                 {"left", margins.left},
+                 {"bottom", margins.bottom},
+                 {"right", margins.right}};
     for (const auto& edge : edges) {
         if (!std::isfinite(edge.value)) {
             std::snprintf(text, sizeof text, "its %s margin, %g points, is not finite", edge.name,
                           edge.value);
             return text;
         }
-        if (edge.value < -edge.side) {
+        // A margin below 0 would put the middle of the map's area, where the camera centres and
+        // fits things, past the edge of the view.
+        if (edge.value < 0) {
             std::snprintf(text, sizeof text,
-                          "its %s margin, %g points, reaches further out than the view's %g "
-                          "points",
-                          edge.name, edge.value, edge.side);
+                          "its %s margin, %g points, is negative and would reach past the view's "
+                          "edge",
+                          edge.name, edge.value);
             return text;
         }
     }

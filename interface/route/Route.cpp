@@ -83,6 +83,11 @@ void Route::changeStyleAndData(const std::string& styleID,
                         _layerID + ": " + *fault + "; the route stays as it is");
         return;
     }
+    if (map) {
+        TellCapped(
+            "changeStyleAndData", "for route " + _routeID + " in layer " + _layerID,
+            CapOfStyleIndices(segments, map->getRouteManager()->_styleCount(styleID), styleID));
+    }
     _send(&Protocol::changeRouteStyle, styleID, segments, _routeID, _layerID);
 }
 

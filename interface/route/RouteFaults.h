@@ -45,4 +45,20 @@ inline std::optional<std::string> FaultOfStyleSet(bool added, const std::string&
     return "style set \"" + styleSetID + "\" has not been added";
 }
 
+/// The first segment that picks no style of the set of `styles` styles, as "segment 1's
+/// styleIndex, 99, lies past the 3 styles of style set "trip", so it draws with the first", or
+/// nothing when each picks one. The engine draws such a segment with the set's first style.
+inline std::optional<std::string> CapOfStyleIndices(const std::vector<RouteSegment>& segments,
+                                                    std::size_t styles,
+                                                    const std::string& styleSetID) {
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (segments[i].styleIndex < styles) continue;
+        return "segment " + std::to_string(i) + "'s styleIndex, " +
+               std::to_string(segments[i].styleIndex) + ", lies past the " +
+               std::to_string(styles) + " style" + (styles == 1 ? "" : "s") + " of style set \"" +
+               styleSetID + "\", so it draws with the first";
+    }
+    return std::nullopt;
+}
+
 }  // namespace zarvo::openapi

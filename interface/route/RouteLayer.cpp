@@ -79,6 +79,12 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteOptions& option, AddCallb
     }
     TellCapped("addRoute", "for route " + routeID + " in layer " + _layerID,
                amounts::CapOfStored<std::int32_t>(option.zOrder, "its zOrder"));
+    if (map) {
+        TellCapped(
+            "addRoute", "for route " + routeID + " in layer " + _layerID,
+            CapOfStyleIndices(option.segments, map->getRouteManager()->_styleCount(option.styleID),
+                              option.styleID));
+    }
     _manager->createRoute(routeID, option.styleID, amounts::Held<std::int32_t>(option.zOrder),
                           option.segments, _layerID, std::move(built), _viewName());
     return route;

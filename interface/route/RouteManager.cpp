@@ -32,12 +32,17 @@ void RouteManager::addRouteStyleSet(const RouteStyleSet& styleSet) {
         }
         _manager->createRouteStyleSet(styleSet.styles, styleSet.patterns, styleSet.styleSetID,
                                       view->viewName());
-        _styleSets.insert(styleSet.styleSetID);
+        _styleSets.emplace(styleSet.styleSetID, styleSet.styles.size());
     }
 }
 
 bool RouteManager::_hasStyleSet(const std::string& styleSetID) const {
     return _styleSets.contains(styleSetID);
+}
+
+std::size_t RouteManager::_styleCount(const std::string& styleSetID) const {
+    const auto found = _styleSets.find(styleSetID);
+    return found != _styleSets.end() ? found->second : 0;
 }
 
 std::shared_ptr<RouteLayer> RouteManager::addRouteLayer(const std::string& layerID,

@@ -51,6 +51,10 @@ std::shared_ptr<ShapeAnimator> ShapeOwner::addShapeAnimator(const std::string& a
         RefusedForRemovedView(_link.view(), "addShapeAnimator", "animator " + animatorID)) {
         return nullptr;
     }
+    // The engine plays animations over signed 32-bit counts of milliseconds.
+    TellCapped("addShapeAnimator", texts::ItemNamed("animator", animatorID),
+               amounts::CapOfStored<std::int32_t>(effect.interpolation.duration,
+                                                  "its duration in milliseconds"));
     _link.send(&ShapeProtocol::createShapeAnimator, animatorID, effect);
     std::shared_ptr<ShapeAnimator> animator(
         new ShapeAnimator(_link, animatorID, effect.hideAtStop));

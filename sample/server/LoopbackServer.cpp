@@ -299,8 +299,11 @@ public:
         });
         set_pre_routing_handler([this](const httplib::Request& in, httplib::Response& out) {
             Hostility hostility = Hostility::None;
-            Fill(out,
-                 _answer({in.target, in.path, {in.params.begin(), in.params.end()}}, hostility));
+            Fill(out, _answer({in.target,
+                               in.path,
+                               {in.params.begin(), in.params.end()},
+                               in.get_header_value("Host")},
+                              hostility));
             PlayHostile(out, hostility);
             return HandlerResponse::Handled;
         });

@@ -18,6 +18,7 @@ struct Request {
     std::string target{};                        ///< Path and query, as sent.
     std::string path{};                          ///< Decoded, without the query.
     std::map<std::string, std::string> query{};  ///< Decoded.
+    std::string host{};                          ///< The Host header, as sent; may be empty.
 };
 
 struct Response {

@@ -91,10 +91,25 @@ TEST(StringUtils, ConvertsBetweenUtf8AndUtf16) {
 
 TEST(StringUtils, EndOfUtf8IsTheFirstByteThatUtf8ToUtf16CannotRead) {
     const std::vector<std::pair<std::string_view, std::optional<std::size_t>>> kCases{
-        {"", std::nullopt},    {"a\xC3\xA9\xED\x95\x9C\xF0\x9F\x98\x80", std::nullopt},
-        {"\x80", 0},           {"ab\xF8\x88\x80\x80\x80", 2},
-        {"a\xE2\x82", 1},      {"\xC3\xA9\xC3(", 2},
-        {"ok\xED\xA0\x80", 2}, {"\xF4\x90\x80\x80", 0},
+        {"", std::nullopt},
+        {"a\xC3\xA9\xED\x95\x9C\xF0\x9F\x98\x80", std::nullopt},
+        {"\x80", 0},
+        {"ab\xF8\x88\x80\x80\x80", 2},
+        {"a\xE2\x82", 1},
+        {"\xC3\xA9\xC3(", 2},
+        {"ok\xED\xA0\x80", 2},
+        {"\xF4\x90\x80\x80", 0},
+        // Overlong forms, and C0 and C1, which lead nothing but overlong forms.
+        {"a\xC0\xAF", 1},
+        {"\xC0\x80", 0},
+        {"..\xC1\xBF", 2},
+        {"\xE0\x80\xAF", 0},
+        {"\xF0\x80\x80\xAF", 0},
+        {"\xE0\x9F\xBF", 0},
+        {"\xF0\x8F\xBF\xBF", 0},
+        {"\xC1", 0},
+        // The shortest forms of the smallest code points of each length stay.
+        {"\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", std::nullopt},
     };
     for (const auto& [text, end] : kCases) {
         EXPECT_EQ(S::EndOfUtf8(text), end) << testing::PrintToString(std::string(text));

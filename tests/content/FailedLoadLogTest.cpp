@@ -52,6 +52,10 @@ TEST(FailedLoadLog, DescribesWhyADownloadEndedWithoutABody) {
         {{ETIMEDOUT, "handle_read_body", false,
           "the body stalled after 40 of 80 bytes in each of 5 attempts"},
          "the body stalled after 40 of 80 bytes in each of 5 attempts (handle_read_body)"},
+        {{EMSGSIZE, "handle_read_headers", false,
+          "the body is past the limit of 4194304 bytes: 5000000 bytes announced"},
+         "the body is past the limit of 4194304 bytes: 5000000 bytes announced "
+         "(handle_read_headers)"},
         {{0, "handle_read_status_line 2", false, "status 404"},
          "the server answered with status 404 (handle_read_status_line 2)"},
         {{ECONNREFUSED, "handle_connect", false, "Connection refused"},

@@ -65,24 +65,31 @@ TEST(PartialJson, BreaksAtTextAfterTheFirstValue) {
     struct Case {
         std::string text;
         std::optional<std::size_t> breakAt;
+        /// Where the first value ends, which precedes the break by blanks and comments.
+        std::size_t endsAt = 0;
     };
     for (const Case& each : std::vector<Case>{
              {"[1, 2] // end\n /* note */ \r\n", std::nullopt},
-             {"[1, 2] ]", 7},
-             {"7\x8f\x01junk", 1},
-             {"\"tile\"  {}", 8},
-             {"{\"a\": 1} /* never closed", 9},
+             {"[1, 2] ]", 7, 6},
+             {"7\x8f\x01junk", 1, 1},
+             {"\"tile\"  {}", 8, 6},
+             {"{\"a\": 1} /* never closed", 9, 8},
          }) {
         const PartialJson document(each.text);
         EXPECT_EQ(document.complete(), !each.breakAt) << each.text;
-        if (!each.breakAt) continue;
+        if (!each.breakAt) {
+            EXPECT_EQ(document.endBeforeMore(), std::nullopt) << each.text;
+            continue;
+        }
         EXPECT_EQ(document.error(),
                   "at byte " + std::to_string(*each.breakAt) + ": text after the document")
             << each.text;
+        EXPECT_EQ(document.endBeforeMore(), each.endsAt) << each.text;
         if (document.root().isArray() || document.root().isObject()) {
             EXPECT_TRUE(document.isWhole(document.root())) << "the first value itself is whole";
         }
     }
+    EXPECT_EQ(PartialJson("[1, 2").endBeforeMore(), std::nullopt) << "a cut value has no end";
 }
 
 TEST(LeaveOutTextsNotUtf8, DropsMembersAndEmptiesArrayTextsAndTellsTheFirstPlaceOnce) {

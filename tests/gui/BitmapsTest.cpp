@@ -9,6 +9,8 @@ namespace zarvo::app::api::gui {
 namespace {
 
 using component::Bitmap;
+using component::HorizontalDividingLine;
+using component::HorizontalLayout;
 using component::NinePatchBitmap;
 using component::ThreePatchBitmap;
 using component::VerticalDividingLine;
@@ -17,6 +19,7 @@ using test::areaIs;
 using test::kBlue;
 using test::kGreen;
 using test::kRed;
+using test::onlyAreaIs;
 using test::pixelIs;
 
 const image::Color kBackground{0xF3F0EAFF};
@@ -222,6 +225,48 @@ TEST_F(Images, ADividingLineSpansItsLayout) {
     EXPECT_TRUE(areaIs(picture, {1, 10, 38, 2}, kRed, 40));
     EXPECT_TRUE(pixelIs(picture, 30, 16, kBackground));
 }
+
+/// At the display scales 1, 2 and 3.
+class DividingLineAtScale : public PanelTest, public testing::WithParamInterface<float> {
+protected:
+    DividingLineAtScale() : PanelTest(GetParam()) {}
+
+    /// Pixels on the screen for pixels of a component.
+    [[nodiscard]] static int at(int value) {
+        return static_cast<int>(static_cast<float>(value) * GetParam());
+    }
+};
+
+TEST_P(DividingLineAtScale, LinesAreTheirColourUpToTheirEdgesAndNothingBeyond) {
+    addPanel([](TestPanel& panel) {
+        const auto block = [&panel](unsigned int width, unsigned int height) {
+            auto bitmap =
+                std::make_shared<Bitmap>(&panel, component::GuiComponentBase::GenerateAutoId());
+            bitmap->setImage(filled(width, height, kBlue));
+            return bitmap;
+        };
+        auto row = std::make_shared<HorizontalLayout>(&panel, "row");
+        auto down = std::make_shared<HorizontalDividingLine>(&panel, "down");
+        down->setLineColor(kGreen);
+        row->addChild(block(10, 30));
+        row->addChild(down);
+        row->addChild(block(10, 20));
+        auto column = std::make_shared<VerticalLayout>(&panel, "column");
+        auto across = std::make_shared<VerticalDividingLine>(&panel, "across");
+        across->setLineColor(kRed);
+        column->addChild(block(40, 10));
+        column->addChild(across);
+        column->addChild(block(20, 10));
+        column->addChild(row);
+        panel.addRootComponent(column);
+    });
+    const auto picture = draw();
+    // Two pixels of the line's bitmap thick at the panel's scale, and as long as its layout.
+    EXPECT_TRUE(onlyAreaIs(picture, {0, at(10), at(40), at(2)}, kRed));
+    EXPECT_TRUE(onlyAreaIs(picture, {at(10), at(22), at(2), at(30)}, kGreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayScales, DividingLineAtScale, testing::Values(1.0F, 2.0F, 3.0F));
 
 }  // namespace
 }  // namespace zarvo::app::api::gui

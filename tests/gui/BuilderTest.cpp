@@ -48,6 +48,32 @@ TEST(BuilderJson, ReadsAlignmentAndColours) {
     EXPECT_EQ(text.format.size, 20U);
 }
 
+TEST(BuilderJson, ATextBoxReadsEachOfItsTextsInOrderWithItsFormat) {
+    builder::TextBoxData box;
+    box.fromJson(parse(R"({"texts": [
+        {"text": "Opening hours", "size": 18, "color": "#FF0000FF"},
+        {"text": "9 to 5", "font": "mono", "size": 12, "stroke": 2, "strokeColor": "#0000FFFF"},
+        {}]})"));
+    ASSERT_EQ(box.texts.size(), 3U);
+    EXPECT_EQ(box.texts[0].text, "Opening hours");
+    EXPECT_EQ(box.texts[0].format.size, 18U);
+    EXPECT_EQ(box.texts[0].format.color, kRed);
+    EXPECT_EQ(box.texts[0].format.stroke, 0U);
+    EXPECT_EQ(box.texts[1].text, "9 to 5");
+    EXPECT_EQ(box.texts[1].format.fontName, "mono");
+    EXPECT_EQ(box.texts[1].format.size, 12U);
+    EXPECT_EQ(box.texts[1].format.stroke, 2U);
+    EXPECT_EQ(box.texts[1].format.strokeColor, kBlue);
+    EXPECT_EQ(box.texts[2].text, "");
+
+    // A document read again replaces the texts, and one without a list leaves none.
+    box.fromJson(parse(R"({"texts": [{"text": "Closed"}]})"));
+    ASSERT_EQ(box.texts.size(), 1U);
+    EXPECT_EQ(box.texts[0].text, "Closed");
+    box.fromJson(parse(R"({"texts": "Closed"})"));
+    EXPECT_TRUE(box.texts.empty());
+}
+
 TEST(BuilderJson, MalformedDocumentsGiveTheNullRecord) {
     for (const char* text : {R"([1, 2])", R"({"type": "nothing"})", R"("image")", R"({})"}) {
         EXPECT_EQ(builder::MakeGuiComponentDatasFromJson(parse(text)), builder::GetNullData())
@@ -115,6 +141,15 @@ TEST_F(Building, ATextBoxRecordPlacesEachFormatAfterTheCharactersBeforeIt) {
     const auto& segments = std::dynamic_pointer_cast<component::TextBox>(box)->getSegments();
     ASSERT_EQ(segments.size(), 1U);
     EXPECT_THAT(segments[0], testing::ElementsAre(L"\xD55C\xAE00", L"ab"));
+
+    // Line breaks take no position, so each format starts its own text on its own line.
+    data.texts = {{"ab\r\n", {.size = 20}}, {"cd\n", {.size = 30}}, {"e", {.size = 40}}};
+    addPanel([&](TestPanel& panel) {
+        box = data.build(&panel, nullptr);
+        panel.addRootComponent(box);
+    });
+    EXPECT_EQ(std::dynamic_pointer_cast<component::TextBox>(box)->getSegments(),
+              (std::vector<std::vector<std::wstring>>{{L"ab"}, {L"cd"}, {L"e"}}));
 }
 
 TEST_F(Building, AButtonWithoutAPressedImageUsesItsOwn) {

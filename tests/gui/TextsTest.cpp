@@ -12,7 +12,10 @@ using geometry::font::TextFormat;
 using test::areaIs;
 using test::kBlue;
 using test::kRed;
+using test::pixelIs;
 using testing::ElementsAre;
+
+const image::Color kBackground{0xF3F0EAFF};
 
 class Texts : public PanelTest {};
 
@@ -55,6 +58,7 @@ TEST_F(Texts, ATextBoxSplitsItsLinesWhereTheFormatChanges) {
         {{0, 3, 7}, {{L"Hel", L"lo"}, {L"Wo", L"rld"}}},
         {{2}, {{L"He", L"llo"}, {L"World"}}},
         {{0, 3, 3}, {{L"Hel", L"", L"lo"}, {L"World"}}},
+        {{7, 0, 3}, {{L"Hel", L"lo"}, {L"Wo", L"rld"}}},
     };
     for (const Case& c : cases) {
         std::shared_ptr<TextBox> box;
@@ -85,6 +89,33 @@ TEST_F(Texts, AnEmptyTextBoxDrawsNothingAndTakesNoRoom) {
     EXPECT_EQ(box->getContentSize().y, 0.0F);
     EXPECT_TRUE(areaIs(draw(), {0, 0, 20, 20}, image::Color{0xF3F0EAFF}));
 }
+
+/// At the display scales 1, 2 and 3.
+class TextAtScale : public PanelTest, public testing::WithParamInterface<float> {
+protected:
+    TextAtScale() : PanelTest(GetParam()) {}
+};
+
+TEST_P(TextAtScale, ALabelsBackgroundKeepsItsColourToItsEdgesAndNothingBeyond) {
+    std::shared_ptr<TextLabel> label;
+    addPanel([&](TestPanel& panel) {
+        label = std::make_shared<TextLabel>(
+            &panel, TextFormat{.size = 20, .color = kRed, .backgroundColor = kBlue}, "label");
+        label->setText("Zarvo");
+        panel.addRootComponent(label);
+    });
+    const auto picture = draw();
+    const int w = static_cast<int>(label->getContentSize().x * GetParam());
+    const int h = static_cast<int>(label->getContentSize().y * GetParam());
+    EXPECT_TRUE(areaIs(picture, {0, 0, 1, h}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {w - 1, 0, 1, h}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {0, 0, w, 1}, kBlue));
+    EXPECT_TRUE(areaIs(picture, {0, h - 1, w, 1}, kBlue));
+    EXPECT_TRUE(pixelIs(picture, w, h / 2, kBackground));
+    EXPECT_TRUE(pixelIs(picture, w / 2, h, kBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayScales, TextAtScale, testing::Values(1.0F, 2.0F, 3.0F));
 
 }  // namespace
 }  // namespace zarvo::app::api::gui

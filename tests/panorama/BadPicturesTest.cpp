@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "sample/panorama/PanoramaImages.h"
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "tests/support/Fingers.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PictureAssertions.h"
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageEncoder.h"
@@ -119,6 +122,42 @@ TEST_F(BadPictures, BadDepthImageMakesADoubleTapDoNothing) {
         EXPECT_EQ(shownId(), shown.id);
     }
     EXPECT_TRUE(walkTo(2));
+}
+
+// A depth image of another size is read for its distances as it is, and told once; the picture is
+// the panorama's as ever.
+TEST_F(BadPictures, DepthImageOfAnotherSizeIsToldAndDrawsThePanoramaAsEver) {
+    ASSERT_TRUE(walkTo(1));
+    const Picture usual = settle();
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const auto& [width, height] : {Case{37, 5}, Case{4096, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const auto& shown = panorama(1);
+        const std::string path = "/vialook/depth/" + shown.imagePath + "_W.png";
+        const auto depth = sample::PanoramaImages::depth(shown, width, height);
+        sampleServer.server().serve(path, {.body = {depth.begin(), depth.end()}});
+        ASSERT_TRUE(walkTo(2));
+        view().getContentManager()->clearMemoryCache();
+        const LogCapture log;
+        ASSERT_TRUE(walkTo(1));
+        const std::string told = "the depth map of panorama " + shown.id + " from " +
+                                 sampleServer.server().url(path) + " is " + std::to_string(width) +
+                                 " x " + std::to_string(height) +
+                                 " pixels, where 512 x 256 belong: its distances are read as they "
+                                 "are, and the panorama is drawn as ever";
+        EXPECT_TRUE(waitUntil([&] {
+            frame(1ms);
+            return log.contains(told);
+        })) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count(told), 1);
+        EXPECT_TRUE(manager<app::api::DepthMapManager>().hasDepthmap(shown.id));
+        EXPECT_EQ(log.count("[E]"), 0) << testing::PrintToString(log.lines());
+        const Picture picture = settle();
+        EXPECT_TRUE(picturesMatch(picture, usual)) << savePicture(picture);
+    }
 }
 
 }  // namespace

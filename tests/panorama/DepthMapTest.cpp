@@ -136,7 +136,7 @@ TEST(DepthMap, EmptySamplesAreGroundBelowAndSkyAboveAndQueriesStayOnTheSamples) 
 
 class DepthTexture : public zarvo::test::GLTest {};
 
-TEST_F(DepthTexture, IsMadeOnlyFromAFullSizedImageAndLeavesTheHeaderOut) {
+TEST_F(DepthTexture, IsMadeOnlyFromAFullSizedImageAndIsAPowerOfTwoHigh) {
     struct Case {
         std::uint32_t width;
         std::uint32_t height;
@@ -153,7 +153,7 @@ TEST_F(DepthTexture, IsMadeOnlyFromAFullSizedImageAndLeavesTheHeaderOut) {
         ASSERT_EQ(texture != nullptr, made) << width << " x " << height;
         if (texture) {
             EXPECT_EQ(texture->getWidth(), 512U);
-            EXPECT_EQ(texture->getHeight(), 255U);
+            EXPECT_EQ(texture->getHeight(), 256U);
         }
     }
 }

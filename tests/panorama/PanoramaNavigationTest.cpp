@@ -396,6 +396,37 @@ TEST_F(PanoramaNavigation, ProgrammedMovesTurnWhereTheCameraStandsAndAnnounceThe
     EXPECT_NEAR(heading(), afterDrag, 1e-6);
 }
 
+// The manager is done with the old move before it tells of its end, so that what the listener
+// starts is a move of its own.
+TEST_F(PanoramaNavigation, MoveStartedWhereAnotherIsToldToEndRunsAndEndsToo) {
+    showCompass();
+    auto& cameras = manager<PanoramaCameraManager>();
+    const EulerAngled east{0, std::numbers::pi / 2, -std::numbers::pi / 2};
+    const EulerAngled south{0, std::numbers::pi / 2, -std::numbers::pi};
+    int starts = 0;
+    int ends = 0;
+    const auto& moves = engine()->getViewManager(view())->getAppEventManager();
+    moves->addEventListener(app::event::EventCategory::CameraMove, 0,
+                            base::event::makeListener([&] { ++starts; }));
+    moves->addEventListener(app::event::EventCategory::CameraMove, 1,
+                            base::event::makeListener([&] {
+                                if (++ends == 1) cameras.rotateAt(south, 0, 300, false);
+                            }));
+
+    cameras.rotateAt(east, 0, 300, false);
+    runFor(1000ms);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 2);
+    EXPECT_NEAR(turn(heading(), 180), 0, 0.5);
+
+    // Nothing is left running that a move appended now would wait behind.
+    cameras.rotateAt(east, 0, 300, true);
+    runFor(1000ms);
+    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(ends, 3);
+    EXPECT_NEAR(turn(heading(), 90), 0, 0.5);
+}
+
 TEST_F(PanoramaNavigation, DoubleTapOnTheStreetWalksToTheNextPanorama) {
     auto& scene = manager<VialookSceneManager>();
     scene.requestVialook(panorama(1).id, positionOf(1), {});

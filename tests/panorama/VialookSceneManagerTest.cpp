@@ -14,6 +14,7 @@
 #include "tests/panorama/CompassPanorama.h"
 #include "tests/panorama/StreetPanoramaTest.h"
 #include "tests/support/ClientTimeOuts.h"
+#include "tests/support/LogCapture.h"
 #include "zarvo/app/config/IConfig.h"
 #include "zarvo/app/config/IViewManager.h"
 #include "zarvo/app/config/uri/RequestUri.h"
@@ -431,6 +432,41 @@ TEST_F(VialookScene, BrokenAnswersEndInOneEventEach) {
     EXPECT_TRUE(loadedTimes("/vialook/search", 1));
     EXPECT_TRUE(loadedTimes("/vialook/info/55", 1));
     EXPECT_EQ(shownId(), INVALID_PANOID);
+}
+
+// A place past what a request can name comes from a wrong server: it is told and left out, and a
+// panorama standing there is refused.
+TEST_F(VialookScene, PlacesPastWhatARequestCanNameAreToldAndLeftOut) {
+    auto& server = sampleServer.server();
+    server.serve("/vialook/info/91", {.body = R"({"street_view": {"cnt": "1", "street": {"id": "91",
+                     "wtmx": "3000000000", "wtmy": "451859", "img_path": "x"}}})",
+                                      .maxAge = 0});
+    const std::string farAway = R"({"id": "92", "wtmx": "-1e300", "wtmy": "451859"})";
+    server.serve("/vialook/search",
+                 {.body = R"({"street_view": {"cnt": "2", "streetList": [)" + farAway +
+                          R"(, {"id": ")" + panorama(2).id + R"(", "wtmx": "197976",
+                              "wtmy": "451859"}]}})",
+                  .maxAge = 0});
+    const LogCapture log;
+    events.clear();
+    scene().requestVialook("91", positionOf(0), {});
+    ASSERT_TRUE(finishMove());
+    runFor(200ms);
+    EXPECT_EQ(events, (std::vector<HeardEvent>{{0, 3, ""}}));
+    EXPECT_EQ(log.count("places panorama 91 at (3e+09, 451859), past 2^31 m, where no request "
+                        "can name it: the document is refused"),
+              1)
+        << testing::PrintToString(log.lines());
+    EXPECT_TRUE(log.contains("the panorama document " + server.url("/vialook/info/91?")));
+
+    events.clear();
+    scene().requestVialook("", positionOf(2), kLevelNorth);
+    ASSERT_TRUE(finishMove());
+    EXPECT_EQ(shownId(), panorama(2).id);
+    EXPECT_EQ(log.count("places what no request can name, past 2^31 m, and leaves it out: "
+                        "streetList[0], panorama 92 at (-1e+300, 451859)"),
+              1);
+    EXPECT_TRUE(requestsNaming("/vialook/info/92").empty());
 }
 
 /// The place whose search address, scaled as it is sent, names where panorama `index` stands.

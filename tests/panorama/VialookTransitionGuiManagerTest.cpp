@@ -116,6 +116,19 @@ TEST_F(VialookTransitions, TouchesCountOnlyOnAnArrowOfTheirOwnLayer) {
     EXPECT_TRUE(events.empty());
 }
 
+// The touch that pressed it ends unheard while the view is hidden, so the arrow does not stay
+// pressed for a finger that has gone.
+TEST_F(VialookTransitions, ArrowPressedAsTheViewIsHiddenComesBackUnpressed) {
+    show(2);
+    const auto arrow = transitions().getArrows().at(1).second;
+    touch(*arrow, TouchAction::Press, transitions().getShapeLayer()->getId());
+    ASSERT_TRUE(arrow->isPressed());
+    view().setVisible(false);
+    view().setVisible(true);
+    EXPECT_FALSE(arrow->isPressed());
+    EXPECT_EQ(transitions().getArrows().at(1).second, arrow);
+}
+
 TEST_F(VialookTransitions, ReleaseOnAnArrowWalksToItsNeighbourOnce) {
     show(2);
     const auto arrow = transitions().getArrows().at(1).second;

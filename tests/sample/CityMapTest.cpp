@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(SampleMap, EitherTiling,
 TEST_F(SampleMap, LoadsTheOtherLayersWhileOneFailsAndAsksForEachFailedTileOnce) {
     using namespace std::chrono_literals;
     const test::LogCapture log;
-    server.server().serve("/tiles/base/", {.status = 500, .body = "down"});
+    // Not there, which would not change if asked for again; a server error would be.
+    server.server().serve("/tiles/base/", {.status = 404, .body = "none"});
     map.open("map", {.level = kFirstBuildingLevel, .tilt = 30});
     map.finishLoading();
     map.runFor(2s);

@@ -30,9 +30,9 @@ std::map<std::string, std::string> makeTables() {
                        shorts({50, 0, 400, 0, /* y: */ 0, 700, 0, -700});
     const auto blockWords = static_cast<long long>(block.size() / 2);
     return {
-        // One many-to-one subtable for Unicode, with two ranges.
+        // One many-to-one subtable for Unicode, with three ranges.
         {"cmap", shorts({0, 1, 3, 10}) + longs({12}) + shorts({13, 0}) +
-                     longs({40, 0, 2, '!', '~', 1, 0x1F600, 0x1F600, 2})},
+                     longs({52, 0, 3, '!', '~', 1, 0x0301, 0x0301, 1, 0x1F600, 0x1F600, 2})},
         {"glyf", block + block},
         {"head", longs({0x10000, 0, 0, 0x5F0F3CF5}) + shorts({0, 1000}) + longs({0, 0, 0, 0}) +
                      shorts({50, 0, 450, 700, 0, 8, 2, 0, 0})},

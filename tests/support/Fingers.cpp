@@ -75,6 +75,11 @@ void Fingers::up(int id) {
     _positions.erase(id);
 }
 
+void Fingers::up(int id, const Vector2f& position) {
+    _positions[id] = position;
+    up(id);
+}
+
 void Fingers::cancel(int id) {
     _send(TouchEventPhase::Cancelled, id);
     _positions.erase(id);

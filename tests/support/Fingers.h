@@ -54,6 +54,8 @@ public:
     void move(int id, const Vector2f& position);
     void move(const Positions& positions);
     void up(int id);
+    /// Lifts the finger at `position`, with no move to it first.
+    void up(int id, const Vector2f& position);
     void cancel(int id);
     void upAll();
 

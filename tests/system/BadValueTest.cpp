@@ -58,7 +58,9 @@ TEST_F(BadValues, MarginsThatAreNotFiniteOrLeaveNoViewAreRefusedAndTheCameraStil
     const std::vector<Case> kCases{
         {{.left = kInf}, "its left margin, inf points, is not finite"},
         {{.top = kNaN}, "its top margin, nan points, is not finite"},
-        {{.bottom = -1e9}, "its bottom margin, -1e+09 points, reaches further out than the view's"},
+        {{.bottom = -1e9}, "its bottom margin, -1e+09 points, is negative and would reach past"},
+        {{.top = -200, .left = -300},
+         "its top margin, -200 points, is negative and would reach past"},
         {{.left = 200, .right = 100}, "the margins leave -44 x 256 points of the view's 256 x 256"},
     };
     const MapPoint target{127.01, 37.51};
@@ -306,6 +308,122 @@ TEST_F(BadValues, AMapViewsDescriptionIsTheDescriptionOfAMapView) {
     EXPECT_FALSE(view.enabledInitially);
     EXPECT_EQ(MapviewInfo::viewInfoType, ViewInfoType::map);
     controller().setMapConfigs({info, ViewInfo{.viewName = "third"}});
+}
+
+// Values that the map used to take without a word, each now refused with one line that names the
+// call and the value.
+TEST_F(BadValues, ValuesThatCannotBeMetAreRefusedWithOneLine) {
+    const auto labels = map().getLabelManager();
+    labels->addPoiStyle(
+        {.styleID = "red", .styles = {{.iconStyle = {.symbol = solid(kSide, kRed)}}}});
+    const auto poi = labels->addLabelLayer({.layerID = "places"})
+                         ->addPoi({.itemID = "cafe", .styleID = "red"}, kPlace);
+    const auto routes = map().getRouteManager();
+    PerLevelRouteStyle look{.width = 8, .color = UIColor::fromRGB(0x0000FF)};
+    routes->addRouteStyleSet({.styleSetID = "three", .styles = {{{look}}, {{look}}, {{look}}}});
+    const auto trips = routes->addRouteLayer("trips", 1);
+    const std::vector<MapPoint> line{kPlace, {127.001, 37.5}};
+    settle();
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* line;
+    };
+    const std::vector<Case> kCases{
+        {"frame rate", [&] { container()->setPreferredFPS(-1); },
+         "setPreferredFPS refused: its frame rate, -1, is negative; it stays 60"},
+        {"NaN radius",
+         [&] { EXPECT_FALSE(labels->addLodLabelLayer({.layerID = "far", .radius = NAN})); },
+         "addLodLabelLayer refused for layer far: its radius, nan, is not a finite number of "
+         "pixels of at least 0; nothing is added"},
+        {"negative radius",
+         [&] { EXPECT_FALSE(labels->addLodLabelLayer({.layerID = "near", .radius = -100})); },
+         "addLodLabelLayer refused for layer near: its radius, -100, is not a finite number"},
+        {"empty path", [&] { poi->moveOnPath({}, 100); },
+         "moveOnPath refused for POI cafe in layer places: its path has no point; the POI stays "
+         "where it is"},
+        {"empty path, turning", [&] { poi->moveAndRotateOnPath({}, 0, 100); },
+         "moveAndRotateOnPath refused for POI cafe in layer places: its path has no point"},
+        {"route width",
+         [&] {
+             routes->addRouteStyleSet({.styleSetID = "thin", .styles = {{{{.width = 0}}}}});
+             EXPECT_FALSE(trips->addRoute({.styleID = "thin", .segments = {{.points = line}}}));
+         },
+         "addRouteStyleSet refused for style set thin: its style 0's look 0's width is 0, and a "
+         "route needs 1 pixel; nothing is added"},
+    };
+    for (const Case& misuse : kCases) {
+        SCOPED_TRACE(misuse.name);
+        const LogCapture log;
+        misuse.call();
+        settle();
+        EXPECT_EQ(log.count(misuse.line), 1);
+        EXPECT_NEAR(poi->position().wgsCoord().longitude, kPlace.wgsCoord().longitude, 1e-9);
+    }
+}
+
+// A segment whose style index lies past its style set draws with the set's first style, and the
+// host is told.
+TEST_F(BadValues, AStyleIndexPastTheStyleSetIsToldAndDrawsWithTheFirstStyle) {
+    const auto routes = map().getRouteManager();
+    const auto look = [](std::uint32_t rgb) {
+        return RouteStyle{{{.width = 16, .color = UIColor::fromRGB(rgb)}}};
+    };
+    routes->addRouteStyleSet(
+        {.styleSetID = "three", .styles = {look(0xFF0000), look(0x00FF00), look(0x0000FF)}});
+    const auto trips = routes->addRouteLayer("trips", 1);
+    const std::vector<MapPoint> line{{126.999, 37.5}, {127.001, 37.5}};
+    const LogCapture log;
+    const auto route = trips->addRoute(
+        {.routeID = "r", .styleID = "three", .segments = {{.points = line, .styleIndex = 99}}});
+    ASSERT_TRUE(route);
+    EXPECT_TRUE(red());
+    route->changeStyleAndData("three", {{.points = line, .styleIndex = 3}});
+    EXPECT_TRUE(red());
+    route->changeStyleAndData("three", {{.points = line, .styleIndex = 2}});
+    EXPECT_FALSE(red());
+    EXPECT_EQ(log.count("addRoute for route r in layer trips: segment 0's styleIndex, 99, lies "
+                        "past the 3 styles of style set \"three\", so it draws with the first"),
+              1);
+    EXPECT_EQ(log.count("changeStyleAndData for route r in layer trips: segment 0's styleIndex, "
+                        "3, lies past the 3 styles"),
+              1);
+    EXPECT_EQ(log.count("[W]"), 2);
+}
+
+// A POI of a style that has not been added is added, with one line: it draws nothing until it is
+// given a style that has.
+TEST_F(BadValues, APoiOfAStyleNotAddedIsToldAndDrawsOnceItGetsOne) {
+    const auto labels = map().getLabelManager();
+    const auto layer = labels->addLabelLayer({.layerID = "places"});
+    const LogCapture log;
+    const auto poi = layer->addPoi({.itemID = "cafe", .styleID = "red"}, kPlace);
+    layer->addPois({.styleID = "red"}, {kPlace, kPlace});
+    poi->show();
+    EXPECT_FALSE(red());
+    EXPECT_EQ(log.count("addPoi in layer places for cafe: style \"red\" has not been added; the "
+                        "POI is added and draws nothing until changeStyle gives it a style that "
+                        "has been added"),
+              1);
+    EXPECT_EQ(log.count("addPois in layer places: style \"red\" has not been added; 2 POIs are "
+                        "added and draw nothing"),
+              1);
+    labels->addPoiStyle(
+        {.styleID = "red", .styles = {{.iconStyle = {.symbol = solid(kSide, kRed)}}}});
+    poi->changeStyle("red");
+    EXPECT_TRUE(red());
+}
+
+using AppKey = HostTest;
+
+TEST_F(AppKey, AStartWithoutAnAppKeyIsToldOnce) {
+    Bundle::mainBundle().setValue(kAppKey, "");
+    const LogCapture log;
+    map();
+    settle();
+    EXPECT_EQ(log.count("initEngine: the main bundle has no ZARVO_APP_KEY, so the map server is "
+                        "asked for the map without an app key"),
+              1);
 }
 
 }  // namespace

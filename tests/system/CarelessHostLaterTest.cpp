@@ -520,6 +520,14 @@ TEST_F(CarelessLaterHost, TextThatIsNotUtf8IsRefusedNamingTheItemAndWhereItStops
                  return places->addPoi({.texts = {{"\x80"}}}, {127, 37.5}, callback);
              });
          }},
+        {"addPoi refused in layer places for slash: its text 0 stops being UTF-8 at byte 2",
+         [&] {
+             // An overlong "/", which a check on the short form would let through.
+             return refused([&](auto callback) {
+                 return places->addPoi({.itemID = "slash", .texts = {{"..\xC0\xAF"}}}, {127, 37.5},
+                                       callback);
+             });
+         }},
         {"addWaveText refused in layer places for wave: its text stops being UTF-8 at byte 3",
          [&] {
              return refused([&](auto callback) {

@@ -19,6 +19,7 @@
 #include "tests/support/RecordingHostDelegate.h"
 #include "tests/support/StandardOutputCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestAssets.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/base/cache/DiskCache.h"
@@ -225,6 +226,43 @@ TEST_F(LifeCycle, AddingTellsCreatedDuplicateAndFailedApart) {
     EXPECT_TRUE(log.contains("ZARVO_SERVICE_ADDRESS"));
 }
 
+/// A host whose own bundle is the library's with a layer description "wrong" added, which holds
+/// a text where true or false belongs.
+class HostBundle {
+protected:
+    HostBundle() {
+        const std::string assets = "ZarvoMapOpenApiBundle.bundle/assets/";
+        const std::string mirrored = mirrorBundle(_bundle);
+        std::filesystem::create_directories(_host.path(assets));
+        for (const auto& entry : std::filesystem::directory_iterator(mirrored)) {
+            std::filesystem::rename(entry.path(), _host.path(assets) / entry.path().filename());
+        }
+        _host.write(assets + "svc/config/layers/wrong",
+                    R"([{"type": "xgm", "policy": {"type": "visible_node", "check_frustum": 1,
+                         "keep_max_level": "yes"}}])");
+        Bundle::mainBundle().setResourcePath(_host.path());
+    }
+
+private:
+    TempFolder _bundle;
+    TempFolder _host;
+};
+
+class LifeCycleOfHostBundle : protected HostBundle, public LifeCycle {};
+
+TEST_F(LifeCycleOfHostBundle, LayerDescriptionItCannotReadFailsTheViewInOneLineAndFreesItsName) {
+    start();
+    serveConfig("wrong", configDocument(R"({"id": "roads", "type": "wrong"})"));
+    const LogCapture log;
+    EXPECT_EQ(add("streets", "wrong"), AddViewResult::failed);
+    EXPECT_EQ(log.count("svc/config/layers/wrong holds \"yes\" at [0].policy.keep_max_level, "
+                        "where true or false belongs"),
+              1);
+    EXPECT_EQ(log.count("[E]"), 1);
+    EXPECT_EQ(controller().getView("streets"), nullptr);
+    EXPECT_EQ(add("streets"), AddViewResult::created);
+}
+
 /// What reaches the host's log handler while it lives.
 class HostLog {
 public:
@@ -255,6 +293,14 @@ TEST_F(LifeCycle, AFailedViewNamesItsCauseInOneLineOfTheHostsLog) {
     EXPECT_THAT(errorsOfAdding("garbled"),
                 ElementsAre(AllOf(HasSubstr("/zarvomap/garbled is not a JSON document"),
                                   HasSubstr("names a configuration server"))));
+    // A whole configuration followed by more is no configuration either: the server sent
+    // something other than what it meant to.
+    const std::string whole = configDocument(R"({"id": "nothing", "type": "nothing"})");
+    serveConfig("trailing", whole + "\n{\"maps\": {}}");
+    EXPECT_THAT(errorsOfAdding("trailing"),
+                ElementsAre(AllOf(HasSubstr("/zarvomap/trailing is not a JSON document"),
+                                  HasSubstr("the document ends at byte " +
+                                            std::to_string(whole.size()) + " and more follows"))));
     EXPECT_THAT(
         errorsOfAdding("absent"),
         ElementsAre(AllOf(HasSubstr("/zarvomap/absent: the server answered with status 404"),
@@ -575,6 +621,34 @@ INSTANTIATE_TEST_SUITE_P(BothBackEnds, LifeCycleThreads,
                          [](const testing::TestParamInfo<RenderMode>& info) {
                              return info.param == RenderMode::metal ? "Metal" : "OpenGL";
                          });
+
+// Each view opens the disk cache, and each of its reads finds it closed; saying so once is enough.
+TEST_F(LastingStates, CacheFolderThatCannotBeUsedIsToldOnceWithItsCause) {
+    const TempFolder folders;
+    const auto aFile = folders.path("file");
+    std::ofstream(aFile) << "not a folder";
+    TestHost host({appInfo().serviceBaseUrl, appInfo().fontBaseUrl},
+                  {.renderMode = RenderMode::openGL});
+    const LogCapture log;
+    FileManager::defaultManager().setCachesDirectory(aFile + "/caches");
+    host.map();
+    EXPECT_EQ(host.controller().addView(MapviewInfo{.viewName = "second"}, kHalf),
+              AddViewResult::created);
+    for (int count = 0; count < 30; ++count)
+        host.frame();
+
+    EXPECT_EQ(log.count("the cache folder " + aFile +
+                        "/caches/vectormap cannot be used: Not a directory. Maps are still drawn"),
+              1);
+    int partsLines = 0;
+    for (const char* line : {"Error excluding vectormap from backup 20", "cannot create directory",
+                             "Failed to open disk cache db", "Diskcache db initialize failed",
+                             "DiskCache not initiallized"}) {
+        EXPECT_LE(log.count(line), 1) << line;
+        partsLines += log.count(line);
+    }
+    EXPECT_EQ(log.count("[E]"), 1 + partsLines) << testing::PrintToString(log.lines());
+}
 
 struct HostFault : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -20,6 +20,7 @@ namespace zarvo::test {
 namespace {
 
 TEST_F(HostPanorama, RequestShowsThePanoramaTurnedAsAskedAndTellsTheHost) {
+    const LogCapture log;
     const auto& middle = panorama(2);
     vialook().requestVialook(placeOf(middle), {}, {}, VialookLookAt(std::numbers::pi / 2, 0.1));
     ASSERT_TRUE(hear(2));
@@ -43,6 +44,8 @@ TEST_F(HostPanorama, RequestShowsThePanoramaTurnedAsAskedAndTellsTheHost) {
     EXPECT_NEAR(road.getRed(), road.getBlue(), 20);
     const auto facade = picture.at(160, 8);
     EXPECT_GT(facade.getRed(), 150);
+    // The library's own pictures, the arrows' and the depth maps', fit the textures' rule.
+    EXPECT_EQ(log.count("texture(image) size"), 0);
 }
 
 TEST_F(HostPanorama, ConfigurationIsAskedForUnderTheLibrarysNameWhateverTheHostIsCalled) {

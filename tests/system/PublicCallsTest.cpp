@@ -28,6 +28,7 @@ const std::optional<UIImage> kDot = UIImage::fromRGBA(1, 1, kBlackPixel);
 class PublicCalls : public HostTest {
 public:
     using ConfigServer::appInfo;
+    using TestHost::container;
     using TestHost::controller;
     using TestHost::map;
 
@@ -288,7 +289,7 @@ const std::vector<Row>& rows() {
          "setMargins refused on view map: its right margin, nan points, is not finite"},
         {"ZarvoMap::setMargins", "a margin of -1e9",
          [](PublicCalls& t) { t.map().setMargins({.bottom = -1e9}); },
-         "setMargins refused on view map: its bottom margin, -1e+09 points, reaches further out"},
+         "setMargins refused on view map: its bottom margin, -1e+09 points, is negative"},
         {"ZarvoMap::setMargins", "a removed view",
          [](PublicCalls& t) {
              const auto held = t.removedMap();
@@ -1220,6 +1221,203 @@ const std::vector<Row>& rows() {
          [](PublicCalls& t) { t.controller().removeView("nosuch"); },
          "removeView refused: no view of this controller has the name \"nosuch\"; nothing is "
          "removed"},
+        // The edge of each narrower type that the engine keeps a value in, and values that the
+        // engine cannot meet.
+        {"Poi::setOrientation", "an angle past the largest float",
+         [](PublicCalls& t) { t.poi->setOrientation(3.5e38); },
+         "setOrientation refused for POI cafe of layer places: its orientation, 3.5e+38 rad, lies "
+         "beyond the largest the engine keeps, 3.40282e+38 rad; it keeps its orientation"},
+        {"Shape::setOrientation", "an angle past the largest float",
+         [](PublicCalls& t) { t.zone->setOrientation(-3.5e38); },
+         "setOrientation refused for shape zone: its orientation, -3.5e+38 rad, lies beyond the "
+         "largest the engine keeps"},
+        {"SpriteGui::setOrientation", "an angle past the largest float",
+         [](PublicCalls& t) { t.sprite->setOrientation(3.5e38); },
+         "setOrientation refused for sprite mark: its orientation, 3.5e+38 rad, lies beyond the "
+         "largest the engine keeps"},
+        {"Poi::moveAt", "a duration past 31 bits",
+         [](PublicCalls& t) {
+             t.poi->moveAt(kNear, std::uint64_t{1} << 31U);
+             // A move of 24 days would keep the map drawing.
+             t.labels->removeLabelLayer("places");
+         },
+         "moveAt for POI cafe of layer places: its duration in milliseconds, 2147483648, lies "
+         "above the most it takes, 2147483647, and stands for it"},
+        {"InfoWindow::moveAt", "a duration past 31 bits",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->infoWindowLayer()->addInfoWindow(t.window);
+             t.window->moveAt(kNear, std::uint64_t{1} << 31U);
+             t.map().getGuiManager()->infoWindowLayer()->removeInfoWindow(t.window);
+         },
+         "moveAt for info window note: its duration in milliseconds, 2147483648, lies above the "
+         "most it takes, 2147483647, and stands for it"},
+        {"ZarvoMap::animateCamera", "a duration past 32 bits",
+         [](PublicCalls& t) {
+             t.map().animateCamera(CameraUpdate::makeWithTarget(kNear, t.map()),
+                                   {.durationMs = std::uint64_t{1} << 32U});
+             t.map().moveCamera(CameraUpdate::makeWithTarget(kPlace, t.map()));
+         },
+         "animateCamera on view map: its duration in milliseconds, 4294967296, lies above the most "
+         "it takes, 4294967295, and stands for it"},
+        {"ZarvoMap::setScaleBarFadeInOutOption", "a fade past 31 bits",
+         [](PublicCalls& t) { t.map().setScaleBarFadeInOutOption({.fadeInTime = 1U << 31U}); },
+         "setScaleBarFadeInOutOption on view map: its fade-in time in milliseconds, 2147483648, "
+         "lies above the most it takes, 2147483647, and stands for it"},
+        {"ZVViewContainer::setPreferredFPS", "a negative rate",
+         [](PublicCalls& t) { t.container()->setPreferredFPS(-1); },
+         "setPreferredFPS refused: its frame rate, -1, is negative; it stays 60"},
+        {"BasicLabelLayer::setZOrder", "an order past 31 bits",
+         [](PublicCalls& t) { t.layer->setZOrder(std::int64_t{1} << 31U); },
+         "setZOrder for layer places: its zOrder, 2147483648, lies above the most it takes, "
+         "2147483647, and stands for it"},
+        {"Route::setZOrder", "an order below 31 bits",
+         [](PublicCalls& t) { t.route->setZOrder(-(std::int64_t{1} << 31U) - 1); },
+         "its zOrder, -2147483649, lies below the least it takes, -2147483648, and stands for it"},
+        {"GuiBase::setZOrder", "an order past 31 bits",
+         [](PublicCalls& t) { t.sprite->setZOrder(std::int64_t{1} << 31U); },
+         "setZOrder for sprite mark: its zOrder, 2147483648, lies above the most it takes, "
+         "2147483647, and stands for it"},
+        {"GuiAnimatedImage::setPlayCount", "a count past 31 bits, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto frames = GuiAnimatedImage::create("frames");
+             frames->addImages({*kDot, *kDot});
+             frames->setPlayCount(std::uint64_t{1} << 31U);
+             const auto sprite = SpriteGui::create("loop");
+             sprite->addChild(frames);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(sprite);
+             t.map().getGuiManager()->spriteGuiLayer()->removeSpriteGui("loop");
+         },
+         "its component frames's play count, 2147483648, lies above the most it takes, "
+         "2147483647, and stands for it"},
+        {"GuiAnimatedImage::setDuration", "a duration past 32 bits, then addSpriteGui",
+         [](PublicCalls& t) {
+             const auto frames = GuiAnimatedImage::create("frames");
+             frames->addImages({*kDot, *kDot});
+             frames->setDuration(std::uint64_t{1} << 32U);
+             const auto sprite = SpriteGui::create("loop");
+             sprite->addChild(frames);
+             t.map().getGuiManager()->spriteGuiLayer()->addSpriteGui(sprite);
+             t.map().getGuiManager()->spriteGuiLayer()->removeSpriteGui("loop");
+         },
+         "its component frames's duration, 4294967296, lies above the most it takes, 4294967295, "
+         "and stands for it"},
+        {"BasicPoi::addBadge", "an order past 31 bits",
+         [](PublicCalls& t) {
+             t.poi->addBadge({.badgeID = "b", .image = kDot, .zOrder = std::int64_t{1} << 31U});
+         },
+         "addBadge for POI cafe of layer places: badge b's zOrder, 2147483648, lies above the most "
+         "it takes, 2147483647, and stands for it"},
+        {"LabelManager::addPoiStyle", "a level past 31 bits",
+         [](PublicCalls& t) {
+             t.labels->addPoiStyle(
+                 {.styleID = "high", .styles = {{.level = std::int64_t{1} << 31U}}});
+         },
+         "addPoiStyle for style high: its look 0's level, 2147483648, lies above the most it "
+         "takes, 2147483647, and stands for it"},
+        {"LabelManager::addWaveTextStyle", "a level below 31 bits",
+         [](PublicCalls& t) {
+             t.labels->addWaveTextStyle(
+                 {.styleID = "low", .styles = {{.level = -(std::int64_t{1} << 31U) - 1}}});
+         },
+         "addWaveTextStyle for style low: its look 0's level, -2147483649, lies below the least it "
+         "takes, -2147483648, and stands for it"},
+        {"ShapeManager::addShapeLayer", "an order below 31 bits",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->addShapeLayer("deep", -(std::int64_t{1} << 31U) - 1);
+         },
+         "addShapeLayer for layer deep: its zOrder, -2147483649, lies below the least it takes, "
+         "-2147483648, and stands for it"},
+        {"RouteManager::addRouteLayer", "an order past 31 bits",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->addRouteLayer("high", std::int64_t{1} << 31U);
+         },
+         "addRouteLayer for layer high: its zOrder, 2147483648, lies above the most it takes, "
+         "2147483647, and stands for it"},
+        {"RouteLayer::addRoute", "a style index past 32 bits",
+         [](PublicCalls& t) {
+             t.routes->addRoute(
+                 {.routeID = "wide",
+                  .styleID = "trip",
+                  .segments = {{.points = {kPlace, kNear}, .styleIndex = (1ULL << 32U) + 1}}});
+         },
+         "addRoute for route wide in layer trips: segment 0's styleIndex, 4294967297, lies past "
+         "the "
+         "1 style of style set \"trip\", so it draws with the first"},
+        {"RouteManager::addRouteStyleSet", "a width of 0",
+         [](PublicCalls& t) {
+             t.map().getRouteManager()->addRouteStyleSet(
+                 {.styleSetID = "bare", .styles = {{{{.width = 0}}}}});
+         },
+         "addRouteStyleSet refused for style set bare: its style 0's look 0's width is 0, and a "
+         "route needs 1 pixel; nothing is added"},
+        {"LabelManager::addLodLabelLayer", "a negative radius",
+         [](PublicCalls& t) { t.labels->addLodLabelLayer({.layerID = "thin", .radius = -100}); },
+         "addLodLabelLayer refused for layer thin: its radius, -100, is not a finite number of "
+         "pixels of at least 0; nothing is added"},
+        {"Poi::moveOnPath", "no point", [](PublicCalls& t) { t.poi->moveOnPath({}, 100); },
+         "moveOnPath refused for POI cafe in layer places: its path has no point; the POI stays "
+         "where it is"},
+        {"ZarvoMap::setMargins", "a margin of -200",
+         [](PublicCalls& t) { t.map().setMargins({.top = -200, .left = 10}); },
+         "setMargins refused on view map: its top margin, -200 points, is negative and would "
+         "reach past the view's edge; the margins stay as they were"},
+        {"LabelManager::addPoiAnimator", "a duration past 31 bits",
+         [](PublicCalls& t) {
+             t.labels->addPoiAnimator("drop", {.interpolation = {.duration = 1U << 31U}});
+         },
+         "addPoiAnimator for animator drop: its duration in milliseconds, 2147483648, lies above "
+         "the most it takes, 2147483647, and stands for it"},
+        {"GuiManager::addInfoWindowAnimator", "a duration past 31 bits",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->addInfoWindowAnimator(
+                 "fall", {.interpolation = {.duration = 1U << 31U}});
+         },
+         "addInfoWindowAnimator for animator fall: its duration in milliseconds, 2147483648, lies "
+         "above the most it takes, 2147483647, and stands for it"},
+        {"ShapeOwner::addShapeAnimator", "a duration past 31 bits",
+         [](PublicCalls& t) {
+             t.map().getShapeManager()->addShapeAnimator(
+                 "ring", {.interpolation = {.duration = 1U << 31U}});
+         },
+         "addShapeAnimator for animator ring: its duration in milliseconds, 2147483648, lies above "
+         "the most it takes, 2147483647, and stands for it"},
+        {"LabelLayer::addWaveText", "a rank past 63 bits",
+         [](PublicCalls& t) {
+             t.labels->addWaveTextStyle({.styleID = "calm", .styles = {{}}});
+             t.layer->addWaveText({.itemID = "river",
+                                   .styleID = "calm",
+                                   .rank = std::uint64_t{1} << 63U,
+                                   .text = "Han",
+                                   .points = {kPlace, kNear}});
+         },
+         "addWaveText in layer places for river: its rank, 9223372036854775808, lies above the "
+         "most it takes, 9223372036854775807, and stands for it"},
+        {"LabelManager::addPoiStyle", "a font size past 31 bits",
+         [](PublicCalls& t) {
+             PoiTextStyle text;
+             text.textLineStyles = {{}, {.textStyle = {.fontSize = std::uint64_t{1} << 31U}}};
+             t.labels->addPoiStyle({.styleID = "loud", .styles = {{.textStyle = text}}});
+         },
+         "addPoiStyle for style loud: its look 0's text line 1's font size, 2147483648, lies above "
+         "the most it takes, 2147483647, and stands for it"},
+        {"Poi::moveAndRotateOnPath", "a NaN corner radius",
+         [](PublicCalls& t) { t.poi->moveAndRotateOnPath({kNear}, 0, 100, NAN); },
+         "moveAndRotateOnPath refused for POI cafe in layer places: its corner radius, nan, is not "
+         "finite; the POI stays where it is"},
+        {"LabelManager::addPoiAnimator", "a NaN pixel height",
+         [](PublicCalls& t) { t.labels->addPoiAnimator("fall", {.pixelHeight = NAN}); },
+         "addPoiAnimator refused for animator fall: its pixel height, nan, is not finite; nothing "
+         "is added"},
+        {"GuiManager::addInfoWindowAnimator", "an infinite pixel height",
+         [](PublicCalls& t) {
+             t.map().getGuiManager()->addInfoWindowAnimator("drop", {.pixelHeight = INFINITY});
+         },
+         "addInfoWindowAnimator refused for animator drop: its pixel height, inf, is not finite; "
+         "nothing is added"},
+        {"LabelLayer::addPoi", "a style that was never added",
+         [](PublicCalls& t) { t.layer->addPoi({.itemID = "bar", .styleID = "nosuch"}, kNear); },
+         "addPoi in layer places for bar: style \"nosuch\" has not been added; the POI is added "
+         "and draws nothing until changeStyle gives it a style that has been added"},
     };
     return kRows;
 }

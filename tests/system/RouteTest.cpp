@@ -99,6 +99,32 @@ TEST_F(HostRoute, TwoSegmentsDrawInTheirStylesWithCasingsAtAnyLevel) {
     }
 }
 
+TEST_F(HostRoute, AShortRouteOfTwoStylesIsDrawnAtEveryLevel) {
+    // A thin red stretch of 20 pixels, then a blue one of as much that is 48 pixels wide: together
+    // they are shorter than the blue line is wide.
+    routes().addRouteStyleSet(
+        {.styleSetID = "thin and wide",
+         .styles = {RouteStyle{{{.width = 4, .color = UIColor::fromRGB(0xFF0000)}}},
+                    RouteStyle{{{.width = 48, .color = UIColor::fromRGB(0x0000FF)}}}}});
+    const MapPoint middle = at(256, 256);
+    addBuilt({.routeID = "short",
+              .styleID = "thin and wide",
+              .segments = {{{at(236, 256), middle}, 0}, {{middle, at(276, 256)}, 1}}});
+    for (const int level : {15, 14, 16, 15}) {
+        map().moveCamera(CameraUpdate::makeWithZoomLevel(level, map()));
+        settle();
+        const auto place = pixelOf(middle);
+        int coloured = 0;
+        for (int y = place.y - 30; y <= place.y + 30; ++y) {
+            for (int x = place.x - 60; x <= place.x + 60; ++x) {
+                const auto pixel = picture().at(x, y);
+                coloured += pixel == kRed || pixel == kBlue ? 1 : 0;
+            }
+        }
+        EXPECT_GT(coloured, 400) << "level " << level;
+    }
+}
+
 TEST_F(HostRoute, AnOrderPastThirtyTwoBitsKeepsItsSideAndIsToldOnce) {
     // Red in layer L (zOrder 1) and blue over the same row; which one shows is which one is above.
     struct Case {
@@ -242,6 +268,9 @@ TEST_F(HostRoute, APatternWithoutAnImageIsNamedWithItsStyleSetBeforeTheEnginesLi
     EXPECT_THAT(log.lines(),
                 ElementsAre(testing::HasSubstr("addRouteStyleSet for style set dotted: its pattern "
                                                "1 has no image, so an empty placeholder stands in"),
+                            testing::HasSubstr("segment 1's styleIndex, 1, lies past the 1 style "
+                                               "of style set \"dotted\", so it draws with the "
+                                               "first"),
                             testing::HasSubstr("Image is nil")));
 }
 

@@ -140,6 +140,41 @@ TEST_F(HostWidgets, SpriteButtonLandsAtItsCornerAndItsTapsReachTheHostWhileShown
     EXPECT_THAT(taps, ElementsAre("plus", "plus"));
 }
 
+TEST_F(HostWidgets, WidgetsWhoseTreesWereToldToHoldThemselvesAreBuiltAsTheyStayed) {
+    const LogCapture log;
+    const auto sprite = SpriteGui::create("loop");
+    const auto list = GuiLayout::create("list");
+    const auto card = GuiImage::create("card");
+    card->setImage(solid(kSide, kRed));
+    card->setImageSize({kSide, kSide});
+    list->addChild(list);
+    list->addChild(card);
+    card->setChild(list);
+    sprite->addChild(list);
+    sprite->addChild(sprite->main());
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+
+    const auto window = InfoWindow::create("loop");
+    const auto body = GuiImage::create("body");
+    body->setImage(solid(kSide, kBlue));
+    body->setImageSize({kSide, kSide});
+    body->setImageStretch({4, 4, 4, 4});
+    const auto inside = GuiLayout::create("inside");
+    body->setChild(inside);
+    inside->addChild(body);
+    window->setBody(body);
+    window->setPosition(map().getPosition({60, 60}));
+    guis->infoWindowLayer()->addInfoWindow(window);
+
+    const auto red = drawn(kRed);
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->width * red->height, kSide * kSide);
+    EXPECT_TRUE(drawn(kBlue));
+    EXPECT_EQ(log.count("the tree stays as it was"), 4);
+    EXPECT_EQ(sprite->getChild("nothing"), nullptr);
+    EXPECT_EQ(window->getChild("nothing"), nullptr);
+}
+
 TEST_F(HostWidgets, InfoWindowStandsOnItsPointAndFollowsTheCamera) {
     const auto window = InfoWindow::create("shop");
     const auto body = GuiImage::create("body");
@@ -620,6 +655,45 @@ TEST_F(HostWidgets, AHeldButtonShowsItsPressedImageAndTakesItsTapFromThePoiBenea
     settle();
     tap(middle);
     EXPECT_THAT(heard, ElementsAre("poi cafe"));
+}
+
+TEST_F(HostWidgets, AButtonLiftedElsewhereWithoutAMoveIsCancelledAndDrawnUnpressed) {
+    const auto sprite = SpriteGui::create("over");
+    const auto button = GuiButton::create("press");
+    button->setImage(solid(kSide, kRed));
+    button->setPressedImage(solid(kSide, kBlue));
+    button->setImageSize({kSide, kSide});
+    button->setPressedImageSize({kSide, kSide});
+    sprite->addChild(button);
+    guis->spriteGuiLayer()->addSpriteGui(sprite);
+    ASSERT_TRUE(drawn(kRed));
+
+    std::vector<std::string> heard;
+    const auto owner = std::make_shared<int>();
+    sprite->addTapEventHandler(owner, [&](const GuiInteractionEventParam& param) {
+        heard.push_back("button " + param.guiComponentName.value_or("?"));
+    });
+    map().addTerrainTappedEventHandler(
+        owner, [&](const TerrainInteractionEventParam&) { heard.emplace_back("ground"); });
+
+    // Pressed on the button and lifted in a corner, with no move between.
+    const CGPoint middle = pointOf(kPlace);
+    input().touchesBegan({{7, middle}});
+    runFor(std::chrono::milliseconds(100));
+    ASSERT_TRUE(picture().boundsOf(kBlue));
+    input().touchesEnded({{7, {10, 10}}});
+    runFor(std::chrono::milliseconds(5000));
+    const auto red = drawn(kRed);
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->width * red->height, kSide * kSide);
+    EXPECT_FALSE(picture().boundsOf(kBlue)) << (picture().writePng("/tmp/w13_held.png"), "");
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    // The next tap on it is a tap as before.
+    tap(middle);
+    settle();
+    EXPECT_THAT(heard, ElementsAre("button press"));
+    EXPECT_FALSE(picture().boundsOf(kBlue));
 }
 
 /// A host at a screen scale of 2 or 3.

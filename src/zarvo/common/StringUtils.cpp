@@ -82,8 +82,12 @@ char32_t takeCodePoint(std::string_view& text) {
         if ((continuation & 0xC0) != 0x80) throwNotUtf8();
         codePoint = codePoint << 6 | (continuation & 0x3F);
     }
+    // A code point written in more bytes than it needs (C0 AF for "/") is not UTF-8: it would pass
+    // a check on the short form and come out as that form.
+    constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, kSupplementaryPlanes};
+    const bool isOverlong = codePoint < kLeastOfLength[length];
     const bool isSurrogate = codePoint >= kHighSurrogate && codePoint < kSurrogatesEnd;
-    if (isSurrogate || codePoint >= kCodePointsEnd) throwNotUtf8();
+    if (isOverlong || isSurrogate || codePoint >= kCodePointsEnd) throwNotUtf8();
     text.remove_prefix(length);
     return codePoint;
 }

@@ -1,6 +1,8 @@
 #include "zarvo/content/AsyncContentManager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +12,8 @@
 #include "zarvo/base/cache/DiskCache.h"
 #include "zarvo/base/command/Command.h"
 #include "zarvo/base/invoke/InvokableWorker.h"
+#include "zarvo/base/io/net/HttpRequest.h"
+#include "zarvo/base/toolkit/SteadyClock.h"
 #include "zarvo/common/Log.h"
 #include "zarvo/content/AsyncDownloaderManager.h"
 #include "zarvo/content/ContentManagerInfo.h"
@@ -32,6 +36,12 @@ using reader::ITypeReader;
 constexpr std::uint32_t kDefaultExcutionTime = 6;
 constexpr std::chrono::milliseconds kBlockingLoadPause{16};
 constexpr std::size_t kSpentBodiesPerHandOver = 64;
+/// The pause before a failed load is asked for again doubles from the first to the last.
+constexpr std::chrono::milliseconds kFirstRetryPause{1000};
+constexpr std::chrono::milliseconds kLastRetryPause{60'000};
+/// The system's error numbers lie below this; the TLS library's codes, which say that a server
+/// cannot be trusted, lie above.
+constexpr int kLastSystemError = 4096;
 
 /// Where a blocking load collects what a completion brings, which may come after it gave up.
 template <class T>
@@ -70,6 +80,16 @@ void ReportRefusal(const LoadingOption& request, const ITypeReader& reader,
                                            std::to_string(bodyLength) + " bytes");
 }
 
+/// A download that failed for a cause that may pass: no connection, a reset, no answer in time, a
+/// stalled body or a server error. A body past its limit, a malformed answer, a refused
+/// certificate or a status such as 404 would only fail again.
+bool MayPass(const DownloaderInfo& info) {
+    if (info.fromDiskCache || info.code == DownloaderInfo::kSuccess) return false;
+    if (info.code == 0) return info.reason.starts_with("status 5");
+    return info.code > 0 && info.code < kLastSystemError && info.code != EMSGSIZE &&
+           info.code != EPROTO;
+}
+
 void CountArrival(const ContentType& type, const ByteArray& bytes, const DownloaderInfo& info) {
     ContentManagerInfo& statistics = ContentManagerInfo::GetInstance();
     if (info.fromDiskCache) {
@@ -86,6 +106,10 @@ struct AsyncContentManager::Load {
     std::shared_ptr<LoadingOption> request;
     LoadCallback callback;
     std::shared_ptr<ICommand> token{};
+    /// The download of a load asked for again, which runs under its own command.
+    std::shared_ptr<ICommand> retry{};
+    unsigned failures = 0;
+    base::toolkit::SteadyClock::time_point retryAt{};
     Bytes bytes{};                          ///< While it waits to be read.
     std::size_t bodyLength = 0;             ///< Of the bytes, from when they are read.
     std::shared_ptr<ITypeReader> reader{};  ///< From when it is read.
@@ -135,6 +159,8 @@ void AsyncContentManager::release() {
         reader->release();
     }
     _pending.clear();
+    _awaitingRetry.clear();
+    _retrying.clear();
     _diskCache->flush();
     _diskCache->release();
     _memoryCache.reset();
@@ -151,6 +177,13 @@ std::shared_ptr<ICommand> AsyncContentManager::load(const LoadingOption& option,
         ContentManagerInfo::GetInstance().addMemoryCachingHitCount(option.contentType);
         load->token = std::make_shared<base::command::ImmediatelyCommand>();
         _doneQueue.push_back(load);
+    } else if (option.uri.getText().empty()) {
+        // An empty address asks no server; whoever made it has told why. Its reader makes what
+        // it makes of nothing, as some make content of their own.
+        load->token = std::make_shared<base::command::ImmediatelyCommand>();
+        load->request->downloaderInfo = std::make_shared<DownloaderInfo>();
+        load->bytes = std::make_shared<ByteArray>();
+        _readingQueue.push_back(load);
     } else {
         ContentManagerInfo::GetInstance().addTryDownloadCount(option.contentType);
         load->token = _downloaderManager->download(
@@ -238,6 +271,7 @@ void AsyncContentManager::excute() {
 }
 
 void AsyncContentManager::_runFrameSteps() {
+    _retryDueLoads();
     _downloaderManager->excute();
 
     base::toolkit::Timer frameTimer;
@@ -266,6 +300,9 @@ void AsyncContentManager::reset() {
     for (const auto& load : _pending) {
         load->token->cancel();
     }
+    for (const auto& load : _awaitingRetry) {
+        load->token->cancel();
+    }
     if (_initialized) _downloaderManager->reset();
 }
 
@@ -291,13 +328,69 @@ std::shared_ptr<ITypeReader> AsyncContentManager::getTypeReader(const ContentTyp
 
 void AsyncContentManager::_onArrival(const std::shared_ptr<Load>& load, const Bytes& bytes,
                                      const DownloaderInfo& info) {
+    if (load->failures > 0) std::erase(_retrying, load);
     if (load->token->isCancelled()) return _drop(load);
 
     CountArrival(load->request->contentType, *bytes, info);
     ReportFailure(*load->request, info);
+    if (load->request->retriesPassingFailures && MayPass(info)) return _awaitRetry(load);
+    if (info.code == DownloaderInfo::kSuccess && !info.fromDiskCache) {
+        _onServerAnswered(load->request->uri);
+    }
+    if (load->failures > 0 && (info.code == DownloaderInfo::kSuccess || info.fromDiskCache)) {
+        FailedLoadLog::ReportReturn(load->request->uri);
+    }
     load->request->downloaderInfo = std::make_shared<DownloaderInfo>(info);
     load->bytes = bytes;
     _readingQueue.push_back(load);
+}
+
+void AsyncContentManager::_awaitRetry(const std::shared_ptr<Load>& load) {
+    _downloaderManager->confirmDiskCache(load->request, false);
+    _pending.erase(load);
+    constexpr unsigned kLastDoubling = 6;
+    const std::chrono::milliseconds pause = std::min<std::chrono::milliseconds>(
+        kFirstRetryPause * (1 << std::min(load->failures, kLastDoubling)), kLastRetryPause);
+    ++load->failures;
+    load->retryAt = base::toolkit::SteadyClock::now() + pause;
+    _awaitingRetry.push_back(load);
+}
+
+void AsyncContentManager::_onServerAnswered(const base::io::Uri& address) {
+    if (_awaitingRetry.empty()) return;
+    const std::string server = base::io::net::ServerKey(address);
+    const auto now = base::toolkit::SteadyClock::now();
+    for (const auto& load : _awaitingRetry) {
+        if (base::io::net::ServerKey(load->request->uri) == server) {
+            load->retryAt = std::min(load->retryAt, now);
+        }
+    }
+}
+
+void AsyncContentManager::_retryDueLoads() {
+    // A load on its way again runs under a command of its own, which its owner does not see.
+    for (const auto& load : _retrying) {
+        if (load->token->isCancelled()) load->retry->cancel();
+    }
+    if (_awaitingRetry.empty()) return;
+
+    const auto now = base::toolkit::SteadyClock::now();
+    std::vector<std::shared_ptr<Load>> due;
+    std::erase_if(_awaitingRetry, [&](const std::shared_ptr<Load>& load) {
+        if (load->token->isCancelled()) {
+            ContentManagerInfo::GetInstance().addCancelCount();
+            return true;
+        }
+        if (load->retryAt > now) return false;
+        due.push_back(load);
+        return true;
+    });
+    for (const auto& load : due) {
+        load->retry = _downloaderManager->download(
+            load->request, std::bind_front(&AsyncContentManager::_onArrival, this, load));
+        _pending.insert(load);
+        _retrying.push_back(load);
+    }
 }
 
 void AsyncContentManager::_read(const std::shared_ptr<Load>& load) {

@@ -71,6 +71,11 @@ private:
 
     void _onArrival(const std::shared_ptr<Load>& load, const Bytes& bytes,
                     const base::io::net::DownloaderInfo& info);
+    /// Sets aside a load whose download failed for a cause that may pass, until it is due again.
+    void _awaitRetry(const std::shared_ptr<Load>& load);
+    /// The server of `address` answered, so the loads from it that wait are due at once.
+    void _onServerAnswered(const base::io::Uri& address);
+    void _retryDueLoads();
     void _read(const std::shared_ptr<Load>& load);
     void _onRead(const std::shared_ptr<Load>& load, const Object& result);
     void _runFrameSteps();
@@ -98,6 +103,9 @@ private:
     std::map<ContentType, std::shared_ptr<reader::ITypeReader>> _readers;
 
     std::unordered_set<std::shared_ptr<Load>> _pending;
+    /// Loads that wait to be asked for again, and those asked for again that are on their way.
+    std::vector<std::shared_ptr<Load>> _awaitingRetry;
+    std::vector<std::shared_ptr<Load>> _retrying;
     std::deque<std::shared_ptr<Load>> _readingQueue;
     std::deque<std::shared_ptr<Load>> _doneQueue;
     /// Delivered bodies that nothing else holds. A network thread allocated them, and freeing

@@ -1,5 +1,6 @@
 #include "zarvo/content/FailedLoadLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
@@ -47,6 +48,20 @@ void FailedLoadLog::Report(const base::io::Uri& address, std::string_view cause)
     common::log2Error(common::kCoreTag, "cannot load %s: %s", shown.c_str(), text.c_str());
 }
 
+void FailedLoadLog::ReportReturn(const base::io::Uri& address) {
+    std::string shown = address.getTextForLog();
+    {
+        auto& [mutex, addresses, partAddresses, count, inOrder] = reported();
+        const std::scoped_lock lock(mutex);
+        if (addresses.erase(shown) == 0) return;
+        if (count > 0) --count;
+        if (const auto found = std::ranges::find(inOrder, shown); found != inOrder.end()) {
+            inOrder.erase(found);
+        }
+    }
+    common::log2Info(common::kCoreTag, "loaded %s again", shown.c_str());
+}
+
 void FailedLoadLog::ReportPartial(const base::io::Uri& address, std::string_view cause,
                                   std::string_view kept) {
     std::string shown = address.getTextForLog();
@@ -75,8 +90,9 @@ std::string FailedLoadLog::DescribeDownloadFailure(const base::io::net::Download
     if (info.code == ECANCELED) {
         return "no whole answer within " + std::to_string(timeout) + " ms (" + info.message + ")";
     }
-    // The client's words for a body that stalled say how far it came.
-    if (info.code == ETIMEDOUT && !info.reason.empty()) {
+    // The client's words for a body that stalled say how far it came, and for one past the
+    // limit, the limit and how much there was.
+    if ((info.code == ETIMEDOUT || info.code == EMSGSIZE) && !info.reason.empty()) {
         return info.reason + " (" + info.message + ")";
     }
     if (info.code == 0 && !info.reason.empty()) {

@@ -25,6 +25,10 @@ public:
     /// is shown whole up to its "app_info", which would give away the application's credential.
     static void Report(const base::io::Uri& address, std::string_view cause);
 
+    /// For an address reported by `Report` whose content came after all: logs "loaded <address>
+    /// again" and counts it no longer as failed, so that a later failure is told again.
+    static void ReportReturn(const base::io::Uri& address);
+
     /// For a document that is damaged but gave something, which is no failed load: logs the
     /// warning "loaded only part of <address>: <cause>; kept <kept>" once for each address, and
     /// counts nothing. A document that gave nothing is a failure, for `Report`.

@@ -15,7 +15,8 @@ std::shared_ptr<base::command::ICommand> IContentManager::loadTile(
                  .tileKey = request.tileKey,
                  .queueName = request.queueName,
                  .diskCacheType = request.diskCacheType,
-                 .useMemoryCache = request.useMemoryCache},
+                 .useMemoryCache = request.useMemoryCache,
+                 .retriesPassingFailures = request.retriesPassingFailures},
                 std::move(completion));
 }
 

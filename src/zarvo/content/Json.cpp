@@ -141,9 +141,10 @@ PartialJson::PartialJson(std::string_view text) {
                          /*collectComments=*/false)) {
             // The parser stops after the first value: whatever follows it belongs to no document
             // of this kind, such as bytes that only began like one.
-            const auto extra =
-                findTextAfter(text, static_cast<std::size_t>(_root.getOffsetLimit()));
+            const auto end = static_cast<std::size_t>(_root.getOffsetLimit());
+            const auto extra = findTextAfter(text, end);
             if (!extra) return;
+            _endBeforeMore = end;
             _breakOffset = static_cast<std::ptrdiff_t>(*extra);
             _error = "at byte " + std::to_string(*_breakOffset) + ": text after the document";
         } else {

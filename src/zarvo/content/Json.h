@@ -48,6 +48,8 @@ public:
     [[nodiscard]] bool complete() const { return !_breakOffset; }
     /// Where and why the parser stopped; empty for a whole document.
     [[nodiscard]] const std::string& error() const { return _error; }
+    /// Where the first value ended, when it was whole and more than blanks and comments followed.
+    [[nodiscard]] std::optional<std::size_t> endBeforeMore() const { return _endBeforeMore; }
     /// Whether the parser read this value of the tree to its end before the break.
     [[nodiscard]] bool isWhole(const Json::Value& value) const;
     /// Removes from an array or object the members that the break cut short (at most one).
@@ -58,6 +60,7 @@ private:
 
     Json::Value _root;
     std::optional<std::ptrdiff_t> _breakOffset;
+    std::optional<std::size_t> _endBeforeMore;
     /// Offsets of the opening brackets whose closing bracket lies before the break.
     std::unordered_set<std::ptrdiff_t> _closed;
     std::string _error;

@@ -36,6 +36,12 @@ struct LoadingOption {
     /// Whether the caller writes a line of its own for a failed download, which then gets no
     /// second one from the content manager.
     bool logsItsOwnFailure = false;
+    /// Whether a download that fails for a cause that may pass (no connection, a reset, no answer
+    /// in time, a stalled body, a server error) is asked for again, with a growing pause and at
+    /// once when the same server answers another request, until it arrives or is cancelled. A
+    /// load that waits to be asked for again is not pending. The map's tiles do; content that is
+    /// not there or that its reader refuses is delivered as the reader's empty result either way.
+    bool retriesPassingFailures = false;
 };
 
 }  // namespace zarvo::content

@@ -340,7 +340,7 @@ void ScaleBar::setAutoDisappear(bool autoDisappear) {
 void ScaleBar::_resetState() {
     if (_alpha != 1.0F) {
         _state = State::FadingIn;
-        _fadeIn.setElapsedTime(static_cast<std::int32_t>(_alpha * _option.fadeInTime));
+        _fadeIn.setElapsedTime(static_cast<std::int32_t>(double{_alpha} * _option.fadeInTime));
         _fadeIn.start();
     } else {
         _state = State::Visible;
@@ -360,7 +360,8 @@ void ScaleBar::_updateTiltState() {
         _resetState();
     } else if (_state != State::Hidden) {
         _state = State::FadingOut;
-        _fadeOut.setElapsedTime(static_cast<std::int32_t>((1.0F - _alpha) * _option.fadeOutTime));
+        _fadeOut.setElapsedTime(
+            static_cast<std::int32_t>(double{1.0F - _alpha} * _option.fadeOutTime));
         _fadeOut.start();
     }
 }

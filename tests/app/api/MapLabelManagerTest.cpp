@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/app/api/CameraTest.h"
+#include "tests/app/api/FailingAllocation.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pixels.h"
@@ -137,6 +138,23 @@ TEST_F(HostLabels, GroupNamedLikeALayerOfTheMapKeepsItsLabels) {
     labels().removeGroup("group");
     EXPECT_EQ(settle().count(kRed), 0);
     EXPECT_TRUE(labelSystem.getPolicy("group"));
+}
+
+TEST_F(HostLabels, ReleaseAfterAnInitialisationThatFailedReleasesWhatWasMade) {
+    // Each allocation of the initialisation in turn fails, until one initialisation goes through.
+    bool initialised = false;
+    for (long allocations = 0; !initialised; ++allocations) {
+        ASSERT_LT(allocations, 100'000);
+        const auto manager = std::make_shared<MapLabelManager>(engine().get(), &view());
+        test::FailAllocationAfter(allocations);
+        try {
+            manager->initialize();
+            initialised = true;
+        } catch (const std::bad_alloc&) {
+        }
+        test::FailAllocationAfter(-1);
+        manager->release();
+    }
 }
 
 TEST_F(HostLabels, LabelThatCouldNotBeBuiltTakesAnotherText) {

@@ -41,6 +41,16 @@ TEST_F(TouchInteraction, ButtonIsCancelledByLeavingItOrByTheSystem) {
     fingers.down(0, kCenter);
     fingers.cancel(0);
     EXPECT_THAT(told(), ElementsAre("button 13", "button 15"));
+
+    // Lifted off it with no move between, or after moving back onto it and off again.
+    fingers.down(0, kCenter);
+    fingers.up(0, kCorner);
+    EXPECT_THAT(told(), ElementsAre("button 13", "button 15"));
+    fingers.down(0, kCenter);
+    fingers.move(0, kCorner);
+    fingers.move(0, kCenter);
+    fingers.up(0, kCorner);
+    EXPECT_THAT(told(), ElementsAre("button 13", "button 15", "button 15"));
 }
 
 TEST_F(TouchInteraction, ButtonIgnoresASecondFinger) {

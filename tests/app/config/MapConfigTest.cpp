@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/app/StyledMapTest.h"
+#include "tests/support/LogCapture.h"
 #include "zarvo/app/api/dev/MapTileGridManager.h"
 #include "zarvo/base/LibName.h"
 #include "zarvo/base/toolkit/BlowFish.h"
@@ -173,6 +174,39 @@ TEST_F(MapConfig, MakesLayersOnlyFromDescriptionsThatItUnderstands) {
     EXPECT_EQ(option.priority, 2U);
     EXPECT_EQ(option.diskCacheType, base::cache::DiskCacheType::Normal);
     EXPECT_FALSE(option.useMemoryCache);
+}
+
+// The bundle's layer descriptions pass the same checks as the configuration that names them.
+TEST_F(MapConfig, LayerDescriptionWithAValueOfTheWrongKindFailsTheConfigurationNamingIt) {
+    struct Case {
+        std::string name;
+        std::string description;
+        std::string told;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"kept", R"([{"type": "xgm", "content": {"reader": "xgm_to_shape"},
+                   "policy": {"type": "visible_node", "keep_max_level": "yes"}}])",
+              R"(svc/config/layers/kept holds "yes" at [0].policy.keep_max_level, where true or )"
+              R"(false belongs)"},
+             {"frustum", R"({"roads": {"type": "xgm", "check_frustum": "yes"}})",
+              R"(svc/config/layers/frustum holds "yes" at roads.check_frustum, where true or )"
+              R"(false belongs)"},
+             {"priority", R"([{"type": "xgm", "content": {"priority": [1]}}])",
+              R"(svc/config/layers/priority holds [1] at [0].content.priority, where a text )"
+              R"(belongs)"},
+             {"text", R"(["xgm"])",
+              R"(svc/config/layers/text holds "xgm" at [0], where an object belongs)"},
+         }) {
+        SCOPED_TRACE(each.told);
+        writeAsset("svc/config/layers/" + each.name, each.description);
+        serveConfig(each.name, configDocument(R"({"id": "a", "type": ")" + each.name + R"("})"));
+        const test::LogCapture log;
+        failedCount = 0;
+        addMapView(each.name, surface().bounds(), {.viewInfoName = each.name});
+        ASSERT_TRUE(runUntil([&] { return failedCount > 0; }));
+        EXPECT_EQ(log.count(each.told), 1);
+        EXPECT_EQ(log.count("unusable view configuration"), 1);
+    }
 }
 
 TEST_F(MapConfig, MakesTheLayersOfADescriptionObjectInTheDocumentsOrder) {

@@ -352,6 +352,48 @@ TEST_F(DiskCaching, UnusableDirectoryOnlyMisses) {
     }
 }
 
+// Short of space, the cache makes room for what it writes and no more; a disk so full that nothing
+// can be written costs it nothing.
+TEST_F(DiskCaching, ShortOfSpaceGivesBackRoomForWhatIsWrittenAndAFullDiskKeepsEverything) {
+    std::atomic<std::uintmax_t> available = 1'000'000'000;
+    cache.reset();
+    cache = std::make_unique<DiskCache>(
+        folder.path(), "", DiskCacheSpec::Small,
+        [&](const std::string&) { return std::optional<std::uintmax_t>(available); });
+    constexpr int kEntries = 44;
+    const std::string body(100, 'o');
+    for (int i = 0; i < kEntries; ++i) {
+        Store(*cache, "/" + std::to_string(i), body, {.atime = i});
+    }
+    cache->flush();
+    ASSERT_EQ(rows(), kEntries);
+
+    available = 0;
+    const std::string temp = folder.path(kFiles + "temp");
+    fs::rename(temp, temp + ".away");
+    folder.write(kFiles + "temp", "a file where the folder was, so that every write fails");
+    for (int i = 0; i < 10; ++i) {
+        Store(*cache, "/unwritten" + std::to_string(i), body, {.atime = 100 + i});
+    }
+    cache->flush();
+    EXPECT_EQ(rows(), kEntries);
+    EXPECT_EQ(log.count("File write failed"), 10);
+    EXPECT_EQ(BodyOf(*cache, "/0"), body);
+
+    available = 5'000'000;
+    fs::remove(temp);
+    fs::rename(temp + ".away", temp);
+    Store(*cache, "/new", std::string(250, 'n'), {.atime = 200});
+    cache->flush();
+    // 250 bytes take the room of the three oldest bodies of 100.
+    EXPECT_EQ(rows(), kEntries - 3 + 1);
+    for (const char* gone : {"/0", "/1", "/2"}) {
+        EXPECT_EQ(BodyOf(*cache, gone), kMiss) << gone;
+    }
+    EXPECT_EQ(BodyOf(*cache, "/3"), body);
+    EXPECT_EQ(BodyOf(*cache, "/new"), std::string(250, 'n'));
+}
+
 /// Rewrites part of a file in place.
 void Overwrite(const std::string& path, std::uintmax_t offset, std::string_view bytes) {
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);

@@ -1,7 +1,9 @@
 #include "tests/content/reader/ReaderTest.h"
+#include "tests/support/ImageFiles.h"
 #include "tests/support/LogCapture.h"
 #include "zarvo/app/config/builder/StyleResult.h"
 #include "zarvo/app/config/builder/StyleResultMakers.h"
+#include "zarvo/base/toolkit/Base64.h"
 #include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/style/ILabelStyleManager.h"
@@ -181,6 +183,45 @@ TEST_F(StyleReader, AFileWithAValueThatCannotBeReadIsAFailedLoadOnlyWhenItKeptNo
             << file;
         if (!kept.empty()) {
             EXPECT_TRUE(log.contains("; kept " + kept)) << file;
+        }
+    }
+}
+
+// Labels whose icon the file does not hold are drawn without it, and the server hears why.
+TEST_F(StyleReader, IconsThatTheIconSetDoesNotHoldAreToldOnceByName) {
+    const auto atlasFile = quarteredImageFile();
+    const std::string atlas(
+        base::toolkit::Base64::Encode(std::string(atlasFile.begin(), atlasFile.end()))->text());
+    const auto iconSet = [&](const std::string& image, const std::string& selector) {
+        return R"("icon_set": {"image": ")" + image + R"(", "selector": {)" + selector + "}}, ";
+    };
+    const std::string cafe = R"("cafe": {"x": 0, "y": 0, "width": 8, "height": 8})";
+    const std::string bank = R"("bank": {"x": 16, "y": 0, "width": 8, "height": 8})";
+    const std::string styles = R"("style_set": [{"category_id": "poi", "type": "label",
+        "styles": {"1": {"size": 10, "icon_image": "cafe"}, "2": {"size": 10, "icon_image": "bank"},
+                   "3": {"size": 10, "text": [{"size": 9}], "icon_image": "cafe"}}}])";
+    const struct {
+        std::string file;
+        std::string told;  ///< Empty when nothing is missing.
+    } cases[] = {
+        {"{" + styles + "}", "names 2 icons that its icon set does not hold (bank, cafe)"},
+        {"{" + iconSet("", cafe + ", " + bank) + styles + "}",
+         "names 2 icons that its icon set does not hold (bank, cafe)"},
+        {"{" + iconSet(atlas, cafe) + styles + "}",
+         "names 1 icons that its icon set does not hold (bank): their labels are drawn without "
+         "them"},
+        {"{" + iconSet(atlas, cafe + ", " + bank) + styles + "}", ""},
+    };
+    int index = 0;
+    for (const auto& [file, told] : cases) {
+        address = "https://styles.example/icons" + std::to_string(index++) + ".json";
+        const LogCapture log;
+        ASSERT_TRUE(read<StyleResult>(reader, bytesOf(file))) << file;
+        if (told.empty()) {
+            EXPECT_FALSE(log.contains("icon set")) << testing::PrintToString(log.lines());
+        } else {
+            EXPECT_EQ(log.count("[W][XfwCore] the style file " + address.getText() + " " + told), 1)
+                << testing::PrintToString(log.lines());
         }
     }
 }

@@ -93,6 +93,36 @@ TEST_F(XgmReaders, CoverATileWithoutDataWithTheEmptyColourWhichNoCacheKeeps) {
     EXPECT_EQ(log.count("import of"), 1);
 }
 
+// Geometry far past its tile comes from a wrong server; drawn, it would cover the tiles around.
+TEST_F(XgmReaders, TileWhoseGeometryReachesFarPastItsExtentIsToldAndLeftEmpty) {
+    const auto reader = tileReader();
+    drawWith("vector");
+    const auto square = [](float half) {
+        return sample::XgmPolygon{
+            .style = 1, .rings = {{{-half, -half}, {half, -half}, {half, half}, {-half, half}}}};
+    };
+    // A thousand times past the tile's extent, and near the largest float.
+    for (const float far : {32000.0F, 3.0e38F}) {
+        SCOPED_TRACE(far);
+        log.clear();
+        const auto bytes =
+            sample::XgmEncoder(sample::XgmKind::Vector, sample::CoordinateWidth::Float32)
+                .addPolygons("park", {square(16), square(far)})
+                .finish();
+        const auto tile = read<IShape>(reader, bytes);
+        show(tile);
+        EXPECT_TRUE(onlyAreaIs(draw(), kTileArea, kYellow)) << savePicture(draw());
+        EXPECT_EQ(log.count("reaches past 16 times the tile's half extent"), 1)
+            << testing::PrintToString(log.lines());
+    }
+    // Lines and areas that go on a little into the neighbouring tiles stay.
+    const auto bytes = sample::XgmEncoder(sample::XgmKind::Vector, sample::CoordinateWidth::Float32)
+                           .addPolygons("park", {square(96)})
+                           .finish();
+    show(read<IShape>(reader, bytes));
+    EXPECT_TRUE(areaIs(draw(), kTileArea, kGreen));
+}
+
 TEST_F(XgmReaders, KeepOneSubLayerForEmptyTilesUntilReleased) {
     drawWith("vector");
     const auto objects = surface().countObjects();

@@ -205,8 +205,9 @@ TEST_F(SlowServer, ScreenshotWaitsForEveryTileAndPastItsLimitNamesWhatWasMissing
         missing = demo::settle(host, 3s);
         early = pictureOf(host);
     });
+    // The loads in flight are named in no particular order.
     EXPECT_THAT(missing, testing::MatchesRegex("after 3 s [0-9]+ loads? (was|were) still in "
-                                               "flight: /tiles/.*"));
+                                               "flight: .*/tiles/.*"));
 
     Picture settled;
     play(options, [&](demo::Host& host) {

@@ -271,13 +271,18 @@ TEST(PerLevelStyle, HasOneRecordPerLevelWhateverTheEntriesSay) {
     EXPECT_EQ(far->getData(0).size, 0.0f);
     EXPECT_EQ(far->getData(20).size, 0.0f);
 
-    const auto negative =
-        StyleBuilder::BuildPerLevelStyle({{-5, {.size = 3.0f}}, {2, {.size = 2.0f}}}, 20);
+    // Levels count from the first entry's own, below 0 too: the second entry starts at its level.
+    const auto negative = StyleBuilder::BuildPerLevelStyle(
+        {{-5, {.size = 3.0f}}, {-1, {.size = 4.0f}}, {2, {.size = 2.0f}}}, 20);
     EXPECT_EQ(negative->getSize().x, 21.0f);
-    EXPECT_EQ(negative->getData(0).size, 3.0f);
-    EXPECT_EQ(negative->getData(6).size, 3.0f);
-    EXPECT_EQ(negative->getData(7).size, 2.0f);
+    EXPECT_EQ(negative->getData(0).size, 4.0f);
+    EXPECT_EQ(negative->getData(1).size, 4.0f);
+    EXPECT_EQ(negative->getData(2).size, 2.0f);
     EXPECT_EQ(negative->getData(20).size, 2.0f);
+    const auto below =
+        StyleBuilder::BuildPerLevelStyle({{-5, {.size = 3.0f}}, {-1, {.size = 4.0f}}}, 20);
+    EXPECT_EQ(below->getData(0).size, 4.0f);
+    EXPECT_EQ(below->getData(20).size, 4.0f);
 }
 
 }  // namespace

@@ -118,6 +118,16 @@ TEST_F(Fonts, ANameStaysOneSegmentOfTheAddress) {
               kFolder + "/Block%20Sans%2F..%2Fa%3Fb%23%EA%B0%80~.otf");
 }
 
+// A body shorter than the least a font takes is an error page or a fragment: a failed download
+// like any other, told once.
+TEST_F(Fonts, ABodyTooShortToBeAFontIsOneFailedDownload) {
+    _server.serve(kFolder, {.body = std::string(500, 'x')});
+    download("Block");
+    EXPECT_EQ(_log.count("[E]"), 1);
+    EXPECT_EQ(_log.count("font download failed[" + _server.url(kFolder) + "][Block]"), 1);
+    EXPECT_FALSE(isLoaded("Block"));
+}
+
 TEST_F(Fonts, AFailedDownloadCallsBackAndIsTriedAgain) {
     download("Block");
     EXPECT_TRUE(_log.contains("font download failed[" + _server.url(kFolder) + "][Block]"));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,49 @@ TEST_F(FontRendering, PutsASingleGlyphInACellAsHighAsTheLine) {
     EXPECT_EQ(std::tuple(outlined.left, outlined.top, outlined.rows), std::tuple(1, 14, 18));
 
     EXPECT_EQ(_font.renderCharGlyph(U' ', {.size = 20})->cell.width, 9 + 10);
+}
+
+TEST_F(FontRendering, ASpaceOfAWidthThatIsNoNumberOrOutOfRangeKeepsACellOfItsInk) {
+    // A ratio of no number takes the glyphs' own width and widens the space by nothing. Ratios
+    // that no glyph can be made at give none; any other cell is as wide as its ink or wider.
+    const auto ink = _font.renderCharGlyph(U' ', {.size = 20, .aspectRatio = 0})->cell.width;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(_font.renderCharGlyph(U' ', {.size = 20, .aspectRatio = nan})->cell.width, ink);
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float ratio : {infinity, -infinity, -1.0f, 3e38f, 1e9f}) {
+        const auto glyph = _font.renderCharGlyph(U' ', {.size = 20, .aspectRatio = ratio});
+        if (glyph) {
+            EXPECT_GE(glyph->cell.width, ink) << ratio;
+        }
+    }
+}
+
+TEST_F(FontRendering, CharactersThatDrawNothingTakeNoRoomAndMarksStandOverTheOneBefore) {
+    const RenderGlyphOption option{.size = 20, .characterSpace = 3};
+    const auto plain = _font.renderTextGlyphs(L"ab", option);
+    const auto paint = [&](const TextGlyphsInfo& line) {
+        image::ImageData image({40, 24}, PixelFormat::RGBA);
+        image.fillColor(Color::Transparent());
+        _font.glyphToBitmap(image, {0, 0}, line, {.characterSpace = 3, .color = Color(kRed)});
+        return std::vector(image.getBuffer(), image.getBuffer() + image.getLength());
+    };
+    // Direction marks, a soft hyphen, a byte order mark and a variation selector.
+    for (const std::wstring text :
+         {L"a\u200Eb", L"\u200Fab\u200F", L"a\u00ADb", L"\uFEFFab", L"a\uFE0Fb"}) {
+        const auto line = _font.renderTextGlyphs(text, option);
+        EXPECT_EQ(line.rect, plain.rect);
+        EXPECT_EQ(line.glyphs.size(), 2u);
+    }
+    EXPECT_TRUE(_font.renderTextGlyphs(L"\u200E", option).glyphs.empty());
+    EXPECT_FALSE(_font.renderCharGlyph(U'\u200F', option));
+
+    // The accent is a block of the font's, as wide as the letter: it covers it exactly.
+    const auto marked = _font.renderTextGlyphs(L"a\u0301b", option);
+    EXPECT_EQ(marked.rect, plain.rect);
+    EXPECT_EQ(marked.glyphs.size(), 3u);
+    EXPECT_EQ(paint(marked), paint(plain));
+    EXPECT_EQ(_font.renderCharGlyph(U'a', option, U"\u0301")->cell,
+              _font.renderCharGlyph(U'a', option)->cell);
 }
 
 TEST_F(FontRendering, DrawsGlyphsWhereTheyWereLaidOut) {

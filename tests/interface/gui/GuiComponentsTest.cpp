@@ -1,7 +1,11 @@
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
 #include "zarvo/openapi/gui/GuiManager.h"
 
 namespace zarvo::openapi {
@@ -98,6 +102,103 @@ TEST(GuiWidgets, DetachedWidgetsStoreButSendNothing) {
     window->setPosition(std::nullopt);
     ASSERT_TRUE(window->position());
     EXPECT_EQ(window->position()->wgsCoord().longitude, 127);
+}
+
+/// Each way a host could make a tree hold itself: the link that closes the loop is refused with one
+/// warning naming both ends, the tree stays as it was, and looking up below it ends.
+TEST(GuiComponents, ALinkThatWouldMakeATreeHoldItselfIsRefusedAndTheTreeStays) {
+    struct Case {
+        const char* shape;
+        std::function<void()> link;
+        const char* warning;
+        std::function<void()> check;
+    };
+    const auto sprite = SpriteGui::create("s");
+    const auto mainKid = GuiText::create("kept");
+    sprite->addChild(mainKid);
+    const auto looped = GuiLayout::create("looped");
+    const auto image = GuiImage::create("image");
+    const auto list = GuiLayout::create("list");
+    const auto card = GuiImage::create("card");
+    const auto column = GuiLayout::create("column");
+    const auto frames = GuiAnimatedImage::create("frames");
+    const auto window = InfoWindow::create("w");
+    const auto body = GuiImage::create("body");
+    const auto inside = GuiLayout::create("inside");
+    const auto text = GuiText::create("text");
+    const std::vector<Case> cases{
+        {"a layout added to itself", [&] { looped->addChild(looped); },
+         "addChild refused for component looped: a component cannot hold itself; the tree stays as "
+         "it was",
+         [&] {
+             EXPECT_FALSE(looped->hasChildren());
+             sprite->addChild(looped);
+             EXPECT_EQ(sprite->getChild("nothing"), nullptr);
+         }},
+        {"a sprite's main layout added to the sprite", [&] { sprite->addChild(sprite->main()); },
+         "addChild refused for component main: a component cannot hold itself",
+         [&] {
+             EXPECT_EQ(sprite->main()->children().size(), 2U);
+             EXPECT_EQ(sprite->getChild("kept"), mainKid);
+             EXPECT_EQ(sprite->getChild("nothing"), nullptr);
+         }},
+        {"an image its own child", [&] { image->setChild(image); },
+         "setChild refused for component image: a component cannot hold itself",
+         [&] { EXPECT_EQ(image->child(), nullptr); }},
+        {"a layout and an image that hold each other",
+         [&] {
+             list->addChild(card);
+             card->setChild(list);
+         },
+         "setChild refused for component card and component list: list holds card already, so "
+         "card would hold itself; the tree stays as it was",
+         [&] {
+             EXPECT_EQ(card->child(), nullptr);
+             EXPECT_EQ(list->getChild("card"), card);
+             EXPECT_EQ(list->getChild("nothing"), nullptr);
+         }},
+        {"a layout below an animation below the layout",
+         [&] {
+             frames->setChild(column);
+             column->addChild(text);
+             column->addChild(frames);
+         },
+         "addChild refused for component column and component frames: frames holds column "
+         "already",
+         [&] {
+             EXPECT_EQ(column->children().size(), 1U);
+             EXPECT_EQ(frames->getChild("text"), text);
+         }},
+        {"an info window given a body whose child holds it",
+         [&] {
+             body->setChild(inside);
+             inside->addChild(body);
+             window->setBody(body);
+         },
+         "addChild refused for component inside and component body: body holds inside already",
+         [&] {
+             EXPECT_FALSE(inside->hasChildren());
+             EXPECT_EQ(window->getChild("inside"), inside);
+             EXPECT_EQ(window->getChild("nothing"), nullptr);
+         }},
+    };
+    for (const auto& [shape, link, warning, check] : cases) {
+        SCOPED_TRACE(shape);
+        const test::LogCapture log;
+        link();
+        EXPECT_EQ(log.count("refused"), 1);
+        EXPECT_EQ(log.count(warning), 1);
+        check();
+    }
+
+    // A component that two containers share holds nothing of itself, and is taken.
+    const auto shared = GuiText::create("shared");
+    const auto left = GuiLayout::create("left");
+    const auto right = GuiLayout::create("right");
+    left->addChild(shared);
+    right->addChild(shared);
+    left->addChild(right);
+    EXPECT_EQ(left->children().size(), 2U);
 }
 
 }  // namespace

@@ -304,7 +304,7 @@ TEST_F(PoiSending, ItemsAddressTheirOwnLayerAndKind) {
     lodPoi->changeStyle("red", false);
     poi->setRank(7);
     lodPoi->setClickable(true);
-    poi->moveOnPath({}, 100, 2, 3);
+    poi->moveOnPath({{127, 37.5}}, 100, 2, 3);
     poi->moveAndRotateOnPath({{127, 37.5}}, 0.5F, 100, 2, 3);
     poi->sharePositionWithPoi(*other);
     poi->removeSharePositionWithPoi(*other);
@@ -321,7 +321,7 @@ TEST_F(PoiSending, ItemsAddressTheirOwnLayerAndKind) {
                   "changePoiStyle(shop, many, 1, red, false, map)",
                   "setPoiRank(7, cafe, places, 0, map)",
                   "setPoiClickable(true, shop, many, 1, map)",
-                  "movePoi(cafe, places, [], 100, 2, 3, map)",
+                  "movePoi(cafe, places, [(127 37.5)], 100, 2, 3, map)",
                   "moveAndRotatePoi(cafe, places, [(127 37.5)], 0.5, 100, 2, 3, map)",
                   "addPoiPositionShare(places/cafe, places/bar, map)",
                   "removePoiPositionShare(places/cafe, bar, map)",

@@ -46,6 +46,33 @@ TEST_F(TileTree, NodesLieWhereTheirKeysSayInBothSchemes) {
     }
 }
 
+TEST_F(TileTree, ReleasedSystemsLetGoOfTheirTerrainAndChangesInBothSchemes) {
+    for (const auto& option : {test::quadtreeOption(), test::gridOption()}) {
+        useTerrain(option);
+        auto& system = tiles();
+        const auto node = *ground().getTraverser()->getLeafNodes().begin();
+        system.addCreatedNode(node);
+        system.addRemovedNode(node);
+        system.addCameraInNode(node);
+        system.addCameraOutNode(node);
+        system.release();
+
+        EXPECT_EQ(system.getTerrain(), nullptr);
+        EXPECT_TRUE(system.getCreatedNode().empty());
+        EXPECT_TRUE(system.getRemovedNode().empty());
+        EXPECT_TRUE(system.getCameraInNode().empty());
+        EXPECT_TRUE(system.getCameraOutNode().empty());
+        // Levels computed again leave the terrain's area as it is.
+        const auto area = ground().getArea();
+        const Vector3d top = area->getMax();
+        area->setMax({top.xy(), 12345.0});
+        system.calculateHeightPerLevel();
+        system.calculateViewSizePerLevel();
+        EXPECT_EQ(area->getMax().z, 12345.0);
+        area->setMax(top);
+    }
+}
+
 TEST_F(TileTree, QuadtreeCountsRowsFromTheTop) {
     EXPECT_THAT(childrenOf({0, 0, 0}), ElementsAre(TileKey{1, 0, 1}, TileKey{1, 1, 1},
                                                    TileKey{1, 0, 0}, TileKey{1, 1, 0}));

@@ -73,7 +73,7 @@ public:
     [[nodiscard]] bool rendering() const;
 
     /// In frames per second; 0 means every refresh, and 60 is the default. It counts from the next
-    /// `startRendering`.
+    /// `startRendering`. A negative rate is refused with a warning.
     void setPreferredFPS(int framesPerSecond);
 
 private:

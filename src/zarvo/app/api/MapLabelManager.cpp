@@ -54,15 +54,19 @@ void MapLabelManager::_doInitialize() {
 }
 
 void MapLabelManager::_doRelease() {
+    // An initialisation that threw halfway left the later placeholders unmade.
+    const auto releaseMade = [](const auto& object) {
+        if (object) object->release();
+    };
     clearAllAnimators();
-    _animators.placeholder->release();
+    releaseMade(_animators.placeholder);
 
     _forEachGroup(&IApiObject::release);
     _groups.byId.clear();
     _lodGroups.byId.clear();
     // Labels that were added to an unknown group may be building too.
-    _groups.placeholder->release();
-    _lodGroups.placeholder->release();
+    releaseMade(_groups.placeholder);
+    releaseMade(_lodGroups.placeholder);
 }
 
 void MapLabelManager::_doEnable() {

@@ -57,6 +57,7 @@ void TouchInteractionManager::_doRelease() {
     _picker.reset();
     _layers.clear();
     _pressed.clear();
+    _cancelledByMove.clear();
 }
 
 void TouchInteractionManager::addInteractionLayer(const std::string& name,
@@ -83,6 +84,7 @@ bool TouchInteractionManager::onTouchEvent(TouchEventPhase phase, int id,
             }
             break;
         case TouchEventPhase::Cancelled:
+            _cancelledByMove.erase(id);
             if (const Hit pressed = _takePressed(id)) _send(TouchAction::Cancel, pressed);
             break;
     }
@@ -92,6 +94,7 @@ bool TouchInteractionManager::onTouchEvent(TouchEventPhase phase, int id,
 bool TouchInteractionManager::_onPress(const TouchPoint& point, bool alone) {
     _blockSelection(false);
     _pressed.erase(point.id);
+    _cancelledByMove.erase(point.id);
 
     std::vector<std::string> candidates;
     for (const auto& [name, options] : _layers) {
@@ -120,25 +123,38 @@ bool TouchInteractionManager::_onMove(const TouchPoint& point) {
 
     if (options->draggable) {
         _send(TouchAction::Drag, pressed, positionOf(point) - pressed->getScreenPoint());
-    } else if (options->cancelOnLeave && !_pickAgain(pressed, point, TouchAction::Cancel)) {
-        _send(TouchAction::Cancel, pressed);
+    } else if (options->cancelOnLeave) {
+        const bool left = !_pickAgain(pressed, point, TouchAction::Cancel);
+        if (left) {
+            _cancelledByMove.insert(point.id);
+            _send(TouchAction::Cancel, pressed);
+        } else {
+            _cancelledByMove.erase(point.id);
+        }
     }
     return options->consumeTouch;
 }
 
 bool TouchInteractionManager::_onLift(const TouchPoint& point) {
     const Hit pressed = _takePressed(point.id);
+    const bool cancelledByMove = _cancelledByMove.erase(point.id) > 0;
     const auto options = _optionsOf(pressed);
     if (!options) return false;
 
     const Hit released =
         options->draggable ? pressed : _pickAgain(pressed, point, TouchAction::End);
-    if (released) _send(TouchAction::End, released);
+    if (released) {
+        _send(TouchAction::End, released);
+    } else if (!cancelledByMove) {
+        // A finger lifted off the object with no move between would leave it pressed for good.
+        _send(TouchAction::Cancel, pressed);
+    }
     return options->consumeTouch;
 }
 
 void TouchInteractionManager::resetTouchEvents() {
     _pressed.clear();
+    _cancelledByMove.clear();
     _blockSelection(false);
 }
 

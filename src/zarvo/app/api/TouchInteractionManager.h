@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 namespace zarvo::app::api {
 
 /// Lets the objects of registered layers be pressed, dragged and released. It hears of a view's
-/// touches before the gestures manager does, and tells the layer that was hit.
+/// touches before the gestures manager does, and tells the layer that was hit. A press that is
+/// lifted off its object, and was not cancelled by the move that left it, is cancelled then.
 class TouchInteractionManager final : public ApiManager<TouchInteractionManager>,
                                       public ITouchEventListeningUi {
 public:
@@ -60,6 +62,8 @@ private:
     std::vector<InteractionLayer> _layers;
     /// What each finger pressed, by touch id.
     std::map<int, Hit> _pressed;
+    /// The fingers whose last move was off what they pressed, which that move has cancelled.
+    std::set<int> _cancelledByMove;
     /// Outlasts the lift, because the tap is reported later; the next press ends it.
     bool _selectionBlocked = false;
 };

@@ -7,7 +7,6 @@
 #include "zarvo/app/config/uri/TileUri.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/Json.h"
-#include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/content/reader/ITypeReader.h"
 #include "zarvo/graphics/effect/IEffectPass.h"
 #include "zarvo/graphics/effect/IEffectTechnique.h"
@@ -27,12 +26,6 @@ using scene::layer::ILayer;
 
 constexpr int kFirstLayerOrder = 100;
 constexpr int kLayerOrderStep = 10;
-
-Json::Value readDescription(const std::string& name) {
-    const auto text = content::asset::AssetManager::GetInstance().getStringResource(
-        "svc/config/layers/" + name, true);
-    return content::ParseJson(*text).value_or(Json::Value());
-}
 
 std::string styleKeyOf(const LayerData& data, const Json::Value& entry) {
     const auto suffix = entry["suffix_name"].asString();
@@ -74,7 +67,7 @@ std::vector<ConfigBase::SceneLayer> ConfigBase::_makeLayers(const LayerData& dat
     const auto tiles = scene.getTerrain()->getTileSystem();
 
     std::vector<SceneLayer> made;
-    const Json::Value description = readDescription(data.configName);
+    const Json::Value description = SceneInfoMaker::ReadLayerDescription(data.configName);
     for (const Json::Value& entry : content::InDocumentOrder(description)) {
         const auto layer = _layers.emplace_back(_makeLayer(data, entry));
         _connectContent(layer, data, entry);

@@ -5,6 +5,7 @@
 
 #include <json/value.h>
 
+#include "zarvo/app/config/builder/SceneInfoMaker.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/Json.h"
 
@@ -60,6 +61,10 @@ ConfigData ConfigData::MakeConfigData(const Json::Value& config, LayerMaker make
     // A single value where the list belongs holds no layers.
     for (const Json::Value& layer : content::InDocumentOrder(config["layers"])) {
         data.layers.push_back(makeLayer(layer));
+        // The layer is made of the bundle's description later, when the view has taken this
+        // configuration; a description it cannot use fails the configuration now.
+        static_cast<void>(
+            builder::SceneInfoMaker::ReadLayerDescription(data.layers.back().configName));
     }
     return data;
 }

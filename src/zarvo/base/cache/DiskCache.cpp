@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <future>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "zarvo/base/cache/DiskCacheDao.h"
@@ -25,12 +27,38 @@ constexpr int kMaxNormalRows = 40000;
 constexpr int kMaxLongTermRows = 20000;
 constexpr int kMaxCompactRows = 10000;
 constexpr float kReductionAtCap = 0.2f;
-constexpr double kReductionWhenShortOfSpace = 0.3;
+/// How many of the oldest rows one look at the index takes when making room.
+constexpr int kRowsOfOneLook = 16;
 constexpr std::uintmax_t kMinFreeBytes = 10'000'000;
 constexpr double kInitialBufferFill = 0.8;
 
 /// Disk caches constructed and not yet released.
 std::atomic<int> instanceCount;
+
+/// The failures told of each cache folder. Every view opens a cache of its own in the one folder,
+/// and each would otherwise repeat what the first has said; a folder that opens again is
+/// forgotten, so that a later failure is told anew.
+class ToldFailures {
+public:
+    bool isNew(const std::string& directory, std::string_view line) {
+        const std::scoped_lock lock(_mutex);
+        return _told.emplace(directory, line).second;
+    }
+    void forget(const std::string& directory) {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(_told, [&](const auto& told) { return told.first == directory; });
+    }
+
+private:
+    std::mutex _mutex;
+    std::set<std::pair<std::string, std::string>> _told;
+};
+
+ToldFailures& toldFailures() {
+    // Never destroyed: caches are released on the way out.
+    static auto& instance = *new ToldFailures;
+    return instance;
+}
 
 std::string Below(const std::string& directory, const char* name) {
     return std::filesystem::path(directory) / name;
@@ -42,11 +70,26 @@ DiskCacheItem WithOwnData(DiskCacheItem item) {
     return item;
 }
 
+std::optional<std::uintmax_t> SpaceOnFileSystem(const std::string& directory) {
+    std::error_code error;
+    const std::uintmax_t available = std::filesystem::space(directory, error).available;
+    return error ? std::nullopt : std::optional(available);
+}
+
+/// The bytes that an entry's body takes; rows of an older index know no size, but their file does.
+std::uint64_t BytesOf(const DiskCacheEntity& entity, const std::string& path) {
+    if (entity.size > 0) return entity.size;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
 }  // namespace
 
 DiskCache::DiskCache(const std::string& cacheDirectory, const std::string& resourceDirectory,
-                     DiskCacheSpec sizeClass)
+                     DiskCacheSpec sizeClass, FreeSpace freeSpace)
     : _cacheDirectory(cacheDirectory),
+      _freeSpace(freeSpace ? std::move(freeSpace) : FreeSpace(SpaceOnFileSystem)),
       _files(Below(cacheDirectory, "vectormap/cache/diskCacheFiles/")),
       _buffer(sizeClass),
       _dao(DiskCacheDao::GetInstance()),
@@ -124,7 +167,10 @@ void DiskCache::updateAccessTime(const std::string& key, std::int64_t atime) {
 
 DiskCacheItem DiskCache::getCache(const std::string& key) {
     if (!_initialized) {
-        log2Error(kCoreTag, "DiskCache not initiallized");
+        constexpr const char* kNotInitialized = "DiskCache not initiallized";
+        if (toldFailures().isNew(_cacheDirectory, kNotInitialized)) {
+            log2Error(kCoreTag, kNotInitialized);
+        }
         return {};
     }
     if (key.empty()) return {};
@@ -226,9 +272,13 @@ bool DiskCache::_initIfNeeded(const std::string& resourceDirectory) {
     log2Debug(kCoreTag, "Slot size : %d", static_cast<int>(CacheFileStore::kSlotCount));
     _dao->setTempDirectory(_files.getTempDirectory());
     if (!_dao->initializeDb()) {
-        log2Error(kCoreTag, "Diskcache db initialize failed");
+        constexpr const char* kInitializeFailed = "Diskcache db initialize failed";
+        if (toldFailures().isNew(_cacheDirectory, kInitializeFailed)) {
+            log2Error(kCoreTag, kInitializeFailed);
+        }
         return false;
     }
+    toldFailures().forget(_cacheDirectory);
     if (_dao->takeRebuilt()) _files.clearStored();
     _initBuffer();
     log2Info(kCoreTag, "DiskCache initialized");
@@ -268,10 +318,12 @@ void DiskCache::_addCacheTemp(const std::string& key, const DiskCacheItem& item)
     if (const auto path = _files.writeTemp(key, *item.data)) {
         _unconfirmed[key] = {item, *path};
         _unconfirmed[key].item.sign();
+        _makeRoomIfShortOfSpace(item.data->getLength());
     } else {
+        // Nothing was written, so there is nothing to make room for: on a full disk the cache
+        // keeps what it holds rather than giving it away write after write.
         log2Info(kCoreTag, "File write failed");
     }
-    _reduceIfShortOfSpace();
 }
 
 void DiskCache::_saveCache(const std::string& key) {
@@ -435,15 +487,28 @@ void DiskCache::_forgetStoredFiles() {
     _files.clearStored();
 }
 
-void DiskCache::_reduceIfShortOfSpace() {
-    std::error_code error;
-    const std::uintmax_t available = std::filesystem::space(_cacheDirectory, error).available;
-    if (error || available >= kMinFreeBytes) return;
+void DiskCache::_makeRoomIfShortOfSpace(std::uint64_t written) {
+    const std::optional<std::uintmax_t> available = _freeSpace(_cacheDirectory);
+    if (!available || *available >= kMinFreeBytes) return;
 
+    // Short of space the cache stops growing: each body written gives back the oldest entries
+    // that together take as many bytes, and no more, so that what it holds stays useful.
     log2Info(kCacheTag, "Free space : %lu bytes. Reduce cache size.",
-             static_cast<unsigned long>(available));
-    const int rows = _dao->getCacheEntitiesCount(DiskCacheType::Normal);
-    _reduceCacheData(static_cast<int>(rows * kReductionWhenShortOfSpace), DiskCacheType::Normal);
+             static_cast<unsigned long>(*available));
+    const auto databaseLock = _dao->acquireLock();
+    std::uint64_t givenBack = 0;
+    DiskCacheEntityList oldest;
+    while (givenBack < written) {
+        const DiskCacheEntityList next = _dao->selectCleaningList(
+            static_cast<int>(oldest.size()), kRowsOfOneLook, DiskCacheType::Normal);
+        if (next.empty()) break;
+        for (const DiskCacheEntity& entity : next) {
+            if (givenBack >= written) break;
+            givenBack += BytesOf(entity, getFilePath(entity.key, entity.type, entity.dir));
+            oldest.push_back(entity);
+        }
+    }
+    _giveBack(oldest);
 }
 
 void DiskCache::_clearCacheIfExceedMaxSize(DiskCacheType type) {
@@ -456,9 +521,11 @@ void DiskCache::_clearCacheIfExceedMaxSize(DiskCacheType type) {
 
 void DiskCache::_reduceCacheData(int count, DiskCacheType type) {
     const auto databaseLock = _dao->acquireLock();
-    const DiskCacheEntityList oldest = _dao->selectCleaningList(0, count, type);
-    if (oldest.empty()) return;
+    _giveBack(_dao->selectCleaningList(0, count, type));
+}
 
+void DiskCache::_giveBack(const DiskCacheEntityList& oldest) {
+    if (oldest.empty()) return;
     log2Info(kCoreTag, "Reduce disk cache");
     for (const DiskCacheEntity& entity : oldest) {
         CacheFileStore::Remove(getFilePath(entity.key, entity.type, entity.dir));

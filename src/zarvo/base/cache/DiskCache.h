@@ -3,11 +3,13 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "zarvo/base/cache/CacheFileStore.h"
+#include "zarvo/base/cache/DiskCacheEntity.h"
 #include "zarvo/base/cache/IndexBuffer.h"
 
 namespace zarvo::base::invoke {
@@ -25,8 +27,12 @@ class DiskCacheDao;
 /// Each content manager owns one. Any thread may use it, but none during `release`.
 class DiskCache final : public object::ObjectBase<object::IObject> {
 public:
+    /// The bytes free on the file system of a directory, or none when that cannot be told.
+    using FreeSpace = std::function<std::optional<std::uintmax_t>(const std::string& directory)>;
+
+    /// `freeSpace` defaults to asking the file system.
     DiskCache(const std::string& cacheDirectory, const std::string& resourceDirectory,
-              DiskCacheSpec sizeClass);
+              DiskCacheSpec sizeClass, FreeSpace freeSpace = {});
     ~DiskCache() override;
 
     /// Stops the thread. What has not been flushed is lost.
@@ -115,13 +121,16 @@ private:
     void _storeAccessTimes(const Changes& changes);
     void _healIfDamaged();
     void _forgetStoredFiles();
-    void _reduceIfShortOfSpace();
+    void _makeRoomIfShortOfSpace(std::uint64_t written);
     void _clearCacheIfExceedMaxSize(DiskCacheType type);
     void _reduceCacheData(int count, DiskCacheType type);
+    /// Deletes the entries' files and rows.
+    void _giveBack(const DiskCacheEntityList& oldest);
 
     Changes _takeChanges();
 
     const std::string _cacheDirectory;
+    const FreeSpace _freeSpace;
     const CacheFileStore _files;
     IndexBuffer _buffer;
     std::shared_ptr<DiskCacheDao> _dao;

@@ -1,6 +1,7 @@
 #include "zarvo/base/compression/Zip.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #define ZLIB_CONST
@@ -103,6 +104,24 @@ std::shared_ptr<ByteArray> Zip::Uncompress(ByteArray* data, std::uint32_t maxLen
     data->readBytes(stream.total_in);
     if (status != Z_STREAM_END || output->getLength() > maxLength) return failure();
     return trimmed(std::move(output));
+}
+
+bool Zip::InflatesPast(const ByteArray& data, std::uint32_t maxLength) {
+    z_stream stream{};
+    if (inflateInit2(&stream, kDetectZlibOrGzip) != Z_OK) return false;
+    const StreamGuard guard(&stream, inflateEnd);
+    stream.next_in = data.bytes().data();
+    stream.avail_in = static_cast<uInt>(data.bytes().size());
+    std::array<Bytef, kChunkSize> scratch{};
+    int status = Z_OK;
+    while (status == Z_OK && stream.total_out <= maxLength) {
+        stream.next_out = scratch.data();
+        stream.avail_out = scratch.size();
+        status = inflate(&stream, Z_SYNC_FLUSH);
+        if (status == Z_BUF_ERROR && stream.avail_out > 0) break;
+        if (status == Z_BUF_ERROR) status = Z_OK;
+    }
+    return stream.total_out > maxLength;
 }
 
 std::shared_ptr<ByteArray> Zip::CheckAndUncompress(const std::shared_ptr<ByteArray>& data,

@@ -24,6 +24,10 @@ public:
     [[nodiscard]] static std::shared_ptr<container::ByteArray> Uncompress(
         container::ByteArray* data, std::uint32_t maxLength = kMaxInflatedLength);
 
+    /// Whether the stream inflates to more than `maxLength` bytes, found out without keeping
+    /// them: to tell a stream past a limit from a broken one.
+    [[nodiscard]] static bool InflatesPast(const container::ByteArray& data,
+                                           std::uint32_t maxLength);
     /// The inflated bytes at position 0 if CheckHeader() accepts the buffer; otherwise `data`.
     [[nodiscard]] static std::shared_ptr<container::ByteArray> CheckAndUncompress(
         const std::shared_ptr<container::ByteArray>& data,

@@ -68,9 +68,12 @@ bool BaseSqliteDao::_open() {
     _isOpen = result == SQLITE_OK;
     if (_isOpen) {
         common::log2Info("BASE", "DiskCache db(%s) opened.", _dbPath.c_str());
+        _unopenedPath.clear();
     } else {
         // The line gives no code: SQLite's message names the cause.
-        if (!IsDamage(_check(result))) _logError("Failed to open disk cache db", 0);
+        if (!IsDamage(_check(result)) && std::exchange(_unopenedPath, _dbPath) != _dbPath) {
+            _logError("Failed to open disk cache db", 0);
+        }
         sqlite3_close(std::exchange(_db, nullptr));
     }
     return _isOpen;

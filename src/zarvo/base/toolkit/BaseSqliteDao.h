@@ -63,6 +63,9 @@ private:
     std::string _dbFileName;
     std::string _resourceDirectory;
     std::string _dbPath;
+    /// The file that failed to open last, whose failure has been told: trying it again each time a
+    /// cache starts says nothing new.
+    std::string _unopenedPath;
 };
 
 }  // namespace zarvo::base::toolkit

@@ -17,6 +17,8 @@ public:
               const std::shared_ptr<base::command::ICommand>& token,
               ReadCompletion completion) override;
     [[nodiscard]] std::shared_ptr<base::object::IObject> getNullData() const override;
+    /// A shorter body is an empty answer, whose download failed rather than its reading.
+    [[nodiscard]] std::uint32_t getMinimumContentLength() const override { return _minimumLength; }
 
 protected:
     TypeReaderToByteArray(ContentType contentType, std::uint32_t minimumLength);

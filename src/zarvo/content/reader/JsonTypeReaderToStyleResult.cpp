@@ -1,10 +1,12 @@
 #include "zarvo/content/reader/JsonTypeReaderToStyleResult.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/common/ContentTexts.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/content/LoadingOption.h"
@@ -33,6 +35,41 @@ void dropUnfinished(PartialJson& document) {
     for (Json::Value& entry : *styleSet) {
         if (entry.isObject() && entry.isMember("styles")) document.dropUnfinished(entry["styles"]);
     }
+}
+
+/// Adds the names that the styles below `value` give as "icon_image".
+void collectIconNames(const Json::Value& value, std::set<std::string>& names) {
+    if (!value.isArray() && !value.isObject()) return;
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (value.isObject() && member.name() == "icon_image" && member->isString()) {
+            if (!member->asString().empty()) names.insert(member->asString());
+        } else {
+            collectIconNames(*member, names);
+        }
+    }
+}
+
+/// The icons that the label styles name and the file's icon set does not hold: their labels are
+/// drawn, without an icon, and a server that meant to send them should hear of it.
+void tellMissingIcons(const Json::Value& root, const StyleReading& reading,
+                      const std::string& document) {
+    constexpr std::size_t kMostNamesShown = 10;
+    std::set<std::string> named;
+    collectIconNames(root["style_set"], named);
+    std::string missing;
+    std::size_t count = 0;
+    for (const std::string& name : named) {
+        if (reading.holdsIcon && reading.holdsIcon(name)) continue;
+        if (++count <= kMostNamesShown) missing += (missing.empty() ? "" : ", ") + name;
+    }
+    if (count == 0) return;
+    if (count > kMostNamesShown) {
+        missing += " and " + std::to_string(count - kMostNamesShown) + " more";
+    }
+    common::log2Warn(common::kCoreTag,
+                     "%s names %zu icons that its icon set does not hold (%s): their labels are "
+                     "drawn without them",
+                     document.c_str(), count, missing.c_str());
 }
 
 }  // namespace
@@ -71,6 +108,7 @@ std::shared_ptr<base::object::IObject> JsonTypeReaderToStyleResult::_parse(std::
     }
     StyleReading reading;
     auto result = _makers.makeResult(_view, document.root(), reading);
+    tellMissingIcons(document.root(), reading, _nameOfDocument("the style file"));
     std::string damage = document.complete() ? std::string() : breakOff;
     if (!reading.damage.empty()) damage += (damage.empty() ? "" : "; ") + reading.damage;
     if (damage.empty()) return result;

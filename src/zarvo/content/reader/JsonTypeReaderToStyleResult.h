@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "zarvo/content/reader/DamagedResults.h"
@@ -22,6 +23,8 @@ namespace zarvo::content::reader {
 struct StyleReading {
     std::string damage;
     std::string kept;
+    /// Whether the record made holds the icon of that name; null when it holds no icons.
+    std::function<bool(const std::string& name)> holdsIcon{};
 };
 
 /// How the app that uses a style file makes its record of it.

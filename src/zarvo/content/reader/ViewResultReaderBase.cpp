@@ -41,6 +41,14 @@ std::string addressOf(const std::shared_ptr<LoadingOption>& option) {
     return option ? option->uri.getTextForLog() : std::string("the server");
 }
 
+/// Where a whole document ended that more text follows, which would pass for the document's end
+/// and leave the rest unread; empty for any other fault.
+std::string whereMoreFollows(std::string_view text) {
+    const auto end = PartialJson(text).endBeforeMore();
+    return end ? ": the document ends at byte " + std::to_string(*end) + " and more follows"
+               : std::string();
+}
+
 }  // namespace
 
 ViewResultReaderBase::ViewResultReaderBase(view::IRenderView& view, ContentType contentType,
@@ -64,9 +72,9 @@ std::shared_ptr<IObject> ViewResultReaderBase::_readDocument(
     auto root = bytes.text().size() < kMinimumSize ? std::nullopt : ParseJson(bytes.text());
     if (!root) {
         common::log2Error(common::kCoreTag,
-                          "the view configuration from %s is not a JSON document. Check that the "
+                          "the view configuration from %s is not a JSON document%s. Check that the "
                           "service address names a configuration server.",
-                          addressOf(_getOption()).c_str());
+                          addressOf(_getOption()).c_str(), whereMoreFollows(bytes.text()).c_str());
         return _nullData;
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -68,8 +69,13 @@ std::vector<StripGlyph> renderGlyphs(font::IFontRenderer& font, std::string_view
         .stroke = static_cast<int>(format.stroke)};
 
     std::vector<StripGlyph> glyphs;
-    for (const char32_t character : font::ToCodePoints(common::StringUtils::Utf8ToUtf16(text))) {
-        auto glyph = font.renderCharGlyph(character, option);
+    const auto characters = font::ToCodePoints(common::StringUtils::Utf8ToUtf16(text));
+    for (auto at = characters.begin(); at != characters.end();) {
+        // A character and the marks over it take one cell.
+        const char32_t character = *at;
+        const auto marks = std::find_if_not(std::next(at), characters.end(), font::IsCombiningMark);
+        auto glyph = font.renderCharGlyph(character, option, {std::next(at), marks});
+        at = marks;
         if (!glyph) continue;
         // Ink to the left of the pen, like the tail of a "j", must not end up in a neighbour's
         // cell.

@@ -61,9 +61,13 @@ public:
         Pixels width = 0;
         std::vector<std::shared_ptr<const Glyph>> waiting;
 
+        std::shared_ptr<const Glyph> base;
         for (const char32_t character : text) {
-            auto glyph = glyphOrReplacement(_face, character, _option);
+            if (IsDefaultIgnorable(character)) continue;
+            auto glyph = IsCombiningMark(character) ? _markOver(base.get(), character)
+                                                    : glyphOrReplacement(_face, character, _option);
             if (!glyph) continue;
+            if (!IsCombiningMark(character)) base = glyph;
             _measure(*glyph);
 
             const Pixels end = pen + glyph->advance;
@@ -88,6 +92,13 @@ public:
     }
 
 private:
+    /// A mark the font has, over the glyph before it, or on its own at the start.
+    std::shared_ptr<const Glyph> _markOver(const Glyph* base, char32_t mark) const {
+        const auto glyph = glyphAt(_face, indexOf(_face, mark), _option);
+        if (!glyph || !base) return glyph;
+        return std::make_shared<const Glyph>(PlaceMarkOver(*base, *glyph, _option.characterSpace));
+    }
+
     void _measure(const Glyph& glyph) {
         const GlyphBitmap& ink = glyph.outer();
         _top = std::max(_top, ink.top);
@@ -188,9 +199,17 @@ TextGlyphsInfo FontRenderer::renderTextGlyphs(std::wstring_view text,
 }
 
 std::optional<GlyphInfo> FontRenderer::renderCharGlyph(char32_t character,
-                                                       const RenderGlyphOption& option) {
-    const auto glyph = glyphOrReplacement(_getFace(), character, option);
+                                                       const RenderGlyphOption& option,
+                                                       std::u32string_view marks) {
+    if (IsDefaultIgnorable(character)) return std::nullopt;
+    const Face face = _getFace();
+    auto glyph = glyphOrReplacement(face, character, option);
     if (!glyph) return std::nullopt;
+    for (const char32_t mark : marks) {
+        const auto ink =
+            IsDefaultIgnorable(mark) ? nullptr : glyphAt(face, indexOf(face, mark), option);
+        if (ink) glyph = std::make_shared<const Glyph>(WithMark(*glyph, *ink));
+    }
     _setLimits(glyph->limits);
 
     const auto [ascender, descender] = glyph->limits;
@@ -203,10 +222,13 @@ std::optional<GlyphInfo> FontRenderer::renderCharGlyph(char32_t character,
         .rows = ink.rows,
         .left = left,
         .top = glyph->fill.top};
-    // A cell ends with its ink, and a space has none.
+    // A cell ends with its ink, and a space has none: it is widened by half a glyph's width, as
+    // wide as an int holds, and not at all for a width that is no number or below 0.
     if (character == U' ') {
-        info.cell.width +=
-            static_cast<int>(option.aspectRatio * static_cast<float>(option.size) * 0.5f);
+        const auto half =
+            math::saturatingCast<int>(option.aspectRatio * static_cast<float>(option.size) * 0.5f);
+        info.cell.width =
+            math::saturatingCast<int>(std::int64_t{info.cell.width} + std::max(half, 0));
     }
     return info;
 }

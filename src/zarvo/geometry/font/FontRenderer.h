@@ -31,8 +31,8 @@ public:
 
     TextGlyphsInfo renderTextGlyphs(std::wstring_view text,
                                     const RenderGlyphOption& option) override;
-    std::optional<GlyphInfo> renderCharGlyph(char32_t character,
-                                             const RenderGlyphOption& option) override;
+    std::optional<GlyphInfo> renderCharGlyph(char32_t character, const RenderGlyphOption& option,
+                                             std::u32string_view marks = {}) override;
 
     void glyphToBitmap(image::ImageData& image, Point origin, const TextGlyphsInfo& line,
                        const RenderBitmapOption& option) const override;

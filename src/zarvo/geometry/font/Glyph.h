@@ -73,4 +73,22 @@ struct GlyphInfo {
 /// The characters of a wide text, in which those above U+FFFF may come as surrogate pairs.
 [[nodiscard]] std::u32string ToCodePoints(std::wstring_view text);
 
+/// Whether Unicode calls the character default-ignorable: direction and joining marks, variation
+/// selectors, the soft hyphen and their kind, which draw nothing and take no room.
+[[nodiscard]] bool IsDefaultIgnorable(char32_t character);
+
+/// Whether the character is one of the common combining marks (accents and other diacritics of
+/// the Latin, Greek, Cyrillic, Hebrew and Arabic scripts, the kana voicing marks), which stand
+/// over or under the character before them and take no advance of their own.
+[[nodiscard]] bool IsCombiningMark(char32_t character);
+
+/// The mark laid over `base`, drawn from the pen that `space` pixels after the base's end puts it
+/// at, and moving the pen back there: a mark that its font sets behind the pen keeps its place at
+/// the base's end, and any other is centred over the base's ink.
+[[nodiscard]] Glyph PlaceMarkOver(const Glyph& base, const Glyph& mark, int space);
+
+/// The base with the ink of a mark placed over it (`PlaceMarkOver` with no space), as one glyph
+/// of the base's advance.
+[[nodiscard]] Glyph WithMark(const Glyph& base, const Glyph& mark);
+
 }  // namespace zarvo::geometry::font

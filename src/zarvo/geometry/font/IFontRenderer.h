@@ -63,8 +63,10 @@ public:
     /// Lays out one line. It ends in "..." if the text is too wide, and is empty if even that is.
     [[nodiscard]] virtual TextGlyphsInfo renderTextGlyphs(std::wstring_view text,
                                                           const RenderGlyphOption& option) = 0;
+    /// One character with the combining marks that follow it drawn over it; none for a character
+    /// that draws nothing.
     [[nodiscard]] virtual std::optional<GlyphInfo> renderCharGlyph(
-        char32_t character, const RenderGlyphOption& option) = 0;
+        char32_t character, const RenderGlyphOption& option, std::u32string_view marks = {}) = 0;
 
     // These draw a line with its top left corner at `origin`, clipped to the image. They throw
     // std::logic_error unless the image is RGBA or RGBA4444.

@@ -1,5 +1,6 @@
 #include "zarvo/gui/builder/GuiComponentData.h"
 
+#include <algorithm>
 #include <map>
 
 #include <json/value.h>
@@ -243,14 +244,14 @@ std::shared_ptr<Component> TextBoxData::build(GuiBase* panel, Clickables*) const
     auto box = std::make_shared<component::TextBox>(panel, id);
     _fillGuiComponentBase(*box);
     std::wstring joined;
+    // Where each text starts, in characters of the lines: line breaks do not count.
+    std::uint32_t position = 0;
     for (const TextData& text : texts) {
-        std::uint32_t position = 0;
-        std::vector<std::wstring> lines;
-        common::StringUtils::Tokenize(&lines, joined, L"\r\n");
-        for (const auto& line : lines)
-            position += static_cast<std::uint32_t>(line.size());
         box->setTextFormat(position, text.format);
-        joined += common::StringUtils::Utf8ToUtf16(text.text);
+        const std::wstring added = common::StringUtils::Utf8ToUtf16(text.text);
+        position += static_cast<std::uint32_t>(
+            std::ranges::count_if(added, [](wchar_t c) { return c != L'\r' && c != L'\n'; }));
+        joined += added;
     }
     box->setText(joined);
     return box;

@@ -17,16 +17,6 @@ float ratio(double value, double total) {
     return total != 0.0 ? static_cast<float>(value / total) : 0.0F;
 }
 
-/// How far inside an image's edge, in texels, a quad that magnifies `texels` to `pixels` must
-/// start so that its outermost pixel samples the edge texel's centre and nothing beyond it:
-/// nothing at the image's own size, up to half a texel when magnified. `bothEnds` when the quad
-/// spans the image from edge to edge, else it ends inside the image, at a patch's border.
-double edgeInset(double pixels, double texels, bool bothEnds) {
-    if (texels <= 0.0 || pixels <= texels || pixels <= 1.0) return 0.0;
-    return bothEnds ? 0.5 * (pixels - texels) / (pixels - 1.0)
-                    : (pixels - texels) / (2.0 * pixels - 1.0);
-}
-
 }  // namespace
 
 Bitmap::Bitmap(GuiBase* owner, std::string id) : GuiComponentBase(owner, std::move(id)) {
@@ -65,15 +55,7 @@ void Bitmap::_doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>
     _childrenStartPoint = min;
     const Vector2f max = min + size * _dpScale;
 
-    // The quad's edges meet the image's edges, so that at its own size each screen pixel samples
-    // the centre of one image pixel: no row or column is lost, shifted or blended with padding.
-    const Rect& r = _atlasRect;
-    const Vector2f scale = _panelScale();
-    const double ex = edgeInset((max.x - min.x) * std::fabs(scale.x), r.width, true);
-    const double ey = edgeInset((max.y - min.y) * std::fabs(scale.y), r.height, true);
-    Vector2f uvMin{ratio(r.x + ex, _atlasSize.x), ratio(r.y + ey, _atlasSize.y)};
-    Vector2f uvMax{ratio(r.x + r.width - ex, _atlasSize.x),
-                   ratio(r.y + r.height - ey, _atlasSize.y)};
+    auto [uvMin, uvMax] = _edgeExactTexture(min, max);
     if (_flipY) std::swap(uvMin.y, uvMax.y);
     PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, uvMin, uvMax});
     _finishQuads(min, max);
@@ -136,7 +118,7 @@ void NinePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::B
     // with the atlas padding. The side patches sample the centre of the middle band's first row,
     // which they repeat over their height; its edge would blend it with the corners' last row.
     const auto inset = [s](float border) {
-        return static_cast<float>(edgeInset(border * s, border, false));
+        return static_cast<float>(EdgeInset(border * s, border, false));
     };
     const std::array<float, 6> us{(x + inset(l)) * tu, (x + l) * tu,     (x + l) * tu,
                                   (x + w - r) * tu,    (x + w - r) * tu, (x + w - inset(r)) * tu};
@@ -219,9 +201,9 @@ void ThreePatchBitmap::_doUpdatingVertex(const std::shared_ptr<base::container::
     const float l = _staticLeft;
     const float r = _staticRight;
     const auto inset = [s](float border) {
-        return static_cast<float>(edgeInset(border * s, border, false));
+        return static_cast<float>(EdgeInset(border * s, border, false));
     };
-    const auto ey = static_cast<float>(edgeInset(y1 - y0, h, true));
+    const auto ey = static_cast<float>(EdgeInset(y1 - y0, h, true));
     const std::array<float, 6> us{(x + inset(l)) * tu, (x + l) * tu,     (x + l) * tu,
                                   (x + w - r) * tu,    (x + w - r) * tu, (x + w - inset(r)) * tu};
     const float v0 = (y + ey) * tv;
@@ -276,15 +258,11 @@ void Bitmap::_writeLine(const std::shared_ptr<base::container::ByteArray>& bytes
     _childrenStartPoint = min;
     const Vector2f max = min + _contentSize * _dpScale;
     const Rect& r = _atlasRect;
-    // The centre column or row of the bitmap, which holds nothing but the line's colour.
-    Vector2f uvMin{ratio(r.x, _atlasSize.x), ratio(r.y, _atlasSize.y)};
-    Vector2f uvMax{ratio(r.x + r.width, _atlasSize.x), ratio(r.y + r.height, _atlasSize.y)};
-    if (across) {
-        uvMin.x = uvMax.x = ratio(r.x + r.width * 0.5, _atlasSize.x);
-    } else {
-        uvMin.y = uvMax.y = ratio(r.y + r.height * 0.5, _atlasSize.y);
-    }
-    PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, uvMin, uvMax});
+    // The bitmap is of the line's colour alone, so every pixel samples its centre: reaching its
+    // edges would blend the outer rows with the atlas around it once the line is magnified.
+    const Vector2f centre{ratio(r.x + r.width * 0.5, _atlasSize.x),
+                          ratio(r.y + r.height * 0.5, _atlasSize.y)};
+    PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, centre, centre});
     _finishQuads(min, max);
 }
 

@@ -68,6 +68,12 @@ bool IsDrawableImage(const std::shared_ptr<image::ImageData>& image) {
     return true;
 }
 
+double EdgeInset(double pixels, double texels, bool bothEnds) {
+    if (texels <= 0.0 || pixels <= texels || pixels <= 1.0) return 0.0;
+    return bothEnds ? 0.5 * (pixels - texels) / (pixels - 1.0)
+                    : (pixels - texels) / (2.0 * pixels - 1.0);
+}
+
 std::shared_ptr<image::ImageData> MakeFilledBitmap(unsigned int width, unsigned int height,
                                                    const image::Color& color) {
     auto bitmap = std::make_shared<image::ImageData>(width, height, image::PixelFormat::RGBA);
@@ -395,6 +401,19 @@ void GuiComponentBase::_updateTexture(const std::shared_ptr<image::ImageData>& i
 void GuiComponentBase::_updateBbox(const physics::bound::IBoundingVolume& bound) {
     if (_chunk) _chunk->getBound()->extendBoundary(bound);
     if (_parent) _parent->_updateBbox(bound);
+}
+
+std::pair<Vector2f, Vector2f> GuiComponentBase::_edgeExactTexture(const Vector2f& min,
+                                                                  const Vector2f& max) const {
+    const auto ratio = [](double value, double total) {
+        return total != 0.0 ? static_cast<float>(value / total) : 0.0F;
+    };
+    const Rect& r = _atlasRect;
+    const Vector2f scale = _panelScale();
+    const double ex = EdgeInset((max.x - min.x) * std::fabs(scale.x), r.width, true);
+    const double ey = EdgeInset((max.y - min.y) * std::fabs(scale.y), r.height, true);
+    return {{ratio(r.x + ex, _atlasSize.x), ratio(r.y + ey, _atlasSize.y)},
+            {ratio(r.x + r.width - ex, _atlasSize.x), ratio(r.y + r.height - ey, _atlasSize.y)}};
 }
 
 Vector2f GuiComponentBase::_panelScale() const {

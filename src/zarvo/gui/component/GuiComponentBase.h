@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zarvo/app/event/GuiApplicationEvent.h"
@@ -195,6 +196,11 @@ protected:
     void _updateTexture(const std::shared_ptr<image::ImageData>& image);
     void _updateBbox(const physics::bound::IBoundingVolume& bound);
     void _updateChunk(const Vector2f& p0, const Vector2f& p1);
+    /// The texture corners of a quad from `min` to `max` that shows the component's whole atlas
+    /// rectangle with its edges on the image's edges: at its own size each screen pixel samples the
+    /// centre of one image pixel, and no row or column blends with the atlas around it.
+    [[nodiscard]] std::pair<Vector2f, Vector2f> _edgeExactTexture(const Vector2f& min,
+                                                                  const Vector2f& max) const;
     /// The scale with which the panel draws this component's root: its renderable's
     /// "u_pixel_translation_scale" z and w, (1, 1) before there is one and for a zero scale.
     [[nodiscard]] Vector2f _panelScale() const;
@@ -267,6 +273,12 @@ protected:
 /// Whether an image can be a component's bitmap: it has pixels, and it is no larger than one
 /// panel's atlas can take beside the others.
 [[nodiscard]] bool IsDrawableImage(const std::shared_ptr<image::ImageData>& image);
+
+/// How far inside an image's edge, in texels, a quad that magnifies `texels` to `pixels` must
+/// start so that its outermost pixel samples the edge texel's centre and nothing beyond it:
+/// nothing at the image's own size, up to half a texel when magnified. `bothEnds` when the quad
+/// spans the image from edge to edge, else it ends inside the image, at a patch's border.
+[[nodiscard]] double EdgeInset(double pixels, double texels, bool bothEnds);
 
 /// A new RGBA bitmap of one colour.
 [[nodiscard]] std::shared_ptr<image::ImageData> MakeFilledBitmap(unsigned int width,

@@ -30,22 +30,6 @@ std::shared_ptr<geometry::font::IFontManager> fontManagerOf(const GuiBase* owner
     return owner->getEngine()->getFontManager();
 }
 
-float ratio(double value, double total) {
-    return total != 0.0 ? static_cast<float>(value / total) : 0.0F;
-}
-
-/// One quad over the whole bitmap, with no half-texel offsets.
-void writeTextQuad(base::container::ByteArray& bytes, const Vector2f& min, const Vector2f& max,
-                   const Vector4f& color, const GuiComponentBase::Rect& rect,
-                   const Vector2f& atlasSize) {
-    PrimitiveData::FillSpriteQuadVertices(
-        bytes, color,
-        {min,
-         max,
-         {ratio(rect.x, atlasSize.x), ratio(rect.y, atlasSize.y)},
-         {ratio(rect.x + rect.width, atlasSize.x), ratio(rect.y + rect.height, atlasSize.y)}});
-}
-
 unsigned int whole(float value) {
     return value > 0.0F ? math::saturatingCast<unsigned int>(value) : 0U;
 }
@@ -126,7 +110,9 @@ void TextLabel::_doUpdatingBitmap() {
 void TextLabel::_doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) {
     const Vector2f min = _topLeft();
     const Vector2f max = min + _contentSize * _dpScale;
-    writeTextQuad(*bytes, min, max, _vertexColor(), _atlasRect, _atlasSize);
+    // Magnified, a text's background still ends at its own edge rather than fading into the atlas.
+    const auto [uvMin, uvMax] = _edgeExactTexture(min, max);
+    PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, uvMin, uvMax});
     _finishQuads(min, max);
 }
 
@@ -158,8 +144,8 @@ void TextBox::setText(const std::wstring& text) {
 
 void TextBox::setTextFormat(std::uint32_t textPosition, const TextFormat& format) {
     _formats.try_emplace(textPosition, format);
-    _formatPositions.push_back(textPosition);
-    std::ranges::sort(_formatPositions);
+    // Kept in order as they come, which is mostly at the end.
+    _formatPositions.insert(std::ranges::upper_bound(_formatPositions, textPosition), textPosition);
     _bitmapDirty = true;
 }
 
@@ -306,7 +292,9 @@ void TextBox::_doUpdatingBitmap() {
 void TextBox::_doUpdatingVertex(const std::shared_ptr<base::container::ByteArray>& bytes) {
     const Vector2f min = _topLeft();
     const Vector2f max = min + _contentSize * _dpScale;
-    writeTextQuad(*bytes, min, max, _vertexColor(), _atlasRect, _atlasSize);
+    // Magnified, a text's background still ends at its own edge rather than fading into the atlas.
+    const auto [uvMin, uvMax] = _edgeExactTexture(min, max);
+    PrimitiveData::FillSpriteQuadVertices(*bytes, _vertexColor(), {min, max, uvMin, uvMax});
     _finishQuads(min, max);
 }
 

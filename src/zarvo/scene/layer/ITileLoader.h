@@ -24,6 +24,9 @@ struct TileRequest {
     std::string queueName = "default";
     base::cache::DiskCacheType diskCacheType = base::cache::DiskCacheType::None;
     bool useMemoryCache = false;
+    /// Whether a load that fails for a cause that may pass is asked for again until it arrives or
+    /// is cancelled, instead of being delivered as the reader's empty result.
+    bool retriesPassingFailures = false;
 };
 
 /// What layers and their loading policies need of the view's content manager, which implements

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "zarvo/base/io/Uri.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/TileFamily.h"
@@ -43,10 +46,30 @@ base::io::Uri tileAddress(const TileUriFuncData& data, std::size_t hostCount, co
     if (hosts == 0) return kNoTileAddress;
 
     std::string text = data.uris[std::abs(key.column % hosts)];
+    // No server could be asked for it: the empty address asks for nothing.
+    if (text.find('\0') != std::string::npos) return {};
     fillIn(text, "[z]", key.level);
     fillIn(text, "[y]", key.row);
     fillIn(text, "[x]", key.column);
     return std::move(text) + data.query + extra;
+}
+
+/// A zero byte ends the address for the network and for the log alike, so each tile of such a
+/// template would be told as refused, cut at the zero, though no server saw it. It is told once
+/// for each template instead.
+void TellZeroBytes(const TileUriFuncData& data) {
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    for (const std::string& uri : data.uris) {
+        const std::size_t zero = uri.find('\0');
+        if (zero == std::string::npos) continue;
+        const std::scoped_lock lock(mutex);
+        if (!told.insert(uri).second) continue;
+        common::log2Error(common::kCoreTag,
+                          "the tile template %s\\0%s holds a zero byte at byte %zu; its tiles "
+                          "are not asked for",
+                          uri.substr(0, zero).c_str(), uri.substr(zero + 1).c_str(), zero);
+    }
 }
 
 }  // namespace
@@ -106,6 +129,7 @@ const Box3d& TileTreeSystem::getNodeBound(const TileKey& key) {
 
 std::shared_ptr<TileUriFunc> TileTreeSystem::getTileUriFunc(
     const std::shared_ptr<TileUriFuncData>& data) const {
+    TellZeroBytes(*data);
     return std::make_shared<TileUriFunc>(
         [data, hostCount = data->uris.size()](const TileKey& key, const std::string& extra) {
             return tileAddress(*data, hostCount, key, extra);

@@ -1,4 +1,6 @@
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,36 @@ protected:
     base::event::Subscription onStop =
         animator->subscribe(TransformAnimatorEvent::Stopped, [this] { ++stops; });
 };
+
+TEST_F(TransformAnimation, TellsItsStartThenItsEndOnceEach) {
+    std::vector<std::string> told;
+    std::vector<base::event::Subscription> listeners;
+    for (const auto& [event, name] : {std::pair{TransformAnimatorEvent::Started, "started"},
+                                      {TransformAnimatorEvent::Paused, "paused"},
+                                      {TransformAnimatorEvent::Resumed, "resumed"},
+                                      {TransformAnimatorEvent::Stopped, "stopped"}}) {
+        listeners.push_back(animator->subscribe(event, [&told, name] { told.push_back(name); }));
+    }
+    addKey({100, 0, 0}, 100);
+    addKey({100, 200, 0}, 100);
+    animator->start();
+    EXPECT_EQ(told, std::vector<std::string>{"started"});
+    positionAfter(50ms);
+    animator->pause();
+    animator->resume();
+    for (int frame = 0; frame < 10; ++frame) {
+        positionAfter(50ms);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"started", "paused", "resumed", "stopped"}));
+
+    // Started again, and stopped by hand.
+    told.clear();
+    animator->start();
+    positionAfter(50ms);
+    animator->stop();
+    animator->stop();
+    EXPECT_EQ(told, (std::vector<std::string>{"started", "stopped"}));
+}
 
 TEST_F(TransformAnimation, CarriesLeftoverTimeIntoTheNextKey) {
     addKey({100, 0, 0}, 100);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "zarvo/app/api/label/PointLabelData.h"
@@ -40,6 +42,25 @@ TEST(LabelData, LookOfALevelIsTheLastThatHasStarted) {
         nullptr, nullptr,
         {.datas = {{5, {.padding = 1}}, {10, {.padding = 2}}, {15, {.padding = 3}}}});
     for (const auto& [level, padding] : {std::pair{3, 1.F}, {7, 1.F}, {10, 2.F}, {20, 3.F}}) {
+        EXPECT_EQ(style.getData(level).padding, padding) << level;
+    }
+}
+
+TEST(LabelData, LookOfALevelCountsEntriesOfNegativeLevels) {
+    // The last entry whose level is at most the level, and the first below all of them.
+    const style::PerLevelPointLabelStyle style(
+        nullptr, nullptr,
+        {.datas = {{-6, {.padding = 1}}, {-2, {.padding = 2}}, {3, {.padding = 3}}}});
+    for (const auto& [level, padding] : {std::pair{-9, 1.F},
+                                         {-6, 1.F},
+                                         {-3, 1.F},
+                                         {-2, 2.F},
+                                         {0, 2.F},
+                                         {2, 2.F},
+                                         {3, 3.F},
+                                         {25, 3.F},
+                                         {std::numeric_limits<std::int32_t>::min(), 1.F},
+                                         {std::numeric_limits<std::int32_t>::max(), 3.F}}) {
         EXPECT_EQ(style.getData(level).padding, padding) << level;
     }
 }

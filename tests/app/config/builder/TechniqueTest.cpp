@@ -250,6 +250,25 @@ TEST_F(Technique, AnArrayPassFillsEachTargetWithItsOwnLayers) {
     EXPECT_EQ(picture.count(kWhite), 64 * 64 - 8 * 16 - 4 * 8);
 }
 
+TEST_F(Technique, AnArrayPassLeavesItsClearColourToItselfAndTheScreenBesideTheViewAsItWas) {
+    // The view covers the left half; the right half is cleared as the screen is, every frame.
+    auto& half = addView("half", {0, 0, 32, 64});
+    writePass("array", kTextured, R"("type": "render_target_array_pass", "clear_color": "#FF0000FF",
+        "render_target_layer_assignment": [{"render_target": 1, "layer": ["first"]}]})");
+    useTechniqueDocument(half, technique(renderPass(0, effect("array"))));
+    addQuad(half, "first", {.size = {16, 16}, .stripes = {kGreen}});
+    const Color beside = half.getClearValues().color;
+    ASSERT_NE(beside, kRed);
+    (void)draw();
+    for (int frames = 0; frames < 2; ++frames) {
+        engine()->needDrawing();
+        ASSERT_TRUE(frame());
+        const auto picture = surface().read();
+        EXPECT_TRUE(areaIs(picture, {32, 0, 32, 64}, beside)) << frames;
+        EXPECT_EQ(picture.count(kRed), 0) << frames;
+    }
+}
+
 TEST_F(Technique, ViewsSideBySideKeepTheirOwnClearColoursAcrossAResize) {
     auto& left = addView("left", {0, 0, 32, 64});
     auto& right = addView("right", {32, 0, 32, 64});

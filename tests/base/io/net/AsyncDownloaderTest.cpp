@@ -15,6 +15,7 @@
 #include "sample/server/LoopbackServer.h"
 #include "tests/base/io/net/ScriptedServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShapedLink.h"
 #include "tests/support/WaitUntil.h"
 #include "zarvo/base/compression/Zip.h"
 #include "zarvo/base/io/net/AsyncDownloader.h"
@@ -113,6 +114,41 @@ TEST_F(Downloading, BodiesArriveIntactOverOneConnectionOfEitherScheme) {
         EXPECT_EQ(downloader.getStatusCode(), 200);
         EXPECT_EQ(server.connectionCount(), connections);
     }
+}
+
+TEST_F(Downloading, BodyOverASlowOrPausingLinkArrivesWholeOverOneConnection) {
+    using namespace std::chrono_literals;
+    const struct {
+        const char* name;
+        test::LinkShape shape;
+    } links[] = {
+        {"1 KB every 150 ms", {.pieceSize = 1024, .interval = 150ms}},
+        {"1 KB every 400 ms", {.pieceSize = 1024, .interval = 400ms}},
+        {"a pause of 1 s", {.pauseAt = 2000, .pauseFor = 1s}},
+        {"a pause of 3 s", {.pauseAt = 2000, .pauseFor = 3s}},
+        {"8 KB a second", {.bytesPerSecond = 8192}},
+    };
+    const std::string text = CountingText(1200);
+    ASSERT_GT(text.size(), 4000u);
+    for (const auto& [name, shape] : links) {
+        LoopbackServer server;
+        server.serve("/tile", {.body = text});
+        const test::ShapedLink link(server.port(), shape);
+        // The request's own deadline, which a body that keeps coming outlasts.
+        const Outcome outcome = start("https://" + link.authority() + "/tile", 2000).get();
+        EXPECT_EQ(outcome.info, (DownloaderInfo{200, "success"})) << name << outcome.info.message;
+        EXPECT_TRUE(outcome.body == text) << name;
+        EXPECT_EQ(link.connectionCount(), 1u) << name;
+    }
+    EXPECT_EQ(log.count("connection time out"), 0);
+
+    // A connection cut in the middle of the body gives no part of it.
+    LoopbackServer server;
+    server.serve("/tile", {.body = text});
+    const test::ShapedLink cut(server.port(), {.cutAfter = 3000});
+    const Outcome outcome = fetch("https://" + cut.authority() + "/tile");
+    EXPECT_NE(outcome.info.code, DownloaderInfo::kSuccess);
+    EXPECT_EQ(outcome.body, "");
 }
 
 TEST_F(Downloading, EachSchemeKeepsItsOwnClientAndConnection) {

@@ -56,6 +56,8 @@ public:
         _succeed(std::move(handler));
     }
     void read(ReadHandler handler) override { _reader = std::move(handler); }
+    std::uint64_t receivedByteCount() const override { return received; }
+    bool awaitsRestOfRecord() const override { return inRecord; }
     void close() override { _reader = nullptr; }
 
     void run() {
@@ -65,6 +67,7 @@ public:
     }
     void receive(std::string_view bytes, std::error_code error = {}) {
         run();
+        received += bytes.size();
         std::exchange(_reader, nullptr)(error, bytes);
         run();
     }
@@ -81,6 +84,9 @@ public:
     std::map<Timer, std::pair<std::chrono::milliseconds, Task>> timers;
     bool resolves = true;
     int connections = 0;
+    /// Bytes that came, those of TLS records not yet whole included.
+    std::uint64_t received = 0;
+    bool inRecord = false;
     /// The operation that throws, and what.
     std::string throwingOperation;
     std::function<void()> throwing;
@@ -283,23 +289,45 @@ TEST_F(HttpClientSteps, LogsTheErrorsThatSayWhatWentWrongWithTheClientsNumber) {
                             kReset.message());
 }
 
-TEST_F(HttpClientSteps, SlowBodyIsAskedForAgainUnlessItIsShort) {
-    const std::string head = kKeptHead + "Content-Length: 30\r\n\r\n";
+TEST_F(HttpClientSteps, AnswerThatKeepsComingIsNeverCutOff) {
     request();
-    channel->receive(head);
-    EXPECT_EQ(channel->expire(Timer::ReadInterval), 100ms);
-    channel->receive(head + "a");
-    EXPECT_EQ(channel->expire(Timer::ReadInterval), 110ms);
-    channel->receive(head);
-    channel->receive("b");
-    EXPECT_FALSE(channel->timers.contains(Timer::ReadInterval));
-    channel->receive(std::string(29, 'b'));
-    EXPECT_EQ(onlyOutcome().body, std::string(30, 'b'));
+    // The first bytes of a TLS record that holds the status line begin the answer, which from
+    // then on has the stall budget instead of the connection's time and the request's.
+    channel->run();
+    // Whole records, such as session tickets, are no answer, but they are a sign of life.
+    channel->received += 500;
+    EXPECT_EQ(channel->expire(Timer::Connection), 500ms);
+    EXPECT_EQ(channel->timers.at(Timer::Connection).first, 500ms);
+    EXPECT_TRUE(channel->timers.contains(Timer::Request));
+    channel->received += 700;
+    channel->inRecord = true;
+    EXPECT_EQ(channel->expire(Timer::Connection), 500ms);
+    EXPECT_FALSE(channel->timers.contains(Timer::Connection));
+    EXPECT_FALSE(channel->timers.contains(Timer::Request));
+    channel->received += 300;
+    EXPECT_EQ(channel->expire(Timer::ReadInterval), 10s);
 
+    channel->inRecord = false;
+    channel->receive(kKeptHead + "Content-Length: 30\r\n\r\n");
+    EXPECT_FALSE(channel->timers.contains(Timer::Connection));
+    EXPECT_FALSE(channel->timers.contains(Timer::Request)) << "a body has no deadline";
+    for (int piece = 0; piece < 29; ++piece) {
+        channel->receive("b");
+        // Part of the next TLS record came, which the reading hears of only once it is whole.
+        channel->received += 1000;
+        EXPECT_EQ(channel->expire(Timer::ReadInterval), 10s);
+    }
+    channel->receive("b");
+    EXPECT_EQ(onlyOutcome().body, std::string(30, 'b'));
+    EXPECT_EQ(channel->connections, 1);
+    EXPECT_EQ(log.count("connection time out"), 0);
+
+    // A short body that stalls is not worth asking for again.
     request();
     channel->receive(kKeptHead + "Content-Length: 29\r\n\r\n");
     channel->expire(Timer::ReadInterval);
     EXPECT_EQ(onlyOutcome().info.message, "handle_read_body");
+    EXPECT_EQ(channel->connections, 1);
 }
 
 TEST_F(HttpClientSteps, StalledBodyGetsTheAttemptsOfASilentServerThenOneQuietFailure) {
@@ -309,8 +337,12 @@ TEST_F(HttpClientSteps, StalledBodyGetsTheAttemptsOfASilentServerThenOneQuietFai
     while (outcomes.empty() && waits.size() < 10) {
         channel->receive(stalled);
         waits.push_back(channel->expire(Timer::ReadInterval));
+        // Each attempt after a stall has the request's time to get an answer again.
+        if (outcomes.empty()) {
+            EXPECT_TRUE(channel->timers.contains(Timer::Request));
+        }
     }
-    EXPECT_THAT(waits, ElementsAre(100ms, 110ms, 120ms, 130ms, 140ms));
+    EXPECT_THAT(waits, ElementsAre(10s, 10s, 10s, 10s, 10s));
     EXPECT_EQ(channel->connections, 5);
     const Outcome outcome = onlyOutcome();
     EXPECT_EQ(outcome.info.code, ETIMEDOUT);
@@ -443,7 +475,11 @@ TEST_F(HttpClientSteps, BodyPastItsLimitFailsAtOnceAndStoresNothing) {
         EXPECT_EQ(client->getStatusCode(), 404);
         EXPECT_FALSE(confirmedItem().data);
     }
-    EXPECT_EQ(log.count("Message too long"), 3);
+    EXPECT_EQ(log.count("the body is past the limit of 256 bytes: 257 bytes announced"), 1);
+    EXPECT_EQ(log.count("the body is past the limit of 256 bytes: more came"), 2);
+    EXPECT_EQ(log.count("the body of " + std::to_string(gzipped.size()) +
+                        " bytes inflates past the limit of 256 bytes"),
+              1);
 
     request({}, "http://maps.test/tile?", kLimit);
     channel->receive(kKeptHead + "Content-Length: 256\r\n\r\n" + fits);

@@ -265,6 +265,17 @@ TEST_F(RoadNames, StripsHoldOneCellForEachCharacter) {
     EXPECT_EQ(2 * larger.hChunks.at(0).halfSize.x, 15);
 }
 
+TEST_F(RoadNames, CharactersThatDrawNothingTakeNoCellAndMarksShareTheirLettersCell) {
+    const style::LabelStyleData plain{.text = {.formats = {{.size = 20}}}};
+    const auto bare = PolylineLabelBuilder::MakeLabelStyle(view(), {"AB"}, plain);
+    // A direction mark, and an accent that the font draws as a block as wide as a letter.
+    const auto marked =
+        PolylineLabelBuilder::MakeLabelStyle(view(), {"\u200EA\u0301B\u200F"}, plain);
+    ASSERT_EQ(marked.hChunks.size(), 2U);
+    EXPECT_EQ(marked.size.width, bare.size.width);
+    EXPECT_EQ(marked.hChunks[1].center.x, bare.hChunks[1].center.x);
+}
+
 TEST_F(RoadNames, AGlyphThatReachesBehindItsPenKeepsToItsCell) {
     for (const std::uint32_t stroke : {0, 2}) {
         const auto result = PolylineLabelBuilder::MakeLabelStyle(

@@ -113,6 +113,25 @@ TEST_F(VisiblePolylineCollectorTest, StretchShorterThanTheNextWidthJoinsItInTheL
     EXPECT_FLOAT_EQ(line.width, 30);
 }
 
+TEST_F(VisiblePolylineCollectorTest, RouteShorterThanItsWidthsIsDrawnInTheLooksOfItsLongerPart) {
+    // Both stretches together are shorter than the second one's width of 30, as a short route of
+    // two looks is when the map is zoomed out: it is drawn whole, once, not left out.
+    const auto frame = test::frameOver({-10, -50}, {200, 50});
+    const auto data = levelOf({straight(0, 10, 2), straight(10, 25, 4)}, {0, 2});
+    ASSERT_TRUE(collector.collect(data, info, frame));
+    ASSERT_EQ(collector.getCollectedDataCount(), 1);
+    EXPECT_EQ(collector.getCollectedData()[0].points, data.points);
+    EXPECT_EQ(collector.getCollectedData()[0].style, style(2));
+    EXPECT_FLOAT_EQ(collector.getCollectedData()[0].width, 30);
+
+    // Short stretches joined at the end of a longer route are its end, and are drawn too.
+    const auto tail =
+        levelOf({straight(0, 100, 6), straight(100, 104, 2), straight(104, 110, 2)}, {0, 1, 2});
+    ASSERT_TRUE(collector.collect(tail, info, frame));
+    ASSERT_EQ(collector.getCollectedDataCount(), 2);
+    EXPECT_EQ(collector.getCollectedData()[1].points.back(), Vector2d(110, 0));
+}
+
 TEST_F(VisiblePolylineCollectorTest, NothingInTheFrustumCollectsNothingAndKeepsThePool) {
     const auto data = levelOf({straight(0, 50, 6), straight(50, 100, 6)}, {0, 1});
     ASSERT_TRUE(collector.collect(data, info, test::frameOver({-10, -50}, {200, 50})));

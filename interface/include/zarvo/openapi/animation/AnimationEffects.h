@@ -12,7 +12,8 @@ namespace zarvo::openapi {
 enum class InterpolationMethodType { linear = 0, easeIn = 1, easeOut = 2, easeInOut = 3 };
 
 struct AnimationInterpolation {
-    /// The length of one play in milliseconds; 0 counts as 1.
+    /// The length of one play in milliseconds; 0 counts as 1. The engine plays at most 2147483647,
+    /// which stands for a longer one, and the animator's add says so.
     std::uint32_t duration = 0;
 
     /// The number of plays; 0 counts as 1.
@@ -23,7 +24,7 @@ struct AnimationInterpolation {
 
 /// Lets POIs or info windows fall onto their places.
 struct DropAnimationEffect {
-    /// How far above its place an item starts, in points.
+    /// How far above its place an item starts, in points; one that is not finite is refused.
     float pixelHeight = 0;
 
     AnimationInterpolation interpolation{};

@@ -54,7 +54,8 @@ struct CameraAnimationOptions {
     /// Waits for a running animation instead of stopping it.
     bool queued = false;
 
-    /// In milliseconds; 0 lets the distance and the turn decide. The engine takes the low 32 bits.
+    /// In milliseconds; 0 lets the distance and the turn decide. The engine keeps 32 bits: a longer
+    /// duration stands at the longest they hold, 4294967295, and animateCamera says so.
     std::uint64_t durationMs = 0;
 };
 

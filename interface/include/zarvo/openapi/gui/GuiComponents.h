@@ -25,7 +25,9 @@ class GuiBase;
 /// The host makes components with `create` and holds them, or hands them to a container, which
 /// holds its children. The bridge reads a widget's whole tree in a later frame, when it builds the
 /// engine widget, so a tree must not change from another thread. A component knows the widget at
-/// the root of its tree weakly, to name it; it follows the last container that took it.
+/// the root of its tree weakly, to name it; it follows the last container that took it. A tree
+/// never holds itself: a container refuses, with a warning, a child that is the container or holds
+/// it.
 class GuiComponentBase : public std::enable_shared_from_this<GuiComponentBase> {
 public:
     GuiComponentBase(const GuiComponentBase&) = delete;
@@ -58,6 +60,11 @@ protected:
     GuiComponentBase(std::string componentId, GuiComponentType type)
         : _type(type), _componentId(std::move(componentId)) {}
 
+    /// Whether `parent` must refuse `child`, because the child is the parent or holds it; if so it
+    /// has warned, naming both.
+    static bool _refusesAsChild(const char* operation, const GuiComponentBase& parent,
+                                const GuiComponentBase& child);
+
     /// A component below `child`, or `child` itself, by name.
     static std::shared_ptr<GuiComponentBase> _findBelow(
         const std::shared_ptr<GuiComponentBase>& child, const std::string& name) {
@@ -80,6 +87,7 @@ private:
 /// reaches the last one added with that ID.
 class GuiComponentGroup : public GuiComponentBase {
 public:
+    /// Refuses, with a warning, a component that is this one or holds it.
     void addChild(const std::shared_ptr<GuiComponentBase>& component);
     /// A later child with the same ID is the one that lookups and removal reach; an ID that no
     /// child has is refused with a warning.
@@ -160,6 +168,7 @@ public:
     /// Insets other than all 0 make the image stretchable, for good.
     void setImageStretch(GuiEdgeInsets insets);
     [[nodiscard]] const std::shared_ptr<GuiComponentBase>& child() const { return _child; }
+    /// Refuses, with a warning, a component that is this one or holds it.
     void setChild(std::shared_ptr<GuiComponentBase> child);
 
     [[nodiscard]] std::shared_ptr<GuiComponentBase> getChild(
@@ -244,6 +253,7 @@ public:
     [[nodiscard]] std::uint64_t playCount() const { return _playCount; }
     void setPlayCount(std::uint64_t count) { _playCount = count; }
     [[nodiscard]] const std::shared_ptr<GuiComponentBase>& child() const { return _child; }
+    /// Refuses, with a warning, a component that is this one or holds it.
     void setChild(std::shared_ptr<GuiComponentBase> child);
 
     [[nodiscard]] std::shared_ptr<GuiComponentBase> getChild(
@@ -267,14 +277,7 @@ private:
     std::shared_ptr<GuiComponentBase> _child;
 };
 
-// The tree is read by the bridge as well, so its functions are defined here.
-
-inline void GuiComponentGroup::addChild(const std::shared_ptr<GuiComponentBase>& component) {
-    if (!component) return;
-    _childrenArray.push_back(component);
-    component->setRootGui(rootGui());
-    _children[component->componentId()] = component;
-}
+// The tree is read by the bridge as well, so the functions that read it are defined here.
 
 inline std::shared_ptr<GuiComponentBase> GuiComponentGroup::getChild(
     const std::string& name) const {
@@ -297,11 +300,6 @@ inline void GuiImage::setImageStretch(GuiEdgeInsets insets) {
     if (_type == GuiComponentType::image && insets != GuiEdgeInsets{}) {
         _type = GuiComponentType::stretchableImage;
     }
-}
-
-inline void GuiImage::setChild(std::shared_ptr<GuiComponentBase> child) {
-    _child = std::move(child);
-    if (_child) _child->setRootGui(rootGui());
 }
 
 inline std::shared_ptr<GuiComponentBase> GuiImage::getChild(const std::string& name) const {
@@ -338,11 +336,6 @@ inline void GuiText::updateText(std::int64_t index, std::string text,
 
 inline void GuiAnimatedImage::addImages(const std::vector<UIImage>& images) {
     _images.insert(_images.end(), images.begin(), images.end());
-}
-
-inline void GuiAnimatedImage::setChild(std::shared_ptr<GuiComponentBase> child) {
-    _child = std::move(child);
-    if (_child) _child->setRootGui(rootGui());
 }
 
 inline std::shared_ptr<GuiComponentBase> GuiAnimatedImage::getChild(const std::string& name) const {

@@ -35,6 +35,8 @@ public:
     /// False once the view is gone.
     [[nodiscard]] bool isStart() const override;
 
+    /// Null once the view is gone.
+    [[nodiscard]] std::shared_ptr<ViewBase> view() const { return _view.lock(); }
     void setView(std::weak_ptr<ViewBase> view) { _view = std::move(view); }
 
 private:

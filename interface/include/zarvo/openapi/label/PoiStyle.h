@@ -122,7 +122,8 @@ struct PerLevelPoiStyle {
     /// Room kept free around the icon and the text, in pixels of a screen of scale 2.
     float padding = 0;
 
-    /// The engine keeps its low 32 bits.
+    /// The engine keeps levels in 32 bits: one beyond them stands at the nearer end, where it
+    /// never applies or always does, and addPoiStyle says so.
     std::int64_t level = 0;
 };
 

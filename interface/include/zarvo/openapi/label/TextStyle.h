@@ -12,6 +12,8 @@ namespace zarvo::openapi {
 /// colours.
 ///
 /// Sizes are pixels of a screen of scale 2, which is half a point, whatever the real screen is.
+/// POI and wave text styles keep sizes and spaces in signed 32 bits, widgets' texts their sizes in
+/// unsigned 32 bits: one beyond them stands at the nearer end, and the add or update says so.
 struct TextStyle {
     std::uint64_t fontSize = 20;
     UIColor fontColor = UIColor::black();

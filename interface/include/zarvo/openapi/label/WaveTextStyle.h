@@ -19,7 +19,8 @@ struct WaveTextOptions {
     std::optional<std::string> itemID{};
     std::string styleID{};
 
-    /// Higher ranks are placed first.
+    /// Higher ranks are placed first. The engine ranks in signed 64 bits: a rank above them stands
+    /// at the highest, and addWaveText says so.
     std::uint64_t rank = 0;
 
     std::string text{};
@@ -32,7 +33,8 @@ struct WaveTextOptions {
 /// count: wave texts always use the default font, unstretched and unspaced.
 struct PerLevelWaveTextStyle {
     TextStyle textStyle{};
-    /// The engine keeps its low 32 bits.
+    /// The engine keeps levels in 32 bits: one beyond them stands at the nearer end, where it
+    /// never applies or always does, and addWaveTextStyle says so.
     std::int64_t level = 0;
 };
 

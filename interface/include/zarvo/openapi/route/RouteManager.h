@@ -28,7 +28,8 @@ public:
     RouteManager(const RouteManager&) = delete;
     RouteManager& operator=(const RouteManager&) = delete;
 
-    /// The first set added under an ID stays for the life of the view.
+    /// The first set added under an ID stays for the life of the view. A segment's `styleIndex`
+    /// picks one of its styles: one past them draws with the first, with a warning.
     void addRouteStyleSet(const RouteStyleSet& styleSet);
 
     /// An ID that is taken gives the layer that has it, with a warning. Null once the view is gone.
@@ -44,6 +45,8 @@ private:
 
     /// Whether a style set of the ID has been added, for the routes of its layers.
     ZARVO_LIBRARY_ONLY [[nodiscard]] bool _hasStyleSet(const std::string& styleSetID) const;
+    /// How many styles the set of the ID holds; 0 for one that has not been added.
+    ZARVO_LIBRARY_ONLY [[nodiscard]] std::size_t _styleCount(const std::string& styleSetID) const;
 
     explicit RouteManager(std::weak_ptr<ViewBase> view);
     ZARVO_LIBRARY_ONLY void dispose();
@@ -51,7 +54,8 @@ private:
     std::weak_ptr<ViewBase> _view;
     std::shared_ptr<bridge::MapRouteManagerProtocol> _manager;
     std::map<std::string, std::shared_ptr<RouteLayer>> _layers;
-    std::set<std::string> _styleSets;
+    /// The number of styles of each set added.
+    std::map<std::string, std::size_t> _styleSets;
 };
 
 }  // namespace zarvo::openapi

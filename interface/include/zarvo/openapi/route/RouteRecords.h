@@ -19,6 +19,7 @@
 namespace zarvo::openapi {
 
 struct PerLevelRouteStyle {
+    /// In pixels; at least 1, or the set is refused.
     std::uint64_t width = 1;
     UIColor color = UIColor::white();
     /// The outline is added on each side of the line; 0 draws none.
@@ -56,7 +57,7 @@ struct RouteStyleSet {
 
 struct RouteSegment {
     std::vector<MapPoint> points{};
-    /// Into the style set's styles.
+    /// Into the style set's styles; one past them draws with the first, with a warning.
     std::uint64_t styleIndex = 0;
 };
 

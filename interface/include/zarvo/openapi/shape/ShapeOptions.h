@@ -5,7 +5,8 @@
 //
 // - `shapeID` is unique in its layer or dim screen, and is made up if absent;
 // - `styleID` names a style set that was added before; an unknown one draws plain white;
-// - `zOrder` orders the shapes of one layer, the highest on top; the engine takes its low 32 bits;
+// - `zOrder` orders the shapes of one layer, the highest on top; the engine keeps 32 bits, and an
+//   order beyond them stands at the nearer end of their range, with a warning;
 // - `isValid` tells whether there is anything to draw. Other records are refused.
 
 #include <algorithm>

@@ -36,7 +36,10 @@ void ShapeResources::_initializeResources() {
 void ShapeResources::_releaseResources() {
     _animators.release();
     _polygonStyles.release();
-    std::exchange(_stylesSet, nullptr)->release(_owner.view->getGraphicsDevice());
+    // An initialisation that threw halfway may have made no set.
+    if (const auto set = std::exchange(_stylesSet, nullptr)) {
+        set->release(_owner.view->getGraphicsDevice());
+    }
 }
 
 }  // namespace zarvo::app::api::shape

@@ -1,9 +1,14 @@
 #include "zarvo/app/config/builder/SceneInfoMaker.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 #include <json/value.h>
+#include <json/writer.h>
 
+#include "zarvo/content/Json.h"
+#include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/math/Scalar.h"
@@ -33,6 +38,97 @@ constexpr int kAdjacentLevelDepth = 3;
 constexpr double kNearPlane = 1.0;
 constexpr double kFarPlane = 100.0;
 constexpr double kPanoramaFarPlane = 2000.0;
+
+/// What a value is read as, and how the line that refuses it says so.
+enum class Kind { Object, Text, Integer, Number, TrueOrFalse };
+
+/// A value of a layer entry that the makers read, by its way down from the entry.
+struct EntryValue {
+    std::vector<const char*> way;
+    Kind kind;
+};
+
+const std::vector<EntryValue>& entryValues() {
+    static const std::vector<EntryValue> kValues{
+        {{"type"}, Kind::Text},
+        {{"suffix_name"}, Kind::Text},
+        {{"min_level"}, Kind::Integer},
+        {{"max_level"}, Kind::Integer},
+        {{"check_frustum"}, Kind::TrueOrFalse},
+        {{"content"}, Kind::Object},
+        {{"content", "reader"}, Kind::Text},
+        {{"content", "priority"}, Kind::Text},
+        {{"content", "disk_cache"}, Kind::TrueOrFalse},
+        {{"content", "memory_cache"}, Kind::TrueOrFalse},
+        {{"policy"}, Kind::Object},
+        {{"policy", "type"}, Kind::Text},
+        {{"policy", "keep_max_level"}, Kind::TrueOrFalse},
+        {{"policy", "animation"}, Kind::Object},
+        {{"policy", "animation", "type"}, Kind::Text},
+        {{"policy", "animation", "duration"}, Kind::Integer},
+        {{"policy", "animation", "start_alpha"}, Kind::Number},
+        {{"policy", "animation", "end_alpha"}, Kind::Number},
+    };
+    return kValues;
+}
+
+/// Whether the value reads as the kind the way its makers read it: asBool takes a number, but no
+/// text.
+bool readsAs(const Json::Value& value, Kind kind) {
+    try {
+        switch (kind) {
+            case Kind::Object: return value.isNull() || value.isObject();
+            case Kind::Text: value.asString(); break;
+            case Kind::Integer: value.asInt(); break;
+            case Kind::Number: value.asDouble(); break;
+            case Kind::TrueOrFalse: value.asBool(); break;
+        }
+    } catch (const Json::Exception&) {
+        return false;
+    }
+    return true;
+}
+
+const char* wordsFor(Kind kind) {
+    switch (kind) {
+        case Kind::Object: return "an object";
+        case Kind::Text: return "a text";
+        case Kind::Integer: return "an integer";
+        case Kind::Number: return "a number";
+        case Kind::TrueOrFalse: return "true or false";
+    }
+    return "";
+}
+
+/// The value as JSON on one line, cut short when long.
+std::string shownValue(const Json::Value& value) {
+    constexpr std::size_t kLongestShown = 60;
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    std::string text = Json::writeString(writer, value);
+    if (text.size() > kLongestShown) text = text.substr(0, kLongestShown) + "...";
+    return text;
+}
+
+[[noreturn]] void refuse(const std::string& file, const std::string& place,
+                         const Json::Value& value, Kind kind) {
+    throw std::runtime_error(file + " holds " + shownValue(value) + " at " + place + ", where " +
+                             wordsFor(kind) + " belongs");
+}
+
+void checkEntry(const std::string& file, const std::string& place, const Json::Value& entry) {
+    if (!readsAs(entry, Kind::Object)) refuse(file, place, entry, Kind::Object);
+    for (const auto& [way, kind] : entryValues()) {
+        // The ways list each object before its members, so every step down is an object or null.
+        const Json::Value* value = &entry;
+        std::string at = place;
+        for (const char* name : way) {
+            value = &(*value)[name];
+            at += std::string(".") + name;
+        }
+        if (!readsAs(*value, kind)) refuse(file, at, *value, kind);
+    }
+}
 
 ShapeAnimatorOption readAnimatorOption(const Json::Value& animation) {
     const auto type = animation["type"].asString();
@@ -66,6 +162,22 @@ std::shared_ptr<ILense> makeLens(const ICamera& camera, const LensOption& option
 Priority SceneInfoMaker::GetLoadingPriority(std::string_view name) {
     if (name == "high") return Priority::High;
     return name == "low" ? Priority::Low : Priority::Normal;
+}
+
+Json::Value SceneInfoMaker::ReadLayerDescription(const std::string& name) {
+    const std::string file = "svc/config/layers/" + name;
+    const auto text = content::asset::AssetManager::GetInstance().getStringResource(file, true);
+    Json::Value description = content::ParseJson(*text).value_or(Json::Value());
+    if (description.isArray()) {
+        for (Json::ArrayIndex index = 0; index < description.size(); ++index) {
+            checkEntry(file, "[" + std::to_string(index) + "]", description[index]);
+        }
+    } else if (description.isObject()) {
+        for (const std::string& member : description.getMemberNames()) {
+            checkEntry(file, member, description[member]);
+        }
+    }
+    return description;
 }
 
 std::shared_ptr<scene::layer::policy::ILayerPolicy> SceneInfoMaker::MakeLayerPolicy(

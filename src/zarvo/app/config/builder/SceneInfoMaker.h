@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "zarvo/base/invoke/IInvokable.h"
@@ -36,6 +37,12 @@ public:
 
     /// Normal unless "high" or "low".
     static base::invoke::Priority GetLoadingPriority(std::string_view name);
+
+    /// The bundle's description of a layer, "svc/config/layers/" followed by the name: an array or
+    /// object of layer entries, or null when the bundle has none. A value that the makers here and
+    /// the configurations would read as the wrong kind throws std::runtime_error, naming the file,
+    /// the value's place and the value, before anything is made of it.
+    static Json::Value ReadLayerDescription(const std::string& name);
 
     /// The empty policy for an unknown "type".
     static std::shared_ptr<scene::layer::policy::ILayerPolicy> MakeLayerPolicy(

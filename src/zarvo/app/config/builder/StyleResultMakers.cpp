@@ -11,9 +11,11 @@
 #include "zarvo/geometry/builder/StyleBuilder.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
+#include "zarvo/geometry/raster/IIconManager.h"
 #include "zarvo/geometry/style/ILabelStyleManager.h"
 #include "zarvo/geometry/style/ILabelStylesSet.h"
 #include "zarvo/geometry/style/IStylesSet.h"
+#include "zarvo/image/ImageData.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::config::builder {
@@ -136,6 +138,12 @@ std::shared_ptr<base::object::IObject> makeStyleResult(const view::IRenderView& 
     result->labelStylesSet = std::move(sets.labelStylesSet);
     if (!sets.whole) addDamage(reading.damage, "the style file holds a style that cannot be read");
     reading.kept = describeKept(*result, sets.styles);
+    // An unknown name gives the one transparent pixel; an icon of the file has a frame around it.
+    reading.holdsIcon = [icons =
+                             result->labelStylesSet->getIconManager()](const std::string& name) {
+        const auto image = icons ? icons->getImage(name) : nullptr;
+        return image && image->getWidth() > 1;
+    };
     return result;
 }
 

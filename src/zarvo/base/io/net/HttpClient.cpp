@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "zarvo/base/cache/DiskCache.h"
+#include "zarvo/base/compression/Zip.h"
 #include "zarvo/base/io/net/HttpRequest.h"
 #include "zarvo/base/io/net/NetworkLoop.h"
 #include "zarvo/common/Log.h"
@@ -18,9 +19,11 @@ using container::ByteArray;
 using Stage = HttpResponseParser::Stage;
 using Timer = IChannel::Timer;
 
-/// How long each attempt may take to get a status line.
+/// How long each attempt may wait for a status line while no byte comes.
 constexpr std::array kConnectTimeouts{500ms, 500ms, 3000ms, 3000ms, 3000ms};
-constexpr auto kReadIntervalGrowth = 10ms;
+/// How long an answer that has begun may go without a byte. A slow link pauses for seconds, and a
+/// body whose bytes keep coming is no stall, however long it takes.
+constexpr auto kStallBudget = 10s;
 /// A shorter body that is slow to start is not worth asking for again.
 constexpr std::size_t kMinRetriedLength = 30;
 
@@ -140,8 +143,7 @@ void HttpClientBase::start_download() {
         const Uri& uri = _transfer->param.uri;
         _transfer->step = Step::Resolve;
         _channel->resolve(uri.getHost(), ServerPort(uri), _then(&HttpClientBase::handle_resolve));
-        _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
-                             _task(&HttpClientBase::handle_connection_timeout));
+        _startConnectionTimer();
     } catch (...) {
         if (!_transfer) throw;
         _doError({}, "handle_resolve in request");
@@ -165,11 +167,13 @@ void HttpClientBase::_asyncWrite() {
 
 void HttpClientBase::handle_write_request() {
     ++_useCount;
+    _transfer->receivedAtWrite = _channel->receivedByteCount();
     _transfer->step = Step::Read;
     _read();
 }
 
 void HttpClientBase::_read() {
+    if (_transfer->answered) _startStallTimer();
     _channel->read([self = sharedFrom(this)](std::error_code error, std::string_view bytes) {
         self->_channel->stopTimer(Timer::ReadInterval);
         try {
@@ -191,6 +195,8 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
         _connected = true;
         _sinceLastUse.start();
         _channel->stopTimer(Timer::Connection);
+        _channel->stopTimer(Timer::Request);
+        _transfer->answered = true;
     }
     if (reached(Stage::Body)) {
         _serverKeepAlive = response.head().keepAlive.value_or(_serverKeepAlive);
@@ -204,15 +210,18 @@ void HttpClientBase::_onBytes(std::string_view bytes) {
                             status.empty() ? std::string() : "status " + status);
         }
         _transfer->retry = false;
-        return _doError(response.isTooLong() ? kTooLong : kMalformed, _stepName());
+        if (!response.isTooLong()) return _doError(kMalformed, _stepName());
+        const auto& announced = response.head().contentLength;
+        return _doError(kTooLong, _stepName(),
+                        "the body is past the limit of " +
+                            std::to_string(_transfer->param.maxBodyLength) + " bytes: " +
+                            (announced && !response.head().chunked
+                                 ? std::to_string(*announced) + " bytes announced"
+                                 : "more came"));
     }
     if (response.stage() == Stage::Complete) return _endContent();
 
     _read();
-    if (reached(Stage::Body)) {
-        _channel->startTimer(Timer::ReadInterval, _transfer->readInterval,
-                             _task(&HttpClientBase::handle_read_interval_timeout));
-    }
 }
 
 void HttpClientBase::_onReadError(std::error_code error) {
@@ -243,8 +252,39 @@ bool HttpClientBase::_deliverCopyIfCurrent() {
     return true;
 }
 
+void HttpClientBase::_startConnectionTimer() {
+    _transfer->receivedAtConnectionTimer = _channel->receivedByteCount();
+    _channel->startTimer(Timer::Connection, kConnectTimeouts[_transfer->attempt],
+                         _task(&HttpClientBase::handle_connection_timeout));
+}
+
+void HttpClientBase::_startStallTimer() {
+    _transfer->receivedAtStallTimer = _channel->receivedByteCount();
+    _channel->startTimer(Timer::ReadInterval, kStallBudget,
+                         _task(&HttpClientBase::handle_read_interval_timeout));
+}
+
+bool HttpClientBase::_answerHasBegun() {
+    // Whole records that came meanwhile were no answer, such as the session tickets that a
+    // server sends after the handshake.
+    if (_transfer->step != Step::Read || _transfer->answered ||
+        _channel->receivedByteCount() == _transfer->receivedAtWrite ||
+        !_channel->awaitsRestOfRecord()) {
+        return false;
+    }
+    _transfer->answered = true;
+    _channel->stopTimer(Timer::Connection);
+    _channel->stopTimer(Timer::Request);
+    _startStallTimer();
+    return true;
+}
+
 void HttpClientBase::handle_connection_timeout() {
-    if (_cancelled) return;
+    if (_cancelled || _answerHasBegun()) return;
+    // A handshake or an answer that is still arriving, however slowly, is no silent server.
+    if (_channel->receivedByteCount() != _transfer->receivedAtConnectionTimer) {
+        return _startConnectionTimer();
+    }
     common::log2Info(kCoreTag, "connection time out: %i \n\t %s",
                      static_cast<int>(kConnectTimeouts[_transfer->attempt].count()),
                      _transfer->param.uri.getTextForLog().c_str());
@@ -256,12 +296,16 @@ void HttpClientBase::handle_connection_timeout() {
 }
 
 void HttpClientBase::handle_read_interval_timeout() {
+    // Part of a TLS record came, which the reading hears of only once the record is whole.
+    if (_channel->receivedByteCount() != _transfer->receivedAtStallTimer) {
+        return _startStallTimer();
+    }
     const HttpResponseParser& response = _transfer->response;
     const HttpResponseHead& head = response.head();
-    const bool worthAgain = head.chunked || head.contentLength >= kMinRetriedLength;
+    const bool worthAgain =
+        response.stage() < Stage::Body || head.chunked || head.contentLength >= kMinRetriedLength;
     // A body that stalls has the attempts of a server that stays silent, not a fresh set each.
     _transfer->retry = worthAgain && _transfer->attempt + 1 < kConnectTimeouts.size();
-    _transfer->readInterval += kReadIntervalGrowth;
     if (_transfer->retry || !worthAgain) {
         if (_transfer->retry) ++_transfer->attempt;
         return _doError(kAborted, _stepName());
@@ -275,7 +319,7 @@ void HttpClientBase::handle_read_interval_timeout() {
 
 void HttpClientBase::handle_request_timeout() {
     // A cancel on its way ends the request itself.
-    if (_cancelled) return;
+    if (_cancelled || _answerHasBegun()) return;
     _transfer->retry = false;
     _doError(kAborted, _stepName());
 }
@@ -326,6 +370,13 @@ void HttpClientBase::_failOnException() {
 void HttpClientBase::_doError(std::error_code error, std::string_view step, std::string reason) {
     _closeSocket();
     if (_transfer->retry && !_cancelled && !_released) {
+        // An answer that began and then stalled stopped the request's timer, which bounds the
+        // next attempt's wait for an answer again.
+        if (std::exchange(_transfer->answered, false)) {
+            _channel->startTimer(Timer::Request,
+                                 std::chrono::milliseconds(_transfer->param.timeout),
+                                 _task(&HttpClientBase::handle_request_timeout));
+        }
         _prepareConnection();
         return start_download();
     }
@@ -363,7 +414,16 @@ void HttpClientBase::_endContent() {
 
     // An inflated body has the same limit, so a small stream cannot make a huge one.
     const auto body = received.inflatedData(param.maxBodyLength);
-    if (!body) return _doError({}, response.head().chunked ? "_endChunkedContent" : "_endContent");
+    if (!body) {
+        const char* step = response.head().chunked ? "_endChunkedContent" : "_endContent";
+        if (!compression::Zip::InflatesPast(*received.data, param.maxBodyLength)) {
+            return _doError({}, step);
+        }
+        return _doError(kTooLong, step,
+                        "the body of " + std::to_string(received.data->getLength()) +
+                            " bytes inflates past the limit of " +
+                            std::to_string(param.maxBodyLength) + " bytes");
+    }
     if (param.diskCacheType != cache::DiskCacheType::None) {
         _diskCache->addCache(param.uri.getCacheKey(), received);
     }

@@ -19,8 +19,9 @@ namespace zarvo::base::io::net {
 class NetworkLoop;
 
 /// An HTTP/1.1 GET client that keeps its connection between requests. A server that is slow to
-/// answer gets further attempts; whatever fails in the end delivers the stale copy, if there is
-/// one. Owned by an AsyncDownloader. All of its steps run on its channel's strand.
+/// answer gets further attempts; an attempt ends only after a time in which no byte at all came.
+/// Whatever fails in the end delivers the stale copy, if there is one. Owned by an AsyncDownloader.
+/// All of its steps run on its channel's strand.
 class HttpClientBase : public object::ObjectBase<IDownloader> {
 public:
     /// What `getStatusCode` gives.
@@ -54,8 +55,15 @@ private:
         RequestParam param;
         std::string requestText{};
         std::size_t attempt = 0;
-        std::chrono::milliseconds readInterval{100};
         bool retry = false;  ///< The next failure starts another attempt instead of being reported.
+        /// The answer has begun, which stops the request's timer: a body that keeps coming is
+        /// never cut off, however long it takes.
+        bool answered = false;
+        /// What `receivedByteCount` gave when the connection and the stall timers were started,
+        /// by which a timer that expires tells whether anything came meanwhile.
+        std::uint64_t receivedAtConnectionTimer = 0;
+        std::uint64_t receivedAtStallTimer = 0;
+        std::uint64_t receivedAtWrite = 0;
         Step step = Step::Resolve;
         HttpResponseParser response{};
     };
@@ -78,6 +86,11 @@ private:
     void _onReadError(std::error_code error);
     bool _deliverCopyIfCurrent();
 
+    void _startConnectionTimer();
+    /// The first bytes after the request begin the answer, whose status line TLS may keep back
+    /// until its record is whole.
+    bool _answerHasBegun();
+    void _startStallTimer();
     void handle_connection_timeout();
     void handle_read_interval_timeout();
     void handle_request_timeout();

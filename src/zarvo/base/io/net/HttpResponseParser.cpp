@@ -159,8 +159,8 @@ bool HttpResponseParser::_parseHeader(std::string_view line) {
     if (IsNamed(name, "content-length")) {
         const auto length = ParseSize(value, 10, kUnlimited);
         if (!length || _head.contentLength.value_or(*length) != *length) return false;
-        if (!_fits(*length)) return false;
         _head.contentLength = length;
+        if (!_fits(*length)) return false;
     } else if (IsNamed(name, "connection")) {
         _head.keepAlive = value == "keep-alive";
     } else if (IsNamed(name, "transfer-encoding")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,13 @@ public:
     virtual void write(std::string bytes, Handler handler) = 0;
     /// Waits for at least one byte.
     virtual void read(ReadHandler handler) = 0;
+
+    /// How many bytes have come from servers on this channel so far, counted as they arrive (TLS
+    /// records before they are whole and deciphered), so that a slow answer can tell its progress.
+    [[nodiscard]] virtual std::uint64_t receivedByteCount() const = 0;
+    /// Under TLS, whether part of a record has come whose rest is still on its way: the reading
+    /// hears of nothing in it until it is whole.
+    [[nodiscard]] virtual bool awaitsRestOfRecord() const = 0;
 
     /// Drops the connection. The handler of the operation in progress is never called.
     virtual void close() = 0;

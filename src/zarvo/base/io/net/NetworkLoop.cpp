@@ -1,5 +1,6 @@
 #include "zarvo/base/io/net/NetworkLoop.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <ctime>
@@ -102,18 +103,97 @@ std::string DescribeRefusal(int result, const X509* certificate, const std::stri
     }
 }
 
+/// Where the incoming bytes of a TLS connection stand in its records, whose headers are plain.
+class RecordFraming {
+public:
+    void feed(const unsigned char* bytes, std::size_t length) {
+        while (length > 0) {
+            if (_bodyLeft > 0) {
+                const std::size_t taken = std::min(length, _bodyLeft);
+                _bodyLeft -= taken;
+                bytes += taken;
+                length -= taken;
+                continue;
+            }
+            _header[_headerFill++] = *bytes++;
+            --length;
+            if (_headerFill == kHeaderLength) {
+                _bodyLeft = std::size_t{_header[3]} << 8 | _header[4];
+                _headerFill = 0;
+            }
+        }
+    }
+
+    /// Part of a record has come, and the rest is still on its way.
+    [[nodiscard]] bool inRecord() const { return _headerFill > 0 || _bodyLeft > 0; }
+
+private:
+    static constexpr std::size_t kHeaderLength = 5;
+
+    std::array<unsigned char, kHeaderLength> _header{};
+    std::size_t _headerFill = 0;
+    std::size_t _bodyLeft = 0;
+};
+
+/// A socket that counts the bytes it reads and follows their records, beneath the TLS layer,
+/// which gives out nothing until a record is whole.
+class CountingSocket {
+public:
+    using executor_type = Strand;
+    using lowest_layer_type = Socket::lowest_layer_type;
+
+    CountingSocket(Socket& socket, std::atomic<std::uint64_t>& count, RecordFraming& framing)
+        : _socket(socket), _count(count), _framing(framing) {}
+
+    executor_type get_executor() { return _socket.get_executor(); }
+    lowest_layer_type& lowest_layer() { return _socket.lowest_layer(); }
+    const lowest_layer_type& lowest_layer() const { return _socket.lowest_layer(); }
+
+    template <typename Buffers, typename Handler>
+    auto async_read_some(const Buffers& buffers, Handler&& handler) {
+        return _socket.async_read_some(
+            buffers, [&count = _count, &framing = _framing, buffers,
+                      handler = std::forward<Handler>(handler)](std::error_code error,
+                                                                std::size_t length) mutable {
+                count += length;
+                std::size_t left = length;
+                for (auto buffer = asio::buffer_sequence_begin(buffers);
+                     left > 0 && buffer != asio::buffer_sequence_end(buffers); ++buffer) {
+                    const std::size_t taken = std::min(left, buffer->size());
+                    framing.feed(static_cast<const unsigned char*>(buffer->data()), taken);
+                    left -= taken;
+                }
+                std::move(handler)(error, length);
+            });
+    }
+
+    template <typename Buffers, typename Handler>
+    auto async_write_some(const Buffers& buffers, Handler&& handler) {
+        return _socket.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+private:
+    Socket& _socket;
+    std::atomic<std::uint64_t>& _count;
+    RecordFraming& _framing;
+};
+
 /// Everything an operation in progress points into. Its handler shares ownership, because asio
 /// still touches these after the channel has given up on the connection.
 struct Connection {
-    explicit Connection(const Strand& strand) : socket(strand) {}
+    explicit Connection(const Strand& strand, std::atomic<std::uint64_t>& received)
+        : socket(strand), counted(socket, received, framing) {}
 
     template <typename Operation>
     void onStream(Operation operation) {
-        tls ? operation(*tls) : operation(socket);
+        tls ? operation(*tls) : operation(counted);
     }
 
     Socket socket;
-    std::optional<asio::ssl::stream<Socket&>> tls;
+    /// Followed on plain connections too, where nothing asks for it.
+    RecordFraming framing;
+    CountingSocket counted;
+    std::optional<asio::ssl::stream<CountingSocket>> tls;
     std::string outgoing;
     std::array<char, kReadBufferSize> incoming;
     /// Why the handshake refused the server's certificate; empty while it has not.
@@ -160,7 +240,7 @@ public:
     }
 
     void connect(Handler handler) override {
-        _connection = std::make_shared<Connection>(_strand);
+        _connection = std::make_shared<Connection>(_strand, _received);
         asio::async_connect(_connection->socket, _endpoints,
                             _unlessClosed([this, handler = std::move(handler)](
                                               std::error_code error, const tcp::endpoint&) {
@@ -174,7 +254,7 @@ public:
 
         _certificateFault.clear();
         Connection& connection = *_connection;
-        auto& tls = connection.tls.emplace(connection.socket, _tlsContext->get());
+        auto& tls = connection.tls.emplace(connection.counted, _tlsContext->get());
         SSL* const ssl = tls.native_handle();
         // The TLS library checks the name itself, so that a mismatch has its own verdict. Without
         // the check any trusted certificate would do, so a connection without it is not begun.
@@ -204,6 +284,12 @@ public:
     }
 
     [[nodiscard]] const std::string& certificateFault() const override { return _certificateFault; }
+
+    [[nodiscard]] std::uint64_t receivedByteCount() const override { return _received; }
+
+    [[nodiscard]] bool awaitsRestOfRecord() const override {
+        return _connection && _connection->tls && _connection->framing.inRecord();
+    }
 
     void write(std::string bytes, Handler handler) override {
         _connection->outgoing = std::move(bytes);
@@ -299,6 +385,8 @@ private:
     /// Of the last handshake, which a failure closes the connection of.
     std::string _certificateFault;
     std::uint32_t _closings = 0;
+    /// Shared with the connections, which asio may still finish reading after they are dropped.
+    std::atomic<std::uint64_t> _received = 0;
 };
 
 /// A thread with an event loop to itself. Threads that share one loop spend more time waking each

@@ -41,9 +41,9 @@ bool VisiblePolylineCollector::collect(const lod::LodPolylineData& data, const L
     }
     data.bound->extractVisibleLines(_visible, frame.frustum);
     // Ranges seen in earlier frames keep their entries, so that a steady frame allocates nothing.
-    const auto visibleCount =
-        std::ranges::count_if(_visible, [](const auto& entry) { return !entry.second.empty(); });
-    if (visibleCount == 0) return false;
+    if (std::ranges::all_of(_visible, [](const auto& entry) { return entry.second.empty(); })) {
+        return false;
+    }
 
     _openSpan = {0, -1};
     _currentRange = {0, 0};
@@ -53,7 +53,6 @@ bool VisiblePolylineCollector::collect(const lod::LodPolylineData& data, const L
                                 })->first;
     RangeLook chosen{lookOf(data, previousKey, info, frame).style, 0};
     RangeLook last;
-    bool emittedForLast = false;
 
     for (auto& [key, spans] : _visible) {
         if (spans.empty()) continue;
@@ -62,7 +61,6 @@ bool VisiblePolylineCollector::collect(const lod::LodPolylineData& data, const L
         _currentRange = data.ranges.at(key);
         std::ranges::sort(spans, {}, &bound::Span::first);
         const bool consecutive = key == previousKey + 1;
-        emittedForLast = false;
 
         if (consecutive && look.style == chosen.style &&
             _openSpan.second + 1 == spans.front().first) {
@@ -86,7 +84,6 @@ bool VisiblePolylineCollector::collect(const lod::LodPolylineData& data, const L
         } else {
             if (_openSpan.second >= 0) {
                 _makeVisibleLine(data, chosen.width, chosen.style);
-                emittedForLast = true;
             }
             _openSpan = spans.front();
             // Start at the hidden point before, so that the line runs off the screen.
@@ -98,9 +95,10 @@ bool VisiblePolylineCollector::collect(const lod::LodPolylineData& data, const L
         previousKey = key;
     }
 
-    if (_openLength > last.width || emittedForLast || visibleCount == 1) {
-        _makeVisibleLine(data, last.width, last.style);
-    }
+    // The walk always ends with a polyline open, drawn in the look of the last range. It is drawn
+    // even when it is shorter than that range's width: leaving it out would lose a short route of
+    // two looks, or the end of a longer one.
+    _makeVisibleLine(data, last.width, last.style);
     return true;
 }
 

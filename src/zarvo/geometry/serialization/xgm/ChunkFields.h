@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/common/ContentTexts.h"
+#include "zarvo/common/StringUtils.h"
 #include "zarvo/geometry/buffer/IndexedVertices.h"
 #include "zarvo/geometry/serialization/SearializationUtils.h"
 #include "zarvo/geometry/serialization/xgm/ChunkOption.h"
@@ -61,6 +63,25 @@ void readPoints(base::container::ByteArray& bytes, std::size_t count,
     points.clear();
     for (std::size_t i = 0; i < count; ++i) {
         points.push_back({readCoordinate<Coordinate>(bytes), readCoordinate<Coordinate>(bytes)});
+    }
+}
+
+/// How far a line, area or building may reach from its tile's middle, in half extents of the
+/// tile: features that cross an edge go on a little into the neighbours, but one that reaches much
+/// farther comes from a wrong server, and would be drawn over the tiles around it.
+inline constexpr double kFarthestReach = 16;
+
+/// Throws unless every point lies within kFarthestReach half extents of the tile's middle, as
+/// damaged input does; `halfExtent` is in stored units.
+inline void requireWithinReach(const std::vector<Vector2f>& points, double halfExtent) {
+    const double reach = kFarthestReach * halfExtent;
+    for (const Vector2f& point : points) {
+        if (std::abs(point.x) > reach || std::abs(point.y) > reach) {
+            throw std::out_of_range("a feature reaches past 16 times the tile's half extent, to (" +
+                                    common::StringUtils::ToString(point.x) + ", " +
+                                    common::StringUtils::ToString(point.y) +
+                                    "); the tile is left empty");
+        }
     }
 }
 

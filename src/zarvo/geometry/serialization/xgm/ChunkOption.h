@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ namespace zarvo::geometry::serialization::xgm {
 struct ChunkOption {
     /// World units per tile unit. Heights are stored in world units, so z is 1.
     Vector3d scale{1, 1, 1};
+    /// Half the tile's side in tile units; features that reach far past it are damage.
+    double halfExtent = std::numeric_limits<double>::infinity();
     /// The tile's centre.
     Vector3d position{};
     Quaterniond orientation{};

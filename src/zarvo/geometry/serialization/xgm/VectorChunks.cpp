@@ -15,13 +15,14 @@ Builder::Packer& packerFor(builder::VectorDataT<float>& data, const std::string&
 }
 
 template <class Coordinate>
-void readPolyline(ByteArray& bytes, const style::IStyles* styles,
+void readPolyline(ByteArray& bytes, const style::IStyles* styles, double halfExtent,
                   builder::PolylineDataT<float>& polyline) {
     polyline.style = readStyle(bytes, styles);
     polyline.capEnds = builder::CapEnds{bytes.readUint8()};
     polyline.startDistance = bytes.readFloat64();
     requireFinite(static_cast<float>(polyline.startDistance));
     readPoints<Coordinate>(bytes, bytes.readUint16(), polyline.points);
+    requireWithinReach(polyline.points, halfExtent);
 
     VectorTag tag;
     tag.fromByteArray(bytes);
@@ -42,7 +43,7 @@ void PolylineChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
 
     builder::PolylineDataT<float> polyline{.distanceScale = static_cast<float>(_option.scale.x)};
     for (int i = 0; i < header.featureCount; ++i) {
-        readPolyline<Coordinate>(bytes, styles.get(), polyline);
+        readPolyline<Coordinate>(bytes, styles.get(), _option.halfExtent, polyline);
         if (!polyline.style) continue;
 
         _budget.spend(Builder::FillPolyline(packer, bodies, piece, polyline));
@@ -63,6 +64,7 @@ void PolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
     for (int i = 0; i < header.featureCount; ++i) {
         polygon.style = readStyle(bytes, styles.get());
         readRings<Coordinate>(bytes, polygon);
+        requireWithinReach(polygon.points, _option.halfExtent);
         RasterMeshTag{}.fromByteArray(bytes);  // An area has no use for its tag's values.
         if (!polygon.style) continue;
 

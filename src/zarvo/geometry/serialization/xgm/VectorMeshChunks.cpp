@@ -16,12 +16,13 @@ Builder::Packer& packerFor(builder::VectorMeshDataT<float>& data, const std::str
 }
 
 template <class Coordinate>
-void readFootprint(ByteArray& bytes, const style::IStyles* styles,
+void readFootprint(ByteArray& bytes, const style::IStyles* styles, double halfExtent,
                    builder::ExtrudedPolygonDataT<float>& footprint) {
     footprint.style = readStyle(bytes, styles);
     footprint.base = requireFinite(bytes.readFloat32());
     footprint.height = requireFinite(bytes.readFloat32());
     readRings<Coordinate>(bytes, footprint);
+    requireWithinReach(footprint.points, halfExtent);
     RasterMeshTag{}.fromByteArray(bytes);
 
     if (footprint.outlineRanges.empty()) {
@@ -101,7 +102,7 @@ void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
 
     builder::ExtrudedPolygonDataT<float> footprint;
     for (int i = 0; i < header.featureCount; ++i) {
-        readFootprint<Coordinate>(bytes, styles.get(), footprint);
+        readFootprint<Coordinate>(bytes, styles.get(), this->_option.halfExtent, footprint);
         if (!footprint.style) continue;
 
         _budget.require(Builder::GetMaxOutlineBytes(footprint));

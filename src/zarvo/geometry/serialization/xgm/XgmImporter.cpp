@@ -1,6 +1,7 @@
 #include "zarvo/geometry/serialization/xgm/XgmImporter.h"
 
 #include <array>
+#include <limits>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/io/Uri.h"
@@ -31,11 +32,14 @@ enum class TileKind : std::uint8_t { Vector = 10, VectorMesh = 20, RasterMesh = 
 ChunkOption describeTile(const view::IRenderView& view, const scene::TileKey& key,
                          std::string name) {
     const auto& tileSystem = view.getSceneManager()->getTerrain()->getTileSystem();
-    const double scale = tileSystem->getTileInfoPerLevel(key.level).scale;
+    const auto& level = tileSystem->getTileInfoPerLevel(key.level);
+    const double scale = level.scale;
     const auto geometry = view.getGeometryManager();
     auto stylesSet = geometry->getStyleManager()->getStylesSet(name);
     auto labelStylesSet = geometry->getLabelStyleManager()->getStylesSet(name);
     return {.scale = {scale, scale, 1},
+            .halfExtent =
+                scale > 0 ? level.tileSize * 0.5 / scale : std::numeric_limits<double>::infinity(),
             .position = tileSystem->getTileCenter(key),
             .tileKey = key,
             .name = std::move(name),

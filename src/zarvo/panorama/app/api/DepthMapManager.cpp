@@ -47,7 +47,9 @@ void DepthMapManager::downloadDepthMap(const std::string& imagePath,
     };
     // The download is cancelled before the manager goes.
     _download = _view->getContentManager()->load(
-        option, [this, panoramaId](const auto& result) { _onLoaded(result, panoramaId); });
+        option, [this, panoramaId, address = option.uri.getTextForLog()](const auto& result) {
+            _onLoaded(result, panoramaId, address);
+        });
 }
 
 void DepthMapManager::cancelDownload() {
@@ -55,7 +57,7 @@ void DepthMapManager::cancelDownload() {
 }
 
 void DepthMapManager::_onLoaded(const std::shared_ptr<IObject>& result,
-                                const std::string& panoramaId) {
+                                const std::string& panoramaId, const std::string& address) {
     _download.reset();
     const auto image = std::dynamic_pointer_cast<image::ImageData>(result);
     if (!image) {
@@ -65,8 +67,16 @@ void DepthMapManager::_onLoaded(const std::shared_ptr<IObject>& result,
     _panoramaId = panoramaId;
     _depthMap = std::make_shared<DepthMap>();
     _depthMap->initialize(image, panoramaId);
-    if (_depthMap->isValid()) {
-        _depthMap->setDepthTexture(DepthMap::MakeTexture(*_view->getGraphicsDevice(), *image));
+    if (!_depthMap->isValid()) return;
+    _depthMap->setDepthTexture(DepthMap::MakeTexture(*_view->getGraphicsDevice(), *image));
+    if (!_depthMap->getDepthTexture()) {
+        // Nothing draws with it: the distances, which taps are led by, are read at any size.
+        common::log2Warn(common::kCoreTag,
+                         "the depth map of panorama %s from %s is %u x %u pixels, where %u x %u "
+                         "belong: its distances are read as they are, and the panorama is drawn "
+                         "as ever",
+                         panoramaId.c_str(), address.c_str(), image->getWidth(), image->getHeight(),
+                         DepthMap::kTextureWidth, DepthMap::kImageHeight);
     }
 }
 

@@ -43,7 +43,8 @@ private:
     void _doInitialize() override;
     void _doRelease() override;
 
-    void _onLoaded(const std::shared_ptr<IObject>& result, const std::string& panoramaId);
+    void _onLoaded(const std::shared_ptr<IObject>& result, const std::string& panoramaId,
+                   const std::string& address);
 
     std::shared_ptr<content::reader::ITypeReader> _reader;
     std::shared_ptr<const scene::terrain::TileUriFuncData> _addresses;

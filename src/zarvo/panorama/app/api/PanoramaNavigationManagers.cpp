@@ -291,12 +291,13 @@ void PanoramaCameraManager::_onBeginCamera(const base::event::Event& event) {
 
 void PanoramaCameraManager::stop() {
     if (!std::exchange(_running, false)) return;
-    _announce(static_cast<std::uint32_t>(CameraMoveEventType::MoveEnd));
+    // A listener may start the next move from the end event, which must find this one gone.
     _onBegin.reset();
     _onEnd.reset();
     _queue.clear();
     _animator->stop();
     _animator->clearKeyTransform();
+    _announce(static_cast<std::uint32_t>(CameraMoveEventType::MoveEnd));
 }
 
 }  // namespace zarvo::app::api

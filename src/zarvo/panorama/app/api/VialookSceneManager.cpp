@@ -15,6 +15,7 @@
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/graphics/material/IMaterial.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
+#include "zarvo/math/Scalar.h"
 #include "zarvo/math/coords/GeoCoords2.h"
 #include "zarvo/panorama/Angles.h"
 #include "zarvo/panorama/app/api/DepthMapManager.h"
@@ -64,8 +65,9 @@ bool isPanoramaId(const std::string& id) {
     return !id.empty() && id != INVALID_PANOID;
 }
 
+/// The readers leave out places past 32 bits; the host's own stay at the end of the range.
 std::string numberText(double value) {
-    return StringUtils::ToString(static_cast<std::int32_t>(value));
+    return StringUtils::ToString(math::saturatingCast<std::int32_t>(value));
 }
 
 std::string positionQuery(const Vector2d& position, int radius) {

@@ -1,6 +1,7 @@
 #include "zarvo/panorama/content/data/DepthMap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -52,9 +53,15 @@ std::shared_ptr<graphics::texture::ITexture> DepthMap::MakeTexture(
     graphics::device::IGraphicsDevice& device, const ImageData& image) {
     if (image.getWidth() != kTextureWidth || image.getHeight() < kTextureHeight) return nullptr;
 
-    const auto samples = std::make_shared<ImageData>(
-        kTextureWidth, kTextureHeight, image.getPixelFormat(),
-        std::span(image.getBuffer(), image.getLineByteLength() * kTextureHeight));
+    // A texture whose sides are not powers of two draws, but is told as a fault of the image.
+    const std::uint32_t rowLength = image.getLineByteLength();
+    const auto samples = std::make_shared<ImageData>(kTextureWidth, std::bit_ceil(kTextureHeight),
+                                                     image.getPixelFormat());
+    std::copy_n(image.getBuffer(), rowLength * kTextureHeight, samples->getBuffer());
+    for (std::uint32_t row = kTextureHeight; row < samples->getHeight(); ++row) {
+        std::copy_n(image.getBuffer() + rowLength * (kTextureHeight - 1), rowLength,
+                    samples->getBuffer() + rowLength * row);
+    }
     // Packed values cannot be interpolated.
     constexpr auto kNearest = graphics::SamplerFilterType::Nearest;
     return graphics::texture::MakeTexture(device, samples,

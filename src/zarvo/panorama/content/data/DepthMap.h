@@ -28,11 +28,15 @@ struct DepthInfo {
 /// depth and a normal; the last row says how. Engine thread only.
 class DepthMap {
 public:
-    /// The size of the texture, which leaves out the header row.
+    /// The size of the image's samples, which leave out the header row.
     static constexpr std::uint32_t kTextureWidth = 512;
     static constexpr std::uint32_t kTextureHeight = 255;
+    /// The height of a depth image: the samples and the header row.
+    static constexpr std::uint32_t kImageHeight = kTextureHeight + 1;
 
-    /// The image's samples as a texture; null unless it is as wide and at least as high as one.
+    /// The image's samples as a texture of 512 x 256, whose last row repeats the last sample row,
+    /// so that both its sides are powers of two; null unless the image is 512 wide and holds at
+    /// least 255 rows.
     [[nodiscard]] static std::shared_ptr<graphics::texture::ITexture> MakeTexture(
         graphics::device::IGraphicsDevice& device, const image::ImageData& image);
 

@@ -18,12 +18,24 @@ double numberOf(const Json::Value& object, const char* key) {
     return std::isfinite(number) ? number : 0;
 }
 
+/// The largest photo coordinate that a request can carry, as a whole number of 32 bits.
+constexpr double kFarthestPhotoCoordinate = 2147483647.0;
+
+/// The records of a list, but for those whose place no request can name, which `offTheMap` gets.
 template <class Record>
-std::vector<std::shared_ptr<Record>> recordsOf(const Json::Value& object, const char* key) {
+std::vector<std::shared_ptr<Record>> recordsOf(const Json::Value& object, const char* key,
+                                               std::vector<std::string>& offTheMap) {
     std::vector<std::shared_ptr<Record>> records;
     if (const auto& list = memberOf(object, key); list.isArray()) {
-        for (const auto& element : list) {
-            records.emplace_back(std::make_shared<Record>())->updateWithJsonValue(element);
+        for (Json::ArrayIndex index = 0; index < list.size(); ++index) {
+            auto record = std::make_shared<Record>();
+            record->updateWithJsonValue(list[index]);
+            if (record->isOnTheMap()) {
+                records.push_back(std::move(record));
+            } else {
+                offTheMap.push_back(std::string(key) + "[" + std::to_string(index) + "], " +
+                                    record->describe());
+            }
         }
     }
     return records;
@@ -36,6 +48,16 @@ void VialookPlace::_readPlace(const Json::Value& value, const char* angleKey) {
     _photo = {numberOf(value, "wtmx"), numberOf(value, "wtmy")};
     _position = photoXYto3857(_photo.x, _photo.y);
     _angle = numberOf(value, angleKey);
+}
+
+bool VialookPlace::isOnTheMap() const {
+    return std::abs(_photo.x) <= kFarthestPhotoCoordinate &&
+           std::abs(_photo.y) <= kFarthestPhotoCoordinate;
+}
+
+std::string VialookPlace::describe() const {
+    return "panorama " + _panoId + " at (" + StringUtils::ToString(_photo.x) + ", " +
+           StringUtils::ToString(_photo.y) + ")";
 }
 
 void VialookSpot::updateWithJsonValue(const Json::Value& value) {
@@ -65,10 +87,11 @@ void VialookResult::updateWithJsonValue(const Json::Value& value) {
     _address = textOf(value, "addr");
     _streetName = textOf(value, "st_name");
     _areaType = textOf(value, "area_type");
-    _spots = recordsOf<VialookSpot>(value, "spot");
+    _offTheMap.clear();
+    _spots = recordsOf<VialookSpot>(value, "spot", _offTheMap);
 
     // Sorted while the dates still have their days.
-    _pasts = recordsOf<VialookPast>(value, "past");
+    _pasts = recordsOf<VialookPast>(value, "past", _offTheMap);
     std::ranges::stable_sort(_pasts, std::greater(), &VialookPast::getDate);
     for (const auto& past : _pasts) {
         past->changeDataStringFormat();
@@ -76,7 +99,8 @@ void VialookResult::updateWithJsonValue(const Json::Value& value) {
 }
 
 void VialookRangeSearchResult::updateWithJsonValue(const Json::Value& value) {
-    _results = recordsOf<VialookResult>(value, "streetList");
+    _offTheMap.clear();
+    _results = recordsOf<VialookResult>(value, "streetList", _offTheMap);
 }
 
 }  // namespace zarvo::content::data

@@ -19,6 +19,11 @@ public:
     [[nodiscard]] const Vector3d& getPosition() const { return _position; }
     /// Degrees clockwise from north: the heading of a picture's left edge, or the way to a spot.
     [[nodiscard]] double getAngle() const { return _angle; }
+    /// Whether a request can name the place: its photo coordinates go into it as whole numbers of
+    /// 32 bits.
+    [[nodiscard]] bool isOnTheMap() const;
+    /// The id and photo coordinates, for a line about the place.
+    [[nodiscard]] std::string describe() const;
 
 protected:
     void _readPlace(const Json::Value& value, const char* angleKey);
@@ -75,6 +80,8 @@ public:
     [[nodiscard]] const Spots& getSpots() const { return _spots; }
     /// Newest first.
     [[nodiscard]] const Pasts& getPastStreets() const { return _pasts; }
+    /// The spots and earlier panoramas left out because no request can name their place.
+    [[nodiscard]] const std::vector<std::string>& getPlacesOffTheMap() const { return _offTheMap; }
 
 private:
     std::string _address;
@@ -82,6 +89,7 @@ private:
     std::string _areaType;
     Spots _spots;
     Pasts _pasts;
+    std::vector<std::string> _offTheMap;
 };
 
 /// The panoramas around a position, in the server's order.
@@ -98,9 +106,12 @@ public:
     }
     [[nodiscard]] int getCount() const { return static_cast<int>(_results.size()); }
     void addResult(std::shared_ptr<VialookResult> result) { _results.push_back(std::move(result)); }
+    /// The panoramas left out because no request can name their place.
+    [[nodiscard]] const std::vector<std::string>& getPlacesOffTheMap() const { return _offTheMap; }
 
 private:
     Results _results;
+    std::vector<std::string> _offTheMap;
 };
 
 }  // namespace zarvo::content::data

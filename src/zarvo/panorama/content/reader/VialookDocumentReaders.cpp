@@ -1,6 +1,7 @@
 #include "zarvo/panorama/content/reader/VialookDocumentReaders.h"
 
 #include "zarvo/common/ContentTexts.h"
+#include "zarvo/common/Log.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/panorama/content/data/JsonMembers.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
@@ -19,6 +20,18 @@ std::shared_ptr<Result> makeResult(const Json::Value& value) {
     auto result = std::make_shared<Result>();
     result->updateWithJsonValue(value);
     return result;
+}
+
+/// One line for the places of a document that no request can name.
+void tellLeftOut(const std::string& document, const std::vector<std::string>& places) {
+    if (places.empty()) return;
+    std::string list;
+    for (const auto& place : places) {
+        list += (list.empty() ? "" : "; ") + place;
+    }
+    common::log2Warn(common::kCoreTag,
+                     "%s places what no request can name, past 2^31 m, and leaves it out: %s",
+                     document.c_str(), list.c_str());
 }
 
 }  // namespace
@@ -54,7 +67,10 @@ VialookReaderBase::Outcome VialookReaderBase::_readDocument(std::string_view tex
     const auto& streetView = data::memberOf(*root, "street_view");
     const auto& count = data::memberOf(streetView, "cnt");
     if (data::isScalar(count) && count.asString() != "0") {
-        if (auto record = _makeRecord(streetView)) return {PanoramaResultCode::Success, record};
+        if (auto record = _makeRecord(streetView)) {
+            if (!_tellPlacesOffTheMap(*record)) return {PanoramaResultCode::NoData, _nullData};
+            return {PanoramaResultCode::Success, record};
+        }
     }
     return {PanoramaResultCode::Empty, _emptyData};
 }
@@ -69,6 +85,20 @@ VialookReaderBase::Record VialookDocumentTypeReader::_makeRecord(
     return street.isObject() ? makeResult<VialookResult>(street) : nullptr;
 }
 
+bool VialookDocumentTypeReader::_tellPlacesOffTheMap(const data::IPanoramaResult& record) const {
+    const auto& result = static_cast<const VialookResult&>(record);
+    const std::string document = _nameOfDocument("the panorama document");
+    if (!result.isOnTheMap()) {
+        common::log2Warn(common::kCoreTag,
+                         "%s places %s, past 2^31 m, where no request can name it: the document "
+                         "is refused, and the view keeps what it shows",
+                         document.c_str(), result.describe().c_str());
+        return false;
+    }
+    tellLeftOut(document, result.getPlacesOffTheMap());
+    return true;
+}
+
 VialookRangeSearchDocumentTypeReader::VialookRangeSearchDocumentTypeReader()
     : VialookReaderBase(kContentType, std::make_shared<VialookRangeSearchResult>(),
                         std::make_shared<VialookRangeSearchResult>()) {}
@@ -76,6 +106,13 @@ VialookRangeSearchDocumentTypeReader::VialookRangeSearchDocumentTypeReader()
 VialookReaderBase::Record VialookRangeSearchDocumentTypeReader::_makeRecord(
     const Json::Value& streetView) const {
     return makeResult<VialookRangeSearchResult>(streetView);
+}
+
+bool VialookRangeSearchDocumentTypeReader::_tellPlacesOffTheMap(
+    const data::IPanoramaResult& record) const {
+    tellLeftOut(_nameOfDocument("the panorama search"),
+                static_cast<const VialookRangeSearchResult&>(record).getPlacesOffTheMap());
+    return true;
 }
 
 }  // namespace zarvo::content::reader

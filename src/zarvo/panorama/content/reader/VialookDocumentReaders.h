@@ -29,6 +29,9 @@ protected:
 
     /// From a "street_view" that claims to have results; null if it has none after all.
     [[nodiscard]] virtual Record _makeRecord(const Json::Value& streetView) const = 0;
+    /// Tells of the places in the record that no request can name, which were left out; false if
+    /// the record's own place is one, and the document is of no use.
+    [[nodiscard]] virtual bool _tellPlacesOffTheMap(const data::IPanoramaResult& record) const = 0;
 
 private:
     struct Outcome {
@@ -52,6 +55,7 @@ public:
 
 private:
     Record _makeRecord(const Json::Value& streetView) const override;
+    bool _tellPlacesOffTheMap(const data::IPanoramaResult& record) const override;
 };
 
 /// Reads the answer to a search into a data::VialookRangeSearchResult.
@@ -63,6 +67,7 @@ public:
 
 private:
     Record _makeRecord(const Json::Value& streetView) const override;
+    bool _tellPlacesOffTheMap(const data::IPanoramaResult& record) const override;
 };
 
 }  // namespace zarvo::content::reader

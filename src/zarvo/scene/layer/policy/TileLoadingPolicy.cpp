@@ -72,6 +72,8 @@ std::shared_ptr<base::command::ICommand> TileLoadingPolicy::_load(
     auto option = _layer->makeLoadingOption(key);
     if (priority) option.priority = *priority;
     if (priority == Priority::Low) option.useMemoryCache = false;
+    // A tile that failed for a while is no empty tile: it comes for as long as it is wanted.
+    option.retriesPassingFailures = true;
     return _layer->getContentManager()->loadTile(option, std::move(completion));
 }
 

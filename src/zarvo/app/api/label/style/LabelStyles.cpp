@@ -21,12 +21,10 @@ LevelStyleBase<Unit>::LevelStyleBase(IAppEngine* engine, view::IRenderView* view
 
 template <class Unit>
 const Unit& LevelStyleBase<Unit>::getData(std::int32_t level) const {
-    // The entry that the converted style draws at the level, and the first below every entry.
-    const auto at =
-        std::clamp(level, 0, static_cast<int>(geometry::style::ILabelStyle::kMaxTableLevel));
-    const auto entries = geometry::style::EntriesByLevel(_datas.datas, at);
-    const auto entry = std::cmp_less(at, entries.size()) ? entries[at] : std::nullopt;
-    return _datas.datas[entry.value_or(0)].unit;
+    // The entry that the converted style draws at the level, whose table ends at its highest
+    // level, and the first below every entry.
+    const auto at = std::min(level, static_cast<int>(geometry::style::ILabelStyle::kMaxTableLevel));
+    return _datas.datas[geometry::style::EntryAtLevel(_datas.datas, at).value_or(0)].unit;
 }
 
 template <class Unit>

@@ -43,13 +43,18 @@ constexpr double kSectorDegrees = 360.0 / VialookArrowShape::kSectorCount;
 constexpr std::uint32_t kVertexCount = 4;
 constexpr std::uint32_t kIndexCount = 6;
 constexpr std::uint16_t kIndices[kIndexCount] = {0, 1, 2, 0, 2, 3};
-/// Where each corner samples the image: its top at the far end.
-constexpr float kTextureCoords[kVertexCount][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-
 // The quad in dp: half its width across the heading, and where it starts and ends along it.
 constexpr double kHalfWidth = 8;
 constexpr double kNear = 9;
 constexpr double kFar = 19;
+
+/// How far down the image the drawing reaches, from 0 to 1. The drawing has the quad's shape and
+/// starts at the image's top; the bundle's images are square, so that their sides are powers of
+/// two, and leave the rows below it transparent.
+float drawingBottom(const image::ImageData& image) {
+    const double drawnRows = image.getWidth() * (kFar - kNear) / (2 * kHalfWidth);
+    return static_cast<float>(std::min(1.0, drawnRows / std::max(image.getHeight(), 1U)));
+}
 
 /// How far ahead of the camera the arrows gather, in metres of the scene.
 constexpr double kAhead = 100;
@@ -178,6 +183,9 @@ void VialookArrowShape::_createVertices() {
         _boundMax = {std::max(_boundMax.x, corner.x), std::max(_boundMax.y, corner.y), _height};
     }
 
+    // Each corner samples the image with its top at the far end.
+    const float bottom = drawingBottom(*_normalImage);
+    const float textureCoords[kVertexCount][2] = {{0, bottom}, {1, bottom}, {1, 0}, {0, 0}};
     const auto vertexBytes =
         std::make_shared<base::container::ByteArray>(vertices->getByteLength());
     physics::chunk::IChunk::Vertices pickCorners;
@@ -185,8 +193,8 @@ void VialookArrowShape::_createVertices() {
         const Vector3f corner(static_cast<float>(_corners[i].x), static_cast<float>(_corners[i].y),
                               _height);
         vertexBytes->write(corner);
-        vertexBytes->writeFloat32(kTextureCoords[i][0]);
-        vertexBytes->writeFloat32(kTextureCoords[i][1]);
+        vertexBytes->writeFloat32(textureCoords[i][0]);
+        vertexBytes->writeFloat32(textureCoords[i][1]);
         pickCorners.emplace_back(corner.x, corner.y, corner.z, 0.0F);
     }
     const auto indexBytes = std::make_shared<base::container::ByteArray>(indices->getByteLength());
