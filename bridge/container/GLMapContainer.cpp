@@ -92,6 +92,7 @@ void GLMapContainer::_initializeView() {
     info.graphicsDeviceInfo.defaultFrameBuffer = mainFrameBufferObject();
     info.graphicsDeviceInfo.shaderHeader = graphics::device::kGLESShaderHeader;
     _engine = std::make_shared<app::AppEngine>(info, app::factory::GetGuiManagerMakers());
+    _engineThread = std::this_thread::get_id();
     _engine->initialize();
 }
 

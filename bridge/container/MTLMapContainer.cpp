@@ -55,14 +55,21 @@ void MTLMapContainer::_initializeView() {
     common::log2Info(common::kApiTag, "%.*s initializeView", static_cast<int>(prefix.size() - 1),
                      prefix.data());
     layer()->setContentsScale(platform::UIScreen::mainScreen().scale);
-    _surfaceSize = {};
 
     app::AppInfo info = _makeAppInfo(kFallbackDpi);
+    // A second call keeps the engine, and with it the size that the engine was last given: the
+    // next layout tells it of a size that has changed since, and of no other.
     if (_engine) return;
+    _surfaceSize = {};
+    const auto size = _pixelSize();
+    if (_makeEngine(std::move(info), size)) _surfaceSize = size;
+}
+
+bool MTLMapContainer::_makeEngine(app::AppInfo info, app::IAppEngine::Size size) {
     auto device = platform::MTLDevice::systemDefault();
     if (!device) {
         common::log2Error(common::kApiTag, "%s No Metal device.", _logPrefix());
-        return;
+        return false;
     }
     info.deviceClass = kMetalDeviceClass;
     if (compilesWithoutFastMath(platform::UIDevice::currentDevice().modelNumber)) {
@@ -72,11 +79,11 @@ void MTLMapContainer::_initializeView() {
     info.graphicsDeviceInfo.metalDevice = std::move(device);
     info.graphicsDeviceInfo.metalLayer = std::static_pointer_cast<platform::CAMetalLayer>(layer());
 
-    const auto size = _pixelSize();
     _engine = std::make_shared<app::MTLAppEngine>(info, app::factory::GetGuiManagerMakers());
+    _engineThread = std::this_thread::get_id();
     _engine->setViewSize(size);
     _engine->initialize();
-    _surfaceSize = size;
+    return true;
 }
 
 int MTLMapContainer::largestDrawableSide() {
@@ -112,6 +119,7 @@ void MTLMapContainer::_doStopRendering() {
 }
 
 void MTLMapContainer::layoutSubviews() {
+    common::log2Debug(common::kApiTag, "%s layoutSubviews", _logPrefix());
     _setScreenInfo();
 }
 

@@ -29,6 +29,8 @@ private:
     bool _canTakeInput() const override;
     int largestDrawableSide() override;
 
+    /// Makes and initialises the engine for a drawable of `size` pixels; false without a device.
+    bool _makeEngine(app::AppInfo info, app::IAppEngine::Size size);
     /// Gives the engine the layer's new drawable size.
     void _setScreenInfo();
     [[nodiscard]] platform::CAMetalLayer& _metalLayer() const;

@@ -8,6 +8,7 @@
 
 #include "bridge/container/AssetAccessorIOS.h"
 #include "bridge/container/HostDescription.h"
+#include "bridge/module/OffTheLoop.h"
 #include "bridge/touch/TouchEventConverter.h"
 #include "zarvo/app/input/touch/ITouchEventReceiver.h"
 #include "zarvo/base/cache/DiskCache.h"
@@ -198,6 +199,12 @@ void MapContainer::_startAnimation() {
 
 void MapContainer::_onRefresh() {
     if (_insideEngine) return;  // a callback is turning the run loop
+    // A turn from another thread would draw with a surface that is current on that one, or race
+    // with it.
+    if (_engine && std::this_thread::get_id() != _engineThread) {
+        tellCallOffTheLoop();
+        return;
+    }
 
     const auto self = shared_from_this();
     {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/IAppEngine.h"
@@ -112,6 +113,8 @@ protected:
     [[nodiscard]] const char* _logPrefix() const { return _prefix.c_str(); }
 
     std::shared_ptr<app::IAppEngine> _engine;
+    /// The thread that made the engine and its surface, which alone may draw with them.
+    std::thread::id _engineThread;
     bool _active = false;
 
 private:

@@ -1,11 +1,11 @@
 #include "bridge/module/MapAppModule.h"
 
-#include <atomic>
 #include <utility>
 
 #include "bridge/convert/Conversions.h"
 #include "bridge/event/EventMediator.h"
 #include "bridge/module/MeantView.h"
+#include "bridge/module/OffTheLoop.h"
 #include "zarvo/app/AppInfo.h"
 #include "zarvo/app/AppShareBoard.h"
 #include "zarvo/app/IAppEngine.h"
@@ -24,16 +24,8 @@ typename Table::mapped_type entryOf(const Table& table, const std::string& viewN
     return entry == table.end() ? nullptr : entry->second;
 }
 
-/// The library takes no locks: a call from another thread races with the frames. The host hears of
-/// it once, not at every call.
 void warnOnceOffTheLoop() {
-    if (platform::RunLoop::mainRunLoop().isTurnedHere()) return;
-    static std::atomic_flag warned;
-    if (warned.test_and_set()) return;
-    common::log2Warn(common::kApiTag,
-                     "a call came from a thread other than the one that turns the run loop; the "
-                     "library is not thread-safe, so call it from that thread only (this is said "
-                     "once)");
+    if (!platform::RunLoop::mainRunLoop().isTurnedHere()) tellCallOffTheLoop();
 }
 
 }  // namespace

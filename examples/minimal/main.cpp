@@ -1,4 +1,4 @@
-// Draws a map for three seconds and saves it: zarvo-minimal SERVER_ADDRESS OUTPUT.png
+// Draws a map for three seconds and saves it: zarvo-minimal SERVER_ADDRESS FONT_ADDRESS OUTPUT.png
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -8,13 +8,14 @@
 using namespace zarvo::openapi;
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zarvo-minimal SERVER_ADDRESS OUTPUT.png\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: zarvo-minimal SERVER_ADDRESS FONT_ADDRESS OUTPUT.png\n");
         return 2;
     }
     Bundle::mainBundle().setValue(Bundle::kIdentifierKey, "com.example.minimal");
     Bundle::mainBundle().setValue(kAppKey, "my-application-key");
     Bundle::mainBundle().setValue(kServiceAddressKey, argv[1]);
+    Bundle::mainBundle().setValue(kFontAddressKey, argv[2]);
 
     std::vector<std::uint8_t> pixels;
     const auto container = std::make_shared<ZVViewContainer>(CGRect{.size = {800, 600}});
@@ -37,5 +38,5 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     const auto picture = UIImage::fromRGBA(800, 600, pixels);
-    return picture && picture->writeToFile(argv[2]) ? 0 : 1;
+    return picture && picture->writeToFile(argv[3]) ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +82,40 @@ TEST_F(GLLifeCycle, NotificationsComeInOrderAndStepsOutOfTurnAreIgnored) {
 
     EXPECT_THAT(heard, ElementsAre(kEngineStarted, kCreateConfigs, kRenderingStarted, kViewResized,
                                    kRenderingStopped, kEngineStopped, kDidDestroy));
+}
+
+class MetalLifeCycle : public LifeCycle {
+protected:
+    MetalLifeCycle() : LifeCycle({.renderMode = RenderMode::metal}) {}
+};
+
+// A second initEngine keeps the engine, and with it the drawable's size: a layout at that size
+// afterwards neither stops drawing nor tells of a resize. (A size that changes before the second
+// initEngine is told at the next layout: LifeCycle.DoesNotStartWithoutAnArea on Metal.)
+TEST_F(MetalLifeCycle, ALayoutAtTheSameSizeAfterASecondInitEngineChangesNothing) {
+    using namespace notification;
+    start();
+    frame();
+    std::vector<std::string_view> heard;
+    std::vector<platform::Registration> observers;
+    for (const auto name : {kRenderingStarted, kRenderingStopped, kViewResized}) {
+        observers.push_back(NotificationCenter::defaultCenter().addObserver(
+            name, &container()->renderView(),
+            [&heard, name](const auto&) { heard.push_back(name); }));
+    }
+    const auto engineSize = engine().getViewSize();
+    controller().initEngine();
+    const CGRect frameBefore = container()->renderView().frame();
+    container()->renderView().setFrame({.size = {100, 100}});
+    container()->renderView().setFrame(frameBefore);
+    frame();
+    EXPECT_TRUE(heard.empty()) << testing::PrintToString(heard);
+    EXPECT_EQ(engine().getViewSize(), engineSize);
+
+    // A layout at another size still tells of it.
+    container()->renderView().setFrame({.size = {100, 100}});
+    frame();
+    EXPECT_THAT(heard, ElementsAre(kRenderingStopped, kViewResized, kRenderingStarted));
 }
 
 TEST(LifeCycleNotifications, OnlyTheOpenGLContainerNamesItselfWhenItsEngineGoes) {
@@ -486,8 +521,6 @@ TEST_F(LastingStates, AreToldOnceUntilTheyChange) {
              application.applicationState = UIApplicationState::active;
              host.frame();
          }},
-        {"turned from another thread", "Set glContext failed!!", [](TestHost&) {},
-         [](TestHost& host) { std::jthread([&host] { host.frame(); }); }, turn},
         {"with a cache folder that is a file", "cannot create directory",
          [&](TestHost&) { FileManager::defaultManager().setCachesDirectory(aFile + "/caches"); },
          turn, nullptr},
@@ -515,6 +548,79 @@ TEST_F(LastingStates, AreToldOnceUntilTheyChange) {
         lasting.leave(host);
     }
 }
+
+/// A map on each back end, and calls of its life cycle from threads of their own.
+class LifeCycleThreads : public HostTest, public testing::WithParamInterface<RenderMode> {
+protected:
+    LifeCycleThreads() : HostTest({.renderMode = GetParam()}) {}
+
+    void keepDrawing() {
+        map().animateCamera(CameraUpdate::makeWithZoomLevel(12, map()), {.durationMs = 100000});
+    }
+};
+
+// A turn from another thread than the one that made the map draws nothing there, and is told as a
+// call from another thread is, once; the map's own thread draws on.
+TEST_P(LifeCycleThreads, ATurnFromAnotherThreadIsToldOnceAndDrawsNothing) {
+    constexpr const char* kWarning =
+        "a call came from a thread other than the one that turns the run loop";
+    map();
+    settle();
+    keepDrawing();
+    const LogCapture log;
+    int drawnThere = 0;
+    for (int turn = 0; turn < 30; ++turn) {
+        std::jthread([&] { drawnThere += frame() ? 1 : 0; }).join();
+    }
+    EXPECT_EQ(drawnThere, 0);
+    EXPECT_EQ(log.count(kWarning), 1) << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count("[E]"), 0) << testing::PrintToString(log.lines());
+    EXPECT_TRUE(frame());
+}
+
+// The frame that runs meanwhile ends before the engine stops, and the frames after draw nothing.
+TEST_P(LifeCycleThreads, StoppingTheEngineFromAnotherThreadWhileFramesRunEndsCleanly) {
+    map();
+    settle();
+    keepDrawing();
+    const LogCapture log;
+    std::atomic<bool> stopped = false;
+    int framesMeanwhile = 0;
+    std::jthread stopper([&] {
+        engine().stop();
+        stopped = true;
+    });
+    while (!stopped) {
+        frame();
+        ++framesMeanwhile;
+    }
+    stopper.join();
+    EXPECT_FALSE(engine().isActive());
+    EXPECT_TRUE(engine().getRenderViews().empty());
+    EXPECT_FALSE(frame());
+    EXPECT_EQ(log.count("[E]"), 0) << testing::PrintToString(log.lines());
+    RecordProperty("framesMeanwhile", framesMeanwhile);
+}
+
+// Views draw with the engine's fonts, which a second initialize keeps.
+TEST_P(LifeCycleThreads, ASecondInitializeKeepsTheFontsOfTheLiveViews) {
+    map();
+    settle();
+    const auto fonts = engine().getFontManager();
+    const LogCapture log;
+    std::jthread([&] { engine().initialize(); }).join();
+    EXPECT_EQ(engine().getFontManager(), fonts);
+    EXPECT_FALSE(log.contains("Initialize appEngine"));
+    EXPECT_TRUE(engine().isActive());
+    map().moveCamera(CameraUpdate::makeWithZoomLevel(13, map()));
+    EXPECT_TRUE(frame());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBackEnds, LifeCycleThreads,
+                         testing::Values(RenderMode::openGL, RenderMode::metal),
+                         [](const testing::TestParamInfo<RenderMode>& info) {
+                             return info.param == RenderMode::metal ? "Metal" : "OpenGL";
+                         });
 
 // Each view opens the disk cache, and each of its reads finds it closed; saying so once is enough.
 TEST_F(LastingStates, CacheFolderThatCannotBeUsedIsToldOnceWithItsCause) {

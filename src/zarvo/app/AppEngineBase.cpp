@@ -52,12 +52,6 @@ bool attempt(const char* failure, Work&& work) {
     return false;
 }
 
-template <typename Work>
-void lifeCycleStep(const char* failure, Work&& work) {
-    const std::lock_guard lock(AppEngineGuard::GetInstance());
-    attempt(failure, work);
-}
-
 /// For a call that runs a worker's whole queue. A command that throws has left the queue, so
 /// calling again goes on with the next.
 template <typename Work>
@@ -67,6 +61,15 @@ void runWholeQueue(Work&& work) {
 }
 
 }  // namespace
+
+template <typename Work>
+void AppEngineBase::_lifeCycleStep(const char* failure, Work&& work) {
+    // A frame on another thread ends first, since a step may take away what the frame walks; a
+    // step taken inside a frame, by a command or a listener, goes ahead on the frame's thread.
+    const std::lock_guard frame(_frameMutex);
+    const std::lock_guard lock(AppEngineGuard::GetInstance());
+    attempt(failure, work);
+}
 
 void AppEngineBase::ReleaseSingltonInstance() {
     const std::lock_guard lock(AppEngineGuard::GetInstance());
@@ -92,7 +95,9 @@ AppEngineBase::~AppEngineBase() {
 // The life cycle
 
 void AppEngineBase::initialize() {
-    lifeCycleStep("Error while start", [this] {
+    _lifeCycleStep("Error while start", [this] {
+        // Views of a running engine draw with its fonts, which a second call must not replace.
+        if (_initialized) return;
         _id = base::toolkit::Timer::GetCurrentTimeT();
         _frameTimer.start();
         _shareAssetPaths();
@@ -100,6 +105,7 @@ void AppEngineBase::initialize() {
             std::make_unique<EngineFontSource>(*this), _info.fontBaseUrl, kFontCache);
         _fontManager->initialize();
         _doInitialize();
+        _initialized = true;
         common::log2Info(kCoreTag, ">>> Initialize appEngine[RELEASE]{%ld}", _id);
     });
 }
@@ -122,7 +128,7 @@ void AppEngineBase::_shareAssetPaths() {
 }
 
 void AppEngineBase::start() {
-    lifeCycleStep("Error while start", [this] {
+    _lifeCycleStep("Error while start", [this] {
         if (!_stopped) return;
         _doStart();
         _touchReceiver = std::make_shared<input::touch::TouchEventReceiver>(*this);
@@ -136,7 +142,7 @@ void AppEngineBase::start() {
 }
 
 void AppEngineBase::resume() {
-    lifeCycleStep("Error while resume.", [this] {
+    _lifeCycleStep("Error while resume.", [this] {
         if (!_paused.exchange(false)) return;
         _resetTouches();
         _inputWorker->clear();
@@ -146,7 +152,7 @@ void AppEngineBase::resume() {
 }
 
 void AppEngineBase::pause() {
-    lifeCycleStep("Error while pause", [this] {
+    _lifeCycleStep("Error while pause", [this] {
         if (_paused.exchange(true)) return;
         runWholeQueue([this] { _inputWorker->stop(); });
         _resetTouches();
@@ -156,7 +162,7 @@ void AppEngineBase::pause() {
 }
 
 void AppEngineBase::stop() {
-    lifeCycleStep("Error while stop", [this] {
+    _lifeCycleStep("Error while stop", [this] {
         if (_stopped.exchange(true)) return;
         _stopWorkers();
         clear();
@@ -178,11 +184,12 @@ void AppEngineBase::_stopWorkers() {
 void AppEngineBase::release() {
     // Views and the device cannot outlive the workers and the fonts.
     stop();
-    lifeCycleStep("Error while release", [this] {
+    _lifeCycleStep("Error while release", [this] {
         runWholeQueue([this] { _mainWorker->release(); });
         _backgroundWorker->release();
         _doRelease();
         if (_fontManager) _fontManager->release();
+        _initialized = false;
         common::log2Info(kCoreTag, "Engine{%ld} released.", _id);
     });
 }
@@ -199,6 +206,7 @@ void AppEngineBase::setViewSize(const Size& size) {
 // The frame
 
 bool AppEngineBase::render() {
+    const std::lock_guard frame(_frameMutex);
     if (!_preUpdate()) return false;
     // A command or a listener may have stopped the engine, which takes the device away.
     const bool drawn = _needDrawing && isActive() && _drawViews();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,10 @@ private:
         base::event::Subscription onViewportChanged;
     };
 
+    /// Runs one step of the life cycle under the process's guard, between frames.
+    template <typename Work>
+    void _lifeCycleStep(const char* failure, Work&& work);
+
     bool _preUpdate();
     void _postUpdate();
     void _announce(EngineEvent type);
@@ -143,6 +148,10 @@ private:
     Size _viewSize;
     /// Tells engines apart in the log.
     long _id = 0;
+    /// Held by a frame and by each life-cycle step, which may come from another thread.
+    std::recursive_mutex _frameMutex;
+    /// From `initialize` to `release`.
+    bool _initialized = false;
     std::atomic<bool> _stopped = true;
     std::atomic<bool> _paused = true;
     std::atomic<bool> _needDrawing = false;

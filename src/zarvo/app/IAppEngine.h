@@ -59,12 +59,15 @@ public:
     using Size = base::toolkit::SizeT<unsigned int>;
 
     // The life cycle. Failures are logged, not thrown. A new engine is paused: frames do nothing
-    // until `initialize`, `start` and `resume` have all been called.
+    // until `initialize`, `start` and `resume` have all been called. A call from another thread
+    // than the frame's waits until the frame has ended. `initialize` does nothing until `release`.
     virtual void initialize() = 0;
     virtual void start() = 0;
     virtual void resume() = 0;
     virtual void pause() = 0;
     /// Runs the queued commands, then drops the views, the listeners and the platform interface.
+    /// With OpenGL ES, a thread where the device's context is not current cannot delete the views'
+    /// GPU objects, which then stay until the context ends.
     virtual void stop() = 0;
     virtual void release() = 0;
     /// Started, whether paused or not.

@@ -120,7 +120,8 @@ private:
     [[nodiscard]] std::string _batchOf() const;
     /// Why nothing can be added any more: the layer or its view has been removed.
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
-    ZARVO_LIBRARY_ONLY [[nodiscard]] bool _refusesGone(const char* call) const;
+    // Exported: the inline removals above call it.
+    [[nodiscard]] bool _refusesGone(const char* call) const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] Shapes<Shape> _ofType(ShapeType type,
                                                            const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);
