@@ -64,10 +64,8 @@ public:
     }
 
     // `call` names the layer's operation, for the warning that refuses it once the layer or its
-    // view has been removed.
-
-    // The callback of a removal runs once: after it, also when no shape has the IDs, or at once
-    // when the layer or its view has gone.
+    // view has been removed. The callback of a removal runs once: after it, also when no shape has
+    // the IDs, or at once when the layer or its view has gone.
 
     template <class S>
     void remove(const char* call, const std::string& shapeID, std::function<void()> callback) {

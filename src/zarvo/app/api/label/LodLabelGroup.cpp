@@ -221,15 +221,20 @@ void LodLabelGroup::_requestRemoval(const std::vector<std::string>& ids, std::st
 
 void LodLabelGroup::clearAllLabels() {
     // This waits for a running job, so that nothing can fill the table again. Adds not yet handed
-    // over are cancelled as well: their labels are released below.
+    // over are cancelled as well: their labels are released below, and their callbacks are told
+    // last, as those of the adds under way are, unless the engine is stopping.
     _requests.cancelAll();
     _flushAtUpdate.reset();
     _queuedLabels.clear();
-    _queuedCallbacks.clear();
+    const auto abandoned = std::exchange(_queuedCallbacks, {});
     _table.clear();
     _clearPointLabels();
     for (const auto& label : std::exchange(_leavingLabels, {})) {
         label->release();
+    }
+    if (!_engine->isActive()) return;
+    for (const Callback& callback : abandoned) {
+        if (callback) callback();
     }
 }
 
