@@ -1,5 +1,8 @@
 #include "examples/demo/Loading.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "bridge/container/MapContainer.h"
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/content/AsyncContentManager.h"
@@ -17,7 +20,11 @@ std::vector<std::string> loadsInFlight(const zarvo::openapi::ZVViewContainer& co
         const auto* const content = dynamic_cast<const zarvo::content::AsyncContentManager*>(
             view->getContentManager().get());
         if (!view->isValid() || !content) continue;
-        for (const auto& address : content->pendingAddresses()) {
+        // A load that failed for a cause that may pass is asked for again, so it has yet to
+        // come too.
+        auto addresses = content->pendingAddresses();
+        std::ranges::move(content->awaitingAddresses(), std::back_inserter(addresses));
+        for (const auto& address : addresses) {
             // The query can carry the application's key.
             const std::string& path = address.getPath();
             paths.push_back(path.substr(0, path.find('?')));

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <string_view>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -252,6 +255,62 @@ TEST_F(HostPanorama, ARemovedViewsObjectRefusesToDriveTheViewThatTakesItsName) {
     EXPECT_FALSE(removed->linkedMapViewName());
     EXPECT_FALSE(removed->isEnabled());
     EXPECT_TRUE(vialook().isEnabled());
+}
+
+TEST_F(HostPanorama, RequestWhoseViewIsRemovedWhileItLoadsEndsWithoutALine) {
+    // The panorama service answers only once the view is gone; then with nothing, which a view
+    // that stayed would tell as an empty document or search again for.
+    const auto held = std::make_shared<std::atomic<bool>>(false);
+    sampleServer.server().route(sample::PanoramaService::kPath,
+                                [held, service = sampleServer.server().handlerAt(
+                                           sample::PanoramaService::kPath)](const auto& request) {
+                                    while (held->load())
+                                        std::this_thread::sleep_for(1ms);
+                                    return service(request);
+                                });
+    struct Release {
+        std::shared_ptr<std::atomic<bool>> held;
+        ~Release() { *held = false; }
+    } const release{held};
+    const auto& middle = panorama(2);
+    const struct {
+        const char* what;
+        std::function<void(Vialook&)> request;
+    } cases[] = {
+        {"a panorama that is not there",
+         [&](Vialook& view) { view.requestVialook(placeOf(middle), "no-such-panorama"); }},
+        {"a place without a panorama",
+         [](Vialook& view) { view.requestVialook(MapPoint(127.2, 37.7)); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        vialook();
+        finishWork();
+        const LogCapture log;
+        *held = true;
+        each.request(vialook());
+        ASSERT_TRUE(waitUntil([&] {
+            frame(1ms);
+            return std::ranges::any_of(sampleServer.server().answering(), [](const auto& path) {
+                return path.starts_with(sample::PanoramaService::kPath);
+            });
+        }));
+        // The answer arrives before the view goes, and is delivered after.
+        *held = false;
+        ASSERT_TRUE(waitUntil([&] {
+            return std::ranges::none_of(sampleServer.server().answering(), [](const auto& path) {
+                return path.starts_with(sample::PanoramaService::kPath);
+            });
+        }));
+        std::this_thread::sleep_for(100ms);
+        controller().removeView(kName);
+        runFor(500ms);
+        finishWork();
+        for (const char* line : {"empty doc", "Retry range search", "doc loading"}) {
+            EXPECT_EQ(log.count(line), 0) << testing::PrintToString(log.lines());
+        }
+        EXPECT_TRUE(delegate->calls.empty()) << testing::PrintToString(delegate->calls);
+    }
 }
 
 TEST_F(HostPanorama, DragsTurnTheViewWhileThePanGestureIsOnAndStrangeKindsChangeNothing) {

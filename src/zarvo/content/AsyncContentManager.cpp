@@ -262,6 +262,14 @@ std::vector<base::io::Uri> AsyncContentManager::pendingAddresses() const {
     return addresses;
 }
 
+std::vector<base::io::Uri> AsyncContentManager::awaitingAddresses() const {
+    std::vector<base::io::Uri> addresses;
+    for (const auto& load : _awaitingRetry) {
+        if (!load->token->isCancelled()) addresses.push_back(load->request->uri);
+    }
+    return addresses;
+}
+
 void AsyncContentManager::excute() {
     if (!_initialized) return;
     // A callback may remove the view that owns this manager.

@@ -63,6 +63,9 @@ public:
     [[nodiscard]] bool hasPendingLoads() const { return !_pending.empty(); }
     /// The addresses of the loads that have yet to be delivered or dropped, in no order.
     [[nodiscard]] std::vector<base::io::Uri> pendingAddresses() const;
+    /// The addresses of the loads that wait to be asked for again after a failure that may pass,
+    /// which are not pending but not delivered either, in no order.
+    [[nodiscard]] std::vector<base::io::Uri> awaitingAddresses() const;
 
 private:
     struct Load;

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -235,6 +238,41 @@ TEST_F(FailingServer, AScreenshotOfMissingTilesCountsTheFailedLoadsAndNamesTheFi
                 testing::MatchesRegex("[0-9]+ loads? failed, so the picture is not whole; the "
                                       "first: .*/tiles/.*"));
     EXPECT_EQ(demo::describeFailedLoads(demo::failedLoadCount()), "");
+}
+
+// A suite of its own, so that the tiles it fails leave with its server.
+using FlakyServer = DemoScenes;
+
+TEST_F(FlakyServer, AScreenshotWaitsForTilesThatFailedOnTheServerToComeBack) {
+    // The first request of each tile is answered with a server error; those after it, whole.
+    struct Failed {
+        std::mutex mutex;
+        std::set<std::string> paths;
+    };
+    const auto failed = std::make_shared<Failed>();
+    _server->server().route(
+        "/tiles/", [failed, tiles = _server->server().handlerAt("/tiles/")](const auto& request) {
+            const std::scoped_lock lock(failed->mutex);
+            return failed->paths.insert(request.path).second ? sample::Response{.status = 503}
+                                                             : tiles(request);
+        });
+    demo::Options options;
+    options.size = {480, 270};
+    options.at = demo::Viewpoint{.level = 15};
+
+    const std::size_t before = demo::failedLoadCount();
+    Picture settled;
+    play(options, [&](demo::Host& host) {
+        EXPECT_EQ(demo::settle(host, kLongestWait), "");
+        settled = pictureOf(host);
+    });
+    {
+        const std::scoped_lock lock(failed->mutex);
+        ASSERT_FALSE(failed->paths.empty());
+    }
+    EXPECT_EQ(demo::describeFailedLoads(before), "");
+    const KnownColour water{{0, 0, 480, 270}, opaque(sample::kDay.water), 1000};
+    EXPECT_TRUE(showsKnownColour(settled, water));
 }
 
 // A suite of its own, so that the documents it cuts leave with its server.
