@@ -223,6 +223,8 @@ FIGURES = [
     # Near-linear: no faster than n log n, which grows 10 log(60,000) / log(6,000) = 12.6 times.
     (6, "triangulation of 10x the corners (60,000 against 6,000), near-linear", "x", "<=", 12.6,
      ratio(ms("TriangulateLargePolygon/60000"), ms("TriangulateLargePolygon/6000"))),
+    (6, "tangled footprint of 65,535 corners, triangulated or given up", "ms", "<=", 1000,
+     ms("Triangulate/tangledFootprint")),
     (7, "label frame at 2,000 candidates, at rest", "ms", "<=", 1.5,
      ms("LabelFrameAtRest/2000")),
     (7, "label frame at 2,000 candidates, in motion", "ms", "<=", 1.5,

@@ -18,8 +18,9 @@ public:
 
     EarcutT(std::vector<Index>& indices, std::span<const Point> points);
 
-    /// Appends the triangles. Call it once, with at least one ring.
-    void triangulate(std::span<const std::uint16_t> ringSizes);
+    /// Appends the triangles. Call it once, with at least one ring. Returns false, having appended
+    /// nothing, if the polygon takes more steps than its size allows.
+    [[nodiscard]] bool triangulate(std::span<const std::uint16_t> ringSizes);
 
 private:
     using Node = RingNode<T, Index>;
