@@ -258,8 +258,10 @@ FIGURES = [
      counter("IdleMapAtTheDisplaysPace", "core_percent")),
     (10, "demo peak memory, city tilted 45 degrees at 1280 x 720", "MB", "<=", 120,
      demo("peak_rss_mb")),
-    (10, "demo peak memory, city tilted 45 degrees, without drawing (GALLIUM_NOOP=1)", "MB", "<=",
-     70, demo("peak_rss_mb", NOOP)),
+    # Without drawing, the driver's own floor is most of the peak, so the share above it is judged.
+    (10, "demo peak memory, city tilted 45 degrees, without drawing (GALLIUM_NOOP=1), above the "
+     "driver's floor without drawing", "MB", "<=", 20,
+     difference(demo("peak_rss_mb", NOOP), printed("floor", "peak_rss_mb", NOOP))),
     # What the driver takes alone for the demo's context, one program and one frame; the demo's
     # peak less this is the library's and the demo's own.
     (10, "peak memory of the driver alone: the context, one program, one frame at 1280 x 720", "MB",
