@@ -200,8 +200,8 @@ TEST(Triangulator, GivesUpOnALargeTangleWithNothing) {
     Polygon riddled{tangle(kPoints - 100 * 20)};
     for (int hole = 0; hole < 100; ++hole)
         riddled.add(tangle(20));
-    // Corners of a circle taken 7,919 apart: every ear spans the circle and holds no corner, so each
-    // test of one looks at thousands of corners, and it is never crossed out.
+    // Corners of a circle taken 7,919 apart: every ear spans the circle and holds no corner, so
+    // each test of one looks at thousands of corners, and it is never crossed out.
     Ring corners;
     for (int i = 0; i < 10000; ++i) {
         const double angle = 2 * std::numbers::pi * (i * 7919 % 10000) / 10000;
