@@ -11,6 +11,7 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEngine.h"
@@ -47,6 +48,8 @@ void LabelDocumentFrame(benchmark::State& state) {
         engine.frame();
     }
     glFinish();
+    // What the benchmarks before this one freed is handed back, so that it is not used again.
+    malloc_trim(0);
     const double empty = residentMegabytes();
     double peak = empty;
 

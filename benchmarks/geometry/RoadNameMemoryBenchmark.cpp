@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pixels.h"
@@ -49,6 +50,8 @@ void RoadNameMemory(benchmark::State& state) {
     double resident = 0;
     double growth = 0;
     for ([[maybe_unused]] auto _ : state) {
+        // What the benchmarks before this one freed is handed back, so that it is not used again.
+        malloc_trim(0);
         const double before = residentMegabytes();
         std::vector<std::shared_ptr<IPolylineLabel>> roads;
         for (int road = 0; road < kRoads; ++road) {
