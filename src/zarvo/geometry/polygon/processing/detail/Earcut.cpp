@@ -25,6 +25,15 @@ constexpr std::size_t kBaseSteps = 1 << 16;
 constexpr std::size_t kStepsPerPoint = 512;
 constexpr int kMaxSplitDepth = 256;
 
+/// A tangle that runs out spends its steps evenly: its first ears cost as much as its last. So once
+/// an eighth of the ear steps is spent, a polygon that at its pace so far would need more than four
+/// times the steps left is given up there, which spares the other seven eighths. A sound polygon
+/// rarely spends an eighth, and then at about its average pace: the field of clearings above, at
+/// 370 steps a point of 512, would have to make less than a thirtieth of its triangles in its
+/// first sixth of steps. It is still a count, so every machine gives up the same polygons.
+constexpr std::size_t kPaceShare = 8;
+constexpr std::size_t kPaceMargin = 4;
+
 /// Bridging a hole walks round the whole ring about twice, however tame the polygon is.
 constexpr std::size_t kStepsPerPointAndHole = 4;
 
@@ -73,6 +82,14 @@ bool EarcutT<T, Index>::triangulate(std::span<const std::uint16_t> ringSizes) {
     try {
         Node& ring = _eliminateHoles(*outer, ringSizes);
         if (_hashing) _measureBounds(ring);
+        std::size_t corners = 0;
+        const Node* p = &ring;
+        do {
+            ++corners;
+            p = p->next;
+        } while (p != &ring);
+        _triangles = corners > 2 ? corners - 2 : 0;
+        _earSteps = _stepsLeft;
         _earcutLinked(ring, 0);
     } catch (const OutOfSteps&) {
         // Part of an area would be drawn as though the rest were a hole.
@@ -425,6 +442,20 @@ std::int32_t EarcutT<T, Index>::_zOrder(T x, T y) const {
 template <class T, class Index>
 void EarcutT<T, Index>::_emit(const Node& a, const Node& b, const Node& c) {
     _indices.insert(_indices.end(), {a.i, b.i, c.i});
+    _keepPace();
+}
+
+template <class T, class Index>
+void EarcutT<T, Index>::_keepPace() const {
+    const std::size_t spent = _earSteps - std::min(_stepsLeft, _earSteps);
+    if (spent < _earSteps / kPaceShare) return;
+    const std::size_t made = _indices.size() / 3;
+    const std::size_t toCome = _triangles > made ? _triangles - made : 0;
+    // In floating point: the product may pass what a size holds.
+    if (static_cast<double>(spent) / made * toCome >
+        static_cast<double>(kPaceMargin) * _stepsLeft) {
+        throw OutOfSteps{};
+    }
 }
 
 template <class T, class Index>
