@@ -223,12 +223,22 @@ FIGURES = [
     # Near-linear: no faster than n log n, which grows 10 log(60,000) / log(6,000) = 12.6 times.
     (6, "triangulation of 10x the corners (60,000 against 6,000), near-linear", "x", "<=", 12.6,
      ratio(ms("TriangulateLargePolygon/60000"), ms("TriangulateLargePolygon/6000"))),
+    (6, "tangled footprint of 65,535 corners, triangulated or given up", "ms", "<=", 1000,
+     ms("Triangulate/tangledFootprint")),
     (7, "label frame at 2,000 candidates, at rest", "ms", "<=", 1.5,
      ms("LabelFrameAtRest/2000")),
     (7, "label frame at 2,000 candidates, in motion", "ms", "<=", 1.5,
      ms("LabelFrameInMotion/2000")),
     (7, "label frame, 10,000 against 2,000 candidates, in motion", "x", "<=", 6,
      ratio(ms("LabelFrameInMotion/10000"), ms("LabelFrameInMotion/2000"))),
+    (7, "label document of 100,000 labels, peak resident size above the empty map", "MB", "<=",
+     200, counter("LabelDocumentFrame/100000", "peak_above_empty_mb")),
+    (7, "label document of 100,000 labels, frame 99th percentile against the sample city's", "x",
+     "<=", 1.5,
+     ratio(counter("LabelDocumentFrame/100000", "p99_ms"), counter("TurningFrame/1", "p99_ms"))),
+    (7, "road names of 10,000 characters against ordinary names, resident size", "x", "<=", 1.3,
+     ratio(counter("RoadNameMemory/10000", "resident_mb"),
+           counter("RoadNameMemory/20", "resident_mb"))),
     (8, "turning city frame, scale 1, CPU (GALLIUM_NOOP=1)", "ms", "<=", 1.5,
      ms("TurningFrame/1", NOOP, "real_time")),
     (8, "turning city frame, scale 2, CPU (GALLIUM_NOOP=1)", "ms", "<=", 1.5,
@@ -253,8 +263,10 @@ FIGURES = [
      counter("IdleMapAtTheDisplaysPace", "core_percent")),
     (10, "demo peak memory, city tilted 45 degrees at 1280 x 720", "MB", "<=", 120,
      demo("peak_rss_mb")),
-    (10, "demo peak memory, city tilted 45 degrees, without drawing (GALLIUM_NOOP=1)", "MB", "<=",
-     70, demo("peak_rss_mb", NOOP)),
+    # Without drawing, the driver's own floor is most of the peak, so the share above it is judged.
+    (10, "demo peak memory, city tilted 45 degrees, without drawing (GALLIUM_NOOP=1), above the "
+     "driver's floor without drawing", "MB", "<=", 20,
+     difference(demo("peak_rss_mb", NOOP), printed("floor", "peak_rss_mb", NOOP))),
     # What the driver takes alone for the demo's context, one program and one frame; the demo's
     # peak less this is the library's and the demo's own.
     (10, "peak memory of the driver alone: the context, one program, one frame at 1280 x 720", "MB",

@@ -1,5 +1,6 @@
 // Triangulating areas of the largest size that 16-bit indices name: an ordinary wobbly coast, a
-// lake of a thousand islands, and the tangles of random points whose cost the triangulator bounds.
+// lake of a thousand islands, and the tangles whose cost the triangulator bounds: random points and
+// a footprint whose every ear spans it.
 
 #include <cmath>
 #include <cstdint>
@@ -75,11 +76,27 @@ Area tangle(int holes) {
     return area;
 }
 
+/// A footprint whose corners go round a circle 7,919 apart: every ear spans the circle, so each
+/// test of one looks at thousands of corners, and none is ever crossed out.
+Area tangledFootprint() {
+    Area area;
+    std::vector<Point> ring;
+    constexpr int kCorners = 65535;
+    for (long i = 0; i < kCorners; ++i) {
+        const double angle = 2 * std::numbers::pi * (i * 7919 % kCorners) / kCorners;
+        ring.push_back(
+            {float(std::round(1000 * std::cos(angle))), float(std::round(1000 * std::sin(angle)))});
+    }
+    area.add(ring);
+    return area;
+}
+
 void Triangulate(benchmark::State& state, Area (*make)()) {
     const Area area = make();
     std::vector<std::uint16_t> indices;
     for (auto _ : state) {
-        TriangulatorT<float>::EarCut(indices, area.points, area.ringSizes);
+        benchmark::DoNotOptimize(
+            TriangulatorT<float>::EarCut(indices, area.points, area.ringSizes));
         benchmark::DoNotOptimize(indices.data());
     }
     state.counters["triangles"] = double(indices.size() / 3);
@@ -89,6 +106,7 @@ BENCHMARK_CAPTURE(Triangulate, coast, coast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Triangulate, lake, lake)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Triangulate, knot, [] { return tangle(0); })->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Triangulate, riddled, [] { return tangle(254); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Triangulate, tangledFootprint, tangledFootprint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zarvo::geometry::polygon::processing

@@ -207,7 +207,9 @@ void TriangulateLargePolygon(benchmark::State& state) {
 
     std::vector<std::uint16_t> indices;
     for (auto _ : state) {
-        polygon::processing::TriangulatorT<float>::EarCut(indices, points, {&count, 1});
+        if (!polygon::processing::TriangulatorT<float>::EarCut(indices, points, {&count, 1})) {
+            state.SkipWithError("the polygon was given up");
+        }
         benchmark::DoNotOptimize(indices.data());
     }
 }

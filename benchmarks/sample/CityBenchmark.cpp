@@ -1,7 +1,9 @@
 // Run with GALLIUM_NOOP=1 to have Mesa discard the drawing, which leaves the engine's own cost.
 // Add GALLIUM_THREAD=0: Mesa 22's discarding driver crashes on buffer updates from its own thread.
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -47,11 +49,19 @@ void TurningFrame(benchmark::State& state) {
     }
 
     double heading = 0;
+    std::vector<double> frames;
     for ([[maybe_unused]] auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         scene.map.show({.tilt = kTilt, .heading = ++heading});
         if (!scene.map.frame()) state.SkipWithError("a turning frame did not draw");
         glFinish();
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
+    // The 99th percentile, which a label document's frames are held to.
+    std::ranges::sort(frames);
+    if (!frames.empty()) state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
 }
 BENCHMARK(TurningFrame)
     ->Arg(1)

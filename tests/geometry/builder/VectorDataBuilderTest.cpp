@@ -72,7 +72,7 @@ TEST_F(VectorDataBuilderTest, APolygonIsItsFillAndThenOneBufferOfOutlines) {
                                 .ringSizes = {4},
                                 .outlineRanges = {{0, 2}, {1, 1}, {4, 0}, {2, 2}},
                                 .style = cased};
-    ASSERT_TRUE(Builder::FillPolygon(strokes, polygon));
+    ASSERT_EQ(Builder::FillPolygon(strokes, polygon), FillResult::Filled);
 
     ASSERT_EQ(strokes.size(), 2u);
     const Vertex& fill = strokes[0].vertices[2];
@@ -86,7 +86,7 @@ TEST_F(VectorDataBuilderTest, APolygonIsItsFillAndThenOneBufferOfOutlines) {
     polygon.outlineRanges = {{65535, 3}};
     EXPECT_THROW(Builder::FillPolygon(strokes, polygon), std::out_of_range);
     polygon.points.assign(4, {});
-    EXPECT_FALSE(Builder::FillPolygon(bodies, polygon));
+    EXPECT_EQ(Builder::FillPolygon(bodies, polygon), FillResult::NoArea);
     EXPECT_TRUE(bodies.empty());
 }
 

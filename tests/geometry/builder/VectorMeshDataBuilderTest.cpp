@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(VectorMeshDataBuilderTest, AFootprintGetsARoofWallsAndLinesDownItsCorners) {
-    ASSERT_TRUE(Builder::FillExtrudedPolygon(out, block()));
+    ASSERT_EQ(Builder::FillExtrudedPolygon(out, block()), FillResult::Filled);
 
     const auto& faces = out.at(0).faces;
     const auto& edges = out.at(0).edges;
@@ -142,7 +142,7 @@ TEST_F(VectorMeshDataBuilderTest, RoofsAndWallsFaceOutwardsWhicheverWayTheRingsR
             if (ring.walled) footprint.outlineRanges.push_back({start, size});
         }
         out.clear();
-        ASSERT_TRUE(Builder::FillExtrudedPolygon(out, footprint));
+        ASSERT_EQ(Builder::FillExtrudedPolygon(out, footprint), FillResult::Filled);
         EXPECT_EQ(expectEveryFaceWindsOutwards(out.at(0), rings.size() > 1), walls);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(VectorMeshDataBuilderTest, OnlySharpBendsAndClosedRingsGetCornerLines) {
     footprint.outlineRanges = {{65535, 3}};
     EXPECT_THROW(Builder::FillExtrudedPolygon(out, footprint), std::out_of_range);
     footprint.points.assign(10, {});
-    EXPECT_FALSE(Builder::FillExtrudedPolygon(out, footprint));
+    EXPECT_EQ(Builder::FillExtrudedPolygon(out, footprint), FillResult::NoArea);
     EXPECT_EQ(out.size(), 1u);
 }
 

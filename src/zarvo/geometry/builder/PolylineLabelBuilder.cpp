@@ -12,6 +12,7 @@
 #include "zarvo/geometry/font/IFontManager.h"
 #include "zarvo/geometry/font/IFontRenderer.h"
 #include "zarvo/geometry/label/ILabelManager.h"
+#include "zarvo/geometry/label/drawing/LabelAtlas.h"
 #include "zarvo/geometry/label/polyline/PolylineLabel.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/math/Scalar.h"
@@ -60,7 +61,8 @@ PolylineLabelStyleResult makeNullResult() {
     return {.image = image, .hChunks = {cellAt({}, Vector2f::Splat(kHalfSize))}};
 }
 
-/// Those of the text's characters that the font can render.
+/// Those of the text's characters that the font can render. A strip that passes an atlas's side is
+/// never drawn, so the glyphs stop once both strips would.
 std::vector<StripGlyph> renderGlyphs(font::IFontRenderer& font, std::string_view text,
                                      const font::TextFormat& format, float fontScale) {
     const font::RenderGlyphOption option{
@@ -69,8 +71,11 @@ std::vector<StripGlyph> renderGlyphs(font::IFontRenderer& font, std::string_view
         .stroke = static_cast<int>(format.stroke)};
 
     std::vector<StripGlyph> glyphs;
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
     const auto characters = font::ToCodePoints(common::StringUtils::Utf8ToUtf16(text));
     for (auto at = characters.begin(); at != characters.end();) {
+        if (width > label::LabelAtlas::kSide && height > label::LabelAtlas::kSide) break;
         // A character and the marks over it take one cell.
         const char32_t character = *at;
         const auto marks = std::find_if_not(std::next(at), characters.end(), font::IsCombiningMark);
@@ -81,12 +86,15 @@ std::vector<StripGlyph> renderGlyphs(font::IFontRenderer& font, std::string_view
         // cell.
         if (glyph->left < 0) glyph->cell.width -= std::exchange(glyph->left, 0);
         glyphs.push_back({std::move(*glyph), PolylineLabelBuilder::IsReverse(character)});
+        width += static_cast<std::uint32_t>(glyphs.back().cell.width);
+        height += static_cast<std::uint32_t>(glyphs.back().step());
     }
     return glyphs;
 }
 
 /// Fills the two strips of a style result. A glyph is drawn once, into the horizontal strip, and
-/// copied from there into the vertical one.
+/// copied from there into the vertical one. A strip that no atlas holds is never drawn, so neither
+/// its pixels nor its cells are kept, and the label is not placed in its direction.
 class StripWriter {
 public:
     /// Makes room for the icon, which may be null, and for the glyphs.
@@ -107,14 +115,17 @@ public:
             size.width += 2 * margin;
             vSize.height += 2 * margin;
         }
-        _result.image = makeStrip(size);
-        _result.vImage = makeStrip(vSize);
+        _holdsH = label::LabelAtlas::CanHold(size);
+        _holdsV = label::LabelAtlas::CanHold(vSize);
+        // The vertical strip is copied from the horizontal one.
+        if (_holdsH || _holdsV) _result.image = makeStrip(size);
+        if (_holdsV) _result.vImage = makeStrip(vSize);
     }
 
     void addIcon(const ImageData& icon) {
         const auto [x, y, width, height] = icon.getBounds();
-        _result.image->fillBitmap(icon, ImageData::Point(_x, (_height() - height) / 2));
-        _result.vImage->fillBitmap(icon, ImageData::Point((_columnWidth() - width) / 2, _y));
+        if (_result.image) _result.image->fillBitmap(icon, {_x, (_height() - height) / 2});
+        if (_result.vImage) _result.vImage->fillBitmap(icon, {(_columnWidth() - width) / 2, _y});
         _addCells(width, height, 0, 0);
         _x += _margin;
         _y += _margin;
@@ -123,6 +134,10 @@ public:
     void addGlyph(const StripGlyph& glyph, const font::IFontRenderer& font,
                   const font::RenderBitmapOption& option) {
         const auto& cell = glyph.cell;
+        if (!_result.image) {
+            _addCells(cell.width, glyph.step(), glyph.left + option.stroke, option.stroke);
+            return;
+        }
         const ImageData::Point pen(_x, (_height() - cell.height) / 2);
         const font::TextGlyphsInfo alone{.glyphs = {glyph.glyph}, .rect = cell};
         ImageData& strip = *_result.image;
@@ -133,10 +148,10 @@ public:
             font.glyphToBitmap(strip, {pen.x + overhang, pen.y}, alone, option);
         }
 
-        if (glyph.turned) {
+        if (_result.vImage && glyph.turned) {
             _result.vImage->fillBitmapReverseWH(strip, {pen.x, pen.y, glyph.step(), cell.height},
                                                 _inColumn(cell.height));
-        } else {
+        } else if (_result.vImage) {
             const int inkTop = pen.y + cell.height + cell.y - (glyph.top + option.stroke);
             _result.vImage->fillBitmap(strip, {pen.x, inkTop, cell.width, glyph.rows},
                                        _inColumn(cell.width));
@@ -144,7 +159,18 @@ public:
         _addCells(cell.width, glyph.step(), glyph.left + option.stroke, option.stroke);
     }
 
-    PolylineLabelStyleResult finish() && { return std::move(_result); }
+    PolylineLabelStyleResult finish() && {
+        if (!_holdsH) {
+            _result.image.reset();
+            _result.hChunks.clear();
+            _result.hOverlapSum = 0;
+        }
+        if (!_holdsV) {
+            _result.vChunks.clear();
+            _result.vOverlapSum = 0;
+        }
+        return std::move(_result);
+    }
 
 private:
     int _height() const { return static_cast<int>(_result.size.height); }
@@ -169,6 +195,9 @@ private:
     }
 
     const int _margin;
+    /// Whether an atlas holds the horizontal and the vertical strip.
+    bool _holdsH = true;
+    bool _holdsV = true;
     /// The pens of the horizontal and the vertical strip.
     int _x;
     int _y;
@@ -222,7 +251,8 @@ PolylineLabelStyleResult PolylineLabelBuilder::MakeLabelStyle(const view::IRende
     PolylineLabelStyleResult result = renderStrips(*geometry, text.text, style);
     result.scale = style.scale;
 
-    const auto type = result.vImage ? TransitionType::Fade : TransitionType::None;
+    // Only the shared cell of a label with nothing to show has no vertical strip's size.
+    const auto type = result.vSize.height > 0 ? TransitionType::Fade : TransitionType::None;
     result.iconTransition = geometry->getLabelManager()->getIconTransition({type, type});
     result.textTransition = geometry->getLabelManager()->getTextTransition({type, type});
     return result;

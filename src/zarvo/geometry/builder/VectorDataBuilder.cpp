@@ -191,14 +191,17 @@ void VectorDataBuilder<T>::AppendBodies(Packer& packer, PendingBodies& bodies) {
 }
 
 template <class T>
-bool VectorDataBuilder<T>::FillPolygon(Buffers& buffers, const PolygonDataT<T>& polygon) {
+FillResult VectorDataBuilder<T>::FillPolygon(Buffers& buffers, const PolygonDataT<T>& polygon) {
     std::vector<std::uint16_t> triangles;
-    polygon::processing::TriangulatorT<T>::EarCut(triangles, polygon.points, polygon.ringSizes);
-    if (triangles.empty()) return false;
+    if (!polygon::processing::TriangulatorT<T>::EarCut(triangles, polygon.points,
+                                                       polygon.ringSizes)) {
+        return FillResult::TooTangled;
+    }
+    if (triangles.empty()) return FillResult::NoArea;
 
     appendFill(buffers, polygon, triangles);
     appendOutlines(buffers, polygon);
-    return true;
+    return FillResult::Filled;
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 
 #include "zarvo/geometry/buffer/DFBuffer.h"
 #include "zarvo/geometry/builder/BatchPacker.h"
+#include "zarvo/geometry/builder/FillResult.h"
 #include "zarvo/geometry/builder/OutlineRange.h"
 #include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
 #include "zarvo/graphics/buffer/VertexComponentPreset.h"
@@ -96,9 +97,9 @@ public:
     /// Packs the bodies behind the casings.
     static void AppendBodies(Packer& packer, PendingBodies& bodies);
 
-    /// Appends the fill and then the outlines. Returns false, having appended nothing, if the rings
-    /// enclose no area. Throws `std::out_of_range` for a ring or outline past the points.
-    static bool FillPolygon(Buffers& buffers, const PolygonDataT<T>& polygon);
+    /// Appends the fill and then the outlines, or nothing if the rings enclose no area or are too
+    /// tangled to triangulate. Throws `std::out_of_range` for a ring or outline past the points.
+    static FillResult FillPolygon(Buffers& buffers, const PolygonDataT<T>& polygon);
 
     /// Packs the buffers, which it takes out of `data`, into as few batches as their order allows.
     [[nodiscard]] static std::shared_ptr<serialization::xgm::VectorShapeData> BuildVectorData(

@@ -274,14 +274,16 @@ std::vector<std::uint16_t> wholePrimitives(std::span<const std::uint16_t> indice
 }  // namespace
 
 template <class T>
-bool VectorMeshDataBuilder<T>::FillExtrudedPolygon(Buffers& out,
-                                                   const ExtrudedPolygonDataT<T>& data) {
+FillResult VectorMeshDataBuilder<T>::FillExtrudedPolygon(Buffers& out,
+                                                         const ExtrudedPolygonDataT<T>& data) {
     std::vector<std::uint16_t> roof;
-    polygon::processing::TriangulatorT<T>::EarCut(roof, data.points, data.ringSizes);
-    if (roof.empty()) return false;
+    if (!polygon::processing::TriangulatorT<T>::EarCut(roof, data.points, data.ringSizes)) {
+        return FillResult::TooTangled;
+    }
+    if (roof.empty()) return FillResult::NoArea;
 
     Extrusion<T>(data, roof).appendTo(out);
-    return true;
+    return FillResult::Filled;
 }
 
 template <class T>

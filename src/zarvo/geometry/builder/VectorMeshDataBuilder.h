@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zarvo/geometry/buffer/VectorMeshBuffer.h"
+#include "zarvo/geometry/builder/FillResult.h"
 #include "zarvo/geometry/builder/MeshBatchPacker.h"
 #include "zarvo/geometry/builder/OutlineRange.h"
 #include "zarvo/geometry/serialization/xgm/VectorMeshShapeData.h"
@@ -69,9 +70,9 @@ public:
     using Buffers = std::vector<buffer::VectorMeshBufferT<T>>;
     using Packer = MeshBatchPackerT<T>;
 
-    /// Appends roof, walls and outline. Returns false, having appended nothing, if the footprint
-    /// has no area. Throws `std::out_of_range` for a ring or outline past the points.
-    static bool FillExtrudedPolygon(Buffers& out, const ExtrudedPolygonDataT<T>& data);
+    /// Appends roof, walls and outline, or nothing if the footprint has no area or is too tangled
+    /// to triangulate. Throws `std::out_of_range` for a ring or outline past the points.
+    static FillResult FillExtrudedPolygon(Buffers& out, const ExtrudedPolygonDataT<T>& data);
 
     /// Returns false, having appended nothing, for a mesh without a triangle. Throws
     /// `std::out_of_range` for a missing normal or an index that names no vertex.

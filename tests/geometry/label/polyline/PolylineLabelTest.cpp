@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Pixels.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/builder/PolylineLabelBuilder.h"
@@ -232,6 +233,26 @@ TEST_F(RoadNames, WithNothingToShowDrawNothing) {
 
     EXPECT_THROW(add("Road", {{0, 0}}), std::out_of_range);
     EXPECT_THROW(add("\xC3", kEastwards), std::logic_error);
+}
+
+// A strip that passes an atlas's side is never drawn: it keeps neither pixels nor cells, and its
+// label takes no room from others, whatever the length of its line.
+TEST_F(RoadNames, ANameThatNoAtlasHoldsIsNeitherKeptNorPlaced) {
+    const std::string name(10'000, 'm');
+    const auto result = PolylineLabelBuilder::MakeLabelStyle(view(), {name}, roadStyle());
+    EXPECT_FALSE(result.image);
+    EXPECT_FALSE(result.vImage);
+    EXPECT_TRUE(result.hChunks.empty());
+    EXPECT_TRUE(result.vChunks.empty());
+
+    const test::LogCapture log;
+    const auto along = add(name, {{-500'000, 0}, {500'000, 0}}, 2);
+    const auto lane = add("Lane", {{-150, -150}, {150, 150}}, 1);
+    const Picture picture = draw();
+    EXPECT_TRUE(boxesOf(*along).empty());
+    EXPECT_FALSE(lane->isEntrance());
+    EXPECT_TRUE(picturesMatch(picture, drawOnly("Lane", {{-150, -150}, {150, 150}})));
+    EXPECT_EQ(log.count("[W]"), 0);
 }
 
 TEST_F(RoadNames, AResetIconLetsGoOfItsStripsAndItsFade) {

@@ -36,7 +36,7 @@ struct Polygon {
 
     std::vector<std::uint16_t> triangulate() const {
         std::vector<std::uint16_t> indices{7, 7, 7};
-        TriangulatorT<float>::EarCut(indices, points, ringSizes);
+        (void)TriangulatorT<float>::EarCut(indices, points, ringSizes);
         return indices;
     }
 
@@ -163,7 +163,7 @@ TEST(Triangulator, CoversAreasWithThousandsOfHolesWhole) {
     }
 }
 
-TEST(Triangulator, GivesUpOnATangleWithTheTrianglesFoundSoFar) {
+TEST(Triangulator, GivesATangleWholeTrianglesOfItsOwnPointsOrNone) {
     std::mt19937 random(3);
     for (const float extent : {8.0f, 30000.0f, 3e38f}) {
         std::uniform_int_distribution<int> cell(-1000, 1000);
@@ -182,9 +182,11 @@ TEST(Triangulator, GivesUpOnATangleWithTheTrianglesFoundSoFar) {
     }
 }
 
-// Tiles come from the network, and a worker that triangulates holds the style set's lock. The
-// guard's cost is measured by the triangulation benchmarks.
-TEST(Triangulator, GivesUpOnALargeTangleWithOneLine) {
+// Tiles come from the network, and a worker that triangulates holds the style set's lock. What
+// takes more steps than a budget in proportion to the points is given up whole: part of an area
+// would be drawn as though the rest were a hole. The guard's cost is measured by the triangulation
+// benchmarks.
+TEST(Triangulator, GivesUpOnALargeTangleWithNothing) {
     constexpr int kPoints = 16000;
     std::mt19937 random(4);
     std::uniform_int_distribution<int> cell(-1000, 1000);
@@ -198,14 +200,22 @@ TEST(Triangulator, GivesUpOnALargeTangleWithOneLine) {
     Polygon riddled{tangle(kPoints - 100 * 20)};
     for (int hole = 0; hole < 100; ++hole)
         riddled.add(tangle(20));
+    // Corners of a circle taken 7,919 apart: every ear spans the circle and holds no corner, so
+    // each test of one looks at thousands of corners, and it is never crossed out.
+    Ring corners;
+    for (int i = 0; i < 10000; ++i) {
+        const double angle = 2 * std::numbers::pi * (i * 7919 % 10000) / 10000;
+        corners.push_back(
+            {std::round(1000 * float(std::cos(angle))), std::round(1000 * float(std::sin(angle)))});
+    }
+    Polygon star{corners};
 
-    for (const Polygon* polygon : {&knot, &riddled}) {
+    for (const Polygon* polygon : {&knot, &riddled, &star}) {
         test::LogCapture log;
-        const auto indices = polygon->triangulate();
-        EXPECT_LT(indices.size(), 3 * (kPoints - 2.0) / 2);
-        EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr(
-                                     "is too tangled to triangulate; " +
-                                     std::to_string(indices.size() / 3) + " triangles are kept")));
+        std::vector<std::uint16_t> indices{7, 7, 7};
+        EXPECT_FALSE(TriangulatorT<float>::EarCut(indices, polygon->points, polygon->ringSizes));
+        EXPECT_THAT(indices, testing::IsEmpty());
+        EXPECT_THAT(log.lines(), testing::IsEmpty());
     }
 }
 

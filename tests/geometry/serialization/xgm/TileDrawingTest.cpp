@@ -325,8 +325,8 @@ TEST_F(WideTileDrawing, ALakeKeepsAThousandIslandsAsHolesAndIsWholeAroundThem) {
     addStyles(palette);
     lake.style = palette->getStyle(0);
     geometry::builder::VectorDataT<float> data{.stylesSet = stylesSet()};
-    ASSERT_TRUE(
-        geometry::builder::VectorDataBuilder<float>::FillPolygon(data.buffers["lake"], lake));
+    ASSERT_EQ(geometry::builder::VectorDataBuilder<float>::FillPolygon(data.buffers["lake"], lake),
+              geometry::builder::FillResult::Filled);
     show(*geometry::builder::VectorDataBuilder<float>::BuildVectorData(data));
     const Picture picture = draw();
 

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -139,6 +141,45 @@ TEST_F(XgmImporterTest, MeshesOfANameWithoutStylesAreDrawnInTheDefaultColourWith
     log.clear();
     (void)importTile(XgmEncoder(XgmKind::Building).addMeshes("tower", {mesh}).finish());
     EXPECT_EQ(log.count("no styles named \"tower\""), 1);
+}
+
+// Corners of a circle taken 7,919 apart, too tangled to triangulate within the steps allowed.
+TilePath star(int corners) {
+    TilePath path;
+    for (int i = 0; i < corners; ++i) {
+        const double angle = 2 * std::numbers::pi * (i * 7919 % corners) / corners;
+        path.push_back(
+            {std::round(1000 * float(std::cos(angle))), std::round(1000 * float(std::sin(angle)))});
+    }
+    return path;
+}
+
+TEST_F(XgmImporterTest, ATangledAreaOrFootprintIsLeftOutWithOneWarningAndTheTileGoesOn) {
+    const auto tangle = star(10000);
+    const auto areas = importTile<VectorShapeData>(
+        XgmEncoder(XgmKind::Vector)
+            .addPolygons("park", {{0, {kTriangle}}, {0, {tangle}}, {0, {kTriangle}}})
+            .addPolylines("road", {{0, {{0, 0}, {9, 0}}}})
+            .finish());
+    ASSERT_TRUE(areas);
+    EXPECT_EQ(verticesOf(*areas, "park").size(), 2u * 3);
+    EXPECT_TRUE(areas->vectorData.contains("road"));
+
+    const auto buildings = importTile<VectorMeshShapeData>(
+        XgmEncoder(XgmKind::Building)
+            .addFootprints("town", {{0, {tangle}}, {0, {kTriangle}}})
+            .finish());
+    ASSERT_TRUE(buildings);
+    EXPECT_EQ(test::unpack<FaceVertex>(buildings->meshes.at("town").at(0)->mesh).indices.size(),
+              3u + 3 * 6);
+
+    EXPECT_THAT(log.lines(),
+                ElementsAre("[W][XfwCore] xgm tile base L:14, R:6000, C:12000: area 1 of \"park\", "
+                            "of 10000 points in 1 rings, is too tangled to triangulate and is left "
+                            "out",
+                            "[W][XfwCore] xgm tile base L:14, R:6000, C:12000: footprint 0 of "
+                            "\"town\", of 10001 points in 1 rings, is too tangled to triangulate "
+                            "and is left out"));
 }
 
 TEST_F(XgmImporterTest, AChunkDrawsAllCasingsBeforeAnyBody) {

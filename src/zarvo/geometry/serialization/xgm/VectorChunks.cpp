@@ -1,5 +1,6 @@
 #include "zarvo/geometry/serialization/xgm/VectorChunks.h"
 
+#include "zarvo/common/Log.h"
 #include "zarvo/geometry/serialization/xgm/ChunkFields.h"
 #include "zarvo/geometry/style/IStylesSet.h"
 
@@ -70,7 +71,13 @@ void PolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
 
         _budget.require(Builder::GetMaxOutlineBytes(polygon));
         buffers.clear();
-        Builder::FillPolygon(buffers, polygon);
+        if (Builder::FillPolygon(buffers, polygon) == builder::FillResult::TooTangled) {
+            common::log2Warn(common::kCoreTag,
+                             "%s: area %d of \"%s\", of %zu points in %zu rings, is too tangled "
+                             "to triangulate and is left out",
+                             _option.tileName.c_str(), i, header.name.c_str(),
+                             polygon.points.size(), polygon.ringSizes.size());
+        }
         _chargeFor(buffers, 0);
         for (const auto& buffer : buffers) {
             packer.append(buffer);

@@ -107,7 +107,13 @@ void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
 
         _budget.require(Builder::GetMaxOutlineBytes(footprint));
         buffers.clear();
-        Builder::FillExtrudedPolygon(buffers, footprint);
+        if (Builder::FillExtrudedPolygon(buffers, footprint) == builder::FillResult::TooTangled) {
+            common::log2Warn(common::kCoreTag,
+                             "%s: footprint %d of \"%s\", of %zu points in %zu rings, is too "
+                             "tangled to triangulate and is left out",
+                             this->_option.tileName.c_str(), i, header.name.c_str(),
+                             footprint.points.size(), footprint.ringSizes.size());
+        }
         _chargeFor(buffers, 0);
         for (const auto& buffer : buffers) {
             packer.append(buffer);

@@ -107,8 +107,10 @@ Builder::Buffers tessellate(const std::vector<PolygonPointsDataT<T>>& polygons,
         if (area.points.size() > kMaxPolygonPoints) {
             common::log2Warn(common::kCoreTag, "A polygon of %zu points is too large to draw.",
                              area.points.size());
-        } else if (isFinite(area.points)) {
-            Builder::FillPolygon(buffers, area);
+        } else if (isFinite(area.points) &&
+                   Builder::FillPolygon(buffers, area) == builder::FillResult::TooTangled) {
+            common::log2Warn(common::kCoreTag, "A polygon of %zu points is too tangled to draw.",
+                             area.points.size());
         }
     }
     return buffers;

@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "zarvo/common/Log.h"
 #include "zarvo/math/Scalar.h"
 
 namespace zarvo::geometry::polygon::processing::detail {
@@ -14,20 +13,26 @@ namespace {
 /// Up to this many points, sorting them along the curve costs more than it saves.
 constexpr std::size_t kMaxUnhashedPoints = 80;
 
-/// Polygons come from the network and a hostile one takes cubic time, so the nodes visited and the
-/// depth of splitting are limited. A sound polygon is cut whole by the first round of ear clipping,
-/// which ends as soon as a lap round the ring finds no ear; for it that round may visit up to about
-/// half the square of the points (a tight spiral, a lake of thousands of islands), so it is allowed
-/// the whole square. Only crossing edges need the remedies after it (filtering, curing, splitting),
-/// and there a tangle of random points visits nodes far apart, at some 100 ns each: the remedies
-/// share a smaller allowance, which costs about a second.
-constexpr std::size_t kBaseSteps = 1 << 20;
-constexpr std::size_t kStepsPerPoint = 128;
+/// Polygons come from the network and a tangled one takes up to cubic time, so the nodes that a
+/// triangulation visits are counted against a budget in proportion to its points, and one that
+/// runs out is given up. Counting steps and not time gives up the same polygons on every machine.
+/// Ear tests search along the z-order curve, so a sound polygon of a map visits a few dozen nodes a
+/// point (a coast of 65,535 points, 52; a field of 2,000 bridged clearings, some 370); the base
+/// keeps small rings, whose ear tests walk the whole ring, clear of the limit. What runs out is a
+/// tangle whose ears span it (a star of 65,535 points would visit 1.3 billion nodes, some 20 s), or
+/// a shape as costly: a tight spiral or a comb of thousands of long teeth.
+constexpr std::size_t kBaseSteps = 1 << 16;
+constexpr std::size_t kStepsPerPoint = 512;
 constexpr int kMaxSplitDepth = 256;
 
-std::size_t remedySteps(std::size_t points) {
-    return kBaseSteps + kStepsPerPoint * points;
-}
+/// A tangle that runs out spends its steps evenly: its first ears cost as much as its last. So once
+/// an eighth of the ear steps is spent, a polygon that at its pace so far would need more than four
+/// times the steps left is given up there, which spares the other seven eighths. A sound polygon
+/// rarely spends an eighth, and then at about its average pace: the field of clearings above, at
+/// 370 steps a point of 512, would have to make less than a thirtieth of its triangles in its
+/// first sixth of steps. It is still a count, so every machine gives up the same polygons.
+constexpr std::size_t kPaceShare = 8;
+constexpr std::size_t kPaceMargin = 4;
 
 /// Bridging a hole walks round the whole ring about twice, however tame the polygon is.
 constexpr std::size_t kStepsPerPointAndHole = 4;
@@ -64,27 +69,34 @@ EarcutT<T, Index>::EarcutT(std::vector<Index>& indices, std::span<const Point> p
     : _indices(indices),
       _points(points),
       _nodes(points.size() * 3 / 2),
-      _stepsLeft(remedySteps(points.size()) + points.size() * points.size()),
+      _stepsLeft(kBaseSteps + kStepsPerPoint * points.size()),
       _hashing(points.size() > kMaxUnhashedPoints) {}
 
 template <class T, class Index>
-void EarcutT<T, Index>::triangulate(std::span<const std::uint16_t> ringSizes) {
+bool EarcutT<T, Index>::triangulate(std::span<const std::uint16_t> ringSizes) {
     Node* outer = _linkedList(0, ringSizes.front(), Ring::Outer);
-    if (!outer) return;
+    if (!outer) return true;
 
     // Each hole adds two corners, and a ring of n corners has n - 2 triangles.
     _indices.reserve(3 * (_points.size() + 2 * ringSizes.size()));
     try {
         Node& ring = _eliminateHoles(*outer, ringSizes);
         if (_hashing) _measureBounds(ring);
+        std::size_t corners = 0;
+        const Node* p = &ring;
+        do {
+            ++corners;
+            p = p->next;
+        } while (p != &ring);
+        _triangles = corners > 2 ? corners - 2 : 0;
+        _earSteps = _stepsLeft;
         _earcutLinked(ring, 0);
     } catch (const OutOfSteps&) {
-        // The triangles found so far are the result.
-        common::log2Warn(common::kCoreTag,
-                         "polygon of %zu points in %zu rings is too tangled to triangulate; "
-                         "%zu triangles are kept",
-                         _points.size(), ringSizes.size(), _indices.size() / 3);
+        // Part of an area would be drawn as though the rest were a hole.
+        _indices.clear();
+        return false;
     }
+    return true;
 }
 
 // Rings
@@ -256,7 +268,6 @@ void EarcutT<T, Index>::_earcutLinked(Node& start, int depth) {
     if (_hashing) _indexCurve(start);
 
     Node* rest = _clipEars(start);
-    if (depth == 0) _stepsLeft = std::min(_stepsLeft, remedySteps(_points.size()));
     if (rest) rest = _clipEars(_filterPoints(*rest, *rest));
     if (rest) rest = _clipEars(_cureLocalIntersections(*rest));
     if (rest && depth < kMaxSplitDepth) _splitEarcut(*rest, depth + 1);
@@ -431,6 +442,20 @@ std::int32_t EarcutT<T, Index>::_zOrder(T x, T y) const {
 template <class T, class Index>
 void EarcutT<T, Index>::_emit(const Node& a, const Node& b, const Node& c) {
     _indices.insert(_indices.end(), {a.i, b.i, c.i});
+    _keepPace();
+}
+
+template <class T, class Index>
+void EarcutT<T, Index>::_keepPace() const {
+    const std::size_t spent = _earSteps - std::min(_stepsLeft, _earSteps);
+    if (spent < _earSteps / kPaceShare) return;
+    const std::size_t made = _indices.size() / 3;
+    const std::size_t toCome = _triangles > made ? _triangles - made : 0;
+    // In floating point: the product may pass what a size holds.
+    if (static_cast<double>(spent) / made * toCome >
+        static_cast<double>(kPaceMargin) * _stepsLeft) {
+        throw OutOfSteps{};
+    }
 }
 
 template <class T, class Index>

@@ -18,8 +18,9 @@ public:
 
     EarcutT(std::vector<Index>& indices, std::span<const Point> points);
 
-    /// Appends the triangles. Call it once, with at least one ring.
-    void triangulate(std::span<const std::uint16_t> ringSizes);
+    /// Appends the triangles. Call it once, with at least one ring. Returns false, having appended
+    /// nothing, if the polygon takes more steps than its size allows.
+    [[nodiscard]] bool triangulate(std::span<const std::uint16_t> ringSizes);
 
 private:
     using Node = RingNode<T, Index>;
@@ -54,12 +55,18 @@ private:
     [[nodiscard]] std::int32_t _zOrder(T x, T y) const;
 
     void _emit(const Node& a, const Node& b, const Node& c);
+    /// Gives up, once a share of the ear steps is spent, a polygon whose pace so far would need
+    /// several times the steps that are left for the triangles still to come.
+    void _keepPace() const;
     void _step();
 
     std::vector<Index>& _indices;
     std::span<const Point> _points;
     ObjectPool<Node> _nodes;
     std::size_t _stepsLeft;
+    /// The steps left when ear clipping starts, and the triangles that it is to make.
+    std::size_t _earSteps = 0;
+    std::size_t _triangles = 0;
 
     /// Whether ear tests search along the z-order curve instead of round the whole ring.
     bool _hashing;
