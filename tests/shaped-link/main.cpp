@@ -49,7 +49,8 @@ volatile std::sig_atomic_t stopped = 0;
 
 int main(int argc, char** argv) {
     std::map<std::string, long> values;
-    for (int index = 1; index < argc; ++index) {
+    // Each option takes the number after it.
+    for (int index = 1; index < argc; index += 2) {
         const std::string name = argv[index];
         if (name == "--help") {
             std::fputs(kUsage, stdout);
@@ -69,7 +70,6 @@ int main(int argc, char** argv) {
             return 2;
         }
         values[name] = *value;
-        ++index;
     }
     if (!values.contains("--to")) {
         std::fputs("zarvo-shaped-link: --to PORT is needed; see --help\n", stderr);
