@@ -15,12 +15,12 @@ void AsyncComponentInitializer::initializeComponent(std::shared_ptr<IApiObject> 
     if (isEnable()) {
         _post(std::move(request));
     } else {
-        _deferred = std::move(request);
+        _deferred = std::make_unique<Request>(std::move(request));
     }
 }
 
 void AsyncComponentInitializer::_doEnable() {
-    if (auto request = std::exchange(_deferred, std::nullopt)) _post(std::move(*request));
+    if (const auto request = std::exchange(_deferred, nullptr)) _post(std::move(*request));
 }
 
 void AsyncComponentInitializer::_doRelease() {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "zarvo/app/api/ApiObjectBase.h"
@@ -33,7 +32,8 @@ private:
     void _post(Request request);
 
     PendingRequests _requests;
-    std::optional<Request> _deferred;
+    /// Held apart, since every label and shape has an initialiser and few ever wait.
+    std::unique_ptr<Request> _deferred;
 };
 
 }  // namespace zarvo::app::api

@@ -124,9 +124,7 @@ void PointLabel::_doRelease() {
     _deferredCommands.clear();
     clearAllBadges();
     _components->release();
-    _transformShareLabels.clear();
-    _positionShareLabels.clear();
-    _transformShareShapes.clear();
+    _sharing.reset();
 }
 
 void PointLabel::release() {
@@ -358,9 +356,10 @@ void PointLabel::_moveTo(Vector3d position, std::uint64_t move) {
         follower._stopMoving();
         follower._moveTo(position, move);
     };
-    forEachFollower(_transformShareLabels, carry);
-    forEachFollower(_positionShareLabels, carry);
-    forEachFollower(_transformShareShapes,
+    if (!_sharing) return;
+    forEachFollower(_sharing->transformLabels, carry);
+    forEachFollower(_sharing->positionLabels, carry);
+    forEachFollower(_sharing->transformShapes,
                     [&](shape::IShape& follower) { follower.setPosition(position); });
 }
 
@@ -399,10 +398,11 @@ void PointLabel::setOrientationFromAnimator(float angle) {
     _orientation = angle;
     _pushOrientation();
 
-    forEachFollower(_transformShareLabels, [&](PointLabel& follower) {
+    if (!_sharing) return;
+    forEachFollower(_sharing->transformLabels, [&](PointLabel& follower) {
         if (&follower != this) follower.setOrientation(angle);
     });
-    forEachFollower(_transformShareShapes, [&](shape::IShape& follower) {
+    forEachFollower(_sharing->transformShapes, [&](shape::IShape& follower) {
         follower.setOrientation(Quaterniond(EulerAngled(0.0, 0.0, angle)));
     });
 }
@@ -425,28 +425,33 @@ void PointLabel::setPixelOffset(const Vector2f& offset) {
 
 // Followers
 
+PointLabel::Sharing& PointLabel::_makeSharing() {
+    if (!_sharing) _sharing = std::make_unique<Sharing>();
+    return *_sharing;
+}
+
 void PointLabel::addPositionShareLabel(const std::shared_ptr<IPointLabel>& label) {
-    _positionShareLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
+    _makeSharing().positionLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
 }
 
 void PointLabel::removePositionShareLabel(const std::string& id) {
-    _positionShareLabels.erase(id);
+    if (_sharing) _sharing->positionLabels.erase(id);
 }
 
 void PointLabel::addTransformShareLabel(const std::shared_ptr<IPointLabel>& label) {
-    _transformShareLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
+    _makeSharing().transformLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
 }
 
 void PointLabel::removeTransformShareLabel(const std::string& id) {
-    _transformShareLabels.erase(id);
+    if (_sharing) _sharing->transformLabels.erase(id);
 }
 
 void PointLabel::addTransformShareShape(const std::shared_ptr<shape::IShape>& shape) {
-    _transformShareShapes[shape->getId()] = shape;
+    _makeSharing().transformShapes[shape->getId()] = shape;
 }
 
 void PointLabel::removeTransformShareShape(const std::string& id) {
-    _transformShareShapes.erase(id);
+    if (_sharing) _sharing->transformShapes.erase(id);
 }
 
 }  // namespace zarvo::app::api::label
