@@ -34,4 +34,33 @@ void AsyncComponentInitializer::_post(Request request) {
         std::move(request.install), std::move(request.jobName));
 }
 
+void LazyComponentInitializer::initializeComponent(IAppEngine* engine, view::IRenderView* view,
+                                                   const std::string& id,
+                                                   std::shared_ptr<IApiObject> components,
+                                                   std::function<void()> install,
+                                                   std::string jobName) {
+    if (!_initializer) {
+        _initializer = std::make_unique<AsyncComponentInitializer>(engine, view, id);
+        _initializer->initialize();
+        if (_enabled) _initializer->enable();
+    }
+    _initializer->initializeComponent(std::move(components), std::move(install),
+                                      std::move(jobName));
+}
+
+void LazyComponentInitializer::enable() {
+    _enabled = true;
+    if (_initializer) _initializer->enable();
+}
+
+void LazyComponentInitializer::disable() {
+    _enabled = false;
+    if (_initializer) _initializer->disable();
+}
+
+void LazyComponentInitializer::release() {
+    _enabled = false;
+    if (_initializer) _initializer->release();
+}
+
 }  // namespace zarvo::app::api

@@ -36,8 +36,7 @@ PointLabel::PointLabel(IAppEngine* engine, view::IRenderView* view, const IInter
     : ApiObjectBase(engine, view, data.id),
       _data(std::move(data)),
       _group(group),
-      _components(_createLabelComponents(_data)),
-      _componentInitializer(engine, view, getId()) {}
+      _components(_createLabelComponents(_data)) {}
 
 PointLabel::~PointLabel() = default;
 
@@ -85,7 +84,6 @@ auto PointLabel::_createLabelComponents(const InternalPointLabelData& record) co
 
 void PointLabel::_doInitialize() {
     _components->initialize();
-    _componentInitializer.initialize();
 }
 
 // A label that could not be built disables itself, but still moves and can be given another text.
@@ -202,7 +200,8 @@ void PointLabel::_requestChange(std::shared_ptr<style::IPointLabelStyle> style, 
     Change change{components, std::move(record.style), std::move(record.text),
                   ++_requestedGeneration, transition};
     _componentInitializer.initializeComponent(
-        components, [this, change = std::move(change)] { _install(change); }, std::move(jobName));
+        _engine, _view, getId(), components,
+        [this, change = std::move(change)] { _install(change); }, std::move(jobName));
 }
 
 void PointLabel::_install(const Change& change) {

@@ -158,7 +158,7 @@ private:
     BadgeTable _badges;
 
     std::shared_ptr<Components> _components;
-    AsyncComponentInitializer _componentInitializer;
+    LazyComponentInitializer _componentInitializer;
     /// Changes of text or style are counted as they are asked for, and as they arrive.
     int _requestedGeneration = 0;
     int _installedGeneration = 0;
