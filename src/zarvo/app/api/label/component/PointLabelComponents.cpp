@@ -18,7 +18,7 @@ PointLabelComponentsBase::PointLabelComponentsBase(IAppEngine* engine, view::IRe
                                                    const InternalPointLabelData& record)
     : ApiObjectBase(engine, view, record.id),
       _style(record.style),
-      _record(std::make_unique<const InternalPointLabelData>(record)) {}
+      _record(std::in_place, record) {}
 
 void PointLabelComponentsBase::_buildBadges() {
     const auto& entries = _style->getDatas().datas;

@@ -51,7 +51,7 @@ protected:
 private:
     void _forEachBadge(const auto& action);
 
-    std::unique_ptr<const InternalPointLabelData> _record;
+    std::optional<InternalPointLabelData> _record;
     /// One table for each entry of the style, or none if no entry has badges.
     std::vector<BadgeTable> _badges;
     std::optional<std::size_t> _entry;
