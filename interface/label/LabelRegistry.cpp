@@ -133,6 +133,8 @@ void LabelRegistry::_giveStyle(P& poi, const std::string& styleID) const {
 void LabelRegistry::_drop(const std::string& itemID) {
     const auto entry = _items.extract(itemID);
     if (entry) entry.mapped()->_link.cut();
+    // An emptied table would keep the buckets of its largest size.
+    if (_items.empty()) decltype(_items)().swap(_items);
 }
 
 template <class P>

@@ -15,12 +15,12 @@ void AsyncComponentInitializer::initializeComponent(std::shared_ptr<IApiObject> 
     if (isEnable()) {
         _post(std::move(request));
     } else {
-        _deferred = std::move(request);
+        _deferred = std::make_unique<Request>(std::move(request));
     }
 }
 
 void AsyncComponentInitializer::_doEnable() {
-    if (auto request = std::exchange(_deferred, std::nullopt)) _post(std::move(*request));
+    if (const auto request = std::exchange(_deferred, nullptr)) _post(std::move(*request));
 }
 
 void AsyncComponentInitializer::_doRelease() {
@@ -32,6 +32,35 @@ void AsyncComponentInitializer::_post(Request request) {
     _requests.post(
         *_engine, [components = std::move(request.components)] { components->initialize(); },
         std::move(request.install), std::move(request.jobName));
+}
+
+void LazyComponentInitializer::initializeComponent(IAppEngine* engine, view::IRenderView* view,
+                                                   const std::string& id,
+                                                   std::shared_ptr<IApiObject> components,
+                                                   std::function<void()> install,
+                                                   std::string jobName) {
+    if (!_initializer) {
+        _initializer = std::make_unique<AsyncComponentInitializer>(engine, view, id);
+        _initializer->initialize();
+        if (_enabled) _initializer->enable();
+    }
+    _initializer->initializeComponent(std::move(components), std::move(install),
+                                      std::move(jobName));
+}
+
+void LazyComponentInitializer::enable() {
+    _enabled = true;
+    if (_initializer) _initializer->enable();
+}
+
+void LazyComponentInitializer::disable() {
+    _enabled = false;
+    if (_initializer) _initializer->disable();
+}
+
+void LazyComponentInitializer::release() {
+    _enabled = false;
+    if (_initializer) _initializer->release();
 }
 
 }  // namespace zarvo::app::api

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "zarvo/app/api/ApiObjectBase.h"
@@ -33,7 +32,26 @@ private:
     void _post(Request request);
 
     PendingRequests _requests;
-    std::optional<Request> _deferred;
+    /// Held apart, since every label and shape has an initialiser and few ever wait.
+    std::unique_ptr<Request> _deferred;
+};
+
+/// An AsyncComponentInitializer made on the first change, for objects of which there are many and
+/// most never change. Its owner drives it as it would the initialiser itself, on the frame thread,
+/// and the one made later starts out as enabled or not as the owner has left it.
+class LazyComponentInitializer {
+public:
+    void initializeComponent(IAppEngine* engine, view::IRenderView* view, const std::string& id,
+                             std::shared_ptr<IApiObject> components, std::function<void()> install,
+                             std::string jobName);
+
+    void enable();
+    void disable();
+    void release();
+
+private:
+    std::unique_ptr<AsyncComponentInitializer> _initializer;
+    bool _enabled = false;
 };
 
 }  // namespace zarvo::app::api

@@ -212,6 +212,8 @@ void LodLabelGroup::_requestRemoval(const std::vector<std::string>& ids, std::st
             label->release();
             _leavingLabels.erase(label);
         }
+        // An emptied table would keep the buckets of its largest size.
+        if (_leavingLabels.empty()) decltype(_leavingLabels)().swap(_leavingLabels);
         if (_engine) _engine->returnFreedMemory(removed.size());
         if (callback) callback();
     };

@@ -36,8 +36,7 @@ PointLabel::PointLabel(IAppEngine* engine, view::IRenderView* view, const IInter
     : ApiObjectBase(engine, view, data.id),
       _data(std::move(data)),
       _group(group),
-      _components(_createLabelComponents(_data)),
-      _componentInitializer(engine, view, getId()) {}
+      _components(_createLabelComponents(_data)) {}
 
 PointLabel::~PointLabel() = default;
 
@@ -85,7 +84,6 @@ auto PointLabel::_createLabelComponents(const InternalPointLabelData& record) co
 
 void PointLabel::_doInitialize() {
     _components->initialize();
-    _componentInitializer.initialize();
 }
 
 // A label that could not be built disables itself, but still moves and can be given another text.
@@ -124,9 +122,7 @@ void PointLabel::_doRelease() {
     _deferredCommands.clear();
     clearAllBadges();
     _components->release();
-    _transformShareLabels.clear();
-    _positionShareLabels.clear();
-    _transformShareShapes.clear();
+    _sharing.reset();
 }
 
 void PointLabel::release() {
@@ -204,7 +200,8 @@ void PointLabel::_requestChange(std::shared_ptr<style::IPointLabelStyle> style, 
     Change change{components, std::move(record.style), std::move(record.text),
                   ++_requestedGeneration, transition};
     _componentInitializer.initializeComponent(
-        components, [this, change = std::move(change)] { _install(change); }, std::move(jobName));
+        _engine, _view, getId(), components,
+        [this, change = std::move(change)] { _install(change); }, std::move(jobName));
 }
 
 void PointLabel::_install(const Change& change) {
@@ -358,9 +355,10 @@ void PointLabel::_moveTo(Vector3d position, std::uint64_t move) {
         follower._stopMoving();
         follower._moveTo(position, move);
     };
-    forEachFollower(_transformShareLabels, carry);
-    forEachFollower(_positionShareLabels, carry);
-    forEachFollower(_transformShareShapes,
+    if (!_sharing) return;
+    forEachFollower(_sharing->transformLabels, carry);
+    forEachFollower(_sharing->positionLabels, carry);
+    forEachFollower(_sharing->transformShapes,
                     [&](shape::IShape& follower) { follower.setPosition(position); });
 }
 
@@ -399,10 +397,11 @@ void PointLabel::setOrientationFromAnimator(float angle) {
     _orientation = angle;
     _pushOrientation();
 
-    forEachFollower(_transformShareLabels, [&](PointLabel& follower) {
+    if (!_sharing) return;
+    forEachFollower(_sharing->transformLabels, [&](PointLabel& follower) {
         if (&follower != this) follower.setOrientation(angle);
     });
-    forEachFollower(_transformShareShapes, [&](shape::IShape& follower) {
+    forEachFollower(_sharing->transformShapes, [&](shape::IShape& follower) {
         follower.setOrientation(Quaterniond(EulerAngled(0.0, 0.0, angle)));
     });
 }
@@ -425,28 +424,33 @@ void PointLabel::setPixelOffset(const Vector2f& offset) {
 
 // Followers
 
+PointLabel::Sharing& PointLabel::_makeSharing() {
+    if (!_sharing) _sharing = std::make_unique<Sharing>();
+    return *_sharing;
+}
+
 void PointLabel::addPositionShareLabel(const std::shared_ptr<IPointLabel>& label) {
-    _positionShareLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
+    _makeSharing().positionLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
 }
 
 void PointLabel::removePositionShareLabel(const std::string& id) {
-    _positionShareLabels.erase(id);
+    if (_sharing) _sharing->positionLabels.erase(id);
 }
 
 void PointLabel::addTransformShareLabel(const std::shared_ptr<IPointLabel>& label) {
-    _transformShareLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
+    _makeSharing().transformLabels[label->getId()] = std::dynamic_pointer_cast<PointLabel>(label);
 }
 
 void PointLabel::removeTransformShareLabel(const std::string& id) {
-    _transformShareLabels.erase(id);
+    if (_sharing) _sharing->transformLabels.erase(id);
 }
 
 void PointLabel::addTransformShareShape(const std::shared_ptr<shape::IShape>& shape) {
-    _transformShareShapes[shape->getId()] = shape;
+    _makeSharing().transformShapes[shape->getId()] = shape;
 }
 
 void PointLabel::removeTransformShareShape(const std::string& id) {
-    _transformShareShapes.erase(id);
+    if (_sharing) _sharing->transformShapes.erase(id);
 }
 
 }  // namespace zarvo::app::api::label

@@ -108,6 +108,13 @@ private:
 
     struct Motions;
 
+    /// The objects that move or turn with this label. Few labels have any.
+    struct Sharing {
+        Followers<PointLabel> positionLabels;
+        Followers<PointLabel> transformLabels;
+        Followers<shape::IShape> transformShapes;
+    };
+
     struct DeferredCommand {
         /// It waits for the components of this generation, or of a later one.
         int generation = 0;
@@ -131,6 +138,7 @@ private:
     void _commandStyleBadges(BadgeCommand command);
     void _runDeferredCommands();
     void _attach(Badge& badge);
+    [[nodiscard]] Sharing& _makeSharing();
 
     /// The label system's label, or null unless this one is enabled.
     [[nodiscard]] geometry::label::IPointLabel* _getBoundLabel() const;
@@ -150,7 +158,7 @@ private:
     BadgeTable _badges;
 
     std::shared_ptr<Components> _components;
-    AsyncComponentInitializer _componentInitializer;
+    LazyComponentInitializer _componentInitializer;
     /// Changes of text or style are counted as they are asked for, and as they arrive.
     int _requestedGeneration = 0;
     int _installedGeneration = 0;
@@ -163,9 +171,8 @@ private:
     /// Whether motions follow the frames, for those made later.
     bool _motionsEnabled = false;
 
-    Followers<PointLabel> _positionShareLabels;
-    Followers<PointLabel> _transformShareLabels;
-    Followers<shape::IShape> _transformShareShapes;
+    /// Made when the first follower is added.
+    std::unique_ptr<Sharing> _sharing;
     std::uint64_t _lastMove = 0;
 };
 

@@ -14,7 +14,6 @@ ShapeBase::ShapeBase(IAppEngine* engine, view::IRenderView* view,
                      std::int32_t zOrder, const Vector3d& position)
     : ApiObjectBase(engine, view, id),
       _sceneLayer(std::move(sceneLayer)),
-      _changes(engine, view, id),
       _position(position),
       _zOrder(zOrder) {}
 
@@ -64,12 +63,12 @@ void ShapeBase::_change(std::shared_ptr<Components> components, std::string jobN
         std::exchange(_components, components)->release();
         _adoptNode();
     };
-    _changes.initializeComponent(std::move(components), std::move(install), std::move(jobName));
+    _changes.initializeComponent(_engine, _view, getId(), std::move(components), std::move(install),
+                                 std::move(jobName));
 }
 
 void ShapeBase::_doInitialize() {
     _components->initialize();
-    _changes.initialize();
 }
 
 void ShapeBase::_doEnable() {

@@ -60,7 +60,7 @@ private:
     scene::TileKey _key = AppObjectKey::Next();
     /// Null until the shape is built, and after its release.
     std::shared_ptr<scene::node::shape::IShape> _node;
-    AsyncComponentInitializer _changes;
+    LazyComponentInitializer _changes;
 
     Vector3d _position;
     Vector3d _scale = Vector3d::UnitScale();

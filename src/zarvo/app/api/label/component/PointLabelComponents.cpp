@@ -1,5 +1,6 @@
 #include "zarvo/app/api/label/component/PointLabelComponents.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "zarvo/app/api/label/ViewQueries.h"
@@ -15,17 +16,26 @@ using geometry::builder::PointLabelBuilder;
 
 PointLabelComponentsBase::PointLabelComponentsBase(IAppEngine* engine, view::IRenderView* view,
                                                    const InternalPointLabelData& record)
-    : ApiObjectBase(engine, view, record.id), _record(record) {}
+    : ApiObjectBase(engine, view, record.id),
+      _style(record.style),
+      _record(std::in_place, record) {}
 
 void PointLabelComponentsBase::_buildBadges() {
-    for (const style::PointLabelStyleData& entry : _record.style->getDatas().datas) {
+    const auto& entries = _style->getDatas().datas;
+    if (std::ranges::none_of(entries, [](const style::PointLabelStyleData& entry) {
+            return !entry.unit.icon.badges.empty();
+        })) {
+        return;
+    }
+    const InternalPointLabelData& record = _getRecord();
+    for (const style::PointLabelStyleData& entry : entries) {
         BadgeTable& table = _badges.emplace_back();
         for (const BadgeData& data : entry.unit.icon.badges) {
             if (table.contains(data.id)) continue;
-            const auto text = _record.badgeTexts.find(data.id);
+            const auto text = record.badgeTexts.find(data.id);
             const auto badge = std::make_shared<Badge>(
                 _engine, _view, data,
-                text != _record.badgeTexts.end() ? text->second : BadgeDynamicTextData{});
+                text != record.badgeTexts.end() ? text->second : BadgeDynamicTextData{});
             badge->initialize();
             badge->setParentLabel(_label.get());
             table.emplace(data.id, badge);
@@ -102,9 +112,10 @@ void PointLabelComponentsBase::setFirstEntrance() {
 }
 
 void PointLabelComponents::_doInitialize() {
-    _label = PointLabelBuilder::BuildLabel(*_view, _record.toGeometryData(),
-                                           GetConvertedStyle(_record.style).getData(0));
+    _label = PointLabelBuilder::BuildLabel(*_view, _getRecord().toGeometryData(),
+                                           GetConvertedStyle(_style).getData(0));
     _buildBadges();
+    _dropRecord();
 }
 
 PerLevelPointLabelComponents::PerLevelPointLabelComponents(IAppEngine* engine,
@@ -114,8 +125,8 @@ PerLevelPointLabelComponents::PerLevelPointLabelComponents(IAppEngine* engine,
     : PointLabelComponentsBase(engine, view, record), _group(group) {}
 
 void PerLevelPointLabelComponents::_doInitialize() {
-    const auto data = _record.toGeometryData();
-    const auto& entries = GetConvertedStyle(_record.style).getDatas();
+    const auto data = _getRecord().toGeometryData();
+    const auto& entries = GetConvertedStyle(_style).getDatas();
     _minLevel = static_cast<int>(entries.front().level);
     for (const auto& entry : entries) {
         _looks.push_back(PointLabelBuilder::MakeLabelStyle(*_view, data.text, entry.data));
@@ -123,6 +134,7 @@ void PerLevelPointLabelComponents::_doInitialize() {
     // Last, so that a look that fails leaves no label.
     _label = PointLabelBuilder::MakeLabel(*_view, data);
     _buildBadges();
+    _dropRecord();
 }
 
 void PerLevelPointLabelComponents::_doRelease() {
@@ -148,13 +160,13 @@ void PerLevelPointLabelComponents::setFirstEntrance() {
 
 void PerLevelPointLabelComponents::_bindCurrentLevel() {
     if (!_label) return;
-    const auto& entryOfLevel = GetConvertedStyle(_record.style).getIndices();
+    const auto& entryOfLevel = GetConvertedStyle(_style).getIndices();
     const auto level = static_cast<std::size_t>(GetCurrentLevel(*_view));
     if (level >= entryOfLevel.size()) return;
     const std::size_t entry = entryOfLevel[level];
     if (_bound && entry == _getEntry()) return;
 
-    const auto& entries = _record.style->getDatas().datas;
+    const auto& entries = _style->getDatas().datas;
     if (std::exchange(_bound, true)) {
         _leaveEntry();
         _playExit(entries.at(*_getEntry()).unit);

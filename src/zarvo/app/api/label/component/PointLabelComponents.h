@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,12 +41,18 @@ protected:
     void _leaveEntry();
     [[nodiscard]] const std::optional<std::size_t>& _getEntry() const { return _entry; }
 
-    const InternalPointLabelData _record;
+    /// Dropped once the label is built, which is all that reads it.
+    [[nodiscard]] const InternalPointLabelData& _getRecord() const { return *_record; }
+    void _dropRecord() { _record.reset(); }
+
+    const std::shared_ptr<style::IPointLabelStyle> _style;
     Label _label;
 
 private:
     void _forEachBadge(const auto& action);
 
+    std::optional<InternalPointLabelData> _record;
+    /// One table for each entry of the style, or none if no entry has badges.
     std::vector<BadgeTable> _badges;
     std::optional<std::size_t> _entry;
 };
