@@ -182,7 +182,7 @@ TEST_F(WideHostPois, ALabelTooLargeForTheLabelAtlasIsLeftOutWithOneLineNamingItA
         frame();
     EXPECT_EQ(picture().count(kBlue), 0);
     EXPECT_FALSE(picture().boundsOf(kRed, 40)) << savePicture(picture());
-    EXPECT_GT(picture().count(kMagenta), 0) << (picture().writePng("/tmp/w13_huge_poi.png"), "");
+    EXPECT_GT(picture().count(kMagenta), 0) << savePicture(picture());
     EXPECT_TRUE(picture().boundsOf(kYellow, 40)) << savePicture(picture());
 
     const std::string limit = "pixels passes the label atlas of 1024 pixels a side";
