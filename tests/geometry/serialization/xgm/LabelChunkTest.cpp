@@ -126,7 +126,7 @@ TEST_F(LabelChunks, ReadEveryCoordinateWidthAndDimension) {
     }
 }
 
-TEST_F(LabelChunks, CompleteIdsTypesScoresNamesAndTiles) {
+TEST_F(LabelChunks, CompleteIdsTypesAndScoresAndKnowTheirTile) {
     auto full = place("City", "poi-1");
     full.lines.push_back({"Hall"});
     full.idType = "own";
@@ -140,8 +140,8 @@ TEST_F(LabelChunks, CompleteIdsTypesScoresNamesAndTiles) {
     const auto& [first, kept, last] =
         std::tie(labels[0]->getData(), labels[1]->getData(), labels[2]->getData());
     EXPECT_EQ(std::tie(kept.id, kept.idType, kept.score), std::tuple("poi-1", "own", 65535));
-    // Named by their lines, and knowing the tile that they came with.
-    EXPECT_EQ(std::tie(first.name, kept.name), std::tuple("c", "City Hall"));
+    // They know the tile that they came with, and keep the empty name that taps tell.
+    EXPECT_EQ(std::tie(first.name, kept.name), std::tuple("", ""));
     EXPECT_EQ(kept.tile, kKey);
     EXPECT_EQ(first.idType, "shared");
     EXPECT_TRUE(first.dimmed && first.clickable);

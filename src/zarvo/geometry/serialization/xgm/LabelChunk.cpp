@@ -82,10 +82,6 @@ LabelRecord readRecord(ByteArray& bytes, int dimension, const LabelTag& chunkTag
                               option.texts->accepts(tag.id, "a label's id") &&
                               option.texts->accepts(tag.idType, "a label's id type");
     }
-    for (const auto& line : record.lines) {
-        if (&line != &record.lines.front()) record.data.name += ' ';
-        record.data.name += line.text;
-    }
     record.data.tile = option.tileKey;
     record.data.id = tag.id.empty() || tag.id == "0" ? std::to_string(nextId++) : tag.id;
     record.data.idType = tag.idType.empty() ? chunkTag.idType : tag.idType;
