@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <numbers>
 #include <type_traits>
 
@@ -125,29 +126,77 @@ TEST_F(HostPois, OneTurnDrawsIconBadgeAndTextAtTheProjectedPixelAndCallsBackOnce
     EXPECT_TRUE(poi->isShow());
 }
 
-/// A view of 1200 pixels a side, wider than a label atlas.
+/// A view of 1200 pixels a side, wider than a label atlas. The map's own labels lie in the first
+/// tile that is asked for: a red name of eight lines, too tall for the atlas, and a yellow one that
+/// fits.
 class WideHostPois : public HostTest {
 protected:
-    WideHostPois() : HostTest({.size = {600, 600}}) {}
+    WideHostPois() : HostTest({.size = {600, 600}}) {
+        serve("/styles/labels", R"({"category_list": [
+            {"id": "names", "type": "label"}],
+            "version": 2, "style_set": [{"category_id": "names", "type": "LOD_set",
+            "category_type": "label", "styles": {
+                "1": [{"level": 0, "size": 160, "color": "FF0000FF"}],
+                "2": [{"level": 0, "size": 24, "color": "FFFF00FF"}]}}]})");
+        server().route("/tiles/labels/", [this](const sample::Request& request) {
+            const std::lock_guard lock(_mutex);
+            if (!_labelledTile.empty()) return sample::Response{.body = "[]"};
+            _labelledTile = request.path.substr(std::string("/tiles/labels/").size());
+            return sample::Response{.body = R"([{"category": "names", "groups": [
+                {"labelType": "point", "labels": [
+                    {"sid": 1, "id": 1, "x": 127.0, "y": 37.503, "dpNames": [
+                        "Grand Central", "Station of the", "\u0007 Bay,", "and more", "than",
+                        "that", "and", "so on"]},
+                    {"sid": 2, "id": 2, "x": 127.0, "y": 37.497, "dpNames": ["Inn"]}]}]}])"};
+        });
+        serveConfig("map", configDocument(R"({"id": "names", "type": "label", "maxLevel": 21,
+            "tile": "$SERVER/tiles/labels/[z]/[y]/[x]",
+            "styles": [{"key": "default", "url": "$SERVER/styles/labels.json"}]})"));
+    }
+
+    /// "level 15, x 27948, y 12691" for the tile that holds the map's labels.
+    std::string labelledTile() {
+        const std::lock_guard lock(_mutex);
+        const std::size_t row = _labelledTile.find('/');
+        const std::size_t column = _labelledTile.find('/', row + 1);
+        return "level " + _labelledTile.substr(0, row) + ", x " + _labelledTile.substr(column + 1) +
+               ", y " + _labelledTile.substr(row + 1, column - row - 1);
+    }
+
+private:
+    std::mutex _mutex;
+    std::string _labelledTile;
 };
 
-TEST_F(WideHostPois, AnIconTooLargeForTheLabelAtlasIsLeftOutWithOneWarningAndTheTextStays) {
+TEST_F(WideHostPois, ALabelTooLargeForTheLabelAtlasIsLeftOutWithOneLineNamingItAndItsTile) {
+    const LogCapture log;
     map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
     settle();
     const auto labels = map().getLabelManager();
     labels->addPoiStyle(squareStyle("huge", kBlue, 1100));
     const auto layer = labels->addLabelLayer({.layerID = "places"});
-    const LogCapture log;
-    layer->addPoi({.styleID = "huge", .texts = {{.text = "Cafe"}}}, kPlace)->show();
+    layer->addPoi({.itemID = "big", .styleID = "huge", .texts = {{.text = "Cafe"}}}, kPlace)
+        ->show();
     settle();
     for (int i = 0; i < 5; ++i)
         frame();
     EXPECT_EQ(picture().count(kBlue), 0);
-    EXPECT_GT(picture().count(kMagenta), 0) << (picture().writePng("/tmp/w13_huge_poi.png"), "");
-    EXPECT_EQ(log.count("a label image of 1100 x 1100 pixels passes the label atlas of 1024 "
-                        "pixels a side, and is left out"),
+    EXPECT_FALSE(picture().boundsOf(kRed, 40)) << savePicture(picture());
+    EXPECT_GT(picture().count(kMagenta), 0) << savePicture(picture());
+    EXPECT_TRUE(picture().boundsOf(kYellow, 40)) << savePicture(picture());
+
+    const std::string limit = "pixels passes the label atlas of 1024 pixels a side";
+    EXPECT_EQ(
+        log.count("POI big of layer places is left out: its label image of 1100 x 1100 " + limit),
+        1)
+        << testing::PrintToString(log.lines());
+    // Its text, cut and with its control character written out.
+    EXPECT_EQ(log.count("label \"Grand Central Station of the \\x07 Bay, and more tha...\" of the "
+                        "tile at " +
+                        labelledTile() + " is left out: its label image of "),
               1)
         << testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count(limit), 2) << testing::PrintToString(log.lines());
 }
 
 TEST_F(HostPois, ALineAskingBeyondItsTextStylesTakesTheLastAlsoWithoutAnIcon) {

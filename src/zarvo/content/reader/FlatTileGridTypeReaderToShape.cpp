@@ -62,6 +62,7 @@ std::shared_ptr<xgm::VectorData> makeEdges(const std::shared_ptr<geometry::style
 std::shared_ptr<geometry::label::Labels> makeCaption(view::IRenderView& view,
                                                      const geometry::style::ILabelStyles& styles,
                                                      const std::string& category,
+                                                     const scene::TileKey& tile,
                                                      const Vector3d& center, std::string text) {
     static std::int32_t labelCount = 0;
     const std::int32_t number = labelCount++;
@@ -69,7 +70,8 @@ std::shared_ptr<geometry::label::Labels> makeCaption(view::IRenderView& view,
     const geometry::label::PointLabelData data{
         .position = {center.x, center.y, 0, 0},
         .text = {.lines = {{.text = std::move(text)}}},
-        .label = {.id = std::to_string(number), .score = labelCount / kLabelsPerScore}};
+        .label = {
+            .id = std::to_string(number), .tile = tile, .score = labelCount / kLabelsPerScore}};
     auto labels = std::make_shared<geometry::label::Labels>();
     labels->labels.push_back(geometry::builder::PointLabelBuilder::BuildLabel(
         view, data, styles.getStyle(kStyleId)->getData(kLabelStyleLevel)));
@@ -110,7 +112,7 @@ void FlatTileGridTypeReaderToShape::read(const std::shared_ptr<base::container::
     }
     const auto labelStyles =
         manager.getLabelStyleManager()->getStylesSet(layerId)->getStyles(_labelStyleName);
-    tile.labels[_labelStyleName] = makeCaption(_view, *labelStyles, _labelStyleName,
+    tile.labels[_labelStyleName] = makeCaption(_view, *labelStyles, _labelStyleName, key,
                                                tile.getPosition(), tileSystem->toString(key));
     completion(ToShape(tile, _view));
 }

@@ -43,6 +43,7 @@ using scene::node::shape::LabelsContainerShape;
 struct LabelParam {
     view::IRenderView& view;
     std::shared_ptr<geometry::style::ILabelStylesSet> stylesSet;
+    scene::TileKey tile;
     std::uint32_t level;
     float displayScale;
     float metersPerPixel;
@@ -110,6 +111,7 @@ std::shared_ptr<geometry::label::ILabel> _makeLabel(const Json::Value& json,
     PointLabelData data{.position = readPosition(json),
                         .label = {.id = json["id"].asString(),
                                   .idType = idType,
+                                  .tile = param.tile,
                                   .score = readScore(json),
                                   .dimmed = true}};
     if (!style.text.formats.empty()) readText(json, data);
@@ -287,6 +289,7 @@ void JsonTypeReaderToLabelsShape::_makePoies(
     const LabelParam param{
         .view = _view,
         .stylesSet = styleManager->getStylesSet(_getOption()->queueName),
+        .tile = _getOption()->tileKey,
         .level = static_cast<std::uint32_t>(level),
         .displayScale = _view.getGraphicsDevice()->getInfo().displayScale,
         .metersPerPixel = static_cast<float>(tileSystem->getTileInfoPerLevel(level).resolution)};

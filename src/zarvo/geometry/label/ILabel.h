@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "zarvo/base/object/IObject.h"
 #include "zarvo/geometry/label/Forward.h"
@@ -78,6 +79,10 @@ public:
     [[nodiscard]] const std::string& getLabelId() const override { return getData().id; }
     [[nodiscard]] const std::string& getLabelType() const override { return getData().idType; }
     [[nodiscard]] const std::string* getPolicyName() const override;
+
+    /// How a line of the log names the label: by its text and its tile for the map's own, and
+    /// by its ID and its layer for a host's item.
+    [[nodiscard]] std::string describe() const;
 };
 
 }  // namespace zarvo::geometry::label

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "zarvo/scene/TileKey.h"
 
 namespace zarvo::geometry::label {
 
@@ -12,8 +15,11 @@ struct LabelData {
     /// The label's text, its lines joined by spaces.
     std::string name{};
     std::string id{};
-    /// The kind of identifier; a pick reports it as the label's type.
+    /// The kind of identifier; a pick reports it as the label's type. A host's item has its
+    /// layer's ID here.
     std::string idType{};
+    /// The tile that the label was read with; none for a host's item.
+    std::optional<scene::TileKey> tile{};
     /// Higher scores are placed first.
     std::int64_t score = 0;
     /// Whether a dim screen darkens the label.

@@ -126,8 +126,9 @@ TEST_F(LabelChunks, ReadEveryCoordinateWidthAndDimension) {
     }
 }
 
-TEST_F(LabelChunks, CompleteIdsTypesAndScores) {
-    auto full = place("a", "poi-1");
+TEST_F(LabelChunks, CompleteIdsTypesAndScoresAndKnowTheirTile) {
+    auto full = place("City", "poi-1");
+    full.lines.push_back({"Hall"});
     full.idType = "own";
     full.score = 65535;
     auto pointless = place("b");
@@ -139,6 +140,9 @@ TEST_F(LabelChunks, CompleteIdsTypesAndScores) {
     const auto& [first, kept, last] =
         std::tie(labels[0]->getData(), labels[1]->getData(), labels[2]->getData());
     EXPECT_EQ(std::tie(kept.id, kept.idType, kept.score), std::tuple("poi-1", "own", 65535));
+    // They know the tile that they came with, and keep the empty name that taps tell.
+    EXPECT_EQ(std::tie(first.name, kept.name), std::tuple("", ""));
+    EXPECT_EQ(kept.tile, kKey);
     EXPECT_EQ(first.idType, "shared");
     EXPECT_TRUE(first.dimmed && first.clickable);
     // The record without a point has used up an id and a score too.

@@ -14,9 +14,9 @@ public:
     virtual void reset() = 0;
 
     /// Add a part whose bound is made; an icon comes with its badges. An image must not change
-    /// once it has been given.
-    virtual void makeIcon(const IIcon& icon) = 0;
-    virtual void makeText(const IText& text) = 0;
+    /// once it has been given. `label` is the part's, which a line names if it is left out.
+    virtual void makeIcon(const IIcon& icon, const ILabel& label) = 0;
+    virtual void makeText(const IText& text, const ILabel& label) = 0;
 
     /// Ends the frame. One without quads offers nothing.
     virtual void extractVisibleShape(scene::traverser::IShapeCollector& collector) = 0;

@@ -1,6 +1,7 @@
 #include "zarvo/geometry/label/drawing/LabelAtlasSet.h"
 
 #include "zarvo/common/Log.h"
+#include "zarvo/geometry/label/ILabel.h"
 
 namespace zarvo::geometry::label {
 namespace {
@@ -30,9 +31,10 @@ void LabelAtlasSet::beginFrame() {
     _overflowed = _exhausted = false;
 }
 
-std::optional<LabelAtlasSet::Slot> LabelAtlasSet::place(const AtlasItem& item) {
+std::optional<LabelAtlasSet::Slot> LabelAtlasSet::place(const AtlasItem& item,
+                                                        const ILabel& label) {
     if (!LabelAtlas::CanHold(item.size)) {
-        _warnTooLarge(item);
+        _warnTooLarge(item, label);
         return std::nullopt;
     }
     if (const auto slot = _find(item)) return slot;
@@ -75,14 +77,15 @@ LabelAtlasSet::Slot LabelAtlasSet::_use(std::size_t index, const LabelAtlas::Poi
     return {&_atlases[index], position};
 }
 
-void LabelAtlasSet::_warnTooLarge(const AtlasItem& item) {
+void LabelAtlasSet::_warnTooLarge(const AtlasItem& item, const ILabel& label) {
     if (item.images.empty()) return;
     if (_tooLarge.size() >= kToldTooLarge) _tooLarge.clear();
-    if (!_tooLarge.insert(item.images.front().get()).second) return;
+    const auto [told, added] = _tooLarge.insert(label.describe());
+    if (!added) return;
     common::log2Warn(common::kCoreTag,
-                     "a label image of %u x %u pixels passes the label atlas of %u pixels a "
-                     "side, and is left out",
-                     item.size.width, item.size.height, LabelAtlas::kSide);
+                     "%s is left out: its label image of %u x %u pixels passes the label atlas "
+                     "of %u pixels a side",
+                     told->c_str(), item.size.width, item.size.height, LabelAtlas::kSide);
 }
 
 void LabelAtlasSet::release() {

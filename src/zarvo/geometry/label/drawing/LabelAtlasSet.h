@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <unordered_set>
 
+#include "zarvo/geometry/label/Forward.h"
 #include "zarvo/geometry/label/drawing/LabelAtlas.h"
 
 namespace zarvo::geometry::label {
@@ -28,8 +30,9 @@ public:
 
     void beginFrame();
 
-    /// Where the item lies in this frame; nothing if it is too large or all atlases are full.
-    [[nodiscard]] std::optional<Slot> place(const AtlasItem& item);
+    /// Where the item, a part of `label`, lies in this frame; nothing if it is too large or all
+    /// atlases are full.
+    [[nodiscard]] std::optional<Slot> place(const AtlasItem& item, const ILabel& label);
 
     /// Whether this frame left out an item for which the next one, starting empty, may have room.
     [[nodiscard]] bool needsAnotherFrame() const { return _exhausted && !_startedEmpty; }
@@ -39,8 +42,9 @@ private:
     [[nodiscard]] std::optional<Slot> _find(const AtlasItem& item);
     [[nodiscard]] std::optional<Slot> _add(const AtlasItem& item);
     [[nodiscard]] bool _openAtlas();
-    /// Tells once of each image too large for an atlas, which is left out in every frame.
-    void _warnTooLarge(const AtlasItem& item);
+    /// Tells once of each label with an image too large for an atlas, which is left out in
+    /// every frame.
+    void _warnTooLarge(const AtlasItem& item, const ILabel& label);
     Slot _use(std::size_t index, const LabelAtlas::Point& position);
 
     graphics::device::IGraphicsDevice& _device;
@@ -54,8 +58,9 @@ private:
     bool _startedEmpty = true;
     bool _overflowed = false;
     bool _exhausted = false;
-    /// The first image of each item told of as too large.
-    std::unordered_set<const image::ImageData*> _tooLarge;
+    /// The names of the labels told of as too large. A label that goes and comes back, as with
+    /// its tile, or plays its exit, keeps its name.
+    std::unordered_set<std::string> _tooLarge;
 };
 
 }  // namespace zarvo::geometry::label

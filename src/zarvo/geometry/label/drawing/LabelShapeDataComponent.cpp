@@ -153,12 +153,13 @@ void LabelShapeDataComponent::reset() {
 }
 
 template <class Part>
-bool LabelShapeDataComponent::_add(const Part& part, AtlasItem item, const auto&... extra) {
+bool LabelShapeDataComponent::_add(const Part& part, const ILabel& label, AtlasItem item,
+                                   const auto&... extra) {
     const std::uint32_t room = _vertices->getCapacity() - _vertices->getLength();
     if (item.images.empty() || part.getCount() > room / sizeof(LabelQuad)) return false;
 
     item.draw = [&part](auto& target, const auto& position) { part.draw(target, position); };
-    const auto slot = _atlases->place(item);
+    const auto slot = _atlases->place(item, label);
     if (!slot) return false;
 
     const std::uint32_t quads =
@@ -169,18 +170,18 @@ bool LabelShapeDataComponent::_add(const Part& part, AtlasItem item, const auto&
     return true;
 }
 
-void LabelShapeDataComponent::makeIcon(const IIcon& icon) {
-    if (!_add(icon, itemOf(icon.getImage()))) return;
+void LabelShapeDataComponent::makeIcon(const IIcon& icon, const ILabel& label) {
+    if (!_add(icon, label, itemOf(icon.getImage()))) return;
     for (const auto& badge : icon.getDecorations()) {
-        _add(*badge, itemOf(badge->getImage()), icon);
+        _add(*badge, label, itemOf(badge->getImage()), icon);
     }
 }
 
-void LabelShapeDataComponent::makeText(const IText& text) {
+void LabelShapeDataComponent::makeText(const IText& text, const ILabel& label) {
     AtlasItem item{.images = text.getImages(), .size = text.getSize()};
     // A single line looks the same in every layout.
     if (item.images.size() > 1) item.layout = text.getLayout();
-    _add(text, std::move(item));
+    _add(text, label, std::move(item));
 }
 
 void LabelShapeDataComponent::_groupByAtlas() {

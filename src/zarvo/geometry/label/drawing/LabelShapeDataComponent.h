@@ -31,8 +31,8 @@ public:
         const std::shared_ptr<graphics::buffer::IIndexBuffer>& indexBuffer, std::uint32_t maxCount);
 
     void reset() override;
-    void makeIcon(const IIcon& icon) override;
-    void makeText(const IText& text) override;
+    void makeIcon(const IIcon& icon, const ILabel& label) override;
+    void makeText(const IText& text, const ILabel& label) override;
     void extractVisibleShape(scene::traverser::IShapeCollector& collector) override;
     void release() override;
 
@@ -43,9 +43,10 @@ private:
         std::uint32_t quadCount = 0;
     };
 
-    /// `Part` is an icon, a text or a badge; `extra` is what its fillVertices() takes last.
+    /// `Part` is an icon, a text or a badge of `label`; `extra` is what its fillVertices() takes
+    /// last.
     template <class Part>
-    bool _add(const Part& part, AtlasItem item, const auto&... extra);
+    bool _add(const Part& part, const ILabel& label, AtlasItem item, const auto&... extra);
     /// Regroups the quads so that an atlas takes as few draw calls as the picture allows: a quad
     /// moves before earlier quads of other atlases only where it cannot cover them.
     void _groupByAtlas();

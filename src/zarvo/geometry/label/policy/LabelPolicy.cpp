@@ -137,13 +137,13 @@ bool LabelPolicy::_extractPlaced(float step, const auto& componentFor) {
     std::for_each(icons.rbegin(), icons.rend(), [&](ILabel* label) {
         const IIcon& icon = label->getIcon();
         running |= icon.getTransition().entrance->update(*label, step);
-        componentFor(icon).makeIcon(icon);
+        componentFor(icon).makeIcon(icon, *label);
     });
     const auto& texts = _deployer->getTextRenderableLabels();
     std::for_each(texts.rbegin(), texts.rend(), [&](ILabel* label) {
         const IText& text = label->getText();
         running |= text.getTransition().entrance->update(*label, step);
-        componentFor(text).makeText(text);
+        componentFor(text).makeText(text, *label);
     });
     return running;
 }
@@ -159,7 +159,7 @@ bool LabelPolicy::_extractExits(float step, const auto& componentFor) {
         follow(*copy, heights);
         const IIcon& icon = copy->getIcon();
         const bool running = icon.getTransition().exit->update(*copy, step);
-        componentFor(icon).makeIcon(icon);
+        componentFor(icon).makeIcon(icon, *copy);
         if (!running) copy.reset();
     }
     for (auto& copy : _exitTexts) {
@@ -168,7 +168,7 @@ bool LabelPolicy::_extractExits(float step, const auto& componentFor) {
         text.makeBound(copy->getConstIcon());
         // A text whose images are gone has nothing left to fade.
         if (text.getTransition().exit->update(*copy, step) && !text.getImages().empty()) {
-            componentFor(text).makeText(text);
+            componentFor(text).makeText(text, *copy);
         } else {
             copy.reset();
         }

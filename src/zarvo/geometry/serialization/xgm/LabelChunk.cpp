@@ -82,6 +82,7 @@ LabelRecord readRecord(ByteArray& bytes, int dimension, const LabelTag& chunkTag
                               option.texts->accepts(tag.id, "a label's id") &&
                               option.texts->accepts(tag.idType, "a label's id type");
     }
+    record.data.tile = option.tileKey;
     record.data.id = tag.id.empty() || tag.id == "0" ? std::to_string(nextId++) : tag.id;
     record.data.idType = tag.idType.empty() ? chunkTag.idType : tag.idType;
     record.data.score = score != 0 ? score : ++lastScore<Coordinate>;
