@@ -1,5 +1,7 @@
 #include "tests/geometry/label/LabelTest.h"
 #include "tests/support/LogCapture.h"
+#include "zarvo/geometry/builder/PointLabelBuilder.h"
+#include "zarvo/geometry/label/point/PointIcon.h"
 #include "zarvo/scene/traverser/IShapeCollector.h"
 
 namespace zarvo::geometry::label {
@@ -195,6 +197,54 @@ TEST_F(LabelDrawing, StopsAt23AtlasesAndRecovers) {
     labels->clear();
     addTile(0, block(520, 520, kBlue));
     EXPECT_TRUE(tileIs(draw(), 0, kBlue));
+}
+
+TEST_F(LabelDrawing, TextImageIsHeldOnlyWhileAnAtlasHoldsItAndDrawnAlikeEachTime) {
+    const style::LabelStyleData style{
+        .iconTransition = {TransitionType::None, TransitionType::None},
+        .text = {.formats = {{.size = 20, .color = kBlue, .stroke = 1, .strokeColor = kYellow}}}};
+    const auto textLabel = [&](const std::string& text, const Vector2f& pixels, int score) {
+        const Vector2d at = labels->mapPositionAt(pixels);
+        PointLabelData data{.position = {at.x, at.y, 0, 0}, .label = {.id = text, .score = score}};
+        data.text.lines.push_back({.text = text});
+        return builder::PointLabelBuilder::BuildLabel(view(), data, style);
+    };
+    const auto drawnOf = [](const IPointLabel& label) {
+        return dynamic_cast<const PointIcon&>(label.getConstIcon()).getDrawnImage();
+    };
+    // The second lies outside the view.
+    const auto shown = textLabel("Harbour", {64, 40}, 2);
+    const auto outside = textLabel("Hill", {-400, 40}, 1);
+    EXPECT_EQ(drawnOf(*shown), nullptr);
+    EXPECT_EQ(shown->getIcon().getImageSize(),
+              builder::PointLabelBuilder::MakeLabelStyle(view(), {.lines = {{"Harbour"}}}, style)
+                  .image->getSize());
+
+    const auto showBoth = [&] {
+        labels->add("poi", shown);
+        labels->add("poi", outside);
+    };
+    showBoth();
+    const auto first = draw();
+    const std::weak_ptr<image::ImageData> firstImage = drawnOf(*shown);
+    ASSERT_FALSE(firstImage.expired());
+    EXPECT_EQ(drawnOf(*outside), nullptr);
+    ASSERT_GT(first.count(kBlue), 0);
+    const auto eager =
+        builder::PointLabelBuilder::MakeLabelStyle(view(), {.lines = {{"Harbour"}}}, style).image;
+    EXPECT_TRUE(picturesMatch(test::Picture(*firstImage.lock()), test::Picture(*eager)));
+
+    // An image that the atlas has no room left for overflows it, and the next frame packs anew.
+    addTile(255, block(1024, 1024, kRed));
+    EXPECT_GT(draw().count(kRed), 0);
+    labels->clear();
+    showBoth();
+    const auto again = draw();
+    EXPECT_TRUE(firstImage.expired());
+    ASSERT_NE(drawnOf(*shown), nullptr);
+    EXPECT_EQ(drawnOf(*outside), nullptr);
+    EXPECT_TRUE(picturesMatch(again, first));
+    EXPECT_TRUE(picturesMatch(test::Picture(*drawnOf(*shown)), test::Picture(*eager)));
 }
 
 TEST_F(LabelDrawing, LayerMayRemoveItselfWhenTheTerrainChanges) {

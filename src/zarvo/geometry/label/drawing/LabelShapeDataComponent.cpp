@@ -170,7 +170,9 @@ bool LabelShapeDataComponent::_add(const Part& part, AtlasItem item, const auto&
 }
 
 void LabelShapeDataComponent::makeIcon(const IIcon& icon) {
-    if (!_add(icon, itemOf(icon.getImage()))) return;
+    // An image drawn on demand stays drawn while its atlas holds it.
+    const auto image = icon.getImage();
+    if (!_add(icon, itemOf(image))) return;
     for (const auto& badge : icon.getDecorations()) {
         _add(*badge, itemOf(badge->getImage()), icon);
     }

@@ -21,8 +21,12 @@ PointLabel::PointLabel(const view::IRenderView& view) : LabelBase(view) {
 void PointLabel::bindStyleResult(const PointLabelStyleResult& result, EntranceTransition entrance) {
     _anchor.setStyleScale(result.scale);
 
-    _icon.setImage(result.image);
     _icon.setOrigin(result.origin);
+    if (result.textImage) {
+        _icon.setImage(result.textImage);
+    } else {
+        _icon.setImage(result.image);
+    }
     _icon.setTransition(result.iconTransition);
     _icon.setPadding(result.padding);
     _bindText(result);

@@ -13,6 +13,8 @@ class ImageData;
 
 namespace zarvo::geometry::label {
 
+class DeferredImage;
+
 /// The parts that start their entrance when a style result is bound.
 struct EntranceTransition {
     bool icon = false;
@@ -31,6 +33,9 @@ struct PointLabelStyleResult {
     std::shared_ptr<image::ImageData> image{};
     /// The anchor as fractions of the image's size.
     Vector2f origin{0.5f, 0.5f};
+    /// For a label without an icon, its text, whose pixels are drawn when they are first shown;
+    /// it then stands in for `image`.
+    std::shared_ptr<DeferredImage> textImage{};
     transition::Transition iconTransition{};
     /// The text beside an icon.
     std::vector<PointTextStyleLineResult> textLines{};

@@ -58,7 +58,7 @@ Vector2f PointText::_cornerBeside(const IIcon& icon) const {
     const Vector2f size = ToVector2f(_size);
     const Vector2f centered = size * -0.5f;
     const Vector2f iconMin = -icon.getCenter();
-    const Vector2f iconMax = iconMin + ToVector2f(icon.getImage()->getSize());
+    const Vector2f iconMax = iconMin + ToVector2f(icon.getImageSize());
     switch (_layout) {
         case LayoutType::Top: return {centered.x, iconMin.y - size.y};
         case LayoutType::Bottom: return {centered.x, iconMax.y};

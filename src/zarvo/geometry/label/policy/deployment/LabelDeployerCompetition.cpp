@@ -120,7 +120,7 @@ void LabelDeployerCompetition::_deployTextsOfPlacedIcons() {
 
 bool LabelDeployerCompetition::_placeIcon(ILabel& label) {
     IIcon& icon = label.getIcon();
-    if (!icon.getImage()) return false;
+    if (!icon.hasImage()) return false;
     icon.makeBound();
     return _claimRoom(icon);
 }
