@@ -123,6 +123,31 @@ std::shared_ptr<label::DeferredImage> deferTextImage(const view::IRenderView& vi
         size, [=] { return TextBlock(fonts, lines, formats, fontScale).toImage(); });
 }
 
+/// Each line laid out now, to know its size, and drawn from the glyphs whenever its pixels are
+/// asked for.
+std::vector<label::PointTextStyleLineResult> deferTextLines(
+    const view::IRenderView& view, const TextLines& lines,
+    const std::vector<font::TextFormat>& formats, float fontScale) {
+    const auto& fonts = fontsOf(view);
+    font::TextField field(fonts);
+    std::vector<label::PointTextStyleLineResult> results;
+    results.reserve(lines.size());
+    for (const label::TextLine& line : lines) {
+        const font::TextFormat& format = formatOf(formats, line);
+        const auto size = setUp(field, line, format, fontScale);
+        auto draw = [fonts, line, format, fontScale] {
+            font::TextField field(fonts);
+            auto image = MakeTransparentImage(setUp(field, line, format, fontScale));
+            field.drawBitmap(*image, {0, 0}, kMaxLineWidth);
+            return image;
+        };
+        results.push_back(
+            {.lineSpacing = format.lineSpace,
+             .textImage = std::make_shared<label::DeferredImage>(size, std::move(draw))});
+    }
+    return results;
+}
+
 }  // namespace
 
 std::shared_ptr<label::IPointLabel> PointLabelBuilder::BuildLabel(
@@ -166,7 +191,10 @@ label::PointLabelStyleResult PointLabelBuilder::MakeLabelStyle(const view::IRend
         result.image = style.icon;
         result.origin = style.iconAnchor;
         if (hasText) {
-            result.textLines = MakeTextImages(view, text.lines, style, manager.getFontScale());
+            result.textLines =
+                pixels == TextPixels::Drawn
+                    ? MakeTextImages(view, text.lines, style, manager.getFontScale())
+                    : deferTextLines(view, text.lines, style.text.formats, manager.getFontScale());
             result.layouts = style.text.layouts;
         }
     } else if (hasText) {

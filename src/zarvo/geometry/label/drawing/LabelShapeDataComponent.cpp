@@ -179,7 +179,9 @@ void LabelShapeDataComponent::makeIcon(const IIcon& icon) {
 }
 
 void LabelShapeDataComponent::makeText(const IText& text) {
-    AtlasItem item{.images = text.getImages(), .size = text.getSize()};
+    // Lines drawn on demand stay drawn while their atlas holds them.
+    const auto images = text.getImages();
+    AtlasItem item{.images = images, .size = text.getSize()};
     // A single line looks the same in every layout.
     if (item.images.size() > 1) item.layout = text.getLayout();
     _add(text, std::move(item));

@@ -49,7 +49,11 @@ void PointLabel::_bindText(const PointLabelStyleResult& result) {
     _text.setLayout(result.layouts.front());
     _text.setPadding(result.padding);
     for (const PointTextStyleLineResult& line : result.textLines) {
-        _text.addImage(line.image, line.lineSpacing);
+        if (line.textImage) {
+            _text.addImage(line.textImage, line.lineSpacing);
+        } else {
+            _text.addImage(line.image, line.lineSpacing);
+        }
     }
 }
 

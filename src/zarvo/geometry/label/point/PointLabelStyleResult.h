@@ -25,6 +25,8 @@ struct PointTextStyleLineResult {
     std::shared_ptr<image::ImageData> image{};
     /// How far down the next line starts, in heights of this one.
     float lineSpacing = 1.0f;
+    /// The line, whose pixels are drawn when they are first shown; it then stands in for `image`.
+    std::shared_ptr<DeferredImage> textImage{};
 };
 
 /// The rendered look of a point label. It can be kept and bound again.

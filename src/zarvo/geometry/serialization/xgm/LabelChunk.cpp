@@ -125,8 +125,8 @@ std::size_t costOf(const label::ILabel& label, const style::LabelStyleData& styl
         const auto size = icon.getImageSize();
         bytes += std::size_t{size.width} * size.height * 4 * (polyline ? 2 : 1);
     }
-    for (const auto& line : label.getConstText().getImages())
-        bytes += line ? line->getLength() : 0;
+    for (const auto& line : label.getConstText().getLineSizes())
+        bytes += std::size_t{line.width} * line.height * 4;
     return bytes;
 }
 
