@@ -1,5 +1,8 @@
 #include "tests/geometry/label/LabelTest.h"
 #include "tests/support/LogCapture.h"
+#include "zarvo/geometry/builder/PointLabelBuilder.h"
+#include "zarvo/geometry/label/point/PointIcon.h"
+#include "zarvo/geometry/label/point/PointText.h"
 #include "zarvo/scene/traverser/IShapeCollector.h"
 
 namespace zarvo::geometry::label {
@@ -195,6 +198,94 @@ TEST_F(LabelDrawing, StopsAt23AtlasesAndRecovers) {
     labels->clear();
     addTile(0, block(520, 520, kBlue));
     EXPECT_TRUE(tileIs(draw(), 0, kBlue));
+}
+
+TEST_F(LabelDrawing, TextImagesAreHeldOnlyWhileAnAtlasHoldsThemAndDrawnAlikeEachTime) {
+    const font::TextFormat format{.size = 20, .color = kBlue, .stroke = 1, .strokeColor = kYellow};
+    const style::TransitionData none{TransitionType::None, TransitionType::None};
+    const style::LabelStyleData plain{.iconTransition = none, .text = {.formats = {format}}};
+    const style::LabelStyleData beside{
+        .icon = block(6, 6, kGreen),
+        .iconTransition = none,
+        .text = {.formats = {format}, .layouts = {LayoutType::Bottom}, .transition = none}};
+    const PointTextData twoLines{.lines = {{"Harbour"}, {"Quay"}}};
+    const auto textLabel = [&](const Vector2f& pixels, const style::LabelStyleData& style,
+                               int score) {
+        const Vector2d at = labels->mapPositionAt(pixels);
+        PointLabelData data{.position = {at.x, at.y, 0, 0},
+                            .text = twoLines,
+                            .label = {.id = std::to_string(score), .score = score}};
+        return builder::PointLabelBuilder::BuildLabel(view(), data, style);
+    };
+    const auto drawnOf = [&](const IPointLabel& label) {
+        auto images = dynamic_cast<const PointText&>(label.getConstText()).getDrawnImages();
+        // The icon of a style is shared, and held by it.
+        auto icon = dynamic_cast<const PointIcon&>(label.getConstIcon()).getDrawnImage();
+        if (icon && icon != beside.icon) images.push_back(std::move(icon));
+        return images;
+    };
+    // What the labels draw is what their styles draw at once.
+    const auto eager = [&] {
+        std::vector<std::shared_ptr<image::ImageData>> images;
+        for (const auto& line :
+             builder::PointLabelBuilder::MakeLabelStyle(view(), twoLines, beside).textLines) {
+            images.push_back(line.image);
+        }
+        images.push_back(builder::PointLabelBuilder::MakeLabelStyle(view(), twoLines, plain).image);
+        return images;
+    }();
+    const auto drawnAsEager = [&](const std::vector<std::shared_ptr<image::ImageData>>& drawn) {
+        if (drawn.size() != eager.size()) return testing::AssertionFailure() << drawn.size();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            auto same = picturesMatch(test::Picture(*drawn[i]), test::Picture(*eager[i]));
+            if (!same) return same << " in image " << i;
+        }
+        return testing::AssertionSuccess();
+    };
+
+    const auto withIcon = textLabel({64, 80}, beside, 3);
+    const auto alone = textLabel({64, 30}, plain, 2);
+    // Outside the view, and never placed.
+    const auto outside = textLabel({-400, 40}, plain, 1);
+    for (const auto* label : {&withIcon, &alone, &outside}) {
+        EXPECT_TRUE(drawnOf(**label).empty());
+    }
+    EXPECT_EQ(alone->getIcon().getImageSize(), eager.back()->getSize());
+    EXPECT_EQ(withIcon->getText().getLineSizes(),
+              (std::vector{eager[0]->getSize(), eager[1]->getSize()}));
+
+    const auto showAll = [&] {
+        for (const auto& label : {withIcon, alone, outside}) {
+            labels->add("poi", label);
+        }
+    };
+    showAll();
+    const auto first = draw();
+    ASSERT_GT(first.count(kBlue), 0);
+    const auto drawnNow = [&] {
+        auto drawn = drawnOf(*withIcon);
+        const auto more = drawnOf(*alone);
+        drawn.insert(drawn.end(), more.begin(), more.end());
+        return drawn;
+    };
+    auto drawn = drawnNow();
+    EXPECT_TRUE(drawnAsEager(drawn));
+    EXPECT_TRUE(drawnOf(*outside).empty());
+    std::vector<std::weak_ptr<image::ImageData>> firstImages(drawn.begin(), drawn.end());
+    drawn.clear();
+
+    // An image that the atlas has no room left for overflows it, and the next frame packs anew.
+    addTile(255, block(1024, 1024, kRed));
+    EXPECT_GT(draw().count(kRed), 0);
+    labels->clear();
+    showAll();
+    const auto again = draw();
+    for (const auto& image : firstImages) {
+        EXPECT_TRUE(image.expired());
+    }
+    EXPECT_TRUE(drawnAsEager(drawnNow()));
+    EXPECT_TRUE(drawnOf(*outside).empty());
+    EXPECT_TRUE(picturesMatch(again, first));
 }
 
 TEST_F(LabelDrawing, LayerMayRemoveItselfWhenTheTerrainChanges) {

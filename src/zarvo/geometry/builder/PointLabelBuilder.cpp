@@ -6,6 +6,7 @@
 
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/font/TextField.h"
+#include "zarvo/geometry/label/DeferredImage.h"
 #include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/geometry/label/point/PointLabel.h"
 #include "zarvo/geometry/raster/TransparentImage.h"
@@ -56,12 +57,12 @@ ImageData::Point centered(const ImageData::Size& inner, const ImageData::Size& o
 /// Lines of text, laid out one below the other.
 class TextBlock {
 public:
-    TextBlock(const view::IRenderView& view, const TextLines& lines,
+    TextBlock(const std::shared_ptr<font::IFontManager>& fonts, const TextLines& lines,
               const std::vector<font::TextFormat>& formats, float fontScale) {
         float gap = 0.0f;
         for (const label::TextLine& text : lines) {
             const font::TextFormat& format = formatOf(formats, text);
-            Line& line = _lines.emplace_back(view.getGeometryManager()->getFontManager());
+            Line& line = _lines.emplace_back(fonts);
             line.size = setUp(line.field, text, format, fontScale);
             line.advance = format.lineSpace * static_cast<float>(line.size.height);
 
@@ -106,13 +107,55 @@ private:
     bool _stroked = false;
 };
 
+const std::shared_ptr<font::IFontManager>& fontsOf(const view::IRenderView& view) {
+    return view.getGeometryManager()->getFontManager();
+}
+
+/// The lines laid out now, to know their size, and drawn from the glyphs again whenever the pixels
+/// are asked for.
+std::shared_ptr<label::DeferredImage> deferTextImage(const view::IRenderView& view,
+                                                     const TextLines& lines,
+                                                     const std::vector<font::TextFormat>& formats,
+                                                     float fontScale) {
+    const auto& fonts = fontsOf(view);
+    const auto size = TextBlock(fonts, lines, formats, fontScale).getSize();
+    return std::make_shared<label::DeferredImage>(
+        size, [=] { return TextBlock(fonts, lines, formats, fontScale).toImage(); });
+}
+
+/// Each line laid out now, to know its size, and drawn from the glyphs whenever its pixels are
+/// asked for.
+std::vector<label::PointTextStyleLineResult> deferTextLines(
+    const view::IRenderView& view, const TextLines& lines,
+    const std::vector<font::TextFormat>& formats, float fontScale) {
+    const auto& fonts = fontsOf(view);
+    font::TextField field(fonts);
+    std::vector<label::PointTextStyleLineResult> results;
+    results.reserve(lines.size());
+    for (const label::TextLine& line : lines) {
+        const font::TextFormat& format = formatOf(formats, line);
+        const auto size = setUp(field, line, format, fontScale);
+        auto draw = [fonts, line, format, fontScale] {
+            font::TextField field(fonts);
+            auto image = MakeTransparentImage(setUp(field, line, format, fontScale));
+            field.drawBitmap(*image, {0, 0}, kMaxLineWidth);
+            return image;
+        };
+        results.push_back(
+            {.lineSpacing = format.lineSpace,
+             .textImage = std::make_shared<label::DeferredImage>(size, std::move(draw))});
+    }
+    return results;
+}
+
 }  // namespace
 
 std::shared_ptr<label::IPointLabel> PointLabelBuilder::BuildLabel(
     const view::IRenderView& view, const label::PointLabelData& data,
     const style::LabelStyleData& style) {
     auto label = MakeLabel(view, data);
-    label->bindStyleResult(MakeLabelStyle(view, data.text, style), {.icon = true, .text = true});
+    label->bindStyleResult(MakeLabelStyle(view, data.text, style, TextPixels::OnDemand),
+                           {.icon = true, .text = true});
     return label;
 }
 
@@ -130,7 +173,8 @@ std::shared_ptr<label::IPointLabel> PointLabelBuilder::MakeLabel(
 
 label::PointLabelStyleResult PointLabelBuilder::MakeLabelStyle(const view::IRenderView& view,
                                                                const label::PointTextData& text,
-                                                               const style::LabelStyleData& style) {
+                                                               const style::LabelStyleData& style,
+                                                               TextPixels pixels) {
     const label::ILabelManager& manager = *view.getGeometryManager()->getLabelManager();
     const bool hasText = !text.lines.empty() && !style.text.formats.empty();
 
@@ -147,11 +191,20 @@ label::PointLabelStyleResult PointLabelBuilder::MakeLabelStyle(const view::IRend
         result.image = style.icon;
         result.origin = style.iconAnchor;
         if (hasText) {
-            result.textLines = MakeTextImages(view, text.lines, style, manager.getFontScale());
+            result.textLines =
+                pixels == TextPixels::Drawn
+                    ? MakeTextImages(view, text.lines, style, manager.getFontScale())
+                    : deferTextLines(view, text.lines, style.text.formats, manager.getFontScale());
             result.layouts = style.text.layouts;
         }
     } else if (hasText) {
-        result.image = MakeTextImage(view, text.lines, style, manager.getFontScale());
+        result.textImage =
+            deferTextImage(view, text.lines, style.text.formats, manager.getFontScale());
+        if (pixels == TextPixels::Drawn) {
+            result.image = result.textImage->get();
+        } else {
+            result.image = nullptr;
+        }
     }
     return result;
 }
@@ -177,14 +230,14 @@ std::shared_ptr<ImageData> PointLabelBuilder::MakeTextImage(const view::IRenderV
                                                             const TextLines& lines,
                                                             const style::LabelStyleData& style,
                                                             float fontScale) {
-    return TextBlock(view, lines, style.text.formats, fontScale).toImage();
+    return TextBlock(fontsOf(view), lines, style.text.formats, fontScale).toImage();
 }
 
 std::shared_ptr<ImageData> PointLabelBuilder::MakeBadgeTextImages(
     const view::IRenderView& view, const std::shared_ptr<ImageData>& background,
     const TextLines& lines, const std::vector<font::TextFormat>& formats, float fontScale) {
     const ImageData& plate = background ? *background : *nullImage();
-    TextBlock text(view, lines, formats, fontScale);
+    TextBlock text(fontsOf(view), lines, formats, fontScale);
     const ImageData::Size size(std::max(plate.getWidth(), text.getSize().width),
                                std::max(plate.getHeight(), text.getSize().height));
 

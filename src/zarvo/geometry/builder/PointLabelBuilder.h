@@ -20,6 +20,9 @@ class PointLabelBuilder {
 public:
     using TextLines = std::vector<label::TextLine>;
 
+    /// Whether a style's text image is drawn with it, or only when it is first shown.
+    enum class TextPixels { Drawn, OnDemand };
+
     PointLabelBuilder() = delete;
 
     /// A label with its look, about to play its entrance.
@@ -31,10 +34,12 @@ public:
     static std::shared_ptr<label::IPointLabel> MakeLabel(const view::IRenderView& view,
                                                          const label::PointLabelData& data);
 
-    /// The look of `text` in `style`. Where the style has no icon, the text stands in for it.
+    /// The look of `text` in `style`. Where the style has no icon, the text stands in for it: its
+    /// `textImage`, drawn in `image` too unless its pixels are to come on demand.
     static label::PointLabelStyleResult MakeLabelStyle(const view::IRenderView& view,
                                                        const label::PointTextData& text,
-                                                       const style::LabelStyleData& style);
+                                                       const style::LabelStyleData& style,
+                                                       TextPixels pixels = TextPixels::Drawn);
 
     /// One image for each line.
     static std::vector<label::PointTextStyleLineResult> MakeTextImages(

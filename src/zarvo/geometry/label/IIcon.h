@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "zarvo/geometry/label/ILabelPart.h"
+#include "zarvo/image/ImageData.h"
 
 namespace zarvo::geometry::label {
 
@@ -15,7 +16,11 @@ public:
     virtual void makeBound() = 0;
     [[nodiscard]] virtual const Vector2f& getScreenPosition() const = 0;
 
-    [[nodiscard]] virtual const std::shared_ptr<image::ImageData>& getImage() const = 0;
+    /// The pixels; an image drawn on demand is drawn if nobody holds it.
+    [[nodiscard]] virtual std::shared_ptr<image::ImageData> getImage() const = 0;
+    [[nodiscard]] virtual bool hasImage() const = 0;
+    /// The image's size, known without its pixels.
+    [[nodiscard]] virtual image::ImageData::Size getImageSize() const = 0;
     virtual void setImage(const std::shared_ptr<image::ImageData>& image) = 0;
 
     /// The anchor in image pixels, and as fractions of the image's size.

@@ -6,6 +6,7 @@
 #include "zarvo/base/toolkit/SizeT.h"
 #include "zarvo/geometry/label/ILabelPart.h"
 #include "zarvo/geometry/style/LayoutType.h"
+#include "zarvo/image/ImageData.h"
 
 namespace zarvo::geometry::label {
 
@@ -15,9 +16,11 @@ public:
     /// Places the chunk's label bound for this frame, in the current layout.
     virtual void makeBound(const IIcon& icon) = 0;
 
-    /// One per line, top to bottom.
-    [[nodiscard]] virtual const std::vector<std::shared_ptr<image::ImageData>>& getImages()
-        const = 0;
+    /// One per line, top to bottom. A line drawn on demand is drawn if nobody holds it.
+    [[nodiscard]] virtual std::vector<std::shared_ptr<image::ImageData>> getImages() const = 0;
+    /// Known without the pixels.
+    [[nodiscard]] virtual std::size_t getLineCount() const = 0;
+    [[nodiscard]] virtual std::vector<image::ImageData::Size> getLineSizes() const = 0;
     virtual void clearImages() = 0;
 
     [[nodiscard]] virtual const base::toolkit::SizeT<unsigned int>& getSize() const = 0;

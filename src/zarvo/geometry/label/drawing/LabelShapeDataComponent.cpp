@@ -171,14 +171,18 @@ bool LabelShapeDataComponent::_add(const Part& part, const ILabel& label, AtlasI
 }
 
 void LabelShapeDataComponent::makeIcon(const IIcon& icon, const ILabel& label) {
-    if (!_add(icon, label, itemOf(icon.getImage()))) return;
+    // An image drawn on demand stays drawn while its atlas holds it.
+    const auto image = icon.getImage();
+    if (!_add(icon, label, itemOf(image))) return;
     for (const auto& badge : icon.getDecorations()) {
         _add(*badge, label, itemOf(badge->getImage()), icon);
     }
 }
 
 void LabelShapeDataComponent::makeText(const IText& text, const ILabel& label) {
-    AtlasItem item{.images = text.getImages(), .size = text.getSize()};
+    // Lines drawn on demand stay drawn while their atlas holds them.
+    const auto images = text.getImages();
+    AtlasItem item{.images = images, .size = text.getSize()};
     // A single line looks the same in every layout.
     if (item.images.size() > 1) item.layout = text.getLayout();
     _add(text, label, std::move(item));

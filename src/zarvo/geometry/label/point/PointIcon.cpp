@@ -33,6 +33,7 @@ Quaterniond groundOrientation(const PointTransform& transform, const Quaternionf
 void PointIcon::copyFrom(const PointIcon& other) {
     _copyFrom(other);
     _image = other._image;
+    _deferred = other._deferred;
     _size = other._size;
     _origin = other._origin;
     _center = other._center;
@@ -50,6 +51,7 @@ void PointIcon::reset() {
     LabelPartBase::reset();
     clearDecoration();
     _image.reset();
+    _deferred.reset();
 }
 
 void PointIcon::makeBound() {
@@ -70,7 +72,7 @@ void PointIcon::makeCompetitionBound(float factor) {
 }
 
 void PointIcon::draw(image::ImageData& atlas, const base::toolkit::PointT<int>& position) const {
-    atlas.fillBitmap(*_image, position);
+    atlas.fillBitmap(*getImage(), position);
 }
 
 std::uint32_t PointIcon::fillVertices(base::container::ByteArray& bytes,
@@ -114,14 +116,28 @@ void PointIcon::_layOnGround(LabelQuad& quad) const {
 
 void PointIcon::setImage(const std::shared_ptr<image::ImageData>& image) {
     _image = image;
+    _deferred.reset();
     if (!_image) return;
     _size = ToVector2f(_image->getSize());
     _center = _origin * _size;
 }
 
+void PointIcon::setImage(const std::shared_ptr<DeferredImage>& image) {
+    _deferred = image;
+    _image.reset();
+    if (!_deferred) return;
+    _size = ToVector2f(_deferred->getSize());
+    _center = _origin * _size;
+}
+
+image::ImageData::Size PointIcon::getImageSize() const {
+    if (_deferred) return _deferred->getSize();
+    return _image ? _image->getSize() : image::ImageData::Size{};
+}
+
 void PointIcon::setOrigin(const Vector2f& origin) {
     _origin = origin;
-    if (_image) _center = _origin * _size;
+    if (hasImage()) _center = _origin * _size;
 }
 
 void PointIcon::addDecoration(const std::shared_ptr<decoration::IDecoration>& decoration) {

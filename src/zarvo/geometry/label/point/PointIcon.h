@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "zarvo/geometry/label/DeferredImage.h"
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/LabelPartBase.h"
 
@@ -32,8 +33,19 @@ public:
     }
 
     const Vector2f& getScreenPosition() const override { return _anchor.screenPosition; }
-    const std::shared_ptr<image::ImageData>& getImage() const override { return _image; }
+    std::shared_ptr<image::ImageData> getImage() const override {
+        return _deferred ? _deferred->get() : _image;
+    }
+    bool hasImage() const override { return _deferred || _image; }
+    image::ImageData::Size getImageSize() const override;
     void setImage(const std::shared_ptr<image::ImageData>& image) override;
+    /// An image whose pixels are drawn when the icon is first placed in an atlas, and let go with
+    /// it.
+    void setImage(const std::shared_ptr<DeferredImage>& image);
+    /// The pixels that are held now, if any.
+    [[nodiscard]] std::shared_ptr<image::ImageData> getDrawnImage() const {
+        return _deferred ? _deferred->getDrawn() : _image;
+    }
     const Vector2f& getCenter() const override { return _center; }
     const Vector2f& getOrigin() const override { return _origin; }
     void setOrigin(const Vector2f& origin) override;
@@ -53,6 +65,7 @@ private:
     void _layOnGround(LabelQuad& quad) const;
 
     std::shared_ptr<image::ImageData> _image;
+    std::shared_ptr<DeferredImage> _deferred;
     Vector2f _size;
     Vector2f _origin{0.5f, 0.5f};
     Vector2f _center;

@@ -21,8 +21,12 @@ PointLabel::PointLabel(const view::IRenderView& view) : LabelBase(view) {
 void PointLabel::bindStyleResult(const PointLabelStyleResult& result, EntranceTransition entrance) {
     _anchor.setStyleScale(result.scale);
 
-    _icon.setImage(result.image);
     _icon.setOrigin(result.origin);
+    if (result.textImage) {
+        _icon.setImage(result.textImage);
+    } else {
+        _icon.setImage(result.image);
+    }
     _icon.setTransition(result.iconTransition);
     _icon.setPadding(result.padding);
     _bindText(result);
@@ -45,7 +49,11 @@ void PointLabel::_bindText(const PointLabelStyleResult& result) {
     _text.setLayout(result.layouts.front());
     _text.setPadding(result.padding);
     for (const PointTextStyleLineResult& line : result.textLines) {
-        _text.addImage(line.image, line.lineSpacing);
+        if (line.textImage) {
+            _text.addImage(line.textImage, line.lineSpacing);
+        } else {
+            _text.addImage(line.image, line.lineSpacing);
+        }
     }
 }
 

@@ -13,6 +13,8 @@ class ImageData;
 
 namespace zarvo::geometry::label {
 
+class DeferredImage;
+
 /// The parts that start their entrance when a style result is bound.
 struct EntranceTransition {
     bool icon = false;
@@ -23,6 +25,8 @@ struct PointTextStyleLineResult {
     std::shared_ptr<image::ImageData> image{};
     /// How far down the next line starts, in heights of this one.
     float lineSpacing = 1.0f;
+    /// The line, whose pixels are drawn when they are first shown; it then stands in for `image`.
+    std::shared_ptr<DeferredImage> textImage{};
 };
 
 /// The rendered look of a point label. It can be kept and bound again.
@@ -31,6 +35,9 @@ struct PointLabelStyleResult {
     std::shared_ptr<image::ImageData> image{};
     /// The anchor as fractions of the image's size.
     Vector2f origin{0.5f, 0.5f};
+    /// For a label without an icon, its text, whose pixels are drawn when they are first shown;
+    /// it then stands in for `image`.
+    std::shared_ptr<DeferredImage> textImage{};
     transition::Transition iconTransition{};
     /// The text beside an icon.
     std::vector<PointTextStyleLineResult> textLines{};

@@ -17,7 +17,7 @@ void PointText::copyFrom(const PointText& other) {
     _layout = other._layout;
     _size = other._size;
     _layouts = other._layouts;
-    _images = other._images;
+    _lines = other._lines;
     _spacings = other._spacings;
 }
 
@@ -28,19 +28,53 @@ void PointText::reset() {
 }
 
 void PointText::addImage(const std::shared_ptr<image::ImageData>& image, float lineSpacing) {
+    // A line given drawn is held as it is.
+    auto line = std::make_shared<DeferredImage>(image->getSize(), [image] { return image; });
+    line->adopt(image);
+    addImage(line, lineSpacing);
+}
+
+void PointText::addImage(const std::shared_ptr<DeferredImage>& image, float lineSpacing) {
+    const image::ImageData::Size& size = image->getSize();
     float gap = 0.0f;
-    if (!_images.empty()) {
-        const auto above = static_cast<float>(_images.back()->getHeight());
+    if (!_lines.empty()) {
+        const auto above = static_cast<float>(_lines.back()->getSize().height);
         gap = _spacings.back() * above - above;
     }
-    _size = {std::max(_size.width, image->getWidth()),
-             gap + static_cast<float>(_size.height + image->getHeight())};
-    _images.push_back(image);
+    _size = {std::max(_size.width, size.width),
+             gap + static_cast<float>(_size.height + size.height)};
+    _lines.push_back(image);
     _spacings.push_back(lineSpacing);
 }
 
+std::vector<std::shared_ptr<image::ImageData>> PointText::getImages() const {
+    std::vector<std::shared_ptr<image::ImageData>> images;
+    images.reserve(_lines.size());
+    for (const auto& line : _lines) {
+        images.push_back(line->get());
+    }
+    return images;
+}
+
+std::vector<std::shared_ptr<image::ImageData>> PointText::getDrawnImages() const {
+    std::vector<std::shared_ptr<image::ImageData>> images;
+    for (const auto& line : _lines) {
+        if (auto drawn = line->getDrawn()) images.push_back(std::move(drawn));
+    }
+    return images;
+}
+
+std::vector<image::ImageData::Size> PointText::getLineSizes() const {
+    std::vector<image::ImageData::Size> sizes;
+    sizes.reserve(_lines.size());
+    for (const auto& line : _lines) {
+        sizes.push_back(line->getSize());
+    }
+    return sizes;
+}
+
 void PointText::clearImages() {
-    _images.clear();
+    _lines.clear();
     _spacings.clear();
     _size = {};
 }
@@ -58,7 +92,7 @@ Vector2f PointText::_cornerBeside(const IIcon& icon) const {
     const Vector2f size = ToVector2f(_size);
     const Vector2f centered = size * -0.5f;
     const Vector2f iconMin = -icon.getCenter();
-    const Vector2f iconMax = iconMin + ToVector2f(icon.getImage()->getSize());
+    const Vector2f iconMax = iconMin + ToVector2f(icon.getImageSize());
     switch (_layout) {
         case LayoutType::Top: return {centered.x, iconMin.y - size.y};
         case LayoutType::Bottom: return {centered.x, iconMax.y};
@@ -74,9 +108,10 @@ void PointText::makeCompetitionBound(float) {
 
 void PointText::draw(image::ImageData& atlas, const base::toolkit::PointT<int>& position) const {
     int y = 0;
-    for (std::size_t i = 0; i < _images.size(); ++i) {
-        const image::ImageData& line = *_images[i];
-        atlas.fillBitmap(line, {position.x + _indentOf(line), position.y + y});
+    for (std::size_t i = 0; i < _lines.size(); ++i) {
+        const auto pixels = _lines[i]->get();
+        const image::ImageData& line = *pixels;
+        atlas.fillBitmap(line, {position.x + _indentOf(line.getSize()), position.y + y});
         // The spacing comes from a style file, and may be anything.
         const float next =
             _spacings[i] * static_cast<float>(line.getHeight()) + static_cast<float>(y);
@@ -84,8 +119,8 @@ void PointText::draw(image::ImageData& atlas, const base::toolkit::PointT<int>& 
     }
 }
 
-int PointText::_indentOf(const image::ImageData& line) const {
-    const int spare = static_cast<int>(_size.width) - static_cast<int>(line.getWidth());
+int PointText::_indentOf(const image::ImageData::Size& line) const {
+    const int spare = static_cast<int>(_size.width) - static_cast<int>(line.width);
     switch (_layout) {
         case LayoutType::Center:
         case LayoutType::Top:

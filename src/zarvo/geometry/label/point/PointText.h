@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zarvo/geometry/label/DeferredImage.h"
 #include "zarvo/geometry/label/IText.h"
 #include "zarvo/geometry/label/LabelPartBase.h"
 
@@ -16,9 +17,13 @@ public:
 
     /// Appends a line. The one after it starts `lineSpacing` of this line's height further down.
     void addImage(const std::shared_ptr<image::ImageData>& image, float lineSpacing);
-    const std::vector<std::shared_ptr<image::ImageData>>& getImages() const override {
-        return _images;
-    }
+    /// Appends a line whose pixels are drawn when the text is first placed in an atlas.
+    void addImage(const std::shared_ptr<DeferredImage>& image, float lineSpacing);
+    std::vector<std::shared_ptr<image::ImageData>> getImages() const override;
+    std::size_t getLineCount() const override { return _lines.size(); }
+    std::vector<image::ImageData::Size> getLineSizes() const override;
+    /// The pixels of each line that are held now, or nothing.
+    [[nodiscard]] std::vector<std::shared_ptr<image::ImageData>> getDrawnImages() const;
     void clearImages() override;
 
     void makeBound(const IIcon& icon) override;
@@ -30,7 +35,7 @@ public:
     std::uint32_t fillVertices(base::container::ByteArray& bytes,
                                const base::toolkit::PointT<int>& position,
                                const Vector2f& texelSize) const override;
-    std::uint32_t getCount() const override { return static_cast<std::uint32_t>(_images.size()); }
+    std::uint32_t getCount() const override { return static_cast<std::uint32_t>(_lines.size()); }
 
     const base::toolkit::SizeT<unsigned int>& getSize() const override { return _size; }
     void setSize(const base::toolkit::SizeT<unsigned int>& size) override { _size = size; }
@@ -45,14 +50,14 @@ public:
 private:
     /// The block's top left corner in unscaled pixels from the anchor.
     [[nodiscard]] Vector2f _cornerBeside(const IIcon& icon) const;
-    [[nodiscard]] int _indentOf(const image::ImageData& line) const;
+    [[nodiscard]] int _indentOf(const image::ImageData::Size& line) const;
 
     style::LayoutType _layout = style::LayoutType::Bottom;
     bool _show = false;
     base::toolkit::SizeT<unsigned int> _size;
     std::vector<style::LayoutType> _layouts{style::LayoutType::Bottom};
-    std::vector<std::shared_ptr<image::ImageData>> _images;
-    /// One for each image.
+    std::vector<std::shared_ptr<DeferredImage>> _lines;
+    /// One for each line.
     std::vector<float> _spacings;
 };
 

@@ -24,7 +24,7 @@ bool playsExit(const ILabelPart& part, const ILabel& label) {
 }
 
 bool playsTextExit(const ILabel& label) {
-    return !label.getConstText().getImages().empty() && playsExit(label.getConstText(), label);
+    return label.getConstText().getLineCount() > 0 && playsExit(label.getConstText(), label);
 }
 
 void startExit(std::vector<std::shared_ptr<ILabel>>& exits, const std::shared_ptr<ILabel>& copy,
@@ -167,7 +167,7 @@ bool LabelPolicy::_extractExits(float step, const auto& componentFor) {
         IText& text = copy->getText();
         text.makeBound(copy->getConstIcon());
         // A text whose images are gone has nothing left to fade.
-        if (text.getTransition().exit->update(*copy, step) && !text.getImages().empty()) {
+        if (text.getTransition().exit->update(*copy, step) && text.getLineCount() > 0) {
             componentFor(text).makeText(text, *copy);
         } else {
             copy.reset();

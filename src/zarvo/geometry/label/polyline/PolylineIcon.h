@@ -45,7 +45,11 @@ public:
     }
 
     /// The strip of the current layout.
-    const std::shared_ptr<image::ImageData>& getImage() const override { return _strip().image; }
+    std::shared_ptr<image::ImageData> getImage() const override { return _strip().image; }
+    bool hasImage() const override { return _strip().image != nullptr; }
+    image::ImageData::Size getImageSize() const override {
+        return hasImage() ? _strip().image->getSize() : image::ImageData::Size{};
+    }
     const Vector2f& getScreenPosition() const override { return _anchor.screenPosition; }
     const Vector2f& getCenter() const override { return _center; }
     bool getDimmed() const override { return _dimmed; }

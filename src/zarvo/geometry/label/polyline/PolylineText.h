@@ -27,10 +27,9 @@ public:
     }
     std::uint32_t getCount() const override { return 0; }
 
-    const std::vector<std::shared_ptr<image::ImageData>>& getImages() const override {
-        static const std::vector<std::shared_ptr<image::ImageData>> none;
-        return none;
-    }
+    std::vector<std::shared_ptr<image::ImageData>> getImages() const override { return {}; }
+    std::size_t getLineCount() const override { return 0; }
+    std::vector<image::ImageData::Size> getLineSizes() const override { return {}; }
     void clearImages() override {}
 
     const Size& getSize() const override { return _size; }

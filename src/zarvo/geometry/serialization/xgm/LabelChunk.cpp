@@ -120,11 +120,14 @@ std::shared_ptr<label::ILabel> buildPolylineLabel(const view::IRenderView& view,
 /// The memory that the label does not share with its style. A second strip counts like the first.
 std::size_t costOf(const label::ILabel& label, const style::LabelStyleData& style, bool polyline) {
     std::size_t bytes = kLabelBytes;
-    if (const auto& icon = label.getConstIcon().getImage(); icon && icon != style.icon) {
-        bytes += std::size_t{icon->getLength()} * (polyline ? 2 : 1);
+    // A point label's own image is its text, whose pixels it holds while they are shown.
+    const auto& icon = label.getConstIcon();
+    if (icon.hasImage() && (polyline || !style.icon)) {
+        const auto size = icon.getImageSize();
+        bytes += std::size_t{size.width} * size.height * 4 * (polyline ? 2 : 1);
     }
-    for (const auto& line : label.getConstText().getImages())
-        bytes += line ? line->getLength() : 0;
+    for (const auto& line : label.getConstText().getLineSizes())
+        bytes += std::size_t{line.width} * line.height * 4;
     return bytes;
 }
 

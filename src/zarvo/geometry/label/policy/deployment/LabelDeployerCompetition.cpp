@@ -89,7 +89,7 @@ void LabelDeployerCompetition::_deployWholeLabels(std::span<ILabel* const> label
             continue;
         }
 
-        if (label->getText().getImages().empty()) {
+        if (label->getText().getLineCount() == 0) {
             _icons.push_back(label);
         } else if (_placeText(*label, !label->isEntrance())) {
             _icons.push_back(label);
@@ -104,7 +104,7 @@ void LabelDeployerCompetition::_deployWholeLabels(std::span<ILabel* const> label
 void LabelDeployerCompetition::_deployTextsOfPlacedIcons() {
     for (ILabel* label : _icons) {
         IText& text = label->getText();
-        if (text.getImages().empty()) continue;
+        if (text.getLineCount() == 0) continue;
 
         const bool shown = text.getShow() && !label->isEntrance();
         const bool placed = _placeText(*label, shown);
@@ -120,7 +120,7 @@ void LabelDeployerCompetition::_deployTextsOfPlacedIcons() {
 
 bool LabelDeployerCompetition::_placeIcon(ILabel& label) {
     IIcon& icon = label.getIcon();
-    if (!icon.getImage()) return false;
+    if (!icon.hasImage()) return false;
     icon.makeBound();
     return _claimRoom(icon);
 }
