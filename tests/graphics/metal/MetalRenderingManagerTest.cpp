@@ -317,6 +317,58 @@ TEST_F(MetalFrames, StreamUploadBetweenFramesNeverTouchesTheCommittedSlot) {
     (void)finish();
 }
 
+TEST_F(MetalFrames, BuffersLetGoOfTheirBytesOnceEverySlotHoldsThem) {
+    const auto makeBuffer = [this](graphics::BufferUsageType usage) {
+        return std::dynamic_pointer_cast<graphics::metal::IMTLVertexBuffer>(
+            device().createVertexBuffer(graphics::buffer::VertexComponentPreset::GetP(), usage, 1));
+    };
+    const auto makeBytes = [](float x) {
+        auto bytes = std::make_shared<base::container::ByteArray>(12);
+        bytes->writeFloat32(x);
+        bytes->writeFloat32(2);
+        bytes->writeFloat32(3);
+        return bytes;
+    };
+    const auto firstFloat = [](graphics::metal::IMTLVertexBuffer& buffer) {
+        return *reinterpret_cast<const float*>(buffer.getMtlBuffer()->contents().data());
+    };
+
+    // A static buffer has one slot, which the upload fills.
+    const auto still = makeBuffer(graphics::BufferUsageType::Static);
+    auto bytes = makeBytes(1);
+    const std::weak_ptr<base::container::ByteArray> stillBytes = bytes;
+    beginFrame();
+    still->upload(bytes, 0, 1);
+    bytes.reset();
+    EXPECT_TRUE(stillBytes.expired());
+    still->makeSync();
+    EXPECT_EQ(firstFloat(*still), 1.0F);
+    endFrame();
+
+    // A stream buffer keeps them until the last of its slots has been brought up to them.
+    const auto stream = makeBuffer(graphics::BufferUsageType::Stream);
+    bytes = makeBytes(5);
+    const std::weak_ptr<base::container::ByteArray> streamBytes = bytes;
+    beginFrame();
+    stream->upload(bytes, 0, 1);
+    stream->makeSync();
+    endFrame();
+    bytes.reset();
+    EXPECT_FALSE(streamBytes.expired());
+    for (int frame = 0; frame < 8 && !streamBytes.expired(); ++frame) {
+        beginFrame();
+        stream->makeSync();
+        EXPECT_EQ(firstFloat(*stream), 5.0F);
+        endFrame();
+    }
+    EXPECT_TRUE(streamBytes.expired());
+    beginFrame();
+    stream->makeSync();
+    EXPECT_EQ(firstFloat(*stream), 5.0F);
+    endFrame();
+    (void)finish();
+}
+
 TEST_F(MetalFrames, IndexBuffersHoldAndReport16BitIndicesWhateverTheirSource) {
     for (const auto type : {graphics::DataType::Uint8, graphics::DataType::Uint16}) {
         const auto buffer = std::dynamic_pointer_cast<graphics::metal::IMTLIndexBuffer>(

@@ -1,5 +1,6 @@
 #include "zarvo/graphics/metal/MetalBuffers.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/metal/MTLResources.h"
@@ -90,6 +91,8 @@ void MetalBufferSlots::_copyInto(std::uint32_t slot) {
                     _lastBytes->getBegin() + _lastOffset, _lastCount);
     }
     _current[slot] = true;
+    // Once every slot holds them, nothing reads the bytes again.
+    if (std::ranges::find(_current, false) == _current.end()) _lastBytes.reset();
 }
 
 MetalVertexBuffer::MetalVertexBuffer(MetalGraphicsDevice* device, std::uint32_t byteLength,

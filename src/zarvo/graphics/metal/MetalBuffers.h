@@ -30,8 +30,8 @@ public:
 
     [[nodiscard]] std::uint32_t getByteLength() const { return _byteLength; }
 
-    /// Keeps the bytes for the slots that come later. False, and nothing is copied, when the copy
-    /// would overrun the bytes or the buffer.
+    /// Keeps the bytes for the slots that come later, until each holds them. False, and nothing is
+    /// copied, when the copy would overrun the bytes or the buffer.
     bool upload(const std::shared_ptr<base::container::ByteArray>& bytes, std::uint32_t byteOffset,
                 std::uint32_t byteCount);
     /// Brings the slot of the frame being encoded up to the last upload; nothing before one.

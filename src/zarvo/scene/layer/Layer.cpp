@@ -11,17 +11,13 @@
 
 namespace zarvo::scene::layer {
 
-namespace {
-
-constexpr int kExpectedRenderables = 3000;
-
-}  // namespace
-
 template <class I>
 Layer<I>::Layer()
     : _maxLevel(terrain::kMaxTileLevel),
       _area(std::make_shared<physics::bound::AxisAlignedBoundingBox>()),
-      _collector(std::make_shared<traverser::ShapeCollector>(kExpectedRenderables)),
+      // Most layers draw a handful of renderables; the collector grows to what a layer draws and
+      // keeps that room from frame to frame.
+      _collector(std::make_shared<traverser::ShapeCollector>(0)),
       _policy(factory::LayerFactory::CreateEmptyLayerPolicy()) {
     _policy->setLayer(this);
 }
