@@ -15,6 +15,7 @@
 #include "zarvo/app/api/label/ILabelGroup.h"
 #include "zarvo/app/api/shape/VectorLayer.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/label/drawing/LabelAtlas.h"
 
 namespace zarvo::bridge {
@@ -115,7 +116,8 @@ void warnOfIcons(const char* operation, std::span<const label::PointLabelData> d
     if (!first) return;
     const std::string more = count > 1 ? " and " + std::to_string(count - 1) + " more" : "";
     common::log2Warn(common::kApiTag, "%s: POI %s of layer %s%s shows no icon: %s", operation,
-                     first->id.c_str(), layerID.c_str(), more.c_str(), fault->c_str());
+                     common::LogText(first->id).c_str(), common::LogText(layerID).c_str(),
+                     more.c_str(), fault->c_str());
 }
 
 const char* operationOf(LayerType type, const char* label, const char* lod) {
@@ -351,8 +353,9 @@ void MapLabelManager::changePoiStyle(const std::string& poiID, const std::string
             const auto& style = labels.getStyle(styleID);
             if (const auto fault = faultOfIcon(*style)) {
                 common::log2Warn(common::kApiTag,
-                                 "changeStyle: POI %s of layer %s shows no icon: %s", poiID.c_str(),
-                                 layerID.c_str(), fault->c_str());
+                                 "changeStyle: POI %s of layer %s shows no icon: %s",
+                                 common::LogText(poiID).c_str(), common::LogText(layerID).c_str(),
+                                 fault->c_str());
             }
             poi->changeStyle(style, transition);
             poi->showAllStyleBadge();
@@ -370,7 +373,8 @@ void MapLabelManager::changePoiText(const std::vector<openapi::PoiText>& texts,
             if (const auto fault = faultOfIcon(*style)) {
                 common::log2Warn(common::kApiTag,
                                  "changeTextAndStyle: POI %s of layer %s shows no icon: %s",
-                                 poiID.c_str(), layerID.c_str(), fault->c_str());
+                                 common::LogText(poiID).c_str(), common::LogText(layerID).c_str(),
+                                 fault->c_str());
             }
             poi->changeTextAndStyle(text, style, transition);
             poi->showAllStyleBadge();
