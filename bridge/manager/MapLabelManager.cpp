@@ -1,8 +1,8 @@
 #include "bridge/manager/MapLabelManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "bridge/convert/LabelDataConverter.h"
@@ -85,14 +85,11 @@ std::optional<std::string> faultOfIcon(const label::style::IPointLabelStyle& sty
     for (const auto& entry : style.getDatas().datas) {
         const auto& image = entry.unit.icon.image;
         if (!image || LabelAtlas::CanHold(image->getSize())) continue;
-        char fault[256];
-        std::snprintf(
-            fault, sizeof fault,
-            "the icon of style %s from level %lld is %u x %u pixels, and a label's images "
-            "must fit within %u x %u",
-            style.getDatas().styleId.c_str(), static_cast<long long>(entry.level),
-            image->getWidth(), image->getHeight(), LabelAtlas::kSide, LabelAtlas::kSide);
-        return fault;
+        const auto side = std::to_string(LabelAtlas::kSide);
+        return "the icon of style " + common::LogText(style.getDatas().styleId) + " from level " +
+               std::to_string(static_cast<long long>(entry.level)) + " is " +
+               std::to_string(image->getWidth()) + " x " + std::to_string(image->getHeight()) +
+               " pixels, and a label's images must fit within " + side + " x " + side;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +43,20 @@ TEST_F(HostDetails, ALineWithAZeroByteGoesOnPastIt) {
         {"a view name to clear", [&] { controller().clearMemoryCache(text); },
          "clearMemoryCache refused: no view of this controller has the name \"ca\\x00fe\"; "
          "nothing is cleared"},
+        {"a style ID",
+         [&] {
+             // One pixel more than the texture that holds a label's images.
+             constexpr int kSide = 1025;
+             const std::vector<std::uint8_t> red(4 * kSide * kSide, 0xFF);
+             const auto labels = map().getLabelManager();
+             labels->addPoiStyle(
+                 {.styleID = text,
+                  .styles = {{.iconStyle = {.symbol = *UIImage::fromRGBA(kSide, kSide, red)}}}});
+             labels->addLabelLayer({.layerID = "places"})
+                 ->addPoi({.itemID = "big", .styleID = text}, MapPoint(127.0, 37.5));
+         },
+         "addPoi: POI big of layer places shows no icon: the icon of style ca\\x00fe from level 0 "
+         "is 1025 x 1025 pixels"},
         {"an overlay name", [&] { map().showOverlay(text); },
          "its configuration has no overlay \"ca\\x00fe\"; it is shown once"},
     };
