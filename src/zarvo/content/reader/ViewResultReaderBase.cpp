@@ -89,7 +89,8 @@ std::shared_ptr<IObject> ViewResultReaderBase::_readDocument(
         return _makeViewResult(*root);
     } catch (const std::exception& error) {
         common::log2Error(common::kCoreTag, "unusable view configuration from %s: %s",
-                          common::LogText(addressOf(_getOption())).c_str(), error.what());
+                          common::LogText(addressOf(_getOption())).c_str(),
+                          common::LogText(error.what()).c_str());
         return _nullData;
     }
 }
