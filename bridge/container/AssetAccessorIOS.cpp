@@ -6,12 +6,13 @@
 
 #include "zarvo/base/io/file/File.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::bridge {
 
 void AssetAccessorIOS::setRootPath(const std::string& path) {
     _rootPath = path;
-    common::log2Info(common::kApiTag, "ASSET ROOT PATH: %s", path.c_str());
+    common::log2Info(common::kApiTag, "ASSET ROOT PATH: %s", common::LogText(path).c_str());
 }
 
 bool AssetAccessorIOS::_staysInside(const std::string& path) const {

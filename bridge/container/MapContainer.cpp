@@ -15,6 +15,7 @@
 #include "zarvo/bridge/BundleKeys.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/math/Scalar.h"
 #include "zarvo/platform/Bundle.h"
@@ -54,11 +55,11 @@ void prepareCacheFolder(const fs::path& folder) {
         common::log2Error(common::kApiTag,
                           "the cache folder %s cannot be used: %s. Maps are still drawn, but "
                           "nothing they load is kept for the next run.",
-                          folder.c_str(), error.message().c_str());
+                          common::LogText(folder.string()).c_str(), error.message().c_str());
     }
     if ((error = platform::FileManager::excludeFromBackup(folder))) {
         common::log2Error(common::kApiTag, "Error excluding %s from backup %d",
-                          folder.filename().c_str(), error.value());
+                          common::LogText(folder.filename().string()).c_str(), error.value());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "zarvo/app/event/IAppEventManager.h"
 #include "zarvo/base/command/ICommand.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/math/Scalar.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
 #include "zarvo/platform/UIScreen.h"
@@ -155,8 +156,9 @@ void ViewDirectory::_onConfigFailed(const Creation& creation) const {
     }
 
     // The engine has logged why the configuration did not come.
-    common::log2Info(kApiTag, "Failed to create RenderView(%s) viewInfo(%s)", info.viewName.c_str(),
-                     info.viewInfoName.c_str());
+    common::log2Info(kApiTag, "Failed to create RenderView(%s) viewInfo(%s)",
+                     common::LogText(info.viewName).c_str(),
+                     common::LogText(info.viewInfoName).c_str());
 }
 
 void ViewDirectory::_initializeMapView(const Creation& creation) const {
@@ -179,8 +181,8 @@ void ViewDirectory::_initializeMapView(const Creation& creation) const {
         common::log2Warn(kApiTag,
                          "addView for %s: its default level, level %lld, lies outside the levels "
                          "the camera takes, %d to %d, and stands for level %d",
-                         creation.info.viewName.c_str(), static_cast<long long>(creation.level),
-                         lowest, highest, level);
+                         common::LogText(creation.info.viewName).c_str(),
+                         static_cast<long long>(creation.level), lowest, highest, level);
     }
     const double height =
         (camera->getCameraHeightPerLevel(level) + camera->getCameraHeightPerLevel(level + 1)) / 2;

@@ -18,6 +18,7 @@
 #include "zarvo/bridge/Exceptions.h"
 #include "zarvo/bridge/Notifications.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/platform/NotificationCenter.h"
 #include "zarvo/platform/UIScreen.h"
 
@@ -173,7 +174,7 @@ AddViewResult ZVController::_addView(const openapi::ViewInfo& info,
         common::log2Warn(kApiTag,
                          "addView refused for %s: a view of that name exists already; remove it "
                          "first, or give the new one another name",
-                         info.viewName.c_str());
+                         common::LogText(info.viewName).c_str());
         return AddViewResult::duplicate;
     }
     if (viewSize) _configNames.push_back(info.viewName);
@@ -201,12 +202,12 @@ bool ZVController::_isSoundView(const openapi::ViewInfo& info, const openapi::Ma
         common::log2Warn(kApiTag,
                          "addView refused for %s: %s; give it a size, or lay out the container "
                          "first",
-                         info.viewName.c_str(), fault->c_str());
+                         common::LogText(info.viewName).c_str(), fault->c_str());
         return false;
     }
     if (const auto fault = openapi::enumerations::FaultOf(info.viewInfoType, "its view type")) {
         common::log2Warn(kApiTag, "addView refused for %s: %s; nothing is added",
-                         info.viewName.c_str(), fault->c_str());
+                         common::LogText(info.viewName).c_str(), fault->c_str());
         return false;
     }
     const auto fault =
@@ -214,7 +215,7 @@ bool ZVController::_isSoundView(const openapi::ViewInfo& info, const openapi::Ma
                 : std::nullopt;
     if (fault) {
         common::log2Warn(kApiTag, "addView refused for %s: its default position %s",
-                         info.viewName.c_str(), fault->c_str());
+                         common::LogText(info.viewName).c_str(), fault->c_str());
         return false;
     }
     return true;
@@ -263,12 +264,12 @@ void ZVController::resizeSubView(openapi::ViewBase& view, platform::CGRect rect)
         common::log2Warn(kApiTag,
                          "resizeSubView refused for %s: the view has been removed; add the view "
                          "again and use the object that it gives",
-                         view.viewName().c_str());
+                         common::LogText(view.viewName()).c_str());
         return;
     }
     if (const auto fault = _faultOfViewRect(rect)) {
         common::log2Warn(kApiTag, "resizeSubView refused for %s: %s; the view stays where it is",
-                         view.viewName().c_str(), fault->c_str());
+                         common::LogText(view.viewName()).c_str(), fault->c_str());
         return;
     }
     _views->module().resizeSubView(view.viewName(), rect);

@@ -13,6 +13,7 @@
 #include "interface/records/Places.h"
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::bridge {
 namespace {
@@ -43,8 +44,9 @@ void warnOfHeightOutOfRange(const char* operation, const std::string& viewName,
     common::log2Warn(common::kApiTag,
                      "%s on view %s: the camera height %g m lies %s the %s the camera takes, %g "
                      "m, and stands for it",
-                     operation, viewName.c_str(), goal.height, below ? "below" : "above",
-                     below ? "lowest" : "highest", below ? lowest : highest);
+                     operation, common::LogText(viewName).c_str(), goal.height,
+                     below ? "below" : "above", below ? "lowest" : "highest",
+                     below ? lowest : highest);
 }
 
 /// A tilt beyond those the camera takes is taken as the nearest it does, with one line that says
@@ -55,8 +57,8 @@ void warnOfTiltOutOfRange(const char* operation, const std::string& viewName,
     if (update.area()) return;
     const auto [lowest, highest] = reader.tiltRange();
     if (const auto cap = openapi::angles::CapOfTilt(goal.tilt, lowest, highest)) {
-        common::log2Warn(common::kApiTag, "%s on view %s: %s", operation, viewName.c_str(),
-                         cap->c_str());
+        common::log2Warn(common::kApiTag, "%s on view %s: %s", operation,
+                         common::LogText(viewName).c_str(), cap->c_str());
     }
 }
 
@@ -70,7 +72,7 @@ bool refusesTransform(const char* operation, const std::string& viewName,
     common::log2Warn(common::kApiTag,
                      "%s refused on view %s: the camera update is unsound: %s; the camera stays "
                      "where it is",
-                     operation, viewName.c_str(), fault->c_str());
+                     operation, common::LogText(viewName).c_str(), fault->c_str());
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "bridge/manager/MapLabelManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "bridge/convert/LabelDataConverter.h"
@@ -15,6 +15,7 @@
 #include "zarvo/app/api/label/ILabelGroup.h"
 #include "zarvo/app/api/shape/VectorLayer.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/label/drawing/LabelAtlas.h"
 
 namespace zarvo::bridge {
@@ -84,14 +85,11 @@ std::optional<std::string> faultOfIcon(const label::style::IPointLabelStyle& sty
     for (const auto& entry : style.getDatas().datas) {
         const auto& image = entry.unit.icon.image;
         if (!image || LabelAtlas::CanHold(image->getSize())) continue;
-        char fault[256];
-        std::snprintf(
-            fault, sizeof fault,
-            "the icon of style %s from level %lld is %u x %u pixels, and a label's images "
-            "must fit within %u x %u",
-            style.getDatas().styleId.c_str(), static_cast<long long>(entry.level),
-            image->getWidth(), image->getHeight(), LabelAtlas::kSide, LabelAtlas::kSide);
-        return fault;
+        const auto side = std::to_string(LabelAtlas::kSide);
+        return "the icon of style " + common::LogText(style.getDatas().styleId) + " from level " +
+               std::to_string(static_cast<long long>(entry.level)) + " is " +
+               std::to_string(image->getWidth()) + " x " + std::to_string(image->getHeight()) +
+               " pixels, and a label's images must fit within " + side + " x " + side;
     }
     return std::nullopt;
 }
@@ -115,7 +113,8 @@ void warnOfIcons(const char* operation, std::span<const label::PointLabelData> d
     if (!first) return;
     const std::string more = count > 1 ? " and " + std::to_string(count - 1) + " more" : "";
     common::log2Warn(common::kApiTag, "%s: POI %s of layer %s%s shows no icon: %s", operation,
-                     first->id.c_str(), layerID.c_str(), more.c_str(), fault->c_str());
+                     common::LogText(first->id).c_str(), common::LogText(layerID).c_str(),
+                     more.c_str(), fault->c_str());
 }
 
 const char* operationOf(LayerType type, const char* label, const char* lod) {
@@ -351,8 +350,9 @@ void MapLabelManager::changePoiStyle(const std::string& poiID, const std::string
             const auto& style = labels.getStyle(styleID);
             if (const auto fault = faultOfIcon(*style)) {
                 common::log2Warn(common::kApiTag,
-                                 "changeStyle: POI %s of layer %s shows no icon: %s", poiID.c_str(),
-                                 layerID.c_str(), fault->c_str());
+                                 "changeStyle: POI %s of layer %s shows no icon: %s",
+                                 common::LogText(poiID).c_str(), common::LogText(layerID).c_str(),
+                                 fault->c_str());
             }
             poi->changeStyle(style, transition);
             poi->showAllStyleBadge();
@@ -370,7 +370,8 @@ void MapLabelManager::changePoiText(const std::vector<openapi::PoiText>& texts,
             if (const auto fault = faultOfIcon(*style)) {
                 common::log2Warn(common::kApiTag,
                                  "changeTextAndStyle: POI %s of layer %s shows no icon: %s",
-                                 poiID.c_str(), layerID.c_str(), fault->c_str());
+                                 common::LogText(poiID).c_str(), common::LogText(layerID).c_str(),
+                                 fault->c_str());
             }
             poi->changeTextAndStyle(text, style, transition);
             poi->showAllStyleBadge();

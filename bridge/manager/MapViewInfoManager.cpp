@@ -6,6 +6,7 @@
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/dev/MapTileGridManager.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::bridge {
 namespace {
@@ -52,8 +53,8 @@ void MapViewInfoManager::setViewport(const std::string& viewName, platform::CGRe
     post<EngineView>(viewName, [viewName, rect, view = std::move(view)](
                                    EngineView& engineView, const ViewContext& context) {
         const PixelRect pixels = toPixelRect(rect, context.screenScale());
-        common::log2Info(common::kApiTag, "Resize[%s] : (%d, %d)", viewName.c_str(), pixels.width,
-                         pixels.height);
+        common::log2Info(common::kApiTag, "Resize[%s] : (%d, %d)",
+                         common::LogText(viewName).c_str(), pixels.width, pixels.height);
         engineView.setViewport(pixels);
         view->resizeCallback();
     });
@@ -81,7 +82,8 @@ void MapViewInfoManager::showOverlay(const std::string& overlayName, const std::
             common::log2Warn(common::kApiTag,
                              "showOverlay for view %s: its configuration has no overlay \"%s\"; it "
                              "is shown once a configuration that has one is loaded",
-                             viewName.c_str(), overlayName.c_str());
+                             common::LogText(viewName).c_str(),
+                             common::LogText(overlayName).c_str());
         }
         view.showOverlayMap(overlayName);
     });

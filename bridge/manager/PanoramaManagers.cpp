@@ -12,6 +12,7 @@
 #include "zarvo/app/api/MapCameraManager.h"
 #include "zarvo/app/input/touch/GestureType.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/openapi/view/VialookRecords.h"
 #include "zarvo/panorama/app/api/PanoramaNavigationManagers.h"
 #include "zarvo/panorama/app/api/PanoramaViewInfoManager.h"
@@ -157,8 +158,8 @@ void PanoramaViewInfoManager::setViewport(const std::string& viewName, platform:
     post<EngineView>(viewName, [viewName, rect, view = std::move(view)](
                                    EngineView& engineView, const ViewContext& context) {
         const auto pixels = toPixelRect(rect, context.screenScale());
-        common::log2Info(common::kApiTag, "Resize[%s] : (%d, %d)", viewName.c_str(), pixels.width,
-                         pixels.height);
+        common::log2Info(common::kApiTag, "Resize[%s] : (%d, %d)",
+                         common::LogText(viewName).c_str(), pixels.width, pixels.height);
         engineView.setViewport(pixels);
         if (view) view->resizeCallback();
     });

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "zarvo/common/ContentTexts.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::openapi::texts {
 
@@ -23,11 +24,11 @@ inline std::optional<std::string> FaultOfName(std::string_view text,
     return FaultOfText(text, name);
 }
 
-/// The name as a warning shows it: in quotes, or as "a name that is not UTF-8" when a line cannot
-/// show it.
+/// The name as a warning shows it: in quotes, with its control characters written out, or as "a
+/// name that is not UTF-8" when a line cannot show it.
 inline std::string Shown(std::string_view name) {
     if (FaultOfText(name)) return "a name that is not UTF-8";
-    return "\"" + std::string(name) + "\"";
+    return "\"" + common::LogText(name) + "\"";
 }
 
 /// The item as a warning names it, as "for layer places", or "for a layer" when its name is not

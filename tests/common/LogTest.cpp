@@ -8,6 +8,7 @@
 
 #include "tests/support/LogCapture.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::common {
 namespace {
@@ -94,6 +95,28 @@ TEST(Log, SinkThatLogsAndReplacesItselfGetsEachLineOnceWhileOtherThreadsLog) {
     EXPECT_GT(second, 0);
     EXPECT_EQ(inside, first);
     EXPECT_EQ(written, "[I][T] from inside the sink\n");
+}
+
+TEST(Log, ATextFromOutsideIsShownWholeOnOneLine) {
+    const struct {
+        std::string text;
+        LogTextForm form;
+        std::string shown;
+    } cases[]{
+        {std::string("ca\0fe\0", 6), {}, "ca\\x00fe\\x00"},
+        {"one\ntwo\r\tthree\x1b\x7f", {}, "one\\ntwo\\r\\tthree\\x1b\\x7f"},
+        // A C1 control, a byte that starts no character and one cut short, around a Hangul letter.
+        {"\xc2\x85\xff\xea\xb0\x80\xea", {}, "\\xc2\\x85\\xff\xea\xb0\x80\\xea"},
+        {"say \"hi\" \\ ok", {.quoted = true}, "\"say \\\"hi\\\" \\\\ ok\""},
+        {"say \"hi\"", {}, "say \"hi\""},
+        {"\xea\xb0\x80\xea\xb0\x80", {.shownBytes = 4}, "\xea\xb0\x80\xea\xb0\x80"},
+        {"\xea\xb0\x80\xea\xb0\x80x", {.shownBytes = 4}, "\xea\xb0\x80\xea\xb0\x80..."},
+        {"", {.quoted = true}, "\"\""},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.shown);
+        EXPECT_EQ(LogText(tried.text, tried.form), tried.shown);
+    }
 }
 
 TEST(Log, LevelStartsAt300) {

@@ -30,7 +30,7 @@ TEST(TileTemplate, WithAZeroByteIsToldOnceAndAsksNoServer) {
     host.map();
     host.settle();
     EXPECT_EQ(log.count("holds a zero byte"), 1);
-    EXPECT_EQ(log.count("/tiles/ba\\0se/quadtree/[z]/[y]/[x] holds a zero byte at byte"), 1);
+    EXPECT_EQ(log.count("/tiles/ba\\x00se/quadtree/[z]/[y]/[x] holds a zero byte at byte"), 1);
     EXPECT_EQ(log.count("cannot load"), 0);
     EXPECT_FALSE(std::ranges::any_of(server.server().requests(), [](const auto& request) {
         return request.path.starts_with("/tiles/ba");

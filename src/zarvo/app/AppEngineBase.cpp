@@ -19,6 +19,7 @@
 #include "zarvo/base/invoke/AsyncInvokableWorker.h"
 #include "zarvo/base/invoke/InvokableWorker.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/geometry/factory/FontFactory.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -336,7 +337,8 @@ std::shared_ptr<view::IRenderView> AppEngineBase::_createRenderView(
 void AppEngineBase::removeRenderView(const std::string& name) {
     const auto view = getRenderView(name);
     if (!view) {
-        common::log2Warn(kCoreTag, "없는 render view를 지우려 함. %s", name.c_str());
+        common::log2Warn(kCoreTag, "없는 render view를 지우려 함. %s",
+                         common::LogText(name).c_str());
         return;
     }
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::common {
 
@@ -18,7 +19,8 @@ ContentTexts::~ContentTexts() {
     try {
         const std::string leftOut =
             _refused == 1 ? "it is left out" : std::to_string(_refused) + " texts are left out";
-        log2Warn(kCoreTag, "%s: %s; %s", _document.c_str(), _first.c_str(), leftOut.c_str());
+        log2Warn(kCoreTag, "%s: %s; %s", LogText(_document).c_str(), _first.c_str(),
+                 leftOut.c_str());
     } catch (const std::bad_alloc&) {
         // The warning is lost; the texts are left out all the same.
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::common {
 
@@ -21,11 +22,11 @@ bool guardItem(std::string_view kind, std::string_view name, Work&& work) {
         work();
         return true;
     } catch (const std::exception& error) {
-        log2Error(kCoreTag, "the %.*s \"%.*s\" is left out: %s", static_cast<int>(kind.size()),
-                  kind.data(), static_cast<int>(name.size()), name.data(), error.what());
+        log2Error(kCoreTag, "the %.*s \"%s\" is left out: %s", static_cast<int>(kind.size()),
+                  kind.data(), LogText(name).c_str(), error.what());
     } catch (...) {
-        log2Error(kCoreTag, "the %.*s \"%.*s\" is left out", static_cast<int>(kind.size()),
-                  kind.data(), static_cast<int>(name.size()), name.data());
+        log2Error(kCoreTag, "the %.*s \"%s\" is left out", static_cast<int>(kind.size()),
+                  kind.data(), LogText(name).c_str());
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/base/io/net/DownloaderInfo.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::content {
 namespace {
@@ -45,7 +46,8 @@ void FailedLoadLog::Report(const base::io::Uri& address, std::string_view cause)
         if (inOrder.size() < kRememberedAddresses) inOrder.push_back(shown);
     }
     const std::string text(cause);
-    common::log2Error(common::kCoreTag, "cannot load %s: %s", shown.c_str(), text.c_str());
+    common::log2Error(common::kCoreTag, "cannot load %s: %s", common::LogText(shown).c_str(),
+                      text.c_str());
 }
 
 void FailedLoadLog::ReportReturn(const base::io::Uri& address) {
@@ -59,7 +61,7 @@ void FailedLoadLog::ReportReturn(const base::io::Uri& address) {
             inOrder.erase(found);
         }
     }
-    common::log2Info(common::kCoreTag, "loaded %s again", shown.c_str());
+    common::log2Info(common::kCoreTag, "loaded %s again", common::LogText(shown).c_str());
 }
 
 void FailedLoadLog::ReportPartial(const base::io::Uri& address, std::string_view cause,
@@ -73,8 +75,8 @@ void FailedLoadLog::ReportPartial(const base::io::Uri& address, std::string_view
     }
     const std::string because(cause);
     const std::string what(kept);
-    common::log2Warn(common::kCoreTag, "loaded only part of %s: %s; kept %s", shown.c_str(),
-                     because.c_str(), what.c_str());
+    common::log2Warn(common::kCoreTag, "loaded only part of %s: %s; kept %s",
+                     common::LogText(shown).c_str(), because.c_str(), what.c_str());
 }
 
 FailedLoadLog::Reports FailedLoadLog::ReportedSince(std::size_t since) {

@@ -10,6 +10,7 @@
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/common/ItemGuard.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/serialization/PrimitiveData.h"
 #include "zarvo/graphics/buffer/IIndexBuffer.h"
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
@@ -213,7 +214,7 @@ void GuiBase::_updateComponent() {
         common::log2Warn(kTag,
                          "widget %s has %u quads, and a widget draws at most %u: those past them "
                          "are left out",
-                         _name.c_str(), total, kMaxDrawnQuads);
+                         common::LogText(_name).c_str(), total, kMaxDrawnQuads);
     }
 
     _vertexBytes->setPosition(0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::app::api::gui {
 
@@ -18,7 +19,7 @@ public:
     std::shared_ptr<Widget> add(const std::string& id, const char* duplicateMessage,
                                 const std::function<std::shared_ptr<Widget>()>& make) {
         if (const auto found = _widgets.find(id); found != _widgets.end()) {
-            common::log2Warn(common::kCoreTag, duplicateMessage, id.c_str());
+            common::log2Warn(common::kCoreTag, duplicateMessage, common::LogText(id).c_str());
             return found->second;
         }
         auto widget = make();

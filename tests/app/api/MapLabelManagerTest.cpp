@@ -1,6 +1,8 @@
 #include <cmath>
+#include <functional>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "tests/app/api/CameraTest.h"
 #include "tests/app/api/FailingAllocation.h"
@@ -127,6 +129,53 @@ TEST_F(HostLabels, AnIdTakenByEitherKindIsRefusedWithAWarningAndNoCallback) {
     EXPECT_EQ(log.count("A point label with the same ID( a ) already exists."), 1);
     EXPECT_EQ(log.count("A polyline label with the same ID( l ) already exists."), 1);
     EXPECT_EQ(log.count("A point label with the same ID( l ) already exists."), 1);
+}
+
+// A zero byte would end the text where the line is formatted; the rest must reach the log too.
+TEST_F(HostLabels, AnIdWithAZeroByteIsLoggedWholeWithTheByteEscaped) {
+    const std::string id("ca\0fe", 5);
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {"a layer ID",
+         [&] {
+             labels().addGroup({.layerId = id});
+             labels().addGroup({.layerId = id});
+         },
+         "A group with the same ID( ca\\x00fe ) already exists."},
+        {"a level-of-detail layer ID",
+         [&] {
+             labels().addLodGroup({.layerId = "lod" + id});
+             labels().addLodGroup({.layerId = "lod" + id});
+         },
+         "A lod group with the same ID( lodca\\x00fe ) already exists."},
+        {"a POI ID",
+         [&] {
+             group->addLabel(poi(id), {});
+             finishJobs();
+             group->addLabel(poi(id), {});
+         },
+         "A point label with the same ID( ca\\x00fe ) already exists."},
+        {"a wave text ID",
+         [&] {
+             group->addPolylineLabel({.id = "wave" + id, .points = {{0, 0, 0}, {100, 0, 0}}}, {});
+             finishJobs();
+             group->addPolylineLabel({.id = "wave" + id}, {});
+         },
+         "A polyline label with the same ID( waveca\\x00fe ) already exists."},
+        {"a view name", [&] { engine()->removeRenderView("map" + id); },
+         "없는 render view를 지우려 함. mapca\\x00fe"},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        const test::LogCapture log;
+        tried.run();
+        finishJobs();
+        EXPECT_EQ(log.count(tried.line), 1) << testing::PrintToString(log.lines());
+    }
 }
 
 TEST_F(HostLabels, GroupNamedLikeALayerOfTheMapKeepsItsLabels) {

@@ -8,6 +8,7 @@
 #include "zarvo/base/concurrency/Spinlock.h"
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/common/ReleasedCalls.h"
 
 namespace zarvo::view {
@@ -34,7 +35,8 @@ public:
         try {
             _doInitialize();
         } catch (...) {
-            common::log2Error(common::kCoreTag, "fail to initialize %s", _id.c_str());
+            common::log2Error(common::kCoreTag, "fail to initialize %s",
+                              common::LogText(_id).c_str());
         }
     }
 
@@ -49,7 +51,7 @@ public:
             _engine = nullptr;
             _released.markReleased();
         } catch (...) {
-            common::log2Error(common::kCoreTag, "fail to release %s", _id.c_str());
+            common::log2Error(common::kCoreTag, "fail to release %s", common::LogText(_id).c_str());
         }
     }
 

@@ -7,6 +7,7 @@
 #include "zarvo/app/api/label/LodLabelGroup.h"
 #include "zarvo/app/api/label/animator/PointLabelAnimators.h"
 #include "zarvo/app/api/label/style/LabelStyles.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/builder/PointLabelBuilder.h"
 #include "zarvo/geometry/label/ILabelManager.h"
@@ -120,7 +121,7 @@ std::shared_ptr<ILabelGroup> MapLabelManager::addGroup(const LabelGroupData& dat
     if (_refuseReleased("addGroup")) return _groups.placeholder;
     if (_hasGroup(data.layerId)) {
         common::log2Warn(common::kCoreTag, "A group with the same ID( %s ) already exists.",
-                         data.layerId.c_str());
+                         common::LogText(data.layerId).c_str());
     } else {
         _addGroup<LabelGroup>(_groups, data);
     }
@@ -131,7 +132,7 @@ std::shared_ptr<ILodLabelGroup> MapLabelManager::addLodGroup(const LodLabelGroup
     if (_refuseReleased("addLodGroup")) return _lodGroups.placeholder;
     if (_hasGroup(data.layerId)) {
         common::log2Warn(common::kCoreTag, "A lod group with the same ID( %s ) already exists.",
-                         data.layerId.c_str());
+                         common::LogText(data.layerId).c_str());
     } else {
         _addGroup<LodLabelGroup>(_lodGroups, data);
     }

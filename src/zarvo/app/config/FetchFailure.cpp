@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "zarvo/base/io/net/DownloaderInfo.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::app::config {
 namespace {
@@ -70,27 +71,6 @@ bool isSecure(std::string_view address) {
            });
 }
 
-/// The text with its control characters written out, so that a line of the log stays one line.
-std::string printable(std::string_view text) {
-    std::string shown;
-    for (const char letter : text) {
-        const auto code = static_cast<unsigned char>(letter);
-        if (letter == '\n') {
-            shown += "\\n";
-        } else if (letter == '\r') {
-            shown += "\\r";
-        } else if (letter == '\t') {
-            shown += "\\t";
-        } else if (std::iscntrl(code)) {
-            constexpr char kDigits[] = "0123456789abcdef";
-            shown += std::string("\\x") + kDigits[code >> 4] + kDigits[code & 0xF];
-        } else {
-            shown += letter;
-        }
-    }
-    return shown;
-}
-
 /// What keeps the client from even asking at a base address, or nothing.
 std::optional<std::string> faultOfBase(std::string_view base) {
     const auto isControl = [](char letter) {
@@ -98,7 +78,7 @@ std::optional<std::string> faultOfBase(std::string_view base) {
     };
     if (std::ranges::any_of(base, isControl)) {
         const bool breaks = base.find_first_of("\r\n") != std::string_view::npos;
-        return "its base, " + printable(base) + ", holds " +
+        return "its base, " + common::LogText(base) + ", holds " +
                (breaks ? "a line break" : "a control character") +
                ", which no address may hold; remove it";
     }
@@ -120,12 +100,13 @@ std::string causeAt(const base::io::net::DownloaderInfo& info, const std::string
     const std::string base =
         address.ends_with(viewPath) ? address.substr(0, address.size() - viewPath.size()) : address;
     if (base.empty()) return "the address is empty, so no https address";
-    if (!isSecure(base)) return "its base, " + printable(base) + ", is no https address";
+    if (!isSecure(base)) return "its base, " + common::LogText(base) + ", is no https address";
     if (const auto fault = faultOfBase(base)) return *fault;
     std::string cause = causeOf(info);
     if (!base.ends_with('/')) {
-        cause += "; its base, " + base + ", does not end with a slash, so the view's path " +
-                 viewPath + " was glued to its last part";
+        cause += "; its base, " + common::LogText(base) +
+                 ", does not end with a slash, so the view's path " + common::LogText(viewPath) +
+                 " was glued to its last part";
     }
     return cause;
 }
@@ -134,7 +115,8 @@ std::string causeAt(const base::io::net::DownloaderInfo& info, const std::string
 
 std::string DescribeStandIn(const base::io::net::DownloaderInfo& info, const std::string& server,
                             const std::string& viewPath) {
-    return "the view configuration " + viewPath + " is the copy cached earlier from " + server +
+    return "the view configuration " + common::LogText(viewPath) +
+           " is the copy cached earlier from " + common::LogText(server) +
            ", which cannot give it now: " + causeOf(info);
 }
 
@@ -142,7 +124,7 @@ std::string DescribeFetchFailure(const base::io::net::DownloaderInfo& info,
                                  const std::string& address, const std::string& viewPath,
                                  bool development) {
     const char* key = development ? "ZARVO_DEVELOPMENT_ADDRESS" : "ZARVO_SERVICE_ADDRESS";
-    return "no view configuration from " + printable(address) + ": " +
+    return "no view configuration from " + common::LogText(address) + ": " +
            causeAt(info, address, viewPath) + ". Check the address (" + key +
            " in the main bundle) and that its server runs.";
 }

@@ -8,6 +8,7 @@
 
 #include "zarvo/base/io/file/File.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::base::cache {
 namespace {
@@ -371,7 +372,8 @@ bool DiskCacheDao::_moveAside() {
     const bool cleared = !std::filesystem::exists(path, error);
     const std::string outcome =
         cleared ? "moved to " + aside + ", and a new one is made" : "and it cannot be moved";
-    common::log2Warn(kCoreTag, "disk cache db %s is damaged, %s", path.c_str(), outcome.c_str());
+    common::log2Warn(kCoreTag, "disk cache db %s is damaged, %s", common::LogText(path).c_str(),
+                     outcome.c_str());
     return cleared;
 }
 

@@ -8,6 +8,7 @@
 
 #include "zarvo/base/io/file/File.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/common/StringUtils.h"
 
 namespace zarvo::base::toolkit {
@@ -67,7 +68,7 @@ bool BaseSqliteDao::_open() {
     }
     _isOpen = result == SQLITE_OK;
     if (_isOpen) {
-        common::log2Info("BASE", "DiskCache db(%s) opened.", _dbPath.c_str());
+        common::log2Info("BASE", "DiskCache db(%s) opened.", common::LogText(_dbPath).c_str());
         _unopenedPath.clear();
     } else {
         // The line gives no code: SQLite's message names the cause.

@@ -6,6 +6,7 @@
 
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/content/asset/IAssetAccessor.h"
 #include "zarvo/geometry/font/FontRenderer.h"
 #include "zarvo/geometry/font/FtCacheContext.h"
@@ -63,7 +64,7 @@ std::shared_ptr<ImageData> Pack(const ImageData& source) {
 std::shared_ptr<ImageData> Decode(const base::container::ByteArray& file, const std::string& path) {
     const auto header = image::ImageDecoder::decodeHeader(file, file.getLength());
     if (header.imageFormat == image::ImageFormat::None || header.pixelFormat == PixelFormat::None) {
-        log2Error(kCoreTag, "invalid asset image header : %s", path.c_str());
+        log2Error(kCoreTag, "invalid asset image header : %s", common::LogText(path).c_str());
         return nullptr;
     }
     auto decoded = std::make_shared<ImageData>(header);
@@ -157,8 +158,8 @@ bool AssetManager::addImageDataResource(const std::string& name, const Image& im
     }
     // Nothing could be drawn of it, and a packed copy of no size cannot be made.
     if (image->getWidth() == 0 || image->getHeight() == 0) {
-        log2Error(kCoreTag, "asset manager error: image %s has no pixels (%u x %u)", name.c_str(),
-                  image->getWidth(), image->getHeight());
+        log2Error(kCoreTag, "asset manager error: image %s has no pixels (%u x %u)",
+                  common::LogText(name).c_str(), image->getWidth(), image->getHeight());
         return false;
     }
     const PixelFormat format = image->getPixelFormat();
@@ -172,13 +173,13 @@ bool AssetManager::addImageDataResource(const std::string& name, const Image& im
     bool stored = _storeImage(name + kUnpacked.toString(), image, force);
     if (!stored) {
         log2Error(kCoreTag, "asset manager error: image %s is already exists. caching failed.",
-                  name.c_str());
+                  common::LogText(name).c_str());
     }
     if (GetPackablePixelFormat(format) &&
         !_storeImage(name + kPacked.toString(), Pack(*image), force)) {
         log2Error(kCoreTag,
                   "asset manager error: packed image %s is already exists. caching failed.",
-                  name.c_str());
+                  common::LogText(name).c_str());
         stored = false;
     }
     return stored;
@@ -291,7 +292,7 @@ std::shared_ptr<const base::container::ByteArray> AssetManager::_mapBinaryData(
         path = _accessor->getAssetPath(name);
         return _accessor->mapAssetChunk(path);
     } catch (const std::exception&) {
-        log2Error(kCoreTag, "invalid asset chunk: %s", path.c_str());
+        log2Error(kCoreTag, "invalid asset chunk: %s", common::LogText(path).c_str());
         return nullptr;
     }
 }
@@ -303,7 +304,7 @@ AssetManager::Binary AssetManager::_loadBinaryData(const std::string& name) cons
         path = _accessor->getAssetPath(name);
         return _accessor->getAssetChunk(path);
     } catch (const std::exception&) {
-        log2Error(kCoreTag, "invalid asset chunk: %s", path.c_str());
+        log2Error(kCoreTag, "invalid asset chunk: %s", common::LogText(path).c_str());
         return nullptr;
     }
 }
@@ -317,7 +318,7 @@ void AssetManager::_loadImageData(const std::string& name) {
             addImageDataResource(name, image);
         }
     } catch (const std::exception&) {
-        log2Error(kCoreTag, "invalid asset path: %s", path.c_str());
+        log2Error(kCoreTag, "invalid asset path: %s", common::LogText(path).c_str());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/common/ContentTexts.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/content/FailedLoadLog.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/content/LoadingOption.h"
@@ -69,7 +70,7 @@ void tellMissingIcons(const Json::Value& root, const StyleReading& reading,
     common::log2Warn(common::kCoreTag,
                      "%s names %zu icons that its icon set does not hold (%s): their labels are "
                      "drawn without them",
-                     document.c_str(), count, missing.c_str());
+                     common::LogText(document).c_str(), count, common::LogText(missing).c_str());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/common/ContentTexts.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/content/asset/AssetManager.h"
@@ -74,7 +75,8 @@ std::shared_ptr<IObject> ViewResultReaderBase::_readDocument(
         common::log2Error(common::kCoreTag,
                           "the view configuration from %s is not a JSON document%s. Check that the "
                           "service address names a configuration server.",
-                          addressOf(_getOption()).c_str(), whereMoreFollows(bytes.text()).c_str());
+                          common::LogText(addressOf(_getOption())).c_str(),
+                          whereMoreFollows(bytes.text()).c_str());
         return _nullData;
     }
 
@@ -87,7 +89,8 @@ std::shared_ptr<IObject> ViewResultReaderBase::_readDocument(
         return _makeViewResult(*root);
     } catch (const std::exception& error) {
         common::log2Error(common::kCoreTag, "unusable view configuration from %s: %s",
-                          addressOf(_getOption()).c_str(), error.what());
+                          common::LogText(addressOf(_getOption())).c_str(),
+                          common::LogText(error.what()).c_str());
         return _nullData;
     }
 }

@@ -7,6 +7,7 @@
 #include <json/value.h>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/builder/StyleFileSections.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
 #include "zarvo/geometry/factory/StyleFactory.h"
@@ -59,7 +60,7 @@ void warnUnlessDashFits(style::PerLevelStyleData& entry, std::string_view item) 
     }
     common::log2Warn(common::kCoreTag,
                      "%s from level %d: dash %d is outside 0 to %d, and the line is drawn solid",
-                     nameOf(item).c_str(), entry.level, entry.data.dashId,
+                     common::LogText(nameOf(item)).c_str(), entry.level, entry.data.dashId,
                      style::PalletePerLevelStyle::kMaxDashId);
     entry.data.dashId = 0;
 }
@@ -105,8 +106,9 @@ std::shared_ptr<style::IStyle> StyleBuilder::BuildPerLevelStyle(style::PerLevelS
         common::log2Warn(common::kCoreTag,
                          "%s from level %d: a body of %g with outlines of %g passes the widest "
                          "line that can be drawn, %d pixels, and is drawn that wide",
-                         nameOf(item).c_str(), entry.level, static_cast<double>(body),
-                         static_cast<double>(outline), style::PalletePerLevelStyle::kMaxFullWidth);
+                         common::LogText(nameOf(item)).c_str(), entry.level,
+                         static_cast<double>(body), static_cast<double>(outline),
+                         style::PalletePerLevelStyle::kMaxFullWidth);
     }
     std::vector<style::StyleData> levels(static_cast<std::size_t>(std::max(maxLevel, 0)) + 1);
     if (!datas.empty()) {

@@ -8,6 +8,7 @@
 
 #include "zarvo/base/toolkit/Base64.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/geometry/builder/StyleBuilder.h"
 #include "zarvo/geometry/factory/LabelStyleFactory.h"
@@ -42,7 +43,7 @@ std::uint8_t dashByte(float value, const char* what, const std::string& collecti
         common::log2Warn(common::kCoreTag,
                          "dash set of collection %s: a %s of %g is outside 0 to 255, and is "
                          "taken as %d",
-                         collection.c_str(), what, static_cast<double>(value),
+                         common::LogText(collection).c_str(), what, static_cast<double>(value),
                          static_cast<int>(kept));
     }
     return static_cast<std::uint8_t>(kept);

@@ -9,6 +9,7 @@
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/base/io/PercentEncoding.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/geometry/font/FontRenderer.h"
 #include "zarvo/geometry/font/FtCacheContext.h"
@@ -117,7 +118,7 @@ void FontManager::_download(const std::string& name) {
     if (common::usesDebugConsole()) {
         std::printf("download font: %s\n", name.c_str());
     } else {
-        common::log2Info(common::kCoreTag, "download font: %s", name.c_str());
+        common::log2Info(common::kCoreTag, "download font: %s", common::LogText(name).c_str());
     }
     _source->load(_addressOf(name),
                   [weak = weakFrom(this), name](const std::shared_ptr<IObject>& result) {
@@ -128,14 +129,14 @@ void FontManager::_download(const std::string& name) {
 void FontManager::_onDownloaded(const std::string& name, const std::shared_ptr<IObject>& result) {
     const auto bytes = bytesOf(result);
     if (!bytes) {
-        common::log2Error(common::kCoreTag, "font download failed[%s][%s]", _baseAddress.c_str(),
-                          name.c_str());
+        common::log2Error(common::kCoreTag, "font download failed[%s][%s]",
+                          common::LogText(_baseAddress).c_str(), common::LogText(name).c_str());
     }
     if (!_install(name, result)) {
         common::log2Warn(common::kCoreTag,
                          "the font \"%s\" from %s cannot be used: %s; its texts are drawn in the "
                          "default font \"%s\"",
-                         name.c_str(), _addressOf(name).c_str(),
+                         common::LogText(name).c_str(), common::LogText(_addressOf(name)).c_str(),
                          bytes ? "its bytes are no font" : "nothing came",
                          _source->getDefaultFontName().c_str());
     }

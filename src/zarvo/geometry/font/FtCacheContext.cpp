@@ -14,6 +14,7 @@
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::geometry::font {
 namespace {
@@ -110,7 +111,7 @@ FT_Error ftcFaceRequester(FTC_FaceID id, FT_Library library, FT_Pointer, FT_Face
     const auto length = static_cast<FT_Long>(font->bytes->getLength());
     if (const auto error = FT_New_Memory_Face(library, font->bytes->getBegin(), length, 0, face)) {
         common::log2Error(kCoreTag, "[FT_Error 0x%x] failed to load font from memory: %s, len[%d]",
-                          error, font->name.c_str(), static_cast<int>(length));
+                          error, common::LogText(font->name).c_str(), static_cast<int>(length));
         return error;
     }
     if (FT_Select_Charmap(*face, FT_ENCODING_UNICODE) != 0) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/image/ImageScaling.h"
@@ -22,7 +23,7 @@ void warnScaled(std::string_view what, std::uint64_t width, std::uint64_t height
     common::log2Warn(common::kCoreTag,
                      "%s of %llu x %llu pixels passes the device's largest texture of %u pixels "
                      "a side, and is drawn scaled down to %u x %u",
-                     std::string(what).c_str(), static_cast<unsigned long long>(width),
+                     common::LogText(what).c_str(), static_cast<unsigned long long>(width),
                      static_cast<unsigned long long>(height), maxSide, fitted.width, fitted.height);
 }
 

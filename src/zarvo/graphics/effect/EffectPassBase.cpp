@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/effect/IRenderer.h"
 #include "zarvo/graphics/material/IMaterial.h"
@@ -34,7 +35,7 @@ EffectPassBase::EffectPassBase(std::string name, const IRenderer* view)
 void EffectPassBase::addLayerInfo(const LayerInfo& info) {
     if (std::ranges::find(_layers, info.name, &LayerInfo::name) != _layers.end()) {
         common::log2Error(common::kCoreTag, "cannot insert duplicated layer to pass: %s",
-                          info.name.c_str());
+                          common::LogText(info.name).c_str());
         return;
     }
     _layers.insert(std::ranges::upper_bound(_layers, info.order, {}, &LayerInfo::order), info);

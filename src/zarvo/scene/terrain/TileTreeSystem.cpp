@@ -10,6 +10,7 @@
 
 #include "zarvo/base/io/Uri.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/TileFamily.h"
@@ -66,9 +67,9 @@ void TellZeroBytes(const TileUriFuncData& data) {
         const std::scoped_lock lock(mutex);
         if (!told.insert(uri).second) continue;
         common::log2Error(common::kCoreTag,
-                          "the tile template %s\\0%s holds a zero byte at byte %zu; its tiles "
-                          "are not asked for",
-                          uri.substr(0, zero).c_str(), uri.substr(zero + 1).c_str(), zero);
+                          "the tile template %s holds a zero byte at byte %zu; its tiles are not "
+                          "asked for",
+                          common::LogText(uri).c_str(), zero);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/label/PointLabel.h"
 #include "zarvo/app/api/label/PolylineLabel.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::app::api::label {
 namespace {
@@ -25,7 +26,7 @@ LabelGroup::LabelGroup(IAppEngine* engine, view::IRenderView* view, const LabelG
 
 bool LabelGroup::_checkIdIsFree(const std::string& id, const char* duplicateWarning) const {
     if (!_labels.contains(id) && !_polylineLabels.contains(id)) return true;
-    common::log2Warn(common::kCoreTag, duplicateWarning, id.c_str());
+    common::log2Warn(common::kCoreTag, duplicateWarning, common::LogText(id).c_str());
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/graphics/effect/IEffectPass.h"
 #include "zarvo/graphics/effect/IEffectTechnique.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -81,7 +82,7 @@ std::shared_ptr<Route> RouteLayer::addRoute(const RouteData& data, Callback call
     if (_refuseReleased("addRoute")) return _routes.get(data.id);
     if (_routes.contains(data.id)) {
         common::log2Warn(common::kCoreTag, "A route shape with the same ID( %s ) already exists.",
-                         data.id.c_str());
+                         common::LogText(data.id).c_str());
         return _routes.get(data.id);
     }
     auto route = _routes.add(data.id, [&] {

@@ -1,6 +1,7 @@
 #include "zarvo/app/api/shape/VectorLayer.h"
 
 #include "zarvo/app/IAppEngine.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/graphics/effect/IEffectPass.h"
 #include "zarvo/graphics/effect/IEffectTechnique.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -52,7 +53,8 @@ std::shared_ptr<ShapeOf<Data>> VectorLayerBase::_add(ObjectTable<ShapeOf<Data>>&
                                                      Data<T> data, Callback callback) {
     using Shape = ShapeOf<Data>;
     if (_polygons.contains(data.id) || _polylines.contains(data.id)) {
-        common::log2Warn(common::kCoreTag, Shape::kDuplicateWarning, data.id.c_str());
+        common::log2Warn(common::kCoreTag, Shape::kDuplicateWarning,
+                         common::LogText(data.id).c_str());
         return table.get(data.id);
     }
     auto shape = table.add(data.id, [&] {

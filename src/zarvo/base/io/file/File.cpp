@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::base::io::file {
 namespace {
@@ -73,7 +74,7 @@ bool deleteVisibleEntries(const std::string& directory) {
 void File::open(const Uri& address, FileMode mode, bool read, bool truncate) {
     const std::string& path = address.getText();
     if (_stream) {
-        common::log2Info(kCoreTag, "Already opened: %s", path.c_str());
+        common::log2Info(kCoreTag, "Already opened: %s", common::LogText(path).c_str());
         throw std::runtime_error("Already opened: " + path);
     }
     _address = address;
@@ -98,7 +99,8 @@ void File::write(const container::ByteArray& data) {
     _requireOpen("need to open a file before write");
     _length = data.getLength();
     if (_length == 0) {
-        common::log2Warn(kCoreTag, "write data length is zero. %s", _address.getText().c_str());
+        common::log2Warn(kCoreTag, "write data length is zero. %s",
+                         common::LogText(_address.getText()).c_str());
         throw std::runtime_error("write data length is zero");
     }
     std::rewind(_stream.get());
@@ -210,7 +212,8 @@ bool File::CreateDirectory(const std::string& path, bool recursive) {
         // Asked afterwards, since another thread may be making the same directory.
         if (mkdir(prefix.c_str(), kNestedDirectoryMode) != 0 && !isDirectory(prefix)) {
             if (unmadeDirectories().isNew(prefix)) {
-                common::log2Error(kCoreTag, "cannot create directory : %s", prefix.c_str());
+                common::log2Error(kCoreTag, "cannot create directory : %s",
+                                  common::LogText(prefix).c_str());
             }
             return false;
         }
@@ -230,13 +233,13 @@ bool File::CopyFile(const std::string& source, const std::string& destination) {
     const Stream from(std::fopen(source.c_str(), "rb"));
     if (!from) {
         common::log2Error(kCoreTag, "copyFile failed to open source file. errno=%d : '%s'", errno,
-                          source.c_str());
+                          common::LogText(source).c_str());
         return false;
     }
     const Stream to(std::fopen(destination.c_str(), "w+b"));
     if (!to) {
         common::log2Error(kCoreTag, "copyFile failed to open destination file. errno=%d : '%s'",
-                          errno, destination.c_str());
+                          errno, common::LogText(destination).c_str());
         return false;
     }
 

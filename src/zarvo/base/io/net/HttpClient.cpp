@@ -9,6 +9,7 @@
 #include "zarvo/base/io/net/HttpRequest.h"
 #include "zarvo/base/io/net/NetworkLoop.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 
 namespace zarvo::base::io::net {
 namespace {
@@ -287,7 +288,7 @@ void HttpClientBase::handle_connection_timeout() {
     }
     common::log2Info(kCoreTag, "connection time out: %i \n\t %s",
                      static_cast<int>(kConnectTimeouts[_transfer->attempt].count()),
-                     _transfer->param.uri.getTextForLog().c_str());
+                     common::LogText(_transfer->param.uri.getTextForLog()).c_str());
 
     _transfer->retry = _transfer->attempt + 1 < kConnectTimeouts.size();
     if (_transfer->retry) ++_transfer->attempt;
@@ -391,8 +392,9 @@ void HttpClientBase::_doError(std::error_code error, std::string_view step, std:
         .code = error.value(), .message = std::string(step), .reason = std::move(reason)};
     if (!IsQuiet(error) && error != kStalled && !_released) {
         common::log2Error(kCoreTag, "%s network error \n\turi:%s \n\t function:%s \n\t error:%s",
-                          std::to_string(_clientId).c_str(), param.uri.getTextForLog().c_str(),
-                          info.message.c_str(), info.reason.c_str());
+                          std::to_string(_clientId).c_str(),
+                          common::LogText(param.uri.getTextForLog()).c_str(), info.message.c_str(),
+                          info.reason.c_str());
     }
 
     const auto staleCopy = param.cacheItem.inflatedData(param.maxBodyLength);

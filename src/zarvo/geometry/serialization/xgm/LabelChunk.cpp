@@ -6,6 +6,7 @@
 
 #include "zarvo/common/ContentTexts.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/builder/PointLabelBuilder.h"
 #include "zarvo/geometry/builder/PolylineLabelBuilder.h"
 #include "zarvo/geometry/label/IIcon.h"
@@ -142,8 +143,8 @@ std::size_t addLabel(label::Labels& labels, LabelRecord record, const style::ILa
         labels.labels.push_back(build(*option.view, std::move(record), style));
         return costOf(*labels.labels.back(), style, polyline);
     } catch (const std::logic_error& error) {
-        common::log2Warn(common::kCoreTag, "%s, label skipped: %s", option.name.c_str(),
-                         error.what());
+        common::log2Warn(common::kCoreTag, "%s, label skipped: %s",
+                         common::LogText(option.name).c_str(), error.what());
         return 0;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/serialization/xgm/ChunkGroupBase.h"
 #include "zarvo/geometry/serialization/xgm/VectorChunks.h"
 
@@ -23,7 +24,7 @@ private:
         }
         const auto [level, row, column] = _option.tileKey;
         common::log2Error(common::kCoreTag, "%s, xgm chunk error. L:%d, R:%d, C:%d",
-                          _option.name.c_str(), level, row, column);
+                          common::LogText(_option.name).c_str(), level, row, column);
         return nullptr;
     }
 

@@ -1,6 +1,7 @@
 #include "zarvo/geometry/serialization/xgm/VectorChunks.h"
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/serialization/xgm/ChunkFields.h"
 #include "zarvo/geometry/style/IStylesSet.h"
 
@@ -75,8 +76,9 @@ void PolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
             common::log2Warn(common::kCoreTag,
                              "%s: area %d of \"%s\", of %zu points in %zu rings, is too tangled "
                              "to triangulate and is left out",
-                             _option.tileName.c_str(), i, header.name.c_str(),
-                             polygon.points.size(), polygon.ringSizes.size());
+                             common::LogText(_option.tileName).c_str(), i,
+                             common::LogText(header.name).c_str(), polygon.points.size(),
+                             polygon.ringSizes.size());
         }
         _chargeFor(buffers, 0);
         for (const auto& buffer : buffers) {

@@ -1,6 +1,7 @@
 #include "zarvo/geometry/serialization/xgm/VectorMeshChunks.h"
 
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/geometry/serialization/xgm/ChunkFields.h"
 #include "zarvo/geometry/style/IStylesSet.h"
 
@@ -111,8 +112,9 @@ void ExtrudedPolygonChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
             common::log2Warn(common::kCoreTag,
                              "%s: footprint %d of \"%s\", of %zu points in %zu rings, is too "
                              "tangled to triangulate and is left out",
-                             this->_option.tileName.c_str(), i, header.name.c_str(),
-                             footprint.points.size(), footprint.ringSizes.size());
+                             common::LogText(this->_option.tileName).c_str(), i,
+                             common::LogText(header.name).c_str(), footprint.points.size(),
+                             footprint.ringSizes.size());
         }
         _chargeFor(buffers, 0);
         for (const auto& buffer : buffers) {
@@ -134,7 +136,8 @@ void PolygonMeshChunkT<Coordinate>::fromByteArray(ByteArray& bytes,
         common::log2Warn(common::kCoreTag,
                          "%s: the style file has no styles named \"%s\"; its building meshes are "
                          "drawn in the default colour",
-                         this->_option.tileName.c_str(), name.c_str());
+                         common::LogText(this->_option.tileName).c_str(),
+                         common::LogText(name).c_str());
     }
     Builder::Packer& packer = packerFor(_data, name);
     packer.expect(expectedMeshes<Coordinate>(bytes));

@@ -4,6 +4,7 @@
 
 #include "zarvo/app/config/uri/TileUri.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
 #include "zarvo/content/reader/ImageTypeReaderToImageData.h"
@@ -75,8 +76,9 @@ void DepthMapManager::_onLoaded(const std::shared_ptr<IObject>& result,
                          "the depth map of panorama %s from %s is %u x %u pixels, where %u x %u "
                          "belong: its distances are read as they are, and the panorama is drawn "
                          "as ever",
-                         panoramaId.c_str(), address.c_str(), image->getWidth(), image->getHeight(),
-                         DepthMap::kTextureWidth, DepthMap::kImageHeight);
+                         common::LogText(panoramaId).c_str(), common::LogText(address).c_str(),
+                         image->getWidth(), image->getHeight(), DepthMap::kTextureWidth,
+                         DepthMap::kImageHeight);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "zarvo/app/config/uri/RequestUri.h"
 #include "zarvo/base/io/PercentEncoding.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/common/StringUtils.h"
 #include "zarvo/content/IContentManager.h"
 #include "zarvo/content/LoadingOption.h"
@@ -319,12 +320,13 @@ void VialookSceneManager::_onRequestLoaded(const std::shared_ptr<IObject>& objec
         common::log2Warn(common::kCoreTag,
                          "there is no panorama %s; the one nearest its place within %d m is asked "
                          "for instead",
-                         panoramaId.c_str(), _extendedSearchRange);
-        common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
+                         common::LogText(panoramaId).c_str(), _extendedSearchRange);
+        common::log2Error(common::kCoreTag, "empty doc: %s", common::LogText(uriText(uri)).c_str());
         _retryLargerArea(position);
         return;
     }
-    common::log2Error(common::kCoreTag, "doc loading failed: %s", uriText(uri).c_str());
+    common::log2Error(common::kCoreTag, "doc loading failed: %s",
+                      common::LogText(uriText(uri)).c_str());
     _retried = false;
     _fireEvent(PanoramaEventType::RequestResult, codeOf(object));
 }
@@ -336,12 +338,14 @@ void VialookSceneManager::_onRangeSearchLoaded(const std::shared_ptr<IObject>& o
     if (isCode(object, PanoramaResultCode::Success)) {
         const auto result = std::dynamic_pointer_cast<VialookRangeSearchResult>(object);
         if (!result) {
-            common::log2Error(common::kCoreTag, "unknown logic error: %s", uriText(uri).c_str());
+            common::log2Error(common::kCoreTag, "unknown logic error: %s",
+                              common::LogText(uriText(uri)).c_str());
             _retried = false;
             _fireEvent(PanoramaEventType::RequestResult, kUnknownClass);
         } else if (!_loadFirstEntry(*result)) {
             _tellNothingWithin(isRetry ? _extendedSearchRange : _defaultSearchRange);
-            common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
+            common::log2Error(common::kCoreTag, "empty doc: %s",
+                              common::LogText(uriText(uri)).c_str());
             _retried = false;
             _fireEvent(PanoramaEventType::RequestResult,
                        static_cast<std::uint32_t>(PanoramaResultCode::Empty));
@@ -360,7 +364,7 @@ void VialookSceneManager::_onRangeSearchLoaded(const std::shared_ptr<IObject>& o
     }
     if (empty) _tellNothingWithin(isRetry ? _extendedSearchRange : _defaultSearchRange);
     common::log2Error(common::kCoreTag, empty ? "empty doc: %s" : "doc loading error: %s",
-                      uriText(uri).c_str());
+                      common::LogText(uriText(uri)).c_str());
     _retried = false;
     _fireEvent(PanoramaEventType::RequestResult, codeOf(object));
 }
@@ -409,19 +413,21 @@ void VialookSceneManager::_onSearchLoaded(const std::shared_ptr<IObject>& object
     if (!object || object == _rangeSearchReader->getNullData() ||
         (!isCode(object, PanoramaResultCode::Success) &&
          !isCode(object, PanoramaResultCode::Empty))) {
-        common::log2Error(common::kCoreTag, "doc loading error: %s", uriText(uri).c_str());
+        common::log2Error(common::kCoreTag, "doc loading error: %s",
+                          common::LogText(uriText(uri)).c_str());
         _fireEvent(PanoramaEventType::SearchResult, codeOf(object));
         return;
     }
     if (object == _rangeSearchReader->getEmptyData() || isCode(object, PanoramaResultCode::Empty)) {
-        common::log2Error(common::kCoreTag, "empty doc: %s", uriText(uri).c_str());
+        common::log2Error(common::kCoreTag, "empty doc: %s", common::LogText(uriText(uri)).c_str());
         _fireEvent(PanoramaEventType::SearchResult,
                    static_cast<std::uint32_t>(PanoramaResultCode::Empty));
         return;
     }
     const auto result = std::dynamic_pointer_cast<VialookRangeSearchResult>(object);
     if (!result) {
-        common::log2Error(common::kCoreTag, "unknown logic error: %s", uriText(uri).c_str());
+        common::log2Error(common::kCoreTag, "unknown logic error: %s",
+                          common::LogText(uriText(uri)).c_str());
         _fireEvent(PanoramaEventType::SearchResult, kUnknownClass);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "zarvo/common/ContentTexts.h"
 #include "zarvo/common/Log.h"
+#include "zarvo/common/LogText.h"
 #include "zarvo/content/Json.h"
 #include "zarvo/panorama/content/data/JsonMembers.h"
 #include "zarvo/panorama/content/data/VialookResult.h"
@@ -31,7 +32,7 @@ void tellLeftOut(const std::string& document, const std::vector<std::string>& pl
     }
     common::log2Warn(common::kCoreTag,
                      "%s places what no request can name, past 2^31 m, and leaves it out: %s",
-                     document.c_str(), list.c_str());
+                     common::LogText(document).c_str(), common::LogText(list).c_str());
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ bool VialookDocumentTypeReader::_tellPlacesOffTheMap(const data::IPanoramaResult
         common::log2Warn(common::kCoreTag,
                          "%s places %s, past 2^31 m, where no request can name it: the document "
                          "is refused, and the view keeps what it shows",
-                         document.c_str(), result.describe().c_str());
+                         common::LogText(document).c_str(),
+                         common::LogText(result.describe()).c_str());
         return false;
     }
     tellLeftOut(document, result.getPlacesOffTheMap());
