@@ -67,12 +67,13 @@ void PanoramaManager::requestVialookWithPanoViewName(
     for (const auto& marker : markers) {
         engineMarkers.push_back(toMarker(marker));
     }
-    post<EngineScene>(viewName, [id = panoID.value_or(INVALID_PANOID), place = placeOf(position),
-                                 engineMarkers = std::move(engineMarkers),
-                                 look = lookAt ? getLookAt(*lookAt)
-                                               : VialookLookAt()](EngineScene& scene) mutable {
-        scene.requestVialook(id, place, std::move(engineMarkers), look);
-    });
+    postRequest<EngineScene>(
+        viewName,
+        [id = panoID.value_or(INVALID_PANOID), place = placeOf(position),
+         engineMarkers = std::move(engineMarkers),
+         look = lookAt ? getLookAt(*lookAt) : VialookLookAt()](EngineScene& scene) mutable {
+            scene.requestVialook(id, place, std::move(engineMarkers), look);
+        });
 }
 
 void PanoramaManager::requestPrevVialookWithPanoViewName(const std::string& viewName,
@@ -81,11 +82,11 @@ void PanoramaManager::requestPrevVialookWithPanoViewName(const std::string& view
     // result has that many earlier panoramas.
     constexpr auto kPastEvery = std::numeric_limits<std::uint32_t>::max();
     const auto entry = static_cast<std::uint32_t>(std::clamp<std::int64_t>(index, 0, kPastEvery));
-    post<EngineScene>(viewName, [entry](EngineScene& scene) { scene.moveTo(entry); });
+    postRequest<EngineScene>(viewName, [entry](EngineScene& scene) { scene.moveTo(entry); });
 }
 
 void PanoramaManager::reportInvalidVialookRequest(const std::string& viewName) {
-    post<EngineScene>(viewName, [viewName](EngineScene&, const ViewContext& context) {
+    postRequest<EngineScene>(viewName, [viewName](EngineScene&, const ViewContext& context) {
         if (const auto platform = context.engine.getAppPlatformInterface()) {
             platform->onVialookRequestResultReceived(
                 viewName, app::IAppPlatformInterface::RequestOutcome::InvalidRequest, "", {}, {},

@@ -19,15 +19,18 @@ void APIManager::checkInitialized() const {
     _appModule->checkInitialized();
 }
 
-void APIManager::_postToView(const std::string& viewName, ViewWork work) const {
+void APIManager::_postToView(const std::string& viewName, ViewWork work, bool onRemovedView) const {
     checkInitialized();
     const auto owner = _appModule->engine();
     if (!owner) return;
 
     // The engine owns the queue, so it outlives the command.
-    owner->invoke(base::command::makeCommand(
-        [&engine = *owner, meant = MeantView(*owner, viewName), work = std::move(work)] {
-            runOnView(engine, meant.find(engine), work);
+    owner->invoke(
+        base::command::makeCommand([&engine = *owner, module = _appModule, onRemovedView,
+                                    meant = MeantView(*owner, viewName), work = std::move(work)] {
+            // A view that the host has removed may still be in the engine.
+            const auto view = meant.find(engine);
+            if (view && (onRemovedView || !module->isRemoved(*view))) runOnView(engine, view, work);
         }));
 }
 

@@ -39,6 +39,19 @@ protected:
         });
     }
 
+    /// As `post`, for work that starts a request whose end the view tells the log and the host. It
+    /// is skipped too once the host has removed the view, which stays in the engine until the
+    /// commands queued before its removal have run.
+    template <class Manager, class Work>
+    void postRequest(const std::string& viewName, Work work) const {
+        _postToView(
+            viewName,
+            [work = std::move(work)](const ViewContext& context) mutable {
+                if (const auto manager = context.manager<Manager>()) _Run(work, *manager, context);
+            },
+            /*onRemovedView=*/false);
+    }
+
     /// Asks at once. Without the view or its manager, the answer is the type's empty value.
     template <class Manager, class Work>
     auto query(const std::string& viewName, Work work) const {
@@ -66,7 +79,7 @@ private:
         }
     }
 
-    void _postToView(const std::string& viewName, ViewWork work) const;
+    void _postToView(const std::string& viewName, ViewWork work, bool onRemovedView = true) const;
     void _withView(const std::string& viewName, const ViewWork& work) const;
 
     std::shared_ptr<MapAppModule> _appModule;

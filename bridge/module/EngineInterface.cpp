@@ -113,6 +113,13 @@ std::shared_ptr<base::command::ICommand> EngineInterface::removeRenderView(
     const auto owner = _appModule->engine();
     if (!owner) return nullptr;
 
+    // The view goes once the commands queued before it have run, which may take frames. Until then
+    // what it loads ends unanswered, and the requests queued for it are not made, so that none of
+    // them tells the log or the host of its end.
+    if (const auto view = owner->getRenderView(viewName)) {
+        _appModule->markRemoved(view);
+        view->getContentManager()->reset();
+    }
     auto command = base::command::makeCommand(
         [&engine = *owner, module = _appModule, viewName, connector = std::move(connector)] {
             engine.removeRenderView(viewName);

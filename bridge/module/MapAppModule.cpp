@@ -1,5 +1,6 @@
 #include "bridge/module/MapAppModule.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "bridge/convert/Conversions.h"
@@ -49,6 +50,16 @@ void MapAppModule::addEventMediator(const std::string& viewName) {
 
 void MapAppModule::removeEventMediator(const std::string& viewName) {
     _eventMediators.erase(viewName);
+}
+
+void MapAppModule::markRemoved(const std::shared_ptr<view::IRenderView>& view) {
+    std::erase_if(_removedViews, [](const auto& removed) { return removed.expired(); });
+    _removedViews.push_back(view);
+}
+
+bool MapAppModule::isRemoved(const view::IRenderView& view) const {
+    return std::ranges::any_of(_removedViews,
+                               [&](const auto& removed) { return removed.lock().get() == &view; });
 }
 
 std::shared_ptr<EventMediator> MapAppModule::getEventMediator(const std::string& viewName) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "zarvo/platform/Geometry.h"
 
@@ -10,6 +11,10 @@ namespace zarvo::app {
 class AppShareBoard;
 class IAppEngine;
 }  // namespace zarvo::app
+
+namespace zarvo::view {
+class IRenderView;
+}
 
 namespace zarvo::bridge {
 
@@ -47,6 +52,11 @@ public:
     [[nodiscard]] std::shared_ptr<app::AppShareBoard> getAppShareBoard(
         const std::string& viewName) const;
 
+    /// Marks an engine view that the host has removed, which stays in the engine until the command
+    /// that removes it runs, after those queued before it.
+    void markRemoved(const std::shared_ptr<view::IRenderView>& view);
+    [[nodiscard]] bool isRemoved(const view::IRenderView& view) const;
+
     /// Queues a change of the view's viewport; the rectangle is in points.
     void resizeSubView(const std::string& viewName, platform::CGRect rect) const;
 
@@ -57,6 +67,7 @@ private:
     std::weak_ptr<app::IAppEngine> _engine;
     std::unordered_map<std::string, std::shared_ptr<EventMediator>> _eventMediators;
     std::unordered_map<std::string, std::shared_ptr<app::AppShareBoard>> _shareBoards;
+    std::vector<std::weak_ptr<view::IRenderView>> _removedViews;
     bool _initialized = false;
 };
 

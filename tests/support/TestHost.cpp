@@ -11,6 +11,8 @@
 #include "platform/metal/CAMetalLayer.h"
 #include "platform/metal/Dispatch.h"
 #include "platform/metal/MTLDevice.h"
+#include "zarvo/app/IAppEngine.h"
+#include "zarvo/base/command/Command.h"
 #include "zarvo/content/AsyncContentManager.h"
 #include "zarvo/content/asset/AssetManager.h"
 #include "zarvo/view/IRenderView.h"
@@ -146,6 +148,17 @@ void TestHost::finishWork() {
     frame(0ms);
     for (int round = 0; round < kRounds; ++round) {
         _finishBackgroundJobs();
+    }
+}
+
+void TestHost::queueHeavyCommands(std::function<bool()> busy, int mostFrames) {
+    // One part a frame, each past the budget of a frame's commands while the work is busy, and
+    // none once it is not.
+    const auto shared = std::make_shared<std::function<bool()>>(std::move(busy));
+    for (int part = 0; part < mostFrames; ++part) {
+        engine().invoke(base::command::makeCommand([this, shared] {
+            if ((*shared)()) _clock.advance(2ms);
+        }));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,11 @@ public:
     /// Runs frames until no load or background job is left, without moving the clock: animations
     /// stay where they are.
     void finishWork();
+
+    /// Queues commands on the engine that stand for heavy ones: while `busy` holds, each frame
+    /// spends its command budget on one of them, so that the commands queued after them wait. They
+    /// give way after `mostFrames` at the latest.
+    void queueHeavyCommands(std::function<bool()> busy, int mostFrames);
 
     /// Runs frames until also nothing is drawn any more, and gives the last picture. Throws if the
     /// map never comes to rest.

@@ -14,6 +14,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureAssertions.h"
 #include "tests/system/HostPanorama.h"
+#include "zarvo/app/IAppEngine.h"
 #include "zarvo/common/StringUtils.h"
 
 using namespace zarvo::openapi;
@@ -258,8 +259,8 @@ TEST_F(HostPanorama, ARemovedViewsObjectRefusesToDriveTheViewThatTakesItsName) {
 }
 
 TEST_F(HostPanorama, RequestWhoseViewIsRemovedWhileItLoadsEndsWithoutALine) {
-    // The panorama service answers only once the view is gone; then with nothing, which a view
-    // that stayed would tell as an empty document or search again for.
+    // The panorama service answers with nothing, which a view that stayed would tell as an empty
+    // document or search again for; it holds its answer until the host has removed the view.
     const auto held = std::make_shared<std::atomic<bool>>(false);
     sampleServer.server().route(sample::PanoramaService::kPath,
                                 [held, service = sampleServer.server().handlerAt(
@@ -276,40 +277,71 @@ TEST_F(HostPanorama, RequestWhoseViewIsRemovedWhileItLoadsEndsWithoutALine) {
     const struct {
         const char* what;
         std::function<void(Vialook&)> request;
-    } cases[] = {
+        /// Whether a view that stays searches again, farther.
+        bool widens;
+    } requests[] = {
         {"a panorama that is not there",
-         [&](Vialook& view) { view.requestVialook(placeOf(middle), "no-such-panorama"); }},
+         [&](Vialook& view) { view.requestVialook(placeOf(middle), "no-such-panorama"); }, false},
         {"a place without a panorama",
-         [](Vialook& view) { view.requestVialook(MapPoint(127.2, 37.7)); }},
+         [](Vialook& view) { view.requestVialook(MapPoint(127.2, 37.7)); }, true},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.what);
+    const auto answering = [&] {
+        return std::ranges::any_of(sampleServer.server().answering(), [](const auto& path) {
+            return path.starts_with(sample::PanoramaService::kPath);
+        });
+    };
+    // The engine removes the view once the commands queued before have run; heavy ones among them
+    // keep it there while the panorama service answers, and for some frames after, in which a view
+    // that stayed would tell of the answer.
+    constexpr int kFramesAfterTheAnswer = 50;
+    constexpr int kMostFrames = 2000;
+    const auto untilTold = [&](const LogCapture& log) {
+        return [&log, &answering, quiet = 0]() mutable {
+            if (log.contains("empty doc") || log.contains("doc loading")) return false;
+            quiet = answering() ? 0 : quiet + 1;
+            return quiet < kFramesAfterTheAnswer;
+        };
+    };
+    for (const bool sentBeforeTheRemoval : {true, false}) {
+        for (const auto& each : requests) {
+            SCOPED_TRACE(std::string(each.what) + (sentBeforeTheRemoval
+                                                       ? ", sent before the removal"
+                                                       : ", queued before the removal"));
+            vialook();
+            finishWork();
+            const LogCapture log;
+            *held = sentBeforeTheRemoval;
+            each.request(vialook());
+            if (sentBeforeTheRemoval) {
+                ASSERT_TRUE(waitUntil([&] {
+                    frame(1ms);
+                    return answering();
+                }));
+            }
+            queueHeavyCommands(untilTold(log), kMostFrames);
+            controller().removeView(kName);
+            *held = false;
+            ASSERT_TRUE(runUntil([&] { return !engine().getRenderView(kName); }));
+            finishWork();
+            for (const char* line : {"empty doc", "Retry range search", "doc loading"}) {
+                EXPECT_EQ(log.count(line), 0) << testing::PrintToString(log.lines());
+            }
+            EXPECT_TRUE(delegate->calls.empty()) << testing::PrintToString(delegate->calls);
+        }
+    }
+    // A view that stays tells of each. It is a new one, whose memory cache holds none of the
+    // answers.
+    for (const auto& each : requests) {
+        SCOPED_TRACE(std::string(each.what) + ", on a view that stays");
         vialook();
         finishWork();
         const LogCapture log;
-        *held = true;
         each.request(vialook());
-        ASSERT_TRUE(waitUntil([&] {
-            frame(1ms);
-            return std::ranges::any_of(sampleServer.server().answering(), [](const auto& path) {
-                return path.starts_with(sample::PanoramaService::kPath);
-            });
-        }));
-        // The answer arrives before the view goes, and is delivered after.
-        *held = false;
-        ASSERT_TRUE(waitUntil([&] {
-            return std::ranges::none_of(sampleServer.server().answering(), [](const auto& path) {
-                return path.starts_with(sample::PanoramaService::kPath);
-            });
-        }));
-        std::this_thread::sleep_for(100ms);
-        controller().removeView(kName);
-        runFor(500ms);
+        ASSERT_TRUE(hear(1));
         finishWork();
-        for (const char* line : {"empty doc", "Retry range search", "doc loading"}) {
-            EXPECT_EQ(log.count(line), 0) << testing::PrintToString(log.lines());
-        }
-        EXPECT_TRUE(delegate->calls.empty()) << testing::PrintToString(delegate->calls);
+        EXPECT_TRUE(log.contains("empty doc")) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.contains("Retry range search"), each.widens);
+        delegate->calls.clear();
     }
 }
 
