@@ -75,7 +75,8 @@ void Badge::setOffset(const Vector2f& offset) {
 void Badge::updateOffset() {
     if (!_attached) return;
     const auto& icon = _parent->getIcon();
-    const Vector2f size = sizeOf(icon.getImage());
+    // The size alone, so that a text that stands for the icon is not drawn for it.
+    const Vector2f size = icon.hasImage() ? ToVector2f(icon.getImageSize()) : Vector2f();
     _decoration->setOffset(_offset * size - icon.getOrigin() * size -
                            sizeOf(_decoration->getImage()) * 0.5F);
 }

@@ -129,7 +129,8 @@ void PerLevelPointLabelComponents::_doInitialize() {
     const auto& entries = GetConvertedStyle(_style).getDatas();
     _minLevel = static_cast<int>(entries.front().level);
     for (const auto& entry : entries) {
-        _looks.push_back(PointLabelBuilder::MakeLabelStyle(*_view, data.text, entry.data));
+        _looks.push_back(PointLabelBuilder::MakeLabelStyle(
+            *_view, data.text, entry.data, PointLabelBuilder::TextPixels::OnDemand));
     }
     // Last, so that a look that fails leaves no label.
     _label = PointLabelBuilder::MakeLabel(*_view, data);
