@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -57,9 +58,26 @@ PolylineLabelChunkData cellAt(const Vector2f& corner, const Vector2f& halfSize) 
 /// One transparent cell, whose image all labels without a text and an icon share.
 PolylineLabelStyleResult makeNullResult() {
     constexpr int kHalfSize = 2;
-    static const auto image = makeStrip({2 * kHalfSize, 2 * kHalfSize});
+    static const auto image = [] {
+        auto pixels = makeStrip({2 * kHalfSize, 2 * kHalfSize});
+        return std::make_shared<label::DeferredImage>(pixels->getSize(),
+                                                      [pixels] { return pixels; });
+    }();
     return {.image = image, .hChunks = {cellAt({}, Vector2f::Splat(kHalfSize))}};
 }
+
+/// What a label's strips are drawn from. The strips keep it until their pixels are asked for.
+struct StripSource {
+    /// Null for a style without a text format.
+    std::shared_ptr<font::IFontRenderer> font;
+    std::string text;
+    font::TextFormat format;
+    float fontScale = 1.0f;
+    std::shared_ptr<ImageData> icon;
+};
+
+/// Which strips a layout draws besides laying them out.
+enum class StripPixels { None, Horizontal, Both };
 
 /// Those of the text's characters that the font can render. A strip that passes an atlas's side is
 /// never drawn, so the glyphs stop once both strips would.
@@ -92,13 +110,15 @@ std::vector<StripGlyph> renderGlyphs(font::IFontRenderer& font, std::string_view
     return glyphs;
 }
 
-/// Fills the two strips of a style result. A glyph is drawn once, into the horizontal strip, and
-/// copied from there into the vertical one. A strip that no atlas holds is never drawn, so neither
-/// its pixels nor its cells are kept, and the label is not placed in its direction.
+/// Lays out the two strips of a style result, and draws those asked for. A glyph is drawn once,
+/// into the horizontal strip, and copied from there into the vertical one. A strip that no atlas
+/// holds is never drawn, so neither its pixels nor its cells are kept, and the label is not placed
+/// in its direction.
 class StripWriter {
 public:
     /// Makes room for the icon, which may be null, and for the glyphs.
-    StripWriter(const ImageData* icon, const std::vector<StripGlyph>& glyphs, int margin)
+    StripWriter(const ImageData* icon, const std::vector<StripGlyph>& glyphs, int margin,
+                StripPixels pixels)
         : _margin(margin), _x(margin), _y(margin) {
         auto& size = _result.size;
         auto& vSize = _result.vSize;
@@ -118,14 +138,17 @@ public:
         _holdsH = label::LabelAtlas::CanHold(size);
         _holdsV = label::LabelAtlas::CanHold(vSize);
         // The vertical strip is copied from the horizontal one.
-        if (_holdsH || _holdsV) _result.image = makeStrip(size);
-        if (_holdsV) _result.vImage = makeStrip(vSize);
+        if (pixels != StripPixels::None && (_holdsH || _holdsV)) _image = makeStrip(size);
+        if (pixels == StripPixels::Both && _holdsV) _vImage = makeStrip(vSize);
     }
+
+    /// Lays out the strips of `source`, and draws those asked for, as each time before.
+    static StripWriter LayOut(const StripSource& source, StripPixels pixels);
 
     void addIcon(const ImageData& icon) {
         const auto [x, y, width, height] = icon.getBounds();
-        if (_result.image) _result.image->fillBitmap(icon, {_x, (_height() - height) / 2});
-        if (_result.vImage) _result.vImage->fillBitmap(icon, {(_columnWidth() - width) / 2, _y});
+        if (_image) _image->fillBitmap(icon, {_x, (_height() - height) / 2});
+        if (_vImage) _vImage->fillBitmap(icon, {(_columnWidth() - width) / 2, _y});
         _addCells(width, height, 0, 0);
         _x += _margin;
         _y += _margin;
@@ -134,13 +157,13 @@ public:
     void addGlyph(const StripGlyph& glyph, const font::IFontRenderer& font,
                   const font::RenderBitmapOption& option) {
         const auto& cell = glyph.cell;
-        if (!_result.image) {
+        if (!_image) {
             _addCells(cell.width, glyph.step(), glyph.left + option.stroke, option.stroke);
             return;
         }
         const ImageData::Point pen(_x, (_height() - cell.height) / 2);
         const font::TextGlyphsInfo alone{.glyphs = {glyph.glyph}, .rect = cell};
-        ImageData& strip = *_result.image;
+        ImageData& strip = *_image;
         if (option.stroke > 0) {
             font.glyphToBitmapWithStroke(strip, pen, alone, option);
         } else {
@@ -148,20 +171,35 @@ public:
             font.glyphToBitmap(strip, {pen.x + overhang, pen.y}, alone, option);
         }
 
-        if (_result.vImage && glyph.turned) {
-            _result.vImage->fillBitmapReverseWH(strip, {pen.x, pen.y, glyph.step(), cell.height},
-                                                _inColumn(cell.height));
-        } else if (_result.vImage) {
+        if (_vImage && glyph.turned) {
+            _vImage->fillBitmapReverseWH(strip, {pen.x, pen.y, glyph.step(), cell.height},
+                                         _inColumn(cell.height));
+        } else if (_vImage) {
             const int inkTop = pen.y + cell.height + cell.y - (glyph.top + option.stroke);
-            _result.vImage->fillBitmap(strip, {pen.x, inkTop, cell.width, glyph.rows},
-                                       _inColumn(cell.width));
+            _vImage->fillBitmap(strip, {pen.x, inkTop, cell.width, glyph.rows},
+                                _inColumn(cell.width));
         }
         _addCells(cell.width, glyph.step(), glyph.left + option.stroke, option.stroke);
     }
 
-    PolylineLabelStyleResult finish() && {
+    [[nodiscard]] bool isEmpty() const { return _empty; }
+    /// The strips drawn, each null unless it was asked for and an atlas holds it.
+    [[nodiscard]] std::shared_ptr<ImageData> image() const { return _holdsH ? _image : nullptr; }
+    [[nodiscard]] const std::shared_ptr<ImageData>& vImage() const { return _vImage; }
+
+    /// The layout, with a strip for each direction that an atlas holds, drawn from `source` when
+    /// its pixels are asked for.
+    PolylineLabelStyleResult finish(const std::shared_ptr<const StripSource>& source) && {
+        if (_holdsH) {
+            _result.image = std::make_shared<label::DeferredImage>(_result.size, [source] {
+                return LayOut(*source, StripPixels::Horizontal).image();
+            });
+        }
+        if (_holdsV) {
+            _result.vImage = std::make_shared<label::DeferredImage>(
+                _result.vSize, [source] { return LayOut(*source, StripPixels::Both).vImage(); });
+        }
         if (!_holdsH) {
-            _result.image.reset();
             _result.hChunks.clear();
             _result.hOverlapSum = 0;
         }
@@ -195,6 +233,9 @@ private:
     }
 
     const int _margin;
+    bool _empty = true;
+    std::shared_ptr<ImageData> _image;
+    std::shared_ptr<ImageData> _vImage;
     /// Whether an atlas holds the horizontal and the vertical strip.
     bool _holdsH = true;
     bool _holdsV = true;
@@ -204,26 +245,38 @@ private:
     PolylineLabelStyleResult _result;
 };
 
+StripWriter StripWriter::LayOut(const StripSource& source, StripPixels pixels) {
+    const auto glyphs =
+        source.font ? renderGlyphs(*source.font, source.text, source.format, source.fontScale)
+                    : std::vector<StripGlyph>();
+    const auto padding = glyphs.empty() ? 0 : std::min(source.format.padding, kMaxPadding);
+    StripWriter writer(source.icon.get(), glyphs, static_cast<int>(padding) + kBorder, pixels);
+    writer._empty = glyphs.empty();
+    if (source.icon) writer.addIcon(*source.icon);
+
+    const font::RenderBitmapOption option{
+        .color = source.format.color,
+        .strokeColor = source.format.strokeColor,
+        .stroke = std::max(static_cast<int>(source.format.stroke), 0)};
+    for (const StripGlyph& glyph : glyphs)
+        writer.addGlyph(glyph, *source.font, option);
+    return writer;
+}
+
+/// Lays the strips out without drawing them: a road's name is drawn only once an atlas takes it.
 PolylineLabelStyleResult renderStrips(const IGeometryManager& geometry, std::string_view text,
                                       const style::LabelStyleData& style) {
-    const auto font = geometry.getFontManager()->getFont("");
     const bool hasFormat = !style.text.formats.empty();
-    const font::TextFormat format = hasFormat ? style.text.formats.front() : font::TextFormat{};
-    const auto glyphs = font && hasFormat ? renderGlyphs(*font, text, format,
-                                                         geometry.getLabelManager()->getFontScale())
-                                          : std::vector<StripGlyph>();
-    if (glyphs.empty() && !style.icon) return makeNullResult();
-
-    const auto padding = glyphs.empty() ? 0 : std::min(format.padding, kMaxPadding);
-    StripWriter writer(style.icon.get(), glyphs, static_cast<int>(padding) + kBorder);
-    if (style.icon) writer.addIcon(*style.icon);
-
-    const font::RenderBitmapOption option{.color = format.color,
-                                          .strokeColor = format.strokeColor,
-                                          .stroke = std::max(static_cast<int>(format.stroke), 0)};
-    for (const StripGlyph& glyph : glyphs)
-        writer.addGlyph(glyph, *font, option);
-    return std::move(writer).finish();
+    const auto source = std::make_shared<const StripSource>(StripSource{
+        .font = hasFormat ? geometry.getFontManager()->getFont("") : nullptr,
+        .text = std::string(text),
+        .format = hasFormat ? style.text.formats.front() : font::TextFormat{},
+        .fontScale = geometry.getLabelManager()->getFontScale(),
+        .icon = style.icon,
+    });
+    StripWriter writer = StripWriter::LayOut(*source, StripPixels::None);
+    if (writer.isEmpty() && !source->icon) return makeNullResult();
+    return std::move(writer).finish(source);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -152,8 +153,8 @@ TEST_F(RoadNames, AreStackedOnlyOnAStraightSteepLineWithRoomForIt) {
     };
     for (const auto& [what, path, stacked] : cases) {
         EXPECT_GT(drawOnly("lilil", path).count(kRed, kInkTolerance), 50) << what;
-        const auto& strip = *_roads->labels.at(0)->getIcon().getImage();
-        EXPECT_EQ(strip.getHeight() > 2 * strip.getWidth(), stacked) << what;
+        const auto strip = _roads->labels.at(0)->getIcon().getImageSize();
+        EXPECT_EQ(strip.height > 2 * strip.width, stacked) << what;
     }
 
     const Picture picture = drawOnly("을지로(3가)", kSouthwards);
@@ -255,6 +256,36 @@ TEST_F(RoadNames, ANameThatNoAtlasHoldsIsNeitherKeptNorPlaced) {
     EXPECT_EQ(log.count("[W]"), 0);
 }
 
+// A name is drawn only when an atlas takes it, and it is kept only while the atlas holds it:
+// asked for again after that, it is drawn alike.
+TEST_F(RoadNames, DrawTheirStripsOnlyWhileAnAtlasHoldsThem) {
+    const auto result = PolylineLabelBuilder::MakeLabelStyle(view(), {"Sejong"}, roadStyle());
+    ASSERT_TRUE(result.image && result.vImage);
+    EXPECT_FALSE(result.image->getDrawn());
+    EXPECT_FALSE(result.vImage->getDrawn());
+    for (const auto& [strip, size] :
+         {std::pair(result.image, result.size), std::pair(result.vImage, result.vSize)}) {
+        auto pixels = strip->get();
+        ASSERT_EQ(pixels->getSize(), size);
+        const Picture first(*pixels);
+        EXPECT_GT(first.count(kRed, kInkTolerance), 20);
+        pixels.reset();
+        EXPECT_FALSE(strip->getDrawn());
+        EXPECT_TRUE(picturesMatch(Picture(*strip->get()), first));
+    }
+
+    const auto shown = add("Sejong", kEastwards);
+    const auto away = add("Sejong", {{5000, 5000}, {5300, 5000}});
+    auto& icon = dynamic_cast<PolylineIcon&>(shown->getIcon());
+    EXPECT_FALSE(icon.getDrawnImage());
+    const Picture picture = draw();
+    EXPECT_GT(inkOf(picture).width, 0);
+    const auto held = icon.getDrawnImage();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(picturesMatch(Picture(*held), Picture(*result.image->get())));
+    EXPECT_FALSE(dynamic_cast<PolylineIcon&>(away->getIcon()).getDrawnImage());
+}
+
 TEST_F(RoadNames, AResetIconLetsGoOfItsStripsAndItsFade) {
     const auto road = add("Road", kEastwards);
     ASSERT_GT(inkOf(draw()).width, 0);
@@ -302,10 +333,11 @@ TEST_F(RoadNames, AGlyphThatReachesBehindItsPenKeepsToItsCell) {
         const auto result = PolylineLabelBuilder::MakeLabelStyle(
             view(), {"j"}, {.text = {.formats = {{.size = 60, .color = kRed, .stroke = stroke}}}});
         const auto& cell = result.hChunks.at(0);
+        const auto strip = result.image->get();
         for (unsigned y = 0; y < result.size.height; ++y) {
             for (unsigned x = 0; x < result.size.width; ++x) {
                 const bool inside = std::abs(x + 0.5f - cell.center.x) < cell.halfSize.x;
-                ASSERT_TRUE(inside || result.image->getPixel(x, y)[3] == 0) << x << ", " << y;
+                ASSERT_TRUE(inside || strip->getPixel(x, y)[3] == 0) << x << ", " << y;
             }
         }
     }

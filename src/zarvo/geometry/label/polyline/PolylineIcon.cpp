@@ -35,8 +35,14 @@ Vector3d PolylineIcon::makeLine(std::span<const Vector4d> points) {
 }
 
 void PolylineIcon::setImage(const std::shared_ptr<image::ImageData>& image) {
+    setImage(image ? std::make_shared<DeferredImage>(image->getSize(), [image] { return image; })
+                   : nullptr);
+}
+
+void PolylineIcon::setImage(const std::shared_ptr<DeferredImage>& image) {
     _hStrip.image = image;
-    _center = image ? Vector2f(image->getWidth() * 0.5f, image->getHeight() * 0.5f) : Vector2f();
+    const auto size = image ? image->getSize() : image::ImageData::Size{};
+    _center = Vector2f(size.width * 0.5f, size.height * 0.5f);
     _vertical = false;
 }
 
@@ -98,7 +104,8 @@ void PolylineIcon::makeBound() {
 
 double PolylineIcon::_getTextLength() const {
     const Strip& strip = _strip();
-    const double length = _vertical ? strip.image->getHeight() : strip.image->getWidth();
+    const auto& size = strip.image->getSize();
+    const double length = _vertical ? size.height : size.width;
     return _pixelSize * (length - strip.overlapSum);
 }
 
@@ -134,7 +141,8 @@ void PolylineIcon::_placeGlyphs(LabelLine::Cursor cursor, double start) {
     }
 
     // The cursor only walks forwards, so a turned text is placed from its last glyph on.
-    const double length = _vertical ? strip.image->getHeight() : strip.image->getWidth();
+    const auto& size = strip.image->getSize();
+    const double length = _vertical ? size.height : size.width;
     for (auto cell = strip.chunks.rbegin(); cell != strip.chunks.rend(); ++cell) {
         _makePoint(cursor, *cell, start + _pixelSize * (length - centerOf(*cell) - overlap));
         overlap += overlapOf(*cell);

@@ -24,9 +24,11 @@ public:
     /// Returns the point half way along. Throws std::out_of_range for fewer than two points.
     Vector3d makeLine(std::span<const Vector4d> points);
 
-    /// Takes the horizontal strip.
+    /// Takes the horizontal strip, drawn, and holds it for good.
     void setImage(const std::shared_ptr<image::ImageData>& image) override;
-    void setVImage(const std::shared_ptr<image::ImageData>& image) { _vStrip.image = image; }
+    /// Take the strips, to be drawn when an atlas takes them.
+    void setImage(const std::shared_ptr<DeferredImage>& image);
+    void setVImage(const std::shared_ptr<DeferredImage>& image) { _vStrip.image = image; }
     void setLabelChunk(const Chunks& horizontal, const Chunks& vertical);
     void setOverlapSums(float horizontal, float vertical);
     /// Takes the other's line and look; `makeBound` then places them.
@@ -44,9 +46,15 @@ public:
         return static_cast<std::uint32_t>(_hStrip.chunks.size());
     }
 
-    /// The strip of the current layout.
-    std::shared_ptr<image::ImageData> getImage() const override { return _strip().image; }
+    /// The strip of the current layout, drawn if no atlas holds it.
+    std::shared_ptr<image::ImageData> getImage() const override {
+        return hasImage() ? _strip().image->get() : nullptr;
+    }
     bool hasImage() const override { return _strip().image != nullptr; }
+    /// The pixels of the strip of the current layout that are held now, if any.
+    [[nodiscard]] std::shared_ptr<image::ImageData> getDrawnImage() const {
+        return hasImage() ? _strip().image->getDrawn() : nullptr;
+    }
     image::ImageData::Size getImageSize() const override {
         return hasImage() ? _strip().image->getSize() : image::ImageData::Size{};
     }
@@ -68,7 +76,7 @@ private:
     static constexpr Vector2f kOrigin{0.5f, 0.5f};
 
     struct Strip {
-        std::shared_ptr<image::ImageData> image{};
+        std::shared_ptr<DeferredImage> image{};
         Chunks chunks{};
         float overlapSum = 0.0f;
     };

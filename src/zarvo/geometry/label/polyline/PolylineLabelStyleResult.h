@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "zarvo/base/toolkit/SizeT.h"
+#include "zarvo/geometry/label/DeferredImage.h"
 #include "zarvo/geometry/label/transition/Transition.h"
 #include "zarvo/math/algebra/Vector.h"
-
-namespace zarvo::image {
-class ImageData;
-}
 
 namespace zarvo::geometry::label {
 
@@ -27,10 +24,11 @@ struct PolylineLabelChunkData {
 /// The rendered look of a polyline label: its glyphs side by side in one strip and stacked in
 /// another, after the icon if there is one. It can be kept and bound again.
 struct PolylineLabelStyleResult {
-    std::shared_ptr<image::ImageData> image{};
+    /// The strips' pixels are drawn when an atlas takes them, and kept only while one holds them.
+    std::shared_ptr<DeferredImage> image{};
     std::vector<PolylineLabelChunkData> hChunks{};
     /// Empty for a label with nothing to show.
-    std::shared_ptr<image::ImageData> vImage{};
+    std::shared_ptr<DeferredImage> vImage{};
     std::vector<PolylineLabelChunkData> vChunks{};
     float scale = 1.0f;
     base::toolkit::SizeT<unsigned int> size{};
