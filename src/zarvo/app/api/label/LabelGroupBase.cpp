@@ -1,5 +1,6 @@
 #include "zarvo/app/api/label/LabelGroupBase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "zarvo/app/IAppEngine.h"
@@ -9,6 +10,8 @@
 #include "zarvo/geometry/factory/LabelFactory.h"
 #include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api::label {
@@ -20,6 +23,11 @@ namespace {
 /// The view's own label layers name their policies after themselves, and a host's layer may have
 /// the same name; a policy of that name would replace the other in the view's label system.
 constexpr std::string_view kHostPolicyPrefix = "host:";
+
+/// Every label is looked at within this many frames, and at least this many in each, for whether
+/// it may rest.
+constexpr std::size_t kRestSweepFrames = 8;
+constexpr std::size_t kRestSweepMinimum = 4096;
 
 PolicyData geometryDataOf(PolicyData data) {
     data.id.insert(0, kHostPolicyPrefix);
@@ -63,9 +71,35 @@ void LabelGroupBase<I>::_doDisable() {
     }
 }
 
+// Between frames no policy holds a label, so labels may rest before this frame's are offered.
 template <class I>
 void LabelGroupBase<I>::extractVisibleLables(const geometry::label::PolicyTable&) {
-    if (this->isEnable() && isVisible()) _extractLabels(*_policy, GetCurrentLevel(*this->_view));
+    if (!this->isEnable()) return;
+    _restFarLabels();
+    if (isVisible()) _extractLabels(*_policy, GetCurrentLevel(*this->_view));
+}
+
+// Only awake labels can rest, and they were near the view when they woke, so a pass over all of
+// them follows each move of the camera, and each frame that finds some to rest; the view draws
+// frames until it is done.
+template <class I>
+void LabelGroupBase<I>::_restFarLabels() {
+    const auto& seen = this->_view->getSceneManager()->getCamera()->getViewProjectionTransform();
+    if (std::exchange(_restView, seen) != seen) _restPassLeft = _labels.size();
+    if (_restPassLeft == 0 || _labels.empty()) return;
+
+    const std::size_t count =
+        std::min(_labels.size(), std::max(kRestSweepMinimum, _labels.size() / kRestSweepFrames));
+    auto next = _labels.lower_bound(_restCursor);
+    std::size_t rested = 0;
+    for (std::size_t i = 0; i < count; ++i, ++next) {
+        if (next == _labels.end()) next = _labels.begin();
+        if (next->second->restIfFar()) ++rested;
+    }
+    _restCursor = next != _labels.end() ? next->first : std::string();
+    _restPassLeft = rested > 0 ? _labels.size() : _restPassLeft - std::min(_restPassLeft, count);
+    if (_restPassLeft > 0) this->_view->needDrawingAtNextFrame();
+    this->_engine->returnFreedMemory(rested);
 }
 
 template <class I>

@@ -9,6 +9,7 @@
 #include "zarvo/app/api/label/ILabelGroup.h"
 #include "zarvo/geometry/label/ILabelLayer.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
+#include "zarvo/math/algebra/Matrix4.h"
 
 namespace zarvo::app::api::label {
 
@@ -56,6 +57,8 @@ protected:
     [[nodiscard]] const std::shared_ptr<PointLabel>& _findLabel(const std::string& id) const;
     /// Lets every point label play its exit, and releases it.
     void _clearPointLabels();
+    /// Lets the labels far out of the view rest, a share of them in each frame.
+    void _restFarLabels();
 
     std::map<std::string, std::shared_ptr<PointLabel>> _labels;
 
@@ -66,6 +69,12 @@ private:
     /// Null unless the group is enabled.
     std::shared_ptr<geometry::label::ILabelManager> _labelManager;
     std::shared_ptr<PointLabel> _placeholder;
+    /// Where the next frame's share of labels to rest begins.
+    std::string _restCursor;
+    /// Labels to look at before the pass ends.
+    std::size_t _restPassLeft = 0;
+    /// The camera's transform at the last pass.
+    Matrix4d _restView;
 };
 
 extern template class LabelGroupBase<ILabelGroup>;

@@ -1,21 +1,42 @@
 #include "zarvo/app/api/label/PointLabel.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/label/component/PointLabelComponents.h"
 #include "zarvo/app/api/shape/IShape.h"
 #include "zarvo/geometry/label/IIcon.h"
+#include "zarvo/geometry/label/IText.h"
 #include "zarvo/geometry/label/ITransform.h"
 #include "zarvo/geometry/label/point/IPointLabel.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/math/algebra/EulerAngle.h"
 #include "zarvo/view/IRenderView.h"
+#include "zarvo/view/IViewport.h"
 #include "zarvo/view/ShownPosition.h"
 
 namespace zarvo::app::api::label {
 namespace {
+
+/// A label lets its components go once it lies this many view sizes out of the view, and makes
+/// them again once it comes within the nearer distance, which lies beyond where labels are drawn.
+constexpr double kRestDistance = 0.5;
+constexpr double kWakeDistance = 0.25;
+/// Pixels added to both, more than the view's label system looks beyond its edges.
+constexpr double kNearMargin = 64.0;
+/// A pixel offset is given at the reference scale, and a style may enlarge it further.
+constexpr double kLargestOffsetScale = 4.0;
+
+/// Whether components of the record keep nothing but what the record says: one look, and no
+/// badges of the style.
+bool isRemakeable(const InternalPointLabelData& record) {
+    return record.style && record.style->getDatas().isUniform() &&
+           record.style->getDatas().datas.front().unit.icon.badges.empty();
+}
 
 std::uint64_t nextMove() {
     static std::atomic<std::uint64_t> count = 0;
@@ -33,10 +54,7 @@ void forEachFollower(const auto& followers, const auto& action) {
 
 PointLabel::PointLabel(IAppEngine* engine, view::IRenderView* view, const IInternalGroup* group,
                        InternalPointLabelData data)
-    : ApiObjectBase(engine, view, data.id),
-      _data(std::move(data)),
-      _group(group),
-      _components(_createLabelComponents(_data)) {}
+    : ApiObjectBase(engine, view, data.id), _data(std::move(data)), _group(group) {}
 
 PointLabel::~PointLabel() = default;
 
@@ -82,16 +100,29 @@ auto PointLabel::_createLabelComponents(const InternalPointLabelData& record) co
 
 // Life cycle
 
+// A label that can be made again from its record starts resting, and is made when it first comes
+// near the view. Other components are made here, on the thread that builds them.
 void PointLabel::_doInitialize() {
+    {
+        const std::lock_guard guard(_recordLock);
+        if (isRemakeable(_data)) {
+            _resting = true;
+            return;
+        }
+        _components = _createLabelComponents(_data);
+    }
     _components->initialize();
 }
 
 // A label that could not be built disables itself, but still moves and can be given another text.
+// A resting label stays so until it comes near the view.
 void PointLabel::_doEnable() {
-    if (_components->getLabel()) {
-        _bindComponents();
-    } else {
-        disable();
+    if (!_resting) {
+        if (_components && _components->getLabel()) {
+            _bindComponents();
+        } else {
+            disable();
+        }
     }
     _motionsEnabled = true;
     for (PointLabelMotion* motion : _motions()) {
@@ -106,7 +137,7 @@ void PointLabel::_doDisable() {
     for (PointLabelMotion* motion : _motions()) {
         motion->disable();
     }
-    _components->disable();
+    if (_components) _components->disable();
     for (const auto& [id, badge] : _badges) {
         badge->disable();
     }
@@ -121,7 +152,7 @@ void PointLabel::_doRelease() {
     }
     _deferredCommands.clear();
     clearAllBadges();
-    _components->release();
+    if (_components) _components->release();
     _sharing.reset();
 }
 
@@ -149,27 +180,90 @@ void PointLabel::_bindComponents() {
 }
 
 geometry::label::IPointLabel* PointLabel::_getBoundLabel() const {
-    return isEnable() ? _components->getLabel().get() : nullptr;
+    return isEnable() && _components ? _components->getLabel().get() : nullptr;
+}
+
+// Resting
+
+bool PointLabel::_isNearView(double views) const {
+    const auto area = _view->getViewport().getLocalMarginedViewport(0);
+    const double margin =
+        views * std::max(area.width, area.height) + kNearMargin +
+        kLargestOffsetScale * (std::abs(_pixelOffset.x) + std::abs(_pixelOffset.y)) + _dropLift;
+    const Vector2d point = _view->project2d(getDrawnPosition());
+    // A place that projects nowhere is not near.
+    return point.x > area.x - margin && point.x < area.x + area.width + margin &&
+           point.y > area.y - margin && point.y < area.y + area.height + margin;
+}
+
+bool PointLabel::_canRest() const {
+    return isEnable() && _components && _components->canRemake() && _badges.empty() &&
+           _deferredCommands.empty() && _installedGeneration == _requestedGeneration &&
+           !_requestedText;
+}
+
+bool PointLabel::restIfFar() {
+    if (!_canRest() || _isNearView(kRestDistance)) return false;
+    const auto& label = *_components->getLabel();
+    _restingEntrance = label.isEntrance();
+    _restingText = {label.getConstText().getLayout(), label.getConstText().getShow()};
+    std::exchange(_components, nullptr)->release();
+    _resting = true;
+    return true;
+}
+
+void PointLabel::_wake() {
+    _resting = false;
+    _components = _createLabelComponents(_data);
+    _components->initialize();
+    if (!_components->getLabel()) {
+        disable();
+        return;
+    }
+    _bindComponents();
+    auto& label = *_components->getLabel();
+    // As it was left: a label that has been placed comes back without its entrance.
+    if (!_restingEntrance) {
+        label.skipEntrance();
+        label.setEntrance(false);
+    }
+    if (_restingText) {
+        label.getText().setLayout(_restingText->layout);
+        label.getText().setShow(_restingText->shown);
+    }
 }
 
 // Visibility
 
 void PointLabel::show() {
     if (std::exchange(_shown, true) || !isEnable()) return;
-    _components->setFirstEntrance();
+    if (_resting) {
+        _restingEntrance = true;
+    } else {
+        _components->setFirstEntrance();
+    }
     _engine->needDrawing();
 }
 
+// Far out of the view a resting label has no exit to play; it enters again when next shown.
 void PointLabel::hide() {
     if (!std::exchange(_shown, false) || !isEnable()) return;
-    if (auto* policy = _group->getInternalPolicy()) {
+    if (_resting) {
+        _restingEntrance = true;
+    } else if (auto* policy = _group->getInternalPolicy()) {
         policy->addExitLabel(*_components->getDrawableLabel());
     }
     _engine->needDrawing();
 }
 
 void PointLabel::extractLabel(geometry::label::policy::ILabelPolicy& policy, int level) {
-    if (!_shown || !isEnable() || level < _components->getMinLevel()) return;
+    if (!_shown || !isEnable()) return;
+    if (_resting) {
+        if (!_isNearView(kWakeDistance)) return;
+        _wake();
+        if (!isEnable()) return;
+    }
+    if (level < _components->getMinLevel()) return;
     policy.addLabel(_components->getDrawableLabel());
     // The level may just have brought another icon.
     for (const auto& [id, badge] : _badges) {
@@ -206,8 +300,13 @@ void PointLabel::_requestChange(std::shared_ptr<style::IPointLabelStyle> style, 
 
 void PointLabel::_install(const Change& change) {
     disable();
-    change.components->inheritProperties(*_components);
-    std::exchange(_components, change.components)->release();
+    // A resting label shows no badge of its style, having none.
+    if (_components) {
+        change.components->inheritProperties(*_components);
+        _components->release();
+    }
+    _components = change.components;
+    _resting = false;
     _data.style = change.style;
     _data.text = change.text;
     _installedGeneration = change.generation;
@@ -221,7 +320,10 @@ void PointLabel::_install(const Change& change) {
 }
 
 void PointLabel::setScore(std::int64_t score) {
-    _data.rank = score;
+    {
+        const std::lock_guard guard(_recordLock);
+        _data.rank = score;
+    }
     if (auto* label = _getBoundLabel()) {
         label->setScore(score);
         _engine->needDrawing();
@@ -229,7 +331,10 @@ void PointLabel::setScore(std::int64_t score) {
 }
 
 void PointLabel::setClickable(bool clickable) {
-    _data.clickable = clickable;
+    {
+        const std::lock_guard guard(_recordLock);
+        _data.clickable = clickable;
+    }
     if (auto* label = _getBoundLabel()) label->setClickable(clickable);
 }
 
@@ -243,7 +348,13 @@ const std::shared_ptr<Badge>& PointLabel::GetNullBadge() {
 std::shared_ptr<IBadge> PointLabel::addBadge(const BadgeData& data) {
     auto badge = std::make_shared<Badge>(_engine, _view, data);
     badge->initialize();
-    if (_badges.emplace(data.id, badge).second && isEnable()) _attach(*badge);
+    if (!_badges.emplace(data.id, badge).second || !isEnable()) return badge;
+    // A label with badges keeps its components.
+    if (_resting) {
+        _wake();
+    } else {
+        _attach(*badge);
+    }
     return badge;
 }
 
@@ -283,9 +394,10 @@ void PointLabel::hideAllStyleBadge() {
     _commandStyleBadges(&Components::hideAllBadge);
 }
 
+// Resting components have no badges of their style, and will have none when made again.
 void PointLabel::_commandStyleBadges(BadgeCommand command) {
     if (isEnable() && _installedGeneration == _requestedGeneration) {
-        command(*_components);
+        if (_components) command(*_components);
     } else {
         _deferredCommands.push_back({_requestedGeneration, std::move(command)});
     }
@@ -347,7 +459,10 @@ void PointLabel::setPositionFromAnimator(const Vector3d& position) {
 
 void PointLabel::_moveTo(Vector3d position, std::uint64_t move) {
     _lastMove = move;
-    _data.position = position;
+    {
+        const std::lock_guard guard(_recordLock);
+        _data.position = position;
+    }
     _pushPosition();
 
     const auto carry = [&](PointLabel& follower) {

@@ -14,6 +14,8 @@
 #include "zarvo/app/api/label/IInternalGroup.h"
 #include "zarvo/app/api/label/IPointLabel.h"
 #include "zarvo/app/api/label/animator/PointLabelMotions.h"
+#include "zarvo/base/concurrency/Spinlock.h"
+#include "zarvo/geometry/style/LayoutType.h"
 
 namespace zarvo::app::api::label {
 
@@ -22,8 +24,10 @@ class IPointLabelComponents;
 }
 
 /// The object behind one point of interest. It keeps what the host has set, and hands all of it to
-/// every new set of components. Its group initialises it on the background thread, where nothing
-/// but the components' own copy of the record is read; the rest happens on the frame thread.
+/// every new set of components. Its group initialises it on the background thread, where the first
+/// components are made from a copy of the record taken under a lock; the rest happens on the frame
+/// thread. A plain label far out of the view lets its components go, and makes them again from the
+/// record when it comes near, so that a large layer holds drawing objects only around the view.
 class PointLabel final : public ApiObjectBase<IPointLabel> {
 public:
     PointLabel(IAppEngine* engine, view::IRenderView* view, const IInternalGroup* group,
@@ -33,8 +37,14 @@ public:
     /// The answer for an unknown badge id. It is never enabled.
     [[nodiscard]] static const std::shared_ptr<Badge>& GetNullBadge();
 
-    /// Offers the label to the policy for this frame, if it is to be seen at the level.
+    /// Offers the label to the policy for this frame, if it is to be seen at the level. A resting
+    /// label that has come near the view first makes its components again.
     void extractLabel(geometry::label::policy::ILabelPolicy& policy, int level);
+    /// Lets the components go if the label is far out of the view and nothing but the record is
+    /// needed to make them again; true if it did. Only between frames, when no policy holds it.
+    bool restIfFar();
+    /// Whether its components are let go.
+    [[nodiscard]] bool isResting() const { return _resting; }
 
     /// These leave the label's motions running, and carry its followers along.
     void setPositionFromAnimator(const Vector3d& position);
@@ -140,8 +150,13 @@ private:
     void _attach(Badge& badge);
     [[nodiscard]] Sharing& _makeSharing();
 
-    /// The label system's label, or null unless this one is enabled.
+    /// The label system's label, or null unless this one is enabled and awake.
     [[nodiscard]] geometry::label::IPointLabel* _getBoundLabel() const;
+    /// Whether the drawn place lies within `views` view sizes of the view.
+    [[nodiscard]] bool _isNearView(double views) const;
+    [[nodiscard]] bool _canRest() const;
+    /// Makes the components again, with the look that they had when they were let go.
+    void _wake();
     void _pushPosition();
     void _pushOrientation();
     void _stopMoving();
@@ -157,7 +172,19 @@ private:
     bool _removed = false;
     BadgeTable _badges;
 
+    /// Null until initialised, and while resting.
     std::shared_ptr<Components> _components;
+    /// Guards what the frame thread writes of the record while the background thread copies it.
+    mutable base::concurrency::Spinlock _recordLock;
+    /// What a resting label keeps of its label system's label, to look the same when it wakes;
+    /// nothing of the text before it was first made.
+    struct RestingText {
+        geometry::style::LayoutType layout = geometry::style::LayoutType::Bottom;
+        bool shown = false;
+    };
+    bool _resting = false;
+    bool _restingEntrance = true;
+    std::optional<RestingText> _restingText;
     LazyComponentInitializer _componentInitializer;
     /// Changes of text or style are counted as they are asked for, and as they arrive.
     int _requestedGeneration = 0;
