@@ -38,6 +38,7 @@ public:
     void updateTerrainHeight(const scene::TileKey&) final {}
 
     geometry::label::policy::ILabelPolicy* getInternalPolicy() const final { return _policy.get(); }
+    const std::string& getGroupId() const final { return this->getId(); }
 
 protected:
     LabelGroupBase(IAppEngine* engine, view::IRenderView* view,
