@@ -24,11 +24,6 @@ namespace {
 /// the same name; a policy of that name would replace the other in the view's label system.
 constexpr std::string_view kHostPolicyPrefix = "host:";
 
-/// Every label is looked at within this many frames, and at least this many in each, for whether
-/// it may rest.
-constexpr std::size_t kRestSweepFrames = 8;
-constexpr std::size_t kRestSweepMinimum = 4096;
-
 PolicyData geometryDataOf(PolicyData data) {
     data.id.insert(0, kHostPolicyPrefix);
     return data;
@@ -71,7 +66,8 @@ void LabelGroupBase<I>::_doDisable() {
     }
 }
 
-// Between frames no policy holds a label, so labels may rest before this frame's are offered.
+// Before this frame's labels are offered the policy holds only those it placed in the last one,
+// which lie in the view, so the labels far out of it may rest.
 template <class I>
 void LabelGroupBase<I>::extractVisibleLables(const geometry::label::PolicyTable&) {
     if (!this->isEnable()) return;
@@ -79,27 +75,26 @@ void LabelGroupBase<I>::extractVisibleLables(const geometry::label::PolicyTable&
     if (isVisible()) _extractLabels(*_policy, GetCurrentLevel(*this->_view));
 }
 
-// Only awake labels can rest, and they were near the view when they woke, so a pass over all of
-// them follows each move of the camera, and each frame that finds some to rest; the view draws
-// frames until it is done.
+// Only labels that woke near the view can lie far from it, once the camera has moved.
 template <class I>
 void LabelGroupBase<I>::_restFarLabels() {
     const auto& seen = this->_view->getSceneManager()->getCamera()->getViewProjectionTransform();
-    if (std::exchange(_restView, seen) != seen) _restPassLeft = _labels.size();
-    if (_restPassLeft == 0 || _labels.empty()) return;
-
-    const std::size_t count =
-        std::min(_labels.size(), std::max(kRestSweepMinimum, _labels.size() / kRestSweepFrames));
-    auto next = _labels.lower_bound(_restCursor);
+    if (std::exchange(_restView, seen) == seen || _woken.empty()) return;
     std::size_t rested = 0;
-    for (std::size_t i = 0; i < count; ++i, ++next) {
-        if (next == _labels.end()) next = _labels.begin();
-        if (next->second->restIfFar()) ++rested;
-    }
-    _restCursor = next != _labels.end() ? next->first : std::string();
-    _restPassLeft = rested > 0 ? _labels.size() : _restPassLeft - std::min(_restPassLeft, count);
-    if (_restPassLeft > 0) this->_view->needDrawingAtNextFrame();
+    // Those that are gone, or on their way out, are let go of.
+    std::erase_if(_woken, [&](const std::weak_ptr<PointLabel>& woken) {
+        const auto label = woken.lock();
+        if (!label || label->isResting() || !label->isEnable()) return true;
+        if (!label->restIfFar()) return false;
+        ++rested;
+        return true;
+    });
     this->_engine->returnFreedMemory(rested);
+}
+
+template <class I>
+void LabelGroupBase<I>::_noteWoken(const std::shared_ptr<PointLabel>& label) {
+    _woken.push_back(label);
 }
 
 template <class I>
@@ -119,6 +114,7 @@ const std::shared_ptr<PointLabel>& LabelGroupBase<I>::_findLabel(const std::stri
 template <class I>
 void LabelGroupBase<I>::_clearPointLabels() {
     const std::size_t count = _labels.size();
+    _woken.clear();
     for (const auto& [id, label] : std::exchange(_labels, {})) {
         label->hide();
         label->release();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zarvo/app/api/ApiObjectBase.h"
 #include "zarvo/app/api/label/IInternalGroup.h"
@@ -58,8 +59,8 @@ protected:
     [[nodiscard]] const std::shared_ptr<PointLabel>& _findLabel(const std::string& id) const;
     /// Lets every point label play its exit, and releases it.
     void _clearPointLabels();
-    /// Lets the labels far out of the view rest, a share of them in each frame.
-    void _restFarLabels();
+    /// Keeps the label among those that may rest again.
+    void _noteWoken(const std::shared_ptr<PointLabel>& label);
 
     std::map<std::string, std::shared_ptr<PointLabel>> _labels;
 
@@ -70,12 +71,13 @@ private:
     /// Null unless the group is enabled.
     std::shared_ptr<geometry::label::ILabelManager> _labelManager;
     std::shared_ptr<PointLabel> _placeholder;
-    /// Where the next frame's share of labels to rest begins.
-    std::string _restCursor;
-    /// Labels to look at before the pass ends.
-    std::size_t _restPassLeft = 0;
-    /// The camera's transform at the last pass.
+    /// The labels that woke, which may rest again once the camera has left them.
+    std::vector<std::weak_ptr<PointLabel>> _woken;
+    /// The camera's transform when they were last looked at.
     Matrix4d _restView;
+
+    /// Lets the woken labels that the camera has left far out of the view rest.
+    void _restFarLabels();
 };
 
 extern template class LabelGroupBase<ILabelGroup>;

@@ -290,19 +290,18 @@ void PointLabel::hide() {
     _engine->needDrawing();
 }
 
-void PointLabel::extractLabel(geometry::label::policy::ILabelPolicy& policy, int level) {
-    if (!_shown || !isEnable()) return;
-    if (_resting) {
-        if (!_isNearView(kWakeDistance)) return;
-        _wake();
-        if (!isEnable()) return;
-    }
-    if (level < _components->getMinLevel()) return;
+bool PointLabel::extractLabel(geometry::label::policy::ILabelPolicy& policy, int level) {
+    if (!_shown || !isEnable()) return false;
+    const bool woke = _resting && _isNearView(kWakeDistance);
+    if (_resting && !woke) return false;
+    if (woke) _wake();
+    if (!isEnable() || level < _components->getMinLevel()) return woke;
     policy.addLabel(_components->getDrawableLabel());
     // The level may just have brought another icon.
     for (const auto& [id, badge] : _ownBadges()) {
         badge->updateOffset();
     }
+    return woke;
 }
 
 // Text and style

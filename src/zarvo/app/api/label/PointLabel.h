@@ -38,8 +38,8 @@ public:
     [[nodiscard]] static const std::shared_ptr<Badge>& GetNullBadge();
 
     /// Offers the label to the policy for this frame, if it is to be seen at the level. A resting
-    /// label that has come near the view first makes its components again.
-    void extractLabel(geometry::label::policy::ILabelPolicy& policy, int level);
+    /// label that has come near the view first makes its components again; true if it did.
+    bool extractLabel(geometry::label::policy::ILabelPolicy& policy, int level);
     /// Lets the components go if the label is far out of the view and nothing but the record is
     /// needed to make them again; true if it did. Only between frames, when no policy holds it.
     bool restIfFar();
