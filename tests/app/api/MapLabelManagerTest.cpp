@@ -239,17 +239,25 @@ TEST_F(HostLabels, TextAlongALineThatCouldNotBeBuiltTakesAnotherText) {
 }
 
 // A plain label holds its label system's label only near the view, on both kinds of group; one that
-// comes back draws at once as it was, without playing its entrance again.
+// comes back draws at once as it was, icon and text, without playing its entrance again. Where
+// icons are placed first, a text that was shown stays so.
 TEST_F(HostLabels, PlainLabelsFarOutOfTheViewRestAndComeBackAsTheyWere) {
     const auto plain = labels().addStyle(
         {"plain",
-         {{0, {.icon = {.image = test::solidImage(kIconSide, kIconSide, kRed.getRGBAColor())}}}}});
+         {{0,
+           {.icon = {.image = test::solidImage(kIconSide, kIconSide, kRed.getRGBAColor())},
+            .text = {.lineStyles = {{.fontColor = kBlue, .fontSize = 24}}}}}}});
+    const auto icons = labels().addGroup(
+        {.layerId = "icons",
+         .competitionUnit = geometry::label::policy::deployment::CompetitionUnit::IconFirst});
     const auto lod = labels().addLodGroup({.layerId = "lod"});
     auto data = poi("a");
     data.style = plain;
+    data.text.lines = {{"Cafe"}};
     auto lodData = poi("b", {0, 100});
     lodData.style = plain;
-    const auto label = addShown(data);
+    const auto label = icons->addLabel(data, {});
+    label->show();
     const auto lodLabel = lod->addLabels({lodData}, {}).at(0);
     lodLabel->show();
     const auto resting = [&] {
@@ -258,6 +266,7 @@ TEST_F(HostLabels, PlainLabelsFarOutOfTheViewRestAndComeBackAsTheyWere) {
     };
     const auto before = settle();
     ASSERT_EQ(before.count(kRed), 2 * kIconPixels);
+    ASSERT_GT(before.count(kBlue), 0);
     EXPECT_THAT(resting(), testing::ElementsAre(false, false));
 
     place({kHome.xy() + Vector2d(20000, 0), kHome.z});
@@ -269,6 +278,8 @@ TEST_F(HostLabels, PlainLabelsFarOutOfTheViewRestAndComeBackAsTheyWere) {
     EXPECT_THAT(resting(), testing::ElementsAre(false, false));
     EXPECT_EQ(back.count(kRed), 2 * kIconPixels);
     EXPECT_EQ(back.boundsOf(kRed), before.boundsOf(kRed));
+    EXPECT_EQ(back.count(kBlue), before.count(kBlue));
+    EXPECT_EQ(back.boundsOf(kBlue), before.boundsOf(kBlue));
 
     // Hidden while away, it enters again when shown, as one that never left does.
     place({kHome.xy() + Vector2d(20000, 0), kHome.z});
