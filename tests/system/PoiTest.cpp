@@ -263,6 +263,36 @@ TEST_F(HostPois, TapReachesTheMapThenThePoiThenTheDelegateAndSkipsAFreedTarget) 
     EXPECT_THAT(calls, ElementsAre("map many/kiosk", "lod kiosk", "delegate many/kiosk"));
 }
 
+// A POI of a plain style lets its drawing go while the view is far away, on both kinds of layer.
+TEST_F(HostPois, PlainPoisBackFromFarOutOfTheViewDrawAndAreTappedAsBefore) {
+    labels->addPoiStyle(
+        {.styleID = "plain", .styles = {{.iconStyle = {.symbol = solid(kIconSide, kRed)}}}});
+    std::vector<std::string> taps;
+    const auto owner = std::make_shared<int>();
+    const auto handle =
+        map().addPoisTappedEventHandler(owner, [&](const PoisInteractionEventParam& param) {
+            taps.push_back(param.layerID + "/" + param.poiID);
+        });
+    const MapPoint lodPlace = placeAt(0, 60);
+    addShown({.itemID = "cafe", .styleID = "plain", .clickable = true});
+    auto lods = labels->addLodLabelLayer({.layerID = "many"});
+    lods->addLodPoi({.itemID = "kiosk", .styleID = "plain", .clickable = true}, lodPlace)->show();
+    ASSERT_EQ(settle().count(kRed), 2 * kIconSide * kIconSide);
+
+    const MapPoint far{kPlace.wgsCoord().longitude + 1, kPlace.wgsCoord().latitude};
+    map().moveCamera(CameraUpdate::makeWithTarget(far, 15, 0, 0, map()));
+    EXPECT_EQ(settle().count(kRed), 0);
+    map().moveCamera(CameraUpdate::makeWithTarget(kPlace, 15, 0, 0, map()));
+    const Picture& back = settle();
+    EXPECT_EQ(back.count(kRed), 2 * kIconSide * kIconSide);
+    const auto centre = pixelOf(kPlace);
+    EXPECT_TRUE(areaIs(
+        back, {centre.x - kIconSide / 2, centre.y - kIconSide / 2, kIconSide, kIconSide}, kRed));
+    tap(pointOf(kPlace));
+    tap(pointOf(lodPlace));
+    EXPECT_THAT(taps, ElementsAre("places/cafe", "many/kiosk"));
+}
+
 TEST_F(HostPois, PoiRemovedInsideItsOwnTapHandlerGoesAndTheDelegateStillHears) {
     const auto delegate = std::make_shared<TapRecorder>();
     map().setEventDelegate(delegate);

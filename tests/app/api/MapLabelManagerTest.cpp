@@ -14,6 +14,7 @@
 #include "zarvo/app/api/MapTrackingManager.h"
 #include "zarvo/app/api/MapViewInfoManager.h"
 #include "zarvo/app/api/controller/CameraEvents.h"
+#include "zarvo/app/api/label/PointLabel.h"
 #include "zarvo/geometry/IGeometryManager.h"
 #include "zarvo/geometry/factory/LabelFactory.h"
 #include "zarvo/geometry/label/ILabelManager.h"
@@ -235,6 +236,59 @@ TEST_F(HostLabels, TextAlongALineThatCouldNotBeBuiltTakesAnotherText) {
 
     label->changeTextAndStyle({"Main Street"}, style);
     EXPECT_GT(settle().count(kRed), 0);
+}
+
+// A plain label holds its label system's label only near the view, on both kinds of group; one that
+// comes back draws at once as it was, icon and text, without playing its entrance again. Where
+// icons are placed first, a text that was shown stays so.
+TEST_F(HostLabels, PlainLabelsFarOutOfTheViewRestAndComeBackAsTheyWere) {
+    const auto plain = labels().addStyle(
+        {"plain",
+         {{0,
+           {.icon = {.image = test::solidImage(kIconSide, kIconSide, kRed.getRGBAColor())},
+            .text = {.lineStyles = {{.fontColor = kBlue, .fontSize = 24}}}}}}});
+    const auto icons = labels().addGroup(
+        {.layerId = "icons",
+         .competitionUnit = geometry::label::policy::deployment::CompetitionUnit::IconFirst});
+    const auto lod = labels().addLodGroup({.layerId = "lod"});
+    auto data = poi("a");
+    data.style = plain;
+    data.text.lines = {{"Cafe"}};
+    auto lodData = poi("b", {0, 100});
+    lodData.style = plain;
+    const auto label = icons->addLabel(data, {});
+    label->show();
+    const auto lodLabel = lod->addLabels({lodData}, {}).at(0);
+    lodLabel->show();
+    const auto resting = [&] {
+        return std::vector{dynamic_cast<const PointLabel&>(*label).isResting(),
+                           dynamic_cast<const PointLabel&>(*lodLabel).isResting()};
+    };
+    const auto before = settle();
+    ASSERT_EQ(before.count(kRed), 2 * kIconPixels);
+    ASSERT_GT(before.count(kBlue), 0);
+    EXPECT_THAT(resting(), testing::ElementsAre(false, false));
+
+    place({kHome.xy() + Vector2d(20000, 0), kHome.z});
+    EXPECT_EQ(settle().count(kRed), 0);
+    EXPECT_THAT(resting(), testing::ElementsAre(true, true));
+
+    place(kHome);
+    const auto back = draw();
+    EXPECT_THAT(resting(), testing::ElementsAre(false, false));
+    EXPECT_EQ(back.count(kRed), 2 * kIconPixels);
+    EXPECT_EQ(back.boundsOf(kRed), before.boundsOf(kRed));
+    EXPECT_EQ(back.count(kBlue), before.count(kBlue));
+    EXPECT_EQ(back.boundsOf(kBlue), before.boundsOf(kBlue));
+
+    // Hidden while away, it enters again when shown, as one that never left does.
+    place({kHome.xy() + Vector2d(20000, 0), kHome.z});
+    settle();
+    label->hide();
+    label->show();
+    place(kHome);
+    EXPECT_EQ(draw().count(kRed), kIconPixels) << "only the label that stayed shown is whole";
+    EXPECT_EQ(settle().count(kRed), 2 * kIconPixels);
 }
 
 TEST_F(HostLabels, BadgesFollowTheLookOfTheLevel) {

@@ -180,7 +180,7 @@ void MapCameraManager::moveToEnteringViewport(const Vector3d& position, const Ve
 
 void MapCameraManager::moveToEnteringViewport(const label::IPointLabel& label,
                                               std::uint32_t duration, bool notice) {
-    const auto& style = label.getLabelData().style;
+    const auto style = label.getLabelData().style;
     const auto* icon = style ? &style->getData(label::GetCurrentLevel(*_view)).icon : nullptr;
     if (!icon || !icon->image) {
         if (notice) _send(CameraMoveEventType::Callback);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zarvo::geometry::label::policy {
 class ILabelPolicy;
 }
@@ -13,6 +15,8 @@ public:
 
     /// Null for a group that is released or could not be initialised.
     [[nodiscard]] virtual geometry::label::policy::ILabelPolicy* getInternalPolicy() const = 0;
+    /// The layer's id, which its labels' records name.
+    [[nodiscard]] virtual const std::string& getGroupId() const = 0;
 };
 
 }  // namespace zarvo::app::api::label

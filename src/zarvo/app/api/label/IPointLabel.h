@@ -29,7 +29,7 @@ public:
                                     std::shared_ptr<style::IPointLabelStyle> style,
                                     bool transition) = 0;
     /// With the text and style that are on the map, not those still being built.
-    [[nodiscard]] virtual const InternalPointLabelData& getLabelData() const = 0;
+    [[nodiscard]] virtual PointLabelData getLabelData() const = 0;
 
     virtual void setScore(std::int64_t score) = 0;
     [[nodiscard]] virtual std::int64_t getScore() const = 0;

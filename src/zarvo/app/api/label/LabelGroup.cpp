@@ -32,7 +32,7 @@ bool LabelGroup::_checkIdIsFree(const std::string& id, const char* duplicateWarn
 
 void LabelGroup::_extractLabels(geometry::label::policy::ILabelPolicy& policy, int level) {
     for (const auto& [id, label] : _labels) {
-        label->extractLabel(policy, level);
+        if (label->extractLabel(policy, level)) _noteWoken(label);
     }
     for (const auto& [id, label] : _polylineLabels) {
         label->extractLabel(policy, level);

@@ -1,5 +1,6 @@
 #include "zarvo/app/api/label/LabelGroupBase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "zarvo/app/IAppEngine.h"
@@ -9,6 +10,8 @@
 #include "zarvo/geometry/factory/LabelFactory.h"
 #include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
+#include "zarvo/scene/ISceneManager.h"
+#include "zarvo/scene/node/camera/ICamera.h"
 #include "zarvo/view/IRenderView.h"
 
 namespace zarvo::app::api::label {
@@ -63,9 +66,35 @@ void LabelGroupBase<I>::_doDisable() {
     }
 }
 
+// Before this frame's labels are offered the policy holds only those it placed in the last one,
+// which lie in the view, so the labels far out of it may rest.
 template <class I>
 void LabelGroupBase<I>::extractVisibleLables(const geometry::label::PolicyTable&) {
-    if (this->isEnable() && isVisible()) _extractLabels(*_policy, GetCurrentLevel(*this->_view));
+    if (!this->isEnable()) return;
+    _restFarLabels();
+    if (isVisible()) _extractLabels(*_policy, GetCurrentLevel(*this->_view));
+}
+
+// Only labels that woke near the view can lie far from it, once the camera has moved.
+template <class I>
+void LabelGroupBase<I>::_restFarLabels() {
+    const auto& seen = this->_view->getSceneManager()->getCamera()->getViewProjectionTransform();
+    if (std::exchange(_restView, seen) == seen || _woken.empty()) return;
+    std::size_t rested = 0;
+    // Those that are gone, or on their way out, are let go of.
+    std::erase_if(_woken, [&](const std::weak_ptr<PointLabel>& woken) {
+        const auto label = woken.lock();
+        if (!label || label->isResting() || !label->isEnable()) return true;
+        if (!label->restIfFar()) return false;
+        ++rested;
+        return true;
+    });
+    this->_engine->returnFreedMemory(rested);
+}
+
+template <class I>
+void LabelGroupBase<I>::_noteWoken(const std::shared_ptr<PointLabel>& label) {
+    _woken.push_back(label);
 }
 
 template <class I>
@@ -85,6 +114,7 @@ const std::shared_ptr<PointLabel>& LabelGroupBase<I>::_findLabel(const std::stri
 template <class I>
 void LabelGroupBase<I>::_clearPointLabels() {
     const std::size_t count = _labels.size();
+    _woken.clear();
     for (const auto& [id, label] : std::exchange(_labels, {})) {
         label->hide();
         label->release();

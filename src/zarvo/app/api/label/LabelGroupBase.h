@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zarvo/app/api/ApiObjectBase.h"
 #include "zarvo/app/api/label/IInternalGroup.h"
 #include "zarvo/app/api/label/ILabelGroup.h"
 #include "zarvo/geometry/label/ILabelLayer.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
+#include "zarvo/math/algebra/Matrix4.h"
 
 namespace zarvo::app::api::label {
 
@@ -37,6 +39,7 @@ public:
     void updateTerrainHeight(const scene::TileKey&) final {}
 
     geometry::label::policy::ILabelPolicy* getInternalPolicy() const final { return _policy.get(); }
+    const std::string& getGroupId() const final { return this->getId(); }
 
 protected:
     LabelGroupBase(IAppEngine* engine, view::IRenderView* view,
@@ -56,6 +59,8 @@ protected:
     [[nodiscard]] const std::shared_ptr<PointLabel>& _findLabel(const std::string& id) const;
     /// Lets every point label play its exit, and releases it.
     void _clearPointLabels();
+    /// Keeps the label among those that may rest again.
+    void _noteWoken(const std::shared_ptr<PointLabel>& label);
 
     std::map<std::string, std::shared_ptr<PointLabel>> _labels;
 
@@ -66,6 +71,13 @@ private:
     /// Null unless the group is enabled.
     std::shared_ptr<geometry::label::ILabelManager> _labelManager;
     std::shared_ptr<PointLabel> _placeholder;
+    /// The labels that woke, which may rest again once the camera has left them.
+    std::vector<std::weak_ptr<PointLabel>> _woken;
+    /// The camera's transform when they were last looked at.
+    Matrix4d _restView;
+
+    /// Lets the woken labels that the camera has left far out of the view rest.
+    void _restFarLabels();
 };
 
 extern template class LabelGroupBase<ILabelGroup>;

@@ -50,8 +50,9 @@ void LodLabelGroup::_extractLabels(geometry::label::policy::ILabelPolicy& policy
     const int tileLevel = std::min(level, _tiling.topLevel);
     for (const auto& [key, node] : traverser->getVisibleNodeKeyTable()) {
         if (key.level == tileLevel || (key.level == tileLevel - 1 && node->isLeaf())) {
-            _table.forEachLabel(key,
-                                [&](PointLabel* label) { label->extractLabel(policy, level); });
+            _table.forEachLabel(key, [&](PointLabel* label) {
+                if (label->extractLabel(policy, level)) _noteWoken(_findLabel(label->getId()));
+            });
         }
     }
 }

@@ -1,21 +1,41 @@
 #include "zarvo/app/api/label/PointLabel.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 #include "zarvo/app/IAppEngine.h"
 #include "zarvo/app/api/label/component/PointLabelComponents.h"
 #include "zarvo/app/api/shape/IShape.h"
 #include "zarvo/geometry/label/IIcon.h"
+#include "zarvo/geometry/label/IText.h"
 #include "zarvo/geometry/label/ITransform.h"
 #include "zarvo/geometry/label/point/IPointLabel.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/math/algebra/EulerAngle.h"
 #include "zarvo/view/IRenderView.h"
+#include "zarvo/view/IViewport.h"
 #include "zarvo/view/ShownPosition.h"
 
 namespace zarvo::app::api::label {
 namespace {
+
+/// A label lets its components go once it lies this many view sizes out of the view, and makes
+/// them again once it comes within the nearer distance, which lies beyond where labels are drawn.
+constexpr double kRestDistance = 0.5;
+constexpr double kWakeDistance = 0.25;
+/// Pixels added to both, more than the view's label system looks beyond its edges.
+constexpr double kNearMargin = 64.0;
+/// A pixel offset is given at the reference scale, and a style may enlarge it further.
+constexpr double kLargestOffsetScale = 4.0;
+
+/// Whether components in the style keep nothing but what the record says: one look, and no
+/// badges of the style.
+bool isRemakeable(const std::shared_ptr<style::IPointLabelStyle>& style) {
+    return style && style->getDatas().isUniform() &&
+           style->getDatas().datas.front().unit.icon.badges.empty();
+}
 
 std::uint64_t nextMove() {
     static std::atomic<std::uint64_t> count = 0;
@@ -33,12 +53,50 @@ void forEachFollower(const auto& followers, const auto& action) {
 
 PointLabel::PointLabel(IAppEngine* engine, view::IRenderView* view, const IInternalGroup* group,
                        InternalPointLabelData data)
-    : ApiObjectBase(engine, view, data.id),
-      _data(std::move(data)),
-      _group(group),
-      _components(_createLabelComponents(_data)) {}
+    : ApiObjectBase(engine, view, data.id), _group(group) {
+    // A label that can be made again from its record starts resting, and is made when it first
+    // comes near the view. Other components take their copy of the record here, so that the
+    // background thread reads nothing of the label itself.
+    _resting = isRemakeable(data.style);
+    if (!_resting) _components = _createLabelComponents(data);
+    _record = {.style = std::move(data.style),
+               .text = std::move(data.text),
+               .position = data.position,
+               .rank = data.rank,
+               .badgeTexts = data.badgeTexts.empty()
+                                 ? nullptr
+                                 : std::make_unique<const BadgeTexts>(std::move(data.badgeTexts)),
+               .transformType = data.transformType,
+               .clickable = data.clickable};
+}
+
+InternalPointLabelData PointLabel::_fullRecord() const {
+    return {getLabelData(), _group->getGroupId()};
+}
+
+PointLabelData PointLabel::getLabelData() const {
+    return {.style = _record.style,
+            .id = getId(),
+            .rank = _record.rank,
+            .position = _record.position,
+            .transformType = _record.transformType,
+            .text = _record.text,
+            .badgeTexts = _record.badgeTexts ? *_record.badgeTexts : BadgeTexts{},
+            .clickable = _record.clickable};
+}
 
 PointLabel::~PointLabel() = default;
+
+struct PointLabel::Extras {
+    BadgeTable badges;
+    LazyComponentInitializer componentInitializer;
+    /// Changes of text or style are counted as they are asked for, and as they arrive.
+    int requestedGeneration = 0;
+    int installedGeneration = 0;
+    /// The text that was asked for last, until it arrives.
+    std::optional<PointTextData> requestedText;
+    std::vector<DeferredCommand> deferredCommands;
+};
 
 struct PointLabel::Motions {
     Motions(IAppEngine* engine, PointLabel& label)
@@ -83,45 +141,51 @@ auto PointLabel::_createLabelComponents(const InternalPointLabelData& record) co
 // Life cycle
 
 void PointLabel::_doInitialize() {
-    _components->initialize();
+    if (_components) _components->initialize();
 }
 
 // A label that could not be built disables itself, but still moves and can be given another text.
+// A resting label stays so until it comes near the view.
 void PointLabel::_doEnable() {
-    if (_components->getLabel()) {
-        _bindComponents();
-    } else {
-        disable();
+    if (!_resting) {
+        if (_components && _components->getLabel()) {
+            _bindComponents();
+        } else {
+            disable();
+        }
     }
     _motionsEnabled = true;
     for (PointLabelMotion* motion : _motions()) {
         motion->enable();
     }
-    _componentInitializer.enable();
+    _changesEnabled = true;
+    if (_extras) _extras->componentInitializer.enable();
 }
 
 void PointLabel::_doDisable() {
-    _componentInitializer.disable();
+    _changesEnabled = false;
+    if (_extras) _extras->componentInitializer.disable();
     _motionsEnabled = false;
     for (PointLabelMotion* motion : _motions()) {
         motion->disable();
     }
-    _components->disable();
-    for (const auto& [id, badge] : _badges) {
+    if (_components) _components->disable();
+    for (const auto& [id, badge] : _ownBadges()) {
         badge->disable();
     }
 }
 
 void PointLabel::_doRelease() {
-    _componentInitializer.release();
+    _changesEnabled = false;
+    if (_extras) _extras->componentInitializer.release();
     _motionsEnabled = false;
     for (PointLabelMotion* motion : _motions()) {
         motion->stop();
         motion->disable();
     }
-    _deferredCommands.clear();
+    if (_extras) _extras->deferredCommands.clear();
     clearAllBadges();
-    _components->release();
+    if (_components) _components->release();
     _sharing.reset();
 }
 
@@ -134,14 +198,14 @@ void PointLabel::_bindComponents() {
     _components->enable();
 
     auto& label = *_components->getLabel();
-    label.setScore(_data.rank);
-    label.setClickable(_data.clickable);
+    label.setScore(_record.rank);
+    label.setClickable(_record.clickable);
     label.setPixelOffset(_pixelOffset);
-    label.getIcon().setDecal(_data.isDecal());
+    label.getIcon().setDecal(PointLabelData{.transformType = _record.transformType}.isDecal());
     _pushPosition();
     _pushOrientation();
 
-    for (const auto& [id, badge] : _badges) {
+    for (const auto& [id, badge] : _ownBadges()) {
         _attach(*badge);
     }
     _runDeferredCommands();
@@ -149,32 +213,95 @@ void PointLabel::_bindComponents() {
 }
 
 geometry::label::IPointLabel* PointLabel::_getBoundLabel() const {
-    return isEnable() ? _components->getLabel().get() : nullptr;
+    return isEnable() && _components ? _components->getLabel().get() : nullptr;
+}
+
+// Resting
+
+bool PointLabel::_isNearView(double views) const {
+    const auto area = _view->getViewport().getLocalMarginedViewport(0);
+    const double margin =
+        views * std::max(area.width, area.height) + kNearMargin +
+        kLargestOffsetScale * (std::abs(_pixelOffset.x) + std::abs(_pixelOffset.y)) + _dropLift;
+    const Vector2d point = _view->project2d(getDrawnPosition());
+    // A place that projects nowhere is not near.
+    return point.x > area.x - margin && point.x < area.x + area.width + margin &&
+           point.y > area.y - margin && point.y < area.y + area.height + margin;
+}
+
+bool PointLabel::_canRest() const {
+    const bool settled =
+        !_extras || (_extras->badges.empty() && _extras->deferredCommands.empty() &&
+                     !_isChanging() && !_extras->requestedText);
+    return settled && isEnable() && _components && _components->canRemake();
+}
+
+bool PointLabel::restIfFar() {
+    if (!_canRest() || _isNearView(kRestDistance)) return false;
+    const auto& label = *_components->getLabel();
+    _restingEntrance = label.isEntrance();
+    _restingText = {label.getConstText().getLayout(), label.getConstText().getShow()};
+    std::exchange(_components, nullptr)->release();
+    _resting = true;
+    return true;
+}
+
+void PointLabel::_wake() {
+    _resting = false;
+    _components = _createLabelComponents(_fullRecord());
+    _components->initialize();
+    if (!_components->getLabel()) {
+        disable();
+        return;
+    }
+    _bindComponents();
+    auto& label = *_components->getLabel();
+    // As it was left: a label that has been placed comes back without its entrance.
+    if (!_restingEntrance) {
+        label.skipEntrance();
+        label.setEntrance(false);
+    }
+    if (_restingText) {
+        label.getText().setLayout(_restingText->layout);
+        label.getText().setShow(_restingText->shown);
+    }
 }
 
 // Visibility
 
 void PointLabel::show() {
     if (std::exchange(_shown, true) || !isEnable()) return;
-    _components->setFirstEntrance();
+    if (_resting) {
+        _restingEntrance = true;
+    } else {
+        _components->setFirstEntrance();
+    }
     _engine->needDrawing();
 }
 
+// Far out of the view a resting label has no exit to play; it enters again when next shown.
 void PointLabel::hide() {
     if (!std::exchange(_shown, false) || !isEnable()) return;
-    if (auto* policy = _group->getInternalPolicy()) {
+    if (_resting) {
+        _restingEntrance = true;
+    } else if (auto* policy = _group->getInternalPolicy()) {
         policy->addExitLabel(*_components->getDrawableLabel());
     }
     _engine->needDrawing();
 }
 
-void PointLabel::extractLabel(geometry::label::policy::ILabelPolicy& policy, int level) {
-    if (!_shown || !isEnable() || level < _components->getMinLevel()) return;
+bool PointLabel::extractLabel(geometry::label::policy::ILabelPolicy& policy, int level) {
+    if (!_shown || !isEnable()) return false;
+    const bool woke = _resting && _isNearView(kWakeDistance);
+    if (_resting && !woke) return false;
+    if (woke) _wake();
+    if (!isEnable() || level < _components->getMinLevel()) return woke;
     policy.addLabel(_components->getDrawableLabel());
     // The level may just have brought another icon.
-    for (const auto& [id, badge] : _badges) {
+    for (const auto& [id, badge] : _ownBadges()) {
         badge->updateOffset();
     }
+    return woke;
 }
 
 // Text and style
@@ -186,32 +313,38 @@ void PointLabel::changeStyle(std::shared_ptr<style::IPointLabelStyle> style, boo
 void PointLabel::changeTextAndStyle(PointTextData text,
                                     std::shared_ptr<style::IPointLabelStyle> style,
                                     bool transition) {
-    _requestedText = std::move(text);
+    _makeExtras().requestedText = std::move(text);
     _requestChange(std::move(style), transition, "Change a point label text");
 }
 
 void PointLabel::_requestChange(std::shared_ptr<style::IPointLabelStyle> style, bool transition,
                                 std::string jobName) {
-    InternalPointLabelData record = _data;
+    InternalPointLabelData record = _fullRecord();
     record.style = std::move(style);
-    if (_requestedText) record.text = *_requestedText;
+    Extras& extras = _makeExtras();
+    if (extras.requestedText) record.text = *extras.requestedText;
 
     const auto components = _createLabelComponents(record);
     Change change{components, std::move(record.style), std::move(record.text),
-                  ++_requestedGeneration, transition};
-    _componentInitializer.initializeComponent(
+                  ++extras.requestedGeneration, transition};
+    extras.componentInitializer.initializeComponent(
         _engine, _view, getId(), components,
         [this, change = std::move(change)] { _install(change); }, std::move(jobName));
 }
 
 void PointLabel::_install(const Change& change) {
     disable();
-    change.components->inheritProperties(*_components);
-    std::exchange(_components, change.components)->release();
-    _data.style = change.style;
-    _data.text = change.text;
-    _installedGeneration = change.generation;
-    if (_installedGeneration == _requestedGeneration) _requestedText.reset();
+    // A resting label shows no badge of its style, having none.
+    if (_components) {
+        change.components->inheritProperties(*_components);
+        _components->release();
+    }
+    _components = change.components;
+    _resting = false;
+    _record.style = change.style;
+    _record.text = change.text;
+    _extras->installedGeneration = change.generation;
+    if (!_isChanging()) _extras->requestedText.reset();
     enable();
 
     if (auto* label = _getBoundLabel()) {
@@ -221,7 +354,7 @@ void PointLabel::_install(const Change& change) {
 }
 
 void PointLabel::setScore(std::int64_t score) {
-    _data.rank = score;
+    _record.rank = score;
     if (auto* label = _getBoundLabel()) {
         label->setScore(score);
         _engine->needDrawing();
@@ -229,7 +362,7 @@ void PointLabel::setScore(std::int64_t score) {
 }
 
 void PointLabel::setClickable(bool clickable) {
-    _data.clickable = clickable;
+    _record.clickable = clickable;
     if (auto* label = _getBoundLabel()) label->setClickable(clickable);
 }
 
@@ -243,7 +376,13 @@ const std::shared_ptr<Badge>& PointLabel::GetNullBadge() {
 std::shared_ptr<IBadge> PointLabel::addBadge(const BadgeData& data) {
     auto badge = std::make_shared<Badge>(_engine, _view, data);
     badge->initialize();
-    if (_badges.emplace(data.id, badge).second && isEnable()) _attach(*badge);
+    if (!_makeExtras().badges.emplace(data.id, badge).second || !isEnable()) return badge;
+    // A label with badges keeps its components.
+    if (_resting) {
+        _wake();
+    } else {
+        _attach(*badge);
+    }
     return badge;
 }
 
@@ -253,18 +392,21 @@ void PointLabel::_attach(Badge& badge) {
 }
 
 void PointLabel::removeBadge(const std::string& id) {
-    if (const auto entry = _badges.extract(id)) entry.mapped()->release();
+    if (!_extras) return;
+    if (const auto entry = _extras->badges.extract(id)) entry.mapped()->release();
 }
 
 void PointLabel::clearAllBadges() {
-    for (const auto& [id, badge] : std::exchange(_badges, {})) {
+    if (!_extras) return;
+    for (const auto& [id, badge] : std::exchange(_extras->badges, {})) {
         badge->release();
     }
 }
 
 std::shared_ptr<IBadge> PointLabel::getBadge(const std::string& id) const {
-    const auto found = _badges.find(id);
-    return found != _badges.end() ? found->second : GetNullBadge();
+    const BadgeTable& badges = _ownBadges();
+    const auto found = badges.find(id);
+    return found != badges.end() ? found->second : GetNullBadge();
 }
 
 void PointLabel::showStyleBadge(const std::string& id) {
@@ -283,20 +425,24 @@ void PointLabel::hideAllStyleBadge() {
     _commandStyleBadges(&Components::hideAllBadge);
 }
 
+// Resting components have no badges of their style, and will have none when made again.
 void PointLabel::_commandStyleBadges(BadgeCommand command) {
-    if (isEnable() && _installedGeneration == _requestedGeneration) {
-        command(*_components);
+    if (isEnable() && !_isChanging()) {
+        if (_components) command(*_components);
     } else {
-        _deferredCommands.push_back({_requestedGeneration, std::move(command)});
+        Extras& extras = _makeExtras();
+        extras.deferredCommands.push_back({extras.requestedGeneration, std::move(command)});
     }
 }
 
 void PointLabel::_runDeferredCommands() {
-    auto next = _deferredCommands.begin();
-    for (; next != _deferredCommands.end() && next->generation <= _installedGeneration; ++next) {
+    if (!_extras) return;
+    auto& commands = _extras->deferredCommands;
+    auto next = commands.begin();
+    for (; next != commands.end() && next->generation <= _extras->installedGeneration; ++next) {
         next->run(*_components);
     }
-    _deferredCommands.erase(_deferredCommands.begin(), next);
+    commands.erase(commands.begin(), next);
 }
 
 // Motion
@@ -347,7 +493,7 @@ void PointLabel::setPositionFromAnimator(const Vector3d& position) {
 
 void PointLabel::_moveTo(Vector3d position, std::uint64_t move) {
     _lastMove = move;
-    _data.position = position;
+    _record.position = position;
     _pushPosition();
 
     const auto carry = [&](PointLabel& follower) {
@@ -377,11 +523,11 @@ void PointLabel::setDropLift(double pixels) {
 }
 
 Vector3d PointLabel::getDrawnPosition() const {
-    if (_dropLift == 0.0 || !_view) return _data.position;
+    if (_dropLift == 0.0 || !_view) return _record.position;
     // A label lifted above the horizon stands in the air over its place, where it is drawn.
     const Vector2d lift(0.0, _dropLift);
-    return view::GetPositionShownAt(*_view, _view->project2d(_data.position) - lift,
-                                    _data.position);
+    return view::GetPositionShownAt(*_view, _view->project2d(_record.position) - lift,
+                                    _record.position);
 }
 
 void PointLabel::setOrientation(float angle) {
@@ -420,6 +566,25 @@ void PointLabel::setPixelOffset(const Vector2f& offset) {
         label->setPixelOffset(offset);
         _engine->needDrawing();
     }
+}
+
+// What few labels use
+
+auto PointLabel::_makeExtras() -> Extras& {
+    if (!_extras) {
+        _extras = std::make_unique<Extras>();
+        if (_changesEnabled) _extras->componentInitializer.enable();
+    }
+    return *_extras;
+}
+
+const BadgeTable& PointLabel::_ownBadges() const {
+    static const BadgeTable kNone;
+    return _extras ? _extras->badges : kNone;
+}
+
+bool PointLabel::_isChanging() const {
+    return _extras && _extras->installedGeneration != _extras->requestedGeneration;
 }
 
 // Followers

@@ -14,6 +14,7 @@
 #include "zarvo/app/api/label/IInternalGroup.h"
 #include "zarvo/app/api/label/IPointLabel.h"
 #include "zarvo/app/api/label/animator/PointLabelMotions.h"
+#include "zarvo/geometry/style/LayoutType.h"
 
 namespace zarvo::app::api::label {
 
@@ -23,7 +24,10 @@ class IPointLabelComponents;
 
 /// The object behind one point of interest. It keeps what the host has set, and hands all of it to
 /// every new set of components. Its group initialises it on the background thread, where nothing
-/// but the components' own copy of the record is read; the rest happens on the frame thread.
+/// but the components' own copy of the record is read; the rest happens on the frame thread. A
+/// plain label, of one look and no badges, rests: it makes its components from the record only
+/// when it comes near the view, and lets them go when it lies far out of it, so that a large layer
+/// holds drawing objects only around the view.
 class PointLabel final : public ApiObjectBase<IPointLabel> {
 public:
     PointLabel(IAppEngine* engine, view::IRenderView* view, const IInternalGroup* group,
@@ -33,8 +37,14 @@ public:
     /// The answer for an unknown badge id. It is never enabled.
     [[nodiscard]] static const std::shared_ptr<Badge>& GetNullBadge();
 
-    /// Offers the label to the policy for this frame, if it is to be seen at the level.
-    void extractLabel(geometry::label::policy::ILabelPolicy& policy, int level);
+    /// Offers the label to the policy for this frame, if it is to be seen at the level. A resting
+    /// label that has come near the view first makes its components again; true if it did.
+    bool extractLabel(geometry::label::policy::ILabelPolicy& policy, int level);
+    /// Lets the components go if the label is far out of the view and nothing but the record is
+    /// needed to make them again; true if it did. Only between frames, when no policy holds it.
+    bool restIfFar();
+    /// Whether its components are let go.
+    [[nodiscard]] bool isResting() const { return _resting; }
 
     /// These leave the label's motions running, and carry its followers along.
     void setPositionFromAnimator(const Vector3d& position);
@@ -47,12 +57,12 @@ public:
     void changeStyle(std::shared_ptr<style::IPointLabelStyle> style, bool transition) override;
     void changeTextAndStyle(PointTextData text, std::shared_ptr<style::IPointLabelStyle> style,
                             bool transition) override;
-    const InternalPointLabelData& getLabelData() const override { return _data; }
+    PointLabelData getLabelData() const override;
 
     void setScore(std::int64_t score) override;
-    std::int64_t getScore() const override { return _data.rank; }
+    std::int64_t getScore() const override { return _record.rank; }
     void setClickable(bool clickable) override;
-    bool getClickable() const override { return _data.clickable; }
+    bool getClickable() const override { return _record.clickable; }
 
     std::shared_ptr<IBadge> addBadge(const BadgeData& data) override;
     void removeBadge(const std::string& id) override;
@@ -77,7 +87,7 @@ public:
     void removeTransformShareShape(const std::string& id) override;
 
     void setPosition(const Vector3d& position) override;
-    const Vector3d& getPosition() const override { return _data.position; }
+    const Vector3d& getPosition() const override { return _record.position; }
     void setOrientation(float angle) override;
     float getOrientation() const override { return _orientation; }
     void setPixelOffset(const Vector2f& offset) override;
@@ -106,7 +116,22 @@ private:
         bool transition = false;
     };
 
+    using BadgeTexts = std::map<std::string, BadgeDynamicTextData>;
+
+    /// The host's record but its id, which the object keeps, and its group's, which the group
+    /// keeps. Few labels have badge texts.
+    struct Record {
+        std::shared_ptr<style::IPointLabelStyle> style;
+        PointTextData text;
+        Vector3d position;
+        std::int64_t rank = 0;
+        std::unique_ptr<const BadgeTexts> badgeTexts;
+        PointTransformType transformType = PointTransformType::Screen;
+        bool clickable = false;
+    };
+
     struct Motions;
+    struct Extras;
 
     /// The objects that move or turn with this label. Few labels have any.
     struct Sharing {
@@ -126,6 +151,8 @@ private:
     void _doEnable() override;
     void _doDisable() override;
 
+    /// The whole record, as components are made from it.
+    [[nodiscard]] InternalPointLabelData _fullRecord() const;
     /// Those made so far: none, or all four.
     [[nodiscard]] std::vector<PointLabelMotion*> _motions() const;
     [[nodiscard]] Motions& _makeMotions();
@@ -139,32 +166,50 @@ private:
     void _runDeferredCommands();
     void _attach(Badge& badge);
     [[nodiscard]] Sharing& _makeSharing();
+    [[nodiscard]] Extras& _makeExtras();
+    /// The host's own badges.
+    [[nodiscard]] const BadgeTable& _ownBadges() const;
+    /// Whether a change of text or style is on its way.
+    [[nodiscard]] bool _isChanging() const;
 
-    /// The label system's label, or null unless this one is enabled.
+    /// The label system's label, or null unless this one is enabled and awake.
     [[nodiscard]] geometry::label::IPointLabel* _getBoundLabel() const;
+    /// Whether the drawn place lies within `views` view sizes of the view.
+    [[nodiscard]] bool _isNearView(double views) const;
+    [[nodiscard]] bool _canRest() const;
+    /// Makes the components again, with the look that they had when they were let go.
+    void _wake();
     void _pushPosition();
     void _pushOrientation();
     void _stopMoving();
     /// `move` numbers one move of a leading label, which reaches each follower once.
     void _moveTo(Vector3d position, std::uint64_t move);
 
-    InternalPointLabelData _data;
+    Record _record;
     const IInternalGroup* _group;
     float _orientation = 0.0F;
     Vector2f _pixelOffset;
     double _dropLift = 0.0;
     bool _shown = false;
     bool _removed = false;
-    BadgeTable _badges;
 
+    /// Null while resting.
     std::shared_ptr<Components> _components;
-    LazyComponentInitializer _componentInitializer;
-    /// Changes of text or style are counted as they are asked for, and as they arrive.
-    int _requestedGeneration = 0;
-    int _installedGeneration = 0;
-    /// The text that was asked for last, until it arrives.
-    std::optional<PointTextData> _requestedText;
-    std::vector<DeferredCommand> _deferredCommands;
+    /// What a resting label keeps of its label system's label, to look the same when it wakes;
+    /// nothing of the text before it was first made.
+    struct RestingText {
+        geometry::style::LayoutType layout = geometry::style::LayoutType::Bottom;
+        bool shown = false;
+    };
+    bool _resting = false;
+    bool _restingEntrance = true;
+    std::optional<RestingText> _restingText;
+    /// Badges of the host's own, and changes of text or style with the commands that wait for
+    /// them: made when first needed, since most labels have none.
+    std::unique_ptr<Extras> _extras;
+    /// Whether changes are built, for an initialiser made later. A label that could not be built
+    /// still takes them.
+    bool _changesEnabled = false;
 
     /// Made when the label first moves, since most never do.
     std::unique_ptr<Motions> _motionSet;

@@ -33,6 +33,9 @@ public:
     virtual void inheritProperties(const IPointLabelComponents& other) = 0;
     /// The label plays its whole entrance when it is next placed.
     virtual void setFirstEntrance() = 0;
+    /// Whether components made again from the record alone would be the same: one look, and no
+    /// badges whose state they keep.
+    [[nodiscard]] virtual bool canRemake() const = 0;
 };
 
 }  // namespace zarvo::app::api::label::component

@@ -36,6 +36,7 @@ protected:
     void _doDisable() override;
 
     void _buildBadges();
+    [[nodiscard]] bool _hasBadges() const { return !_badges.empty(); }
     /// Puts that entry's badges on the icon.
     void _enterEntry(std::size_t entry);
     void _leaveEntry();
@@ -64,6 +65,7 @@ public:
 
     int getMinLevel() const override { return 0; }
     const Label& getDrawableLabel() override { return _label; }
+    bool canRemake() const override { return _label && !_hasBadges(); }
 
 private:
     void _doInitialize() override;
@@ -79,6 +81,8 @@ public:
     int getMinLevel() const override { return _minLevel; }
     const Label& getDrawableLabel() override;
     void setFirstEntrance() override;
+    /// Its looks are bound as the level changes.
+    bool canRemake() const override { return false; }
 
 private:
     void _doInitialize() override;
