@@ -81,6 +81,9 @@ protected:
     }
 
     test::Picture settle() {
+        // A level-of-detail group's single adds go to the background at the next frame, after
+        // the first round of jobs has been asked for: the second round waits for them too.
+        finishJobs();
         finishJobs();
         for (int i = 0; i < 4; ++i) {
             frame(250ms);
