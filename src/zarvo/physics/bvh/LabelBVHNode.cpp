@@ -88,10 +88,18 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
     const Box2f& box = chunk->getLabelBound().getBox();
     const Box2f reach = Box2f(box).expand(chunk->getCompetitionBound().getBox());
 
+    // An entry can only stand in the way if its layer is among the competitors.
+    _rivals.clear();
+    for (const std::string& competitor : competitors) {
+        if (const auto name = _layerNames.find(competitor); name != _layerNames.end()) {
+            _rivals.push_back(&*name);
+        }
+    }
+
     bool onScreen = false;
     for (const Cell& cell : _cells) {
         if (!cell.area.intersect(box)) continue;
-        if (cell.blocks(*chunk, reach, competitors)) return false;
+        if (!_rivals.empty() && cell.blocks(*chunk, reach, _rivals)) return false;
         onScreen = true;
     }
     if (!onScreen) return false;
@@ -100,7 +108,7 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
     const std::string* name = &*_layerNames.insert(layer).first;
     const auto owner = label ? label->weak_from_this().lock() : nullptr;
     for (Cell& cell : _cells) {
-        if (cell.area.intersect(box)) cell.add({chunk, owner, name}, {reach, label});
+        if (cell.area.intersect(box)) cell.add({chunk, owner, name}, {reach, label, name});
     }
     return true;
 }
@@ -215,25 +223,31 @@ void LabelBVHNode::Cell::_file(std::uint32_t index) {
 }
 
 bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
-                                const std::vector<std::string>& competitors) const {
-    if (competitors.empty()) return false;
-
+                                const std::vector<const std::string*>& rivals) const {
     // Boxes that overlap share a bucket; an entry in several of them may be looked at twice.
     const chunk::IPickLabel* const label = chunk.getLabel();
+    const auto blockedIn = [&](std::size_t bucket) {
+        for (const std::uint32_t i : buckets[bucket]) {
+            const Reach& near = reaches[i];
+            if (!near.box.intersect(reach) || near.label == label ||
+                std::ranges::find(rivals, near.layer) == rivals.end()) {
+                continue;
+            }
+            if (chunk.compete(*entries[i].chunk)) return true;
+        }
+        return false;
+    };
+
+    // Where the view is full, what stands in the way is most often found in the middle.
     const Span span = _spanOf(reach);
+    const Span middle = _spanOf(Box2f(reach.getCenter(), reach.getCenter()));
+    const std::size_t first =
+        static_cast<std::size_t>(middle.firstRow) * columns + middle.firstColumn;
+    if (blockedIn(first)) return true;
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
-            for (const std::uint32_t i :
-                 buckets[static_cast<std::size_t>(row) * columns + column]) {
-                const Reach& near = reaches[i];
-                if (near.label == label || !near.box.intersect(reach)) continue;
-
-                const Entry& placed = entries[i];
-                if (chunk.compete(*placed.chunk) &&
-                    std::ranges::find(competitors, *placed.layer) != competitors.end()) {
-                    return true;
-                }
-            }
+            const std::size_t bucket = static_cast<std::size_t>(row) * columns + column;
+            if (bucket != first && blockedIn(bucket)) return true;
         }
     }
     return false;

@@ -67,10 +67,11 @@ private:
     };
 
     /// What a search looks at first, kept apart from the entries so that it reads no chunk: a box
-    /// around both bounds of the entry, and its label.
+    /// around both bounds of the entry, its label and its layer.
     struct Reach {
         Box2f box;
         const chunk::IPickLabel* label = nullptr;
+        const std::string* layer = nullptr;
     };
 
     struct Cell {
@@ -93,8 +94,9 @@ private:
         void removeAt(std::size_t index);
         void clear();
 
+        /// `rivals` are the names of the competing layers that hold entries.
         [[nodiscard]] bool blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
-                                  const std::vector<std::string>& competitors) const;
+                                  const std::vector<const std::string*>& rivals) const;
         [[nodiscard]] const Entry* pick(const Rayd& ray,
                                         const std::vector<std::string>& layers) const;
 
@@ -108,6 +110,8 @@ private:
     std::vector<Cell> _cells;
     /// The names that entries point to.
     std::unordered_set<std::string> _layerNames;
+    /// Those of the competitors of the chunk being filed, kept for their storage.
+    std::vector<const std::string*> _rivals;
 };
 
 }  // namespace zarvo::physics::bvh

@@ -6,6 +6,7 @@
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/ILabel.h"
 #include "zarvo/geometry/label/IText.h"
+#include "zarvo/geometry/label/LabelPrefetch.h"
 #include "zarvo/geometry/label/drawing/ShapeDataComponents.h"
 #include "zarvo/geometry/label/policy/collection/LabelCollectors.h"
 #include "zarvo/geometry/label/policy/deployment/LabelDeployerCompetition.h"
@@ -86,14 +87,16 @@ void LabelPolicy::_add(ILabel& label) {
 }
 
 void LabelPolicy::addLabels(std::span<const std::shared_ptr<ILabel>> labels) {
-    for (const auto& label : labels) {
-        _add(*label);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        PrefetchAhead(labels.data(), labels.size(), i, 128);
+        _add(*labels[i]);
     }
 }
 
 void LabelPolicy::addLabels(std::span<ILabel* const> labels) {
-    for (ILabel* label : labels) {
-        _add(*label);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        PrefetchAhead(labels.data(), labels.size(), i, 128);
+        _add(*labels[i]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "zarvo/geometry/label/policy/collection/LabelCollectors.h"
 
 #include "zarvo/geometry/label/ILabel.h"
+#include "zarvo/geometry/label/LabelPrefetch.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
 
@@ -22,17 +23,19 @@ void LabelCollectorBase::_collectIfInView(ILabel& label, const CollectorParam& p
 
 void InternalLabelCollector::collect(std::span<ILabel* const> labels, const CollectorParam& param) {
     if (!_isShown()) return;
-    for (ILabel* label : labels) {
-        _collectIfInView(*label, param);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        PrefetchAhead(labels.data(), labels.size(), i, 256);
+        _collectIfInView(*labels[i], param);
     }
 }
 
 void ExternalLabelCollector::collect(std::span<ILabel* const> labels, const CollectorParam& param) {
     if (_isShown() && !labels.empty()) {
         _entrancesReset = false;
-        for (ILabel* label : labels) {
-            label->updateTerrainHeight();
-            _collectIfInView(*label, param);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            PrefetchAhead(labels.data(), labels.size(), i, 256);
+            labels[i]->updateTerrainHeight();
+            _collectIfInView(*labels[i], param);
         }
     } else if (!std::exchange(_entrancesReset, true)) {
         for (ILabel* label : labels) {

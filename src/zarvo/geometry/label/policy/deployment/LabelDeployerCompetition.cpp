@@ -5,6 +5,7 @@
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/ILabel.h"
 #include "zarvo/geometry/label/IText.h"
+#include "zarvo/geometry/label/LabelPrefetch.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
 #include "zarvo/geometry/label/transition/ILabelTransition.h"
@@ -16,6 +17,23 @@
 namespace zarvo::geometry::label::policy::deployment {
 
 using style::LayoutType;
+
+namespace {
+
+/// What competing reads of a point label: its own fields and its icon, and the icon's chunk.
+constexpr std::size_t kCompetingBytes = 512;
+constexpr std::size_t kChunkBytes = 192;
+
+/// The labels ahead are fetched, and their icon's chunk a little later, once the label that points
+/// to it has come.
+void prefetchCompetitors(std::span<ILabel* const> labels, std::size_t index) {
+    PrefetchAhead(labels.data(), labels.size(), index + kPrefetchDistance, kCompetingBytes);
+    if (index + kPrefetchDistance < labels.size()) {
+        Prefetch(labels[index + kPrefetchDistance]->getIcon().getChunk().get(), kChunkBytes);
+    }
+}
+
+}  // namespace
 
 LabelDeployerCompetition::LabelDeployerCompetition(ILabelPolicy& policy)
     : _policy(policy), _rivals(_RivalsOf(policy.getPolicyData().competitionType)) {}
@@ -73,7 +91,9 @@ void LabelDeployerCompetition::_chooseTargets(const CompetitionInformation& comp
 }
 
 void LabelDeployerCompetition::_deployIcons(std::span<ILabel* const> labels) {
-    for (ILabel* label : labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        prefetchCompetitors(labels, i);
+        ILabel* label = labels[i];
         if (_placeIcon(*label)) {
             _icons.push_back(label);
         } else {
@@ -83,7 +103,9 @@ void LabelDeployerCompetition::_deployIcons(std::span<ILabel* const> labels) {
 }
 
 void LabelDeployerCompetition::_deployWholeLabels(std::span<ILabel* const> labels) {
-    for (ILabel* label : labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        prefetchCompetitors(labels, i);
+        ILabel* label = labels[i];
         if (!_placeIcon(*label)) {
             _policy.addExitLabel(*label);
             continue;

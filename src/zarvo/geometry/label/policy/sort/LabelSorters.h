@@ -25,6 +25,9 @@ public:
 private:
     /// The scores side by side, which spares every comparison a visit to two labels.
     std::vector<std::pair<std::int64_t, ILabel*>> _ranked;
+    /// The last list that was sorted, and its order. Most frames offer the same labels again.
+    std::vector<std::pair<std::int64_t, ILabel*>> _lastRanked;
+    std::vector<ILabel*> _lastSorted;
 };
 
 /// Pixel row by pixel row from the bottom of the view, and from left to right.
