@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 #include "tests/geometry/label/LabelTest.h"
 #include "zarvo/physics/pick/Collision.h"
@@ -277,18 +278,20 @@ TEST_F(LabelCrowd, DoesNotFlickerWhileTheCameraPans) {
     }
 }
 
-/// Thousands of icons of many sizes, far more than the view holds, in two policies: "poi", whose
-/// labels avoid all, and "under", whose labels avoid only those of "poi".
+/// Thousands of icons of many sizes, far more than the view holds, in three policies: "poi" and
+/// "side", of one z-order, which compete as one pool under the rules of "poi", and "under", whose
+/// labels avoid only those of the pool.
 class DenseLabels : public LabelTest {
 protected:
     DenseLabels() : LabelTest(1200, 700) {
+        labels->addPolicy({.id = "side", .competitionType = CompetitionType::None});
         labels->addPolicy({.id = "under", .competitionType = CompetitionType::Upper, .zOrder = -1});
         std::mt19937 random(11);
         const auto between = [&](int low, int high) {
             return low + static_cast<int>(random() % (high - low));
         };
         for (int i = 0; i < 4000; ++i) {
-            const std::string policy = i % 4 == 0 ? "under" : "poi";
+            const std::string policy = i % 4 == 0 ? "under" : i % 4 == 1 ? "side" : "poi";
             const float fraction = static_cast<float>(i) / 4100;
             dense.push_back(
                 {policy,
@@ -302,27 +305,26 @@ protected:
         }
     }
 
-    /// The competition put as plainly as it can be: by score, equal scores in the order offered,
-    /// a label is shown when its competition bound meets that of no label shown before it that it
-    /// yields to.
+    /// The competition put as plainly as it can be: the pool first, by score, equal scores in the
+    /// order of the pool ("poi" before "side", each in the order offered); a label is shown when
+    /// its competition bound meets that of no label shown before it that it yields to.
     std::vector<bool> plainCompetition() const {
+        const auto rank = [&](std::size_t i) {
+            const std::string& policy = dense[i].policy;
+            return std::tuple(policy == "under", -dense[i].label->getData().score, policy == "side",
+                              i);
+        };
         std::vector<std::size_t> order(dense.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
-        // Every label of "poi" comes first, as its z-order is higher.
-        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-            const bool aFirst = dense[a].policy == "poi";
-            const bool bFirst = dense[b].policy == "poi";
-            if (aFirst != bFirst) return aFirst;
-            return dense[a].label->getData().score > dense[b].label->getData().score;
-        });
+        std::ranges::sort(order, {}, rank);
 
         std::vector<bool> shown(dense.size(), false);
         std::vector<std::size_t> placed;
         for (const std::size_t i : order) {
             const Box2f& box = competitionBoxOf(i);
-            // Both yield to "poi" alone, which places its labels first.
+            // Every label yields to those of the pool, which is placed first.
             shown[i] = std::ranges::none_of(placed, [&](std::size_t other) {
-                return dense[other].policy == "poi" && box.intersect(competitionBoxOf(other));
+                return dense[other].policy != "under" && box.intersect(competitionBoxOf(other));
             });
             if (shown[i]) placed.push_back(i);
         }

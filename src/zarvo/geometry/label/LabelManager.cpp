@@ -206,10 +206,7 @@ void LabelManager::_sortPoies() {
             first = other;
             continue;
         }
-        auto& pool = (*first)->getCollector()->getLabels();
-        auto& labels = (*other)->getCollector()->getLabels();
-        pool.insert(pool.end(), labels.begin(), labels.end());
-        labels.clear();
+        (*first)->getCollector()->absorb(*(*other)->getCollector());
     }
     for (const auto& policy : _order) {
         policy->getCollector()->sort();

@@ -25,6 +25,8 @@ public:
     virtual void collect(std::span<ILabel* const> labels, const CollectorParam& param) = 0;
     virtual void sort() = 0;
     [[nodiscard]] virtual std::vector<ILabel*>& getLabels() = 0;
+    /// Moves the other's collected labels to the end of this one's, to be sorted with them.
+    virtual void absorb(ILabelCollector& other) = 0;
     virtual void clear() = 0;
 };
 

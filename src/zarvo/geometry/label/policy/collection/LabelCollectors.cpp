@@ -8,7 +8,35 @@
 namespace zarvo::geometry::label::policy::collection {
 
 LabelCollectorBase::LabelCollectorBase(const ILabelPolicy& policy)
-    : _policy(policy), _sorter(sort::LabelSorterFactory::CreateLabelSorter(policy)) {}
+    : _policy(policy),
+      _sorter(sort::LabelSorterFactory::CreateLabelSorter(policy)),
+      _keepsScores(_sorter->ranksByScore()) {}
+
+void LabelCollectorBase::sort() {
+    if (_keepsScores && _scores.size() == _labels.size()) {
+        _sorter->sortWithScores(_labels, _scores);
+    } else {
+        _sorter->sort(_labels);
+    }
+}
+
+void LabelCollectorBase::absorb(ILabelCollector& other) {
+    auto& labels = other.getLabels();
+    const auto* collector = dynamic_cast<LabelCollectorBase*>(&other);
+    if (collector && _scores.size() == _labels.size() &&
+        collector->_scores.size() == labels.size()) {
+        _scores.insert(_scores.end(), collector->_scores.begin(), collector->_scores.end());
+    } else {
+        _scores.clear();
+    }
+    _labels.insert(_labels.end(), labels.begin(), labels.end());
+    other.clear();
+}
+
+void LabelCollectorBase::clear() {
+    _labels.clear();
+    _scores.clear();
+}
 
 bool LabelCollectorBase::_isShown() const {
     return _policy.isValid() && _policy.getVisible();
@@ -19,6 +47,8 @@ void LabelCollectorBase::_collectIfInView(ILabel& label, const CollectorParam& p
     if (!label.isInViewBound(param.min, param.max)) return;
     label.updateViewScale();
     _labels.push_back(&label);
+    // While the label is at hand, which spares the sorter a visit to each.
+    if (_keepsScores) _scores.push_back(label.getData().score);
 }
 
 void InternalLabelCollector::collect(std::span<ILabel* const> labels, const CollectorParam& param) {

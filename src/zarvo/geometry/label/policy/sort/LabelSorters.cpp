@@ -22,7 +22,19 @@ void HighPriorityRankSorter::sort(std::vector<ILabel*>& labels) {
         PrefetchAhead(labels.data(), labels.size(), i, kScoreBytes);
         _ranked.emplace_back(labels[i]->getData().score, labels[i]);
     }
+    _sortRanked(labels);
+}
 
+void HighPriorityRankSorter::sortWithScores(std::vector<ILabel*>& labels,
+                                            std::span<const std::int64_t> scores) {
+    _ranked.clear();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        _ranked.emplace_back(scores[i], labels[i]);
+    }
+    _sortRanked(labels);
+}
+
+void HighPriorityRankSorter::_sortRanked(std::vector<ILabel*>& labels) {
     // The same labels with the same scores in the same order come out as they did last time.
     if (_ranked == _lastRanked) {
         std::ranges::copy(_lastSorted, labels.begin());
