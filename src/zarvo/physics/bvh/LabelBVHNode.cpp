@@ -85,6 +85,13 @@ void LabelBVHNode::build() {
 bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
                                const std::vector<std::string>& competitors,
                                const std::string& layer) {
+    Blocker blocker;
+    return registChunk(chunk, competitors, layer, blocker);
+}
+
+bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
+                               const std::vector<std::string>& competitors,
+                               const std::string& layer, Blocker& blocker) {
     const Box2f& box = chunk->getLabelBound().getBox();
     const Box2f reach = Box2f(box).expand(chunk->getCompetitionBound().getBox());
 
@@ -96,10 +103,22 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
         }
     }
 
+    if (blocker.cell < _cells.size()) {
+        const Cell& cell = _cells[blocker.cell];
+        if (cell.area.intersect(box) && cell.blocks(*chunk, reach, _rivals, blocker.entry)) {
+            return false;
+        }
+    }
+
     bool onScreen = false;
-    for (const Cell& cell : _cells) {
+    for (std::uint32_t i = 0; i < _cells.size(); ++i) {
+        const Cell& cell = _cells[i];
         if (!cell.area.intersect(box)) continue;
-        if (!_rivals.empty() && cell.blocks(*chunk, reach, _rivals)) return false;
+        if (const auto entry =
+                _rivals.empty() ? std::nullopt : cell.blocker(*chunk, reach, _rivals)) {
+            blocker = {i, *entry};
+            return false;
+        }
         onScreen = true;
     }
     if (!onScreen) return false;
@@ -223,19 +242,24 @@ void LabelBVHNode::Cell::_file(std::uint32_t index) {
 }
 
 bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
-                                const std::vector<const std::string*>& rivals) const {
+                                const std::vector<const std::string*>& rivals,
+                                std::uint32_t entry) const {
+    if (entry >= entries.size()) return false;
+    const Reach& near = reaches[entry];
+    return near.box.intersect(reach) && near.label != chunk.getLabel() &&
+           std::ranges::find(rivals, near.layer) != rivals.end() &&
+           chunk.compete(*entries[entry].chunk);
+}
+
+std::optional<std::uint32_t> LabelBVHNode::Cell::blocker(
+    const chunk::ILabelChunk& chunk, const Box2f& reach,
+    const std::vector<const std::string*>& rivals) const {
     // Boxes that overlap share a bucket; an entry in several of them may be looked at twice.
-    const chunk::IPickLabel* const label = chunk.getLabel();
-    const auto blockedIn = [&](std::size_t bucket) {
+    const auto blockerIn = [&](std::size_t bucket) -> std::optional<std::uint32_t> {
         for (const std::uint32_t i : buckets[bucket]) {
-            const Reach& near = reaches[i];
-            if (!near.box.intersect(reach) || near.label == label ||
-                std::ranges::find(rivals, near.layer) == rivals.end()) {
-                continue;
-            }
-            if (chunk.compete(*entries[i].chunk)) return true;
+            if (blocks(chunk, reach, rivals, i)) return i;
         }
-        return false;
+        return std::nullopt;
     };
 
     // Where the view is full, what stands in the way is most often found in the middle.
@@ -243,14 +267,15 @@ bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& re
     const Span middle = _spanOf(Box2f(reach.getCenter(), reach.getCenter()));
     const std::size_t first =
         static_cast<std::size_t>(middle.firstRow) * columns + middle.firstColumn;
-    if (blockedIn(first)) return true;
+    if (const auto entry = blockerIn(first)) return entry;
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
             const std::size_t bucket = static_cast<std::size_t>(row) * columns + column;
-            if (bucket != first && blockedIn(bucket)) return true;
+            if (bucket == first) continue;
+            if (const auto entry = blockerIn(bucket)) return entry;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 const LabelBVHNode::Entry* LabelBVHNode::Cell::pick(const Rayd& ray,

@@ -91,10 +91,11 @@ void LabelDeployerCompetition::_chooseTargets(const CompetitionInformation& comp
 }
 
 void LabelDeployerCompetition::_deployIcons(std::span<ILabel* const> labels) {
+    _blockers.resize(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         prefetchCompetitors(labels, i);
         ILabel* label = labels[i];
-        if (_placeIcon(*label)) {
+        if (_placeIcon(*label, i)) {
             _icons.push_back(label);
         } else {
             _policy.addExitLabel(*label);
@@ -103,10 +104,11 @@ void LabelDeployerCompetition::_deployIcons(std::span<ILabel* const> labels) {
 }
 
 void LabelDeployerCompetition::_deployWholeLabels(std::span<ILabel* const> labels) {
+    _blockers.resize(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         prefetchCompetitors(labels, i);
         ILabel* label = labels[i];
-        if (!_placeIcon(*label)) {
+        if (!_placeIcon(*label, i)) {
             _policy.addExitLabel(*label);
             continue;
         }
@@ -140,11 +142,12 @@ void LabelDeployerCompetition::_deployTextsOfPlacedIcons() {
     }
 }
 
-bool LabelDeployerCompetition::_placeIcon(ILabel& label) {
+bool LabelDeployerCompetition::_placeIcon(ILabel& label, std::size_t index) {
     IIcon& icon = label.getIcon();
     if (!icon.hasImage()) return false;
     icon.makeBound();
-    return _claimRoom(icon);
+    icon.makeCompetitionBound(_competitionScale);
+    return _tree->registChunk(icon.getChunk(), _targets, _policy.getName(), _blockers[index]);
 }
 
 bool LabelDeployerCompetition::_placeText(ILabel& label, bool shown) {
