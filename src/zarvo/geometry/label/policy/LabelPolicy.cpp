@@ -19,6 +19,12 @@ namespace {
 
 constexpr double kExitMaxHeight = 100000.0;
 
+/// Taking a label costs little, so the label fetched is further ahead than in the later passes:
+/// this many places more.
+constexpr std::size_t kAddAhead = 2 * kPrefetchDistance;
+/// What taking a point label reads of it: up to the policy it points to.
+constexpr std::size_t kPolicyBytes = 128;
+
 bool playsExit(const ILabelPart& part, const ILabel& label) {
     const auto* exit = part.getTransition().exit;
     return exit && exit->needAnimation(label);
@@ -88,14 +94,14 @@ void LabelPolicy::_add(ILabel& label) {
 
 void LabelPolicy::addLabels(std::span<const std::shared_ptr<ILabel>> labels) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        PrefetchAhead(labels.data(), labels.size(), i, 128);
+        PrefetchAhead(labels.data(), labels.size(), i + kAddAhead, kPolicyBytes);
         _add(*labels[i]);
     }
 }
 
 void LabelPolicy::addLabels(std::span<ILabel* const> labels) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        PrefetchAhead(labels.data(), labels.size(), i, 128);
+        PrefetchAhead(labels.data(), labels.size(), i + kAddAhead, kPolicyBytes);
         _add(*labels[i]);
     }
 }

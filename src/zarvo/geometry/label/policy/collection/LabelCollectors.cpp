@@ -6,6 +6,12 @@
 #include "zarvo/geometry/label/policy/PolicyData.h"
 
 namespace zarvo::geometry::label::policy::collection {
+namespace {
+
+/// What collecting reads of a point label: its anchor, and up to its score for ranking.
+constexpr std::size_t kCollectedBytes = 256;
+
+}  // namespace
 
 LabelCollectorBase::LabelCollectorBase(const ILabelPolicy& policy)
     : _policy(policy),
@@ -54,7 +60,7 @@ void LabelCollectorBase::_collectIfInView(ILabel& label, const CollectorParam& p
 void InternalLabelCollector::collect(std::span<ILabel* const> labels, const CollectorParam& param) {
     if (!_isShown()) return;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        PrefetchAhead(labels.data(), labels.size(), i, 256);
+        PrefetchAhead(labels.data(), labels.size(), i, kCollectedBytes);
         _collectIfInView(*labels[i], param);
     }
 }
@@ -63,7 +69,7 @@ void ExternalLabelCollector::collect(std::span<ILabel* const> labels, const Coll
     if (_isShown() && !labels.empty()) {
         _entrancesReset = false;
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            PrefetchAhead(labels.data(), labels.size(), i, 256);
+            PrefetchAhead(labels.data(), labels.size(), i, kCollectedBytes);
             labels[i]->updateTerrainHeight();
             _collectIfInView(*labels[i], param);
         }
