@@ -65,14 +65,30 @@ void InternalLabelCollector::collect(std::span<ILabel* const> labels, const Coll
     }
 }
 
+void InternalLabelCollector::collectOne(ILabel& label, const CollectorParam& param) {
+    if (_isShown()) _collectIfInView(label, param);
+}
+
 void ExternalLabelCollector::collect(std::span<ILabel* const> labels, const CollectorParam& param) {
     if (_isShown() && !labels.empty()) {
-        _entrancesReset = false;
         for (std::size_t i = 0; i < labels.size(); ++i) {
             PrefetchAhead(labels.data(), labels.size(), i, kCollectedBytes);
             labels[i]->updateTerrainHeight();
             _collectIfInView(*labels[i], param);
         }
+    }
+    finishCollecting(labels);
+}
+
+void ExternalLabelCollector::collectOne(ILabel& label, const CollectorParam& param) {
+    if (!_isShown()) return;
+    label.updateTerrainHeight();
+    _collectIfInView(label, param);
+}
+
+void ExternalLabelCollector::finishCollecting(std::span<ILabel* const> labels) {
+    if (_isShown() && !labels.empty()) {
+        _entrancesReset = false;
     } else if (!std::exchange(_entrancesReset, true)) {
         for (ILabel* label : labels) {
             label->setEntrance(true);

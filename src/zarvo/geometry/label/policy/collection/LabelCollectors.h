@@ -40,6 +40,8 @@ public:
     using LabelCollectorBase::LabelCollectorBase;
 
     void collect(std::span<ILabel* const> labels, const CollectorParam& param) override;
+    void collectOne(ILabel& label, const CollectorParam& param) override;
+    void finishCollecting(std::span<ILabel* const>) override {}
 };
 
 /// For the labels of map objects: it keeps them on the terrain, and has them play their entrance
@@ -49,6 +51,8 @@ public:
     using LabelCollectorBase::LabelCollectorBase;
 
     void collect(std::span<ILabel* const> labels, const CollectorParam& param) override;
+    void collectOne(ILabel& label, const CollectorParam& param) override;
+    void finishCollecting(std::span<ILabel* const> labels) override;
 
 private:
     bool _entrancesReset = false;
