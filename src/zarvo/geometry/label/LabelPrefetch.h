@@ -15,11 +15,15 @@ inline constexpr std::size_t kPrefetchDistance = 8;
 inline constexpr std::size_t kLabelBytes = 832;
 
 /// Asks for the first `bytes` of `object`. Only a hint: nothing is read, so it changes no result.
+/// They are fetched into the second-level cache, which holds them until their turn comes without
+/// crowding out what the pass itself works on.
 inline void Prefetch(const void* object, std::size_t bytes) {
     constexpr std::size_t kLine = 64;
+    constexpr int kForReading = 0;
+    constexpr int kSecondLevel = 2;
     const auto* first = static_cast<const char*>(object);
     for (std::size_t offset = 0; offset < bytes; offset += kLine) {
-        __builtin_prefetch(first + offset);
+        __builtin_prefetch(first + offset, kForReading, kSecondLevel);
     }
 }
 
