@@ -99,7 +99,8 @@ void LabelPolicy::startFrame(const collection::CollectorParam& param) {
 void LabelPolicy::_add(ILabel& label) {
     _labels.push_back(&label);
     label.setPolicy(this);
-    if (_collecting) _collector->collectOne(label, *_collecting);
+    // Holding a label, a visible policy is shown.
+    if (_collecting && _visible) _collector->collectOne(label, *_collecting);
 }
 
 void LabelPolicy::addLabels(std::span<const std::shared_ptr<ILabel>> labels) {

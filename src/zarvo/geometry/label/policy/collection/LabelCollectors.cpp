@@ -66,7 +66,7 @@ void InternalLabelCollector::collect(std::span<ILabel* const> labels, const Coll
 }
 
 void InternalLabelCollector::collectOne(ILabel& label, const CollectorParam& param) {
-    if (_isShown()) _collectIfInView(label, param);
+    _collectIfInView(label, param);
 }
 
 void ExternalLabelCollector::collect(std::span<ILabel* const> labels, const CollectorParam& param) {
@@ -81,7 +81,6 @@ void ExternalLabelCollector::collect(std::span<ILabel* const> labels, const Coll
 }
 
 void ExternalLabelCollector::collectOne(ILabel& label, const CollectorParam& param) {
-    if (!_isShown()) return;
     label.updateTerrainHeight();
     _collectIfInView(label, param);
 }
