@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <numeric>
 #include <random>
+#include <tuple>
 
 #include "tests/geometry/label/LabelTest.h"
 #include "zarvo/physics/pick/Collision.h"
@@ -274,6 +276,98 @@ TEST_F(LabelCrowd, DoesNotFlickerWhileTheCameraPans) {
         ASSERT_TRUE(frame());
         ASSERT_EQ(placement(), before) << "at step " << step;
     }
+}
+
+/// Thousands of icons of many sizes, far more than the view holds, in three policies: "poi" and
+/// "side", of one z-order, which compete as one pool under the rules of "poi", and "under", whose
+/// labels avoid only those of the pool.
+class DenseLabels : public LabelTest {
+protected:
+    DenseLabels() : LabelTest(1200, 700) {
+        labels->addPolicy({.id = "side", .competitionType = CompetitionType::None});
+        labels->addPolicy({.id = "under", .competitionType = CompetitionType::Upper, .zOrder = -1});
+        std::mt19937 random(11);
+        const auto between = [&](int low, int high) {
+            return low + static_cast<int>(random() % (high - low));
+        };
+        for (int i = 0; i < 4000; ++i) {
+            const std::string policy = i % 4 == 0 ? "under" : i % 4 == 1 ? "side" : "poi";
+            const float fraction = static_cast<float>(i) / 4100;
+            dense.push_back(
+                {policy,
+                 labels->add(
+                     policy,
+                     {.at = Vector2f(between(60, 1140) + fraction, between(60, 640) + fraction),
+                      .icon = block(between(4, 40), between(4, 24), kRed),
+                      .origin = {between(0, 5) * 0.25f, between(0, 5) * 0.25f},
+                      .padding = static_cast<float>(between(0, 4)),
+                      .data = {.id = std::to_string(i), .score = between(0, 60)}})});
+        }
+    }
+
+    /// The competition put as plainly as it can be: the pool first, by score, equal scores in the
+    /// order of the pool ("poi" before "side", each in the order offered); a label is shown when
+    /// its competition bound meets that of no label shown before it that it yields to.
+    std::vector<bool> plainCompetition() const {
+        const auto rank = [&](std::size_t i) {
+            const std::string& policy = dense[i].policy;
+            return std::tuple(policy == "under", -dense[i].label->getData().score, policy == "side",
+                              i);
+        };
+        std::vector<std::size_t> order(dense.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::ranges::sort(order, {}, rank);
+
+        std::vector<bool> shown(dense.size(), false);
+        std::vector<std::size_t> placed;
+        for (const std::size_t i : order) {
+            const Box2f& box = competitionBoxOf(i);
+            // Every label yields to those of the pool, which is placed first.
+            shown[i] = std::ranges::none_of(placed, [&](std::size_t other) {
+                return dense[other].policy != "under" && box.intersect(competitionBoxOf(other));
+            });
+            if (shown[i]) placed.push_back(i);
+        }
+        return shown;
+    }
+
+    const Box2f& competitionBoxOf(std::size_t i) const {
+        return dense[i].label->getIcon().getChunk()->getCompetitionBound().getBox();
+    }
+
+    std::vector<bool> shownNow() const {
+        std::vector<bool> shown;
+        for (const auto& each : dense)
+            shown.push_back(isShown(each.label));
+        return shown;
+    }
+
+    struct Offered {
+        std::string policy;
+        std::shared_ptr<IPointLabel> label;
+    };
+    std::vector<Offered> dense;
+};
+
+TEST_F(DenseLabels, SameLabelsWinAsInThePlainCompetition) {
+    ASSERT_TRUE(frame());
+    const auto first = shownNow();
+    EXPECT_EQ(first, plainCompetition());
+    EXPECT_GT(std::ranges::count(first, true), 300);
+    EXPECT_LT(std::ranges::count(first, true), 2000);
+
+    // The same labels again, and then with new scores: each frame is decided afresh.
+    view().needDrawingAtNextFrame();
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(shownNow(), first);
+    std::mt19937 random(5);
+    for (const auto& each : dense)
+        each.label->setScore(static_cast<int>(random() % 60));
+    view().needDrawingAtNextFrame();
+    ASSERT_TRUE(frame());
+    const auto rescored = shownNow();
+    EXPECT_NE(rescored, first);
+    EXPECT_EQ(rescored, plainCompetition());
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ public:
     /// Derives the competition bound from the bound made in this frame.
     virtual void makeCompetitionBound(float factor) = 0;
     virtual void setPadding(float padding) = 0;
-    [[nodiscard]] virtual std::shared_ptr<physics::chunk::ILabelChunk> getChunk() = 0;
+    /// Lives as long as the part.
+    [[nodiscard]] virtual const std::shared_ptr<physics::chunk::ILabelChunk>& getChunk() = 0;
 
     /// Copies the part's pixels into the atlas.
     virtual void draw(image::ImageData& atlas,

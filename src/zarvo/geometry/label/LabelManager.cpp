@@ -151,11 +151,12 @@ void LabelManager::extractShape(scene::CollectorTable& collectors) {
     if (std::exchange(_orderDirty, false)) _updateOrder();
     if (_order.empty()) return;
 
-    _reset();
+    const auto param = makeCollectorParam(_view);
+    _reset(param);
     for (const auto& [name, layer] : _labelLayers) {
         layer->extractLabels(_policies);
     }
-    _collectPoies();
+    _collectPoies(param);
     _sortPoies();
     _deployPoies();
 
@@ -182,17 +183,16 @@ void LabelManager::_updateOrder() {
     _frontCount = static_cast<std::size_t>(firstBackground - _order.begin());
 }
 
-void LabelManager::_reset() {
+void LabelManager::_reset(const policy::collection::CollectorParam& param) {
     for (const auto& policy : _order) {
-        policy->reset();
+        policy->startFrame(param);
     }
     _competition.competitorIds.clear();
     _competition.clickableIds.clear();
     _competition.labelTree->reset();
 }
 
-void LabelManager::_collectPoies() {
-    const auto param = makeCollectorParam(_view);
+void LabelManager::_collectPoies(const policy::collection::CollectorParam& param) {
     for (const auto& policy : _order) {
         policy->collect(param);
     }
@@ -206,10 +206,7 @@ void LabelManager::_sortPoies() {
             first = other;
             continue;
         }
-        auto& pool = (*first)->getCollector()->getLabels();
-        auto& labels = (*other)->getCollector()->getLabels();
-        pool.insert(pool.end(), labels.begin(), labels.end());
-        labels.clear();
+        (*first)->getCollector()->absorb(*(*other)->getCollector());
     }
     for (const auto& policy : _order) {
         policy->getCollector()->sort();

@@ -86,8 +86,8 @@ private:
     void _initializeAnimators();
 
     void _updateOrder();
-    void _reset();
-    void _collectPoies();
+    void _reset(const policy::collection::CollectorParam& param);
+    void _collectPoies(const policy::collection::CollectorParam& param);
     void _sortPoies();
     void _deployPoies();
     /// Returns whether a transition is still running.

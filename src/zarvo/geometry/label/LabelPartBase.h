@@ -28,7 +28,7 @@ public:
     }
 
     void setPadding(float padding) override { _chunk->setPadding(padding); }
-    std::shared_ptr<physics::chunk::ILabelChunk> getChunk() override { return _chunk; }
+    const std::shared_ptr<physics::chunk::ILabelChunk>& getChunk() override { return _sharedChunk; }
 
     const transition::Transition& getTransition() const override { return _transition; }
     void setTransition(const transition::Transition& transition) override {
@@ -55,6 +55,9 @@ protected:
 
     const LabelAnchor& _anchor;
     const std::shared_ptr<Chunk> _chunk = std::make_shared<Chunk>();
+    /// The same, handed out without a count of its own, which would cost every competing label
+    /// an atomic write to a chunk that is otherwise only read.
+    const std::shared_ptr<physics::chunk::ILabelChunk> _sharedChunk = _chunk;
     float _alpha = 1.0f;
     bool _dimmed = false;
     transition::Transition _transition;

@@ -85,13 +85,40 @@ void LabelBVHNode::build() {
 bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
                                const std::vector<std::string>& competitors,
                                const std::string& layer) {
+    Blocker blocker;
+    return registChunk(chunk, competitors, layer, blocker);
+}
+
+bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
+                               const std::vector<std::string>& competitors,
+                               const std::string& layer, Blocker& blocker) {
     const Box2f& box = chunk->getLabelBound().getBox();
     const Box2f reach = Box2f(box).expand(chunk->getCompetitionBound().getBox());
 
+    // An entry can only stand in the way if its layer is among the competitors.
+    _rivals.clear();
+    for (const std::string& competitor : competitors) {
+        if (const auto name = _layerNames.find(competitor); name != _layerNames.end()) {
+            _rivals.push_back(&*name);
+        }
+    }
+
+    if (blocker.cell < _cells.size()) {
+        const Cell& cell = _cells[blocker.cell];
+        if (cell.area.intersect(box) && cell.blocks(*chunk, reach, _rivals, blocker.entry)) {
+            return false;
+        }
+    }
+
     bool onScreen = false;
-    for (const Cell& cell : _cells) {
+    for (std::uint32_t i = 0; i < _cells.size(); ++i) {
+        const Cell& cell = _cells[i];
         if (!cell.area.intersect(box)) continue;
-        if (cell.blocks(*chunk, reach, competitors)) return false;
+        if (const auto entry =
+                _rivals.empty() ? std::nullopt : cell.blocker(*chunk, reach, _rivals)) {
+            blocker = {i, *entry};
+            return false;
+        }
         onScreen = true;
     }
     if (!onScreen) return false;
@@ -100,7 +127,7 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
     const std::string* name = &*_layerNames.insert(layer).first;
     const auto owner = label ? label->weak_from_this().lock() : nullptr;
     for (Cell& cell : _cells) {
-        if (cell.area.intersect(box)) cell.add({chunk, owner, name}, {reach, label});
+        if (cell.area.intersect(box)) cell.add({chunk, owner, name}, {reach, label, name});
     }
     return true;
 }
@@ -215,28 +242,40 @@ void LabelBVHNode::Cell::_file(std::uint32_t index) {
 }
 
 bool LabelBVHNode::Cell::blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
-                                const std::vector<std::string>& competitors) const {
-    if (competitors.empty()) return false;
+                                const std::vector<const std::string*>& rivals,
+                                std::uint32_t entry) const {
+    if (entry >= entries.size()) return false;
+    const Reach& near = reaches[entry];
+    return near.box.intersect(reach) && near.label != chunk.getLabel() &&
+           std::ranges::find(rivals, near.layer) != rivals.end() &&
+           chunk.compete(*entries[entry].chunk);
+}
 
+std::optional<std::uint32_t> LabelBVHNode::Cell::blocker(
+    const chunk::ILabelChunk& chunk, const Box2f& reach,
+    const std::vector<const std::string*>& rivals) const {
     // Boxes that overlap share a bucket; an entry in several of them may be looked at twice.
-    const chunk::IPickLabel* const label = chunk.getLabel();
+    const auto blockerIn = [&](std::size_t bucket) -> std::optional<std::uint32_t> {
+        for (const std::uint32_t i : buckets[bucket]) {
+            if (blocks(chunk, reach, rivals, i)) return i;
+        }
+        return std::nullopt;
+    };
+
+    // Where the view is full, what stands in the way is most often found in the middle.
     const Span span = _spanOf(reach);
+    const Span middle = _spanOf(Box2f(reach.getCenter(), reach.getCenter()));
+    const std::size_t first =
+        static_cast<std::size_t>(middle.firstRow) * columns + middle.firstColumn;
+    if (const auto entry = blockerIn(first)) return entry;
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
-            for (const std::uint32_t i :
-                 buckets[static_cast<std::size_t>(row) * columns + column]) {
-                const Reach& near = reaches[i];
-                if (near.label == label || !near.box.intersect(reach)) continue;
-
-                const Entry& placed = entries[i];
-                if (chunk.compete(*placed.chunk) &&
-                    std::ranges::find(competitors, *placed.layer) != competitors.end()) {
-                    return true;
-                }
-            }
+            const std::size_t bucket = static_cast<std::size_t>(row) * columns + column;
+            if (bucket == first) continue;
+            if (const auto entry = blockerIn(bucket)) return entry;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 const LabelBVHNode::Entry* LabelBVHNode::Cell::pick(const Rayd& ray,

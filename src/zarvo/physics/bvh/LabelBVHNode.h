@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -37,6 +39,18 @@ public:
     bool registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
                      const std::vector<std::string>& competitors, const std::string& layer);
 
+    /// Where a chunk last found its way blocked: a guess at what blocks it again, such as the same
+    /// labels in the same order meet in the next frame.
+    struct Blocker {
+        std::uint32_t cell = std::numeric_limits<std::uint32_t>::max();
+        std::uint32_t entry = 0;
+    };
+    /// The same, looking first at `blocker`, which it updates. A guess that no longer holds costs
+    /// a look, and changes no answer.
+    bool registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
+                     const std::vector<std::string>& competitors, const std::string& layer,
+                     Blocker& blocker);
+
     /// Takes the chunk back wherever it is the last one filed under `layer`.
     void removeLastRegisteredChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
                                    const std::string& layer);
@@ -67,10 +81,11 @@ private:
     };
 
     /// What a search looks at first, kept apart from the entries so that it reads no chunk: a box
-    /// around both bounds of the entry, and its label.
+    /// around both bounds of the entry, its label and its layer.
     struct Reach {
         Box2f box;
         const chunk::IPickLabel* label = nullptr;
+        const std::string* layer = nullptr;
     };
 
     struct Cell {
@@ -93,8 +108,14 @@ private:
         void removeAt(std::size_t index);
         void clear();
 
+        /// `rivals` are the names of the competing layers that hold entries.
+        /// The entry that keeps the chunk out, if any.
+        [[nodiscard]] std::optional<std::uint32_t> blocker(
+            const chunk::ILabelChunk& chunk, const Box2f& reach,
+            const std::vector<const std::string*>& rivals) const;
         [[nodiscard]] bool blocks(const chunk::ILabelChunk& chunk, const Box2f& reach,
-                                  const std::vector<std::string>& competitors) const;
+                                  const std::vector<const std::string*>& rivals,
+                                  std::uint32_t entry) const;
         [[nodiscard]] const Entry* pick(const Rayd& ray,
                                         const std::vector<std::string>& layers) const;
 
@@ -108,6 +129,8 @@ private:
     std::vector<Cell> _cells;
     /// The names that entries point to.
     std::unordered_set<std::string> _layerNames;
+    /// Those of the competitors of the chunk being filed, kept for their storage.
+    std::vector<const std::string*> _rivals;
 };
 
 }  // namespace zarvo::physics::bvh

@@ -21,6 +21,12 @@ public:
 
     /// Forgets the last frame's labels; the label layers hand them in anew every frame.
     virtual void reset() = 0;
+    /// The same at the start of a frame whose labels are to be collected within `param`: a policy
+    /// may collect each label as it is handed in, while it is at hand, rather than in collect().
+    virtual void startFrame(const collection::CollectorParam& param) {
+        (void)param;
+        reset();
+    }
     virtual void addLabel(const std::shared_ptr<ILabel>& label) = 0;
     virtual void addLabels(std::span<const std::shared_ptr<ILabel>> labels) = 0;
     virtual void addLabels(std::span<ILabel* const> labels) = 0;

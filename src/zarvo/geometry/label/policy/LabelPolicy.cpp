@@ -6,6 +6,7 @@
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/ILabel.h"
 #include "zarvo/geometry/label/IText.h"
+#include "zarvo/geometry/label/LabelPrefetch.h"
 #include "zarvo/geometry/label/drawing/ShapeDataComponents.h"
 #include "zarvo/geometry/label/policy/collection/LabelCollectors.h"
 #include "zarvo/geometry/label/policy/deployment/LabelDeployerCompetition.h"
@@ -17,6 +18,13 @@ namespace zarvo::geometry::label::policy {
 namespace {
 
 constexpr double kExitMaxHeight = 100000.0;
+
+/// Labels are taken in a tight loop, so the one fetched lies this many places further ahead than
+/// in the other passes.
+constexpr std::size_t kAddAhead = 2 * kPrefetchDistance;
+/// What taking a point label reads of it: up to the policy it points to, and up to its score for
+/// collecting it.
+constexpr std::size_t kTakenBytes = 256;
 
 bool playsExit(const ILabelPart& part, const ILabel& label) {
     const auto* exit = part.getTransition().exit;
@@ -63,6 +71,8 @@ LabelPolicy::LabelPolicy(const view::IRenderView& view, const PolicyData& data) 
 }
 
 void LabelPolicy::setPolicyData(const PolicyData& data) {
+    // A new collector has collected nothing yet.
+    _collecting.reset();
     _data = data;
     _deployer = std::make_shared<deployment::LabelDeployerCompetition>(*this);
     auto collector = collection::LabelCollectorFactory::CreateLabelCollector(*this);
@@ -80,29 +90,42 @@ void LabelPolicy::reset() {
     _length = 0;
 }
 
+void LabelPolicy::startFrame(const collection::CollectorParam& param) {
+    reset();
+    _collecting = param;
+}
+
+// Collecting a label as it comes spares the frame a second walk over labels that lie far apart.
 void LabelPolicy::_add(ILabel& label) {
     _labels.push_back(&label);
     label.setPolicy(this);
+    // Holding a label, a visible policy is shown.
+    if (_collecting && _visible) _collector->collectOne(label, *_collecting);
 }
 
 void LabelPolicy::addLabels(std::span<const std::shared_ptr<ILabel>> labels) {
-    for (const auto& label : labels) {
-        _add(*label);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        PrefetchAhead(labels.data(), labels.size(), i + kAddAhead, kTakenBytes);
+        _add(*labels[i]);
     }
 }
 
 void LabelPolicy::addLabels(std::span<ILabel* const> labels) {
-    for (ILabel* label : labels) {
-        _add(*label);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        PrefetchAhead(labels.data(), labels.size(), i + kAddAhead, kTakenBytes);
+        _add(*labels[i]);
     }
 }
 
 void LabelPolicy::removeLabel(const std::shared_ptr<ILabel>& label) {
     addExitLabel(*label);
     std::erase(_labels, label.get());
+    // What was collected may hold it: collect() starts afresh.
+    if (std::exchange(_collecting, std::nullopt)) _collector->clear();
 }
 
 void LabelPolicy::clearAllLabels() {
+    _collecting.reset();
     _labels.clear();
     _collector->clear();
     _deployer->clear();
@@ -121,7 +144,11 @@ bool LabelPolicy::isValid() const {
 }
 
 void LabelPolicy::collect(const collection::CollectorParam& param) {
-    _collector->collect(_labels, param);
+    if (std::exchange(_collecting, std::nullopt)) {
+        _collector->finishCollecting(_labels);
+    } else {
+        _collector->collect(_labels, param);
+    }
 }
 
 void LabelPolicy::deploy() {

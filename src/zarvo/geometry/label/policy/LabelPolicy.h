@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
+#include "zarvo/geometry/label/policy/collection/ILabelCollector.h"
 #include "zarvo/geometry/label/policy/deployment/ILabelDeployer.h"
 
 namespace zarvo::geometry::label::policy {
@@ -22,6 +24,7 @@ public:
     void release() override;
 
     void reset() override;
+    void startFrame(const collection::CollectorParam& param) override;
     void addLabel(const std::shared_ptr<ILabel>& label) override { _add(*label); }
     void addLabels(std::span<const std::shared_ptr<ILabel>> labels) override;
     void addLabels(std::span<ILabel* const> labels) override;
@@ -70,6 +73,8 @@ private:
 
     /// What the label layers handed in for this frame.
     std::vector<ILabel*> _labels;
+    /// While set, each label is collected as it is handed in, within these bounds.
+    std::optional<collection::CollectorParam> _collecting;
     /// Stand-ins whose icon, and those whose text, is leaving.
     std::vector<std::shared_ptr<ILabel>> _exitIcons;
     std::vector<std::shared_ptr<ILabel>> _exitTexts;

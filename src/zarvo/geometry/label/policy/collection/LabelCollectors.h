@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/geometry/label/policy/collection/ILabelCollector.h"
@@ -13,9 +15,10 @@ class LabelCollectorBase : public base::object::ObjectBase<ILabelCollector> {
 public:
     explicit LabelCollectorBase(const ILabelPolicy& policy);
 
-    void sort() override { _sorter->sort(_labels); }
+    void sort() override;
     std::vector<ILabel*>& getLabels() override { return _labels; }
-    void clear() override { _labels.clear(); }
+    void absorb(ILabelCollector& other) override;
+    void clear() override;
 
 protected:
     [[nodiscard]] bool _isShown() const;
@@ -25,6 +28,10 @@ private:
     const ILabelPolicy& _policy;
     std::shared_ptr<sort::ILabelSorter> _sorter;
     std::vector<ILabel*> _labels;
+    /// The score of each collected label, read while it was collected, if the sorter ranks by
+    /// score. Labels appended to the list by other means leave it short, and unused.
+    std::vector<std::int64_t> _scores;
+    bool _keepsScores = false;
 };
 
 /// For the labels of tiles.
@@ -33,6 +40,8 @@ public:
     using LabelCollectorBase::LabelCollectorBase;
 
     void collect(std::span<ILabel* const> labels, const CollectorParam& param) override;
+    void collectOne(ILabel& label, const CollectorParam& param) override;
+    void finishCollecting(std::span<ILabel* const>) override {}
 };
 
 /// For the labels of map objects: it keeps them on the terrain, and has them play their entrance
@@ -42,6 +51,8 @@ public:
     using LabelCollectorBase::LabelCollectorBase;
 
     void collect(std::span<ILabel* const> labels, const CollectorParam& param) override;
+    void collectOne(ILabel& label, const CollectorParam& param) override;
+    void finishCollecting(std::span<ILabel* const> labels) override;
 
 private:
     bool _entrancesReset = false;

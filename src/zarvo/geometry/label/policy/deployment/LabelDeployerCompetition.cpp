@@ -5,6 +5,7 @@
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/ILabel.h"
 #include "zarvo/geometry/label/IText.h"
+#include "zarvo/geometry/label/LabelPrefetch.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
 #include "zarvo/geometry/label/transition/ILabelTransition.h"
@@ -16,6 +17,23 @@
 namespace zarvo::geometry::label::policy::deployment {
 
 using style::LayoutType;
+
+namespace {
+
+/// What competing reads of a point label: its own fields and its icon, and the icon's chunk.
+constexpr std::size_t kCompetingBytes = 512;
+constexpr std::size_t kChunkBytes = 192;
+
+/// The labels ahead are fetched, and their icon's chunk a little later, once the label that points
+/// to it has come.
+void prefetchCompetitors(std::span<ILabel* const> labels, std::size_t index) {
+    PrefetchAhead(labels.data(), labels.size(), index + kPrefetchDistance, kCompetingBytes);
+    if (index + kPrefetchDistance < labels.size()) {
+        Prefetch(labels[index + kPrefetchDistance]->getIcon().getChunk().get(), kChunkBytes);
+    }
+}
+
+}  // namespace
 
 LabelDeployerCompetition::LabelDeployerCompetition(ILabelPolicy& policy)
     : _policy(policy), _rivals(_RivalsOf(policy.getPolicyData().competitionType)) {}
@@ -73,8 +91,11 @@ void LabelDeployerCompetition::_chooseTargets(const CompetitionInformation& comp
 }
 
 void LabelDeployerCompetition::_deployIcons(std::span<ILabel* const> labels) {
-    for (ILabel* label : labels) {
-        if (_placeIcon(*label)) {
+    _blockers.resize(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        prefetchCompetitors(labels, i);
+        ILabel* label = labels[i];
+        if (_placeIcon(*label, i)) {
             _icons.push_back(label);
         } else {
             _policy.addExitLabel(*label);
@@ -83,8 +104,11 @@ void LabelDeployerCompetition::_deployIcons(std::span<ILabel* const> labels) {
 }
 
 void LabelDeployerCompetition::_deployWholeLabels(std::span<ILabel* const> labels) {
-    for (ILabel* label : labels) {
-        if (!_placeIcon(*label)) {
+    _blockers.resize(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        prefetchCompetitors(labels, i);
+        ILabel* label = labels[i];
+        if (!_placeIcon(*label, i)) {
             _policy.addExitLabel(*label);
             continue;
         }
@@ -118,11 +142,12 @@ void LabelDeployerCompetition::_deployTextsOfPlacedIcons() {
     }
 }
 
-bool LabelDeployerCompetition::_placeIcon(ILabel& label) {
+bool LabelDeployerCompetition::_placeIcon(ILabel& label, std::size_t index) {
     IIcon& icon = label.getIcon();
     if (!icon.hasImage()) return false;
     icon.makeBound();
-    return _claimRoom(icon);
+    icon.makeCompetitionBound(_competitionScale);
+    return _tree->registChunk(icon.getChunk(), _targets, _policy.getName(), _blockers[index]);
 }
 
 bool LabelDeployerCompetition::_placeText(ILabel& label, bool shown) {

@@ -6,6 +6,7 @@
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/geometry/label/policy/deployment/CompetitionType.h"
 #include "zarvo/geometry/label/policy/deployment/ILabelDeployer.h"
+#include "zarvo/physics/bvh/LabelBVHNode.h"
 
 namespace zarvo::geometry::label {
 class ILabelPart;
@@ -41,7 +42,8 @@ private:
     void _deployWholeLabels(std::span<ILabel* const> labels);
     void _deployTextsOfPlacedIcons();
 
-    [[nodiscard]] bool _placeIcon(ILabel& label);
+    /// `index` is the label's place among those deployed.
+    [[nodiscard]] bool _placeIcon(ILabel& label, std::size_t index);
     /// `shown` tells whether the text was on the screen, and so leaves a trace when it moves. A
     /// text that fits nowhere keeps the layout and the box it came with, to try first next time.
     [[nodiscard]] bool _placeText(ILabel& label, bool shown);
@@ -49,6 +51,10 @@ private:
 
     ILabelPolicy& _policy;
     Rivals _rivals;
+
+    /// What kept each icon out last time, by its place among the labels deployed. Most frames
+    /// deploy the same labels in the same order, and each meets the same label in its way.
+    std::vector<physics::bvh::LabelBVHNode::Blocker> _blockers;
 
     std::vector<ILabel*> _icons;
     std::vector<ILabel*> _texts;
