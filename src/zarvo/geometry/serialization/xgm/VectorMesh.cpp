@@ -20,7 +20,6 @@
 namespace zarvo::geometry::serialization::xgm {
 namespace {
 
-using graphics::BufferUsageType;
 using physics::BoundType;
 using physics::factory::BoundFactory;
 using physics::factory::PhysicsFactory;
@@ -67,12 +66,12 @@ std::shared_ptr<IMesh> MakeMeshWithVertexAndIndex(view::IRenderView& view,
                                                   const std::string& name) {
     graphics::device::IGraphicsDevice& device = *view.getGraphicsDevice();
 
-    const auto vertices = device.createVertexBuffer(
-        bufferSet.vertexComponent, BufferUsageType::Static, uploaded(bufferSet.vertexCount));
+    // Shared, as a host's shapes and many a tile's meshes are small.
+    const auto vertices =
+        device.createSharedVertexBuffer(bufferSet.vertexComponent, uploaded(bufferSet.vertexCount));
     vertices->upload(bufferSet.vertices, 0, uploaded(bufferSet.vertexCount));
 
-    const auto indices = device.createIndexBuffer(
-        graphics::DataType::Uint16, BufferUsageType::Static, uploaded(bufferSet.indexCount));
+    const auto indices = device.createSharedIndexBuffer(uploaded(bufferSet.indexCount));
     indices->upload(bufferSet.indices, 0, uploaded(bufferSet.indexCount));
 
     auto mesh = ShapeFactory::CreateMesh();
