@@ -48,7 +48,8 @@ void addTileChunk(IMesh& mesh, const BufferSet& bufferSet, double halfWidth) {
 
 std::shared_ptr<IMesh> MakeVectorMesh(view::IRenderView& view, const BufferSet& bufferSet,
                                       const std::string& name,
-                                      graphics::PrimitiveType primitiveType, double meshScale) {
+                                      graphics::PrimitiveType primitiveType, double meshScale,
+                                      MeshPicking picking) {
     auto mesh = MakeMeshWithVertexAndIndex(view, bufferSet, name);
     for (const RenderableData& range : bufferSet.renderables) {
         const auto& material = AddRenderable(*mesh, bufferSet, range, primitiveType).getMaterial();
@@ -57,7 +58,7 @@ std::shared_ptr<IMesh> MakeVectorMesh(view::IRenderView& view, const BufferSet& 
                                  range.styles->getTexture(*view.getGraphicsDevice()));
         }
     }
-    MakeVectorMeshBVH(*mesh, bufferSet, meshScale);
+    if (picking == MeshPicking::Chunks) MakeVectorMeshBVH(*mesh, bufferSet, meshScale);
     return mesh;
 }
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "zarvo/geometry/builder/VectorDataBuilder.h"
+#include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
 #include "zarvo/geometry/style/IStyles.h"
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
@@ -148,7 +149,10 @@ void ShapeComponents<Data>::_doInitialize() {
 
     builder::VectorDataT<float> data{.stylesSet = _stylesSet};
     data.buffers[_palette->getName()] = tessellate(parts, *_palette, origin);
-    _shapeData = Builder::BuildVectorData(data);
+    const auto shapeData = Builder::BuildVectorData(data);
+    // The vector layer draws every shape and picks none.
+    shapeData->pickable = false;
+    _shapeData = shapeData;
 }
 
 template class ShapeComponents<PolylineData>;
