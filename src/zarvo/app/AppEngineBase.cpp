@@ -253,9 +253,12 @@ void AppEngineBase::_postUpdate() {
         touches.finishRead();
         touches.clearSucceeded();
     }
-    // All at once, after the objects that this update made.
-    returnFreedMemory(_madeForUpdate.size());
-    _madeForUpdate.clear();
+    // All at once, after the objects that this update made, and the list with them: after a
+    // large batch it is large too.
+    if (!_madeForUpdate.empty()) {
+        returnFreedMemory(_madeForUpdate.size());
+        _madeForUpdate = std::vector<std::shared_ptr<const void>>();
+    }
     // Walking the heap costs a few milliseconds, which only a large removal is worth. What the
     // removed objects held goes with them over this frame and the next: the label system lets go
     // of its labels as it draws.
