@@ -61,9 +61,6 @@ public:
     /// Null for an empty range or one longer than `kLargestRange`.
     [[nodiscard]] std::unique_ptr<BufferRange> take(std::uint32_t byteLength);
 
-    /// The large buffers that it holds now.
-    [[nodiscard]] std::size_t getBlockCount() const { return _blocks.size(); }
-
 private:
     friend class BufferRange;
 
