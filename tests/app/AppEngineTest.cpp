@@ -204,6 +204,15 @@ TEST_F(Engine, RunsAJobInTheBackgroundAndCompletesItOnTheFrameThread) {
     EXPECT_TRUE(watched.expired()) << "the handle must not keep what the job captured";
 }
 
+TEST_F(Engine, FreesWhatABackgroundJobMadeOnceTheUpdateIsDone) {
+    auto made = std::make_shared<int>();
+    const std::weak_ptr<int> watched = made;
+    engine()->releaseAfterUpdate(std::move(made));
+    EXPECT_FALSE(watched.expired());
+
+    ASSERT_TRUE(runUntil([&] { return watched.expired(); }));
+}
+
 TEST_F(Engine, NeverCompletesAJobThatWasCancelledOrThrew) {
     std::promise<void> started;
     std::promise<void> mayFinish;

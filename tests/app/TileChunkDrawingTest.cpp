@@ -4,6 +4,7 @@
 
 #include "tests/app/GLCalls.h"
 #include "tests/support/TileViewTest.h"
+#include "zarvo/graphics/buffer/IIndexBuffer.h"
 #include "zarvo/graphics/effect/EffectParameterType.h"
 #include "zarvo/graphics/renderable/IRenderable.h"
 #include "zarvo/scene/mesh/IMesh.h"
@@ -52,8 +53,11 @@ protected:
         for (const auto& mesh : shape.getMeshes()) {
             for (const auto& renderable : mesh->getRenderables()) {
                 if (!graphics::renderable::isDrawnAt(renderable->getDrawnLevels(), level)) continue;
-                ranges.push_back(
-                    {renderable->getIndexOffset(), static_cast<int>(renderable->getIndexLength())});
+                // The driver counts from the start of the buffer that the indices may share.
+                const auto& indices = *renderable->getIndexBuffer();
+                ranges.push_back({renderable->getIndexOffset() +
+                                      indices.getByteOffset() / indices.getElementSize(),
+                                  static_cast<int>(renderable->getIndexLength())});
             }
         }
         return ranges;

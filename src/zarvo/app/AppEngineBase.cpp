@@ -253,6 +253,12 @@ void AppEngineBase::_postUpdate() {
         touches.finishRead();
         touches.clearSucceeded();
     }
+    // All at once, after the objects that this update made, and the list with them: after a
+    // large batch it is large too.
+    if (!_madeForUpdate.empty()) {
+        returnFreedMemory(_madeForUpdate.size());
+        _madeForUpdate = std::vector<std::shared_ptr<const void>>();
+    }
     // Walking the heap costs a few milliseconds, which only a large removal is worth. What the
     // removed objects held goes with them over this frame and the next: the label system lets go
     // of its labels as it draws.
@@ -266,6 +272,10 @@ void AppEngineBase::_postUpdate() {
 
 void AppEngineBase::returnFreedMemory(std::size_t freedObjects) {
     _freedObjects += freedObjects;
+}
+
+void AppEngineBase::releaseAfterUpdate(std::shared_ptr<const void> made) {
+    if (made) _madeForUpdate.push_back(std::move(made));
 }
 
 void AppEngineBase::_announce(EngineEvent type) {
@@ -285,16 +295,34 @@ void AppEngineBase::invokeInputCommand(const std::shared_ptr<ICommand>& command)
 std::shared_ptr<ICommand> AppEngineBase::requestProcessing(std::function<void()> job,
                                                            std::function<void()> completion,
                                                            std::string name) {
+    // All of it is made here rather than on the background thread, which only runs the job and
+    // marks it done: what a thread allocates goes back best if that thread frees it, and the
+    // request ends on the frame thread.
+    struct Request {
+        std::function<void()> job;
+        std::function<void()> completion;
+        std::string name;
+        std::shared_ptr<ICommand> handle{};
+        bool done = false;
+    };
     const auto handle = std::make_shared<base::command::WaitingCancelCommand>();
-    auto task = [this, self = std::weak_ptr<ICommand>(handle), job = std::move(job),
-                 completion = std::move(completion), name = std::move(name)]() mutable {
-        const bool done = attempt(("Error in the background job " + name).c_str(), job);
-        // The job travels along so that what it captured, which may be GPU resources, is let go on
-        // the frame thread, however long the caller keeps the handle.
-        invoke(base::command::makeCommand([handle = self.lock(), done, job = std::exchange(job, {}),
-                                           completion = std::exchange(completion, {})] {
-            if (!handle->isCancelled() && done) completion();
-        }));
+    auto request = std::make_shared<Request>(Request{
+        .job = std::move(job), .completion = std::move(completion), .name = std::move(name)});
+    // The job goes with the completion so that what it captured, which may be GPU resources, is
+    // let go on the frame thread, however long the caller keeps the handle.
+    auto finishing = base::command::makeCommand([request] {
+        const auto held = std::exchange(request->handle, nullptr);
+        if (held && !held->isCancelled() && request->done) request->completion();
+        request->job = {};
+        request->completion = {};
+    });
+    auto task = [this, self = std::weak_ptr<ICommand>(handle), request, finishing]() mutable {
+        // Held until the completion has run, or its command is dropped with the request.
+        request->handle = self.lock();
+        request->done =
+            attempt(("Error in the background job " + request->name).c_str(), request->job);
+        invoke(std::exchange(finishing, nullptr));
+        request.reset();
     };
     handle->setTask(std::make_shared<std::function<void()>>(std::move(task)));
     _backgroundWorker->invoke(handle);

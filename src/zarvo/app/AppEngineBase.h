@@ -43,6 +43,7 @@ public:
     bool render() override;
     void needDrawing() override { _needDrawing = true; }
     void returnFreedMemory(std::size_t freedObjects) override;
+    void releaseAfterUpdate(std::shared_ptr<const void> made) override;
     unsigned int getElapsedTimeForCurrentFrame() const override { return _elapsedMilliseconds; }
 
     void invoke(const std::shared_ptr<base::command::ICommand>& command) override;
@@ -157,6 +158,8 @@ private:
     std::atomic<bool> _needDrawing = false;
     /// Objects freed in this frame.
     std::size_t _freedObjects = 0;
+    /// Freed at the end of the update.
+    std::vector<std::shared_ptr<const void>> _madeForUpdate;
     /// At the end of how many frames from now the memory that they held is given back; 0 for none.
     int _framesUntilMemoryGivenBack = 0;
 

@@ -80,6 +80,10 @@ public:
     /// Tells of objects that have just been freed. After a frame in which many were, the pages
     /// that they leave unused are given back to the system, which the allocator would keep.
     virtual void returnFreedMemory(std::size_t /*freedObjects*/) {}
+    /// Lets go of what a background job made, all at once when this frame's update is done, and
+    /// counts it as freed. Freed one by one between the frame thread's new objects, the background
+    /// thread's memory would be taken up by them piecemeal and could not go back whole.
+    virtual void releaseAfterUpdate(std::shared_ptr<const void> /*made*/) {}
     /// The milliseconds since the previous frame began.
     [[nodiscard]] virtual unsigned int getElapsedTimeForCurrentFrame() const = 0;
 

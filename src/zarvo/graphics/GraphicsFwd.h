@@ -14,6 +14,7 @@ class ImageData;
 namespace zarvo::graphics {
 
 namespace buffer {
+class BufferPool;
 class IIndexBuffer;
 class IRenderBuffer;
 class IVertexBuffer;

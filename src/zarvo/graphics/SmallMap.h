@@ -38,6 +38,9 @@ public:
     }
 
     void clear() { _entries.clear(); }
+    /// Room for `count` entries in all, so that adding up to that many takes no more than one
+    /// allocation of just that size.
+    void reserve(std::size_t count) { _entries.reserve(count); }
 
     [[nodiscard]] bool empty() const { return _entries.empty(); }
     [[nodiscard]] std::size_t size() const { return _entries.size(); }

@@ -51,6 +51,7 @@ public:
     std::uint32_t getCount() const override { return 8; }
     std::uint32_t getByteLength() const override { return getCount() * getElementSize(); }
     std::uint32_t getBuffer() const override { return 0; }
+    std::uint32_t getByteOffset() const override { return 0; }
 
     std::shared_ptr<ByteArray> uploaded;
 

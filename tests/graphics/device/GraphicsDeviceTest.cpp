@@ -108,6 +108,62 @@ TEST_F(Buffer, DrawsARangeOfIndicesFromUnalignedIntegerVertices) {
     EXPECT_EQ(vertices->getCount(), 3U);
 }
 
+/// A quad of layout "PT" in shared buffers, drawn by four indices of a triangle strip.
+std::shared_ptr<renderable::RenderableCustomMesh> sharedQuad(IGraphicsDevice& device,
+                                                             const Quad& quad) {
+    const auto [left, bottom, right, top, z] = quad;
+    auto vertices = device.createSharedVertexBuffer(VertexComponentPreset::GetPT(), 4);
+    vertices->upload(bytesOf<float>({left, bottom, z, 0, 1, right, bottom, z, 1, 1,  //
+                                     left, top,    z, 0, 0, right, top,    z, 1, 0}),
+                     0, 4);
+    auto indices = device.createSharedIndexBuffer(4);
+    indices->upload(bytesOf<std::uint16_t>({0, 1, 2, 3}), 0, 4);
+    auto mesh = std::make_shared<renderable::RenderableCustomMesh>(std::make_shared<Matrix4d>(),
+                                                                   vertices, indices);
+    mesh->setPrimitiveType(PrimitiveType::TriangleStrip);
+    mesh->setIndexOffset(0);
+    mesh->setIndexLength(4);
+    return mesh;
+}
+
+TEST_F(Buffer, SharedOnesDrawTheirOwnRangesAndLeaveNoObjectOnceAllAreDropped) {
+    auto left = sharedQuad(device(), kLeftQuad);
+    auto right = sharedQuad(device(), {.left = 0});
+    const auto& leftVertices = *left->getVertexBuffer(buffer::VertexSemantic::Position);
+    const auto& rightVertices = *right->getVertexBuffer(buffer::VertexSemantic::Position);
+    EXPECT_EQ(leftVertices.getBuffer(), rightVertices.getBuffer());
+    EXPECT_NE(leftVertices.getByteOffset(), rightVertices.getByteOffset());
+    EXPECT_EQ(left->getIndexBuffer()->getBuffer(), right->getIndexBuffer()->getBuffer());
+    EXPECT_NE(left->getIndexBuffer()->getByteOffset(), right->getIndexBuffer()->getByteOffset());
+
+    // Each draws its own vertices, also right after the other, whose buffer is the same.
+    draw(*right, kRed);
+    EXPECT_TRUE(onlyAreaIs(picture(), kRight, kRed));
+    draw(*left, kGreen);
+    EXPECT_TRUE(areaIs(picture(), kLeft, kGreen));
+    EXPECT_TRUE(areaIs(picture(), kRight, kRed));
+    // One buffer of vertices and one of indices.
+    const int held = surface().countObjects();
+
+    // A range given back is taken again, and the buffers go with the last range.
+    const std::uint32_t leftStart = leftVertices.getByteOffset();
+    left.reset();
+    left = sharedQuad(device(), kLeftQuad);
+    EXPECT_EQ(left->getVertexBuffer(buffer::VertexSemantic::Position)->getByteOffset(), leftStart);
+    left.reset();
+    right.reset();
+    EXPECT_EQ(surface().countObjects(), held - 2);
+}
+
+TEST_F(Buffer, SharedOnesOfManyVerticesAreBuffersOfTheirOwn) {
+    const auto shared = device().createSharedVertexBuffer(VertexComponentPreset::GetPT(), 4);
+    const auto large = device().createSharedVertexBuffer(VertexComponentPreset::GetPT(), 100'000);
+    EXPECT_NE(large->getBuffer(), shared->getBuffer());
+    EXPECT_EQ(large->getByteOffset(), 0U);
+    EXPECT_EQ(large->getCount(), 100'000U);
+    EXPECT_EQ(shared->getCount(), 4U);
+}
+
 TEST_F(Buffer, SkipsAnUploadThatOverrunsEitherSide) {
     const auto quad = makeQuad(device());
     auto& vertices = *quad->getVertexBuffer(buffer::VertexSemantic::Position);

@@ -71,7 +71,7 @@ TEST(IndexChunks, RaisedChunksFollowTheHeightScale) {
 TEST(IndexChunks, LinesReachAsFarAsTheirWidthAndFringeAtTheLevel) {
     IndexChunks line = row(1, 1.5f, VertexReach::Sideways);
     line.chunks.front().widthReach = line.all.widthReach = 0.5f;
-    line.widestLines = {4, 1};
+    line.widestLines = std::make_shared<const std::vector<float>>(std::vector<float>{4, 1});
     ChunkView view = clipCube();
     view.groundPerStylePixel = 0.25;
     // Half of four style pixels of a quarter each: the edge lies at 1.
@@ -82,7 +82,7 @@ TEST(IndexChunks, LinesReachAsFarAsTheirWidthAndFringeAtTheLevel) {
     view.groundPerFringe = 0.5;
     EXPECT_THAT(runsOf(line, {0, 10}, view), ElementsAre(IndexRange{0, 10}));
     // Without the widths the line may lie anywhere.
-    line.widestLines.clear();
+    line.widestLines = nullptr;
     view.groundPerFringe = 0;
     EXPECT_THAT(runsOf(line, {0, 10}, view), ElementsAre(IndexRange{0, 10}));
 }

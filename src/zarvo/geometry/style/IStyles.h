@@ -34,8 +34,9 @@ public:
     virtual float getMaxWidth() const = 0;
     /// By whole level of the view, at least the widest that a line of any style is drawn,
     /// outline included, in style pixels; the last entry holds for every level from there on.
-    /// Empty until built.
-    [[nodiscard]] virtual const std::vector<float>& getWidestLines() const = 0;
+    /// Empty until built, and never null: the chunks of the palette's batches share it.
+    [[nodiscard]] virtual const std::shared_ptr<const std::vector<float>>& getWidestLines()
+        const = 0;
 
     /// Null until built.
     virtual const std::shared_ptr<image::ImageData>& getImage() const = 0;

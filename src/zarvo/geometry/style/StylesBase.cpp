@@ -64,7 +64,7 @@ void StylesBase::build() {
         _maxSize.x = std::max(_maxSize.x, style->getSize().x);
         _maxSize.y = std::max(_maxSize.y, style->getSize().y);
     }
-    _widestLines = widestLinesOf(_styles);
+    _widestLines = std::make_shared<const std::vector<float>>(widestLinesOf(_styles));
     _image = _doBuild();
     _pixelUv = {1.0f / static_cast<float>(_image->getWidth()),
                 1.0f / static_cast<float>(_image->getHeight())};

@@ -19,7 +19,9 @@ public:
     const std::string& getName() const override { return _name; }
     const std::shared_ptr<IStyle>& getStyle(std::uint32_t id) const override;
     float getMaxWidth() const override { return _maxSize.x; }
-    const std::vector<float>& getWidestLines() const override { return _widestLines; }
+    const std::shared_ptr<const std::vector<float>>& getWidestLines() const override {
+        return _widestLines;
+    }
 
     const std::shared_ptr<image::ImageData>& getImage() const override { return _image; }
     const Vector2f& getPixelUv() const override { return _pixelUv; }
@@ -44,7 +46,7 @@ private:
     std::vector<std::shared_ptr<pattern::IPattern>> _patterns;
     std::shared_ptr<image::ImageData> _image;
     Vector2f _pixelUv{0.0f, 0.0f};
-    std::vector<float> _widestLines;
+    std::shared_ptr<const std::vector<float>> _widestLines = std::make_shared<std::vector<float>>();
 };
 
 }  // namespace zarvo::geometry::style

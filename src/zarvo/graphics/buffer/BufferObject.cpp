@@ -18,13 +18,15 @@ BufferObject::~BufferObject() {
     _context->deleteBufferObject(_type, _handle);
 }
 
-bool BufferObject::upload(base::container::ByteArray& bytes, std::uint32_t byteOffset,
-                          std::uint64_t byteSize) {
-    const std::uint64_t end = byteOffset + byteSize;
-    if (end > bytes.getCapacity() || end > _byteLength) return false;
+bool BufferObject::uploadTo(std::uint32_t bufferOffset, base::container::ByteArray& bytes,
+                            std::uint32_t byteOffset, std::uint64_t byteSize) {
+    if (std::uint64_t{byteOffset} + byteSize > bytes.getCapacity() ||
+        std::uint64_t{bufferOffset} + byteSize > _byteLength) {
+        return false;
+    }
 
     bytes.setPosition(byteOffset);
-    _context->updateBufferObject(_handle, _type, bytes.getBuffer(), byteOffset,
+    _context->updateBufferObject(_handle, _type, bytes.getBuffer(), bufferOffset,
                                  static_cast<std::uint32_t>(byteSize));
     return true;
 }

@@ -20,7 +20,12 @@ public:
 
     /// Copies a range of `bytes` to the same place in the buffer; false when either is too short.
     [[nodiscard]] bool upload(base::container::ByteArray& bytes, std::uint32_t byteOffset,
-                              std::uint64_t byteSize);
+                              std::uint64_t byteSize) {
+        return uploadTo(byteOffset, bytes, byteOffset, byteSize);
+    }
+    /// Copies a range of `bytes` to `bufferOffset` in the buffer; false when either is too short.
+    [[nodiscard]] bool uploadTo(std::uint32_t bufferOffset, base::container::ByteArray& bytes,
+                                std::uint32_t byteOffset, std::uint64_t byteSize);
 
     [[nodiscard]] std::uint32_t getHandle() const { return _handle; }
     [[nodiscard]] std::uint32_t getByteLength() const { return _byteLength; }

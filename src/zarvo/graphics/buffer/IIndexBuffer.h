@@ -27,6 +27,9 @@ public:
     [[nodiscard]] virtual std::uint32_t getByteLength() const = 0;
     /// The OpenGL ES buffer name; 0 on Metal.
     [[nodiscard]] virtual std::uint32_t getBuffer() const = 0;
+    /// Where the indices begin in that buffer: 0, unless they are a range of one that they share.
+    /// Indices count from the first vertex of their own vertex buffer all the same.
+    [[nodiscard]] virtual std::uint32_t getByteOffset() const = 0;
 };
 
 }  // namespace zarvo::graphics::buffer

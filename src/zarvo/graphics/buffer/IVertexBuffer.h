@@ -30,6 +30,8 @@ public:
     [[nodiscard]] virtual BufferUsageType getUsageType() const = 0;
     /// The OpenGL ES buffer name; 0 on Metal.
     [[nodiscard]] virtual std::uint32_t getBuffer() const = 0;
+    /// Where the vertices begin in that buffer: 0, unless they are a range of one that they share.
+    [[nodiscard]] virtual std::uint32_t getByteOffset() const = 0;
 };
 
 }  // namespace zarvo::graphics::buffer

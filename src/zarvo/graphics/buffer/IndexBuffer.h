@@ -24,6 +24,7 @@ public:
     }
     [[nodiscard]] std::uint32_t getByteLength() const override { return _buffer.getByteLength(); }
     [[nodiscard]] std::uint32_t getBuffer() const override { return _buffer.getHandle(); }
+    [[nodiscard]] std::uint32_t getByteOffset() const override { return 0; }
 
 private:
     BufferObject _buffer;

@@ -28,6 +28,7 @@ public:
     [[nodiscard]] std::uint32_t getCount() const override;
     [[nodiscard]] BufferUsageType getUsageType() const override { return _usage; }
     [[nodiscard]] std::uint32_t getBuffer() const override { return _buffer.getHandle(); }
+    [[nodiscard]] std::uint32_t getByteOffset() const override { return 0; }
 
 private:
     [[nodiscard]] std::uint32_t _vertexSize() const;

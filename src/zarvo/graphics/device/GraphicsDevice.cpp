@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include "zarvo/common/Log.h"
+#include "zarvo/graphics/buffer/BufferPool.h"
 #include "zarvo/graphics/buffer/IndexBuffer.h"
 #include "zarvo/graphics/buffer/VertexBuffer.h"
 #include "zarvo/graphics/device/DeviceSizeCheck.h"
@@ -79,6 +80,8 @@ void GraphicsDevice::release() {
     _vertexShaders.reset();
     _fragmentShaders.reset();
     _releaseTextures();
+    _sharedVertices.reset();
+    _sharedIndices.reset();
     _defaultRenderTarget.reset();
     _context.reset();
 }
@@ -97,6 +100,26 @@ std::shared_ptr<buffer::IIndexBuffer> GraphicsDevice::createIndexBuffer(DataType
                                                                         std::uint32_t indexCount) {
     return std::make_shared<buffer::IndexBuffer>(
         _context, type, _BufferLength(_IndexSize(type), indexCount), BufferUsageType::Static);
+}
+
+std::shared_ptr<buffer::IVertexBuffer> GraphicsDevice::createSharedVertexBuffer(
+    const std::shared_ptr<const buffer::VertexComponent>& layout, std::uint32_t vertexCount) {
+    if (!_sharedVertices) {
+        _sharedVertices = std::make_shared<buffer::BufferPool>(_context, BufferObjectType::Vertex);
+    }
+    auto range = _sharedVertices->take(_BufferLength(layout->getVertexSize(), vertexCount));
+    if (!range) return createVertexBuffer(layout, BufferUsageType::Static, vertexCount);
+    return std::make_shared<buffer::PooledVertexBuffer>(std::move(range), layout);
+}
+
+std::shared_ptr<buffer::IIndexBuffer> GraphicsDevice::createSharedIndexBuffer(
+    std::uint32_t indexCount) {
+    if (!_sharedIndices) {
+        _sharedIndices = std::make_shared<buffer::BufferPool>(_context, BufferObjectType::Index);
+    }
+    auto range = _sharedIndices->take(_BufferLength(_IndexSize(DataType::Uint16), indexCount));
+    if (!range) return createIndexBuffer(DataType::Uint16, BufferUsageType::Static, indexCount);
+    return std::make_shared<buffer::PooledIndexBuffer>(std::move(range));
 }
 
 std::shared_ptr<texture::ITexture> GraphicsDevice::createTexture2D(int width, int height,

@@ -27,6 +27,12 @@ public:
     /// Always static, whatever `usage` says.
     [[nodiscard]] std::shared_ptr<buffer::IIndexBuffer> createIndexBuffer(
         DataType type, BufferUsageType usage, std::uint32_t indexCount) override;
+    /// A range of one of the device's shared buffers, unless it is too long for one.
+    [[nodiscard]] std::shared_ptr<buffer::IVertexBuffer> createSharedVertexBuffer(
+        const std::shared_ptr<const buffer::VertexComponent>& layout,
+        std::uint32_t vertexCount) override;
+    [[nodiscard]] std::shared_ptr<buffer::IIndexBuffer> createSharedIndexBuffer(
+        std::uint32_t indexCount) override;
     /// Warns of a size that is not a power of two.
     [[nodiscard]] std::shared_ptr<texture::ITexture> createTexture2D(
         int width, int height, image::PixelFormat format, const SamplerType& sampler) override;
@@ -64,6 +70,9 @@ private:
     [[nodiscard]] std::shared_ptr<effect::ShaderProgram> _link(const ShaderNames& names) const;
 
     std::shared_ptr<IRenderingContext> _context;
+    // Made at the first shared buffer. The buffers that hold ranges keep them.
+    std::shared_ptr<buffer::BufferPool> _sharedVertices;
+    std::shared_ptr<buffer::BufferPool> _sharedIndices;
     std::shared_ptr<IRenderTarget> _defaultRenderTarget;
     std::optional<ShaderRegistry> _vertexShaders;
     std::optional<ShaderRegistry> _fragmentShaders;

@@ -30,6 +30,17 @@ public:
 
     [[nodiscard]] std::uint32_t getMaxTextureSize() const final { return _maxTextureSize; }
 
+    /// A buffer of its own, unless the back end says otherwise.
+    [[nodiscard]] std::shared_ptr<buffer::IVertexBuffer> createSharedVertexBuffer(
+        const std::shared_ptr<const buffer::VertexComponent>& layout,
+        std::uint32_t vertexCount) override {
+        return createVertexBuffer(layout, BufferUsageType::Static, vertexCount);
+    }
+    [[nodiscard]] std::shared_ptr<buffer::IIndexBuffer> createSharedIndexBuffer(
+        std::uint32_t indexCount) override {
+        return createIndexBuffer(DataType::Uint16, BufferUsageType::Static, indexCount);
+    }
+
 protected:
     GraphicsDeviceBase(const GraphicsDeviceInfo& info, ResourceImageReader readImage)
         : _info(info), _readImage(std::move(readImage)) {}

@@ -40,6 +40,15 @@ public:
     [[nodiscard]] virtual std::shared_ptr<buffer::IIndexBuffer> createIndexBuffer(
         DataType type, BufferUsageType usage, std::uint32_t indexCount) = 0;
 
+    /// An unfilled static buffer for a small mesh, which may be a range of a buffer that it shares
+    /// with others, where the back end spends more on a buffer of its own than on its bytes.
+    [[nodiscard]] virtual std::shared_ptr<buffer::IVertexBuffer> createSharedVertexBuffer(
+        const std::shared_ptr<const buffer::VertexComponent>& layout,
+        std::uint32_t vertexCount) = 0;
+    /// Likewise for 16-bit indices.
+    [[nodiscard]] virtual std::shared_ptr<buffer::IIndexBuffer> createSharedIndexBuffer(
+        std::uint32_t indexCount) = 0;
+
     /// An unfilled texture.
     [[nodiscard]] virtual std::shared_ptr<texture::ITexture> createTexture2D(
         int width, int height, image::PixelFormat format, const SamplerType& sampler) = 0;

@@ -184,12 +184,14 @@ void RenderingContextGLES2::enableVertexAttribute(const buffer::VertexAttribute&
     const Handle buffer = vertices.getBuffer();
     const bool bufferChanged = state.buffer.change(buffer);
     const bool layoutChanged = state.layout.change(attribute);
-    if (!bufferChanged && !layoutChanged) return;
+    const bool startChanged = state.firstByte.change(vertices.getByteOffset());
+    if (!bufferChanged && !layoutChanged && !startChanged) return;
 
     bindBufferObject(BufferObjectType::Vertex, buffer);
-    glVertexAttribPointer(location, static_cast<GLint>(attribute.count), toGL(attribute.dataType),
-                          GL_FALSE, static_cast<GLsizei>(attribute.stride),
-                          bufferOffset(attribute.offset));
+    glVertexAttribPointer(
+        location, static_cast<GLint>(attribute.count), toGL(attribute.dataType), GL_FALSE,
+        static_cast<GLsizei>(attribute.stride),
+        bufferOffset(std::uintptr_t{vertices.getByteOffset()} + attribute.offset));
 }
 
 void RenderingContextGLES2::disableVertexAttribute(buffer::VertexSemantic semantic) {
@@ -609,7 +611,7 @@ void RenderingContextGLES2::draw(const renderable::IRenderable& renderable,
     const std::uintptr_t firstIndex = range.offset;
     glDrawElements(static_cast<GLenum>(renderable.getPrimitiveType()),
                    static_cast<GLsizei>(range.length), toGL(indices.getDataType()),
-                   bufferOffset(firstIndex * indices.getElementSize()));
+                   bufferOffset(indices.getByteOffset() + firstIndex * indices.getElementSize()));
 }
 
 void RenderingContextGLES2::readPixels(const Rectangle& frame, const Rectangle& area,

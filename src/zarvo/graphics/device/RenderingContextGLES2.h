@@ -148,6 +148,8 @@ private:
         Recorded<bool> enabled;
         Recorded<Handle> buffer;
         Recorded<buffer::VertexAttribute> layout;
+        /// Where the vertices begin in the buffer.
+        Recorded<std::uint32_t> firstByte;
     };
 
     struct State {

@@ -83,6 +83,7 @@ public:
     [[nodiscard]] std::uint32_t getCount() const override { return _count; }
     [[nodiscard]] BufferUsageType getUsageType() const override { return _usage; }
     [[nodiscard]] std::uint32_t getBuffer() const override { return 0; }
+    [[nodiscard]] std::uint32_t getByteOffset() const override { return 0; }
     [[nodiscard]] std::shared_ptr<platform::MTLBuffer> getMtlBuffer() override {
         return _slots.getBuffer();
     }
@@ -111,6 +112,7 @@ public:
     [[nodiscard]] std::uint32_t getCount() const override { return _count; }
     [[nodiscard]] std::uint32_t getByteLength() const override { return _slots.getByteLength(); }
     [[nodiscard]] std::uint32_t getBuffer() const override { return 0; }
+    [[nodiscard]] std::uint32_t getByteOffset() const override { return 0; }
     /// Always of 16-bit indices: single bytes are widened as they are uploaded.
     [[nodiscard]] std::shared_ptr<platform::MTLBuffer> getMtlBuffer() override {
         return _slots.getBuffer();

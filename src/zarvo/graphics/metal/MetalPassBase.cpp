@@ -250,14 +250,15 @@ bool MetalPassBase::_draw(const renderable::IRenderable& renderable, std::uint32
 
     auto& mutableVertices = const_cast<IMTLVertexBuffer&>(*vertices);
     mutableVertices.makeSync();
-    encoder->setVertexBuffer(mutableVertices.getMtlBuffer(), 0, 0);
+    encoder->setVertexBuffer(mutableVertices.getMtlBuffer(), mutableVertices.getByteOffset(), 0);
     _bindTextures(renderable, *encoder);
 
     indices->makeSync();
     for (const renderable::IndexRange& range : ranges) {
-        encoder->drawIndexedPrimitives(_getPrimitiveType(), range.length,
-                                       platform::MTLIndexType::UInt16, indices->getMtlBuffer(),
-                                       std::size_t{range.offset} * kIndexSize);
+        encoder->drawIndexedPrimitives(
+            _getPrimitiveType(), range.length, platform::MTLIndexType::UInt16,
+            indices->getMtlBuffer(),
+            indices->getByteOffset() + std::size_t{range.offset} * kIndexSize);
     }
     return true;
 }

@@ -47,8 +47,11 @@ Box placedInView(const Box& box, const Matrix4d& model, const Vector3d& referenc
 
 /// The widest line at the view's level; without a table, nothing is known of the widths.
 double widestLineAt(const IndexChunks& chunks, std::size_t level) {
-    if (chunks.widestLines.empty()) return std::numeric_limits<double>::infinity();
-    return chunks.widestLines[std::min(level, chunks.widestLines.size() - 1)];
+    if (!chunks.widestLines || chunks.widestLines->empty()) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const std::vector<float>& widest = *chunks.widestLines;
+    return widest[std::min(level, widest.size() - 1)];
 }
 
 enum class Sight { Outside, Partly, Inside };

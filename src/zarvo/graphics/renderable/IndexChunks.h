@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "zarvo/graphics/renderable/IndexRange.h"
@@ -40,8 +41,9 @@ struct IndexChunks {
     /// Their box and reach together, and all their indices.
     IndexChunk all{};
     /// For `Sideways`: by whole level, the widest line of the batch's styles in style pixels; the
-    /// last entry holds for every level from there on.
-    std::vector<float> widestLines{};
+    /// last entry holds for every level from there on. Shared by every batch of the palette; none
+    /// is as good as empty.
+    std::shared_ptr<const std::vector<float>> widestLines{};
 };
 
 /// What a pass knows of the frame to find where a chunk's vertices end up.

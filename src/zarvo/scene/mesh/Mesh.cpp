@@ -96,7 +96,10 @@ const std::shared_ptr<IVertexBuffer>& Mesh::getVertices(
 void Mesh::setVertices(const std::shared_ptr<IVertexBuffer>& vertices) {
     // The argument may refer into the table that is about to change.
     const auto buffer = vertices;  // NOLINT(performance-unnecessary-copy-initialization)
-    for (const auto& attribute : buffer->getVertexComponent()->getVertexAttributes()) {
+    const auto& attributes = buffer->getVertexComponent()->getVertexAttributes();
+    // Many meshes are small, and the table would otherwise grow to twice what it holds.
+    _vertices.reserve(_vertices.size() + attributes.size());
+    for (const auto& attribute : attributes) {
         _vertices.set(attribute.semantic, buffer);
     }
 }

@@ -51,7 +51,8 @@ protected:
     }
 
     auto makeMesh(const BufferSet& set) {
-        return MakeVectorMesh(view(), set, "mesh", PrimitiveType::Triangles, 1);
+        return MakeVectorMesh(view(), set, "mesh", PrimitiveType::Triangles, 1,
+                              MeshPicking::Chunks);
     }
 };
 
@@ -75,6 +76,23 @@ TEST_F(TileShapeDataTest, MeshesComeByNameAndThenTheLabels) {
 
     EXPECT_THAT(meshNames(*data.toShape(view().getSceneManager().get(), nullptr, nullptr)),
                 ElementsAre("a", "a", "b", "P"));
+}
+
+TEST_F(TileShapeDataTest, OnlyPickableVectorDataGivesItsMeshesChunksAndAPhysicsModel) {
+    for (const bool pickable : {true, false}) {
+        VectorShapeData data;
+        data.setScale({1, 1, 1});
+        data.pickable = pickable;
+        data.vectorData = {{"a", {std::make_shared<VectorData>(zeroes(3, 3))}}};
+
+        const auto shape = data.toShape(view().getSceneManager().get(), nullptr, nullptr);
+        ASSERT_EQ(shape->getMeshes().size(), 1U);
+        const auto& mesh = *shape->getMeshes().front();
+        EXPECT_EQ(mesh.getRenderables().size(),
+                  data.vectorData["a"][0]->bufferSet.renderables.size());
+        EXPECT_EQ(mesh.getPhysicsModel() != nullptr, pickable);
+        EXPECT_EQ(mesh.getChunks().empty(), !pickable);
+    }
 }
 
 TEST_F(TileShapeDataTest, EveryBatchOfBuildingsGetsALineMeshEvenWithoutEdges) {

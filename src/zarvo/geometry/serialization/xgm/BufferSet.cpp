@@ -63,7 +63,7 @@ void BufferSet::drawLinesWithPalette(style::IStyles& styles) {
 
 void BufferSet::cutIntoChunks(std::uint32_t primitiveSize, graphics::renderable::VertexReach reach,
                               std::span<const buffer::VertexPlacement> placements,
-                              const std::vector<float>& widestLines) {
+                              const std::shared_ptr<const std::vector<float>>& widestLines) {
     std::vector<std::uint16_t> values(std::min(indices->getLength() / kIndexSize, indexCount));
     if (!values.empty())
         std::memcpy(values.data(), indices->getBegin(), values.size() * kIndexSize);

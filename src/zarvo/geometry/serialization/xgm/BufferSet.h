@@ -82,7 +82,7 @@ struct BufferSet {
     /// the shader moves from `vertices` as `reach` says.
     void cutIntoChunks(std::uint32_t primitiveSize, graphics::renderable::VertexReach reach,
                        std::span<const buffer::VertexPlacement> vertices,
-                       const std::vector<float>& widestLines = {});
+                       const std::shared_ptr<const std::vector<float>>& widestLines = {});
 
     Layout vertexComponent;
     Bytes vertices;

@@ -20,7 +20,6 @@
 namespace zarvo::geometry::serialization::xgm {
 namespace {
 
-using graphics::BufferUsageType;
 using physics::BoundType;
 using physics::factory::BoundFactory;
 using physics::factory::PhysicsFactory;
@@ -49,7 +48,8 @@ void addTileChunk(IMesh& mesh, const BufferSet& bufferSet, double halfWidth) {
 
 std::shared_ptr<IMesh> MakeVectorMesh(view::IRenderView& view, const BufferSet& bufferSet,
                                       const std::string& name,
-                                      graphics::PrimitiveType primitiveType, double meshScale) {
+                                      graphics::PrimitiveType primitiveType, double meshScale,
+                                      MeshPicking picking) {
     auto mesh = MakeMeshWithVertexAndIndex(view, bufferSet, name);
     for (const RenderableData& range : bufferSet.renderables) {
         const auto& material = AddRenderable(*mesh, bufferSet, range, primitiveType).getMaterial();
@@ -58,7 +58,7 @@ std::shared_ptr<IMesh> MakeVectorMesh(view::IRenderView& view, const BufferSet& 
                                  range.styles->getTexture(*view.getGraphicsDevice()));
         }
     }
-    MakeVectorMeshBVH(*mesh, bufferSet, meshScale);
+    if (picking == MeshPicking::Chunks) MakeVectorMeshBVH(*mesh, bufferSet, meshScale);
     return mesh;
 }
 
@@ -67,12 +67,12 @@ std::shared_ptr<IMesh> MakeMeshWithVertexAndIndex(view::IRenderView& view,
                                                   const std::string& name) {
     graphics::device::IGraphicsDevice& device = *view.getGraphicsDevice();
 
-    const auto vertices = device.createVertexBuffer(
-        bufferSet.vertexComponent, BufferUsageType::Static, uploaded(bufferSet.vertexCount));
+    // Shared, as a host's shapes and many a tile's meshes are small.
+    const auto vertices =
+        device.createSharedVertexBuffer(bufferSet.vertexComponent, uploaded(bufferSet.vertexCount));
     vertices->upload(bufferSet.vertices, 0, uploaded(bufferSet.vertexCount));
 
-    const auto indices = device.createIndexBuffer(
-        graphics::DataType::Uint16, BufferUsageType::Static, uploaded(bufferSet.indexCount));
+    const auto indices = device.createSharedIndexBuffer(uploaded(bufferSet.indexCount));
     indices->upload(bufferSet.indices, 0, uploaded(bufferSet.indexCount));
 
     auto mesh = ShapeFactory::CreateMesh();

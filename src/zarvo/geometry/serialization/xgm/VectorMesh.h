@@ -15,11 +15,14 @@ class IRenderView;
 // How buffer sets become scene meshes. Engine thread only.
 namespace zarvo::geometry::serialization::xgm {
 
-/// A mesh with buffers, renderables and a picking hierarchy. `meshScale` is half the tile's width
-/// in the mesh's own units.
+/// Whether a mesh gets the chunks and the physics model by which it is culled and picked.
+enum class MeshPicking : bool { None, Chunks };
+
+/// A mesh with buffers, renderables and, unless `picking` is `None`, a picking hierarchy.
+/// `meshScale` is half the tile's width in the mesh's own units.
 [[nodiscard]] std::shared_ptr<scene::mesh::IMesh> MakeVectorMesh(
     view::IRenderView& view, const BufferSet& bufferSet, const std::string& name,
-    graphics::PrimitiveType primitiveType, double meshScale);
+    graphics::PrimitiveType primitiveType, double meshScale, MeshPicking picking);
 
 /// A mesh with nothing but its name and its buffers, which hold at most 65535 entries each.
 [[nodiscard]] std::shared_ptr<scene::mesh::IMesh> MakeMeshWithVertexAndIndex(

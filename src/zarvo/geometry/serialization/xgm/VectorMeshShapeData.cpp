@@ -13,11 +13,11 @@ void VectorMeshShapeData::_addMeshes(scene::node::shape::IShape& shape,
     for (const auto& [name, batches] : meshes) {
         const std::string outlineName = name + std::string(kOutlineSuffix);
         for (const auto& batch : batches) {
-            shape.addMesh(
-                MakeVectorMesh(view, batch->mesh, name, PrimitiveType::Triangles, meshScale));
+            shape.addMesh(MakeVectorMesh(view, batch->mesh, name, PrimitiveType::Triangles,
+                                         meshScale, MeshPicking::Chunks));
             // Also for buildings without edges: its draw range is then empty.
-            shape.addMesh(
-                MakeVectorMesh(view, batch->outline, outlineName, PrimitiveType::Lines, meshScale));
+            shape.addMesh(MakeVectorMesh(view, batch->outline, outlineName, PrimitiveType::Lines,
+                                         meshScale, MeshPicking::Chunks));
         }
     }
 }

@@ -10,7 +10,8 @@ void VectorShapeData::_addMeshes(scene::node::shape::IShape& shape, view::IRende
     for (const auto& [name, batches] : vectorData) {
         for (const auto& batch : batches) {
             shape.addMesh(MakeVectorMesh(view, batch->bufferSet, name,
-                                         graphics::PrimitiveType::Triangles, meshScale));
+                                         graphics::PrimitiveType::Triangles, meshScale,
+                                         pickable ? MeshPicking::Chunks : MeshPicking::None));
         }
     }
 }

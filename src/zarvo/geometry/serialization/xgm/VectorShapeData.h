@@ -22,6 +22,9 @@ struct VectorData {
 class VectorShapeData final : public TileShapeData {
 public:
     std::map<std::string, std::vector<std::shared_ptr<VectorData>>> vectorData;
+    /// False for a host's shape, whose layer neither picks nor culls by meshes: its meshes then
+    /// get no chunks and no physics model.
+    bool pickable = true;
 
 private:
     void _addMeshes(scene::node::shape::IShape& shape, view::IRenderView& view) const override;

@@ -5,8 +5,11 @@
 #include <limits>
 #include <type_traits>
 
+#include "zarvo/app/IAppEngine.h"
 #include "zarvo/geometry/builder/VectorDataBuilder.h"
+#include "zarvo/geometry/serialization/xgm/VectorShapeData.h"
 #include "zarvo/geometry/style/IStyles.h"
+#include "zarvo/graphics/renderable/IndexChunks.h"
 #include "zarvo/math/primitive/AxisAlignedBox.h"
 #include "zarvo/scene/factory/ShapeFactory.h"
 #include "zarvo/view/IRenderView.h"
@@ -116,14 +119,42 @@ Builder::Buffers tessellate(const std::vector<PolygonPointsDataT<T>>& polygons,
     return buffers;
 }
 
+/// Copies the chunks that the build made on the background thread, so that they live among the
+/// shape's other objects, and lets the originals go with the rest of the build: a few of them left
+/// behind would pin most of the build's memory, which is otherwise freed whole once the shape is
+/// uploaded.
+void renewChunks(geometry::serialization::xgm::VectorShapeData& data, IAppEngine& engine) {
+    for (auto& [name, batches] : data.vectorData) {
+        for (const auto& batch : batches) {
+            for (auto& range : batch->bufferSet.renderables) {
+                if (!range.chunks) continue;
+                auto copy = std::make_shared<graphics::renderable::IndexChunks>(*range.chunks);
+                engine.releaseAfterUpdate(std::exchange(range.chunks, std::move(copy)));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void ShapeComponentsBase::_doEnable() {
     if (_shape) return;
     const auto data = std::exchange(_shapeData, nullptr);
-    _shape = data ? data->toShape(_view->getSceneManager().get(), _view->getGraphicsDevice(),
-                                  _view->getGeometryManager().get())
-                  : scene::factory::ShapeFactory::CreateShape();
+    if (!data) {
+        _shape = scene::factory::ShapeFactory::CreateShape();
+        return;
+    }
+    renewChunks(*data, *_engine);
+    _shape = data->toShape(_view->getSceneManager().get(), _view->getGraphicsDevice(),
+                           _view->getGeometryManager().get());
+    // The build's bytes, made on the background thread, go with the others of this frame. The
+    // palettes, which may hold textures, are let go at once.
+    for (auto& [name, batches] : data->vectorData) {
+        for (const auto& batch : batches) {
+            batch->styles.reset();
+        }
+    }
+    _engine->releaseAfterUpdate(data);
 }
 
 void ShapeComponentsBase::_doRelease() {
@@ -148,7 +179,10 @@ void ShapeComponents<Data>::_doInitialize() {
 
     builder::VectorDataT<float> data{.stylesSet = _stylesSet};
     data.buffers[_palette->getName()] = tessellate(parts, *_palette, origin);
-    _shapeData = Builder::BuildVectorData(data);
+    const auto shapeData = Builder::BuildVectorData(data);
+    // The vector layer draws every shape and picks none.
+    shapeData->pickable = false;
+    _shapeData = shapeData;
 }
 
 template class ShapeComponents<PolylineData>;

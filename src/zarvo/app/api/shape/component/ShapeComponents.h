@@ -6,8 +6,8 @@
 #include "zarvo/app/api/shape/ShapeData.h"
 #include "zarvo/scene/Forward.h"
 
-namespace zarvo::geometry::serialization {
-class IShapeData;
+namespace zarvo::geometry::serialization::xgm {
+class VectorShapeData;
 }
 
 namespace zarvo::app::api::shape::component {
@@ -28,7 +28,7 @@ public:
 protected:
     using ApiObjectBase::ApiObjectBase;
 
-    std::shared_ptr<geometry::serialization::IShapeData> _shapeData;
+    std::shared_ptr<geometry::serialization::xgm::VectorShapeData> _shapeData;
     Vector3d _referencePosition;
 
 private:
