@@ -208,9 +208,11 @@ TEST_F(SlowServer, ScreenshotWaitsForEveryTileAndPastItsLimitNamesWhatWasMissing
         missing = demo::settle(host, 3s);
         early = pictureOf(host);
     });
-    // The loads in flight are named in no particular order.
+    // The loads in flight are named by their paths, in no particular order. Which they are
+    // depends on how far the slow server got in 3 s: on a busy machine the configuration or the
+    // styles may still be on their way, not yet the tiles.
     EXPECT_THAT(missing, testing::MatchesRegex("after 3 s [0-9]+ loads? (was|were) still in "
-                                               "flight: .*/tiles/.*"));
+                                               "flight: /.+"));
 
     Picture settled;
     play(options, [&](demo::Host& host) {
