@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <tuple>
 
 #include "tests/geometry/label/LabelTest.h"
+#include "zarvo/geometry/label/point/ImageQuad.h"
 #include "zarvo/physics/pick/Collision.h"
 #include "zarvo/physics/pick/ICollisions.h"
 #include "zarvo/physics/pick/NearestPicker.h"
@@ -307,8 +309,37 @@ protected:
 
     /// The competition put as plainly as it can be: the pool first, by score, equal scores in the
     /// order of the pool ("poi" before "side", each in the order offered); a label is shown when
-    /// its competition bound meets that of no label shown before it that it yields to.
-    std::vector<bool> plainCompetition() const {
+    /// its competition bound, and that of its text below it if it has one, meets that of no label
+    /// shown before it that it yields to. The bounds are worked out here from what the labels
+    /// hold, not taken from their chunks, which only a competition that ran fills.
+    std::vector<bool> plainCompetition() {
+        std::vector<bool> shown(dense.size(), false);
+        struct Placed {
+            Box2f box;
+            bool pool;
+        };
+        std::vector<Placed> placed;
+        for (const std::size_t i : plainOrder()) {
+            const auto& label = *dense[i].label;
+            if (!label.getConstIcon().hasImage()) continue;
+            const bool pool = dense[i].policy != "under";
+            // Every label yields to those of the pool, which is placed first.
+            const auto free = [&](const Box2f& box) {
+                return (!pool && !underYields) || std::ranges::none_of(placed, [&](const auto& p) {
+                           return p.pool && box.intersect(p.box);
+                       });
+            };
+            const Box2f icon = iconBoxOf(label);
+            const bool withText = label.getConstText().getLineCount() > 0;
+            shown[i] = free(icon) && (!withText || free(textBoxOf(label)));
+            if (!shown[i]) continue;
+            placed.push_back({icon, pool});
+            if (withText) placed.push_back({textBoxOf(label), pool});
+        }
+        return shown;
+    }
+
+    std::vector<std::size_t> plainOrder() const {
         const auto rank = [&](std::size_t i) {
             const std::string& policy = dense[i].policy;
             return std::tuple(policy == "under", -dense[i].label->getData().score, policy == "side",
@@ -317,23 +348,52 @@ protected:
         std::vector<std::size_t> order(dense.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::ranges::sort(order, {}, rank);
+        return order;
+    }
 
-        std::vector<bool> shown(dense.size(), false);
-        std::vector<std::size_t> placed;
-        for (const std::size_t i : order) {
-            const Box2f& box = competitionBoxOf(i);
-            // Every label yields to those of the pool, which is placed first.
-            shown[i] = std::ranges::none_of(placed, [&](std::size_t other) {
-                return dense[other].policy != "under" && box.intersect(competitionBoxOf(other));
-            });
-            if (shown[i]) placed.push_back(i);
+    float competitionFactor() {
+        return static_cast<float>(view().getSceneManager()->getCamera()->getTiltWeight() + 1.0);
+    }
+
+    Box2f iconBoxOf(const IPointLabel& label) {
+        const IIcon& icon = label.getConstIcon();
+        const Vector2f& anchor = label.getScreenPosition();
+        const float scale = label.getScale();
+        const float factor = competitionFactor();
+        const Vector2f center = icon.getCenter();
+        const Vector2f size = ToVector2f(icon.getImageSize());
+        const Vector2f padding = Vector2f::Splat(
+            const_cast<IPointLabel&>(label).getIcon().getChunk()->getPadding() * scale);
+        return {anchor - (center * scale + padding) * factor,
+                anchor + ((size - center) * scale + padding) * factor};
+    }
+
+    /// Below the icon, the only layout these labels are given.
+    Box2f textBoxOf(const IPointLabel& label) {
+        const IIcon& icon = label.getConstIcon();
+        const Vector2f& anchor = label.getScreenPosition();
+        const auto height = static_cast<float>(view().getViewport().getRectangle().height);
+        const double tilt = view().getSceneManager()->getCamera()->getTiltWeight();
+        const float viewScale =
+            label.getScale() * static_cast<float>(tilt * (anchor.y / height - 0.5f) + 1.0);
+        const Vector2f size = ToVector2f(label.getConstText().getSize());
+        const Vector2f iconMax = -icon.getCenter() + ToVector2f(icon.getImageSize());
+        const Vector2f corner = anchor + Vector2f(size.x * -0.5f, iconMax.y) * viewScale;
+        return {corner, corner + size * viewScale};
+    }
+
+    /// The first label of the plain order that is shown, or hidden, and is not `besides`.
+    std::size_t firstOf(bool shown, std::string_view policy, std::size_t besides = -1) const {
+        const auto now = shownNow();
+        for (const std::size_t i : plainOrder()) {
+            if (now[i] == shown && dense[i].policy == policy && i != besides) return i;
         }
-        return shown;
+        ADD_FAILURE() << "no such label";
+        return 0;
     }
 
-    const Box2f& competitionBoxOf(std::size_t i) const {
-        return dense[i].label->getIcon().getChunk()->getCompetitionBound().getBox();
-    }
+    /// Whether the labels of "under" avoid those of the pool.
+    bool underYields = true;
 
     std::vector<bool> shownNow() const {
         std::vector<bool> shown;
@@ -368,6 +428,82 @@ TEST_F(DenseLabels, SameLabelsWinAsInThePlainCompetition) {
     const auto rescored = shownNow();
     EXPECT_NE(rescored, first);
     EXPECT_EQ(rescored, plainCompetition());
+}
+
+// A frame whose competition would see just what the last one saw keeps its outcome. After each
+// change, the frame that follows and one more that changes nothing must show the plain winners.
+TEST_F(DenseLabels, KeptOutcomesAreThoseOfThePlainCompetition) {
+    ASSERT_TRUE(frame());
+    const auto framesShowThePlainWinners = [&](const std::string& change) {
+        for (const char* which : {"the frame after it", "the frame that keeps it"}) {
+            view().needDrawingAtNextFrame();
+            ASSERT_TRUE(frame());
+            ASSERT_EQ(shownNow(), plainCompetition()) << which << ": " << change;
+        }
+    };
+    framesShowThePlainWinners("the first frames");
+
+    const auto labelAt = [&](std::size_t i) -> IPointLabel& { return *dense[i].label; };
+    const struct {
+        std::string change;
+        std::function<void()> apply;
+        bool changesWinners;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"the first winner moves onto another",
+         [&] {
+             const std::size_t first = firstOf(true, "poi");
+             const std::size_t other = firstOf(true, "poi", first);
+             labelAt(first).setPosition(labelAt(other).getPosition());
+         },
+         true},
+        {"a hidden label comes first by its score",
+         [&] { labelAt(firstOf(false, "poi")).setScore(1000); }, true},
+        {"the first winner takes a wide text",
+         [&] {
+             auto& label = labelAt(firstOf(true, "poi"));
+             const style::TransitionData none{TransitionType::None, TransitionType::None};
+             label.bindStyleResult({.image = block(12, 12, kRed),
+                                    .iconTransition = labels->manager().getIconTransition(none),
+                                    .textLines = {{block(400, 160, kBlue)}},
+                                    .layouts = {LayoutType::Bottom},
+                                    .textTransition = labels->manager().getTextTransition(none)},
+                                   {});
+         },
+         true},
+        {"the first winner keeps more room around it",
+         [&] { labelAt(firstOf(true, "poi")).getIcon().setPadding(120.0f); }, true},
+        {"a winner loses its image",
+         [&] { labelAt(firstOf(true, "side")).getIcon().setImage(nullptr); }, true},
+        {"a winner takes a wider image",
+         [&] { labelAt(firstOf(true, "side")).getIcon().setImage(block(300, 40, kGreen)); }, true},
+        {"a winner's anchor moves within its image",
+         [&] {
+             labelAt(firstOf(true, "poi")).getIcon().setOrigin({0.0f, 0.0f});
+         },
+         false},
+        {"the camera moves by a pixel",
+         [&] {
+             test::lookDown(view(), {0, 1, 0});
+         },
+         false},
+        {"the labels under the pool no longer avoid it",
+         [&] {
+             auto data = labels->manager().getPolicy("under")->getPolicyData();
+             data.competitionType = CompetitionType::None;
+             labels->manager().getPolicy("under")->setPolicyData(data);
+             underYields = false;
+         },
+         true},
+    };
+    for (const auto& each : cases) {
+        const auto before = shownNow();
+        each.apply();
+        framesShowThePlainWinners(each.change);
+        if (each.changesWinners) {
+            EXPECT_NE(shownNow(), before) << each.change;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zarvo/geometry/label/HeightParam.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/graphics/device/GraphicsDeviceInfo.h"
 #include "zarvo/graphics/device/IGraphicsDevice.h"
 #include "zarvo/scene/ISceneManager.h"
@@ -12,27 +13,31 @@
 namespace zarvo::geometry::label {
 
 void LabelAnchor::project(const HeightParam& param, const Vector2f& offset) {
-    position3d = {position, std::min(param.heightScale * height + terrainHeight, param.maxHeight)};
+    LabelRevision::Set(
+        position3d,
+        Vector3d(position, std::min(param.heightScale * height + terrainHeight, param.maxHeight)));
     const Vector3d point = view->project(position3d);
-    screenPosition = {static_cast<float>(point.x + offset.x),
-                      static_cast<float>(point.y + offset.y)};
+    LabelRevision::Set(screenPosition, Vector2f(static_cast<float>(point.x + offset.x),
+                                                static_cast<float>(point.y + offset.y)));
 }
 
 // A view has no terrain while it changes its configuration.
 void LabelAnchor::updateTerrainHeight() {
     if (const auto& terrain = view->getSceneManager()->getTerrain()) {
-        terrainHeight = static_cast<float>(terrain->getHeightAt(position.x, position.y));
+        LabelRevision::Set(terrainHeight,
+                           static_cast<float>(terrain->getHeightAt(position.x, position.y)));
     }
 }
 
 void LabelAnchor::updateTerrainHeight(const scene::TileKey& key) {
     if (const auto& terrain = view->getSceneManager()->getTerrain()) {
-        terrainHeight = static_cast<float>(terrain->getHeightAt(key, position.x, position.y));
+        LabelRevision::Set(terrainHeight,
+                           static_cast<float>(terrain->getHeightAt(key, position.x, position.y)));
     }
 }
 
 void LabelAnchor::setStyleScale(float styleScale) {
-    scale = styleScale * view->getGraphicsDevice()->getInfo().displayScale;
+    LabelRevision::Set(scale, styleScale * view->getGraphicsDevice()->getInfo().displayScale);
 }
 
 }  // namespace zarvo::geometry::label

@@ -1,11 +1,13 @@
 #include "zarvo/geometry/label/LabelManager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/label/ILabelLayer.h"
 #include "zarvo/geometry/label/ILabelsContainer.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/drawing/LabelShapeDataComponent.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
@@ -67,7 +69,25 @@ policy::collection::CollectorParam makeCollectorParam(const view::IRenderView& v
                             .maxHeight = cameraHeight * kMaxHeightShare}};
 }
 
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
+
+// Field by field, as the padding between them may hold anything.
+bool LabelManager::_SameView(const CompetedView& a, const CompetedView& b) {
+    const auto& p = a.param;
+    const auto& q = b.param;
+    return sameBits(a.viewProjection, b.viewProjection) && sameBits(a.cameraRight, b.cameraRight) &&
+           sameBits(a.cameraTop, b.cameraTop) && sameBits(a.tiltWeight, b.tiltWeight) &&
+           sameBits(a.distancePerPixel, b.distancePerPixel) && sameBits(a.fontScale, b.fontScale) &&
+           sameBits(a.viewport, b.viewport) && sameBits(p.min, q.min) && sameBits(p.max, q.max) &&
+           sameBits(p.heightParam.heightScale, q.heightParam.heightScale) &&
+           sameBits(p.heightParam.minHeight, q.heightParam.minHeight) &&
+           sameBits(p.heightParam.maxHeight, q.heightParam.maxHeight);
+}
 
 LabelManager::LabelManager(view::IRenderView& view)
     : _view(view),
@@ -117,6 +137,7 @@ void LabelManager::release() {
     }
     _order.clear();
     _labelLayers.clear();
+    _competitionHeld = false;
     _competition.labelTree->reset();
     _quadIndices.reset();
     if (const auto atlases = std::exchange(_atlases, nullptr)) atlases->release();
@@ -132,15 +153,19 @@ void LabelManager::_releaseGroup(DrawGroup& group) {
 }
 
 void LabelManager::enable() {
+    _competitionHeld = false;
     _competition.labelTree->build();
-    _onViewportChanged = _view.subscribe(view::ViewEvent::ViewportChanged,
-                                         [this] { _competition.labelTree->build(); });
+    _onViewportChanged = _view.subscribe(view::ViewEvent::ViewportChanged, [this] {
+        _competitionHeld = false;
+        _competition.labelTree->build();
+    });
     for (const auto& [id, policy] : _policies) {
         policy->enable();
     }
 }
 
 void LabelManager::disable() {
+    _competitionHeld = false;
     for (const auto& [id, policy] : _policies) {
         policy->disable();
     }
@@ -158,7 +183,7 @@ void LabelManager::extractShape(scene::CollectorTable& collectors) {
     }
     _collectPoies(param);
     _sortPoies();
-    _deployPoies();
+    _deployPoies(param);
 
     const float step =
         static_cast<float>(_view.getTickMilliseconds()) / kMillisecondsPerFrame / kFramesPerSecond;
@@ -187,9 +212,6 @@ void LabelManager::_reset(const policy::collection::CollectorParam& param) {
     for (const auto& policy : _order) {
         policy->startFrame(param);
     }
-    _competition.competitorIds.clear();
-    _competition.clickableIds.clear();
-    _competition.labelTree->reset();
 }
 
 void LabelManager::_collectPoies(const policy::collection::CollectorParam& param) {
@@ -213,10 +235,62 @@ void LabelManager::_sortPoies() {
     }
 }
 
-void LabelManager::_deployPoies() {
-    for (const auto& policy : _order) {
-        if (policy->isValid()) policy->deploy();
+LabelManager::CompetedView LabelManager::_competedView(
+    const policy::collection::CollectorParam& param) const {
+    const auto& camera = *_view.getSceneManager()->getCamera();
+    const auto& area = _view.getViewport().getRectangle();
+    return {.viewProjection = camera.getViewProjectionTransform(),
+            .cameraRight = camera.getRight(),
+            .cameraTop = camera.getTop(),
+            .tiltWeight = camera.getTiltWeight(),
+            .distancePerPixel = _view.getDistancePerPixel(),
+            .fontScale = _fontScale,
+            .viewport = {static_cast<int>(area.x), static_cast<int>(area.y),
+                         static_cast<int>(area.width), static_cast<int>(area.height)},
+            .param = param};
+}
+
+// The competition gives the same outcome again when nothing it reads has changed since it ran:
+// it has then already moved every text to where it fits and started every exit it would start.
+bool LabelManager::_keepsCompetition(const CompetedView& view) const {
+    if (!_competitionHeld || LabelRevision::Current() != _competedRevision) return false;
+    if (!_SameView(view, _competedViewState)) return false;
+    if (_competedPolicies.size() != _order.size()) return false;
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        const auto& policy = *_order[i];
+        const bool valid = policy.isValid();
+        if (_competedPolicies[i] != std::pair{&policy, valid}) return false;
+        if (valid && !policy.keepsDeployment()) return false;
     }
+    return true;
+}
+
+void LabelManager::_deployPoies(const policy::collection::CollectorParam& param) {
+    const CompetedView view = _competedView(param);
+    if (_keepsCompetition(view)) {
+        for (const auto& policy : _order) {
+            if (policy->isValid()) policy->redeploy();
+        }
+        return;
+    }
+
+    _competition.competitorIds.clear();
+    _competition.clickableIds.clear();
+    _competition.labelTree->reset();
+    _competedPolicies.clear();
+    for (const auto& policy : _order) {
+        const bool valid = policy->isValid();
+        if (valid) {
+            policy->deploy();
+        } else {
+            policy->forgetDeployment();
+        }
+        _competedPolicies.emplace_back(policy.get(), valid);
+    }
+    // What the competition itself changed is part of the outcome it keeps.
+    _competedRevision = LabelRevision::Current();
+    _competedViewState = view;
+    _competitionHeld = true;
 }
 
 bool LabelManager::_makePoieVertex(DrawGroup& group, Policies policies, float step) {
@@ -291,11 +365,13 @@ void LabelManager::addPolicy(const std::shared_ptr<ILabelPolicy>& policy) {
     const auto added = policy;  // NOLINT(performance-unnecessary-copy-initialization)
     removePolicy(added->getName());
     added->setReferenceData({&_competition});
+    _competitionHeld = false;
     _policies.emplace(added->getName(), added);
 }
 
 void LabelManager::removePolicy(const std::string& id) {
     _orderDirty = true;
+    _competitionHeld = false;
     const auto removed = _policies.extract(id);
     if (!removed) return;
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "zarvo/base/event/IEventDispatcher.h"
@@ -10,8 +12,10 @@
 #include "zarvo/geometry/label/CompetitionInformation.h"
 #include "zarvo/geometry/label/ILabelManager.h"
 #include "zarvo/geometry/label/drawing/ShapeDataComponents.h"
+#include "zarvo/geometry/label/policy/collection/ILabelCollector.h"
 #include "zarvo/geometry/label/transition/Transition.h"
 #include "zarvo/graphics/GraphicsFwd.h"
+#include "zarvo/math/algebra/Matrix4.h"
 #include "zarvo/scene/layer/ILabelSource.h"
 
 namespace zarvo::view {
@@ -89,7 +93,21 @@ private:
     void _reset(const policy::collection::CollectorParam& param);
     void _collectPoies(const policy::collection::CollectorParam& param);
     void _sortPoies();
-    void _deployPoies();
+    void _deployPoies(const policy::collection::CollectorParam& param);
+    /// What the competition reads of the view, besides the labels; compared bit by bit.
+    struct CompetedView {
+        Matrix4d viewProjection{};
+        Vector2d cameraRight{};
+        Vector2d cameraTop{};
+        double tiltWeight = 0.0;
+        float distancePerPixel = 0.0f;
+        float fontScale = 0.0f;
+        int viewport[4]{};
+        policy::collection::CollectorParam param{};
+    };
+    [[nodiscard]] CompetedView _competedView(const policy::collection::CollectorParam& param) const;
+    [[nodiscard]] static bool _SameView(const CompetedView& a, const CompetedView& b);
+    [[nodiscard]] bool _keepsCompetition(const CompetedView& view) const;
     /// Returns whether a transition is still running.
     bool _makePoieVertex(DrawGroup& group, Policies policies, float step);
 
@@ -102,6 +120,12 @@ private:
     bool _orderDirty = false;
 
     CompetitionInformation _competition;
+    /// The last competition, which a frame that would only repeat it keeps: the labels' revision
+    /// after it, the view, and the policies in order with whether each was placed.
+    bool _competitionHeld = false;
+    std::uint64_t _competedRevision = 0;
+    CompetedView _competedViewState{};
+    std::vector<std::pair<const policy::ILabelPolicy*, bool>> _competedPolicies;
     std::shared_ptr<graphics::buffer::IIndexBuffer> _quadIndices;
     /// Shared by the components of both groups.
     std::shared_ptr<LabelAtlasSet> _atlases;

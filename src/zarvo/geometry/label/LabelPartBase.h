@@ -5,6 +5,7 @@
 #include "zarvo/base/object/ObjectBase.h"
 #include "zarvo/geometry/label/ILabelPart.h"
 #include "zarvo/geometry/label/LabelAnchor.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/point/PointTransform.h"
 #include "zarvo/geometry/label/transition/Transition.h"
 #include "zarvo/physics/chunk/LabelChunk.h"
@@ -22,16 +23,21 @@ public:
 
     /// Derived classes also drop their images.
     void reset() override {
+        LabelRevision::Bump();
         _alpha = 1.0f;
         _transform.reset();
         _chunk->reset();
     }
 
-    void setPadding(float padding) override { _chunk->setPadding(padding); }
+    void setPadding(float padding) override {
+        _chunk->setPadding(padding);
+        LabelRevision::Bump();
+    }
     const std::shared_ptr<physics::chunk::ILabelChunk>& getChunk() override { return _sharedChunk; }
 
     const transition::Transition& getTransition() const override { return _transition; }
     void setTransition(const transition::Transition& transition) override {
+        LabelRevision::Bump();
         _transition = transition;
     }
     float getAlpha() const override { return _alpha; }
@@ -47,6 +53,7 @@ protected:
     explicit LabelPartBase(const LabelAnchor& anchor) : _anchor(anchor), _transform(*anchor.view) {}
 
     void _copyFrom(const LabelPartBase& other) {
+        LabelRevision::Bump();
         _alpha = other._alpha;
         _dimmed = other._dimmed;
         _transition = other._transition;

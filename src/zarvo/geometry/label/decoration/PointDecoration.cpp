@@ -3,6 +3,7 @@
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/ITransform.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/point/ImageQuad.h"
 #include "zarvo/image/ImageData.h"
 
@@ -30,6 +31,7 @@ std::uint32_t PointDecoration::fillVertices(base::container::ByteArray& bytes,
 }
 
 void PointDecoration::setImage(const std::shared_ptr<image::ImageData>& image) {
+    LabelRevision::Bump();
     _data.image = image;
     _halfSize = _size() * 0.5f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/decoration/DecorationData.h"
 #include "zarvo/geometry/label/decoration/IDecoration.h"
 #include "zarvo/math/primitive/AxisAlignedBox.h"
@@ -23,7 +24,7 @@ public:
     const std::shared_ptr<image::ImageData>& getImage() const override { return _data.image; }
     void setImage(const std::shared_ptr<image::ImageData>& image) override;
     const Vector2f& getOffset() const override { return _data.offset; }
-    void setOffset(const Vector2f& offset) override { _data.offset = offset; }
+    void setOffset(const Vector2f& offset) override { LabelRevision::Set(_data.offset, offset); }
     const std::string& getId() const override { return _data.id; }
     std::int32_t getZOrder() const override { return _data.zOrder; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/decoration/IDecoration.h"
 #include "zarvo/geometry/label/point/ImageQuad.h"
 #include "zarvo/image/ImageData.h"
@@ -43,6 +44,7 @@ void PointIcon::copyFrom(const PointIcon& other) {
 }
 
 void PointIcon::copyDecorationsFrom(const PointIcon& other) {
+    LabelRevision::Bump();
     _drawList = other._drawList;
     _decorations = other._decorations;
 }
@@ -115,6 +117,7 @@ void PointIcon::_layOnGround(LabelQuad& quad) const {
 }
 
 void PointIcon::setImage(const std::shared_ptr<image::ImageData>& image) {
+    LabelRevision::Bump();
     _image = image;
     _deferred.reset();
     if (!_image) return;
@@ -123,6 +126,7 @@ void PointIcon::setImage(const std::shared_ptr<image::ImageData>& image) {
 }
 
 void PointIcon::setImage(const std::shared_ptr<DeferredImage>& image) {
+    LabelRevision::Bump();
     _deferred = image;
     _image.reset();
     if (!_deferred) return;
@@ -136,11 +140,13 @@ image::ImageData::Size PointIcon::getImageSize() const {
 }
 
 void PointIcon::setOrigin(const Vector2f& origin) {
+    LabelRevision::Bump();
     _origin = origin;
     if (hasImage()) _center = _origin * _size;
 }
 
 void PointIcon::addDecoration(const std::shared_ptr<decoration::IDecoration>& decoration) {
+    LabelRevision::Bump();
     _decorations.emplace(decoration->getId(), decoration);
     const auto above = std::ranges::upper_bound(_drawList, decoration->getZOrder(), {},
                                                 &decoration::IDecoration::getZOrder);
@@ -148,10 +154,12 @@ void PointIcon::addDecoration(const std::shared_ptr<decoration::IDecoration>& de
 }
 
 void PointIcon::removeDecoration(const std::string& id) {
+    LabelRevision::Bump();
     if (const auto entry = _decorations.extract(id)) std::erase(_drawList, entry.mapped());
 }
 
 void PointIcon::clearDecoration() {
+    LabelRevision::Bump();
     _decorations.clear();
     _drawList.clear();
 }

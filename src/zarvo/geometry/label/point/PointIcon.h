@@ -5,6 +5,7 @@
 #include "zarvo/geometry/label/DeferredImage.h"
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/LabelPartBase.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 
 namespace zarvo::geometry::label {
 
@@ -50,7 +51,7 @@ public:
     const Vector2f& getOrigin() const override { return _origin; }
     void setOrigin(const Vector2f& origin) override;
     bool getDecal() const override { return _decal; }
-    void setDecal(bool decal) override { _decal = decal; }
+    void setDecal(bool decal) override { LabelRevision::Set(_decal, decal); }
     bool getDimmed() const override { return _dimmed; }
 
     /// A badge whose id is taken is drawn too, but the id goes on naming the first.

@@ -1,5 +1,6 @@
 #include "zarvo/geometry/label/point/PointLabel.h"
 
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/transition/ILabelTransition.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
@@ -19,6 +20,7 @@ PointLabel::PointLabel(const view::IRenderView& view) : LabelBase(view) {
 }
 
 void PointLabel::bindStyleResult(const PointLabelStyleResult& result, EntranceTransition entrance) {
+    LabelRevision::Bump();
     _anchor.setStyleScale(result.scale);
 
     _icon.setOrigin(result.origin);
@@ -74,7 +76,8 @@ void PointLabel::updateViewScale() {
     const auto viewHeight = static_cast<float>(view.getViewport().getRectangle().height);
     const float belowMiddle = _anchor.screenPosition.y / viewHeight - 0.5f;
     const double tilt = view.getSceneManager()->getCamera()->getTiltWeight();
-    _anchor.viewScale = _anchor.scale * static_cast<float>(tilt * belowMiddle + 1.0);
+    LabelRevision::Set(_anchor.viewScale,
+                       _anchor.scale * static_cast<float>(tilt * belowMiddle + 1.0));
 }
 
 bool PointLabel::isInViewBound(const Vector2f& min, const Vector2f& max) const {
@@ -108,6 +111,7 @@ void PointLabel::_finishEntrance(const ILabelPart& part) {
 
 /// Moves the stand-in to where the label is now, with its current layout and offset.
 std::shared_ptr<ILabel> PointLabel::getTransitionLabel() {
+    LabelRevision::Bump();
     if (!_isBound) return nullptr;
     if (!_transitionLabel) {
         // The stand-in that shows this look while the label leaves.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zarvo/geometry/label/LabelBase.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/point/IPointLabel.h"
 #include "zarvo/geometry/label/point/PointIcon.h"
 #include "zarvo/geometry/label/point/PointText.h"
@@ -27,7 +28,7 @@ public:
     std::shared_ptr<ILabel> getTransitionLabel() override;
 
     float getScale() const override { return _anchor.scale; }
-    void setScale(float scale) override { _anchor.scale = scale; }
+    void setScale(float scale) override { LabelRevision::Set(_anchor.scale, scale); }
     Vector2f getScaledPixelOffset() const override { return _anchor.pixelOffset * _anchor.scale; }
 
     PointIcon& getIcon() override { return _icon; }

@@ -5,6 +5,7 @@
 
 #include "zarvo/base/container/ByteArray.h"
 #include "zarvo/geometry/label/IIcon.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/point/ImageQuad.h"
 #include "zarvo/image/ImageData.h"
 
@@ -13,6 +14,7 @@ namespace zarvo::geometry::label {
 using style::LayoutType;
 
 void PointText::copyFrom(const PointText& other) {
+    LabelRevision::Bump();
     _copyFrom(other);
     _layout = other._layout;
     _size = other._size;
@@ -28,6 +30,7 @@ void PointText::reset() {
 }
 
 void PointText::addImage(const std::shared_ptr<image::ImageData>& image, float lineSpacing) {
+    LabelRevision::Bump();
     // A line given drawn is held as it is.
     auto line = std::make_shared<DeferredImage>(image->getSize(), [image] { return image; });
     line->adopt(image);
@@ -35,6 +38,7 @@ void PointText::addImage(const std::shared_ptr<image::ImageData>& image, float l
 }
 
 void PointText::addImage(const std::shared_ptr<DeferredImage>& image, float lineSpacing) {
+    LabelRevision::Bump();
     const image::ImageData::Size& size = image->getSize();
     float gap = 0.0f;
     if (!_lines.empty()) {
@@ -74,12 +78,14 @@ std::vector<image::ImageData::Size> PointText::getLineSizes() const {
 }
 
 void PointText::clearImages() {
+    LabelRevision::Bump();
     _lines.clear();
     _spacings.clear();
     _size = {};
 }
 
 void PointText::setLayouts(const std::vector<LayoutType>& layouts) {
+    LabelRevision::Bump();
     if (!layouts.empty()) _layouts = layouts;
 }
 

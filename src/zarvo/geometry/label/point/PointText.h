@@ -3,6 +3,7 @@
 #include "zarvo/geometry/label/DeferredImage.h"
 #include "zarvo/geometry/label/IText.h"
 #include "zarvo/geometry/label/LabelPartBase.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 
 namespace zarvo::geometry::label {
 
@@ -38,14 +39,17 @@ public:
     std::uint32_t getCount() const override { return static_cast<std::uint32_t>(_lines.size()); }
 
     const base::toolkit::SizeT<unsigned int>& getSize() const override { return _size; }
-    void setSize(const base::toolkit::SizeT<unsigned int>& size) override { _size = size; }
+    void setSize(const base::toolkit::SizeT<unsigned int>& size) override {
+        _size = size;
+        LabelRevision::Bump();
+    }
     style::LayoutType getLayout() const override { return _layout; }
-    void setLayout(style::LayoutType layout) override { _layout = layout; }
+    void setLayout(style::LayoutType layout) override { LabelRevision::Set(_layout, layout); }
     const std::vector<style::LayoutType>& getLayouts() const override { return _layouts; }
     /// An empty list is ignored.
     void setLayouts(const std::vector<style::LayoutType>& layouts) override;
     bool getShow() const override { return _show; }
-    void setShow(bool show) override { _show = show; }
+    void setShow(bool show) override { LabelRevision::Set(_show, show); }
 
 private:
     /// The block's top left corner in unscaled pixels from the anchor.

@@ -42,6 +42,13 @@ public:
 
     /// Places the collected labels that win their competition.
     virtual void deploy() = 0;
+    /// Whether the labels collected in this frame are the very ones, in the same order, that the
+    /// last deploy() placed, with nothing since having dropped its outcome.
+    [[nodiscard]] virtual bool keepsDeployment() const { return false; }
+    /// Keeps the outcome of the last deploy(), for a frame that would only repeat it.
+    virtual void redeploy() { deploy(); }
+    /// Drops the outcome of the last deploy(), in a frame in which the policy places nothing.
+    virtual void forgetDeployment() {}
 
     /// How many quads this frame needs.
     [[nodiscard]] virtual std::uint32_t getLength() const = 0;

@@ -71,6 +71,7 @@ LabelPolicy::LabelPolicy(const view::IRenderView& view, const PolicyData& data) 
 }
 
 void LabelPolicy::setPolicyData(const PolicyData& data) {
+    LabelRevision::Bump();
     // A new collector has collected nothing yet.
     _collecting.reset();
     _data = data;
@@ -90,8 +91,11 @@ void LabelPolicy::reset() {
     _length = 0;
 }
 
+// What was placed in the last frame stays until deploy(), which may keep it.
 void LabelPolicy::startFrame(const collection::CollectorParam& param) {
-    reset();
+    _labels.clear();
+    _collector->clear();
+    _length = 0;
     _collecting = param;
 }
 
@@ -132,6 +136,7 @@ void LabelPolicy::clearAllLabels() {
 }
 
 void LabelPolicy::setVisible(bool visible) {
+    LabelRevision::Bump();
     if (std::exchange(_visible, visible) == visible || visible) return;
     for (ILabel* label : _deployer->getIconRenderableLabels()) {
         addExitLabel(*label);
@@ -152,7 +157,24 @@ void LabelPolicy::collect(const collection::CollectorParam& param) {
 }
 
 void LabelPolicy::deploy() {
+    _deployer->clear();
     _deployer->deploy(_collector->getLabels(), _view, *_reference.competition);
+    _countQuads();
+}
+
+bool LabelPolicy::keepsDeployment() const {
+    return _deployer->placedAsBefore(_collector->getLabels());
+}
+
+void LabelPolicy::redeploy() {
+    _countQuads();
+}
+
+void LabelPolicy::forgetDeployment() {
+    _deployer->clear();
+}
+
+void LabelPolicy::_countQuads() {
     _length = iconQuads(_deployer->getIconRenderableLabels()) + iconQuads(_exitIcons) +
               textQuads(_deployer->getTextRenderableLabels()) + textQuads(_exitTexts);
 }

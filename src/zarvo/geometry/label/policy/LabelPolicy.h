@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "zarvo/base/object/ObjectBase.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/policy/ILabelPolicy.h"
 #include "zarvo/geometry/label/policy/PolicyData.h"
 #include "zarvo/geometry/label/policy/collection/ILabelCollector.h"
@@ -36,6 +37,9 @@ public:
         return _collector;
     }
     void deploy() override;
+    bool keepsDeployment() const override;
+    void redeploy() override;
+    void forgetDeployment() override;
     std::uint32_t getLength() const override { return _length; }
     bool extractVisibleLabels(ILabelShapeDataComponent& component, float step) override;
     bool extractVisibleLabels(ShapeDataComponents& components, float step) override;
@@ -49,16 +53,23 @@ public:
     const PolicyData& getPolicyData() const override { return _data; }
     void setPolicyData(const PolicyData& data) override;
     const std::string& getName() const override { return _data.id; }
-    void setZOrder(std::int32_t zOrder) override { _data.zOrder = zOrder; }
+    void setZOrder(std::int32_t zOrder) override {
+        _data.zOrder = zOrder;
+        LabelRevision::Bump();
+    }
 
     bool getVisible() const override { return _visible; }
     void setVisible(bool visible) override;
     bool getVisibleText() const override { return _visibleText; }
-    void setVisibleText(bool visible) override { _visibleText = visible; }
+    void setVisibleText(bool visible) override {
+        _visibleText = visible;
+        LabelRevision::Bump();
+    }
     bool isValid() const override;
 
 private:
     void _add(ILabel& label);
+    void _countQuads();
     [[nodiscard]] bool _hasExits() const { return !_exitIcons.empty() || !_exitTexts.empty(); }
 
     // `componentFor` gives the component that is to take a part.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "zarvo/base/container/ByteArray.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/image/ImageData.h"
 #include "zarvo/scene/ISceneManager.h"
 #include "zarvo/scene/node/camera/ICamera.h"
@@ -30,16 +31,19 @@ Vector2f toFloat(const Vector2d& point) {
 }  // namespace
 
 Vector3d PolylineIcon::makeLine(std::span<const Vector4d> points) {
+    LabelRevision::Bump();
     _line = LabelLine(points);
     return {_line.getMiddle(), 0.0};
 }
 
 void PolylineIcon::setImage(const std::shared_ptr<image::ImageData>& image) {
+    LabelRevision::Bump();
     setImage(image ? std::make_shared<DeferredImage>(image->getSize(), [image] { return image; })
                    : nullptr);
 }
 
 void PolylineIcon::setImage(const std::shared_ptr<DeferredImage>& image) {
+    LabelRevision::Bump();
     _hStrip.image = image;
     const auto size = image ? image->getSize() : image::ImageData::Size{};
     _center = Vector2f(size.width * 0.5f, size.height * 0.5f);
@@ -47,17 +51,20 @@ void PolylineIcon::setImage(const std::shared_ptr<DeferredImage>& image) {
 }
 
 void PolylineIcon::setLabelChunk(const Chunks& horizontal, const Chunks& vertical) {
+    LabelRevision::Bump();
     _unplace();
     _hStrip.chunks = horizontal;
     _vStrip.chunks = vertical;
 }
 
 void PolylineIcon::setOverlapSums(float horizontal, float vertical) {
+    LabelRevision::Bump();
     _hStrip.overlapSum = horizontal;
     _vStrip.overlapSum = vertical;
 }
 
 void PolylineIcon::copyFrom(const PolylineIcon& other) {
+    LabelRevision::Bump();
     _unplace();
     _copyFrom(other);
     _line = other._line;
@@ -68,6 +75,7 @@ void PolylineIcon::copyFrom(const PolylineIcon& other) {
 }
 
 void PolylineIcon::reset() {
+    LabelRevision::Bump();
     LabelPartBase::reset();
     _unplace();
     _hStrip.image.reset();

@@ -5,6 +5,7 @@
 
 #include "zarvo/geometry/label/IIcon.h"
 #include "zarvo/geometry/label/LabelPartBase.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/polyline/LabelLine.h"
 #include "zarvo/geometry/label/polyline/PolylineLabelStyleResult.h"
 
@@ -28,7 +29,10 @@ public:
     void setImage(const std::shared_ptr<image::ImageData>& image) override;
     /// Take the strips, to be drawn when an atlas takes them.
     void setImage(const std::shared_ptr<DeferredImage>& image);
-    void setVImage(const std::shared_ptr<DeferredImage>& image) { _vStrip.image = image; }
+    void setVImage(const std::shared_ptr<DeferredImage>& image) {
+        _vStrip.image = image;
+        LabelRevision::Bump();
+    }
     void setLabelChunk(const Chunks& horizontal, const Chunks& vertical);
     void setOverlapSums(float horizontal, float vertical);
     /// Takes the other's line and look; `makeBound` then places them.

@@ -1,5 +1,7 @@
 #include "zarvo/geometry/label/polyline/PolylineLabel.h"
 
+#include "zarvo/geometry/label/LabelRevision.h"
+
 namespace zarvo::geometry::label {
 
 PolylineLabel::PolylineLabel(const view::IRenderView& view) : LabelBase(view) {
@@ -8,12 +10,14 @@ PolylineLabel::PolylineLabel(const view::IRenderView& view) : LabelBase(view) {
 }
 
 void PolylineLabel::makeLine(std::span<const Vector4d> points) {
+    LabelRevision::Bump();
     _anchor.position3d = _icon.makeLine(points);
     _anchor.position = _anchor.position3d.xy();
     _anchor.height = _anchor.terrainHeight = 0.0f;
 }
 
 void PolylineLabel::bindStyleResult(const PolylineLabelStyleResult& result) {
+    LabelRevision::Bump();
     _anchor.setStyleScale(result.scale);
     _icon.setImage(result.image);
     _icon.setVImage(result.vImage);

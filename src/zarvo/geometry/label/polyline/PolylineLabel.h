@@ -3,6 +3,7 @@
 #include <span>
 
 #include "zarvo/geometry/label/LabelBase.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 #include "zarvo/geometry/label/polyline/IPolylineLabel.h"
 #include "zarvo/geometry/label/polyline/PolylineIcon.h"
 #include "zarvo/geometry/label/polyline/PolylineText.h"
@@ -34,7 +35,7 @@ public:
 
     float getScale() const override { return _anchor.scale; }
     float getPadding() const override { return _padding; }
-    void setPadding(float padding) override { _padding = padding; }
+    void setPadding(float padding) override { LabelRevision::Set(_padding, padding); }
 
     PolylineIcon& getIcon() override { return _icon; }
     const PolylineIcon& getConstIcon() const override { return _icon; }

@@ -2,6 +2,7 @@
 
 #include "zarvo/geometry/label/IText.h"
 #include "zarvo/geometry/label/LabelPartBase.h"
+#include "zarvo/geometry/label/LabelRevision.h"
 
 namespace zarvo::geometry::label {
 
@@ -33,13 +34,19 @@ public:
     void clearImages() override {}
 
     const Size& getSize() const override { return _size; }
-    void setSize(const Size& size) override { _size = size; }
+    void setSize(const Size& size) override {
+        _size = size;
+        LabelRevision::Bump();
+    }
     style::LayoutType getLayout() const override { return _layout; }
-    void setLayout(style::LayoutType layout) override { _layout = layout; }
+    void setLayout(style::LayoutType layout) override { LabelRevision::Set(_layout, layout); }
     const std::vector<style::LayoutType>& getLayouts() const override { return _layouts; }
-    void setLayouts(const std::vector<style::LayoutType>& layouts) override { _layouts = layouts; }
+    void setLayouts(const std::vector<style::LayoutType>& layouts) override {
+        _layouts = layouts;
+        LabelRevision::Bump();
+    }
     bool getShow() const override { return _show; }
-    void setShow(bool show) override { _show = show; }
+    void setShow(bool show) override { LabelRevision::Set(_show, show); }
 
 private:
     Size _size;

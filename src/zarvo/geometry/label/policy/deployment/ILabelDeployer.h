@@ -23,6 +23,11 @@ public:
     /// The labels whose icon, and those whose text, found room. They are kept alive until clear().
     [[nodiscard]] virtual const std::vector<ILabel*>& getIconRenderableLabels() const = 0;
     [[nodiscard]] virtual const std::vector<ILabel*>& getTextRenderableLabels() const = 0;
+    /// Whether the last deploy() since clear() placed exactly these labels, in this order.
+    [[nodiscard]] virtual bool placedAsBefore(std::span<ILabel* const> labels) const {
+        (void)labels;
+        return false;
+    }
     virtual void clear() = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "zarvo/geometry/label/policy/deployment/LabelDeployerCompetition.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "zarvo/geometry/label/IIcon.h"
@@ -76,9 +77,17 @@ void LabelDeployerCompetition::deploy(std::span<ILabel* const> labels,
         label->setEntrance(false);
         _owners.push_back(label->shared_from_this());
     }
+    _deployed.assign(labels.begin(), labels.end());
+    _placed = true;
+}
+
+bool LabelDeployerCompetition::placedAsBefore(std::span<ILabel* const> labels) const {
+    return _placed && std::ranges::equal(labels, _deployed);
 }
 
 void LabelDeployerCompetition::clear() {
+    _placed = false;
+    _deployed.clear();
     _icons.clear();
     _texts.clear();
     _owners.clear();

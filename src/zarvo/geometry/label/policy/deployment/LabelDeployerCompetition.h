@@ -25,6 +25,7 @@ public:
                 CompetitionInformation& competition) override;
     const std::vector<ILabel*>& getIconRenderableLabels() const override { return _icons; }
     const std::vector<ILabel*>& getTextRenderableLabels() const override { return _texts; }
+    bool placedAsBefore(std::span<ILabel* const> labels) const override;
     void clear() override;
 
 private:
@@ -55,6 +56,10 @@ private:
     /// What kept each icon out last time, by its place among the labels deployed. Most frames
     /// deploy the same labels in the same order, and each meets the same label in its way.
     std::vector<physics::bvh::LabelBVHNode::Blocker> _blockers;
+
+    /// The labels that the last deploy() was given, while `_placed` holds.
+    std::vector<ILabel*> _deployed;
+    bool _placed = false;
 
     std::vector<ILabel*> _icons;
     std::vector<ILabel*> _texts;
