@@ -487,6 +487,12 @@ TEST_F(DenseLabels, KeptOutcomesAreThoseOfThePlainCompetition) {
              test::lookDown(view(), {0, 1, 0});
          },
          false},
+        // Which brings a padded label's room across the border of two cells of the tree.
+        {"the camera moves by a pixel across",
+         [&] {
+             test::lookDown(view(), {1, 1, 0});
+         },
+         false},
         {"the labels under the pool no longer avoid it",
          [&] {
              auto data = labels->manager().getPolicy("under")->getPolicyData();

@@ -105,21 +105,23 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
 
     if (blocker.cell < _cells.size()) {
         const Cell& cell = _cells[blocker.cell];
-        if (cell.area.intersect(box) && cell.blocks(*chunk, reach, _rivals, blocker.entry)) {
+        if (cell.area.intersect(reach) && cell.blocks(*chunk, reach, _rivals, blocker.entry)) {
             return false;
         }
     }
 
+    // A label is on the screen where its bound is, but padding reaches into the cells beside it:
+    // a rival there is looked for, and the label is filed there for those that come later.
     bool onScreen = false;
     for (std::uint32_t i = 0; i < _cells.size(); ++i) {
         const Cell& cell = _cells[i];
-        if (!cell.area.intersect(box)) continue;
+        if (!cell.area.intersect(reach)) continue;
         if (const auto entry =
                 _rivals.empty() ? std::nullopt : cell.blocker(*chunk, reach, _rivals)) {
             blocker = {i, *entry};
             return false;
         }
-        onScreen = true;
+        onScreen = onScreen || cell.area.intersect(box);
     }
     if (!onScreen) return false;
 
@@ -127,7 +129,7 @@ bool LabelBVHNode::registChunk(const std::shared_ptr<chunk::ILabelChunk>& chunk,
     const std::string* name = &*_layerNames.insert(layer).first;
     const auto owner = label ? label->weak_from_this().lock() : nullptr;
     for (Cell& cell : _cells) {
-        if (cell.area.intersect(box)) cell.add({chunk, owner, name}, {reach, label, name});
+        if (cell.area.intersect(reach)) cell.add({chunk, owner, name}, {reach, label, name});
     }
     return true;
 }
