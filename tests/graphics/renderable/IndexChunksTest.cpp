@@ -57,6 +57,21 @@ TEST(IndexChunks, OnlyTheRangeIsDrawnAndWhatNoChunkCoversIsKept) {
     EXPECT_THAT(runsOf(row(3, 5), {15, 10}, clipCube(), model), ElementsAre(IndexRange{15, 10}));
 }
 
+TEST(IndexChunks, OneChunkWithoutAListIsTheWholeRangeAndCulledAsSuch) {
+    for (const float firstX : {-0.5f, 0.5f, 5.0f}) {
+        const IndexChunks listed = row(1, firstX);
+        const IndexChunks alone{.all = listed.all};
+        for (const IndexRange range : {IndexRange{0, 10}, IndexRange{4, 3}, IndexRange{6, 9}}) {
+            EXPECT_EQ(runsOf(alone, range), runsOf(listed, range)) << firstX;
+        }
+    }
+    EXPECT_THAT(runsOf(IndexChunks{.all = row(1, 5).all}, {0, 10}), IsEmpty());
+    Matrix4d model = Matrix4d::Identity();
+    model[12] = -5.5;
+    EXPECT_THAT(runsOf(IndexChunks{.all = row(1, 5).all}, {4, 3}, clipCube(), model),
+                ElementsAre(IndexRange{4, 3}));
+}
+
 TEST(IndexChunks, RaisedChunksFollowTheHeightScale) {
     // Stored beyond the near plane at z = -1; the far one is not tested.
     IndexChunks tower{.reach = VertexReach::ScaledHeight};

@@ -2,6 +2,9 @@
 
 #include "tests/support/BoxShape.h"
 #include "zarvo/geometry/label/Labels.h"
+#include "zarvo/graphics/buffer/IVertexBuffer.h"
+#include "zarvo/graphics/buffer/VertexComponent.h"
+#include "zarvo/graphics/buffer/VertexComponentPreset.h"
 #include "zarvo/physics/IPhysicsModel.h"
 #include "zarvo/physics/bound/IBoundingVolume.h"
 #include "zarvo/scene/factory/CameraFactory.h"
@@ -20,6 +23,35 @@ using testing::ElementsAre;
 
 const Box3d kInView{-1, -1, 0, 1, 1, 1};
 const Box3d kOutOfView{500, 0, 0, 501, 1, 1};
+
+/// Only its layout matters to a mesh.
+class LaidOutVertices final : public graphics::buffer::IVertexBuffer {
+public:
+    explicit LaidOutVertices(std::shared_ptr<const graphics::buffer::VertexComponent> layout)
+        : _layout(std::move(layout)) {}
+
+    void upload(const std::shared_ptr<base::container::ByteArray>&, std::uint32_t,
+                std::uint32_t) override {}
+    void makeSync() override {}
+    const std::shared_ptr<const graphics::buffer::VertexComponent>& getVertexComponent()
+        const override {
+        return _layout;
+    }
+    void setVertexComponent(
+        const std::shared_ptr<const graphics::buffer::VertexComponent>& layout) override {
+        _layout = layout;
+    }
+    std::uint32_t getByteLength() const override { return 0; }
+    std::uint32_t getCount() const override { return 0; }
+    graphics::BufferUsageType getUsageType() const override {
+        return graphics::BufferUsageType::Static;
+    }
+    std::uint32_t getBuffer() const override { return 0; }
+    std::uint32_t getByteOffset() const override { return 0; }
+
+private:
+    std::shared_ptr<const graphics::buffer::VertexComponent> _layout;
+};
 
 traverser::ShapeCollector collectorOverOrigin() {
     const auto camera = factory::CameraFactory::CreateCamera();
@@ -146,6 +178,37 @@ TEST(Mesh, AMaximumLowersTheCountUntilTheListChanges) {
     mesh->addChunk(chunk());
     EXPECT_EQ(mesh->getChunkCount(), 4);
     EXPECT_EQ(mesh->getChunks().back()->getMesh(), mesh.get());
+}
+
+TEST(Mesh, TheLatestVerticesSetAnswerForEachSemanticAndHiddenOnesGo) {
+    using graphics::buffer::VertexComponentPreset;
+    using graphics::buffer::VertexSemantic;
+    const auto mesh = ShapeFactory::CreateMesh();
+    const auto both = std::make_shared<LaidOutVertices>(VertexComponentPreset::GetPN());
+    const auto normals = std::make_shared<LaidOutVertices>(VertexComponentPreset::GetN());
+    const auto positions = std::make_shared<LaidOutVertices>(VertexComponentPreset::GetP());
+    EXPECT_EQ(mesh->getVertices(VertexSemantic::Position), nullptr);
+
+    mesh->setVertices(both);
+    mesh->setVertices(normals);
+    EXPECT_EQ(mesh->getVertices(VertexSemantic::Position), both);
+    EXPECT_EQ(mesh->getVertices(VertexSemantic::Normal), normals);
+    EXPECT_EQ(mesh->getVertices(VertexSemantic::Color), nullptr);
+
+    // Neither semantic is left to the first buffer, which the mesh lets go.
+    mesh->setVertices(positions);
+    EXPECT_EQ(mesh->getVertices(VertexSemantic::Position), positions);
+    EXPECT_EQ(mesh->getVertices(VertexSemantic::Normal), normals);
+    EXPECT_EQ(both.use_count(), 1);
+
+    mesh->setVertices(both);
+    EXPECT_EQ(mesh->getVertices(VertexSemantic::Normal), both);
+    EXPECT_EQ(normals.use_count(), 1);
+    EXPECT_EQ(positions.use_count(), 1);
+
+    mesh->reset();
+    EXPECT_EQ(mesh->getVertices(VertexSemantic::Position), nullptr);
+    EXPECT_EQ(both.use_count(), 1);
 }
 
 TEST(Mesh, ResetDropsTheGeometryButKeepsItsShapeAndName) {

@@ -103,7 +103,8 @@ void CollectVisibleRuns(const IndexChunks& chunks, IndexRange range, const Matri
     }
     const std::uint32_t end = range.offset + range.length;
     std::uint32_t covered = range.offset;
-    for (const IndexChunk& chunk : chunks.chunks) {
+    const auto parts = chunks.chunks.empty() ? std::span(&chunks.all, 1) : std::span(chunks.chunks);
+    for (const IndexChunk& chunk : parts) {
         const std::uint32_t from = std::max(chunk.indices.offset, covered);
         const std::uint32_t to = std::min(chunk.indices.offset + chunk.indices.length, end);
         if (to <= from) continue;

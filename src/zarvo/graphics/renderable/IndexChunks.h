@@ -37,6 +37,7 @@ struct IndexChunk {
 /// thread and shared, unchanged, by the renderables that draw it.
 struct IndexChunks {
     VertexReach reach = VertexReach::AsStored;
+    /// May be empty when the range is one chunk, which `all` then is.
     std::vector<IndexChunk> chunks{};
     /// Their box and reach together, and all their indices.
     IndexChunk all{};

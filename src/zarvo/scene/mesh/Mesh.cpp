@@ -1,6 +1,7 @@
 #include "zarvo/scene/mesh/Mesh.h"
 
 #include <algorithm>
+#include <span>
 
 #include "zarvo/graphics/buffer/IVertexBuffer.h"
 #include "zarvo/graphics/buffer/VertexComponent.h"
@@ -87,20 +88,44 @@ void Mesh::setRenderableMaxCount(int count) {
     _renderableCount = std::clamp(count, 0, sizeOf(_renderables));
 }
 
+namespace {
+
+bool holds(const IVertexBuffer& buffer, graphics::buffer::VertexSemantic semantic) {
+    return std::ranges::any_of(
+        buffer.getVertexComponent()->getVertexAttributes(),
+        [semantic](const auto& attribute) { return attribute.semantic == semantic; });
+}
+
+}  // namespace
+
 const std::shared_ptr<IVertexBuffer>& Mesh::getVertices(
     graphics::buffer::VertexSemantic semantic) const {
-    const auto* vertices = _vertices.find(semantic);
-    return vertices ? *vertices : _Empty<std::shared_ptr<IVertexBuffer>>();
+    // The latest buffer that holds a semantic answers for it.
+    for (auto buffer = _vertices.rbegin(); buffer != _vertices.rend(); ++buffer) {
+        if (holds(**buffer, semantic)) return *buffer;
+    }
+    return _Empty<std::shared_ptr<IVertexBuffer>>();
 }
 
 void Mesh::setVertices(const std::shared_ptr<IVertexBuffer>& vertices) {
-    // The argument may refer into the table that is about to change.
+    // The argument may refer into the list that is about to change.
     const auto buffer = vertices;  // NOLINT(performance-unnecessary-copy-initialization)
-    const auto& attributes = buffer->getVertexComponent()->getVertexAttributes();
-    // Many meshes are small, and the table would otherwise grow to twice what it holds.
-    _vertices.reserve(_vertices.size() + attributes.size());
-    for (const auto& attribute : attributes) {
-        _vertices.set(attribute.semantic, buffer);
+    // Most meshes have one buffer, and the list would otherwise grow to more than it holds.
+    _vertices.reserve(_vertices.size() + 1);
+    _vertices.push_back(buffer);
+    // A buffer goes once later ones answer for all that it holds.
+    const auto answersFor = [this](std::size_t index) {
+        const auto later = std::span(_vertices).subspan(index + 1);
+        return std::ranges::any_of(_vertices[index]->getVertexComponent()->getVertexAttributes(),
+                                   [&](const auto& attribute) {
+                                       return std::ranges::none_of(later, [&](const auto& other) {
+                                           return holds(*other, attribute.semantic);
+                                       });
+                                   });
+    };
+    for (std::size_t index = _vertices.size() - 1; index-- > 0;) {
+        if (!answersFor(index))
+            _vertices.erase(_vertices.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "zarvo/graphics/SmallMap.h"
 #include "zarvo/scene/mesh/MeshBase.h"
 
 namespace zarvo::scene::mesh {
@@ -51,9 +51,9 @@ public:
     void reset() override;
 
 private:
-    graphics::SmallMap<graphics::buffer::VertexSemantic,
-                       std::shared_ptr<graphics::buffer::IVertexBuffer>>
-        _vertices;
+    /// In the order they were set; each answers for the semantics of its layout that no later one
+    /// holds.
+    std::vector<std::shared_ptr<graphics::buffer::IVertexBuffer>> _vertices;
     std::shared_ptr<graphics::buffer::IIndexBuffer> _indices;
     std::shared_ptr<physics::IPhysicsModel> _physicsModel;
     Chunks _chunks;

@@ -59,8 +59,8 @@ void ShapeBase::release() {
 
 void ShapeBase::_change(std::shared_ptr<Components> components, std::string jobName) {
     auto install = [this, components] {
-        _position -= _components->getReferencePosition();
-        std::exchange(_components, components)->release();
+        _position -= _referencePosition;
+        if (const auto old = std::exchange(_components, components)) old->release();
         _adoptNode();
     };
     _changes.initializeComponent(_engine, _view, getId(), std::move(components), std::move(install),
@@ -68,7 +68,7 @@ void ShapeBase::_change(std::shared_ptr<Components> components, std::string jobN
 }
 
 void ShapeBase::_doInitialize() {
-    _components->initialize();
+    if (_components) _components->initialize();
 }
 
 void ShapeBase::_doEnable() {
@@ -82,14 +82,19 @@ void ShapeBase::_doDisable() {
 
 void ShapeBase::_doRelease() {
     _changes.release();
-    _components->release();
+    if (const auto components = std::exchange(_components, nullptr)) components->release();
     _node.reset();
 }
 
 void ShapeBase::_adoptNode() {
+    if (!_components) return;
     _components->enable();
     _node = _components->getShape();
-    _position += _components->getReferencePosition();
+    _referencePosition = _components->getReferencePosition();
+    _position += _referencePosition;
+    // Once built, the components have handed over all that the shape needs, and many shapes are
+    // held for long.
+    std::exchange(_components, nullptr)->release();
     _applyTransform();
     _applyColor();
     if (_shown) _applyVisibility();

@@ -43,6 +43,7 @@ protected:
     /// The old components are drawn until the new ones are built.
     void _change(std::shared_ptr<Components> components, std::string jobName);
 
+    /// Until they are built and their node adopted.
     std::shared_ptr<Components> _components;
 
 private:
@@ -63,6 +64,8 @@ private:
     LazyComponentInitializer _changes;
 
     Vector3d _position;
+    /// What the node's vertices are relative to, which `_position` includes.
+    Vector3d _referencePosition;
     Vector3d _scale = Vector3d::UnitScale();
     Quaterniond _orientation;
     Vector4f _diffuseColor{1, 1, 1, 1};

@@ -128,7 +128,16 @@ void renewChunks(geometry::serialization::xgm::VectorShapeData& data, IAppEngine
         for (const auto& batch : batches) {
             for (auto& range : batch->bufferSet.renderables) {
                 if (!range.chunks) continue;
-                auto copy = std::make_shared<graphics::renderable::IndexChunks>(*range.chunks);
+                const auto& original = *range.chunks;
+                // A range of one chunk, as most of a shape's are, needs no list beside `all`.
+                auto copy = std::make_shared<graphics::renderable::IndexChunks>(
+                    graphics::renderable::IndexChunks{
+                        .reach = original.reach,
+                        .chunks = original.chunks.size() == 1
+                                      ? std::vector<graphics::renderable::IndexChunk>()
+                                      : original.chunks,
+                        .all = original.all,
+                        .widestLines = original.widestLines});
                 engine.releaseAfterUpdate(std::exchange(range.chunks, std::move(copy)));
             }
         }
