@@ -163,7 +163,8 @@ std::string ShapeRegistry::_generateID() {
 template <class S>
 std::shared_ptr<S> ShapeRegistry::_register(const typename S::Options& options) {
     const std::string shapeID = options.shapeID ? *options.shapeID : _generateID();
-    auto shape = std::make_shared<S>(Shape::Identity{_link, _layerID, shapeID}, options);
+    if (!_home) _home = std::make_shared<Shape::Home>(Shape::Home{_link, _layerID});
+    auto shape = std::make_shared<S>(Shape::Identity{_home, shapeID}, options);
     _shapes.emplace(shapeID, shape);
     return shape;
 }
@@ -234,8 +235,12 @@ Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
 }
 
 void ShapeRegistry::_remove(const Shapes<Shape>& shapes, std::function<void()> callback) {
+    if (!shapes.empty() && !_removedHome) {
+        _removedHome = std::make_shared<Shape::Home>(Shape::Home{_link, _layerID});
+        _removedHome->link.cut();
+    }
     for (const auto& shape : shapes) {
-        shape->_identity.link.cut();
+        shape->_home = _removedHome;
         _shapes.erase(shape->shapeID());
     }
     _link.send(&ShapeProtocol::removeShapes, addressesOf(shapes), std::move(callback));
@@ -263,6 +268,8 @@ void ShapeRegistry::clear() {
 }
 
 void ShapeRegistry::forget() {
+    // The shapes let go of keep their home, which nothing cuts from now on.
+    _home.reset();
     _shapes.clear();
 }
 
@@ -272,15 +279,13 @@ void ShapeRegistry::dispose(const std::optional<std::string>& goneView) {
         return _cutAll();
     }
     _link.cutFromView(*goneView);
-    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
-        shape->_identity.link.cutFromView(*goneView);
-    }
+    if (const auto home = std::exchange(_home, {})) home->link.cutFromView(*goneView);
+    const auto disposed = std::exchange(_shapes, {});
 }
 
 void ShapeRegistry::_cutAll() {
-    for (const auto& [shapeID, shape] : std::exchange(_shapes, {})) {
-        shape->_identity.link.cut();
-    }
+    if (const auto home = std::exchange(_home, {})) home->link.cut();
+    const auto cut = std::exchange(_shapes, {});
 }
 
 template std::shared_ptr<PolygonShape> ShapeRegistry::add(const PolygonShapeOptions&,

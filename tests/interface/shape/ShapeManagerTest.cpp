@@ -226,6 +226,53 @@ TEST_F(ShapeSending, ForgettingAllItemsLeavesTheShapesDrawnAndReachable) {
     EXPECT_TRUE(layer->getAllPolygonShapes().empty());
 }
 
+TEST_F(ShapeSending, RemovingOrClearingCutsOnlyTheShapesThatTheLayerStillHolds) {
+    const auto layer = shapes().addShapeLayer("L", 0);
+    const auto removed = layer->addPolygonShape(offsets("a"));
+    const auto forgotten = layer->addPolygonShape(offsets("b"));
+    const auto cutOut = _map->dimScreen()->addHighlightMapPolygonShape(places("cut"));
+    std::shared_ptr<PolygonShape> cleared;
+    const test::LogCapture log;
+    calls().clear();
+
+    expect({
+        {"remove one",
+         [&] {
+             layer->removePolygonShape("a");
+             _map->dimScreen()->removeHighlightMapPolygonShape("cut");
+         },
+         {"removeShapes([L/a], none, map)", "dim.removeShapes([/cut], none, map)"}},
+        {"its sibling still sends",
+         [&] {
+             removed->show();
+             forgotten->show();
+         },
+         {"showShapes([L/b], map)"}},
+        {"forget, add and clear",
+         [&] {
+             layer->removeAllItems();
+             cleared = layer->addPolygonShape(offsets("c"));
+             layer->clearAllShapes();
+         },
+         {"createPolygonShapes([c], L, none, map)", "clearAllShapes(L, map)"}},
+        {"only the forgotten one still sends",
+         [&] {
+             removed->hide();
+             forgotten->hide();
+             cleared->hide();
+         },
+         {"hideShapes([L/b], map)"}},
+        {"one added after clearing sends",
+         [&] { layer->addPolygonShape(offsets("d"))->show(); },
+         {"createPolygonShapes([d], L, none, map)", "showShapes([L/d], map)"}},
+    });
+    EXPECT_EQ(removed->layerID(), "L");
+    EXPECT_EQ(cleared->layerID(), "L");
+    EXPECT_TRUE(cutOut->link().isDimmed());
+    EXPECT_FALSE(cutOut->layerID());
+    EXPECT_EQ(log.lines().size(), 3u);
+}
+
 TEST_F(ShapeSending, AnimatorsGoToTheShapeManagerAndTakeOnlyShapesOfItsLayers) {
     const auto layer = shapes().addShapeLayer("zones", 0);
     const auto line = layer->addMapPolylineShape(route("r"));

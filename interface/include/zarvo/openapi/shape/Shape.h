@@ -2,6 +2,7 @@
 #pragma GCC visibility push(default)
 
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,10 +20,16 @@ namespace zarvo::openapi {
 /// ViewBase gives the rules on threads and timing.
 class Shape {
 public:
-    /// What its maker hands a new shape.
-    struct Identity {
+    /// Where shapes belong: the link down to their layer or the dim screen, and the layer's ID.
+    /// The shapes that a registry holds share one, so that cutting its link cuts them all.
+    struct Home {
         ShapeLink link;
         std::optional<std::string> layerID;
+    };
+
+    /// What its maker hands a new shape.
+    struct Identity {
+        std::shared_ptr<Home> home;
         std::string shapeID;
     };
 
@@ -30,10 +37,10 @@ public:
     Shape& operator=(const Shape&) = delete;
     virtual ~Shape() = default;
 
-    [[nodiscard]] const std::string& shapeID() const { return _identity.shapeID; }
+    [[nodiscard]] const std::string& shapeID() const { return _shapeID; }
     /// Absent for a cut-out of the dim screen.
-    [[nodiscard]] const std::optional<std::string>& layerID() const { return _identity.layerID; }
-    [[nodiscard]] ShapeType shapeType() const { return _type; }
+    [[nodiscard]] const std::optional<std::string>& layerID() const { return _home->layerID; }
+    [[nodiscard]] virtual ShapeType shapeType() const = 0;
 
     void show();
     void hide();
@@ -48,10 +55,11 @@ public:
     [[nodiscard]] const std::any& userObject() const { return _userObject; }
     void setUserObject(std::any object) { _userObject = std::move(object); }
 
-    [[nodiscard]] const ShapeLink& link() const { return _identity.link; }
+    [[nodiscard]] const ShapeLink& link() const { return _home->link; }
 
 protected:
-    Shape(Identity identity, ShapeType type) : _identity(std::move(identity)), _type(type) {}
+    explicit Shape(Identity identity)
+        : _home(std::move(identity.home)), _shapeID(std::move(identity.shapeID)) {}
 
     [[nodiscard]] MapPoint _position() const;
     void _setPosition(const MapPoint& position);
@@ -59,8 +67,8 @@ protected:
 private:
     friend class ShapeRegistry;
 
-    Identity _identity;
-    ShapeType _type;
+    std::shared_ptr<Home> _home;
+    std::string _shapeID;
     std::any _userObject;
 };
 
@@ -71,7 +79,9 @@ public:
     using Options = O;
     static constexpr ShapeType kType = Type;
 
-    BasicShape(Identity identity, const Options&) : Shape(std::move(identity), Type) {}
+    BasicShape(Identity identity, const Options&) : Shape(std::move(identity)) {}
+
+    [[nodiscard]] ShapeType shapeType() const final { return Type; }
 
     /// The old look stays until the new one is ready.
     void changeStyleAndData(const std::string& styleID, const std::vector<Geometry>& geometry);

@@ -131,6 +131,10 @@ private:
     ShapeLink _link;
     std::optional<std::string> _layerID;
     std::map<std::string, std::shared_ptr<Shape>> _shapes;
+    /// The home of the shapes in `_shapes`; a new one once they have all been let go of.
+    std::shared_ptr<Shape::Home> _home;
+    /// The home of the shapes removed one by one, whose link is cut.
+    std::shared_ptr<Shape::Home> _removedHome;
     std::int64_t _idNum = 0;
 };
 
