@@ -6,6 +6,7 @@
 #include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
 #include "interface/shape/ShapeFaults.h"
+#include "interface/shape/ShapeTable.h"
 #include "interface/view/RemovedView.h"
 
 namespace zarvo::openapi {
@@ -123,6 +124,24 @@ void tellHeldOrder(const std::string& shapeID, std::int64_t zOrder,
 
 }  // namespace
 
+ShapeRegistry::ShapeRegistry(ShapeLink link, std::optional<std::string> layerID)
+    : _link(std::move(link)),
+      _layerID(std::move(layerID)),
+      _shapes(std::make_unique<ShapeTable>()) {}
+
+ShapeRegistry::~ShapeRegistry() = default;
+
+const std::shared_ptr<Shape>* ShapeRegistry::_find(const std::string& shapeID) const {
+    return _shapes->find(shapeID);
+}
+
+Shapes<Shape> ShapeRegistry::_all() const {
+    Shapes<Shape> shapes = _shapes->shapes();
+    std::ranges::sort(shapes, std::less<>(),
+                      [](const auto& shape) -> const std::string& { return shape->shapeID(); });
+    return shapes;
+}
+
 template <class S>
 std::string ShapeRegistry::_refusalOf() const {
     return _layerID ? std::string(Refusals<S>::kAdd) + " refused in layer " + *_layerID
@@ -149,14 +168,14 @@ bool ShapeRegistry::_refusesGone(const char* call) const {
 }
 
 bool ShapeRegistry::_isTaken(const std::optional<std::string>& shapeID) const {
-    return shapeID && _shapes.contains(*shapeID);
+    return shapeID && _shapes->contains(*shapeID);
 }
 
 std::string ShapeRegistry::_generateID() {
     std::string shapeID;
     do {
         shapeID = "ags" + _layerID.value_or("dim_screen") + std::to_string(_idNum++);
-    } while (_shapes.contains(shapeID));
+    } while (_shapes->contains(shapeID));
     return shapeID;
 }
 
@@ -165,7 +184,7 @@ std::shared_ptr<S> ShapeRegistry::_register(const typename S::Options& options) 
     const std::string shapeID = options.shapeID ? *options.shapeID : _generateID();
     if (!_home) _home = std::make_shared<Shape::Home>(Shape::Home{_link, _layerID});
     auto shape = std::make_shared<S>(Shape::Identity{_home, shapeID}, options);
-    _shapes.emplace(shapeID, shape);
+    _shapes->insert(shape);
     return shape;
 }
 
@@ -205,6 +224,7 @@ Shapes<S> ShapeRegistry::addAll(const std::vector<typename S::Options>& options,
     Shapes<S> shapes;
     bridge::NewShapes<typename S::Options> newShapes;
     PassedOver passedOver;
+    _shapes->reserve(options.size());
     for (std::size_t i = 0; i < options.size(); ++i) {
         const auto& option = options[i];
         if (passedOver.take(i, option.isValid()
@@ -241,7 +261,7 @@ void ShapeRegistry::_remove(const Shapes<Shape>& shapes, std::function<void()> c
     }
     for (const auto& shape : shapes) {
         shape->_home = _removedHome;
-        _shapes.erase(shape->shapeID());
+        _shapes->erase(shape->shapeID());
     }
     _link.send(&ShapeProtocol::removeShapes, addressesOf(shapes), std::move(callback));
 }
@@ -270,7 +290,7 @@ void ShapeRegistry::clear() {
 void ShapeRegistry::forget() {
     // The shapes let go of keep their home, which nothing cuts from now on.
     _home.reset();
-    _shapes.clear();
+    _shapes->takeAll();
 }
 
 void ShapeRegistry::dispose(const std::optional<std::string>& goneView) {
@@ -280,12 +300,12 @@ void ShapeRegistry::dispose(const std::optional<std::string>& goneView) {
     }
     _link.cutFromView(*goneView);
     if (const auto home = std::exchange(_home, {})) home->link.cutFromView(*goneView);
-    const auto disposed = std::exchange(_shapes, {});
+    const auto disposed = _shapes->takeAll();
 }
 
 void ShapeRegistry::_cutAll() {
     if (const auto home = std::exchange(_home, {})) home->link.cut();
-    const auto cut = std::exchange(_shapes, {});
+    const auto cut = _shapes->takeAll();
 }
 
 template std::shared_ptr<PolygonShape> ShapeRegistry::add(const PolygonShapeOptions&,

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,8 @@
 #include "zarvo/platform/Visibility.h"
 
 namespace zarvo::openapi {
+
+class ShapeTable;
 
 template <class S>
 using Shapes = std::vector<std::shared_ptr<S>>;
@@ -31,8 +32,10 @@ using ShapesCallback = std::function<void(Shapes<S>)>;
 class ShapeRegistry {
 public:
     /// The dim screen has no layer ID.
-    ShapeRegistry(ShapeLink link, std::optional<std::string> layerID)
-        : _link(std::move(link)), _layerID(std::move(layerID)) {}
+    ShapeRegistry(ShapeLink link, std::optional<std::string> layerID);
+    ShapeRegistry(const ShapeRegistry&) = delete;
+    ShapeRegistry& operator=(const ShapeRegistry&) = delete;
+    ~ShapeRegistry();
 
     template <class S>
     std::shared_ptr<S> add(const typename S::Options& options, ShapeCallback<S> callback);
@@ -41,8 +44,8 @@ public:
 
     template <class S>
     [[nodiscard]] std::shared_ptr<S> get(const std::string& shapeID) const {
-        const auto found = _shapes.find(shapeID);
-        return found != _shapes.end() ? std::dynamic_pointer_cast<S>(found->second) : nullptr;
+        const std::shared_ptr<Shape>* found = _find(shapeID);
+        return found ? std::dynamic_pointer_cast<S>(*found) : nullptr;
     }
 
     template <class S>
@@ -57,7 +60,7 @@ public:
     template <class S>
     [[nodiscard]] Shapes<S> getAll() const {
         Shapes<S> shapes;
-        for (const auto& [shapeID, held] : _shapes) {
+        for (const auto& held : _all()) {
             if (auto shape = std::dynamic_pointer_cast<S>(held)) shapes.push_back(std::move(shape));
         }
         return shapes;
@@ -120,6 +123,11 @@ private:
     ZARVO_LIBRARY_ONLY [[nodiscard]] std::optional<std::string> _faultOfGoneLayer() const;
     // Exported: the inline removals above call it.
     [[nodiscard]] bool _refusesGone(const char* call) const;
+    // Exported: the inline lookups above call them.
+    /// Null when no shape has the ID.
+    [[nodiscard]] const std::shared_ptr<Shape>* _find(const std::string& shapeID) const;
+    /// Every shape, in the order of their IDs.
+    [[nodiscard]] Shapes<Shape> _all() const;
     ZARVO_LIBRARY_ONLY [[nodiscard]] Shapes<Shape> _ofType(ShapeType type,
                                                            const ShapeIDs& shapeIDs) const;
     void _remove(const Shapes<Shape>& shapes, std::function<void()> callback);
@@ -130,7 +138,7 @@ private:
 
     ShapeLink _link;
     std::optional<std::string> _layerID;
-    std::map<std::string, std::shared_ptr<Shape>> _shapes;
+    std::unique_ptr<ShapeTable> _shapes;
     /// The home of the shapes in `_shapes`; a new one once they have all been let go of.
     std::shared_ptr<Shape::Home> _home;
     /// The home of the shapes removed one by one, whose link is cut.
