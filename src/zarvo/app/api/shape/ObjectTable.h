@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zarvo::app::api::shape {
@@ -10,18 +12,24 @@ namespace zarvo::app::api::shape {
 /// Map objects by id, with a placeholder that stands in for every id it lacks, so that callers need
 /// no checks. It releases whatever it drops. Once released it keeps its placeholder, released too,
 /// as the answer to every id.
+///
+/// An object is held under its own id, which the key refers to rather than copies: a layer may
+/// hold a hundred thousand of them.
 template <class Object>
 class ObjectTable {
 public:
-    using Entries = std::map<std::string, std::shared_ptr<Object>>;
+    using Entries = std::map<std::string_view, std::shared_ptr<Object>, std::less<>>;
 
     void setPlaceholder(std::shared_ptr<Object> object) { _placeholder = std::move(object); }
 
-    /// The object held under the id, which `make` supplies if there is none yet.
+    /// The object held under the id, which `make` supplies, with that id, if there is none yet.
+    /// `id` may be one that `make` moves from.
     template <class Make>
-    std::shared_ptr<Object> add(std::string id, Make make) {
-        if (contains(id)) return get(id);
-        return _entries.emplace(std::move(id), make()).first->second;
+    std::shared_ptr<Object> add(const std::string& id, Make make) {
+        if (const auto found = _entries.find(id); found != _entries.end()) return found->second;
+        auto object = make();
+        const std::string_view key = object->getId();
+        return _entries.emplace(key, std::move(object)).first->second;
     }
 
     [[nodiscard]] bool contains(const std::string& id) const { return _entries.contains(id); }
