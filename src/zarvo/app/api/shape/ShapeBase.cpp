@@ -8,6 +8,12 @@
 #include "zarvo/scene/node/shape/IShape.h"
 
 namespace zarvo::app::api::shape {
+namespace {
+
+const Quaterniond kNoTurn{};
+const Vector4f kNoTint{1, 1, 1, 1};
+
+}  // namespace
 
 ShapeBase::ShapeBase(IAppEngine* engine, view::IRenderView* view,
                      std::shared_ptr<scene::layer::ILayer> sceneLayer, const std::string& id,
@@ -16,6 +22,21 @@ ShapeBase::ShapeBase(IAppEngine* engine, view::IRenderView* view,
       _sceneLayer(std::move(sceneLayer)),
       _position(position),
       _zOrder(zOrder) {}
+
+void ShapeBase::_takeComponents(std::shared_ptr<Components> components) {
+    if (!_extras) _extras = std::make_unique<Extras>();
+    _extras->components = std::move(components);
+}
+
+ShapeBase::Extras& ShapeBase::_keptExtras() {
+    if (!_extras) {
+        _extras = std::make_unique<Extras>();
+        // The changes start out as enabled as the shape.
+        if (isEnable()) _extras->changes.enable();
+    }
+    _extras->kept = true;
+    return *_extras;
+}
 
 void ShapeBase::show() {
     if (_sceneLayer && !std::exchange(_shown, true)) _applyVisibility();
@@ -31,18 +52,30 @@ void ShapeBase::setPosition(const Vector3d& position) {
 }
 
 void ShapeBase::setScale(const Vector3d& scale) {
-    _scale = scale;
+    _keptExtras().scale = scale;
     _applyTransform();
+}
+
+const Vector3d& ShapeBase::getScale() const {
+    return _extras ? _extras->scale : Vector3d::UnitScale();
 }
 
 void ShapeBase::setOrientation(const Quaterniond& orientation) {
-    _orientation = orientation;
+    _keptExtras().orientation = orientation;
     _applyTransform();
 }
 
+const Quaterniond& ShapeBase::getOrientation() const {
+    return _extras ? _extras->orientation : kNoTurn;
+}
+
 void ShapeBase::setDiffuseColor(const Vector4f& color) {
-    _diffuseColor = color;
+    _keptExtras().diffuseColor = color;
     _applyColor();
+}
+
+const Vector4f& ShapeBase::getDiffuseColor() const {
+    return _extras ? _extras->diffuseColor : kNoTint;
 }
 
 void ShapeBase::setZOrder(std::int32_t zOrder) {
@@ -60,41 +93,47 @@ void ShapeBase::release() {
 void ShapeBase::_change(std::shared_ptr<Components> components, std::string jobName) {
     auto install = [this, components] {
         _position -= _referencePosition;
-        if (const auto old = std::exchange(_components, components)) old->release();
+        if (const auto old = std::exchange(_keptExtras().components, components)) old->release();
         _adoptNode();
     };
-    _changes.initializeComponent(_engine, _view, getId(), std::move(components), std::move(install),
-                                 std::move(jobName));
+    _keptExtras().changes.initializeComponent(_engine, _view, getId(), std::move(components),
+                                              std::move(install), std::move(jobName));
 }
 
 void ShapeBase::_doInitialize() {
-    if (_components) _components->initialize();
+    if (_extras && _extras->components) _extras->components->initialize();
 }
 
 void ShapeBase::_doEnable() {
     if (!_node) _adoptNode();
-    _changes.enable();
+    if (_extras) _extras->changes.enable();
 }
 
 void ShapeBase::_doDisable() {
-    _changes.disable();
+    if (_extras) _extras->changes.disable();
 }
 
 void ShapeBase::_doRelease() {
-    _changes.release();
-    if (const auto components = std::exchange(_components, nullptr)) components->release();
+    if (_extras) {
+        _extras->changes.release();
+        if (const auto components = std::exchange(_extras->components, nullptr)) {
+            components->release();
+        }
+    }
     _node.reset();
 }
 
 void ShapeBase::_adoptNode() {
-    if (!_components) return;
-    _components->enable();
-    _node = _components->getShape();
-    _referencePosition = _components->getReferencePosition();
+    if (!_extras || !_extras->components) return;
+    const auto components = std::exchange(_extras->components, nullptr);
+    components->enable();
+    _node = components->getShape();
+    _referencePosition = components->getReferencePosition();
     _position += _referencePosition;
     // Once built, the components have handed over all that the shape needs, and many shapes are
     // held for long.
-    std::exchange(_components, nullptr)->release();
+    components->release();
+    if (!_extras->kept) _extras.reset();
     _applyTransform();
     _applyColor();
     if (_shown) _applyVisibility();
@@ -103,18 +142,19 @@ void ShapeBase::_adoptNode() {
 void ShapeBase::_applyTransform() {
     if (!_node) return;
     _node->setPosition(_position);
-    _node->setScale(_scale);
-    _node->setOrientation(_orientation);
+    _node->setScale(getScale());
+    _node->setOrientation(getOrientation());
     _node->updateTransform();
     _engine->needDrawing();
 }
 
 void ShapeBase::_applyColor() {
     if (!_node) return;
+    const Vector4f& color = getDiffuseColor();
     for (const auto& mesh : _node->getMeshes()) {
         for (const auto& renderable : mesh->getRenderables()) {
             renderable->getMaterial()->setParameter(graphics::material::MaterialType::DiffuseColor,
-                                                    _diffuseColor);
+                                                    color);
         }
     }
     _engine->needDrawing();
@@ -124,9 +164,9 @@ void ShapeBase::_applyVisibility() {
     if (!_node) return;
     if (_shown) {
         _node->setZOrder(_zOrder);
-        _sceneLayer->addShape(_key, _node);
+        _sceneLayer->addShape(_key(), _node);
     } else {
-        _sceneLayer->removeShape(_key);
+        _sceneLayer->removeShape(_key());
     }
     _engine->needDrawing();
 }

@@ -21,11 +21,11 @@ public:
     void setPosition(const Vector3d& position) override;
     const Vector3d& getPosition() const override { return _position; }
     void setScale(const Vector3d& scale) override;
-    const Vector3d& getScale() const override { return _scale; }
+    const Vector3d& getScale() const override;
     void setOrientation(const Quaterniond& orientation) override;
-    const Quaterniond& getOrientation() const override { return _orientation; }
+    const Quaterniond& getOrientation() const override;
     void setDiffuseColor(const Vector4f& color) override;
-    const Vector4f& getDiffuseColor() const override { return _diffuseColor; }
+    const Vector4f& getDiffuseColor() const override;
     void setZOrder(std::int32_t zOrder) override;
     std::int32_t getZOrder() const override { return _zOrder; }
 
@@ -40,13 +40,29 @@ protected:
               std::shared_ptr<scene::layer::ILayer> sceneLayer, const std::string& id,
               std::int32_t zOrder, const Vector3d& position);
 
+    /// The components that the shape is first built from.
+    void _takeComponents(std::shared_ptr<Components> components);
+
     /// The old components are drawn until the new ones are built.
     void _change(std::shared_ptr<Components> components, std::string jobName);
 
-    /// Until they are built and their node adopted.
-    std::shared_ptr<Components> _components;
-
 private:
+    /// What a shape holds only while it is being built, or once the host has scaled, turned or
+    /// tinted it or changed its data: most shapes are built once and then only shown and hidden.
+    struct Extras {
+        /// Until they are built and their node adopted.
+        std::shared_ptr<Components> components;
+        LazyComponentInitializer changes;
+        /// Set by the host, or a change asked for: the record then stays.
+        bool kept = false;
+        Vector3d scale = Vector3d::UnitScale();
+        Quaterniond orientation;
+        Vector4f diffuseColor{1, 1, 1, 1};
+    };
+
+    /// The record, made if there is none yet, to keep.
+    Extras& _keptExtras();
+
     void _doInitialize() override;
     void _doEnable() override;
     void _doDisable() override;
@@ -57,18 +73,19 @@ private:
     void _applyColor();
     void _applyVisibility();
 
+    [[nodiscard]] scene::TileKey _key() const { return {.column = _keyColumn}; }
+
     std::shared_ptr<scene::layer::ILayer> _sceneLayer;
-    scene::TileKey _key = AppObjectKey::Next();
     /// Null until the shape is built, and after its release.
     std::shared_ptr<scene::node::shape::IShape> _node;
-    LazyComponentInitializer _changes;
+    /// Null when the shape has nothing of `Extras` to hold.
+    std::unique_ptr<Extras> _extras;
 
     Vector3d _position;
     /// What the node's vertices are relative to, which `_position` includes.
     Vector3d _referencePosition;
-    Vector3d _scale = Vector3d::UnitScale();
-    Quaterniond _orientation;
-    Vector4f _diffuseColor{1, 1, 1, 1};
+    /// The column of the shape's key in the scene layer, the one part of it that is not zero.
+    decltype(scene::TileKey::column) _keyColumn = AppObjectKey::Next().column;
     std::int32_t _zOrder;
     bool _shown = false;
 };
@@ -92,7 +109,7 @@ public:
     ShapeOf(IAppEngine* engine, view::IRenderView* view,
             std::shared_ptr<scene::layer::ILayer> sceneLayer, Data<T> data)
         : ShapeBase(engine, view, std::move(sceneLayer), data.id, data.zOrder, data.basePosition) {
-        _components = _makeComponents(std::move(data));
+        _takeComponents(_makeComponents(std::move(data)));
     }
 
     /// The transform, the tint, the z-order and the visibility stay.
