@@ -52,6 +52,47 @@ TEST_F(MapShapes, StandAtTheCentreOfTheirPointsAndKeepTheirOffsetFromItWhenChang
     EXPECT_EQ(line->getPosition(), Vector3d(55, 16, 3));
 }
 
+TEST_F(MapShapes, KeepTheirOffsetFromTheCentreWhenMovedBeforeTheBuildOrMadeOfOffsets) {
+    // Moved before it was built: the offset is counted from the centre once it is known.
+    bool built = false;
+    const auto moved = layer->addPolyline(
+        MapPolylineData{
+            .id = "m", .polylines = {{.line = {{100, 50}, {300, 150}}}}, .style = style},
+        [&] { built = true; });
+    moved->setPosition({1, 2, 3});
+    ASSERT_TRUE(runUntil([&] { return built; }));
+    EXPECT_EQ(moved->getPosition(), Vector3d(201, 102, 3));
+    moved->changeDataAndStyle(std::vector<MapPolylinePointsData>{{.line = {{0, 0}, {100, 40}}}},
+                              style);
+    EXPECT_TRUE(runUntil([&] { return moved->getPosition().x != 201; }));
+    EXPECT_EQ(moved->getPosition(), Vector3d(51, 22, 3));
+
+    // Offsets from a position of their own, then places: the position is the offset from the
+    // centre of the places.
+    built = false;
+    const auto offsets =
+        layer->addPolyline(PolylineData{.id = "o",
+                                        .polylines = {{.line = {{0, 0}, {10, 10}}}},
+                                        .style = style,
+                                        .basePosition = {7, 8, 0}},
+                           [&] { built = true; });
+    ASSERT_TRUE(runUntil([&] { return built; }));
+    EXPECT_EQ(offsets->getPosition(), Vector3d(7, 8, 0));
+    offsets->changeDataAndStyle(std::vector<MapPolylinePointsData>{{.line = {{0, 0}, {100, 40}}}},
+                                style);
+    EXPECT_TRUE(runUntil([&] { return offsets->getPosition().x != 7; }));
+    EXPECT_EQ(offsets->getPosition(), Vector3d(57, 28, 0));
+
+    // Standing at its centre, moved away and back: a change still takes it to the new centre.
+    const auto line = addLine({{100, 50}, {300, 150}});
+    line->setPosition({0, 0, 0});
+    line->setPosition({200, 100, 0});
+    line->changeDataAndStyle(std::vector<MapPolylinePointsData>{{.line = {{0, 0}, {100, 40}}}},
+                             style);
+    EXPECT_TRUE(runUntil([&] { return line->getPosition().x != 200; }));
+    EXPECT_EQ(line->getPosition(), Vector3d(50, 20, 0));
+}
+
 TEST_F(MapShapes, EnterTheLayerOnlyWhenShownAndTakeAZOrderSetWhileHidden) {
     const auto line = addLine({{0, 0}, {50, 50}});
     EXPECT_EQ(nodeInLayer(), nullptr);

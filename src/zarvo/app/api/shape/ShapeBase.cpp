@@ -13,6 +13,11 @@ namespace {
 const Quaterniond kNoTurn{};
 const Vector4f kNoTint{1, 1, 1, 1};
 
+/// Without the tolerance of `==`: a position must come back to the very same place.
+bool sameExactly(const Vector3d& a, const Vector3d& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 }  // namespace
 
 ShapeBase::ShapeBase(IAppEngine* engine, view::IRenderView* view,
@@ -47,8 +52,32 @@ void ShapeBase::hide() {
 }
 
 void ShapeBase::setPosition(const Vector3d& position) {
+    if (_reference == Reference::AtPosition && !sameExactly(position, _position)) {
+        _keptExtras().referencePosition = _position;
+        _reference = Reference::Apart;
+    }
     _position = position;
     _applyTransform();
+}
+
+Vector3d ShapeBase::_referencePosition() const {
+    switch (_reference) {
+        case Reference::Zero: break;
+        case Reference::AtPosition: return _position;
+        case Reference::Apart: return _extras->referencePosition;
+    }
+    return Vector3d::Zero();
+}
+
+void ShapeBase::_setReferencePosition(const Vector3d& reference) {
+    if (sameExactly(reference, Vector3d::Zero())) {
+        _reference = Reference::Zero;
+    } else if (sameExactly(reference, _position)) {
+        _reference = Reference::AtPosition;
+    } else {
+        _keptExtras().referencePosition = reference;
+        _reference = Reference::Apart;
+    }
 }
 
 void ShapeBase::setScale(const Vector3d& scale) {
@@ -92,7 +121,8 @@ void ShapeBase::release() {
 
 void ShapeBase::_change(std::shared_ptr<Components> components, std::string jobName) {
     auto install = [this, components] {
-        _position -= _referencePosition;
+        _position -= _referencePosition();
+        _reference = Reference::Zero;
         if (const auto old = std::exchange(_keptExtras().components, components)) old->release();
         _adoptNode();
     };
@@ -128,8 +158,9 @@ void ShapeBase::_adoptNode() {
     const auto components = std::exchange(_extras->components, nullptr);
     components->enable();
     _node = components->getShape();
-    _referencePosition = components->getReferencePosition();
-    _position += _referencePosition;
+    const Vector3d& reference = components->getReferencePosition();
+    _position += reference;
+    _setReferencePosition(reference);
     // Once built, the components have handed over all that the shape needs, and many shapes are
     // held for long.
     components->release();

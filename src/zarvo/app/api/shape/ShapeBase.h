@@ -55,13 +55,24 @@ private:
         LazyComponentInitializer changes;
         /// Set by the host, or a change asked for: the record then stays.
         bool kept = false;
+        /// While `_reference` is `Reference::Apart`.
+        Vector3d referencePosition;
         Vector3d scale = Vector3d::UnitScale();
         Quaterniond orientation;
         Vector4f diffuseColor{1, 1, 1, 1};
     };
 
+    /// Where `_referencePosition()` is kept: most shapes have none, or stand at theirs until the
+    /// host moves them.
+    enum class Reference : std::uint8_t { Zero, AtPosition, Apart };
+
     /// The record, made if there is none yet, to keep.
     Extras& _keptExtras();
+
+    /// What the node's vertices are relative to, which `_position` includes.
+    [[nodiscard]] Vector3d _referencePosition() const;
+    /// After `_position` has come to include it.
+    void _setReferencePosition(const Vector3d& reference);
 
     void _doInitialize() override;
     void _doEnable() override;
@@ -82,12 +93,11 @@ private:
     std::unique_ptr<Extras> _extras;
 
     Vector3d _position;
-    /// What the node's vertices are relative to, which `_position` includes.
-    Vector3d _referencePosition;
     /// The column of the shape's key in the scene layer, the one part of it that is not zero.
     decltype(scene::TileKey::column) _keyColumn = AppObjectKey::Next().column;
     std::int32_t _zOrder;
     bool _shown = false;
+    Reference _reference = Reference::Zero;
 };
 
 /// A shape made of the records Data<float> or Data<double>; a change may switch between the two.
