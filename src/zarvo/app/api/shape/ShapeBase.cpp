@@ -29,18 +29,22 @@ ShapeBase::ShapeBase(IAppEngine* engine, view::IRenderView* view,
       _zOrder(zOrder) {}
 
 void ShapeBase::_takeComponents(std::shared_ptr<Components> components) {
-    if (!_extras) _extras = std::make_unique<Extras>();
-    _extras->components = std::move(components);
+    _drawing = std::move(components);
 }
 
-ShapeBase::Extras& ShapeBase::_keptExtras() {
+ShapeBase::Extras& ShapeBase::_ensureExtras() {
     if (!_extras) {
         _extras = std::make_unique<Extras>();
         // The changes start out as enabled as the shape.
         if (isEnable()) _extras->changes.enable();
     }
-    _extras->kept = true;
     return *_extras;
+}
+
+const std::shared_ptr<ShapeBase::Node>& ShapeBase::_node() const {
+    static const std::shared_ptr<Node> kUnbuilt;
+    const auto* node = std::get_if<std::shared_ptr<Node>>(&_drawing);
+    return node ? *node : kUnbuilt;
 }
 
 void ShapeBase::show() {
@@ -53,7 +57,7 @@ void ShapeBase::hide() {
 
 void ShapeBase::setPosition(const Vector3d& position) {
     if (_reference == Reference::AtPosition && !sameExactly(position, _position)) {
-        _keptExtras().referencePosition = _position;
+        _ensureExtras().referencePosition = _position;
         _reference = Reference::Apart;
     }
     _position = position;
@@ -75,13 +79,13 @@ void ShapeBase::_setReferencePosition(const Vector3d& reference) {
     } else if (sameExactly(reference, _position)) {
         _reference = Reference::AtPosition;
     } else {
-        _keptExtras().referencePosition = reference;
+        _ensureExtras().referencePosition = reference;
         _reference = Reference::Apart;
     }
 }
 
 void ShapeBase::setScale(const Vector3d& scale) {
-    _keptExtras().scale = scale;
+    _ensureExtras().scale = scale;
     _applyTransform();
 }
 
@@ -90,7 +94,7 @@ const Vector3d& ShapeBase::getScale() const {
 }
 
 void ShapeBase::setOrientation(const Quaterniond& orientation) {
-    _keptExtras().orientation = orientation;
+    _ensureExtras().orientation = orientation;
     _applyTransform();
 }
 
@@ -99,7 +103,7 @@ const Quaterniond& ShapeBase::getOrientation() const {
 }
 
 void ShapeBase::setDiffuseColor(const Vector4f& color) {
-    _keptExtras().diffuseColor = color;
+    _ensureExtras().diffuseColor = color;
     _applyColor();
 }
 
@@ -123,19 +127,25 @@ void ShapeBase::_change(std::shared_ptr<Components> components, std::string jobN
     auto install = [this, components] {
         _position -= _referencePosition();
         _reference = Reference::Zero;
-        if (const auto old = std::exchange(_keptExtras().components, components)) old->release();
-        _adoptNode();
+        if (auto* unbuilt = std::get_if<std::shared_ptr<Components>>(&_drawing);
+            unbuilt && *unbuilt) {
+            std::exchange(*unbuilt, nullptr)->release();
+        }
+        _adoptNode(components);
     };
-    _keptExtras().changes.initializeComponent(_engine, _view, getId(), std::move(components),
-                                              std::move(install), std::move(jobName));
+    _ensureExtras().changes.initializeComponent(_engine, _view, getId(), std::move(components),
+                                                std::move(install), std::move(jobName));
 }
 
 void ShapeBase::_doInitialize() {
-    if (_extras && _extras->components) _extras->components->initialize();
+    const auto* components = std::get_if<std::shared_ptr<Components>>(&_drawing);
+    if (components && *components) (*components)->initialize();
 }
 
 void ShapeBase::_doEnable() {
-    if (!_node) _adoptNode();
+    if (auto* components = std::get_if<std::shared_ptr<Components>>(&_drawing)) {
+        _adoptNode(std::exchange(*components, nullptr));
+    }
     if (_extras) _extras->changes.enable();
 }
 
@@ -144,45 +154,44 @@ void ShapeBase::_doDisable() {
 }
 
 void ShapeBase::_doRelease() {
-    if (_extras) {
-        _extras->changes.release();
-        if (const auto components = std::exchange(_extras->components, nullptr)) {
-            components->release();
-        }
+    if (_extras) _extras->changes.release();
+    const auto drawing = std::exchange(_drawing, std::shared_ptr<Components>());
+    if (const auto* components = std::get_if<std::shared_ptr<Components>>(&drawing);
+        components && *components) {
+        (*components)->release();
     }
-    _node.reset();
 }
 
-void ShapeBase::_adoptNode() {
-    if (!_extras || !_extras->components) return;
-    const auto components = std::exchange(_extras->components, nullptr);
+void ShapeBase::_adoptNode(std::shared_ptr<Components> components) {
+    if (!components) return;
     components->enable();
-    _node = components->getShape();
+    _drawing = components->getShape();
     const Vector3d& reference = components->getReferencePosition();
     _position += reference;
     _setReferencePosition(reference);
     // Once built, the components have handed over all that the shape needs, and many shapes are
     // held for long.
     components->release();
-    if (!_extras->kept) _extras.reset();
     _applyTransform();
     _applyColor();
     if (_shown) _applyVisibility();
 }
 
 void ShapeBase::_applyTransform() {
-    if (!_node) return;
-    _node->setPosition(_position);
-    _node->setScale(getScale());
-    _node->setOrientation(getOrientation());
-    _node->updateTransform();
+    const auto& node = _node();
+    if (!node) return;
+    node->setPosition(_position);
+    node->setScale(getScale());
+    node->setOrientation(getOrientation());
+    node->updateTransform();
     _engine->needDrawing();
 }
 
 void ShapeBase::_applyColor() {
-    if (!_node) return;
+    const auto& node = _node();
+    if (!node) return;
     const Vector4f& color = getDiffuseColor();
-    for (const auto& mesh : _node->getMeshes()) {
+    for (const auto& mesh : node->getMeshes()) {
         for (const auto& renderable : mesh->getRenderables()) {
             renderable->getMaterial()->setParameter(graphics::material::MaterialType::DiffuseColor,
                                                     color);
@@ -192,10 +201,11 @@ void ShapeBase::_applyColor() {
 }
 
 void ShapeBase::_applyVisibility() {
-    if (!_node) return;
+    const auto& node = _node();
+    if (!node) return;
     if (_shown) {
-        _node->setZOrder(_zOrder);
-        _sceneLayer->addShape(_key(), _node);
+        node->setZOrder(_zOrder);
+        _sceneLayer->addShape(_key(), node);
     } else {
         _sceneLayer->removeShape(_key());
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "zarvo/app/api/AppObjectKey.h"
 #include "zarvo/app/api/AsyncComponentInitializer.h"
@@ -47,14 +48,12 @@ protected:
     void _change(std::shared_ptr<Components> components, std::string jobName);
 
 private:
-    /// What a shape holds only while it is being built, or once the host has scaled, turned or
-    /// tinted it or changed its data: most shapes are built once and then only shown and hidden.
+    using Node = scene::node::shape::IShape;
+
+    /// What a shape holds only once the host has scaled, turned or tinted it, moved it off its
+    /// centre or changed its data: most shapes are built once and then only shown and hidden.
     struct Extras {
-        /// Until they are built and their node adopted.
-        std::shared_ptr<Components> components;
         LazyComponentInitializer changes;
-        /// Set by the host, or a change asked for: the record then stays.
-        bool kept = false;
         /// While `_reference` is `Reference::Apart`.
         Vector3d referencePosition;
         Vector3d scale = Vector3d::UnitScale();
@@ -66,8 +65,11 @@ private:
     /// host moves them.
     enum class Reference : std::uint8_t { Zero, AtPosition, Apart };
 
-    /// The record, made if there is none yet, to keep.
-    Extras& _keptExtras();
+    /// The record, made if there is none yet.
+    Extras& _ensureExtras();
+
+    /// Null until the shape is built, and after its release.
+    [[nodiscard]] const std::shared_ptr<Node>& _node() const;
 
     /// What the node's vertices are relative to, which `_position` includes.
     [[nodiscard]] Vector3d _referencePosition() const;
@@ -79,7 +81,7 @@ private:
     void _doDisable() override;
     void _doRelease() override;
 
-    void _adoptNode();
+    void _adoptNode(std::shared_ptr<Components> components);
     void _applyTransform();
     void _applyColor();
     void _applyVisibility();
@@ -87,9 +89,10 @@ private:
     [[nodiscard]] scene::TileKey _key() const { return {.column = _keyColumn}; }
 
     std::shared_ptr<scene::layer::ILayer> _sceneLayer;
-    /// Null until the shape is built, and after its release.
-    std::shared_ptr<scene::node::shape::IShape> _node;
-    /// Null when the shape has nothing of `Extras` to hold.
+    /// The components until they are built and their node adopted, then that node; the two are
+    /// never needed at once. Null components after the release.
+    std::variant<std::shared_ptr<Components>, std::shared_ptr<Node>> _drawing;
+    /// Null while the shape has nothing of `Extras` to hold.
     std::unique_ptr<Extras> _extras;
 
     Vector3d _position;
