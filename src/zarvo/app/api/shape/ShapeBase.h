@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "zarvo/app/api/AppObjectKey.h"
 #include "zarvo/app/api/AsyncComponentInitializer.h"
@@ -21,11 +22,11 @@ public:
     void setPosition(const Vector3d& position) override;
     const Vector3d& getPosition() const override { return _position; }
     void setScale(const Vector3d& scale) override;
-    const Vector3d& getScale() const override { return _scale; }
+    const Vector3d& getScale() const override;
     void setOrientation(const Quaterniond& orientation) override;
-    const Quaterniond& getOrientation() const override { return _orientation; }
+    const Quaterniond& getOrientation() const override;
     void setDiffuseColor(const Vector4f& color) override;
-    const Vector4f& getDiffuseColor() const override { return _diffuseColor; }
+    const Vector4f& getDiffuseColor() const override;
     void setZOrder(std::int32_t zOrder) override;
     std::int32_t getZOrder() const override { return _zOrder; }
 
@@ -40,37 +41,66 @@ protected:
               std::shared_ptr<scene::layer::ILayer> sceneLayer, const std::string& id,
               std::int32_t zOrder, const Vector3d& position);
 
+    /// The components that the shape is first built from.
+    void _takeComponents(std::shared_ptr<Components> components);
+
     /// The old components are drawn until the new ones are built.
     void _change(std::shared_ptr<Components> components, std::string jobName);
 
-    /// Until they are built and their node adopted.
-    std::shared_ptr<Components> _components;
-
 private:
+    using Node = scene::node::shape::IShape;
+
+    /// What a shape holds only once the host has scaled, turned or tinted it, moved it off its
+    /// centre or changed its data: most shapes are built once and then only shown and hidden.
+    struct Extras {
+        LazyComponentInitializer changes;
+        /// While `_reference` is `Reference::Apart`.
+        Vector3d referencePosition;
+        Vector3d scale = Vector3d::UnitScale();
+        Quaterniond orientation;
+        Vector4f diffuseColor{1, 1, 1, 1};
+    };
+
+    /// Where `_referencePosition()` is kept: most shapes have none, or stand at theirs until the
+    /// host moves them.
+    enum class Reference : std::uint8_t { Zero, AtPosition, Apart };
+
+    /// The record, made if there is none yet.
+    Extras& _ensureExtras();
+
+    /// Null until the shape is built, and after its release.
+    [[nodiscard]] const std::shared_ptr<Node>& _node() const;
+
+    /// What the node's vertices are relative to, which `_position` includes.
+    [[nodiscard]] Vector3d _referencePosition() const;
+    /// After `_position` has come to include it.
+    void _setReferencePosition(const Vector3d& reference);
+
     void _doInitialize() override;
     void _doEnable() override;
     void _doDisable() override;
     void _doRelease() override;
 
-    void _adoptNode();
+    void _adoptNode(std::shared_ptr<Components> components);
     void _applyTransform();
     void _applyColor();
     void _applyVisibility();
 
+    [[nodiscard]] scene::TileKey _key() const { return {.column = _keyColumn}; }
+
     std::shared_ptr<scene::layer::ILayer> _sceneLayer;
-    scene::TileKey _key = AppObjectKey::Next();
-    /// Null until the shape is built, and after its release.
-    std::shared_ptr<scene::node::shape::IShape> _node;
-    LazyComponentInitializer _changes;
+    /// The components until they are built and their node adopted, then that node; the two are
+    /// never needed at once. Null components after the release.
+    std::variant<std::shared_ptr<Components>, std::shared_ptr<Node>> _drawing;
+    /// Null while the shape has nothing of `Extras` to hold.
+    std::unique_ptr<Extras> _extras;
 
     Vector3d _position;
-    /// What the node's vertices are relative to, which `_position` includes.
-    Vector3d _referencePosition;
-    Vector3d _scale = Vector3d::UnitScale();
-    Quaterniond _orientation;
-    Vector4f _diffuseColor{1, 1, 1, 1};
+    /// The column of the shape's key in the scene layer, the one part of it that is not zero.
+    decltype(scene::TileKey::column) _keyColumn = AppObjectKey::Next().column;
     std::int32_t _zOrder;
     bool _shown = false;
+    Reference _reference = Reference::Zero;
 };
 
 /// A shape made of the records Data<float> or Data<double>; a change may switch between the two.
@@ -92,7 +122,7 @@ public:
     ShapeOf(IAppEngine* engine, view::IRenderView* view,
             std::shared_ptr<scene::layer::ILayer> sceneLayer, Data<T> data)
         : ShapeBase(engine, view, std::move(sceneLayer), data.id, data.zOrder, data.basePosition) {
-        _components = _makeComponents(std::move(data));
+        _takeComponents(_makeComponents(std::move(data)));
     }
 
     /// The transform, the tint, the z-order and the visibility stay.
