@@ -61,7 +61,8 @@ private:
     DrawnLevels _drawnLevels = kEveryLevel;
     ShaderFeatures _shaderFeatures = kAllShaderFeatures;
     SmallMap<effect::EffectParameterType, Vector4f> _vectors;
-    SmallMap<effect::EffectParameterType, Matrix4f> _matrices;
+    /// Host shapes and tiles set none, so none is held inline.
+    SmallMap<effect::EffectParameterType, Matrix4f, 0> _matrices;
     std::shared_ptr<material::IMaterial> _material;
     std::shared_ptr<const IndexChunks> _indexChunks;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "zarvo/graphics/SmallVector.h"
 #include "zarvo/scene/mesh/MeshBase.h"
 
 namespace zarvo::scene::mesh {
@@ -53,7 +54,7 @@ public:
 private:
     /// In the order they were set; each answers for the semantics of its layout that no later one
     /// holds.
-    std::vector<std::shared_ptr<graphics::buffer::IVertexBuffer>> _vertices;
+    graphics::SmallVector<std::shared_ptr<graphics::buffer::IVertexBuffer>, 1> _vertices;
     std::shared_ptr<graphics::buffer::IIndexBuffer> _indices;
     std::shared_ptr<physics::IPhysicsModel> _physicsModel;
     Chunks _chunks;
