@@ -109,7 +109,7 @@ std::shared_ptr<buffer::IVertexBuffer> GraphicsDevice::createSharedVertexBuffer(
     }
     auto range = _sharedVertices->take(_BufferLength(layout->getVertexSize(), vertexCount));
     if (!range) return createVertexBuffer(layout, BufferUsageType::Static, vertexCount);
-    return std::make_shared<buffer::PooledVertexBuffer>(std::move(range), layout);
+    return std::make_shared<buffer::PooledVertexBuffer>(std::move(*range), layout);
 }
 
 std::shared_ptr<buffer::IIndexBuffer> GraphicsDevice::createSharedIndexBuffer(
@@ -119,7 +119,7 @@ std::shared_ptr<buffer::IIndexBuffer> GraphicsDevice::createSharedIndexBuffer(
     }
     auto range = _sharedIndices->take(_BufferLength(_IndexSize(DataType::Uint16), indexCount));
     if (!range) return createIndexBuffer(DataType::Uint16, BufferUsageType::Static, indexCount);
-    return std::make_shared<buffer::PooledIndexBuffer>(std::move(range));
+    return std::make_shared<buffer::PooledIndexBuffer>(std::move(*range));
 }
 
 std::shared_ptr<texture::ITexture> GraphicsDevice::createTexture2D(int width, int height,
