@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -85,6 +86,8 @@ public:
     [[nodiscard]] auto rend() const { return std::make_reverse_iterator(begin()); }
     [[nodiscard]] T& operator[](size_type index) { return _data[index]; }
     [[nodiscard]] const T& operator[](size_type index) const { return _data[index]; }
+    [[nodiscard]] T& at(size_type index) { return _data[_checked(index)]; }
+    [[nodiscard]] const T& at(size_type index) const { return _data[_checked(index)]; }
     [[nodiscard]] T& front() { return _data[0]; }
     [[nodiscard]] const T& front() const { return _data[0]; }
     [[nodiscard]] T& back() { return _data[_size - 1]; }
@@ -151,6 +154,11 @@ public:
 private:
     /// Where the inline elements go; nothing lives there while the list is on the heap.
     [[nodiscard]] T* _inline() { return reinterpret_cast<T*>(&_room); }
+
+    [[nodiscard]] size_type _checked(size_type index) const {
+        if (index >= _size) throw std::out_of_range("SmallVector index out of range");
+        return index;
+    }
 
     [[nodiscard]] bool _onHeap() const { return _capacity > InlineCount; }
 
