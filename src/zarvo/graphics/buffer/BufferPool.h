@@ -140,4 +140,15 @@ private:
     BufferRange _range;
 };
 
+/// The vertices and indices of one small static mesh in one allocation, since they live and die
+/// together; handles to each share its ownership.
+struct PooledMeshBuffers {
+    PooledMeshBuffers(BufferRange vertexRange, std::shared_ptr<const VertexComponent> layout,
+                      BufferRange indexRange)
+        : vertices(std::move(vertexRange), std::move(layout)), indices(std::move(indexRange)) {}
+
+    PooledVertexBuffer vertices;
+    PooledIndexBuffer indices;
+};
+
 }  // namespace zarvo::graphics::buffer
