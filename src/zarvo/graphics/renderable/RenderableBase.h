@@ -17,7 +17,7 @@ public:
 
     void setIndexLength(std::uint32_t length) final;
     [[nodiscard]] std::uint32_t getIndexLength() const override { return _indexLength; }
-    [[nodiscard]] std::uint32_t getPolygonCount() const override { return _polygonCount; }
+    [[nodiscard]] std::uint32_t getPolygonCount() const override;
 
     void setPrimitiveType(PrimitiveType type) override { _primitiveType = type; }
     [[nodiscard]] PrimitiveType getPrimitiveType() const override { return _primitiveType; }
@@ -51,15 +51,12 @@ public:
 protected:
     RenderableBase();
 
-    void _updatePolygonCount();
-
 private:
     std::uint32_t _indexOffset = 0;
     std::uint32_t _indexLength = 0;
-    std::uint32_t _polygonCount = 0;
     PrimitiveType _primitiveType = PrimitiveType::Triangles;
-    DrawnLevels _drawnLevels = kEveryLevel;
     ShaderFeatures _shaderFeatures = kAllShaderFeatures;
+    DrawnLevels _drawnLevels = kEveryLevel;
     SmallMap<effect::EffectParameterType, Vector4f> _vectors;
     /// Host shapes and tiles set none, so none is held inline.
     SmallMap<effect::EffectParameterType, Matrix4f, 0> _matrices;
