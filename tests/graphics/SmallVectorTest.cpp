@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,19 @@ TYPED_TEST(SmallVectorTest, AddsAnElementOfItselfWhenItMustMoveToGrow) {
     }
     list.push_back(list.front());
     EXPECT_EQ(list.back(), list.front());
+}
+
+TEST(SmallVectorTest, RefusesToGrowPastWhatItCanCount) {
+    using Short = SmallVector<int, 1>;
+    Short list;
+    list.reserve(Short::kMaxSize);
+    for (std::size_t i = 0; i < Short::kMaxSize; ++i) {
+        list.push_back(static_cast<int>(i));
+    }
+    EXPECT_THROW(list.push_back(0), std::length_error);
+    EXPECT_THROW(Short().reserve(Short::kMaxSize + 1), std::length_error);
+    EXPECT_EQ(list.size(), Short::kMaxSize);
+    EXPECT_EQ(list.back(), static_cast<int>(Short::kMaxSize - 1));
 }
 
 TEST(SmallMapTest, KeepsEntriesOrderedByKeyPastItsInlineRoom) {

@@ -13,10 +13,10 @@
 
 namespace zarvo::graphics {
 
-/// A list that keeps its first `InlineCount` elements inside itself and moves to the heap only
-/// beyond them. Scene objects hold many lists of one element, where a heap block and its header
-/// would cost more than the element. Its iterators are pointers; like a vector's, they are valid
-/// until the list next grows or shrinks.
+/// A short list that keeps its first `InlineCount` elements inside itself and moves to the heap
+/// only beyond them. Scene objects hold many lists of one element, where a heap block and its
+/// header would cost more than the element. Its iterators are pointers; like a vector's, they are
+/// valid until the list next grows or shrinks.
 template <typename T, std::size_t InlineCount>
 class SmallVector {
     struct NoRoom {};
@@ -25,6 +25,10 @@ class SmallVector {
     };
 
 public:
+    /// The most elements it holds; it is meant for short lists.
+    static constexpr std::size_t kMaxSize = 0xFFFF;
+    static_assert(InlineCount <= kMaxSize);
+
     using value_type = T;
     using size_type = std::size_t;
     using iterator = T*;
@@ -129,7 +133,7 @@ public:
         T* const to = _data + (last - _data);
         T* const kept = std::move(to, end(), from);
         std::destroy(kept, end());
-        _size = static_cast<std::uint32_t>(kept - _data);
+        _size = static_cast<std::uint16_t>(kept - _data);
         return from;
     }
     void pop_back() { erase(end() - 1); }
@@ -163,17 +167,18 @@ private:
     [[nodiscard]] bool _onHeap() const { return _capacity > InlineCount; }
 
     [[nodiscard]] size_type _grown() const {
-        return std::max<size_type>(size_type{_capacity} * 2, InlineCount + 1);
+        return std::clamp<size_type>(size_type{_capacity} * 2, InlineCount + 1, kMaxSize + 1);
     }
 
     /// Moves the elements to a heap block of `count` places.
     void _moveTo(size_type count) {
+        if (count > kMaxSize) throw std::length_error("SmallVector longer than it can count");
         T* const block = std::allocator<T>().allocate(count);
         std::uninitialized_move(begin(), end(), block);
         std::destroy(begin(), end());
         _release();
         _data = block;
-        _capacity = static_cast<std::uint32_t>(count);
+        _capacity = static_cast<std::uint16_t>(count);
     }
 
     /// Gives back the heap block of an empty list.
@@ -199,11 +204,11 @@ private:
         other.clear();
     }
 
-    // First, as the others point into it.
+    // First, as `_data` points into it; the counts fill what its alignment may leave.
     [[no_unique_address]] std::conditional_t<InlineCount == 0, NoRoom, Room> _room;
+    std::uint16_t _size = 0;
+    std::uint16_t _capacity = InlineCount;
     T* _data;
-    std::uint32_t _size = 0;
-    std::uint32_t _capacity = InlineCount;
 };
 
 }  // namespace zarvo::graphics
