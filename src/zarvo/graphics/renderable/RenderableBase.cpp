@@ -70,7 +70,8 @@ Vector4f RenderableBase::getParameter(EffectParameterType type) const {
 }
 
 void RenderableBase::setMatrix(EffectParameterType type, const Matrix4f& value) {
-    _matrices.set(type, value);
+    if (!_matrices) _matrices = std::make_unique<SmallMap<EffectParameterType, Matrix4f, 0>>();
+    _matrices->set(type, value);
 }
 
 bool RenderableBase::tryGetParameter(EffectParameterType type, ParameterValue& value) const {
@@ -89,7 +90,7 @@ bool RenderableBase::tryGetParameter(EffectParameterType type, ParameterValue& v
             return vector != nullptr;
         }
         case Matrix: {
-            const auto* matrix = _matrices.find(type);
+            const auto* matrix = _matrices ? _matrices->find(type) : nullptr;
             if (matrix) value.setMatrix(*matrix);
             return matrix != nullptr;
         }

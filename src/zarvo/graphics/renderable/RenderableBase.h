@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "zarvo/base/object/ObjectBase.h"
@@ -58,8 +59,8 @@ private:
     ShaderFeatures _shaderFeatures = kAllShaderFeatures;
     DrawnLevels _drawnLevels = kEveryLevel;
     SmallMap<effect::EffectParameterType, Vector4f> _vectors;
-    /// Host shapes and tiles set none, so none is held inline.
-    SmallMap<effect::EffectParameterType, Matrix4f, 0> _matrices;
+    /// Null until a matrix is set: host shapes and tiles set none.
+    std::unique_ptr<SmallMap<effect::EffectParameterType, Matrix4f, 0>> _matrices;
     std::shared_ptr<material::IMaterial> _material;
     std::shared_ptr<const IndexChunks> _indexChunks;
 };
