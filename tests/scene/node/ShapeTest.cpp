@@ -99,6 +99,12 @@ TEST(Node, KeepsATurnAndANameUntilTheyAreUndone) {
     EXPECT_EQ(node->getOrientation(), quarter);
 }
 
+TEST(Node, KeepsEvenTheSmallestFirstTurn) {
+    const auto node = ShapeFactory::CreateShape();
+    node->rotate(EulerAngled(0, 0, 1e-9).toQuaternion());
+    EXPECT_NE(node->getOrientation().z, 0);
+}
+
 TEST(Node, LooksAlongItsZAxis) {
     const auto node = ShapeFactory::CreateShape();
     node->lookAt({0, 0, 100}, {0, 0, 0}, Vector3d::UnitY());

@@ -35,7 +35,7 @@ public:
     void setOrientation(const Quaterniond& orientation) override {
         if (_rare) {
             _rare->orientation = orientation;
-        } else if (orientation != Quaterniond::Identity()) {
+        } else if (!_IsExactly(orientation, Quaterniond::Identity())) {
             _rare = std::make_unique<Rare>(Rare{.orientation = orientation});
         }
     }
@@ -73,6 +73,12 @@ protected:
     }
 
 private:
+    /// Equality within a tolerance would lose the first small steps of a turn.
+    static bool _IsExactly(const Quaterniond& value, const Quaterniond& expected) {
+        return value.x == expected.x && value.y == expected.y && value.z == expected.z &&
+               value.w == expected.w;
+    }
+
     /// What most nodes, a host's shapes and a tile's among them, leave as it starts.
     struct Rare {
         Quaterniond orientation{};
