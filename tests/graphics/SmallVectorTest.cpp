@@ -85,6 +85,7 @@ TYPED_TEST(SmallVectorTest, InsertsAndErasesAnywhere) {
     EXPECT_THAT(list, ElementsAre(word(8), word(0), word(9), word(1), word(2)));
 
     list.erase(list.begin() + 1);
+    list.erase(list.begin() + 1, list.begin() + 1);
     list.erase(list.end() - 2, list.end());
     EXPECT_THAT(list, ElementsAre(word(8), word(9)));
 

@@ -131,6 +131,8 @@ public:
     iterator erase(const_iterator first, const_iterator last) {
         T* const from = _data + (first - _data);
         T* const to = _data + (last - _data);
+        // Moving the tail onto itself would assign each element to itself.
+        if (from == to) return from;
         T* const kept = std::move(to, end(), from);
         std::destroy(kept, end());
         _size = static_cast<std::uint16_t>(kept - _data);
