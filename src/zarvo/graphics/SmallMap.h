@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
+
+#include "zarvo/graphics/SmallVector.h"
 
 namespace zarvo::graphics {
 
-/// A map for a handful of entries, ordered by key in one allocation. Every renderable carries a
-/// few of these and the passes search them for each draw, where a scan beats a tree or a hash.
-template <typename Key, typename Value>
+/// A map for a handful of entries, ordered by key, the first `InlineCount` of them held inside it
+/// and the rest in one allocation. Every renderable carries a few of these and the passes search
+/// them for each draw, where a scan beats a tree or a hash.
+template <typename Key, typename Value, std::size_t InlineCount = 1>
 class SmallMap {
 public:
     using Entry = std::pair<Key, Value>;
@@ -34,7 +36,7 @@ public:
     }
 
     void erase(Key key) {
-        std::erase_if(_entries, [key](const Entry& entry) { return entry.first == key; });
+        erase_if(_entries, [key](const Entry& entry) { return entry.first == key; });
     }
 
     void clear() { _entries.clear(); }
@@ -48,7 +50,7 @@ public:
     [[nodiscard]] auto end() const { return _entries.end(); }
 
 private:
-    std::vector<Entry> _entries;
+    SmallVector<Entry, InlineCount> _entries;
 };
 
 }  // namespace zarvo::graphics

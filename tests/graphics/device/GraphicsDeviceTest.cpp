@@ -108,15 +108,22 @@ TEST_F(Buffer, DrawsARangeOfIndicesFromUnalignedIntegerVertices) {
     EXPECT_EQ(vertices->getCount(), 3U);
 }
 
+/// How a quad asks for its shared buffers.
+enum class Asking { OneByOne, Together };
+
 /// A quad of layout "PT" in shared buffers, drawn by four indices of a triangle strip.
 std::shared_ptr<renderable::RenderableCustomMesh> sharedQuad(IGraphicsDevice& device,
-                                                             const Quad& quad) {
+                                                             const Quad& quad,
+                                                             Asking asking = Asking::OneByOne) {
     const auto [left, bottom, right, top, z] = quad;
-    auto vertices = device.createSharedVertexBuffer(VertexComponentPreset::GetPT(), 4);
+    auto [vertices, indices] =
+        asking == Asking::Together
+            ? device.createSharedMeshBuffers(VertexComponentPreset::GetPT(), 4, 4)
+            : MeshBuffers{device.createSharedVertexBuffer(VertexComponentPreset::GetPT(), 4),
+                          device.createSharedIndexBuffer(4)};
     vertices->upload(bytesOf<float>({left, bottom, z, 0, 1, right, bottom, z, 1, 1,  //
                                      left, top,    z, 0, 0, right, top,    z, 1, 0}),
                      0, 4);
-    auto indices = device.createSharedIndexBuffer(4);
     indices->upload(bytesOf<std::uint16_t>({0, 1, 2, 3}), 0, 4);
     auto mesh = std::make_shared<renderable::RenderableCustomMesh>(std::make_shared<Matrix4d>(),
                                                                    vertices, indices);
@@ -127,7 +134,7 @@ std::shared_ptr<renderable::RenderableCustomMesh> sharedQuad(IGraphicsDevice& de
 }
 
 TEST_F(Buffer, SharedOnesDrawTheirOwnRangesAndLeaveNoObjectOnceAllAreDropped) {
-    auto left = sharedQuad(device(), kLeftQuad);
+    auto left = sharedQuad(device(), kLeftQuad, Asking::Together);
     auto right = sharedQuad(device(), {.left = 0});
     const auto& leftVertices = *left->getVertexBuffer(buffer::VertexSemantic::Position);
     const auto& rightVertices = *right->getVertexBuffer(buffer::VertexSemantic::Position);
@@ -148,7 +155,7 @@ TEST_F(Buffer, SharedOnesDrawTheirOwnRangesAndLeaveNoObjectOnceAllAreDropped) {
     // A range given back is taken again, and the buffers go with the last range.
     const std::uint32_t leftStart = leftVertices.getByteOffset();
     left.reset();
-    left = sharedQuad(device(), kLeftQuad);
+    left = sharedQuad(device(), kLeftQuad, Asking::Together);
     EXPECT_EQ(left->getVertexBuffer(buffer::VertexSemantic::Position)->getByteOffset(), leftStart);
     left.reset();
     right.reset();
@@ -162,6 +169,12 @@ TEST_F(Buffer, SharedOnesOfManyVerticesAreBuffersOfTheirOwn) {
     EXPECT_EQ(large->getByteOffset(), 0U);
     EXPECT_EQ(large->getCount(), 100'000U);
     EXPECT_EQ(shared->getCount(), 4U);
+
+    const auto [vertices, indices] =
+        device().createSharedMeshBuffers(VertexComponentPreset::GetPT(), 100'000, 4);
+    EXPECT_NE(vertices->getBuffer(), shared->getBuffer());
+    EXPECT_EQ(vertices->getCount(), 100'000U);
+    EXPECT_EQ(indices->getCount(), 4U);
 }
 
 TEST_F(Buffer, SkipsAnUploadThatOverrunsEitherSide) {

@@ -46,7 +46,13 @@ TEST(Renderable, CountsThePolygonsOfItsPrimitiveType) {
         part.setIndexLength(indexCount);
         EXPECT_EQ(part.getPolygonCount(), polygonCount) << static_cast<int>(type);
     }
+    // The count follows a type that changes under the same indices.
+    part.setIndexLength(9);
+    part.setPrimitiveType(Lines);
+    EXPECT_EQ(part.getPolygonCount(), 4U);
+
     part.setPrimitiveType(TriangleFan);
+    EXPECT_EQ(part.getPolygonCount(), 0U);
     EXPECT_THROW(part.setIndexLength(9), std::runtime_error);
 }
 

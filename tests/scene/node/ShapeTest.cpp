@@ -78,6 +78,33 @@ TEST(Node, MovesAndTurnsInItsOwnFrame) {
     EXPECT_EQ(node->getAxisZ(), Vector3d(6, 0, 0));
 }
 
+TEST(Node, KeepsATurnAndANameUntilTheyAreUndone) {
+    const auto node = ShapeFactory::CreateShape();
+    EXPECT_EQ(node->getOrientation(), Quaterniond::Identity());
+    EXPECT_EQ(node->getName(), "");
+
+    const Quaterniond quarter = EulerAngled(0, 0, math::PI_OVER_2).toQuaternion();
+    node->setName("pier");
+    node->setOrientation(quarter);
+    EXPECT_EQ(node->getOrientation(), quarter);
+    EXPECT_EQ(node->getName(), "pier");
+
+    node->setOrientation(Quaterniond::Identity());
+    node->updateTransform();
+    EXPECT_EQ(node->getName(), "pier");
+    EXPECT_EQ(node->getAxisZ(), Vector3d::UnitZ());
+    node->setName("");
+    node->setOrientation(quarter);
+    EXPECT_EQ(node->getName(), "");
+    EXPECT_EQ(node->getOrientation(), quarter);
+}
+
+TEST(Node, KeepsEvenTheSmallestFirstTurn) {
+    const auto node = ShapeFactory::CreateShape();
+    node->rotate(EulerAngled(0, 0, 1e-9).toQuaternion());
+    EXPECT_NE(node->getOrientation().z, 0);
+}
+
 TEST(Node, LooksAlongItsZAxis) {
     const auto node = ShapeFactory::CreateShape();
     node->lookAt({0, 0, 100}, {0, 0, 0}, Vector3d::UnitY());

@@ -16,17 +16,17 @@ std::uint32_t aligned(std::uint32_t length) {
 }  // namespace
 
 BufferRange::~BufferRange() {
-    _pool->_giveBack(_block, _offset, _length);
+    if (_pool) _pool->_giveBack(*_block, _offset, _length);
 }
 
 bool BufferRange::upload(base::container::ByteArray& bytes, std::uint32_t byteOffset,
                          std::uint64_t byteSize) {
     if (std::uint64_t{byteOffset} + byteSize > _length) return false;
-    return _block.uploadTo(_offset + byteOffset, bytes, byteOffset, byteSize);
+    return _block->uploadTo(_offset + byteOffset, bytes, byteOffset, byteSize);
 }
 
-std::unique_ptr<BufferRange> BufferPool::take(std::uint32_t byteLength) {
-    if (byteLength == 0 || byteLength > kLargestRange) return nullptr;
+std::optional<BufferRange> BufferPool::take(std::uint32_t byteLength) {
+    if (byteLength == 0 || byteLength > kLargestRange) return std::nullopt;
     // The newest buffers first: while a batch is added, only the last one has room.
     for (auto block = _blocks.rbegin(); block != _blocks.rend(); ++block) {
         if (auto range = _takeFrom(**block, byteLength)) return range;
@@ -38,16 +38,17 @@ std::unique_ptr<BufferRange> BufferPool::take(std::uint32_t byteLength) {
     return _takeFrom(block, byteLength);
 }
 
-std::unique_ptr<BufferRange> BufferPool::_takeFrom(Block& block, std::uint32_t byteLength) {
+std::optional<BufferRange> BufferPool::_takeFrom(Block& block, std::uint32_t byteLength) {
     const std::uint32_t length = aligned(byteLength);
     const auto fit =
         std::ranges::find_if(block.free, [&](const auto& range) { return range.second >= length; });
-    if (fit == block.free.end()) return nullptr;
+    if (fit == block.free.end()) return std::nullopt;
     const auto [offset, room] = *fit;
     block.free.erase(fit);
     if (room > length) block.free.emplace(offset + length, room - length);
     ++block.rangesTaken;
-    return std::make_unique<BufferRange>(shared_from_this(), *block.buffer, offset, byteLength);
+    return std::optional<BufferRange>(std::in_place, shared_from_this(), *block.buffer, offset,
+                                      byteLength);
 }
 
 void BufferPool::_giveBack(const BufferObject& buffer, std::uint32_t offset,
@@ -79,7 +80,7 @@ void BufferPool::_giveBack(const BufferObject& buffer, std::uint32_t offset,
 
 void PooledVertexBuffer::upload(const std::shared_ptr<base::container::ByteArray>& bytes,
                                 std::uint32_t byteOffset, std::uint32_t vertexCount) {
-    if (_range->upload(*bytes, byteOffset, std::uint64_t{_vertexSize()} * vertexCount)) return;
+    if (_range.upload(*bytes, byteOffset, std::uint64_t{_vertexSize()} * vertexCount)) return;
     common::log2Debug(common::kCoreTag, "invalid vertex buffer upload parameter: numVertices(%d)",
                       static_cast<int>(vertexCount));
 }
@@ -94,7 +95,7 @@ std::uint32_t PooledVertexBuffer::_vertexSize() const {
 
 void PooledIndexBuffer::upload(const std::shared_ptr<base::container::ByteArray>& bytes,
                                std::uint32_t byteOffset, std::uint32_t indexCount) {
-    if (_range->upload(*bytes, byteOffset, std::uint64_t{getElementSize()} * indexCount)) return;
+    if (_range.upload(*bytes, byteOffset, std::uint64_t{getElementSize()} * indexCount)) return;
     common::log2Warn(common::kCoreTag, "invalid index buffer upload parameter: numVertices(%d)",
                      static_cast<int>(indexCount));
 }

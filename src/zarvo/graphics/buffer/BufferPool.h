@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "zarvo/base/object/ObjectBase.h"
@@ -17,27 +18,34 @@ namespace zarvo::graphics::buffer {
 class BufferPool;
 
 /// A range of one of a pool's OpenGL ES buffers, which goes back to the pool when it is dropped.
+/// A moved-from range holds nothing.
 class BufferRange {
 public:
     BufferRange(std::shared_ptr<BufferPool> pool, BufferObject& block, std::uint32_t offset,
                 std::uint32_t length)
-        : _pool(std::move(pool)), _block(block), _offset(offset), _length(length) {}
+        : _pool(std::move(pool)), _block(&block), _offset(offset), _length(length) {}
     ~BufferRange();
 
+    BufferRange(BufferRange&& other) noexcept
+        : _pool(std::move(other._pool)),
+          _block(other._block),
+          _offset(other._offset),
+          _length(other._length) {}
     BufferRange(const BufferRange&) = delete;
     BufferRange& operator=(const BufferRange&) = delete;
+    BufferRange& operator=(BufferRange&&) = delete;
 
     /// Copies a range of `bytes` to the same place in the range; false when either is too short.
     [[nodiscard]] bool upload(base::container::ByteArray& bytes, std::uint32_t byteOffset,
                               std::uint64_t byteSize);
 
-    [[nodiscard]] std::uint32_t getHandle() const { return _block.getHandle(); }
+    [[nodiscard]] std::uint32_t getHandle() const { return _block->getHandle(); }
     [[nodiscard]] std::uint32_t getOffset() const { return _offset; }
     [[nodiscard]] std::uint32_t getLength() const { return _length; }
 
 private:
     std::shared_ptr<BufferPool> _pool;
-    BufferObject& _block;
+    BufferObject* _block;
     std::uint32_t _offset;
     std::uint32_t _length;
 };
@@ -58,8 +66,8 @@ public:
     BufferPool(std::shared_ptr<device::IRenderingContext> context, BufferObjectType type)
         : _context(std::move(context)), _type(type) {}
 
-    /// Null for an empty range or one longer than `kLargestRange`.
-    [[nodiscard]] std::unique_ptr<BufferRange> take(std::uint32_t byteLength);
+    /// None for an empty range or one longer than `kLargestRange`.
+    [[nodiscard]] std::optional<BufferRange> take(std::uint32_t byteLength);
 
 private:
     friend class BufferRange;
@@ -72,7 +80,7 @@ private:
     };
 
     void _giveBack(const BufferObject& block, std::uint32_t offset, std::uint32_t length);
-    [[nodiscard]] std::unique_ptr<BufferRange> _takeFrom(Block& block, std::uint32_t length);
+    [[nodiscard]] std::optional<BufferRange> _takeFrom(Block& block, std::uint32_t length);
 
     std::shared_ptr<device::IRenderingContext> _context;
     BufferObjectType _type;
@@ -82,8 +90,7 @@ private:
 /// Static vertices in a range of a pool's buffer, drawn from the range's offset.
 class PooledVertexBuffer final : public base::object::ObjectBase<IVertexBuffer> {
 public:
-    PooledVertexBuffer(std::unique_ptr<BufferRange> range,
-                       std::shared_ptr<const VertexComponent> layout)
+    PooledVertexBuffer(BufferRange range, std::shared_ptr<const VertexComponent> layout)
         : _range(std::move(range)), _layout(std::move(layout)) {}
 
     void upload(const std::shared_ptr<base::container::ByteArray>& bytes, std::uint32_t byteOffset,
@@ -98,23 +105,23 @@ public:
         _layout = layout;
     }
 
-    [[nodiscard]] std::uint32_t getByteLength() const override { return _range->getLength(); }
+    [[nodiscard]] std::uint32_t getByteLength() const override { return _range.getLength(); }
     [[nodiscard]] std::uint32_t getCount() const override;
     [[nodiscard]] BufferUsageType getUsageType() const override { return BufferUsageType::Static; }
-    [[nodiscard]] std::uint32_t getBuffer() const override { return _range->getHandle(); }
-    [[nodiscard]] std::uint32_t getByteOffset() const override { return _range->getOffset(); }
+    [[nodiscard]] std::uint32_t getBuffer() const override { return _range.getHandle(); }
+    [[nodiscard]] std::uint32_t getByteOffset() const override { return _range.getOffset(); }
 
 private:
     [[nodiscard]] std::uint32_t _vertexSize() const;
 
-    std::unique_ptr<BufferRange> _range;
+    BufferRange _range;
     std::shared_ptr<const VertexComponent> _layout;
 };
 
 /// Static 16-bit indices in a range of a pool's buffer.
 class PooledIndexBuffer final : public base::object::ObjectBase<IIndexBuffer> {
 public:
-    explicit PooledIndexBuffer(std::unique_ptr<BufferRange> range) : _range(std::move(range)) {}
+    explicit PooledIndexBuffer(BufferRange range) : _range(std::move(range)) {}
 
     void upload(const std::shared_ptr<base::container::ByteArray>& bytes, std::uint32_t byteOffset,
                 std::uint32_t indexCount) override;
@@ -125,12 +132,23 @@ public:
     [[nodiscard]] std::uint32_t getCount() const override {
         return getByteLength() / getElementSize();
     }
-    [[nodiscard]] std::uint32_t getByteLength() const override { return _range->getLength(); }
-    [[nodiscard]] std::uint32_t getBuffer() const override { return _range->getHandle(); }
-    [[nodiscard]] std::uint32_t getByteOffset() const override { return _range->getOffset(); }
+    [[nodiscard]] std::uint32_t getByteLength() const override { return _range.getLength(); }
+    [[nodiscard]] std::uint32_t getBuffer() const override { return _range.getHandle(); }
+    [[nodiscard]] std::uint32_t getByteOffset() const override { return _range.getOffset(); }
 
 private:
-    std::unique_ptr<BufferRange> _range;
+    BufferRange _range;
+};
+
+/// The vertices and indices of one small static mesh in one allocation, since they live and die
+/// together; handles to each share its ownership.
+struct PooledMeshBuffers {
+    PooledMeshBuffers(BufferRange vertexRange, std::shared_ptr<const VertexComponent> layout,
+                      BufferRange indexRange)
+        : vertices(std::move(vertexRange), std::move(layout)), indices(std::move(indexRange)) {}
+
+    PooledVertexBuffer vertices;
+    PooledIndexBuffer indices;
 };
 
 }  // namespace zarvo::graphics::buffer

@@ -102,24 +102,54 @@ std::shared_ptr<buffer::IIndexBuffer> GraphicsDevice::createIndexBuffer(DataType
         _context, type, _BufferLength(_IndexSize(type), indexCount), BufferUsageType::Static);
 }
 
+void GraphicsDevice::_ensurePools() {
+    if (_sharedVertices) return;
+    _sharedVertices = std::make_shared<buffer::BufferPool>(_context, BufferObjectType::Vertex);
+    _sharedIndices = std::make_shared<buffer::BufferPool>(_context, BufferObjectType::Index);
+}
+
 std::shared_ptr<buffer::IVertexBuffer> GraphicsDevice::createSharedVertexBuffer(
     const std::shared_ptr<const buffer::VertexComponent>& layout, std::uint32_t vertexCount) {
-    if (!_sharedVertices) {
-        _sharedVertices = std::make_shared<buffer::BufferPool>(_context, BufferObjectType::Vertex);
-    }
+    _ensurePools();
     auto range = _sharedVertices->take(_BufferLength(layout->getVertexSize(), vertexCount));
     if (!range) return createVertexBuffer(layout, BufferUsageType::Static, vertexCount);
-    return std::make_shared<buffer::PooledVertexBuffer>(std::move(range), layout);
+    return std::make_shared<buffer::PooledVertexBuffer>(std::move(*range), layout);
 }
 
 std::shared_ptr<buffer::IIndexBuffer> GraphicsDevice::createSharedIndexBuffer(
     std::uint32_t indexCount) {
-    if (!_sharedIndices) {
-        _sharedIndices = std::make_shared<buffer::BufferPool>(_context, BufferObjectType::Index);
-    }
+    _ensurePools();
     auto range = _sharedIndices->take(_BufferLength(_IndexSize(DataType::Uint16), indexCount));
     if (!range) return createIndexBuffer(DataType::Uint16, BufferUsageType::Static, indexCount);
-    return std::make_shared<buffer::PooledIndexBuffer>(std::move(range));
+    return std::make_shared<buffer::PooledIndexBuffer>(std::move(*range));
+}
+
+MeshBuffers GraphicsDevice::createSharedMeshBuffers(
+    const std::shared_ptr<const buffer::VertexComponent>& layout, std::uint32_t vertexCount,
+    std::uint32_t indexCount) {
+    _ensurePools();
+    auto vertexRange = _sharedVertices->take(_BufferLength(layout->getVertexSize(), vertexCount));
+    auto indexRange = _sharedIndices->take(_BufferLength(_IndexSize(DataType::Uint16), indexCount));
+    if (!vertexRange || !indexRange) {
+        // Whichever range was taken serves alone; the other buffer is one of its own.
+        MeshBuffers buffers;
+        if (vertexRange) {
+            buffers.vertices =
+                std::make_shared<buffer::PooledVertexBuffer>(std::move(*vertexRange), layout);
+        } else {
+            buffers.vertices = createVertexBuffer(layout, BufferUsageType::Static, vertexCount);
+        }
+        if (indexRange) {
+            buffers.indices = std::make_shared<buffer::PooledIndexBuffer>(std::move(*indexRange));
+        } else {
+            buffers.indices =
+                createIndexBuffer(DataType::Uint16, BufferUsageType::Static, indexCount);
+        }
+        return buffers;
+    }
+    const auto both = std::make_shared<buffer::PooledMeshBuffers>(std::move(*vertexRange), layout,
+                                                                  std::move(*indexRange));
+    return {{both, &both->vertices}, {both, &both->indices}};
 }
 
 std::shared_ptr<texture::ITexture> GraphicsDevice::createTexture2D(int width, int height,

@@ -33,6 +33,10 @@ public:
         std::uint32_t vertexCount) override;
     [[nodiscard]] std::shared_ptr<buffer::IIndexBuffer> createSharedIndexBuffer(
         std::uint32_t indexCount) override;
+    /// One allocation for both when both fit in ranges.
+    [[nodiscard]] MeshBuffers createSharedMeshBuffers(
+        const std::shared_ptr<const buffer::VertexComponent>& layout, std::uint32_t vertexCount,
+        std::uint32_t indexCount) override;
     /// Warns of a size that is not a power of two.
     [[nodiscard]] std::shared_ptr<texture::ITexture> createTexture2D(
         int width, int height, image::PixelFormat format, const SamplerType& sampler) override;
@@ -65,6 +69,9 @@ public:
     void finish() const override;
 
 private:
+    /// Makes the pools of shared vertex and index buffers at the first request.
+    void _ensurePools();
+
     using ShaderNames = std::pair<std::string, std::string>;
 
     [[nodiscard]] std::shared_ptr<effect::ShaderProgram> _link(const ShaderNames& names) const;

@@ -40,6 +40,11 @@ public:
         std::uint32_t indexCount) override {
         return createIndexBuffer(DataType::Uint16, BufferUsageType::Static, indexCount);
     }
+    [[nodiscard]] MeshBuffers createSharedMeshBuffers(
+        const std::shared_ptr<const buffer::VertexComponent>& layout, std::uint32_t vertexCount,
+        std::uint32_t indexCount) override {
+        return {createSharedVertexBuffer(layout, vertexCount), createSharedIndexBuffer(indexCount)};
+    }
 
 protected:
     GraphicsDeviceBase(const GraphicsDeviceInfo& info, ResourceImageReader readImage)

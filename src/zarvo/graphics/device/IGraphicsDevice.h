@@ -14,6 +14,12 @@
 
 namespace zarvo::graphics::device {
 
+/// The two buffers that a small static mesh draws from.
+struct MeshBuffers {
+    std::shared_ptr<buffer::IVertexBuffer> vertices;
+    std::shared_ptr<buffer::IIndexBuffer> indices;
+};
+
 /// The engine's one way to the GPU, over OpenGL ES or Metal. The engine owns it and lends it to
 /// every render view. The device and all that it makes are used on the frame thread only.
 ///
@@ -47,6 +53,11 @@ public:
         std::uint32_t vertexCount) = 0;
     /// Likewise for 16-bit indices.
     [[nodiscard]] virtual std::shared_ptr<buffer::IIndexBuffer> createSharedIndexBuffer(
+        std::uint32_t indexCount) = 0;
+
+    /// Both buffers of a small static mesh at once, which may then also share one allocation.
+    [[nodiscard]] virtual MeshBuffers createSharedMeshBuffers(
+        const std::shared_ptr<const buffer::VertexComponent>& layout, std::uint32_t vertexCount,
         std::uint32_t indexCount) = 0;
 
     /// An unfilled texture.

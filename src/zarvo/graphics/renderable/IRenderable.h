@@ -30,10 +30,11 @@ public:
     virtual void setIndexOffset(std::uint32_t offset) = 0;
     [[nodiscard]] virtual std::uint32_t getIndexOffset() const = 0;
 
-    /// How many indices to draw. Counts the polygons, so set the primitive type first; line loops
-    /// and triangle fans throw `std::runtime_error`.
+    /// How many indices to draw. Set the primitive type first: under line loops and triangle fans
+    /// it throws `std::runtime_error`.
     virtual void setIndexLength(std::uint32_t length) = 0;
     [[nodiscard]] virtual std::uint32_t getIndexLength() const = 0;
+    /// The polygons that the indices make under the primitive type; none under one it refuses.
     [[nodiscard]] virtual std::uint32_t getPolygonCount() const = 0;
     [[nodiscard]] IndexRange getIndexRange() const { return {getIndexOffset(), getIndexLength()}; }
 

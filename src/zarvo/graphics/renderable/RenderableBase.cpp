@@ -1,5 +1,6 @@
 #include "zarvo/graphics/renderable/RenderableBase.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "zarvo/graphics/effect/ParameterValue.h"
@@ -13,15 +14,15 @@ using effect::ParameterValue;
 
 namespace {
 
-std::uint32_t countPolygons(PrimitiveType type, std::uint32_t indexCount) {
+/// None for line loops and triangle fans, which the engine never draws.
+std::optional<std::uint32_t> countPolygons(PrimitiveType type, std::uint32_t indexCount) {
     switch (type) {
         case PrimitiveType::Points: return indexCount;
         case PrimitiveType::Lines: return indexCount / 2;
         case PrimitiveType::LineStrip: return indexCount < 1 ? 0 : indexCount - 1;
         case PrimitiveType::Triangles: return indexCount / 3;
         case PrimitiveType::TriangleStrip: return indexCount < 2 ? 0 : indexCount - 2;
-        // Line loops and triangle fans are never drawn by the engine; they are refused.
-        default: throw std::runtime_error("not implemented.");
+        default: return std::nullopt;
     }
 }
 
@@ -47,7 +48,11 @@ RenderableBase::RenderableBase() : _material(std::make_shared<material::Material
 
 void RenderableBase::setIndexLength(std::uint32_t length) {
     _indexLength = length;
-    _updatePolygonCount();
+    if (!countPolygons(_primitiveType, length)) throw std::runtime_error("not implemented.");
+}
+
+std::uint32_t RenderableBase::getPolygonCount() const {
+    return countPolygons(_primitiveType, _indexLength).value_or(0);
 }
 
 void RenderableBase::setMaterial(const std::shared_ptr<material::IMaterial>& material) {
@@ -65,7 +70,8 @@ Vector4f RenderableBase::getParameter(EffectParameterType type) const {
 }
 
 void RenderableBase::setMatrix(EffectParameterType type, const Matrix4f& value) {
-    _matrices.set(type, value);
+    if (!_matrices) _matrices = std::make_unique<SmallMap<EffectParameterType, Matrix4f, 0>>();
+    _matrices->set(type, value);
 }
 
 bool RenderableBase::tryGetParameter(EffectParameterType type, ParameterValue& value) const {
@@ -84,7 +90,7 @@ bool RenderableBase::tryGetParameter(EffectParameterType type, ParameterValue& v
             return vector != nullptr;
         }
         case Matrix: {
-            const auto* matrix = _matrices.find(type);
+            const auto* matrix = _matrices ? _matrices->find(type) : nullptr;
             if (matrix) value.setMatrix(*matrix);
             return matrix != nullptr;
         }
@@ -95,10 +101,6 @@ bool RenderableBase::tryGetParameter(EffectParameterType type, ParameterValue& v
 void RenderableBase::reset() {
     if (_material) _material->reset();
     _vectors.clear();
-}
-
-void RenderableBase::_updatePolygonCount() {
-    _polygonCount = countPolygons(_primitiveType, _indexLength);
 }
 
 }  // namespace zarvo::graphics::renderable

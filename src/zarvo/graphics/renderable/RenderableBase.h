@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "zarvo/base/object/ObjectBase.h"
@@ -17,7 +18,7 @@ public:
 
     void setIndexLength(std::uint32_t length) final;
     [[nodiscard]] std::uint32_t getIndexLength() const override { return _indexLength; }
-    [[nodiscard]] std::uint32_t getPolygonCount() const override { return _polygonCount; }
+    [[nodiscard]] std::uint32_t getPolygonCount() const override;
 
     void setPrimitiveType(PrimitiveType type) override { _primitiveType = type; }
     [[nodiscard]] PrimitiveType getPrimitiveType() const override { return _primitiveType; }
@@ -51,17 +52,15 @@ public:
 protected:
     RenderableBase();
 
-    void _updatePolygonCount();
-
 private:
     std::uint32_t _indexOffset = 0;
     std::uint32_t _indexLength = 0;
-    std::uint32_t _polygonCount = 0;
     PrimitiveType _primitiveType = PrimitiveType::Triangles;
-    DrawnLevels _drawnLevels = kEveryLevel;
     ShaderFeatures _shaderFeatures = kAllShaderFeatures;
+    DrawnLevels _drawnLevels = kEveryLevel;
     SmallMap<effect::EffectParameterType, Vector4f> _vectors;
-    SmallMap<effect::EffectParameterType, Matrix4f> _matrices;
+    /// Null until a matrix is set: host shapes and tiles set none.
+    std::unique_ptr<SmallMap<effect::EffectParameterType, Matrix4f, 0>> _matrices;
     std::shared_ptr<material::IMaterial> _material;
     std::shared_ptr<const IndexChunks> _indexChunks;
 };

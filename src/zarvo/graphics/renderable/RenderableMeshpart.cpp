@@ -6,7 +6,6 @@ namespace zarvo::graphics::renderable {
 
 void RenderableMeshpart::setMesh(const IMeshBuffers* mesh) {
     _mesh = mesh;
-    _updatePolygonCount();
 }
 
 const std::shared_ptr<buffer::IVertexBuffer>& RenderableMeshpart::getVertexBuffer(

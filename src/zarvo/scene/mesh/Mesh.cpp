@@ -47,28 +47,32 @@ void Mesh::extractRenderable(traverser::IShapeCollector& collector) const {
 }
 
 void Mesh::updateTransform() {
-    if (_physicsModel) _physicsModel->updateModelBound();
+    if (const auto& model = getPhysicsModel()) model->updateModelBound();
 }
 
 bool Mesh::isInFrustum(const Frustumd& frustum) const {
-    return !_physicsModel || _physicsModel->getBound()->isInFrustum(frustum);
+    const auto& model = getPhysicsModel();
+    return !model || model->getBound()->isInFrustum(frustum);
 }
 
 void Mesh::setChunks(const Chunks& chunks) {
-    detach(_chunks, this);
-    _chunks = chunks;
-    attach(_chunks, this);
-    _chunkCount = sizeOf(_chunks);
+    if (!_picking && chunks.empty()) return;
+    Picking& picking = _ensurePicking();
+    detach(picking.chunks, this);
+    picking.chunks = chunks;
+    attach(picking.chunks, this);
+    picking.chunkCount = sizeOf(picking.chunks);
 }
 
 void Mesh::addChunk(const std::shared_ptr<physics::chunk::IChunk>& chunk) {
     chunk->setMesh(this);
-    _chunks.push_back(chunk);
-    _chunkCount = sizeOf(_chunks);
+    Picking& picking = _ensurePicking();
+    picking.chunks.push_back(chunk);
+    picking.chunkCount = sizeOf(picking.chunks);
 }
 
 void Mesh::setChunkMaxCount(int count) {
-    _chunkCount = std::clamp(count, 0, sizeOf(_chunks));
+    if (_picking) _picking->chunkCount = std::clamp(count, 0, sizeOf(_picking->chunks));
 }
 
 void Mesh::setRenderables(const Renderables& renderables) {
@@ -130,12 +134,19 @@ void Mesh::setVertices(const std::shared_ptr<IVertexBuffer>& vertices) {
 }
 
 void Mesh::setPhysicsModel(const std::shared_ptr<physics::IPhysicsModel>& model) {
-    _physicsModel = model;
-    if (_physicsModel) _physicsModel->setMesh(this);
+    if (!_picking && !model) return;
+    Picking& picking = _ensurePicking();
+    picking.physicsModel = model;
+    if (model) model->setMesh(this);
+}
+
+Mesh::Picking& Mesh::_ensurePicking() {
+    if (!_picking) _picking = std::make_unique<Picking>();
+    return *_picking;
 }
 
 void Mesh::reset() {
-    _physicsModel.reset();
+    if (_picking) _picking->physicsModel.reset();
     _indices.reset();
     _vertices.clear();
     setRenderables({});

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "zarvo/graphics/SmallVector.h"
 #include "zarvo/scene/mesh/MeshBase.h"
 
 namespace zarvo::scene::mesh {
@@ -19,10 +20,12 @@ public:
     void updateTransform() override;
     bool isInFrustum(const Frustumd& frustum) const override;
 
-    const Chunks& getChunks() const override { return _chunks; }
+    const Chunks& getChunks() const override {
+        return _picking ? _picking->chunks : _Empty<Chunks>();
+    }
     void setChunks(const Chunks& chunks) override;
     void addChunk(const std::shared_ptr<physics::chunk::IChunk>& chunk) override;
-    int getChunkCount() const override { return _chunkCount; }
+    int getChunkCount() const override { return _picking ? _picking->chunkCount : 0; }
     void setChunkMaxCount(int count) override;
 
     const Renderables& getRenderables() const override { return _renderables; }
@@ -43,7 +46,8 @@ public:
     }
 
     const std::shared_ptr<physics::IPhysicsModel>& getPhysicsModel() const override {
-        return _physicsModel;
+        return _picking ? _picking->physicsModel
+                        : _Empty<std::shared_ptr<physics::IPhysicsModel>>();
     }
     void setPhysicsModel(const std::shared_ptr<physics::IPhysicsModel>& model) override;
 
@@ -51,14 +55,22 @@ public:
     void reset() override;
 
 private:
+    /// What picks and culls the mesh; a host's shapes have none of it.
+    struct Picking {
+        std::shared_ptr<physics::IPhysicsModel> physicsModel;
+        Chunks chunks;
+        int chunkCount = 0;
+    };
+
+    Picking& _ensurePicking();
+
     /// In the order they were set; each answers for the semantics of its layout that no later one
     /// holds.
-    std::vector<std::shared_ptr<graphics::buffer::IVertexBuffer>> _vertices;
+    graphics::SmallVector<std::shared_ptr<graphics::buffer::IVertexBuffer>, 1> _vertices;
     std::shared_ptr<graphics::buffer::IIndexBuffer> _indices;
-    std::shared_ptr<physics::IPhysicsModel> _physicsModel;
-    Chunks _chunks;
     Renderables _renderables;
-    int _chunkCount = 0;
+    /// Null until a chunk or a physics model is set.
+    std::unique_ptr<Picking> _picking;
     int _renderableCount = 0;
 };
 

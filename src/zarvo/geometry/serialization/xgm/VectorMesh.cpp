@@ -68,16 +68,14 @@ std::shared_ptr<IMesh> MakeMeshWithVertexAndIndex(view::IRenderView& view,
     graphics::device::IGraphicsDevice& device = *view.getGraphicsDevice();
 
     // Shared, as a host's shapes and many a tile's meshes are small.
-    const auto vertices =
-        device.createSharedVertexBuffer(bufferSet.vertexComponent, uploaded(bufferSet.vertexCount));
-    vertices->upload(bufferSet.vertices, 0, uploaded(bufferSet.vertexCount));
-
-    const auto indices = device.createSharedIndexBuffer(uploaded(bufferSet.indexCount));
-    indices->upload(bufferSet.indices, 0, uploaded(bufferSet.indexCount));
+    const auto buffers = device.createSharedMeshBuffers(
+        bufferSet.vertexComponent, uploaded(bufferSet.vertexCount), uploaded(bufferSet.indexCount));
+    buffers.vertices->upload(bufferSet.vertices, 0, uploaded(bufferSet.vertexCount));
+    buffers.indices->upload(bufferSet.indices, 0, uploaded(bufferSet.indexCount));
 
     auto mesh = ShapeFactory::CreateMesh();
-    mesh->setVertices(vertices);
-    mesh->setIndices(indices);
+    mesh->setVertices(buffers.vertices);
+    mesh->setIndices(buffers.indices);
     mesh->setName(name);
     return mesh;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
+#include "zarvo/graphics/SmallVector.h"
 #include "zarvo/scene/Forward.h"
 #include "zarvo/scene/node/INode.h"
 
@@ -13,7 +13,8 @@ namespace zarvo::scene::node::shape {
 /// handed over it is used on the engine thread only.
 class IShape : public INode {
 public:
-    using Meshes = std::vector<std::shared_ptr<mesh::IMesh>>;
+    /// Most shapes have one mesh, which the list holds inline.
+    using Meshes = graphics::SmallVector<std::shared_ptr<mesh::IMesh>, 1>;
 
     /// Offers the meshes to the collector and returns whether the shape has anything to show.
     virtual bool extractScene(traverser::IShapeCollector& collector) = 0;
