@@ -1,6 +1,7 @@
 #include "zarvo/app/AppEngineBase.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -27,6 +28,19 @@
 
 namespace zarvo::app {
 namespace {
+
+/// Frees one large block in the calling thread's allocator arena. glibc trims the top of a thread's
+/// own arena only when such a block is freed in it; malloc_trim, which gathers the arena's small
+/// free blocks into that top, leaves it in place. Batches are built on the background thread, in
+/// its arena, so after malloc_trim this runs there.
+void trimOwnArena() {
+    // Past the size at which a free trims, short of the one that gets pages of its own.
+    constexpr std::size_t kTrimmingBlockSize = 96 * 1024;
+    if (auto* block = static_cast<volatile char*>(std::malloc(kTrimmingBlockSize))) {
+        block[0] = 0;
+        std::free(const_cast<char*>(block));
+    }
+}
 
 using base::command::ICommand;
 using common::kCoreTag;
@@ -267,7 +281,10 @@ void AppEngineBase::_postUpdate() {
     if (std::exchange(_freedObjects, 0) >= kManyFreedObjects) {
         _framesUntilMemoryGivenBack = kFramesUntilGivenBack;
     }
-    if (_framesUntilMemoryGivenBack > 0 && --_framesUntilMemoryGivenBack == 0) malloc_trim(0);
+    if (_framesUntilMemoryGivenBack > 0 && --_framesUntilMemoryGivenBack == 0) {
+        malloc_trim(0);
+        _backgroundWorker->invoke(base::command::makeCommand(trimOwnArena));
+    }
 }
 
 void AppEngineBase::returnFreedMemory(std::size_t freedObjects) {
