@@ -74,12 +74,14 @@ int framesUntil(TestHost& host, Condition condition) {
     return frames;
 }
 
-/// The resident size once the work has been done and drawn.
+/// The resident size once the work has been done and drawn, and what the frames handed to the
+/// background thread, such as giving freed memory back, is done too.
 double settledMegabytes(TestHost& host) {
     host.finishWork();
     for (int i = 0; i < 20; ++i) {
         host.frame();
     }
+    host.finishWork();
     return residentMegabytes();
 }
 
