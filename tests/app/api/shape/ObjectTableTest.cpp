@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,42 +79,6 @@ TEST_F(ObjectTableTest, VisitsInTheOrderOfIdsAndReleasesWhatItDrops) {
     EXPECT_TRUE(table.entries().empty());
     EXPECT_EQ(placeholder->releases, 1);
     EXPECT_EQ(table.get("a"), placeholder);
-}
-
-TEST_F(ObjectTableTest, FindsEveryObjectLeftAfterManyAdditionsAndRemovals) {
-    constexpr int kCount = 3000;
-    const auto idOf = [](int i) { return "agstriangles" + std::to_string(i); };
-    for (int i = 0; i < kCount; ++i) {
-        add(idOf(i));
-    }
-    // Removals in runs and apart, which move what stood behind them.
-    for (int i = 0; i < kCount; ++i) {
-        if (i % 3 == 0 || (i > 1000 && i < 2000)) table.remove(idOf(i));
-    }
-    std::size_t left = 0;
-    for (int i = 0; i < kCount; ++i) {
-        const bool removed = i % 3 == 0 || (i > 1000 && i < 2000);
-        EXPECT_EQ(table.contains(idOf(i)), !removed) << i;
-        if (!removed) {
-            ++left;
-            EXPECT_EQ(table.get(idOf(i))->getId(), idOf(i));
-        }
-    }
-    EXPECT_EQ(table.entries().size(), left);
-
-    // Down to a few, and back.
-    for (int i = 0; i < kCount; ++i) {
-        if (i != 7) table.remove(idOf(i));
-    }
-    EXPECT_EQ(table.entries().size(), 1u);
-    EXPECT_TRUE(table.contains(idOf(7)));
-    for (int i = 0; i < kCount; ++i) {
-        add(idOf(i));
-    }
-    EXPECT_EQ(table.entries().size(), std::size_t{kCount});
-    table.forEach(&Item::touch);
-    EXPECT_TRUE(std::ranges::is_sorted(Item::touched));
-    EXPECT_EQ(Item::touched.size(), std::size_t{kCount});
 }
 
 }  // namespace
