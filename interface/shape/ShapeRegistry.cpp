@@ -6,10 +6,15 @@
 #include "interface/records/Places.h"
 #include "interface/shape/Sending.h"
 #include "interface/shape/ShapeFaults.h"
-#include "interface/shape/ShapeTable.h"
 #include "interface/view/RemovedView.h"
+#include "zarvo/base/container/ObjectsById.h"
 
 namespace zarvo::openapi {
+
+/// The shapes of one registry by ID, each ID kept once, in its shape. Used on the host's thread
+/// only.
+class ShapeTable : public base::container::ObjectsById<Shape, &Shape::shapeID> {};
+
 namespace {
 
 using bridge::ShapeAddress;
@@ -132,14 +137,12 @@ ShapeRegistry::ShapeRegistry(ShapeLink link, std::optional<std::string> layerID)
 ShapeRegistry::~ShapeRegistry() = default;
 
 const std::shared_ptr<Shape>* ShapeRegistry::_find(const std::string& shapeID) const {
-    return _shapes->find(shapeID);
+    const auto found = _shapes->find(shapeID);
+    return found != _shapes->end() ? &found->second : nullptr;
 }
 
 Shapes<Shape> ShapeRegistry::_all() const {
-    Shapes<Shape> shapes = _shapes->shapes();
-    std::ranges::sort(shapes, std::less<>(),
-                      [](const auto& shape) -> const std::string& { return shape->shapeID(); });
-    return shapes;
+    return _shapes->sharedInIdOrder();
 }
 
 template <class S>
